@@ -1,0 +1,43 @@
+# The two commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+GEN := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
+ARGS ?=
+
+.PHONY: setup run test bench tsan fuzz clean
+
+setup:
+	@scripts/setup
+
+build/release/CMakeCache.txt: | setup
+	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALL_TESTS=OFF
+
+run: setup build/release/CMakeCache.txt
+	cmake --build build/release -j $(JOBS)
+	build/release/hallclient $(ARGS)
+
+test: setup
+	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DHALL_SANITIZE=ON -DHALL_WERROR=ON
+	cmake --build build/test -j $(JOBS)
+	ctest --test-dir build/test -j $(JOBS) --output-on-failure --timeout 300
+
+bench: setup
+	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DHALL_TESTS=OFF -DHALL_BENCH=ON
+	cmake --build build/bench -j $(JOBS)
+	@for b in build/bench/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+
+# Threaded tests under ThreadSanitizer; TSAN_TESTS picks them by ctest name regex.
+TSAN_TESTS ?= .
+tsan: setup
+	cmake -S . -B build/tsan $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DHALL_TSAN=ON
+	cmake --build build/tsan -j $(JOBS)
+	TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan -j $(JOBS) --output-on-failure -R '$(TSAN_TESTS)'
+
+# Long fuzzing runs with libFuzzer: make fuzz, then build/fuzz/fuzz_<name> fuzz/corpus/<name>
+fuzz: setup
+	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+	  -DHALL_SANITIZE=ON -DHALL_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS)
+
+clean:
+	rm -rf build
