@@ -1,0 +1,53 @@
+#pragma once
+// Text and byte conversions of the base library. Texts are UTF-8 std::string.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class StringUtils {
+public:
+    StringUtils() = delete;
+
+    // Upper-case hexadecimal digits by value.
+    static const std::array<std::string, 16> strTable;
+
+    // The text before the first NUL.
+    static std::string EraseZeroTail(std::string_view str);
+    // One byte per pair of digits (either case); a trailing odd digit is ignored;
+    // a pair that is not hexadecimal throws std::invalid_argument.
+    static std::vector<uint8_t> HexString2Bytes(std::string_view strHex);
+    static std::string Bytes2HexString(const std::vector<uint8_t>& bytes);
+    static std::string Bytes2HexString(uint8_t byte);
+    // UTF-8 text; a leading byte-order mark is dropped.
+    static std::string GetStringUtf8(const std::vector<uint8_t>& bytes);
+    static std::string GetStringUtf8NoBom(const std::vector<uint8_t>& bytes, int32_t index);
+    static std::string GetStringUtf8NoBom(const std::vector<uint8_t>& bytes, int32_t index, int32_t iLen);
+    // The version with every "." removed as a signed 64-bit number; 0 when that
+    // does not parse ("1.0.23" gives 1023).
+    static int64_t getVersionNum(std::string_view ver);
+    // The longest prefix at most byteLen wide: ASCII counts 1 (the question mark
+    // 2), every other UTF-16 unit 2. Characters are never split.
+    static std::string cutStrByByteLen(std::string_view srcStr, int32_t byteLen);
+
+    // MD5 of the text's ASCII form (every other UTF-16 unit becomes "?"), 32
+    // lower-case hexadecimal digits.
+    static std::string StrToMD5(std::string_view str);
+    // UTF-8 bytes gzip-compressed as Base64 text, and back; empty for empty. A
+    // text that is not such a form throws std::invalid_argument.
+    static std::string Compress(std::string_view inStr);
+    static std::string Decompress(std::string_view inStr);
+
+    // White space (as the original runtime's trim sees it) removed at both ends.
+    static std::string_view Trim(std::string_view text);
+    // Decimal integer with optional surrounding blanks and a leading sign.
+    static std::optional<int32_t> TryParseInt32(std::string_view text);
+    static std::optional<int64_t> TryParseInt64(std::string_view text);
+    // Decimal number: surrounding blanks, a leading or trailing sign, a point and
+    // an exponent; no grouping.
+    static std::optional<float> TryParseFloat(std::string_view text);
+    // Invalid UTF-8 sequences replaced by U+FFFD.
+    static std::string ToValidUtf8(std::string_view bytes);
+};
