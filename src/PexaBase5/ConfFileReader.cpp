@@ -1,53 +1,42 @@
 #include "ConfFileReader.h"
 
-#include <charconv>
-#include <cmath>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <type_traits>
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include "DebugTools.h"
 #include "StringUtils.h"
+#include "engine/text/Codec.h"
 
 namespace {
 
-// TODO(engine/text): Base64 and F3 from the engine's text module once it is on main.
-std::string base64Encode(const std::string& bytes) {
-    std::string out(4 * ((bytes.size() + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
-bool base64Decode(std::string_view text, std::string& out) {
+// Blanks and line breaks around or inside the Base64 text are ignored, as the
+// original runtime's decoder ignores them.
+engine::Result<engine::Bytes> decodeMirrorBody(std::string_view text) {
     std::string clean;
+    clean.reserve(text.size());
     for (char c : text) {
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') clean += c;
     }
-    if (clean.size() % 4 != 0) return false;
-    for (size_t i = 0; i < clean.size(); ++i) {
-        char c = clean[i];
-        bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
-                  (c == '=' && i + 2 >= clean.size() && (i + 1 == clean.size() || clean[i + 1] == '='));
-        if (!ok) return false;
-    }
-    out.assign(3 * clean.size() / 4, '\0');
-    int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                            reinterpret_cast<const unsigned char*>(clean.data()), static_cast<int>(clean.size()));
-    if (n < 0) return false;
-    size_t pad = 0;
-    if (!clean.empty() && clean.back() == '=') pad = clean[clean.size() - 2] == '=' ? 2 : 1;
-    out.resize(static_cast<size_t>(n) - pad);
-    return true;
+    return engine::base64Decode(clean);
 }
 
+// TODO(engine/text): the F3 number text from the engine once it is there.
 std::string formatF3(float v) { return fmt::format("{:.3f}", v); }
 
-void swapNibbles(std::string& bytes) {
-    for (char& c : bytes) {
+template <class Container>
+void swapNibbles(Container& bytes) {
+    for (auto& c : bytes) {
         auto b = static_cast<unsigned char>(c);
-        c = static_cast<char>(static_cast<unsigned char>((b << 4) | (b >> 4)));
+        c = static_cast<std::remove_reference_t<decltype(c)>>(static_cast<unsigned char>((b << 4) | (b >> 4)));
     }
 }
 
@@ -63,16 +52,16 @@ std::string entryLine(const std::string& key, const std::string& value) {
 
 std::string ConfFileReader::Descramble(std::string_view mirrorText) {
     std::string_view rest = mirrorText.substr(std::min(mirrorText.size(), std::string_view("MIRROR").size()));
-    std::string bytes;
-    if (!base64Decode(rest, bytes)) throw ConfFormatError("MIRROR text is not valid Base64");
-    swapNibbles(bytes);
-    return StringUtils::ToValidUtf8(bytes);
+    auto bytes = decodeMirrorBody(rest);
+    if (!bytes) throw ConfFormatError("MIRROR text: " + bytes.error());
+    swapNibbles(*bytes);
+    return StringUtils::ToValidUtf8(engine::asText(*bytes));
 }
 
 std::string ConfFileReader::Scramble(std::string_view plainText) {
     std::string bytes(plainText);
     swapNibbles(bytes);
-    return "MIRROR" + base64Encode(bytes);
+    return "MIRROR" + engine::base64Encode(engine::asBytes(bytes));
 }
 
 void ConfFileReader::LoadStr(std::string_view strContent) {
@@ -189,4 +178,31 @@ std::string ConfFileReader::GetSerialString() const {
 std::vector<uint8_t> ConfFileReader::GetSerialBytes() const {
     std::string text = GetSerialString();
     return std::vector<uint8_t>(text.begin(), text.end());
+}
+
+bool ConfFileReader::WriteToFile(const std::string& path, bool ownerOnly) const {
+    std::vector<uint8_t> bytes = GetSerialBytes();
+    std::string temp = path + ".tmp";
+    auto fail = [&](const char* step) {
+        DebugTools::LogError("ConfFileReader: " + std::string(step) + " " + path + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    };
+    ::unlink(temp.c_str());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
+    if (fd < 0) return fail("cannot create");
+    if (ownerOnly) ::fchmod(fd, 0600);  // whatever the umask
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            return fail("cannot write");
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot flush");
+    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
+    return true;
 }

@@ -70,6 +70,12 @@ public:
     std::string GetSerialString() const;
     std::vector<uint8_t> GetSerialBytes() const;
 
+    // Writes GetSerialBytes to a temporary file beside `path` and renames it over
+    // `path`, so a crash never leaves half a file. ownerOnly (the default, for key
+    // and account stores) creates the file readable and writable by its owner
+    // only. False, with a debug error, on failure; the old file then stays.
+    bool WriteToFile(const std::string& path, bool ownerOnly = true) const;
+
     // Whether a load or a set has made the maps.
     bool HasContent() const { return m_bLoaded; }
     const OrderedMap<Section>& Sections() const { return m_mapLines; }

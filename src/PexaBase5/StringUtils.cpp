@@ -5,30 +5,21 @@
 #include <stdexcept>
 
 #include "DebugTools.h"
+#include "engine/text/Codec.h"
+#include "engine/text/Gzip.h"
+#include "engine/text/Utf.h"
 
 namespace {
 
 struct CodePoint {
     char32_t value;
-    size_t length;  // bytes used; an invalid byte is one U+FFFD of length 1
-    bool valid;
+    size_t length;  // an invalid byte is one U+FFFD of length 1
 };
 
 CodePoint decodeAt(std::string_view s, size_t i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) return {b0, 1, true};
-    size_t need = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : 0;
-    if (need == 0 || b0 > 0xF4 || i + need >= s.size()) return {0xFFFD, 1, false};
-    char32_t cp = b0 & (0x3F >> need);
-    for (size_t k = 1; k <= need; ++k) {
-        unsigned char b = byte(i + k);
-        if ((b & 0xC0) != 0x80) return {0xFFFD, 1, false};
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[need] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {0xFFFD, 1, false};
-    return {cp, need + 1, true};
+    size_t pos = i;
+    char32_t cp = engine::decodeUtf8(s, pos);
+    return {cp, pos - i};
 }
 
 bool isSpace(char32_t c) {
@@ -141,17 +132,38 @@ std::string StringUtils::cutStrByByteLen(std::string_view srcStr, int32_t byteLe
     return std::string(srcStr.substr(0, i));
 }
 
+std::string StringUtils::StrToMD5(std::string_view str) {
+    std::string ascii;
+    ascii.reserve(str.size());
+    engine::forEachUtf16Unit(str, [&](char16_t unit) { ascii += unit < 0x80 ? static_cast<char>(unit) : '?'; });
+    return engine::md5Hex(ascii);
+}
+
+std::string StringUtils::Compress(std::string_view inStr) {
+    if (inStr.empty()) return {};
+    return engine::base64Encode(engine::gzipCompress(engine::asBytes(inStr)));
+}
+
+std::string StringUtils::Decompress(std::string_view inStr) {
+    if (inStr.empty()) return {};
+    auto packed = engine::base64Decode(inStr);
+    if (!packed) throw std::invalid_argument("Decompress: " + packed.error());
+    auto plain = engine::gzipDecompress(*packed);
+    if (!plain) throw std::invalid_argument("Decompress: " + plain.error());
+    return ToValidUtf8(engine::asText(*plain));
+}
+
 std::string_view StringUtils::Trim(std::string_view text) {
     while (!text.empty()) {
         CodePoint cp = decodeAt(text, 0);
-        if (!cp.valid || !isSpace(cp.value)) break;
+        if (!isSpace(cp.value)) break;
         text.remove_prefix(cp.length);
     }
     while (!text.empty()) {
         size_t start = text.size() - 1;
         while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
         CodePoint cp = decodeAt(text, start);
-        if (!cp.valid || start + cp.length != text.size() || !isSpace(cp.value)) break;
+        if (start + cp.length != text.size() || !isSpace(cp.value)) break;
         text.remove_suffix(cp.length);
     }
     return text;
@@ -208,16 +220,9 @@ std::optional<float> StringUtils::TryParseFloat(std::string_view text) {
 }
 
 std::string StringUtils::ToValidUtf8(std::string_view bytes) {
+    if (engine::isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
-    out.reserve(bytes.size());
-    for (size_t i = 0; i < bytes.size();) {
-        CodePoint cp = decodeAt(bytes, i);
-        if (cp.valid) {
-            out.append(bytes.substr(i, cp.length));
-        } else {
-            out.append("\xEF\xBF\xBD");
-        }
-        i += cp.length;
-    }
+    out.reserve(bytes.size() + 8);
+    for (size_t pos = 0; pos < bytes.size();) engine::appendUtf8(out, engine::decodeUtf8(bytes, pos));
     return out;
 }

@@ -32,6 +32,14 @@ public:
     // 2), every other UTF-16 unit 2. Characters are never split.
     static std::string cutStrByByteLen(std::string_view srcStr, int32_t byteLen);
 
+    // MD5 of the text's ASCII form (every other UTF-16 unit becomes "?"), 32
+    // lower-case hexadecimal digits.
+    static std::string StrToMD5(std::string_view str);
+    // UTF-8 bytes gzip-compressed as Base64 text, and back; empty for empty. A
+    // text that is not such a form throws std::invalid_argument.
+    static std::string Compress(std::string_view inStr);
+    static std::string Decompress(std::string_view inStr);
+
     // White space (as the original runtime's trim sees it) removed at both ends.
     static std::string_view Trim(std::string_view text);
     // Decimal integer with optional surrounding blanks and a leading sign.

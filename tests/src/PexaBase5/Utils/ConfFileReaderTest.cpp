@@ -181,3 +181,42 @@ TEST(ConfFileReader, LoadDropsTheByteOrderMark) {
 }
 
 }  // namespace
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(ConfFileReader, WritesKeyFilesOwnerOnlyAndWhole) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("conf_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string path = (dir / "keys.txt").string();
+    { std::ofstream(path) << "old"; }
+    ::chmod(path.c_str(), 0644);
+
+    ConfFileReader store(true);
+    store.SetString("info", "token", "t0k");
+    ASSERT_TRUE(store.WriteToFile(path));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(text.str(), store.GetSerialString());
+    ConfFileReader back;
+    back.LoadStr(text.str());
+    EXPECT_EQ(back.GetString("info", "token", ""), "t0k");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    engine::log::LogCapture capture;
+    EXPECT_FALSE(store.WriteToFile((dir / "missing/dir/keys.txt").string()));
+    EXPECT_TRUE(capture.contains("cannot create"));
+    fs::remove_all(dir);
+}
+
+}  // namespace

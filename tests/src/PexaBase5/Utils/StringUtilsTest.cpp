@@ -69,3 +69,29 @@ TEST(StringUtils, Trim) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringUtils, Md5OfTheAsciiForm) {
+    EXPECT_EQ(StringUtils::StrToMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(StringUtils::StrToMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    // Each wide character hashes as "?": the same digest as "a??".
+    EXPECT_EQ(StringUtils::StrToMD5("a\xE4\xBD\xA0\xE5\xA5\xBD"), StringUtils::StrToMD5("a??"));
+    // A character outside the BMP is two units, so two "?".
+    EXPECT_EQ(StringUtils::StrToMD5("\xF0\x9F\x98\x80"), StringUtils::StrToMD5("??"));
+}
+
+TEST(StringUtils, GzipBase64Texts) {
+    const std::string text = "{\"replay\":[1,2,3],\"name\":\"\xE4\xBD\xA0\xE5\xA5\xBD\"}";
+    std::string packed = StringUtils::Compress(text);
+    EXPECT_EQ(StringUtils::Decompress(packed), text);
+    EXPECT_EQ(StringUtils::Compress(""), "");
+    EXPECT_EQ(StringUtils::Decompress(""), "");
+    // "hi\n" as written by `gzip -n`, in Base64.
+    EXPECT_EQ(StringUtils::Decompress("H4sIAAAAAAAAA8vI5AIAenpv7QMAAAA="), "hi\n");
+    EXPECT_THROW(StringUtils::Decompress("H4sIAAAAAAAAA8vI5AIAeqB7tAMAAAA="), std::invalid_argument);  // bad check sum
+    EXPECT_THROW(StringUtils::Decompress("not base64!"), std::invalid_argument);
+    EXPECT_THROW(StringUtils::Decompress("aGVsbG8="), std::invalid_argument);  // Base64 of "hello", not gzip
+}
+
+}  // namespace
