@@ -22,18 +22,6 @@ public:
     // One byte per pair of digits (either case); a trailing odd digit is ignored;
     // a pair that is not hexadecimal throws std::invalid_argument.
     static std::vector<uint8_t> HexString2Bytes(std::string_view strHex);
-    // A record read from hexadecimal text (start-up arguments); bad digits or bytes
-    // the record cannot be read from give the error.
-    template <XRecord T>
-    static XResult<T> HexString2Struct(std::string_view strHex) {
-        std::vector<uint8_t> bytes;
-        try {
-            bytes = HexString2Bytes(strHex);
-        } catch (const std::invalid_argument& e) {
-            return XResult<T>::fail(e.what());
-        }
-        return XConvert::ToObject<T>(bytes);
-    }
     static std::string Bytes2HexString(const std::vector<uint8_t>& bytes);
     static std::string Bytes2HexString(uint8_t byte);
     // A record decoded from HexString2Bytes of the text; throws
