@@ -50,6 +50,15 @@ void parseIos(std::string_view text) {
     BootInfoUtils::g_sIosCmdline.szPasswd = colon == std::string_view::npos ? std::string() : std::string(text.substr(colon + 1));
 }
 
+void parseAndroid(std::string_view text) {
+    auto data = StringUtils::HexString2Struct<CHttpBaseMsg::UserLoginDataDef>(text);
+    data.szUserToken = StringUtils::EraseZeroTail(data.szUserToken.str());
+    data.szUserName = StringUtils::EraseZeroTail(data.szUserName.str());
+    data.szNickName = StringUtils::EraseZeroTail(data.szNickName.str());
+    data.szPasswd = StringUtils::EraseZeroTail(data.szPasswd.str());
+    BootInfoUtils::SetAndroidBootInfo(data);
+}
+
 }  // namespace
 
 void BootInfoUtils::ParseCmdline(std::string_view strCmdline, std::string_view platform) {
@@ -57,11 +66,23 @@ void BootInfoUtils::ParseCmdline(std::string_view strCmdline, std::string_view p
         parseDesktop(strCmdline);
     } else if (platform == "iphone") {
         parseIos(strCmdline);
+    } else if (platform == "android") {
+        parseAndroid(strCmdline);
     }
 }
 
 void BootInfoUtils::SetPCBootInfo(const PCCmdline& cmdline) {
     g_sPCCmdline = cmdline;
+    g_sLoginData.iUserID = cmdline.iUserID;
+    g_sLoginData.szUserToken = cmdline.strUserToken;
     AppInfo::iUserId = cmdline.iUserID;
     AppInfo::strToken = cmdline.strUserToken;
+}
+
+void BootInfoUtils::SetAndroidBootInfo(const CHttpBaseMsg::UserLoginDataDef& cmdline) {
+    g_sLoginData = cmdline;
+    g_sPCCmdline.iUserID = cmdline.iUserID;
+    g_sPCCmdline.strUserToken = cmdline.szUserToken.text();
+    AppInfo::iUserId = cmdline.iUserID;
+    AppInfo::strToken = cmdline.szUserToken.text();
 }

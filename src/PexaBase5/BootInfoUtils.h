@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "CHttpBaseMsg.h"
+
 // Desktop: "<program> <ip> <port> <centre id> <sub id> <net type> <user id> <token> <lobby window>".
 struct PCCmdline {
     std::string strIP;
@@ -28,16 +30,20 @@ class BootInfoUtils {
 public:
     BootInfoUtils() = delete;
 
-    // By platform kind ("windows", "windowseditor", "osxplayer",
+    // By platform kind (Android: the hexadecimal form of a UserLoginDataDef;
+    // a text that does not decode throws std::invalid_argument). ("windows", "windowseditor", "osxplayer",
     // "osxeditor", "iphone", "android"; others do nothing). A desktop piece that is
     // not an integer where one is expected throws std::invalid_argument and
     // changes nothing.
     static void ParseCmdline(std::string_view strCmdline, std::string_view platform);
 
     static void SetPCBootInfo(const PCCmdline& cmdline);
+    static void SetAndroidBootInfo(const CHttpBaseMsg::UserLoginDataDef& cmdline);
+    static const CHttpBaseMsg::UserLoginDataDef& GetAndroidBootInfo() { return g_sLoginData; }
     static const PCCmdline& GetPCBootInfo() { return g_sPCCmdline; }
     static const IosCmdline& GetIosCmdline() { return g_sIosCmdline; }
 
+    static inline CHttpBaseMsg::UserLoginDataDef g_sLoginData;
     static inline PCCmdline g_sPCCmdline;
     static inline IosCmdline g_sIosCmdline;
 };

@@ -3,9 +3,12 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "XConvert.h"
 
 class StringUtils {
 public:
@@ -21,6 +24,15 @@ public:
     static std::vector<uint8_t> HexString2Bytes(std::string_view strHex);
     static std::string Bytes2HexString(const std::vector<uint8_t>& bytes);
     static std::string Bytes2HexString(uint8_t byte);
+    // A record decoded from HexString2Bytes of the text; throws
+    // std::invalid_argument when the text or the record does not decode.
+    template <XRecord T>
+    static T HexString2Struct(std::string_view strHex) {
+        std::vector<uint8_t> bytes = HexString2Bytes(strHex);
+        XResult<T> rec = XConvert::ToObject<T>(bytes);
+        if (!rec) throw std::invalid_argument("HexString2Struct: " + rec.error());
+        return std::move(rec).value();
+    }
     // UTF-8 text; a leading byte-order mark is dropped.
     static std::string GetStringUtf8(const std::vector<uint8_t>& bytes);
     static std::string GetStringUtf8NoBom(const std::vector<uint8_t>& bytes, int32_t index);
