@@ -8,13 +8,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
-#include <fmt/format.h>
 
 #include "DebugTools.h"
 #include "StringUtils.h"
 #include "engine/text/Codec.h"
+#include "engine/text/NumberFormat.h"
 
 namespace {
 
@@ -29,8 +30,17 @@ engine::Result<engine::Bytes> decodeMirrorBody(std::string_view text) {
     return engine::base64Decode(clean);
 }
 
-// TODO(engine/text): the F3 number text from the engine once it is there.
-std::string formatF3(float v) { return fmt::format("{:.3f}", v); }
+std::string formatF3(float v) { return engine::formatNumber(v, "F3"); }
+
+// A decimal number with an optional leading or trailing sign, no grouping.
+std::optional<float> parseFloatValue(std::string_view text) {
+    text = StringUtils::Trim(text);
+    if (!text.empty() && (text.back() == '+' || text.back() == '-') && text.front() != '+' && text.front() != '-') {
+        std::string moved = std::string(1, text.back()) + std::string(text.substr(0, text.size() - 1));
+        return engine::parseFloat(moved, false);
+    }
+    return engine::parseFloat(text, false);
+}
 
 template <class Container>
 void swapNibbles(Container& bytes) {
@@ -129,14 +139,14 @@ std::string ConfFileReader::GetString(std::string_view section, std::string_view
 int32_t ConfFileReader::GetInt(std::string_view section, std::string_view k, int32_t dfValue) const {
     const std::string* v = Find(section, k);
     if (!v) return dfValue;
-    auto parsed = StringUtils::TryParseInt32(*v);
+    auto parsed = engine::parseInt32(*v);
     return parsed ? *parsed : dfValue;
 }
 
 float ConfFileReader::GetFloat(std::string_view section, std::string_view k, float dfValue) const {
     const std::string* v = Find(section, k);
     if (!v) return dfValue;
-    auto parsed = StringUtils::TryParseFloat(*v);
+    auto parsed = parseFloatValue(*v);
     return parsed ? *parsed : dfValue;
 }
 

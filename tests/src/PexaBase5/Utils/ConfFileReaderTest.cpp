@@ -87,6 +87,8 @@ TEST(ConfFileReader, FloatsAreWrittenWithThreeDecimals) {
     reader.SetFloat("s", "half", 1.5f);
     reader.SetInt("s", "f", 2.0f);
     reader.SetInt("s", "i", -3);
+    reader.SetFloat("s", "tie", 0.0625f);  // halves round away from zero
+    EXPECT_EQ(reader.GetString("s", "tie", ""), "0.063");
     EXPECT_EQ(reader.GetString("s", "tenth", ""), "0.100");
     EXPECT_EQ(reader.GetString("s", "half", ""), "1.500");
     EXPECT_EQ(reader.GetString("s", "f", ""), "2.000");
