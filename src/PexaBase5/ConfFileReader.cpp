@@ -172,13 +172,15 @@ void ConfFileReader::Delete(std::string_view section, std::string_view k) {
 void ConfFileReader::DeleteAll() { m_mapLines = OrderedMap<Section>{}; }
 
 std::string ConfFileReader::GetSerialString() const {
-    std::string text;
+    // Always a blank line first: a plain text must never begin with "MIRROR".
+    std::string text = m_mapLines.empty() ? "" : "\n";
     if (const Section* unnamed = m_mapLines.find("")) {
         for (const auto& [key, value] : unnamed->items()) text += entryLine(key, value);
     }
     for (const auto& [name, section] : m_mapLines.items()) {
         if (name.empty()) continue;
-        text.append("\n[").append(name).append("]\n");
+        if (text.size() > 1) text.append(1, '\n');
+        text.append(1, '[').append(name).append("]\n");
         for (const auto& [key, value] : section.items()) text += entryLine(key, value);
     }
     return bCrypt ? Scramble(text) : text;
