@@ -43,7 +43,7 @@ public:
 
     // When true, the written form is the "MIRROR" form.
     bool bCrypt = false;
-    const std::string sMirror = "MIRROR";
+    static inline const std::string sMirror = "MIRROR";
 
     // Replaces everything with the parsed text; a bad "MIRROR" text throws
     // ConfFormatError and leaves the previous content.
@@ -69,6 +69,12 @@ public:
     // that it reads back as the unnamed section.
     std::string GetSerialString() const;
     std::vector<uint8_t> GetSerialBytes() const;
+
+    // Writes GetSerialBytes to a temporary file beside `path` and renames it over
+    // `path`, so a crash never leaves half a file. ownerOnly (the default, for key
+    // and account stores) creates the file readable and writable by its owner
+    // only. False, with a debug error, on failure; the old file then stays.
+    bool WriteToFile(const std::string& path, bool ownerOnly = true) const;
 
     // Whether a load or a set has made the maps.
     bool HasContent() const { return m_bLoaded; }

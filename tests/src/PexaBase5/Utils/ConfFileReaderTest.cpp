@@ -87,6 +87,8 @@ TEST(ConfFileReader, FloatsAreWrittenWithThreeDecimals) {
     reader.SetFloat("s", "half", 1.5f);
     reader.SetInt("s", "f", 2.0f);
     reader.SetInt("s", "i", -3);
+    reader.SetFloat("s", "tie", 0.0625f);  // halves round away from zero
+    EXPECT_EQ(reader.GetString("s", "tie", ""), "0.063");
     EXPECT_EQ(reader.GetString("s", "tenth", ""), "0.100");
     EXPECT_EQ(reader.GetString("s", "half", ""), "1.500");
     EXPECT_EQ(reader.GetString("s", "f", ""), "2.000");
@@ -112,11 +114,19 @@ TEST(ConfFileReader, UnnamedSectionSurvivesARoundTrip) {
     reader.SetString("s", "k", "1");
     reader.SetString("", "top", "2");
     std::string text = reader.GetSerialString();
-    EXPECT_EQ(text, "top=2\n\n[s]\nk=1\n");
+    EXPECT_EQ(text, "\ntop=2\n\n[s]\nk=1\n");
     ConfFileReader again;
     again.LoadStr(text);
     EXPECT_EQ(again.GetString("", "top", "missing"), "2");
     EXPECT_EQ(again.GetString("s", "top", "missing"), "missing");
+}
+
+TEST(ConfFileReader, PlainTextNeverStartsLikeAScrambledOne) {
+    ConfFileReader reader;
+    reader.SetString("", "MIRRORkey", "1");
+    ConfFileReader again;
+    again.LoadStr(reader.GetSerialString());
+    EXPECT_EQ(again.GetString("", "MIRRORkey", ""), "1");
 }
 
 TEST(ConfFileReader, KeyStartingWithHashSurvivesARoundTrip) {
@@ -155,8 +165,8 @@ TEST(ConfFileReader, MirrorFormReadsAndWrites) {
     EXPECT_EQ(ConfFileReader::Descramble(written), "\n[info]\nkey=\xE4\xBD\xA0\xE5\xA5\xBD\n");
     ConfFileReader crypt(true);
     crypt.SetString("", "k", "v");
-    // "k=v\n" = 6B 3D 76 0A, swapped B6 D3 67 A0.
-    EXPECT_EQ(crypt.GetSerialString(), "MIRRORttNnoA==");
+    // "\nk=v\n" = 0A 6B 3D 76 0A, swapped A0 B6 D3 67 A0.
+    EXPECT_EQ(crypt.GetSerialString(), "MIRRORoLbTZ6A=");
 }
 
 TEST(ConfFileReader, BadMirrorTextKeepsThePreviousContent) {
@@ -178,6 +188,45 @@ TEST(ConfFileReader, LoadDropsTheByteOrderMark) {
     EXPECT_EQ(ConfFileReader::GetBytesWithoutUTF8Bom(bytes).size(), bytes.size() - 3);
     std::vector<uint8_t> onlyMark = {0xEF, 0xBB, 0xBF};
     EXPECT_EQ(ConfFileReader::GetBytesWithoutUTF8Bom(onlyMark), onlyMark);
+}
+
+}  // namespace
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+TEST(ConfFileReader, WritesKeyFilesOwnerOnlyAndWhole) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("conf_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::string path = (dir / "keys.txt").string();
+    { std::ofstream(path) << "old"; }
+    ::chmod(path.c_str(), 0644);
+
+    ConfFileReader store(true);
+    store.SetString("info", "token", "t0k");
+    ASSERT_TRUE(store.WriteToFile(path));
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    EXPECT_EQ(text.str(), store.GetSerialString());
+    ConfFileReader back;
+    back.LoadStr(text.str());
+    EXPECT_EQ(back.GetString("info", "token", ""), "t0k");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    engine::log::LogCapture capture;
+    EXPECT_FALSE(store.WriteToFile((dir / "missing/dir/keys.txt").string()));
+    EXPECT_TRUE(capture.contains("cannot create"));
+    fs::remove_all(dir);
 }
 
 }  // namespace
