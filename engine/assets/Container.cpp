@@ -3,6 +3,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <zlib.h>
+
 #include "engine/text/Lz4.h"
 
 namespace engine::container {
@@ -10,6 +12,19 @@ namespace engine::container {
 namespace {
 
 constexpr const char* kInfoVersion = "1.0";
+// The block table's hash field holds "crc1" and the CRC-32 of the unpacked
+// data (big-endian); other contents are not checked.
+constexpr uint8_t kCrcTag[4] = {'c', 'r', 'c', '1'};
+
+uint32_t crcOf(std::span<const uint8_t> data) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t at = 0; at < data.size();) {
+        const uInt n = static_cast<uInt>(std::min<size_t>(data.size() - at, 1u << 30));
+        crc = crc32(crc, data.data() + at, n);
+        at += n;
+    }
+    return static_cast<uint32_t>(crc);
+}
 constexpr const char* kInfoRevision = "bundlepack";
 
 class Writer {
@@ -147,7 +162,9 @@ std::vector<uint8_t> write(const std::vector<NodeData>& nodes, const WriteOption
     if (blocks.size() > static_cast<size_t>(kMaxBlocks)) throw std::invalid_argument("too many blocks");
 
     Writer table;
-    for (size_t i = 0; i < kHashSize; ++i) table.u8(0);
+    table.raw(kCrcTag);
+    table.u32(crcOf(data));
+    for (size_t i = 8; i < kHashSize; ++i) table.u8(0);
     table.u32(static_cast<uint32_t>(blocks.size()));
     for (const auto& b : blocks) {
         table.u32(b.unpackedSize);
@@ -246,7 +263,10 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
 
     Reader t(table, 0);
     if (!t.has(kHashSize + 4)) return fail("block table too short");
-    t.skip(kHashSize);
+    const bool hasCrc = std::memcmp(table.data(), kCrcTag, sizeof kCrcTag) == 0;
+    t.skip(sizeof kCrcTag);
+    const uint32_t crc = t.u32();
+    t.skip(kHashSize - 8);
     const int32_t blockCount = t.i32();
     if (blockCount < 1 || blockCount > kMaxBlocks) return fail("block count out of range");
     struct Entry {
@@ -291,6 +311,7 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
         dataPos += e.packed;
         written += e.unpacked;
     }
+    if (hasCrc && crcOf(out.data) != crc) return fail("data does not match its checksum");
     return out;
 }
 

@@ -5,7 +5,7 @@
 //   "HALLPAK\0"  i32 format version  cstr  cstr  i64 total size
 //   i32 block table size (packed)  i32 block table size (unpacked)  u32 flags
 //   [padding to 16 from the container start when version >= 7 or flag 512]
-//   block table: 16-byte hash, i32 block count, per block {i32 unpacked,
+//   block table: 16-byte hash ("crc1" + CRC-32 of the unpacked data, or unchecked), i32 block count, per block {i32 unpacked,
 //     i32 packed, u16 flags}, i32 node count, per node {i64 offset, i64 size,
 //     u32 flags, cstr path}
 //   block data (padded to 16 when flag 512); with flag 128 the block table sits
@@ -68,7 +68,8 @@ struct Unpacked {
 };
 
 // Strict reader: the container starts at `offset` of `file`. Every bound is
-// checked (sizes, counts, node ranges, blocks unpacking to exactly their size);
+// checked (sizes, counts, node ranges, blocks unpacking to exactly their size,
+// the checksum when the hash field holds one);
 // on failure answers none and sets `error` to a short reason.
 std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::string* error = nullptr);
 

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include <zlib.h>
+
 #include "HandBytes.h"
 #include "engine/text/Lz4.h"
 
@@ -41,7 +43,12 @@ TEST(Container, WritesTheLayoutByteForByte) {
     o.blocks = container::Compression::Stored;
     o.table = container::Compression::Stored;
     const auto written = container::write({{"objects", objects}, {"blobs.resource", blob}}, o);
-    EXPECT_EQ(written, twoNodes().build());
+    HandContainer want = twoNodes();
+    // "crc1" and the CRC-32 of the 20 unpacked bytes.
+    Bytes data;
+    data.raw("objects-bytes").padTo(16).raw("blob");
+    want.hash = Bytes().raw("crc1").be32(static_cast<uint32_t>(crc32(0, data.b.data(), 20))).zeros(8).b;
+    EXPECT_EQ(written, want.build());
 }
 
 TEST(Container, ReadsHandWrittenContainers) {
@@ -152,6 +159,8 @@ TEST(Container, RefusesMalformedContainers) {
         {"unpacked data over 128 MiB",
          with([](HandContainer& h) { h.blocks.push_back({{0x00}, 134217728, 2}); })},
         {"block size zero", with([](HandContainer& h) { h.blocks[0].unpacked = 0; })},
+        {"data not matching its checksum",
+         with([](HandContainer& h) { h.hash = Bytes().raw("crc1").be32(12345).zeros(8).b; })},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

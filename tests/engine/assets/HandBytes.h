@@ -58,9 +58,10 @@ struct HandContainer {
     };
     std::vector<Node> nodes;
 
+    std::vector<uint8_t> hash = std::vector<uint8_t>(16, 0);
     std::vector<uint8_t> table() const {
         Bytes t;
-        t.zeros(16).be32(static_cast<uint32_t>(blockCount < 0 ? static_cast<int32_t>(blocks.size()) : blockCount));
+        t.raw(hash).be32(static_cast<uint32_t>(blockCount < 0 ? static_cast<int32_t>(blocks.size()) : blockCount));
         for (const auto& bl : blocks) t.be32(bl.unpacked).be32(static_cast<uint32_t>(bl.packed.size())).be16(bl.kind);
         t.be32(static_cast<uint32_t>(nodeCount < 0 ? static_cast<int32_t>(nodes.size()) : nodeCount));
         for (const auto& n : nodes) t.be64(n.offset).be64(n.size).be32(0).cstr(n.path);
