@@ -61,7 +61,7 @@ std::string entryLine(const std::string& key, const std::string& value) {
 }  // namespace
 
 std::string ConfFileReader::Descramble(std::string_view mirrorText) {
-    std::string_view rest = mirrorText.substr(std::min(mirrorText.size(), std::string_view("MIRROR").size()));
+    std::string_view rest = mirrorText.substr(std::min(mirrorText.size(), sMirror.size()));
     auto bytes = decodeMirrorBody(rest);
     if (!bytes) throw ConfFormatError("MIRROR text: " + bytes.error());
     swapNibbles(*bytes);
@@ -71,7 +71,7 @@ std::string ConfFileReader::Descramble(std::string_view mirrorText) {
 std::string ConfFileReader::Scramble(std::string_view plainText) {
     std::string bytes(plainText);
     swapNibbles(bytes);
-    return "MIRROR" + engine::base64Encode(engine::asBytes(bytes));
+    return sMirror + engine::base64Encode(engine::asBytes(bytes));
 }
 
 void ConfFileReader::LoadStr(std::string_view strContent) {
@@ -92,8 +92,7 @@ void ConfFileReader::Parse(std::string_view text) {
         size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
         std::string_view raw = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++pos;
+        pos = end + 1;  // "\r\n" leaves an empty line between, which is skipped
         if (raw.empty() || raw.front() == '#') continue;
         std::string_view line = StringUtils::Trim(raw);
         if (line.empty()) continue;
@@ -173,13 +172,15 @@ void ConfFileReader::Delete(std::string_view section, std::string_view k) {
 void ConfFileReader::DeleteAll() { m_mapLines = OrderedMap<Section>{}; }
 
 std::string ConfFileReader::GetSerialString() const {
-    std::string text;
+    // Always a blank line first: a plain text must never begin with "MIRROR".
+    std::string text = m_mapLines.empty() ? "" : "\n";
     if (const Section* unnamed = m_mapLines.find("")) {
         for (const auto& [key, value] : unnamed->items()) text += entryLine(key, value);
     }
     for (const auto& [name, section] : m_mapLines.items()) {
         if (name.empty()) continue;
-        text.append("\n[").append(name).append("]\n");
+        if (text.size() > 1) text.append(1, '\n');
+        text.append(1, '[').append(name).append("]\n");
         for (const auto& [key, value] : section.items()) text += entryLine(key, value);
     }
     return bCrypt ? Scramble(text) : text;
