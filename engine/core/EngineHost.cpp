@@ -179,6 +179,7 @@ void EngineHost::frame() {
     auto& ts = detail::timeState();
 
     // 1. frame start
+    ++ts.frameSerial;
     Scenes::applyPending();
     runPhase(Phase::FrameStart);
     runPhase(Phase::AppEvents);

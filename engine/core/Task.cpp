@@ -47,7 +47,7 @@ SimpleAwait until(std::function<bool()> predicate) {
 namespace detail {
 
 void beginWait(std::coroutine_handle<TaskPromise> h, WaitState wait) {
-    wait.sinceFrame = wait.kind == WaitKind::FixedStep ? World::get().tasks.fixedStepCount() : Time::frameCount();
+    wait.since = wait.kind == WaitKind::FixedStep ? World::get().tasks.fixedStepCount() : detail::timeState().frameSerial;
     h.promise().wait = std::move(wait);
 }
 
@@ -194,11 +194,11 @@ void TaskScheduler::resumeWhere(Ready&& ready) {
 }
 
 void TaskScheduler::resumeFrameWaits() {
-    int frame = Time::frameCount();
+    int64_t frame = detail::timeState().frameSerial;
     int64_t now = Time::timeNs();
     int64_t real = Time::realtimeNs();
     resumeWhere([&](const WaitState& w) {
-        if (w.sinceFrame >= frame) return false;
+        if (w.since >= frame) return false;
         switch (w.kind) {
             case WaitKind::NextFrame: return true;
             case WaitKind::Seconds: return now >= w.targetNs;
@@ -212,7 +212,7 @@ void TaskScheduler::resumeFrameWaits() {
 
 void TaskScheduler::resumeFixedWaits() {
     int step = ++fixedSteps_;
-    resumeWhere([step](const WaitState& w) { return w.kind == WaitKind::FixedStep && w.sinceFrame < step; });
+    resumeWhere([step](const WaitState& w) { return w.kind == WaitKind::FixedStep && w.since < step; });
 }
 
 void TaskScheduler::resumeEndOfFrame() {

@@ -81,7 +81,7 @@ enum class WaitKind { None, NextFrame, Seconds, RealSeconds, EndOfFrame, FixedSt
 
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    int sinceFrame = 0;      // frame in which the wait began
+    int64_t since = 0;       // frame serial (or fixed-step count) when the wait began
     int64_t targetNs = 0;    // seconds / realSeconds
     std::function<bool()> predicate;
     const engine::Waitable* waitable = nullptr;

@@ -54,6 +54,7 @@ struct TimeState {
     int64_t stepTimeNs = 0;  // game time of the fixed step being run
     float timeScale = 1.0f;
     int frameCount = 0;
+    int64_t frameSerial = 0;  // bumped at each frame start (waits resume from the next frame)
     bool inFixedStep = false;
     std::function<int64_t()> realNow;  // nanoseconds since start
 };
