@@ -1,0 +1,95 @@
+#include "engine/text/Lz4.h"
+
+#include <cstring>
+
+#include <lz4.h>
+#include <lz4hc.h>
+
+namespace engine::lz4 {
+
+namespace {
+
+constexpr unsigned kExtendFlag = 15;
+constexpr unsigned kExtendStep = 255;
+constexpr size_t kMinMatch = 4;
+
+bool rangeInside(int64_t offset, int64_t length, size_t size) {
+    return offset >= 0 && length >= 0 && static_cast<uint64_t>(offset) <= size &&
+           static_cast<uint64_t>(length) <= size - static_cast<uint64_t>(offset);
+}
+
+// Adds extension bytes to a 15 length; false when the input ends first.
+bool readExtendedLength(const uint8_t*& in, const uint8_t* end, size_t& length) {
+    for (;;) {
+        if (in == end) return false;
+        const uint8_t b = *in++;
+        length += b;
+        if (b != kExtendStep) return true;
+    }
+}
+
+}  // namespace
+
+bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLength, std::span<uint8_t> dst,
+                 int64_t dstOffset, int64_t dstLength, size_t* written) {
+    if (!rangeInside(srcOffset, srcLength, src.size()) || !rangeInside(dstOffset, dstLength, dst.size()))
+        return false;
+    const uint8_t* in = src.data() + srcOffset;
+    const uint8_t* const inEnd = in + srcLength;
+    uint8_t* const outStart = dst.data() + dstOffset;
+    uint8_t* out = outStart;
+    uint8_t* const outEnd = outStart + dstLength;
+
+    while (in < inEnd) {
+        const uint8_t token = *in++;
+        size_t literals = token >> 4;
+        if (literals == kExtendFlag && !readExtendedLength(in, inEnd, literals)) return false;
+        if (literals > static_cast<size_t>(inEnd - in) || literals > static_cast<size_t>(outEnd - out)) return false;
+        if (literals) std::memcpy(out, in, literals);
+        in += literals;
+        out += literals;
+        if (in == inEnd) break;
+
+        if (inEnd - in < 2) return false;
+        const size_t offset = static_cast<size_t>(in[0]) | (static_cast<size_t>(in[1]) << 8);
+        in += 2;
+        if (offset == 0 || offset > static_cast<size_t>(out - outStart)) return false;
+
+        size_t match = token & 0x0F;
+        if (match == kExtendFlag && !readExtendedLength(in, inEnd, match)) return false;
+        match += kMinMatch;
+        if (match > static_cast<size_t>(outEnd - out)) return false;
+
+        // Same result as a byte-by-byte copy: chunks of at most `offset` bytes never overlap.
+        const uint8_t* from = out - offset;
+        if (offset == 1) {
+            std::memset(out, *from, match);
+            out += match;
+        } else {
+            for (size_t left = match; left;) {
+                const size_t chunk = left < offset ? left : offset;
+                std::memcpy(out, from, chunk);
+                out += chunk;
+                from += chunk;
+                left -= chunk;
+            }
+        }
+    }
+    if (written) *written = static_cast<size_t>(out - outStart);
+    return true;
+}
+
+std::vector<uint8_t> encodeBlock(std::span<const uint8_t> src, bool highCompression) {
+    if (src.empty()) return {};
+    if (src.size() > static_cast<size_t>(LZ4_MAX_INPUT_SIZE)) return {};
+    const int srcSize = static_cast<int>(src.size());
+    std::vector<uint8_t> out(static_cast<size_t>(LZ4_compressBound(srcSize)));
+    const char* in = reinterpret_cast<const char*>(src.data());
+    char* dst = reinterpret_cast<char*>(out.data());
+    const int n = highCompression ? LZ4_compress_HC(in, dst, srcSize, static_cast<int>(out.size()), LZ4HC_CLEVEL_DEFAULT)
+                                  : LZ4_compress_default(in, dst, srcSize, static_cast<int>(out.size()));
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+}  // namespace engine::lz4

@@ -1,0 +1,122 @@
+#include "PexaBase5/LogManager.h"
+
+#include <chrono>
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+// Started when the class is first used; guarded by the instance's rate lock.
+struct WindowClock {
+    Stopwatch::time_point start = Stopwatch::now();
+    std::function<int64_t()> custom;
+};
+
+WindowClock& windowClock() {
+    static WindowClock clock;
+    return clock;
+}
+
+// "…/Bs_LuaLogger.cpp": script output arrives through such a file and is never limited.
+bool isLoggerFile(std::string_view path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    size_t dot = name.find_last_of('.');
+    if (dot == std::string_view::npos) return false;
+    return name.substr(0, dot).ends_with("Logger");
+}
+
+}  // namespace
+
+LogManager* LogManager::getInst() {
+    static LogManager* g_pSelf = [] {
+        windowClock();
+        return new LogManager();  // lives for the whole run, also for late loggers
+    }();
+    return g_pSelf;
+}
+
+int64_t LogManager::nowMs() {
+    auto& clock = windowClock();
+    if (clock.custom) return clock.custom();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Stopwatch::now() - clock.start).count();
+}
+
+void LogManager::setClock(std::function<int64_t()> clock) {
+    LogManager* self = getInst();
+    std::lock_guard lock(self->rateLock_);
+    windowClock().custom = std::move(clock);
+}
+
+void LogManager::resetRates() {
+    std::lock_guard lock(rateLock_);
+    _rateMap.clear();
+}
+
+int64_t LogManager::siteKey(std::string_view file, int line) {
+    uint64_t hash = static_cast<uint32_t>(std::hash<std::string_view>{}(file));
+    return static_cast<int64_t>((hash << 32) | static_cast<uint32_t>(line));
+}
+
+bool LogManager::CheckRate(const char* file, int line) {
+    std::string_view path = file ? file : "";
+    if (isLoggerFile(path)) return true;
+    int64_t key = siteKey(path, line);
+
+    std::string warning;
+    bool pass = false;
+    {
+        std::lock_guard lock(rateLock_);
+        int64_t now = nowMs();
+        auto [it, made] = _rateMap.try_emplace(key);
+        LogRateInfo& info = it->second;
+        if (made) {
+            info.resetTicks = now + ResetIntervalMs;
+            info.desc = fmt::format("{}:{}", path, line);
+        }
+        if (now >= info.resetTicks) {
+            info.resetTicks = now + ResetIntervalMs;
+            info.count = 1;
+            return true;
+        }
+        // Stops counting one past the warning, so a site that keeps logging within
+        // a window neither warns again nor overflows.
+        if (info.count <= MaxLogPerKeyPerMinute + 1) ++info.count;
+        if (info.count == MaxLogPerKeyPerMinute + 1) {
+            warning = fmt::format("[LogManager] 日志限流: {} 每分钟已达上限 {} 条，后续日志将被抑制",
+                                  info.desc, MaxLogPerKeyPerMinute);
+        }
+        pass = info.count <= MaxLogPerKeyPerMinute;
+    }
+    // Straight to the engine log: neither limited nor counted.
+    if (!warning.empty()) engine::log::write(engine::log::Level::Warning, warning, path.data(), line);
+    return pass;
+}
+
+void LogManager::write(engine::log::Level level, std::string_view text, const char* file, int line) {
+    if (!m_bLogEnable.load() || !CheckRate(file, line)) return;
+    engine::log::write(level, text, file ? file : "", line);
+}
+
+void LogManager::Log(std::string_view text, const char* file, int line) {
+    write(engine::log::Level::Info, text, file, line);
+}
+
+void LogManager::LogWarning(std::string_view text, const char* file, int line) {
+    write(engine::log::Level::Warning, text, file, line);
+}
+
+void LogManager::LogErrorCore(std::string_view text, const char* file, int line) {
+    write(engine::log::Level::Error, text, file, line);
+}
+
+void LogManager::LogError(std::string_view text, const char* file, int line) {
+    LogErrorCore(fmt::format("{}{}", IgnoreReportKeyword, text), file, line);
+}
+
+void LogManager::LogErrorAndSendReport(std::string_view text, const char* file, int line) {
+    LogErrorCore(text, file, line);
+}

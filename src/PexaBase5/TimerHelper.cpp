@@ -1,0 +1,152 @@
+#include "PexaBase5/TimerHelper.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Utilities {
+
+int32_t TimerHelper::g_iId = 1;
+
+namespace {
+
+struct Clocks {
+    std::function<float()> game;
+    std::function<float()> real;
+};
+
+Clocks& clocks() {
+    static Clocks c;
+    return c;
+}
+
+float readClock(bool useRealTime) {
+    auto& fn = useRealTime ? clocks().real : clocks().game;
+    return fn ? fn() : 0.0f;
+}
+
+std::unique_ptr<TimerHelper>& current() {
+    static std::unique_ptr<TimerHelper> self;
+    return self;
+}
+
+}  // namespace
+
+void TimerHelper::setClocks(std::function<float()> gameNow, std::function<float()> realNow) {
+    clocks().game = std::move(gameNow);
+    clocks().real = std::move(realNow);
+}
+
+void TimerHelper::resetInstance() { current().reset(); }
+
+TimerHelper* TimerHelper::getInst() {
+    auto& self = current();
+    if (!self) self = std::make_unique<TimerHelper>();
+    return self.get();
+}
+
+int32_t TimerHelper::add(TimerFunc func, float interval, TimerParam param, int32_t loops, bool useRealTime,
+                         bool isCountDown) {
+    auto item = std::make_shared<TimerItem>();
+    item->id = g_iId;
+    // Never wraps into 0 or negatives, which callers read as "no timer".
+    g_iId = g_iId == INT32_MAX ? 1 : g_iId + 1;
+    item->func = std::move(func);
+    item->interval = interval;
+    item->param = std::move(param);
+    item->loops = loops;
+    item->useRealTime = useRealTime;
+    item->isCountDown = isCountDown;
+    item->tmLastCall = readClock(useRealTime);
+    int32_t id = item->id;
+    getInst()->addItem(std::move(item));
+    return id;
+}
+
+int32_t TimerHelper::addCallback(TimerFunc func, float interval, TimerParam param, int32_t loops,
+                                 bool useRealTime) {
+    return add(std::move(func), interval, std::move(param), loops, useRealTime, false);
+}
+
+int32_t TimerHelper::addCallback2(TimerFunc func, float interval) {
+    return addCallback(std::move(func), interval, TimerParam{}, 1, false);
+}
+
+int32_t TimerHelper::addCountDown(TimerFunc func, float interval, TimerParam param, int32_t loops,
+                                  bool useRealTime) {
+    return add(std::move(func), interval, std::move(param), loops, useRealTime, true);
+}
+
+bool TimerHelper::dropCallback(int32_t id) {
+    TimerHelper* self = current().get();
+    if (!self) return false;
+    auto it = self->m_pDictTimerItems.find(id);
+    if (it == self->m_pDictTimerItems.end()) return false;
+    auto item = it->second;
+    self->remove(item);
+    return true;
+}
+
+bool TimerHelper::setTimerPause(int32_t timerId, bool pause) {
+    TimerHelper* self = current().get();
+    if (timerId <= 0 || !self) return false;
+    auto it = self->m_pDictTimerItems.find(timerId);
+    if (it == self->m_pDictTimerItems.end()) return false;
+    it->second->pause = pause;
+    return true;
+}
+
+void TimerHelper::addItem(std::shared_ptr<TimerItem> item) {
+    auto old = m_pDictTimerItems.find(item->id);
+    if (old != m_pDictTimerItems.end()) m_mapCalls.remove(old->second);
+    m_pDictTimerItems[item->id] = item;
+    m_mapCalls.push_front(std::move(item));
+}
+
+const TimerItem* TimerHelper::find(int32_t id) const {
+    auto it = m_pDictTimerItems.find(id);
+    return it == m_pDictTimerItems.end() ? nullptr : it->second.get();
+}
+
+void TimerHelper::remove(const std::shared_ptr<TimerItem>& item) {
+    m_mapCalls.remove(item);
+    auto it = m_pDictTimerItems.find(item->id);
+    if (it != m_pDictTimerItems.end() && it->second == item) m_pDictTimerItems.erase(it);
+}
+
+void TimerHelper::tick(float gameNow, float realNow, float gameDelta) {
+    // Oldest first, each timer at most once. Timers added by callbacks wait for the
+    // next frame; timers dropped before their turn are skipped.
+    std::vector<std::shared_ptr<TimerItem>> walk(m_mapCalls.rbegin(), m_mapCalls.rend());
+    for (const auto& item : walk) {
+        auto it = m_pDictTimerItems.find(item->id);
+        if (it == m_pDictTimerItems.end() || it->second != item) continue;
+        if (item->pause) {
+            item->tmLastCall += gameDelta;
+            continue;
+        }
+        float now = item->useRealTime ? realNow : gameNow;
+        if (now < item->tmLastCall + item->interval) continue;
+        item->tmLastCall = item->isCountDown ? item->tmLastCall + item->interval : now;
+        if (item->loops > 0) --item->loops;
+        if (item->loops == 0) remove(item);
+        fire(item);
+    }
+}
+
+void TimerHelper::fire(const std::shared_ptr<TimerItem>& item) {
+    if (!item->func) return;
+    try {
+        item->func(item->param);
+    } catch (const std::exception& e) {
+        ENGINE_LOG_ERROR("catch TimerHelper callback exception: {}\n{}", e.what(), "");
+        remove(item);
+    } catch (...) {
+        ENGINE_LOG_ERROR("catch TimerHelper callback exception: {}\n{}", "unknown failure", "");
+        remove(item);
+    }
+}
+
+}  // namespace Utilities

@@ -1,0 +1,637 @@
+#pragma once
+// Message records and their wire encoding: the layout of a naturally aligned
+// little-endian C structure (fields in declaration order, zero padding before
+// each field to its alignment, tail padding to the record's alignment).
+//
+// Declaring a record
+// ------------------
+//   struct SitDownReqDef {
+//       static constexpr const char* recordName = "SitDownReqDef";   // used in log lines
+//       MsgHeadDef msgHeadInfo;                  // nested record
+//       int32_t iTableNum = 0;                   // scalars: [u]int8/16/32/64_t, float
+//       FixedText<32> szName;                    // text: 32 bytes of UTF-8, zero-filled
+//       FixedArray<int8_t, 3> cUnused;           // integer array: exactly 3 elements
+//       FixedArray<PropInfoMDef, 4> props;       // array of records
+//       static constexpr auto fields() {
+//           return std::tuple{field("msgHeadInfo", &SitDownReqDef::msgHeadInfo),
+//                             field("iTableNum", &SitDownReqDef::iTableNum), ...};
+//       }
+//   };
+// fields() is the one list the encoder, the decoder, debug printing and the
+// script bindings read; a member it leaves out is never on the wire. Sizes of
+// texts and arrays come from their types. bool, char, double, enums and float
+// arrays are refused at compile time. An optional `static constexpr int32_t
+// packLimit` caps every alignment inside the record (default 8: natural).
+// Check the layout with static_assert(XConvert::GetObjectSize<T>() == 28).
+//
+// Encoding and decoding
+// ---------------------
+//   XResult<XConvert::Bytes> b = XConvert::ToByte(rec);   // !b: logged, send nothing
+//   XResult<T> r = XConvert::ToObject<T>(bytes);          // !r: r.error() says why
+//   int32_t pos = 12; XConvert::ToObject<ServerInfoDef>(bytes, pos);  // pos += 8
+//   XConvert::ToObjectList<ServerInfoDef>(bytes, pos, count);  // counted run
+// Reading is tolerant of short buffers: a number whose bytes are not all there
+// keeps its default, while a text or byte array cut by the end fails the read.
+// Everything here is stateless and safe to call from any thread.
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+// A fixed-size text field. It keeps the wire bytes as they are (zero-filled,
+// possibly without a terminating NUL when the text fills the field).
+template <size_t N>
+class FixedText {
+public:
+    static_assert(N > 0, "a text field needs at least one byte");
+    static constexpr size_t SizeConst = N;
+
+    constexpr FixedText() = default;
+    FixedText(std::string_view value) { assign(value); }  // NOLINT: texts assign naturally
+    FixedText(const char* value) { assign(value ? std::string_view(value) : std::string_view()); }  // NOLINT
+    FixedText& operator=(std::string_view value) { assign(value); return *this; }
+    FixedText& operator=(const char* value) { assign(value ? std::string_view(value) : std::string_view()); return *this; }
+
+    // A value longer than the field loses its end, possibly inside a character.
+    void assign(std::string_view value) {
+        raw_.fill(0);
+        std::memcpy(raw_.data(), value.data(), std::min(value.size(), N));
+    }
+    // The whole field as UTF-8 text, NULs and what follows them included;
+    // invalid sequences read as U+FFFD.
+    std::string str() const;
+    // The part before the first NUL (what a reader usually wants).
+    std::string text() const;
+    bool empty() const { return raw_[0] == 0; }
+
+    std::span<const uint8_t, N> bytes() const { return raw_; }
+    std::span<uint8_t, N> bytes() { return raw_; }
+    bool operator==(const FixedText&) const = default;
+
+private:
+    std::array<uint8_t, N> raw_{};
+};
+
+// A fixed-size array field. It always stores N elements; `size()` is the
+// length last assigned, which a script may have set to something other than N.
+// Such an array cannot be encoded ("not match array length !").
+template <class E, size_t N>
+class FixedArray {
+public:
+    static constexpr size_t SizeConst = N;
+    using value_type = E;
+
+    constexpr FixedArray() = default;
+    FixedArray(std::initializer_list<E> values) { assign(std::span<const E>(values.begin(), values.size())); }
+
+    void assign(std::span<const E> values) {
+        items_.fill(E{});
+        std::copy_n(values.begin(), std::min(values.size(), N), items_.begin());
+        length_ = values.size();
+    }
+    size_t size() const { return length_; }
+    static constexpr size_t capacity() { return N; }
+    E& operator[](size_t i) { return items_[i]; }
+    const E& operator[](size_t i) const { return items_[i]; }
+    E* begin() { return items_.data(); }
+    E* end() { return items_.data() + N; }
+    const E* begin() const { return items_.data(); }
+    const E* end() const { return items_.data() + N; }
+    std::array<E, N>& items() { return items_; }
+    const std::array<E, N>& items() const { return items_; }
+    bool operator==(const FixedArray&) const = default;
+
+private:
+    std::array<E, N> items_{};
+    size_t length_ = N;
+};
+
+// One entry of a record's field list.
+template <class R, class M>
+struct XField {
+    using Record = R;
+    using Member = M;
+    std::string_view name;
+    M R::*member;
+};
+
+template <class R, class M>
+constexpr XField<R, M> field(std::string_view name, M R::*member) {
+    return {name, member};
+}
+
+template <class T>
+concept XRecord = requires {
+    T::fields();
+    { T::recordName } -> std::convertible_to<const char*>;
+};
+
+// The result of an encode or a decode: a value, or the error that stopped it.
+template <class T>
+class XResult {
+public:
+    XResult(T value) : value_(std::move(value)) {}  // NOLINT: a value converts to success
+    static XResult fail(std::string message) {
+        XResult r;
+        r.error_ = std::move(message);
+        return r;
+    }
+    bool ok() const { return value_.has_value(); }
+    explicit operator bool() const { return ok(); }
+    T& operator*() { return *value_; }
+    const T& operator*() const { return *value_; }
+    T* operator->() { return &*value_; }
+    const T* operator->() const { return &*value_; }
+    T& value() { return *value_; }
+    const std::string& error() const { return error_; }
+
+private:
+    XResult() = default;
+    std::optional<T> value_;
+    std::string error_;
+};
+
+namespace xconvert_detail {
+
+std::string decodeUtf8Lossy(const uint8_t* data, size_t n);
+void logEncodeError(const std::string& message);
+
+template <class T> struct IsFixedText : std::false_type {};
+template <size_t N> struct IsFixedText<FixedText<N>> : std::true_type {};
+template <class T> struct IsFixedArray : std::false_type {};
+template <class E, size_t N> struct IsFixedArray<FixedArray<E, N>> : std::true_type {};
+
+template <class T>
+inline constexpr bool isInteger = std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> ||
+                                  std::is_same_v<T, uint16_t> || std::is_same_v<T, int16_t> ||
+                                  std::is_same_v<T, uint32_t> || std::is_same_v<T, int32_t> ||
+                                  std::is_same_v<T, uint64_t> || std::is_same_v<T, int64_t>;
+template <class T>
+inline constexpr bool isScalar = isInteger<T> || std::is_same_v<T, float>;
+
+template <class T> constexpr int32_t recordSize();
+template <class T> constexpr int32_t recordAlign();
+
+template <class M>
+constexpr int32_t naturalAlign() {
+    if constexpr (isScalar<M>) {
+        return int32_t(sizeof(M));
+    } else if constexpr (IsFixedText<M>::value) {
+        return 1;
+    } else if constexpr (IsFixedArray<M>::value) {
+        using E = typename M::value_type;
+        if constexpr (XRecord<E>) return recordAlign<E>();
+        else return int32_t(sizeof(E));
+    } else {
+        return recordAlign<M>();
+    }
+}
+
+template <class M>
+constexpr int32_t wireSize() {
+    if constexpr (isScalar<M>) {
+        return int32_t(sizeof(M));
+    } else if constexpr (IsFixedText<M>::value) {
+        return int32_t(M::SizeConst);
+    } else if constexpr (IsFixedArray<M>::value) {
+        using E = typename M::value_type;
+        if constexpr (XRecord<E>) return int32_t(M::SizeConst) * recordSize<E>();
+        else return int32_t(M::SizeConst * sizeof(E));
+    } else {
+        return recordSize<M>();
+    }
+}
+
+template <class M>
+constexpr void checkKind() {
+    if constexpr (IsFixedArray<M>::value) {
+        using E = typename M::value_type;
+        static_assert(isInteger<E> || XRecord<E>, "arrays hold 8/16/32/64-bit integers or records only");
+    } else {
+        static_assert(isScalar<M> || IsFixedText<M>::value || XRecord<M>,
+                      "record fields are [u]int8..64_t, float, FixedText, FixedArray or records");
+    }
+}
+
+template <class R>
+constexpr int32_t packLimitOf() {
+    if constexpr (requires { R::packLimit; }) return R::packLimit;
+    else return 8;
+}
+
+constexpr int32_t roundUp(int32_t v, int32_t a) { return (v + a - 1) / a * a; }
+
+template <class R>
+constexpr size_t fieldCount() { return std::tuple_size_v<decltype(R::fields())>; }
+
+template <class R>
+struct Layout {
+    int32_t size = 0;
+    int32_t align = 1;
+    std::array<int32_t, fieldCount<R>()> offsets{};
+    std::array<int32_t, fieldCount<R>()> aligns{};
+};
+
+template <class R>
+constexpr Layout<R> computeLayout() {
+    Layout<R> out;
+    int32_t running = 0;
+    size_t i = 0;
+    std::apply(
+        [&](const auto&... f) {
+            auto one = [&](const auto& fld) {
+                using M = typename std::remove_cvref_t<decltype(fld)>::Member;
+                checkKind<M>();
+                const int32_t a = std::min(naturalAlign<M>(), packLimitOf<R>());
+                running = roundUp(running, a);
+                out.offsets[i] = running;
+                out.aligns[i] = a;
+                running += wireSize<M>();
+                out.align = std::max(out.align, a);
+                ++i;
+            };
+            (one(f), ...);
+        },
+        R::fields());
+    out.size = roundUp(running, out.align);
+    return out;
+}
+
+template <class R>
+inline constexpr Layout<R> layoutOf = computeLayout<R>();
+
+template <class T> constexpr int32_t recordSize() { return layoutOf<T>.size; }
+template <class T> constexpr int32_t recordAlign() { return layoutOf<T>.align; }
+
+// ---- writing: the output is zeroed and sized by the caller ----
+
+template <class V>
+inline void putScalar(uint8_t* out, V v) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(out, &v, sizeof(V));
+    } else {
+        using U = std::make_unsigned_t<std::conditional_t<std::is_same_v<V, float>, uint32_t, V>>;
+        U u;
+        std::memcpy(&u, &v, sizeof(V));
+        for (size_t b = 0; b < sizeof(V); ++b) out[b] = uint8_t(u >> (8 * b));
+    }
+}
+
+template <class V>
+inline V getScalar(const uint8_t* in) {
+    V v;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, in, sizeof(V));
+    } else {
+        using U = std::make_unsigned_t<std::conditional_t<std::is_same_v<V, float>, uint32_t, V>>;
+        U u = 0;
+        for (size_t b = 0; b < sizeof(V); ++b) u |= U(in[b]) << (8 * b);
+        std::memcpy(&v, &u, sizeof(V));
+    }
+    return v;
+}
+
+template <XRecord R>
+bool encodeRecord(const R& rec, uint8_t* out, std::string& err);
+
+template <class R, class M>
+bool encodeField(const R& rec, std::string_view name, const M& v, uint8_t* out, std::string& err) {
+    if constexpr (isScalar<M>) {
+        putScalar(out, v);
+    } else if constexpr (IsFixedText<M>::value) {
+        std::memcpy(out, v.bytes().data(), M::SizeConst);
+    } else if constexpr (IsFixedArray<M>::value) {
+        using E = typename M::value_type;
+        if (v.size() != M::SizeConst) {
+            err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
+            return false;
+        }
+        if constexpr (XRecord<E>) {
+            for (size_t k = 0; k < M::SizeConst; ++k)
+                if (!encodeRecord(v[k], out + k * size_t(recordSize<E>()), err)) return false;
+        } else if constexpr (sizeof(E) == 1 || std::endian::native == std::endian::little) {
+            std::memcpy(out, v.items().data(), M::SizeConst * sizeof(E));
+        } else {
+            for (size_t k = 0; k < M::SizeConst; ++k) putScalar(out + k * sizeof(E), v[k]);
+        }
+    } else {
+        return encodeRecord(v, out, err);
+    }
+    (void)rec;
+    return true;
+}
+
+template <XRecord R>
+bool encodeRecord(const R& rec, uint8_t* out, std::string& err) {
+    constexpr auto& L = layoutOf<R>;
+    bool ok = true;
+    size_t i = 0;
+    std::apply(
+        [&](const auto&... f) {
+            auto one = [&](const auto& fld) {
+                if (ok) ok = encodeField(rec, fld.name, rec.*(fld.member), out + L.offsets[i], err);
+                ++i;
+            };
+            (one(f), ...);
+        },
+        R::fields());
+    return ok;
+}
+
+// ---- reading: positions are absolute in the buffer, `off` counts from the
+// record's first byte ----
+
+struct Source {
+    const uint8_t* data;
+    int64_t len;
+    bool holds(int64_t pos, int64_t n) const { return pos >= 0 && pos + n <= len; }
+};
+
+template <XRecord R>
+bool decodeRecord(R& rec, const Source& src, int64_t start, int64_t& consumed, std::string& err);
+
+// The nested-record rule: read when at least its alignment's worth of bytes
+// remain at the aligned position, else keep the default and move on by the
+// alignment only.
+template <XRecord E>
+bool decodeNested(E& rec, const Source& src, int64_t start, int64_t& off, std::string& err) {
+    constexpr int32_t a = recordAlign<E>();
+    const int64_t pos = start + off;
+    if (src.len - pos < a) {
+        off += a;
+        return true;
+    }
+    int64_t used = 0;
+    if (!decodeRecord(rec, src, pos, used, err)) return false;
+    off += used;
+    return true;
+}
+
+template <class R, class M>
+bool decodeField(std::string_view name, M& v, const Source& src, int64_t start, int64_t& off, int32_t align,
+                 std::string& err) {
+    off = (off + align - 1) / align * align;
+    const int64_t pos = start + off;
+    auto outside = [&] {
+        err = std::string(R::recordName) + "::" + std::string(name) + " lies outside the buffer";
+        return false;
+    };
+    if constexpr (isScalar<M>) {
+        if (src.holds(pos, sizeof(M))) v = getScalar<M>(src.data + pos);
+        off += sizeof(M);
+    } else if constexpr (IsFixedText<M>::value) {
+        if (!src.holds(pos, M::SizeConst)) return outside();
+        std::memcpy(v.bytes().data(), src.data + pos, M::SizeConst);
+        off += M::SizeConst;
+    } else if constexpr (IsFixedArray<M>::value) {
+        using E = typename M::value_type;
+        if (v.size() != M::SizeConst) {
+            err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
+            return false;
+        }
+        if constexpr (XRecord<E>) {
+            for (size_t k = 0; k < M::SizeConst; ++k)
+                if (!decodeNested(v[k], src, start, off, err)) return false;
+        } else if constexpr (sizeof(E) == 1) {
+            if (!src.holds(pos, M::SizeConst)) return outside();
+            std::memcpy(v.items().data(), src.data + pos, M::SizeConst);
+            off += M::SizeConst;
+        } else {
+            for (size_t k = 0; k < M::SizeConst; ++k) {
+                const int64_t p = pos + int64_t(k * sizeof(E));
+                if (src.holds(p, sizeof(E))) v[k] = getScalar<E>(src.data + p);
+            }
+            off += int64_t(M::SizeConst * sizeof(E));
+        }
+    } else {
+        return decodeNested(v, src, start, off, err);
+    }
+    return true;
+}
+
+template <XRecord R>
+bool decodeRecord(R& rec, const Source& src, int64_t start, int64_t& consumed, std::string& err) {
+    constexpr auto& L = layoutOf<R>;
+    int64_t off = 0;
+    bool ok = true;
+    size_t i = 0;
+    std::apply(
+        [&](const auto&... f) {
+            auto one = [&](const auto& fld) {
+                if (ok) ok = decodeField<R>(fld.name, rec.*(fld.member), src, start, off, L.aligns[i], err);
+                ++i;
+            };
+            (one(f), ...);
+        },
+        R::fields());
+    consumed = (off + L.align - 1) / L.align * L.align;
+    return ok;
+}
+
+// ---- debug printing ----
+
+template <XRecord R>
+void printRecord(const R& rec, std::string& out);
+
+template <class M>
+void printValue(const M& v, std::string& out) {
+    if constexpr (std::is_same_v<M, float>) {
+        out += std::to_string(v);
+    } else if constexpr (isInteger<M>) {
+        if constexpr (std::is_signed_v<M>) out += std::to_string(int64_t(v));
+        else out += std::to_string(uint64_t(v));
+    } else if constexpr (IsFixedText<M>::value) {
+        out += '"';
+        out += v.text();
+        out += '"';
+    } else if constexpr (IsFixedArray<M>::value) {
+        out += '[';
+        for (size_t k = 0; k < M::SizeConst; ++k) {
+            if (k) out += ", ";
+            printValue(v[k], out);
+        }
+        out += ']';
+    } else {
+        printRecord(v, out);
+    }
+}
+
+template <XRecord R>
+void printRecord(const R& rec, std::string& out) {
+    out += R::recordName;
+    out += '{';
+    bool first = true;
+    std::apply(
+        [&](const auto&... f) {
+            auto one = [&](const auto& fld) {
+                if (!first) out += ", ";
+                first = false;
+                out += fld.name;
+                out += '=';
+                printValue(rec.*(fld.member), out);
+            };
+            (one(f), ...);
+        },
+        R::fields());
+    out += '}';
+}
+
+}  // namespace xconvert_detail
+
+template <size_t N>
+std::string FixedText<N>::str() const {
+    return xconvert_detail::decodeUtf8Lossy(raw_.data(), N);
+}
+
+template <size_t N>
+std::string FixedText<N>::text() const {
+    const auto* nul = static_cast<const uint8_t*>(std::memchr(raw_.data(), 0, N));
+    return xconvert_detail::decodeUtf8Lossy(raw_.data(), nul ? size_t(nul - raw_.data()) : N);
+}
+
+// What code that handles records of any type (packers, script bindings) needs
+// to know about one record type.
+struct XRecordInfo {
+    const char* name;
+    int32_t size;
+    int32_t align;
+    bool (*encode)(const void* rec, uint8_t* out, std::string& err);  // `size` zeroed bytes
+    bool (*decode)(void* rec, std::span<const uint8_t> data, int32_t& unAlignOffset, std::string& err);
+    std::string (*debugString)(const void* rec);
+};
+
+class XConvert {
+public:
+    using Bytes = std::vector<uint8_t>;
+
+    // The padded bytes of a record, or an error (already logged) when a field
+    // cannot be encoded; callers send nothing then.
+    template <XRecord T>
+    static XResult<Bytes> ToByte(const T& rec) {
+        Bytes out;
+        std::string err;
+        if (!AppendBytes(rec, out, err)) return XResult<Bytes>::fail(std::move(err));
+        return out;
+    }
+
+    // Appends the record's bytes to `out`; on failure `out` is left as it was.
+    template <XRecord T>
+    static bool AppendBytes(const T& rec, Bytes& out, std::string& err) {
+        return AppendBytes(&rec, Info<T>(), out, err);
+    }
+    static bool AppendBytes(const void* rec, const XRecordInfo& info, Bytes& out, std::string& err);
+
+    // One record from the start of `data`.
+    template <XRecord T>
+    static XResult<T> ToObject(std::span<const uint8_t> data) {
+        int32_t pos = 0;
+        return ToObject<T>(data, pos);
+    }
+
+    // One record from `unAlignOffset`, which then moves past the record's
+    // padded size. On failure the position is left unchanged.
+    template <XRecord T>
+    static XResult<T> ToObject(std::span<const uint8_t> data, int32_t& unAlignOffset) {
+        T rec{};
+        std::string err;
+        if (!readInto(&rec, data, unAlignOffset, err)) return XResult<T>::fail(std::move(err));
+        return rec;
+    }
+
+    // `count` records lying end to end from `unAlignOffset` (a server, prop or
+    // player list). A count that the remaining bytes cannot hold is a
+    // malformed message, never a run of default records.
+    template <XRecord T>
+    static XResult<std::vector<T>> ToObjectList(std::span<const uint8_t> data, int32_t& unAlignOffset,
+                                                int64_t count) {
+        constexpr int64_t size = GetObjectSize<T>();
+        const int64_t remaining = int64_t(data.size()) - unAlignOffset;
+        if (count < 0 || unAlignOffset < 0 || (size > 0 && count > remaining / size))
+            return XResult<std::vector<T>>::fail(std::string(T::recordName) + " list of " + std::to_string(count) +
+                                                 " does not fit in " + std::to_string(std::max<int64_t>(remaining, 0)) +
+                                                 " bytes");
+        std::vector<T> out(static_cast<size_t>(count));
+        int32_t pos = unAlignOffset;
+        std::string err;
+        for (auto& rec : out)
+            if (!readInto(&rec, data, pos, err)) return XResult<std::vector<T>>::fail(std::move(err));
+        unAlignOffset = pos;
+        return out;
+    }
+
+    template <XRecord T>
+    static constexpr int32_t GetObjectSize() { return xconvert_detail::recordSize<T>(); }
+    template <XRecord T>
+    static constexpr int32_t GetAlignSize() { return xconvert_detail::recordAlign<T>(); }
+
+    // The part of a text before its first NUL.
+    static std::string ByteArray2Str(std::string_view text);
+
+    // "Name{field=value, ...}", texts cut at their first NUL.
+    template <XRecord T>
+    static std::string ToDebugString(const T& rec) {
+        std::string out;
+        xconvert_detail::printRecord(rec, out);
+        return out;
+    }
+
+    template <XRecord T>
+    static const XRecordInfo& Info() {
+        static constexpr XRecordInfo info{
+            T::recordName,
+            GetObjectSize<T>(),
+            GetAlignSize<T>(),
+            [](const void* rec, uint8_t* out, std::string& err) {
+                return xconvert_detail::encodeRecord(*static_cast<const T*>(rec), out, err);
+            },
+            [](void* rec, std::span<const uint8_t> data, int32_t& pos, std::string& err) {
+                return readInto(static_cast<T*>(rec), data, pos, err);
+            },
+            [](const void* rec) { return ToDebugString(*static_cast<const T*>(rec)); },
+        };
+        return info;
+    }
+
+private:
+    template <XRecord T>
+    static bool readInto(T* rec, std::span<const uint8_t> data, int32_t& unAlignOffset, std::string& err) {
+        if (unAlignOffset < 0) {
+            err = std::string(T::recordName) + " read at negative offset";
+            return false;
+        }
+        const xconvert_detail::Source src{data.data(), int64_t(data.size())};
+        int64_t used = 0;
+        if (!xconvert_detail::decodeRecord(*rec, src, unAlignOffset, used, err)) return false;
+        const int64_t next = unAlignOffset + used;
+        unAlignOffset = int32_t(std::min<int64_t>(next, INT32_MAX));
+        return true;
+    }
+};
+
+// A record of any type, for code that is not a template (packers, scripts).
+class XRecordRef {
+public:
+    template <XRecord T>
+    XRecordRef(const T& rec) : rec_(&rec), info_(&XConvert::Info<T>()) {}  // NOLINT: any record converts
+    const void* get() const { return rec_; }
+    const XRecordInfo& info() const { return *info_; }
+    XResult<XConvert::Bytes> ToByte() const {
+        XConvert::Bytes out;
+        std::string err;
+        if (!XConvert::AppendBytes(rec_, *info_, out, err)) return XResult<XConvert::Bytes>::fail(std::move(err));
+        return out;
+    }
+
+private:
+    const void* rec_;
+    const XRecordInfo* info_;
+};

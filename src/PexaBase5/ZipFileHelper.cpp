@@ -1,0 +1,100 @@
+#include "PexaBase5/ZipFileHelper.h"
+
+#include "PexaBase5/LogManager.h"
+
+ZipFileHelper::~ZipFileHelper() {
+    // The worker writes into this object; an extraction is bounded, so wait for it.
+    if (m_pExtractThread.joinable()) m_pExtractThread.join();
+}
+
+void ZipFileHelper::init(const std::string& archivePath) {
+    auto zip = engine::ZipArchive::openFile(archivePath);
+    std::lock_guard lock(m_lock);
+    m_iStatus = Created;
+    if (zip) {
+        m_pZipFile.emplace(std::move(zip).value());
+    } else {
+        m_sErrorReason = zip.error();
+    }
+}
+
+void ZipFileHelper::extract(const std::string& destFolder) {
+    {
+        std::lock_guard lock(m_lock);
+        if (m_iStatus != Created || m_pExtractThread.joinable()) return;
+        m_iStatus = Extracting;
+    }
+    m_pExtractThread = std::thread([this, destFolder] { work(destFolder); });
+}
+
+void ZipFileHelper::fail(const std::string& reason) {
+    std::lock_guard lock(m_lock);
+    m_iStatus = Failed;
+    m_sErrorReason = reason;
+}
+
+void ZipFileHelper::work(std::string destFolder) {
+    if (!m_pZipFile) {
+        std::string reason;
+        {
+            std::lock_guard lock(m_lock);
+            reason = m_sErrorReason.empty() ? "archive not open" : m_sErrorReason;
+        }
+        fail(reason);
+        return;
+    }
+    // Refuse the whole pack when one entry would land outside the folder: a pack
+    // half-written is worse than none.
+    for (const auto& entry : m_pZipFile->entries()) {
+        std::string why = engine::ZipArchive::unsafeNameReason(entry.name);
+        if (why.empty() && entry.isLink) why = "symbolic link";
+        if (!why.empty()) {
+            std::string reason = "unsafe entry \"" + entry.name + "\": " + why;
+            m_pZipFile.reset();
+            fail(reason);
+            return;
+        }
+    }
+    auto report = m_pZipFile->extractAll(destFolder, [this](const engine::ZipProgress& p) {
+        std::lock_guard lock(m_lock);
+        m_iTotalEntries = p.totalEntries;
+        m_iCurrentEntries = p.entriesDone;
+        m_iTotalBytes = p.totalBytes;
+        m_iCurrentBytes = p.bytesDone;
+    });
+    m_pZipFile.reset();
+    if (!report) {
+        fail(report.error());
+    } else if (!report->refused.empty()) {
+        fail("refused entry \"" + report->refused.front() + "\"");
+    } else {
+        std::lock_guard lock(m_lock);
+        m_iStatus = Done;
+    }
+}
+
+bool ZipFileHelper::pollStatus() {
+    int64_t current, total;
+    int32_t status;
+    {
+        std::lock_guard lock(m_lock);
+        current = m_iCurrentEntries;
+        total = m_iTotalEntries;
+        status = m_iStatus;
+    }
+    if (onExtractProgress) onExtractProgress(current, total < 2 ? 1 : total, status);
+    if (status == Failed) {
+        LogManager::getInst()->LogError("ZipFileHelper extraction failed: " + errorReason());
+    }
+    return status == Extracting;
+}
+
+int32_t ZipFileHelper::status() const {
+    std::lock_guard lock(m_lock);
+    return m_iStatus;
+}
+
+std::string ZipFileHelper::errorReason() const {
+    std::lock_guard lock(m_lock);
+    return m_sErrorReason;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Unpacks a zip archive into a folder on a worker thread; a per-frame poll on
+// the main thread reports progress and the end state to onExtractProgress.
+//
+// Every entry must be a safe relative name: an absolute path, a ".." part or a
+// link fails the whole extraction (status 3) before anything is written.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/text/Zip.h"
+
+class ZipFileHelper {
+public:
+    enum Status : int32_t { Created = 0, Extracting = 1, Done = 2, Failed = 3 };
+
+    // (extracted entries, total entries, status); always called on the main thread.
+    std::function<void(int64_t, int64_t, int32_t)> onExtractProgress;
+
+    ZipFileHelper() = default;
+    ~ZipFileHelper();
+    ZipFileHelper(const ZipFileHelper&) = delete;
+    ZipFileHelper& operator=(const ZipFileHelper&) = delete;
+
+    // Opens the archive; a failure is kept and reported when extraction starts.
+    void init(const std::string& archivePath);
+    // Starts the worker. Only the first call does anything.
+    void extract(const std::string& destFolder);
+
+    // One frame of the status watch: calls onExtractProgress with what the worker
+    // reached. True while extraction goes on (poll again next frame).
+    bool pollStatus();
+
+    int32_t status() const;
+    std::string errorReason() const;
+
+private:
+    void work(std::string destFolder);
+    void fail(const std::string& reason);
+
+    std::optional<engine::ZipArchive> m_pZipFile;
+    std::thread m_pExtractThread;
+    int64_t m_iTotalBytes = 0;
+    int64_t m_iCurrentBytes = 0;
+    int64_t m_iTotalEntries = 0;
+    int64_t m_iCurrentEntries = 0;
+    int32_t m_iStatus = Created;
+    std::string m_sErrorReason;
+    mutable std::mutex m_lock;
+};

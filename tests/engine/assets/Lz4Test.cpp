@@ -1,0 +1,116 @@
+#include "engine/text/Lz4.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+using engine::lz4::decodeBlock;
+using engine::lz4::encodeBlock;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+Bytes cat(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+Bytes text(const std::string& s) { return Bytes(s.begin(), s.end()); }
+Bytes repeat(uint8_t b, size_t n) { return Bytes(n, b); }
+
+struct Vector {
+    const char* name;
+    Bytes input;
+    size_t outputSize;
+    bool ok;
+    Bytes expected;  // on success: the written prefix
+};
+
+}  // namespace
+
+TEST(Lz4Decode, HandWrittenBlocks) {
+    const Bytes lit528 = [] {
+        Bytes b(528);
+        for (size_t i = 0; i < b.size(); ++i) b[i] = static_cast<uint8_t>(i * 7);
+        return b;
+    }();
+    const std::vector<Vector> cases = {
+        {"empty input succeeds at once", {}, 16, true, {}},
+        {"end after literals", cat({{0x30}, text("abc")}), 3, true, text("abc")},
+        {"15 + 255 + 255 + 3 literals", cat({{0xF0, 255, 255, 3}, lit528}), 528, true, lit528},
+        {"offset 1 repeats the last byte", cat({{0x14}, text("a"), {0x01, 0x00}}), 9, true, repeat('a', 9)},
+        {"match 15 + 0 is 19 bytes", cat({{0x1F}, text("a"), {0x01, 0x00, 0x00}}), 20, true, repeat('a', 20)},
+        {"overlapping offset 2", cat({{0x22}, text("ab"), {0x02, 0x00}}), 8, true, text("abababab")},
+        {"literals after a match, then end after match",
+         cat({{0x20}, text("xy"), {0x02, 0x00}, {0x10}, text("z"), {0x03, 0x00}}), 16, true,
+         text("xyxyxyzxyzx")},
+        {"output need not be filled", cat({{0x20}, text("hi")}), 100, true, text("hi")},
+        {"offset 0 fails", cat({{0x10}, text("a"), {0x00, 0x00}}), 16, false, {}},
+        {"offset past the output written so far fails", cat({{0x10}, text("a"), {0x02, 0x00}}), 16, false, {}},
+        {"offset cut after one byte fails", cat({{0x10}, text("a"), {0x01}}), 16, false, {}},
+        {"literal extension missing fails", {0xF0}, 64, false, {}},
+        {"literal extension ending on 255 fails", {0xF0, 255}, 400, false, {}},
+        {"match extension missing fails", cat({{0x1F}, text("a"), {0x01, 0x00}}), 64, false, {}},
+        {"literals past the input fail", cat({{0x50}, text("abc")}), 16, false, {}},
+        {"literals past the output fail", cat({{0x40}, text("abcd")}), 3, false, {}},
+        {"match past the output fails", cat({{0x14}, text("a"), {0x01, 0x00}}), 8, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes out(c.outputSize, 0xEE);
+        size_t written = 12345;
+        EXPECT_EQ(decodeBlock(c.input, out, &written), c.ok);
+        if (c.ok) {
+            ASSERT_EQ(written, c.expected.size());
+            EXPECT_EQ(Bytes(out.begin(), out.begin() + static_cast<long>(written)), c.expected);
+        }
+    }
+}
+
+TEST(Lz4Decode, RangesAreCheckedAgainstTheirArrays) {
+    const Bytes in = cat({{0x30}, text("abc")});
+    Bytes out(8);
+    EXPECT_FALSE(decodeBlock(in, -1, 4, out, 0, 8));
+    EXPECT_FALSE(decodeBlock(in, 1, 4, out, 0, 8));
+    EXPECT_FALSE(decodeBlock(in, 0, 4, out, 6, 3));
+    EXPECT_FALSE(decodeBlock(in, 0, 4, out, 0, -1));
+    EXPECT_FALSE(decodeBlock(in, 0, INT64_MAX, out, 0, 8));
+    EXPECT_TRUE(decodeBlock(in, 0, 4, out, 5, 3));
+    EXPECT_EQ(std::string(out.begin() + 5, out.end()), "abc");
+}
+
+TEST(Lz4Decode, MatchMayNotReachBeforeTheBlocksOwnOutput) {
+    // The destination already holds bytes before dstOffset; a match must not read them.
+    Bytes out = text("PREFIX__________");
+    const Bytes in = cat({{0x10}, text("a"), {0x03, 0x00}});
+    EXPECT_FALSE(decodeBlock(in, 0, static_cast<int64_t>(in.size()), out, 6, 10));
+    const Bytes ok = cat({{0x10}, text("a"), {0x01, 0x00}});
+    EXPECT_TRUE(decodeBlock(ok, 0, static_cast<int64_t>(ok.size()), out, 6, 10));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "PREFIXaaaaa_____");
+}
+
+TEST(Lz4Encode, RoundTripsThroughOurDecoderInBothModes) {
+    std::mt19937 rng(7);
+    Bytes data;
+    for (int i = 0; i < 50000; ++i) {
+        // Mixed runs and noise so that both literals and long matches occur.
+        if (rng() % 3 == 0)
+            data.insert(data.end(), 20 + rng() % 300, static_cast<uint8_t>(rng()));
+        else
+            data.push_back(static_cast<uint8_t>(rng()));
+    }
+    for (bool hc : {false, true}) {
+        SCOPED_TRACE(hc ? "hc" : "fast");
+        const Bytes packed = encodeBlock(data, hc);
+        ASSERT_FALSE(packed.empty());
+        EXPECT_LT(packed.size(), data.size());
+        Bytes out(data.size());
+        size_t written = 0;
+        ASSERT_TRUE(decodeBlock(packed, out, &written));
+        EXPECT_EQ(written, data.size());
+        EXPECT_EQ(out, data);
+    }
+    EXPECT_TRUE(encodeBlock({}).empty());
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+
+#include <boost/asio/steady_timer.hpp>
+
+#include "engine/net/NetPool.h"
+
+namespace {
+
+using engine::net::NetPool;
+using engine::net::Resolved;
+using Ms = std::chrono::milliseconds;
+
+TEST(NetPoolTest, ParsesAddressLiterals) {
+    struct Case {
+        const char* text;
+        bool ok;
+        bool v6;
+    } cases[] = {{"127.0.0.1", true, false}, {"::1", true, true},       {"[::1]", true, true},
+                 {"fe80::1", true, true},     {"localhost", false, false}, {"", false, false},
+                 {"300.1.1.1", false, false}, {"[]", false, false},      {"1.2.3", false, false}};
+    for (const auto& c : cases) {
+        auto a = NetPool::parseLiteral(c.text);
+        EXPECT_EQ(a.has_value(), c.ok) << c.text;
+        if (a) {
+            EXPECT_EQ(a->is_v6(), c.v6) << c.text;
+        }
+    }
+}
+
+TEST(NetPoolTest, ResolvesLiteralsAndLocalNamesWithinTheirTimeout) {
+    auto literal = NetPool::resolve("::1", Ms(10));
+    ASSERT_TRUE(literal.ok());
+    EXPECT_EQ(literal.addresses.front().to_string(), "::1");
+
+    auto local = NetPool::resolve("localhost", Ms(2000));
+    ASSERT_TRUE(local.ok()) << local.error;
+    EXPECT_TRUE(local.addresses.front().is_loopback());
+
+    auto empty = NetPool::resolve("", Ms(10));
+    EXPECT_FALSE(empty.ok());
+    EXPECT_FALSE(empty.error.empty());
+}
+
+TEST(NetPoolTest, AsyncLookupsCompleteOnPoolThreads) {
+    NetPool pool(2);
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        std::promise<std::pair<Resolved, bool>> done;
+        pool.resolveAsync(host, Ms(2000), [&](Resolved r) { done.set_value({r, pool.onPoolThread()}); });
+        auto f = done.get_future();
+        ASSERT_EQ(f.wait_for(Ms(3000)), std::future_status::ready) << host;
+        auto [r, onPool] = f.get();
+        EXPECT_TRUE(r.ok()) << host << " " << r.error;
+        EXPECT_TRUE(onPool) << host;
+    }
+    EXPECT_FALSE(pool.onPoolThread());
+}
+
+TEST(NetPoolTest, RunsTimersAndSurvivesAFailingHandler) {
+    NetPool pool(2);
+    EXPECT_EQ(pool.threadCount(), 2u);
+    pool.post([] { throw std::runtime_error("handler fault"); });
+    std::promise<void> fired;
+    boost::asio::steady_timer timer(pool.context(), Ms(20));
+    timer.async_wait([&](const boost::system::error_code&) { fired.set_value(); });
+    EXPECT_EQ(fired.get_future().wait_for(Ms(2000)), std::future_status::ready);
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "engine/text/Gzip.h"
+
+#include <gtest/gtest.h>
+
+#include "TextTestSupport.h"
+#include "engine/text/Codec.h"
+
+using namespace engine;
+using texttest::fixture;
+using texttest::readFile;
+using texttest::toString;
+
+namespace {
+const std::string kHello = "Hello, gzip!\nThe quick brown fox jumps over the lazy dog.\n";
+}
+
+TEST(Gzip, ReadsFileWrittenByTheGzipTool) {
+    auto r = gzipDecompress(readFile(fixture("hello.txt.gz")));
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(toString(*r), kHello);
+}
+
+TEST(Gzip, ReadsEveryMemberOfAConcatenatedFile) {
+    auto r = gzipDecompress(readFile(fixture("two-members.gz")));
+    ASSERT_TRUE(r.ok()) << r.error();
+    EXPECT_EQ(toString(*r), kHello + "second member\n");
+}
+
+TEST(Gzip, CompressWritesAGzipHeaderAndRoundTripsInEachFormat) {
+    Bytes big;
+    for (int i = 0; i < 100000; ++i) big.push_back(static_cast<uint8_t>(i * 7 % 251));
+    Bytes gz = gzipCompress(big);
+    ASSERT_GE(gz.size(), 18u);
+    EXPECT_EQ(gz[0], 0x1f);
+    EXPECT_EQ(gz[1], 0x8b);
+    EXPECT_EQ(gz[2], 8);  // deflate
+    for (ZFormat f : {ZFormat::Gzip, ZFormat::Zlib, ZFormat::Raw}) {
+        auto back = decompress(compress(big, f), f);
+        ASSERT_TRUE(back.ok()) << back.error();
+        EXPECT_EQ(*back, big);
+    }
+    auto empty = gzipDecompress(gzipCompress({}));
+    ASSERT_TRUE(empty.ok());
+    EXPECT_TRUE(empty->empty());
+}
+
+TEST(Gzip, DamagedInputGivesAnError) {
+    Bytes good = readFile(fixture("hello.txt.gz"));
+    Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    Bytes badCrc = good;
+    badCrc[badCrc.size() - 6] ^= 0xff;
+    Bytes badHeader = good;
+    badHeader[0] = 0;
+    Bytes trailing = good;
+    trailing.push_back('x');
+    const std::pair<const char*, Bytes> cases[] = {
+        {"empty", {}}, {"cut", cut}, {"crc", badCrc}, {"header", badHeader}, {"trailing", trailing},
+        {"text", Bytes{'h', 'i'}},
+    };
+    for (const auto& [what, bytes] : cases) {
+        auto r = gzipDecompress(bytes);
+        EXPECT_FALSE(r.ok()) << what;
+        EXPECT_NE(r.error().find("gzip:"), std::string::npos) << what << ": " << r.error();
+    }
+    Bytes zlibData = compress(asBytes("abc"), ZFormat::Zlib);
+    zlibData.push_back(0);
+    EXPECT_FALSE(decompress(zlibData, ZFormat::Zlib).ok());
+}
+
+TEST(Gzip, OutputLimitStopsADecompressionBomb) {
+    Bytes zeros(1 << 20, 0);
+    Bytes gz = gzipCompress(zeros);
+    EXPECT_LT(gz.size(), 4096u);
+    auto r = gzipDecompress(gz, 1000);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.error().find("larger than 1000"), std::string::npos);
+    EXPECT_TRUE(gzipDecompress(gz, zeros.size()).ok());
+}

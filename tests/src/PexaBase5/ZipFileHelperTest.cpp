@@ -1,0 +1,172 @@
+#include "PexaBase5/ZipFileHelper.h"
+
+#include <zip.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+namespace fsys = std::filesystem;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        static int counter = 0;
+        path_ = fsys::temp_directory_path() /
+                ("hall_zip_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        fsys::remove_all(path_);
+        fsys::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fsys::remove_all(path_, ec);
+    }
+    fsys::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fsys::path path_;
+};
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// Writes a zip with libzip; names are stored as given (also hostile ones).
+void writeZip(const fsys::path& path, const Entries& entries) {
+    int err = 0;
+    zip_t* z = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    ASSERT_NE(z, nullptr);
+    for (const auto& [name, body] : entries) {
+        zip_source_t* src = zip_source_buffer(z, body.data(), body.size(), 0);
+        ASSERT_NE(src, nullptr);
+        ASSERT_GE(zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8), 0) << zip_strerror(z);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+std::string readAll(const fsys::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeAll(const fsys::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+using Call = std::tuple<int64_t, int64_t, int32_t>;
+
+// Polls once per "frame" until the watch ends; bounded by a real-time limit.
+std::vector<Call> runToEnd(ZipFileHelper& helper) {
+    std::vector<Call> calls;
+    helper.onExtractProgress = [&](int64_t done, int64_t total, int32_t status) {
+        calls.emplace_back(done, total, status);
+    };
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (helper.pollStatus() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return calls;
+}
+
+class ZipFileHelperTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::log::setStderrEnabled(false); }
+    void TearDown() override { engine::log::setStderrEnabled(true); }
+    TempFolder tmp;
+};
+
+TEST_F(ZipFileHelperTest, OneEntryReportsTotalOneAndEndsDone) {
+    writeZip(tmp / "one.zip", {{"lobby/version.txt", "ver:12\n"}});
+    ZipFileHelper helper;
+    helper.init((tmp / "one.zip").string());
+    EXPECT_EQ(helper.status(), ZipFileHelper::Created);
+    helper.extract((tmp / "out").string());
+    auto calls = runToEnd(helper);
+
+    ASSERT_FALSE(calls.empty());
+    for (size_t i = 0; i + 1 < calls.size(); ++i) {
+        EXPECT_EQ(std::get<1>(calls[i]), 1);
+        EXPECT_EQ(std::get<2>(calls[i]), ZipFileHelper::Extracting);
+    }
+    EXPECT_EQ(calls.back(), Call(1, 1, ZipFileHelper::Done));
+    EXPECT_EQ(readAll(tmp / "out/lobby/version.txt"), "ver:12\n");
+    EXPECT_FALSE(helper.pollStatus());  // the end state stays
+}
+
+TEST_F(ZipFileHelperTest, ManyEntriesCountUpToTheTotal) {
+    Entries entries;
+    for (int i = 0; i < 20; ++i) entries.emplace_back("res/f" + std::to_string(i), std::string(3000, char('a' + i)));
+    writeZip(tmp / "many.zip", entries);
+    ZipFileHelper helper;
+    helper.init((tmp / "many.zip").string());
+    helper.extract((tmp / "out").string());
+    auto calls = runToEnd(helper);
+    ASSERT_FALSE(calls.empty());
+    for (size_t i = 1; i < calls.size(); ++i) EXPECT_GE(std::get<0>(calls[i]), std::get<0>(calls[i - 1]));
+    EXPECT_EQ(calls.back(), Call(20, 20, ZipFileHelper::Done));
+    EXPECT_EQ(readAll(tmp / "out/res/f19"), std::string(3000, 't'));
+}
+
+TEST_F(ZipFileHelperTest, DamagedOrHostileArchivesEndFailedWithoutWritingOutside) {
+    writeZip(tmp / "good.zip", {{"a.txt", std::string(4000, 'q')}, {"b.txt", std::string(4000, 'r')}});
+    std::string good = readAll(tmp / "good.zip");
+    writeAll(tmp / "truncated.zip", good.substr(0, good.size() / 2));
+    std::string corrupt = good;
+    for (size_t i = 60; i < 90; ++i) corrupt[i] = char(corrupt[i] ^ 0x5a);  // inside the first entry's data
+    writeAll(tmp / "corrupt.zip", corrupt);
+    writeZip(tmp / "slip.zip", {{"ok.txt", "fine"}, {"../escape.txt", "out"}});
+    writeZip(tmp / "abs.zip", {{"/tmp/hall_abs_entry.txt", "out"}});
+    writeZip(tmp / "deep.zip", {{"res/../../up.txt", "out"}});
+
+    struct Case {
+        const char* archive;
+        const char* reasonPart;
+    };
+    const Case cases[] = {
+        {"truncated.zip", ""}, {"corrupt.zip", ""},         {"slip.zip", "../escape.txt"},
+        {"abs.zip", "/tmp"},   {"deep.zip", "res/../../up"}, {"missing.zip", ""},
+    };
+    for (const Case& c : cases) {
+        engine::log::LogCapture logs;
+        ZipFileHelper helper;
+        helper.init((tmp / c.archive).string());
+        fsys::path out = tmp / (std::string("out_") + c.archive);
+        helper.extract(out.string());
+        auto calls = runToEnd(helper);
+        ASSERT_FALSE(calls.empty()) << c.archive;
+        EXPECT_EQ(std::get<2>(calls.back()), ZipFileHelper::Failed) << c.archive;
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const Call& k) { return std::get<2>(k) == ZipFileHelper::Failed; }),
+                  1)
+            << c.archive;
+        EXPECT_FALSE(helper.errorReason().empty()) << c.archive;
+        EXPECT_NE(helper.errorReason().find(c.reasonPart), std::string::npos) << helper.errorReason();
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "ZipFileHelper extraction failed"), 1u) << c.archive;
+    }
+    EXPECT_FALSE(fsys::exists(tmp / "escape.txt"));
+    EXPECT_FALSE(fsys::exists(tmp / "up.txt"));
+    EXPECT_FALSE(fsys::exists("/tmp/hall_abs_entry.txt"));
+    EXPECT_FALSE(fsys::exists(tmp / "out_slip.zip/ok.txt"));  // refused as a whole
+}
+
+TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheEnd) {
+    writeZip(tmp / "one.zip", {{"x", "y"}});
+    ZipFileHelper helper;
+    helper.init((tmp / "one.zip").string());
+    helper.extract((tmp / "out").string());
+    while (helper.status() == ZipFileHelper::Extracting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto calls = runToEnd(helper);  // sets the callback only now
+    EXPECT_EQ(calls, (std::vector<Call>{Call(1, 1, ZipFileHelper::Done)}));
+}
+
+}  // namespace
