@@ -115,6 +115,20 @@ private:
     size_t length_ = N;
 };
 
+template <class T>
+concept XRecord = requires {
+    T::fields();
+    { T::recordName } -> std::convertible_to<const char*>;
+};
+
+// The size annotation of a text or array field, as the field's type gives it:
+// the byte count of a text or the element count of an array, and for an
+// array of records the element record's name. Other fields have none (0).
+struct MyAttribute {
+    int32_t SizeConst = 0;
+    const char* ArrayType = nullptr;
+};
+
 // One entry of a record's field list.
 template <class R, class M>
 struct XField {
@@ -122,18 +136,24 @@ struct XField {
     using Member = M;
     std::string_view name;
     M R::*member;
+
+    static constexpr MyAttribute attribute() {
+        if constexpr (requires { M::SizeConst; }) {
+            if constexpr (requires { typename M::value_type; }) {
+                if constexpr (XRecord<typename M::value_type>)
+                    return {int32_t(M::SizeConst), M::value_type::recordName};
+            }
+            return {int32_t(M::SizeConst), nullptr};
+        } else {
+            return {};
+        }
+    }
 };
 
 template <class R, class M>
 constexpr XField<R, M> field(std::string_view name, M R::*member) {
     return {name, member};
 }
-
-template <class T>
-concept XRecord = requires {
-    T::fields();
-    { T::recordName } -> std::convertible_to<const char*>;
-};
 
 // The result of an encode or a decode: a value, or the error that stopped it.
 template <class T>
