@@ -39,7 +39,7 @@ struct Entry {
     double length = 0;
     double frameRate = 0;
     // Set instead of `payload` by a parse that does not copy: a view into its input.
-    std::span<const uint8_t> view;
+    std::span<const uint8_t> view{};
     bool viewed = false;
     std::span<const uint8_t> bytes() const { return viewed ? view : std::span<const uint8_t>(payload); }
 };
