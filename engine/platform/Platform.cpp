@@ -1,5 +1,7 @@
 #include "engine/platform/Platform.h"
 
+#include <atomic>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,20 +14,24 @@ std::unique_ptr<Platform>& slot() {
 }  // namespace
 
 Platform::Platform() : files_(app.sandbox()) {
+    static std::atomic<uint64_t> generations{0};
+    generation_ = ++generations;
     auto scripted = std::make_shared<ScriptedPlatformSide>();
     scripted_ = scripted.get();
     side_ = std::move(scripted);
 }
 
 Platform& Platform::current() {
-    if (!slot()) slot() = std::make_unique<Platform>();
+    if (!slot()) {
+        slot() = std::make_unique<Platform>();
+        attachPlatformToHost();
+    }
     return *slot();
 }
 
 Platform& Platform::reset() {
-    std::filesystem::path root = slot() ? slot()->app.sandbox() : std::filesystem::path();
     slot() = std::make_unique<Platform>();
-    if (!root.empty()) slot()->setSandbox(root);
+    attachPlatformToHost();
     return *slot();
 }
 
@@ -54,7 +60,7 @@ void Platform::removeOrientationListener(int id) {
     std::erase_if(orientationListeners_, [id](const auto& l) { return l.first == id; });
 }
 
-void Platform::beginFrame() {
+void Platform::deliverFrameEvents() {
     app.deliverEvents();
     if (scripted_) {
         scripted_->deliver([this](const ObjectMessage& m) {
@@ -72,7 +78,6 @@ void Platform::beginFrame() {
             }
         }
     }
-    input.snapshot();
 }
 
 }  // namespace engine

@@ -3,10 +3,12 @@
 // side and the sandboxed files. One is current at a time (Platform::current());
 // tests call Platform::reset() for a fresh one.
 //
-// beginFrame() is the frame-start work, in this order: app events to their
-// listeners; device answers (permission answers, then object messages to the
-// message sink); the asked screen orientation applied; the input snapshot.
-// The frame loop calls it once per frame; without one, tests call it.
+// Frame-start work, in this order: app events to their listeners; device
+// answers (permission answers, then object messages to the message sink); the
+// asked screen orientation applied (deliverFrameEvents); then the input
+// snapshot. The frame loop runs the two in its app-event and input phases
+// (attached by Platform::current(), see HostBinding.cpp); without a loop,
+// tests call beginFrame(), which does both.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,7 +26,7 @@ public:
     Platform();
 
     static Platform& current();
-    // Replaces the current platform with a fresh one (sandbox kept).
+    // Replaces the current platform with a fresh one (all defaults).
     static Platform& reset();
 
     App app;
@@ -49,7 +51,13 @@ public:
     int addOrientationListener(std::function<void(ScreenOrientation)> listener);
     void removeOrientationListener(int id);
 
-    void beginFrame();
+    void deliverFrameEvents();
+    void beginFrame() {
+        deliverFrameEvents();
+        input.snapshot();
+    }
+    // Changes with every new platform (reset), so per-platform wiring can tell.
+    uint64_t generation() const { return generation_; }
 
 private:
     Files files_;
@@ -59,6 +67,10 @@ private:
     std::vector<ObjectMessage> undelivered_;
     std::vector<std::pair<int, std::function<void(ScreenOrientation)>>> orientationListeners_;
     int nextId_ = 1;
+    uint64_t generation_;
 };
+
+// Hooks the platform into the frame loop's phases (idempotent; done on first use).
+void attachPlatformToHost();
 
 }  // namespace engine
