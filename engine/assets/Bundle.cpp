@@ -40,12 +40,12 @@ bool typeMatches(const AssetPtr& a, std::string_view type) { return a && (type.e
 
 void AssetRequest::whenDone(std::function<void()> fn) {
     if (!fn) return;
-    if (done_) fn();
+    if (isDone()) fn();
     else waiters_.push_back(std::move(fn));
 }
 
 void AssetRequest::finish() {
-    done_ = true;
+    complete();
     auto waiters = std::move(waiters_);
     waiters_.clear();
     for (auto& w : waiters) w();
