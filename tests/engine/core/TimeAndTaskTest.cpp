@@ -362,3 +362,28 @@ TEST(InvokeTest, UnregisteredNamesAreRefusedAndDestroyedTargetsDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Counter : engine::Component {
+    engine::Task count() {
+        for (int i = 1;; ++i) co_yield i;
+    }
+};
+
+TEST(TaskTest, YieldedValuesAndStartByName) {
+    engine::registerTaskByName<Counter>("count", &Counter::count);
+    engine::EngineHost host;
+    auto* c = engine::SceneObject::create("c")->add<Counter>();
+    engine::TaskHandle h = c->startTask(std::string_view("count"));
+    EXPECT_EQ(std::any_cast<int>(c->taskCurrent(h)), 1);
+    host.stepFrames(2, 0.01);
+    EXPECT_EQ(std::any_cast<int>(c->taskCurrent(h)), 3);
+    engine::log::LogCapture capture;
+    EXPECT_FALSE(c->startTask(std::string_view("nope")));
+    EXPECT_EQ(capture.count(engine::log::Level::Error, "no task named 'nope'"), 1u);
+    c->stopTask(h);
+    EXPECT_FALSE(c->taskCurrent(h).has_value());
+}
+
+}  // namespace
