@@ -98,6 +98,11 @@ TEST(WallClockTest, TestEpochMovesWithTheManualClockAndAdvance) {
     EXPECT_EQ(WallClock::unixMs(), 1'700'000'001'500);
     EXPECT_EQ(WallClock::localTicks() - WallClock::utcTicks(), 345LL * 60 * WallClock::kTicksPerSecond);
     EXPECT_EQ(WallClock::utcTicks(), WallClock::kUnixEpochTicks + 17'000'000'015'000'000LL);
+    // Following fixed steps: two 50 ms steps add 100 ms on top of the real 100 ms.
+    Time::setFixedDeltaTime(0.05f);
+    WallClock::setFollowFixedSteps(true);
+    host.step(0.1);
+    EXPECT_EQ(WallClock::unixMs(), 1'700'000'001'700);
     WallClock::useSystem();
 }
 
