@@ -1,0 +1,91 @@
+#include "engine/render/RenderTarget.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace engine {
+
+size_t RenderTargetDesc::hash() const {
+    size_t h = std::hash<int>{}(width);
+    for (int v : {height, depthBits, msaa, hdr ? 1 : 0}) h = h * 1000003u ^ std::hash<int>{}(v);
+    return h;
+}
+
+RenderTarget::RenderTarget(RenderTargetDesc desc, std::string name) : desc_(desc), name_(std::move(name)) {
+    desc_.width = std::max(desc_.width, 1);
+    desc_.height = std::max(desc_.height, 1);
+}
+
+void RenderTarget::create() {
+    if (created_) return;
+    pixels_.assign(static_cast<size_t>(desc_.width) * static_cast<size_t>(desc_.height), Color::clear());
+    created_ = true;
+}
+
+void RenderTarget::release() {
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    created_ = false;
+}
+
+Color RenderTarget::pixel(int x, int y) const {
+    if (!created_ || x < 0 || y < 0 || x >= desc_.width || y >= desc_.height) return Color::clear();
+    return pixels_[static_cast<size_t>(y) * static_cast<size_t>(desc_.width) + static_cast<size_t>(x)];
+}
+
+void RenderTarget::setPixel(int x, int y, Color c) {
+    create();
+    if (x < 0 || y < 0 || x >= desc_.width || y >= desc_.height) return;
+    pixels_[static_cast<size_t>(y) * static_cast<size_t>(desc_.width) + static_cast<size_t>(x)] = c;
+}
+
+void RenderTarget::clear(Color c) {
+    create();
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
+
+void RenderTarget::fillRect(float x0, float y0, float x1, float y1, Color c) {
+    create();
+    if (!(x0 < x1) || !(y0 < y1)) return;
+    // Pixel i is covered when its centre i + 0.5 lies in [x0, x1).
+    auto first = [](float v, int n) { return std::clamp(static_cast<int>(std::ceil(v - 0.5f)), 0, n); };
+    int ix0 = first(x0, desc_.width), ix1 = first(x1, desc_.width);
+    int iy0 = first(y0, desc_.height), iy1 = first(y1, desc_.height);
+    for (int y = iy0; y < iy1; ++y)
+        for (int x = ix0; x < ix1; ++x) setPixel(x, y, c);
+}
+
+int RenderTarget::countPixels(Color c) const {
+    return static_cast<int>(std::count_if(pixels_.begin(), pixels_.end(), [&](const Color& p) { return p.equalsExactly(c); }));
+}
+
+RenderTargetPool& RenderTargetPool::main() {
+    static RenderTargetPool pool;
+    return pool;
+}
+
+std::shared_ptr<RenderTarget> RenderTargetPool::getTemporary(const RenderTargetDesc& desc) {
+    for (auto it = free_.begin(); it != free_.end(); ++it)
+        if ((*it)->desc() == desc) {
+            auto t = *it;
+            free_.erase(it);
+            return t;
+        }
+    ++created_;
+    auto t = std::make_shared<RenderTarget>(desc, "TempBuffer");
+    t->create();
+    return t;
+}
+
+void RenderTargetPool::releaseTemporary(const std::shared_ptr<RenderTarget>& target) {
+    if (!target || std::find(free_.begin(), free_.end(), target) != free_.end()) return;
+    free_.push_back(target);
+}
+
+void RenderTargetPool::clear() {
+    free_.clear();
+    created_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// RenderTarget: an off-screen target that keeps its RGBA pixels across renders
+// (row 0 at the bottom), created from a descriptor. RenderTargetPool hands out
+// temporary targets and reuses released ones with an equal descriptor.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+struct RenderTargetDesc {
+    int width = 256;
+    int height = 256;
+    int depthBits = 0;  // 24 includes stencil bits
+    int msaa = 1;
+    bool hdr = false;
+    bool operator==(const RenderTargetDesc&) const = default;
+    size_t hash() const;
+};
+
+class RenderTarget : public Object {
+public:
+    explicit RenderTarget(RenderTargetDesc desc, std::string name = "RenderTarget");
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const RenderTargetDesc& desc() const { return desc_; }
+    int width() const { return desc_.width; }
+    int height() const { return desc_.height; }
+    bool created() const { return created_; }
+    // Allocates the pixels (transparent black); idempotent.
+    void create();
+    // Drops the pixels; the next create() starts clear again.
+    void release();
+
+    // Out-of-range reads give transparent black, writes are ignored.
+    Color pixel(int x, int y) const;
+    void setPixel(int x, int y, Color c);
+    void clear(Color c);
+    // Fills the pixels whose centres lie in [x0, x1) x [y0, y1), clipped to the target.
+    void fillRect(float x0, float y0, float x1, float y1, Color c);
+    // Pixels equal to c exactly.
+    int countPixels(Color c) const;
+
+private:
+    RenderTargetDesc desc_;
+    std::string name_;
+    bool created_ = false;
+    std::vector<Color> pixels_;
+};
+
+class RenderTargetPool {
+public:
+    static RenderTargetPool& main();
+    // A released target with an equal descriptor, or a new one.
+    std::shared_ptr<RenderTarget> getTemporary(const RenderTargetDesc& desc);
+    void releaseTemporary(const std::shared_ptr<RenderTarget>& target);
+    size_t freeCount() const { return free_.size(); }
+    size_t createdCount() const { return created_; }
+    void clear();
+
+private:
+    std::vector<std::shared_ptr<RenderTarget>> free_;
+    size_t created_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/ui/Bindings.h"
+
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Bindings.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Bindings.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScreenScaler.h"
+
+namespace engine {
+
+namespace {
+
+void registerGeometry() {
+    reg::Class<RectTransform>("RectTransform")
+        .base<Transform>()
+        .prop("anchorMin", &RectTransform::anchorMin, &RectTransform::setAnchorMin, reg::serialized)
+        .prop("anchorMax", &RectTransform::anchorMax, &RectTransform::setAnchorMax, reg::serialized)
+        .prop("pivot", &RectTransform::pivot, &RectTransform::setPivot, reg::serialized)
+        .prop("sizeDelta", &RectTransform::sizeDelta, &RectTransform::setSizeDelta, reg::serialized)
+        .prop("anchoredPosition", &RectTransform::anchoredPosition, &RectTransform::setAnchoredPosition,
+              reg::serialized)
+        .prop("anchoredPosition3D", &RectTransform::anchoredPosition3D, &RectTransform::setAnchoredPosition3D)
+        .prop("offsetMin", &RectTransform::offsetMin, &RectTransform::setOffsetMin, reg::serialized)
+        .prop("offsetMax", &RectTransform::offsetMax, &RectTransform::setOffsetMax, reg::serialized)
+        .prop("rect", &RectTransform::rect)
+        .method("SetSizeWithCurrentAnchors", &RectTransform::setSizeWithCurrentAnchors)
+        .method("SetInsetAndSizeFromParentEdge", &RectTransform::setInsetAndSizeFromParentEdge)
+        .method("GetWorldCorners", [](RectTransform& r) {
+            auto c = r.worldCorners();
+            return ValueArray{Value::boxed(c[0]), Value::boxed(c[1]), Value::boxed(c[2]), Value::boxed(c[3])};
+        });
+    reg::Enum<RectAxis>("RectTransform.Axis").value("Horizontal", RectAxis::Horizontal).value("Vertical", RectAxis::Vertical);
+    reg::Enum<RectEdge>("RectTransform.Edge")
+        .value("Left", RectEdge::Left)
+        .value("Right", RectEdge::Right)
+        .value("Top", RectEdge::Top)
+        .value("Bottom", RectEdge::Bottom);
+
+    struct RectUtilClass {};
+    reg::Class<RectUtilClass>("RectUtil")
+        .staticMethod("ScreenPointToLocalPointInRectangle",
+                      [](RectTransform* r, Vector2 p, Camera* cam, Vector2& local) {
+                          return r && RectUtil::screenPointToLocalPointInRectangle(*r, p, cam, local);
+                      })
+        .staticMethod("RectangleContainsScreenPoint",
+                      [](RectTransform* r, Vector2 p, Camera* cam) {
+                          return r && RectUtil::rectangleContainsScreenPoint(*r, p, cam);
+                      })
+        .staticMethod("WorldToScreenPoint", [](Camera* cam, Vector3 w) { return RectUtil::worldToScreenPoint(cam, w); });
+}
+
+void registerCanvas() {
+    reg::Enum<RenderMode>("RenderMode")
+        .value("ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay)
+        .value("ScreenSpaceCamera", RenderMode::ScreenSpaceCamera)
+        .value("WorldSpace", RenderMode::WorldSpace);
+    reg::Class<Canvas>("Canvas")
+        .base<Component>()
+        .prop("renderMode", &Canvas::renderMode, &Canvas::setRenderMode, reg::serialized)
+        .prop("worldCamera", &Canvas::worldCamera, &Canvas::setWorldCamera, reg::serialized)
+        .field("planeDistance", &Canvas::planeDistance, reg::serialized)
+        .prop("scaleFactor", &Canvas::scaleFactor, &Canvas::setScaleFactor, reg::serialized)
+        .field("referencePixelsPerUnit", &Canvas::referencePixelsPerUnit, reg::serialized)
+        .field("pixelPerfect", &Canvas::pixelPerfect, reg::serialized)
+        .field("overrideSorting", &Canvas::overrideSorting, reg::serialized)
+        .prop("sortingOrder", &Canvas::sortingOrder, &Canvas::setSortingOrder, reg::serialized)
+        .prop("sortingLayerName", &Canvas::sortingLayerName, &Canvas::setSortingLayerName, reg::serialized)
+        .prop("isRootCanvas", &Canvas::isRootCanvas)
+        .prop("rootCanvas", &Canvas::rootCanvas)
+        .staticMethod("ForceUpdateCanvases", [] { Canvas::forceUpdateCanvases(); });
+    reg::Class<UiGroup>("UiGroup")
+        .base<Component>()
+        .field("alpha", &UiGroup::alpha, reg::serialized)
+        .field("interactable", &UiGroup::interactable, reg::serialized)
+        .field("blocksRaycasts", &UiGroup::blocksRaycasts, reg::serialized)
+        .field("ignoreParentGroups", &UiGroup::ignoreParentGroups, reg::serialized);
+    reg::Enum<ScaleMode>("ScreenScaler.ScaleMode")
+        .value("ConstantPixelSize", ScaleMode::ConstantPixelSize)
+        .value("ScaleWithScreenSize", ScaleMode::ScaleWithScreenSize)
+        .value("ConstantPhysicalSize", ScaleMode::ConstantPhysicalSize);
+    reg::Enum<ScreenMatchMode>("ScreenScaler.ScreenMatchMode")
+        .value("MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight)
+        .value("Expand", ScreenMatchMode::Expand)
+        .value("Shrink", ScreenMatchMode::Shrink);
+    reg::Class<ScreenScaler>("ScreenScaler")
+        .base<Component>()
+        .field("uiScaleMode", &ScreenScaler::uiScaleMode, reg::serialized)
+        .field("scaleFactor", &ScreenScaler::scaleFactor, reg::serialized)
+        .field("referenceResolution", &ScreenScaler::referenceResolution, reg::serialized)
+        .field("screenMatchMode", &ScreenScaler::screenMatchMode, reg::serialized)
+        .field("matchWidthOrHeight", &ScreenScaler::matchWidthOrHeight, reg::serialized)
+        .field("referencePixelsPerUnit", &ScreenScaler::referencePixelsPerUnit, reg::serialized);
+    registerComponentType<Canvas>("Canvas");
+    registerComponentType<UiGroup>("UiGroup");
+    registerComponentType<ScreenScaler>("ScreenScaler");
+}
+
+}  // namespace
+
+void registerUiBindings() {
+    registerCoreBindings();
+    registerRenderBindings();
+    reg::runOnce("engine.ui", [] {
+        registerGeometry();
+        registerCanvas();
+        setRectTransformMaker([](SceneObject* obj) -> Transform* { return obj->add<RectTransform>(); });
+    });
+    CanvasUpdate::attachToHost();
+}
+
+}  // namespace engine
