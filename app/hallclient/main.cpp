@@ -1,9 +1,26 @@
-#include <cstdio>
+// The client: boots the engine headless and runs the frame loop on the real clock.
+#include <CLI/CLI.hpp>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
-int main() {
-    ENGINE_LOG_INFO("hallclient: start");
-    ENGINE_LOG_INFO("hallclient: end");
+int main(int argc, char** argv) {
+    CLI::App app{"hallclient: the game-hall client (headless engine)"};
+    double frameRate = 30.0;
+    double duration = 0.0;
+    int seed = 0;
+    app.add_option("--frame-rate", frameRate, "Frames per second (0 = as fast as possible)")->check(CLI::NonNegativeNumber);
+    app.add_option("--duration", duration, "Seconds to run before an orderly end (0 = until quit)")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--seed", seed, "Seed of the engine's random source");
+    CLI11_PARSE(app, argc, argv);
+
+    engine::EngineHost host(engine::EngineHost::ClockKind::Real);
+    engine::Random::initState(seed);
+    ENGINE_LOG_INFO("hallclient: start (frame rate {}, duration {} s, seed {})", frameRate, duration, seed);
+    host.run(frameRate, duration);
+    ENGINE_LOG_INFO("hallclient: end after {} frames", engine::Time::frameCount());
     return 0;
 }

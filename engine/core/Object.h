@@ -23,7 +23,6 @@ class Object {
 public:
     Object();
     virtual ~Object();
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     // Unique for the run, never reused.
@@ -34,6 +33,8 @@ public:
     const std::shared_ptr<detail::Anchor>& anchor() const { return anchor_; }
 
 protected:
+    // A copy is a new object: fresh id, fresh handle anchor (clones of components).
+    Object(const Object&) : Object() {}
     // Called by the owner when the object is destroyed; Refs read null from here on.
     void markDestroyed() { anchor_->object = nullptr; }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
 
 namespace {
 
@@ -46,14 +47,20 @@ const uint8_t kZeroIv[16] = {};
 
 }  // namespace
 
-struct AESCrypt::aes_ctx::Evp {
-    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
-    ~Evp() { EVP_CIPHER_CTX_free(ctx); }
-};
-
-AESCrypt::aes_ctx::~aes_ctx() = default;
-AESCrypt::aes_ctx::aes_ctx(aes_ctx&&) noexcept = default;
-AESCrypt::aes_ctx& AESCrypt::aes_ctx::operator=(aes_ctx&&) noexcept = default;
+AESCrypt::aes_ctx::aes_ctx() : evp(EVP_CIPHER_CTX_new()) {}
+AESCrypt::aes_ctx::~aes_ctx() { EVP_CIPHER_CTX_free(evp); }
+AESCrypt::aes_ctx::aes_ctx(aes_ctx&& o) noexcept
+    : n_rnd(o.n_rnd), n_blk(o.n_blk), evp(std::exchange(o.evp, nullptr)), chainState(o.chainState) {}
+AESCrypt::aes_ctx& AESCrypt::aes_ctx::operator=(aes_ctx&& o) noexcept {
+    if (this != &o) {
+        EVP_CIPHER_CTX_free(evp);
+        evp = std::exchange(o.evp, nullptr);
+        n_rnd = o.n_rnd;
+        n_blk = o.n_blk;
+        chainState = o.chainState;
+    }
+    return *this;
+}
 
 std::string AESCrypt::KEY() {
     auto& s = settings();
@@ -82,9 +89,8 @@ std::optional<AESCrypt::aes_ctx> AESCrypt::prepare(const Block& key, bool encryp
     const EVP_CIPHER* cipher = cbcCipher();
     if (!cipher) return std::nullopt;
     aes_ctx ctx;
-    ctx.evp = std::make_unique<aes_ctx::Evp>();
     ctx.n_blk = encrypt ? 17 : 18;
-    EVP_CIPHER_CTX* c = ctx.evp->ctx;
+    EVP_CIPHER_CTX* c = ctx.evp;
     if (!c || EVP_CipherInit_ex(c, cipher, nullptr, key.data(), kZeroIv, encrypt ? 1 : 0) != 1 ||
         EVP_CIPHER_CTX_set_padding(c, 0) != 1)
         return std::nullopt;
@@ -96,26 +102,75 @@ std::optional<AESCrypt::aes_ctx> AESCrypt::DecryptKey(const Block& key) { return
 std::optional<AESCrypt::aes_ctx> AESCrypt::EncryptKey(std::string_view strKey) { return prepare(MakeKey(strKey), true); }
 std::optional<AESCrypt::aes_ctx> AESCrypt::DecryptKey(std::string_view strKey) { return prepare(MakeKey(strKey), false); }
 
-bool AESCrypt::chain(aes_ctx& ctx, const uint8_t* iv, const uint8_t* in, uint8_t* out, size_t n) {
-    EVP_CIPHER_CTX* c = ctx.evp->ctx;
-    if (EVP_CipherInit_ex(c, nullptr, nullptr, nullptr, iv, -1) != 1) return false;
+bool AESCrypt::run(aes_ctx& ctx, const uint8_t* in, uint8_t* out, size_t n) {
+    if (n == 0) return true;
+    Block last;
+    std::copy_n(in + 16 * (n - 1), 16, last.begin());
     int written = 0;
     const int len = int(n * 16);
-    return EVP_CipherUpdate(c, out, &written, in, len) == 1 && written == len;
+    if (EVP_CipherUpdate(ctx.evp, out, &written, in, len) != 1 || written != len) return false;
+    // The chain goes on from the last ciphertext block: output when
+    // encrypting, input when decrypting.
+    if (ctx.encrypting()) std::copy_n(out + 16 * (n - 1), 16, ctx.chainState.begin());
+    else ctx.chainState = last;
+    return true;
 }
 
-// With a zero IV one CBC block is the plain block cipher.
+bool AESCrypt::chain(aes_ctx& ctx, const uint8_t* iv, const uint8_t* in, uint8_t* out, size_t n) {
+    if (n == 0) return true;
+    const Block state = ctx.chainState;
+    if (ctx.encrypting()) {
+        // E(P1 ^ iv) on a chain standing at `state`: feed P1 ^ iv ^ state.
+        Block first;
+        for (int i = 0; i < 16; ++i) first[i] = in[i] ^ iv[i] ^ state[i];
+        return run(ctx, first.data(), out, 1) && run(ctx, in + 16, out + 16, n - 1);
+    }
+    Block ivCopy;
+    std::copy_n(iv, 16, ivCopy.begin());  // iv may lie in the bytes being overwritten
+    if (!run(ctx, in, out, n)) return false;
+    for (int i = 0; i < 16; ++i) out[i] ^= state[i] ^ ivCopy[i];
+    return true;
+}
+
+// The plain block cipher is one CBC step with the chain state cancelled out,
+// so the context never needs setting up again within a message.
 bool AESCrypt::EncryptBlk(const uint8_t* in_blk, uint8_t* out_blk, aes_ctx& ctx) {
-    return ctx.encrypting() && chain(ctx, kZeroIv, in_blk, out_blk, 1);
+    if (!ctx.encrypting()) return false;
+    Block t;
+    for (int i = 0; i < 16; ++i) t[i] = in_blk[i] ^ ctx.chainState[i];
+    return run(ctx, t.data(), out_blk, 1);
 }
 
 bool AESCrypt::DecryptBlk(const uint8_t* in_blk, uint8_t* out_blk, aes_ctx& ctx) {
-    return !ctx.encrypting() && chain(ctx, kZeroIv, in_blk, out_blk, 1);
+    if (ctx.encrypting()) return false;
+    const Block state = ctx.chainState;
+    if (!run(ctx, in_blk, out_blk, 1)) return false;
+    for (int i = 0; i < 16; ++i) out_blk[i] ^= state[i];
+    return true;
 }
+
+namespace {
+
+// Fresh first blocks from OpenSSL's CSPRNG, drawn in batches per thread: one
+// call per message would cost more than encrypting a kilobyte.
+bool firstBlock(AESCrypt::Block& v) {
+    thread_local std::array<uint8_t, 4096> pool;
+    thread_local size_t used = pool.size();
+    if (used == pool.size()) {
+        if (RAND_bytes(pool.data(), int(pool.size())) != 1) return false;
+        used = 0;
+    }
+    std::copy_n(pool.begin() + used, 16, v.begin());
+    std::fill_n(pool.begin() + used, 16, 0);
+    used += 16;
+    return true;
+}
+
+}  // namespace
 
 std::optional<AESCrypt::Bytes> AESCrypt::EncryptBuf(std::span<const uint8_t> data, aes_ctx& ctx) {
     Block v;
-    if (RAND_bytes(v.data(), int(v.size())) != 1) return std::nullopt;
+    if (!firstBlock(v)) return std::nullopt;
     return EncryptBuf(data, ctx, v);
 }
 
@@ -176,10 +231,11 @@ std::optional<AESCrypt::Bytes> AESCrypt::DecryptBuf(std::span<const uint8_t> dat
         std::copy_n(in + 16 * k, r, ck.begin());
         std::copy(z.begin(), z.begin() + (16 - r), ck.begin() + r);
     }
-    // C1..Ck-1 as received, then the recovered Ck; undo the chain in place.
-    std::copy_n(in + 16, 16 * (k - 1), out.data());
-    std::copy(ck.begin(), ck.end(), out.data() + 16 * (k - 1));
-    if (!chain(ctx, v.data(), out.data(), out.data(), k)) return std::nullopt;
+    // P1..Pk-1 from the received C1..Ck-1, then Pk from the recovered Ck.
+    const uint8_t* before_k = k > 1 ? in + 16 * (k - 1) : v.data();
+    if (!chain(ctx, v.data(), in + 16, out.data(), k - 1) ||
+        !chain(ctx, before_k, ck.data(), out.data() + 16 * (k - 1), 1))
+        return std::nullopt;
     for (size_t i = 0; i < r; ++i) out[16 * k + i] = z[16 - r + i] ^ ck[i];
     return out;
 }

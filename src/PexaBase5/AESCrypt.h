@@ -13,7 +13,8 @@
 // placeholders. They are never logged.
 //
 // Stateless apart from those two settings: every call builds its own key
-// schedule and buffers, so any thread may call at any time.
+// schedule and buffers, so any thread may call at any time. First blocks come
+// from OpenSSL's CSPRNG, drawn in batches per thread.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -22,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+struct evp_cipher_ctx_st;  // OpenSSL's cipher context
 
 class AESCrypt {
 public:
@@ -55,9 +58,9 @@ public:
 
     private:
         friend class AESCrypt;
-        aes_ctx() = default;
-        struct Evp;
-        std::unique_ptr<Evp> evp;
+        aes_ctx();
+        evp_cipher_ctx_st* evp = nullptr;
+        Block chainState{};  // where the context's CBC chain stands
     };
 
     // Null when anything fails (no random bytes, a cipher error).
@@ -83,6 +86,8 @@ public:
 
 private:
     static std::optional<aes_ctx> prepare(const Block& key, bool encrypt);
-    // CBC over n whole blocks from iv, in place allowed.
+    // n whole blocks through the context's running chain.
+    static bool run(aes_ctx& ctx, const uint8_t* in, uint8_t* out, size_t n);
+    // CBC over n whole blocks as if chained from iv; in and out may be the same.
     static bool chain(aes_ctx& ctx, const uint8_t* iv, const uint8_t* in, uint8_t* out, size_t n);
 };

@@ -5,6 +5,7 @@
 
 #include "AppInfo.h"
 #include "StringUtils.h"
+#include "engine/text/NumberFormat.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::vector<std::string_view> splitAtSpaces(std::string_view text) {
 }
 
 int32_t integerPiece(const std::vector<std::string_view>& pieces, size_t index) {
-    auto value = StringUtils::TryParseInt32(pieces[index]);
+    auto value = engine::parseInt32(pieces[index]);
     // The message names the position only: the line holds a token.
     if (!value) throw std::invalid_argument("command line: piece " + std::to_string(index) + " is not an integer");
     return *value;

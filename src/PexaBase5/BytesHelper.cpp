@@ -3,14 +3,16 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/core/Log.h"
+#include <fmt/format.h>
+
+#include "PexaBase5/DebugTools.h"
 
 namespace {
 
 template <class V>
 bool put(std::span<uint8_t> bytes, int32_t p, V v) {
     if (p < 0 || size_t(p) > bytes.size() || bytes.size() - size_t(p) < sizeof(V)) {
-        ENGINE_LOG_ERROR("BytesHelper.MoveToBytes: {} bytes at {} do not fit in {}", sizeof(V), p, bytes.size());
+        DebugTools::LogError(fmt::format("BytesHelper.MoveToBytes: {} bytes at {} do not fit in {}", sizeof(V), p, bytes.size()));
         return false;
     }
     using U = std::conditional_t<sizeof(V) == 8, uint64_t,

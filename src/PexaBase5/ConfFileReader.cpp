@@ -1,20 +1,14 @@
 #include "ConfFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include <optional>
 #include <type_traits>
-
-#include <fmt/format.h>
 
 #include "DebugTools.h"
 #include "StringUtils.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/text/Codec.h"
+#include "engine/text/NumberFormat.h"
 
 namespace {
 
@@ -29,8 +23,17 @@ engine::Result<engine::Bytes> decodeMirrorBody(std::string_view text) {
     return engine::base64Decode(clean);
 }
 
-// TODO(engine/text): the F3 number text from the engine once it is there.
-std::string formatF3(float v) { return fmt::format("{:.3f}", v); }
+std::string formatF3(float v) { return engine::formatNumber(v, "F3"); }
+
+// A decimal number with an optional leading or trailing sign, no grouping.
+std::optional<float> parseFloatValue(std::string_view text) {
+    text = StringUtils::Trim(text);
+    if (!text.empty() && (text.back() == '+' || text.back() == '-') && text.front() != '+' && text.front() != '-') {
+        std::string moved = std::string(1, text.back()) + std::string(text.substr(0, text.size() - 1));
+        return engine::parseFloat(moved, false);
+    }
+    return engine::parseFloat(text, false);
+}
 
 template <class Container>
 void swapNibbles(Container& bytes) {
@@ -51,7 +54,7 @@ std::string entryLine(const std::string& key, const std::string& value) {
 }  // namespace
 
 std::string ConfFileReader::Descramble(std::string_view mirrorText) {
-    std::string_view rest = mirrorText.substr(std::min(mirrorText.size(), std::string_view("MIRROR").size()));
+    std::string_view rest = mirrorText.substr(std::min(mirrorText.size(), sMirror.size()));
     auto bytes = decodeMirrorBody(rest);
     if (!bytes) throw ConfFormatError("MIRROR text: " + bytes.error());
     swapNibbles(*bytes);
@@ -61,7 +64,7 @@ std::string ConfFileReader::Descramble(std::string_view mirrorText) {
 std::string ConfFileReader::Scramble(std::string_view plainText) {
     std::string bytes(plainText);
     swapNibbles(bytes);
-    return "MIRROR" + engine::base64Encode(engine::asBytes(bytes));
+    return sMirror + engine::base64Encode(engine::asBytes(bytes));
 }
 
 void ConfFileReader::LoadStr(std::string_view strContent) {
@@ -82,8 +85,7 @@ void ConfFileReader::Parse(std::string_view text) {
         size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
         std::string_view raw = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (end < text.size() && text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ++pos;
+        pos = end + 1;  // "\r\n" leaves an empty line between, which is skipped
         if (raw.empty() || raw.front() == '#') continue;
         std::string_view line = StringUtils::Trim(raw);
         if (line.empty()) continue;
@@ -129,14 +131,14 @@ std::string ConfFileReader::GetString(std::string_view section, std::string_view
 int32_t ConfFileReader::GetInt(std::string_view section, std::string_view k, int32_t dfValue) const {
     const std::string* v = Find(section, k);
     if (!v) return dfValue;
-    auto parsed = StringUtils::TryParseInt32(*v);
+    auto parsed = engine::parseInt32(*v);
     return parsed ? *parsed : dfValue;
 }
 
 float ConfFileReader::GetFloat(std::string_view section, std::string_view k, float dfValue) const {
     const std::string* v = Find(section, k);
     if (!v) return dfValue;
-    auto parsed = StringUtils::TryParseFloat(*v);
+    auto parsed = parseFloatValue(*v);
     return parsed ? *parsed : dfValue;
 }
 
@@ -163,13 +165,15 @@ void ConfFileReader::Delete(std::string_view section, std::string_view k) {
 void ConfFileReader::DeleteAll() { m_mapLines = OrderedMap<Section>{}; }
 
 std::string ConfFileReader::GetSerialString() const {
-    std::string text;
+    // Always a blank line first: a plain text must never begin with "MIRROR".
+    std::string text = m_mapLines.empty() ? "" : "\n";
     if (const Section* unnamed = m_mapLines.find("")) {
         for (const auto& [key, value] : unnamed->items()) text += entryLine(key, value);
     }
     for (const auto& [name, section] : m_mapLines.items()) {
         if (name.empty()) continue;
-        text.append("\n[").append(name).append("]\n");
+        if (text.size() > 1) text.append(1, '\n');
+        text.append(1, '[').append(name).append("]\n");
         for (const auto& [key, value] : section.items()) text += entryLine(key, value);
     }
     return bCrypt ? Scramble(text) : text;
@@ -181,28 +185,9 @@ std::vector<uint8_t> ConfFileReader::GetSerialBytes() const {
 }
 
 bool ConfFileReader::WriteToFile(const std::string& path, bool ownerOnly) const {
-    std::vector<uint8_t> bytes = GetSerialBytes();
-    std::string temp = path + ".tmp";
-    auto fail = [&](const char* step) {
-        DebugTools::LogError("ConfFileReader: " + std::string(step) + " " + path + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    };
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
-    if (fd < 0) return fail("cannot create");
-    if (ownerOnly) ::fchmod(fd, 0600);  // whatever the umask
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return fail("cannot write");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot flush");
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
-    return true;
+    engine::AtomicWriteOptions options;
+    options.mode = ownerOnly ? 0600 : 0644;
+    auto written = engine::writeFileAtomic(path, GetSerialString(), options);
+    if (!written) DebugTools::LogError("ConfFileReader: cannot write " + path + ": " + written.error());
+    return written.ok();
 }

@@ -43,7 +43,7 @@ public:
 
     // When true, the written form is the "MIRROR" form.
     bool bCrypt = false;
-    const std::string sMirror = "MIRROR";
+    static inline const std::string sMirror = "MIRROR";
 
     // Replaces everything with the parsed text; a bad "MIRROR" text throws
     // ConfFormatError and leaves the previous content.

@@ -1,12 +1,11 @@
 #include "StringUtils.h"
 
-#include <charconv>
-#include <cmath>
 #include <stdexcept>
 
 #include "DebugTools.h"
 #include "engine/text/Codec.h"
 #include "engine/text/Gzip.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/text/Utf.h"
 
 namespace {
@@ -27,40 +26,6 @@ bool isSpace(char32_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-bool isAsciiBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view trimAsciiBlanks(std::string_view t) {
-    while (!t.empty() && isAsciiBlank(t.front())) t.remove_prefix(1);
-    while (!t.empty() && isAsciiBlank(t.back())) t.remove_suffix(1);
-    return t;
-}
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-template <class Int>
-std::optional<Int> parseInteger(std::string_view text) {
-    text = trimAsciiBlanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-    }
-    std::string digits = negative ? "-" + std::string(text) : std::string(text);
-    Int value{};
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (ec != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 const std::array<std::string, 16> StringUtils::strTable = {"0", "1", "2", "3", "4", "5", "6", "7",
@@ -72,21 +37,13 @@ std::string StringUtils::EraseZeroTail(std::string_view str) {
 }
 
 std::vector<uint8_t> StringUtils::HexString2Bytes(std::string_view strHex) {
-    std::vector<uint8_t> out(strHex.size() / 2);
-    for (size_t i = 0; i < out.size(); ++i) {
-        int hi = hexValue(strHex[2 * i]);
-        int lo = hexValue(strHex[2 * i + 1]);
-        if (hi < 0 || lo < 0) throw std::invalid_argument("HexString2Bytes: not a hexadecimal pair at " + std::to_string(2 * i));
-        out[i] = static_cast<uint8_t>(hi * 16 + lo);
-    }
-    return out;
+    auto bytes = engine::hexDecode(strHex.substr(0, strHex.size() / 2 * 2));  // a trailing odd digit is ignored
+    if (!bytes) throw std::invalid_argument("HexString2Bytes: " + bytes.error());
+    return std::move(bytes).value();
 }
 
 std::string StringUtils::Bytes2HexString(const std::vector<uint8_t>& bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (uint8_t b : bytes) out += Bytes2HexString(b);
-    return out;
+    return engine::hexEncode(bytes, engine::HexCase::Upper);
 }
 
 std::string StringUtils::Bytes2HexString(uint8_t byte) { return strTable[byte >> 4] + strTable[byte & 0x0F]; }
@@ -115,7 +72,7 @@ int64_t StringUtils::getVersionNum(std::string_view ver) {
     for (char c : ver) {
         if (c != '.') digits += c;
     }
-    return TryParseInt64(digits).value_or(0);
+    return engine::parseInt64(digits).value_or(0);
 }
 
 std::string StringUtils::cutStrByByteLen(std::string_view srcStr, int32_t byteLen) {
@@ -131,6 +88,10 @@ std::string StringUtils::cutStrByByteLen(std::string_view srcStr, int32_t byteLe
     }
     return std::string(srcStr.substr(0, i));
 }
+
+std::string StringUtils::formatI(int64_t num, std::string_view formattor) { return engine::formatNumber(num, formattor); }
+
+std::string StringUtils::formatF(double num, std::string_view formattor) { return engine::formatNumber(num, formattor); }
 
 std::string StringUtils::StrToMD5(std::string_view str) {
     std::string ascii;
@@ -167,56 +128,6 @@ std::string_view StringUtils::Trim(std::string_view text) {
         text.remove_suffix(cp.length);
     }
     return text;
-}
-
-std::optional<int32_t> StringUtils::TryParseInt32(std::string_view text) { return parseInteger<int32_t>(text); }
-
-std::optional<int64_t> StringUtils::TryParseInt64(std::string_view text) { return parseInteger<int64_t>(text); }
-
-std::optional<float> StringUtils::TryParseFloat(std::string_view text) {
-    text = trimAsciiBlanks(text);
-    char sign = 0;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        sign = text.front();
-        text.remove_prefix(1);
-    } else if (!text.empty() && (text.back() == '+' || text.back() == '-')) {
-        sign = text.back();
-        text.remove_suffix(1);
-    }
-    // Mantissa digits with at most one point, then an optional exponent.
-    size_t i = 0;
-    size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
-    }
-    if (digits == 0) return std::nullopt;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        size_t e = i + 1;
-        if (e < text.size() && (text[e] == '+' || text[e] == '-')) ++e;
-        size_t expDigits = 0;
-        while (e < text.size() && text[e] >= '0' && text[e] <= '9') ++e, ++expDigits;
-        if (expDigits == 0) return std::nullopt;
-        i = e;
-    }
-    if (i != text.size()) return std::nullopt;
-    std::string number = (sign == '-' ? "-" : "") + std::string(text);
-    double value = 0;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large reads as infinity, too small as zero, as the original runtime does.
-        size_t e = number.find_first_of("eE");
-        bool tiny = e != std::string::npos ? number[e + 1] == '-' : number.find_first_not_of("-0") == number.find('.');
-        bool huge = !tiny;
-        float inf = huge ? HUGE_VALF : 0.0f;
-        return sign == '-' ? -inf : inf;
-    }
-    if (ec != std::errc{} || end != number.data() + number.size()) return std::nullopt;
-    float narrowed = 0;
-    auto [fend, fec] = std::from_chars(number.data(), number.data() + number.size(), narrowed);
-    if (fec == std::errc{} && fend == number.data() + number.size()) return narrowed;
-    return static_cast<float>(value);
 }
 
 std::string StringUtils::ToValidUtf8(std::string_view bytes) {

@@ -44,6 +44,10 @@ public:
     // 2), every other UTF-16 unit 2. Characters are never split.
     static std::string cutStrByByteLen(std::string_view srcStr, int32_t byteLen);
 
+    // The number in the runtime's format text ("N0", "F2", "#.##" ...); an
+    // invalid standard format throws std::invalid_argument.
+    static std::string formatI(int64_t num, std::string_view formattor);
+    static std::string formatF(double num, std::string_view formattor);
     // MD5 of the text's ASCII form (every other UTF-16 unit becomes "?"), 32
     // lower-case hexadecimal digits.
     static std::string StrToMD5(std::string_view str);
@@ -54,12 +58,6 @@ public:
 
     // White space (as the original runtime's trim sees it) removed at both ends.
     static std::string_view Trim(std::string_view text);
-    // Decimal integer with optional surrounding blanks and a leading sign.
-    static std::optional<int32_t> TryParseInt32(std::string_view text);
-    static std::optional<int64_t> TryParseInt64(std::string_view text);
-    // Decimal number: surrounding blanks, a leading or trailing sign, a point and
-    // an exponent; no grouping.
-    static std::optional<float> TryParseFloat(std::string_view text);
     // Invalid UTF-8 sequences replaced by U+FFFD.
     static std::string ToValidUtf8(std::string_view bytes);
 };

@@ -1,64 +1,20 @@
 #include "PexaBase5/XConvert.h"
 
-#include "engine/core/Log.h"
+#include "PexaBase5/DebugTools.h"
+#include "engine/text/Utf.h"
 
 namespace xconvert_detail {
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at s (n bytes available), or 0 when
-// the bytes there are not one; `bad` is then the length of the maximal
-// invalid subpart, which reads as one U+FFFD.
-size_t sequenceLength(const uint8_t* s, size_t n, size_t& bad) {
-    const uint8_t c = s[0];
-    bad = 1;
-    if (c < 0x80) return 1;
-    size_t len;
-    uint8_t lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        len = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        len = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        len = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    for (size_t k = 1; k < len; ++k) {
-        if (k >= n) return 0;
-        const uint8_t t = s[k];
-        const bool okByte = k == 1 ? (t >= lo && t <= hi) : (t >= 0x80 && t <= 0xBF);
-        if (!okByte) return 0;
-        bad = k + 1;
-    }
-    return len;
-}
-
-}  // namespace
-
 std::string decodeUtf8Lossy(const uint8_t* data, size_t n) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), n);
+    if (engine::isValidUtf8(bytes)) return std::string(bytes);
     std::string out;
-    out.reserve(n);
-    size_t i = 0;
-    while (i < n) {
-        size_t bad = 1;
-        const size_t len = sequenceLength(data + i, n - i, bad);
-        if (len) {
-            out.append(reinterpret_cast<const char*>(data + i), len);
-            i += len;
-        } else {
-            out += "\xEF\xBF\xBD";
-            i += bad;
-        }
-    }
+    out.reserve(n + 8);
+    for (size_t pos = 0; pos < n;) engine::appendUtf8(out, engine::decodeUtf8(bytes, pos));
     return out;
 }
 
-void logEncodeError(const std::string& message) { ENGINE_LOG_ERROR("{}", message); }
+void logEncodeError(const std::string& message) { DebugTools::LogError(message); }
 
 }  // namespace xconvert_detail
 

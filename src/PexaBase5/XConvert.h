@@ -115,6 +115,20 @@ private:
     size_t length_ = N;
 };
 
+template <class T>
+concept XRecord = requires {
+    T::fields();
+    { T::recordName } -> std::convertible_to<const char*>;
+};
+
+// The size annotation of a text or array field, as the field's type gives it:
+// the byte count of a text or the element count of an array, and for an
+// array of records the element record's name. Other fields have none (0).
+struct MyAttribute {
+    int32_t SizeConst = 0;
+    const char* ArrayType = nullptr;
+};
+
 // One entry of a record's field list.
 template <class R, class M>
 struct XField {
@@ -122,18 +136,24 @@ struct XField {
     using Member = M;
     std::string_view name;
     M R::*member;
+
+    static constexpr MyAttribute attribute() {
+        if constexpr (requires { M::SizeConst; }) {
+            if constexpr (requires { typename M::value_type; }) {
+                if constexpr (XRecord<typename M::value_type>)
+                    return {int32_t(M::SizeConst), M::value_type::recordName};
+            }
+            return {int32_t(M::SizeConst), nullptr};
+        } else {
+            return {};
+        }
+    }
 };
 
 template <class R, class M>
 constexpr XField<R, M> field(std::string_view name, M R::*member) {
     return {name, member};
 }
-
-template <class T>
-concept XRecord = requires {
-    T::fields();
-    { T::recordName } -> std::convertible_to<const char*>;
-};
 
 // The result of an encode or a decode: a value, or the error that stopped it.
 template <class T>
@@ -152,6 +172,10 @@ public:
     T* operator->() { return &*value_; }
     const T* operator->() const { return &*value_; }
     T& value() { return *value_; }
+    void setFailed(std::string message) {
+        value_.reset();
+        error_ = std::move(message);
+    }
     const std::string& error() const { return error_; }
 
 private:
@@ -235,6 +259,7 @@ constexpr size_t fieldCount() { return std::tuple_size_v<decltype(R::fields())>;
 
 template <class R>
 struct Layout {
+    static_assert(fieldCount<R>() > 0, "a record has at least one field");
     int32_t size = 0;
     int32_t align = 1;
     std::array<int32_t, fieldCount<R>()> offsets{};
@@ -268,6 +293,14 @@ constexpr Layout<R> computeLayout() {
 
 template <class R>
 inline constexpr Layout<R> layoutOf = computeLayout<R>();
+
+// The field list as a constant, so that every member pointer and offset is
+// known at compile time and the field loops unroll into plain loads and stores.
+template <class R>
+inline constexpr auto fieldsOf = R::fields();
+
+template <class R, size_t I>
+constexpr const auto& fieldAt() { return std::get<I>(fieldsOf<R>); }
 
 template <class T> constexpr int32_t recordSize() { return layoutOf<T>.size; }
 template <class T> constexpr int32_t recordAlign() { return layoutOf<T>.align; }
@@ -330,21 +363,15 @@ bool encodeField(const R& rec, std::string_view name, const M& v, uint8_t* out, 
     return true;
 }
 
+template <XRecord R, size_t... I>
+bool encodeFields(const R& rec, uint8_t* out, std::string& err, std::index_sequence<I...>) {
+    return (encodeField(rec, fieldAt<R, I>().name, rec.*(fieldAt<R, I>().member), out + layoutOf<R>.offsets[I], err) &&
+            ...);
+}
+
 template <XRecord R>
 bool encodeRecord(const R& rec, uint8_t* out, std::string& err) {
-    constexpr auto& L = layoutOf<R>;
-    bool ok = true;
-    size_t i = 0;
-    std::apply(
-        [&](const auto&... f) {
-            auto one = [&](const auto& fld) {
-                if (ok) ok = encodeField(rec, fld.name, rec.*(fld.member), out + L.offsets[i], err);
-                ++i;
-            };
-            (one(f), ...);
-        },
-        R::fields());
-    return ok;
+    return encodeFields(rec, out, err, std::make_index_sequence<fieldCount<R>()>());
 }
 
 // ---- reading: positions are absolute in the buffer, `off` counts from the
@@ -418,22 +445,67 @@ bool decodeField(std::string_view name, M& v, const Source& src, int64_t start, 
     return true;
 }
 
+template <XRecord R, size_t... I>
+bool decodeFields(R& rec, const Source& src, int64_t start, int64_t& off, std::string& err,
+                  std::index_sequence<I...>) {
+    return (decodeField<R>(fieldAt<R, I>().name, rec.*(fieldAt<R, I>().member), src, start, off,
+                           layoutOf<R>.aligns[I], err) &&
+            ...);
+}
+
+// The whole record lies inside the buffer: every field is read at its fixed
+// offset, which is what the tolerant rules below come to in that case.
+template <XRecord R>
+bool decodeWhole(R& rec, const uint8_t* in, std::string& err);
+
+template <class R, class M>
+bool decodeWholeField(std::string_view name, M& v, const uint8_t* in, std::string& err) {
+    if constexpr (isScalar<M>) {
+        v = getScalar<M>(in);
+    } else if constexpr (IsFixedText<M>::value) {
+        std::memcpy(v.bytes().data(), in, M::SizeConst);
+    } else if constexpr (IsFixedArray<M>::value) {
+        using E = typename M::value_type;
+        if (v.size() != M::SizeConst) {
+            err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
+            return false;
+        }
+        if constexpr (XRecord<E>) {
+            for (size_t k = 0; k < M::SizeConst; ++k)
+                if (!decodeWhole(v[k], in + k * size_t(recordSize<E>()), err)) return false;
+        } else if constexpr (sizeof(E) == 1 || std::endian::native == std::endian::little) {
+            std::memcpy(v.items().data(), in, M::SizeConst * sizeof(E));
+        } else {
+            for (size_t k = 0; k < M::SizeConst; ++k) v[k] = getScalar<E>(in + k * sizeof(E));
+        }
+    } else {
+        return decodeWhole(v, in, err);
+    }
+    return true;
+}
+
+template <XRecord R, size_t... I>
+bool decodeWholeFields(R& rec, const uint8_t* in, std::string& err, std::index_sequence<I...>) {
+    return (decodeWholeField<R>(fieldAt<R, I>().name, rec.*(fieldAt<R, I>().member), in + layoutOf<R>.offsets[I],
+                                err) &&
+            ...);
+}
+
+template <XRecord R>
+bool decodeWhole(R& rec, const uint8_t* in, std::string& err) {
+    return decodeWholeFields(rec, in, err, std::make_index_sequence<fieldCount<R>()>());
+}
+
 template <XRecord R>
 bool decodeRecord(R& rec, const Source& src, int64_t start, int64_t& consumed, std::string& err) {
-    constexpr auto& L = layoutOf<R>;
+    if (src.len - start >= recordSize<R>()) {
+        consumed = recordSize<R>();
+        return decodeWhole(rec, src.data + start, err);
+    }
     int64_t off = 0;
-    bool ok = true;
-    size_t i = 0;
-    std::apply(
-        [&](const auto&... f) {
-            auto one = [&](const auto& fld) {
-                if (ok) ok = decodeField<R>(fld.name, rec.*(fld.member), src, start, off, L.aligns[i], err);
-                ++i;
-            };
-            (one(f), ...);
-        },
-        R::fields());
-    consumed = (off + L.align - 1) / L.align * L.align;
+    const bool ok = decodeFields(rec, src, start, off, err, std::make_index_sequence<fieldCount<R>()>());
+    constexpr int32_t a = layoutOf<R>.align;
+    consumed = (off + a - 1) / a * a;
     return ok;
 }
 
@@ -481,7 +553,7 @@ void printRecord(const R& rec, std::string& out) {
             };
             (one(f), ...);
         },
-        R::fields());
+        fieldsOf<R>);
     out += '}';
 }
 
@@ -541,10 +613,10 @@ public:
     // padded size. On failure the position is left unchanged.
     template <XRecord T>
     static XResult<T> ToObject(std::span<const uint8_t> data, int32_t& unAlignOffset) {
-        T rec{};
+        XResult<T> out{T{}};
         std::string err;
-        if (!readInto(&rec, data, unAlignOffset, err)) return XResult<T>::fail(std::move(err));
-        return rec;
+        if (!readInto(&*out, data, unAlignOffset, err)) out.setFailed(std::move(err));
+        return out;
     }
 
     // `count` records lying end to end from `unAlignOffset` (a server, prop or

@@ -193,7 +193,7 @@ TEST(XConvertText, LongTextIsCutAtTheFieldSizeEvenInsideACharacter) {
     ASSERT_TRUE(back);
     std::string expected;
     for (int i = 0; i < 10; ++i) expected += "\xE4\xB8\xAD";
-    expected += "\xEF\xBF\xBD";  // the cut character reads as U+FFFD
+    expected += "\xEF\xBF\xBD\xEF\xBF\xBD";  // each byte of the cut character reads as U+FFFD
     EXPECT_EQ(back->szUserToken.text(), expected);
 }
 
@@ -206,7 +206,7 @@ TEST(XConvertText, InvalidUtf8ReadsAsReplacementCharacters) {
         {"\xC0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD"},           // overlong NUL
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},  // surrogate
         {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},         // a valid 4-byte character
-        {"\xE4\xB8", "\xEF\xBF\xBD"},                      // one maximal invalid subpart
+        {"\xE4\xB8", "\xEF\xBF\xBD\xEF\xBF\xBD"},          // one per byte of a cut character
     };
     for (const auto& c : cases) {
         FixedText<8> t(c.wire);
@@ -369,6 +369,15 @@ TEST(XConvertDebug, PrintsEveryFieldByName) {
     ReadyReqDef r;
     r.szEmpty = "ab";
     EXPECT_NE(XConvert::ToDebugString(r).find("szEmpty=\"ab\""), std::string::npos);
+}
+
+TEST(XConvertDebug, FieldsCarryTheirSizeAnnotation) {
+    constexpr auto f = Arrays::fields();
+    static_assert(std::get<0>(f).attribute().SizeConst == 0);  // a scalar has none
+    static_assert(std::get<1>(f).attribute().SizeConst == 3);
+    static_assert(std::get<5>(f).attribute().SizeConst == 5);
+    EXPECT_STREQ(std::get<3>(f).attribute().ArrayType, "ServerInfoDef");
+    EXPECT_EQ(std::get<1>(f).attribute().ArrayType, nullptr);
 }
 
 TEST(XConvertRef, RecordsOfAnyTypeEncodeThroughARef) {

@@ -87,6 +87,8 @@ TEST(ConfFileReader, FloatsAreWrittenWithThreeDecimals) {
     reader.SetFloat("s", "half", 1.5f);
     reader.SetInt("s", "f", 2.0f);
     reader.SetInt("s", "i", -3);
+    reader.SetFloat("s", "tie", 0.0625f);  // halves round away from zero
+    EXPECT_EQ(reader.GetString("s", "tie", ""), "0.063");
     EXPECT_EQ(reader.GetString("s", "tenth", ""), "0.100");
     EXPECT_EQ(reader.GetString("s", "half", ""), "1.500");
     EXPECT_EQ(reader.GetString("s", "f", ""), "2.000");
@@ -112,11 +114,19 @@ TEST(ConfFileReader, UnnamedSectionSurvivesARoundTrip) {
     reader.SetString("s", "k", "1");
     reader.SetString("", "top", "2");
     std::string text = reader.GetSerialString();
-    EXPECT_EQ(text, "top=2\n\n[s]\nk=1\n");
+    EXPECT_EQ(text, "\ntop=2\n\n[s]\nk=1\n");
     ConfFileReader again;
     again.LoadStr(text);
     EXPECT_EQ(again.GetString("", "top", "missing"), "2");
     EXPECT_EQ(again.GetString("s", "top", "missing"), "missing");
+}
+
+TEST(ConfFileReader, PlainTextNeverStartsLikeAScrambledOne) {
+    ConfFileReader reader;
+    reader.SetString("", "MIRRORkey", "1");
+    ConfFileReader again;
+    again.LoadStr(reader.GetSerialString());
+    EXPECT_EQ(again.GetString("", "MIRRORkey", ""), "1");
 }
 
 TEST(ConfFileReader, KeyStartingWithHashSurvivesARoundTrip) {
@@ -155,8 +165,8 @@ TEST(ConfFileReader, MirrorFormReadsAndWrites) {
     EXPECT_EQ(ConfFileReader::Descramble(written), "\n[info]\nkey=\xE4\xBD\xA0\xE5\xA5\xBD\n");
     ConfFileReader crypt(true);
     crypt.SetString("", "k", "v");
-    // "k=v\n" = 6B 3D 76 0A, swapped B6 D3 67 A0.
-    EXPECT_EQ(crypt.GetSerialString(), "MIRRORttNnoA==");
+    // "\nk=v\n" = 0A 6B 3D 76 0A, swapped A0 B6 D3 67 A0.
+    EXPECT_EQ(crypt.GetSerialString(), "MIRRORoLbTZ6A=");
 }
 
 TEST(ConfFileReader, BadMirrorTextKeepsThePreviousContent) {
@@ -211,11 +221,11 @@ TEST(ConfFileReader, WritesKeyFilesOwnerOnlyAndWhole) {
     ConfFileReader back;
     back.LoadStr(text.str());
     EXPECT_EQ(back.GetString("info", "token", ""), "t0k");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 
     engine::log::LogCapture capture;
     EXPECT_FALSE(store.WriteToFile((dir / "missing/dir/keys.txt").string()));
-    EXPECT_TRUE(capture.contains("cannot create"));
+    EXPECT_TRUE(capture.contains("cannot write"));
     fs::remove_all(dir);
 }
 

@@ -72,6 +72,22 @@ TEST(StringUtils, Trim) {
 
 namespace {
 
+TEST(StringUtils, NumberFormatsOfTheRuntime) {
+    const struct {
+        int64_t num;
+        const char* format;
+        const char* expected;
+    } ints[] = {{1234567, "N0", "1,234,567"}, {-5, "D3", "-005"}, {0, "#,#", ""}, {255, "X2", "FF"}, {42, "", "42"}};
+    for (const auto& c : ints) EXPECT_EQ(StringUtils::formatI(c.num, c.format), c.expected) << c.format;
+    const struct {
+        double num;
+        const char* format;
+        const char* expected;
+    } reals[] = {{2.675, "F2", "2.68"}, {0.0, "#.#####", ""}, {1234.5, "N1", "1,234.5"}, {0.125, "0.##", "0.13"}};
+    for (const auto& c : reals) EXPECT_EQ(StringUtils::formatF(c.num, c.format), c.expected) << c.format;
+    EXPECT_THROW(StringUtils::formatF(1.5, "X2"), std::invalid_argument);
+}
+
 TEST(StringUtils, Md5OfTheAsciiForm) {
     EXPECT_EQ(StringUtils::StrToMD5(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(StringUtils::StrToMD5("abc"), "900150983cd24fb0d6963f7d28e17f72");

@@ -1,0 +1,108 @@
+// Encode + decode of a mix of base records against copying the same bytes
+// twice (record to buffer, buffer to record), the floor any encoder sits on.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "PexaBase5/CHttpBaseMsg.h"
+#include "PexaBase5/CTcpBaseMsg.h"
+
+namespace {
+
+using namespace CTcpBaseMsg;
+
+struct Mix {
+    SitDownReqDef sit;
+    AuthenResDef authen;
+    ChatNoticeDef chat;
+    LevelUpNoticeDef level;
+    ServerInfoDef server{0x0100007F, 9000};
+    CHttpBaseMsg::UserLoginRes login;
+    Mix() {
+        sit.iTableNum = 5;
+        authen.PlayerInfo.szNickName = "nick";
+        authen.PlayerInfo.iMy = 123456789;
+        chat.szContent = "hello there";
+        level.iNowExp = 99;
+        login.szNickName = "player";
+    }
+};
+
+constexpr size_t kMixBytes = XConvert::GetObjectSize<SitDownReqDef>() + XConvert::GetObjectSize<AuthenResDef>() +
+                             XConvert::GetObjectSize<ChatNoticeDef>() + XConvert::GetObjectSize<LevelUpNoticeDef>() +
+                             XConvert::GetObjectSize<ServerInfoDef>() +
+                             XConvert::GetObjectSize<CHttpBaseMsg::UserLoginRes>();
+
+template <class T>
+void roundTrip(const T& rec, XConvert::Bytes& buf, std::string& err) {
+    buf.clear();
+    XConvert::AppendBytes(rec, buf, err);
+    auto back = XConvert::ToObject<T>(buf);
+    benchmark::DoNotOptimize(back);
+}
+
+void BM_RecordsEncodeDecode(benchmark::State& state) {
+    Mix m;
+    XConvert::Bytes buf;
+    buf.reserve(1024);
+    std::string err;
+    for (auto _ : state) {
+        roundTrip(m.sit, buf, err);
+        roundTrip(m.authen, buf, err);
+        roundTrip(m.chat, buf, err);
+        roundTrip(m.level, buf, err);
+        roundTrip(m.server, buf, err);
+        roundTrip(m.login, buf, err);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * kMixBytes));
+}
+
+template <class T>
+void copyTwice(const T& rec, uint8_t* buf, T& out) {
+    constexpr size_t n = XConvert::GetObjectSize<T>();
+    static_assert(n <= sizeof(T));
+    std::memcpy(buf, &rec, n);
+    benchmark::ClobberMemory();
+    std::memcpy(static_cast<void*>(&out), buf, n);
+    benchmark::DoNotOptimize(out);
+}
+
+void BM_RecordsMemcpy(benchmark::State& state) {
+    Mix m, out;
+    uint8_t buf[1024];
+    for (auto _ : state) {
+        copyTwice(m.sit, buf, out.sit);
+        copyTwice(m.authen, buf, out.authen);
+        copyTwice(m.chat, buf, out.chat);
+        copyTwice(m.level, buf, out.level);
+        copyTwice(m.server, buf, out.server);
+        copyTwice(m.login, buf, out.login);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations() * kMixBytes));
+}
+
+}  // namespace
+
+BENCHMARK(BM_RecordsEncodeDecode);
+BENCHMARK(BM_RecordsMemcpy);
+
+// Prints the ratio of the two (target: at most 3).
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    struct Ratio : benchmark::ConsoleReporter {
+        double codec = 0, copy = 0;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            for (const auto& r : runs) {
+                if (r.benchmark_name() == "BM_RecordsEncodeDecode") codec = r.GetAdjustedRealTime();
+                if (r.benchmark_name() == "BM_RecordsMemcpy") copy = r.GetAdjustedRealTime();
+            }
+            ConsoleReporter::ReportRuns(runs);
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.copy > 0)
+        std::printf("encode+decode / memcpy: %.2fx (target <= 3x)\n", reporter.codec / reporter.copy);
+    benchmark::Shutdown();
+    return 0;
+}

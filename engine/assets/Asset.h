@@ -1,0 +1,209 @@
+#pragma once
+// Assets: what bundles and built-in resources hand out.
+//
+// Assets are shared: a bundle or resource cache keeps one instance per name,
+// and whoever takes it keeps it alive, so unloading a bundle leaves assets
+// already taken usable. Unloading with keepTaken = false destroys them
+// instead: their Refs read null from then on.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+using ByteBuffer = std::vector<uint8_t>;
+
+class Asset : public Object {
+public:
+    explicit Asset(std::string name) : name_(std::move(name)) {}
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    // The registered type name ("Texture", "TextAsset", a DataAsset's kind ...).
+    virtual std::string_view typeName() const = 0;
+    // True for this type name or a base's ("Asset" matches every asset).
+    virtual bool isKind(std::string_view type) const { return type == "Asset" || type == typeName(); }
+
+    // Destroys the asset for Ref holders (bundle unload without keeping taken assets).
+    void destroyAsset() { markDestroyed(); }
+
+private:
+    std::string name_;
+};
+
+using AssetPtr = std::shared_ptr<Asset>;
+
+class TextAsset : public Asset {
+public:
+    TextAsset(std::string name, ByteBuffer bytes) : Asset(std::move(name)), bytes_(std::move(bytes)) {}
+    std::string_view typeName() const override { return "TextAsset"; }
+    const ByteBuffer& bytes() const { return bytes_; }
+    std::string text() const { return std::string(bytes_.begin(), bytes_.end()); }
+
+private:
+    ByteBuffer bytes_;
+};
+
+// RGBA8 pixels, row 0 at the bottom (images are flipped on decode and encode).
+class Texture : public Asset {
+public:
+    Texture(std::string name, int width, int height);
+    std::string_view typeName() const override { return "Texture"; }
+
+    // PNG or JPEG bytes; null (with `error` set) when they do not decode.
+    static std::shared_ptr<Texture> decode(std::string name, const uint8_t* data, size_t size, std::string* error);
+    // A texture that only knows its size (no pixel storage until written).
+    static std::shared_ptr<Texture> placeholder(std::string name, int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool hasPixels() const { return !pixels_.empty(); }
+    const ByteBuffer& pixels() const { return pixels_; }
+    // Out-of-range reads give transparent black; out-of-range writes are ignored.
+    uint32_t pixel(int x, int y) const;  // 0xRRGGBBAA
+    void setPixel(int x, int y, uint32_t rgba);
+
+    ByteBuffer encodePng() const;
+    ByteBuffer encodeJpg(int quality = 90) const;
+
+private:
+    int width_;
+    int height_;
+    ByteBuffer pixels_;
+};
+
+struct AssetRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const AssetRect&) const = default;
+};
+
+class Sprite : public Asset {
+public:
+    Sprite(std::string name, std::shared_ptr<Texture> texture, AssetRect rect, float pivotX = 0.5f, float pivotY = 0.5f,
+           float pixelsPerUnit = 100.0f)
+        : Asset(std::move(name)), texture_(std::move(texture)), rect_(rect), pivotX_(pivotX), pivotY_(pivotY),
+          pixelsPerUnit_(pixelsPerUnit) {}
+    std::string_view typeName() const override { return "Sprite"; }
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    const AssetRect& rect() const { return rect_; }
+    float pivotX() const { return pivotX_; }
+    float pivotY() const { return pivotY_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+
+private:
+    std::shared_ptr<Texture> texture_;
+    AssetRect rect_;
+    float pivotX_, pivotY_, pixelsPerUnit_;
+};
+
+// Sprites cut from one texture, by name, in the order the fixture lists them.
+class SpriteAtlas : public Asset {
+public:
+    using Asset::Asset;
+    std::string_view typeName() const override { return "SpriteAtlas"; }
+    void add(std::shared_ptr<Sprite> sprite) { sprites_.push_back(std::move(sprite)); }
+    std::shared_ptr<Sprite> getSprite(std::string_view name) const;
+    size_t spriteCount() const { return sprites_.size(); }
+    const std::vector<std::shared_ptr<Sprite>>& sprites() const { return sprites_; }
+
+private:
+    std::vector<std::shared_ptr<Sprite>> sprites_;
+};
+
+class AudioClip : public Asset {
+public:
+    AudioClip(std::string name, float length, int channels, int frequency)
+        : Asset(std::move(name)), length_(length), channels_(channels), frequency_(frequency) {}
+    std::string_view typeName() const override { return "AudioClip"; }
+    float length() const { return length_; }
+    int channels() const { return channels_; }
+    int frequency() const { return frequency_; }
+
+private:
+    float length_;
+    int channels_;
+    int frequency_;
+};
+
+class VideoClip : public Asset {
+public:
+    VideoClip(std::string name, std::string originalPath, double length, double frameRate, ByteBuffer bytes)
+        : Asset(std::move(name)), originalPath_(std::move(originalPath)), length_(length), frameRate_(frameRate),
+          bytes_(std::move(bytes)) {}
+    std::string_view typeName() const override { return "VideoClip"; }
+    // The clip's source path as packed ("bundles/<folder>/<bundle>/<file>.mp4").
+    const std::string& originalPath() const { return originalPath_; }
+    double length() const { return length_; }
+    double frameRate() const { return frameRate_; }
+    uint64_t frameCount() const;
+    const ByteBuffer& bytes() const { return bytes_; }
+
+private:
+    std::string originalPath_;
+    double length_;
+    double frameRate_;
+    ByteBuffer bytes_;
+};
+
+// A payload whose meaning belongs to a registered kind of src/ (spawn tables,
+// profiles, baked animation): the kind name plus JSON text or binary bytes.
+class DataAsset : public Asset {
+public:
+    DataAsset(std::string name, std::string kind, std::string json, ByteBuffer binary)
+        : Asset(std::move(name)), kind_(std::move(kind)), json_(std::move(json)), binary_(std::move(binary)) {}
+    std::string_view typeName() const override { return "DataAsset"; }
+    bool isKind(std::string_view type) const override { return Asset::isKind(type) || type == kind_; }
+    const std::string& kind() const { return kind_; }
+    bool isJson() const { return !json_.empty(); }
+    const std::string& json() const { return json_; }
+    const ByteBuffer& binary() const { return binary_; }
+
+private:
+    std::string kind_;
+    std::string json_;
+    ByteBuffer binary_;
+};
+
+// Font metrics for the headless text model; no glyph images.
+class Font : public Asset {
+public:
+    Font(std::string name, int size, float asciiAdvance, float wideAdvance, float lineHeight)
+        : Asset(std::move(name)), size_(size), asciiAdvance_(asciiAdvance), wideAdvance_(wideAdvance),
+          lineHeight_(lineHeight) {}
+    std::string_view typeName() const override { return "Font"; }
+    int size() const { return size_; }
+    // Advances and line height as multiples of the font size.
+    float asciiAdvance() const { return asciiAdvance_; }
+    float wideAdvance() const { return wideAdvance_; }
+    float lineHeight() const { return lineHeight_; }
+    // Per-character advance overrides (code point -> multiple of size).
+    std::map<uint32_t, float>& advances() { return advances_; }
+    const std::map<uint32_t, float>& advances() const { return advances_; }
+
+private:
+    int size_;
+    float asciiAdvance_, wideAdvance_, lineHeight_;
+    std::map<uint32_t, float> advances_;
+};
+
+// An asset fixture whose kind another module registers (materials, clips,
+// controllers, timelines ...): the fixture's JSON text, kept until that
+// module's decoder turns it into its own asset.
+class FixtureAsset : public Asset {
+public:
+    FixtureAsset(std::string name, std::string kind, std::string json)
+        : Asset(std::move(name)), kind_(std::move(kind)), json_(std::move(json)) {}
+    std::string_view typeName() const override { return kind_; }
+    const std::string& json() const { return json_; }
+
+private:
+    std::string kind_;
+    std::string json_;
+};
+
+}  // namespace engine

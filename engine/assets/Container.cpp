@@ -1,0 +1,318 @@
+#include "engine/assets/Container.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include <zlib.h>
+
+#include "engine/text/Lz4.h"
+
+namespace engine::container {
+
+namespace {
+
+constexpr const char* kInfoVersion = "1.0";
+// The block table's hash field holds "crc1" and the CRC-32 of the unpacked
+// data (big-endian); other contents are not checked.
+constexpr uint8_t kCrcTag[4] = {'c', 'r', 'c', '1'};
+
+uint32_t crcOf(std::span<const uint8_t> data) {
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (size_t at = 0; at < data.size();) {
+        const uInt n = static_cast<uInt>(std::min<size_t>(data.size() - at, 1u << 30));
+        crc = crc32(crc, data.data() + at, n);
+        at += n;
+    }
+    return static_cast<uint32_t>(crc);
+}
+constexpr const char* kInfoRevision = "bundlepack";
+
+class Writer {
+public:
+    std::vector<uint8_t> bytes;
+    void u8(uint8_t v) { bytes.push_back(v); }
+    void u16(uint16_t v) {
+        u8(static_cast<uint8_t>(v >> 8));
+        u8(static_cast<uint8_t>(v));
+    }
+    void u32(uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) u8(static_cast<uint8_t>(v >> s));
+    }
+    void u64(uint64_t v) {
+        for (int s = 56; s >= 0; s -= 8) u8(static_cast<uint8_t>(v >> s));
+    }
+    void cstr(std::string_view s) {
+        bytes.insert(bytes.end(), s.begin(), s.end());
+        u8(0);
+    }
+    void raw(std::span<const uint8_t> b) { bytes.insert(bytes.end(), b.begin(), b.end()); }
+    void padTo16(size_t from) {
+        while ((bytes.size() - from) % 16) u8(0);
+    }
+    void put32At(size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    }
+    void put64At(size_t at, uint64_t v) {
+        for (int i = 0; i < 8; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (56 - 8 * i));
+    }
+};
+
+// Bounds-checked big-endian cursor; any read past `end` sets `bad`.
+class Reader {
+public:
+    Reader(std::span<const uint8_t> data, size_t pos) : d_(data), pos_(pos) {}
+    bool bad = false;
+    size_t pos() const { return pos_; }
+    size_t remaining() const { return pos_ <= d_.size() ? d_.size() - pos_ : 0; }
+    bool has(size_t n) const { return !bad && remaining() >= n; }
+    uint64_t be(size_t n) {
+        if (!has(n)) {
+            bad = true;
+            return 0;
+        }
+        uint64_t v = 0;
+        for (size_t i = 0; i < n; ++i) v = (v << 8) | d_[pos_ + i];
+        pos_ += n;
+        return v;
+    }
+    int32_t i32() { return static_cast<int32_t>(static_cast<uint32_t>(be(4))); }
+    int64_t i64() { return static_cast<int64_t>(be(8)); }
+    uint16_t u16() { return static_cast<uint16_t>(be(2)); }
+    uint32_t u32() { return static_cast<uint32_t>(be(4)); }
+    // Strict: the zero byte must be there.
+    std::string cstr() {
+        if (bad) return {};
+        const void* z = pos_ < d_.size() ? std::memchr(d_.data() + pos_, 0, d_.size() - pos_) : nullptr;
+        if (!z) {
+            bad = true;
+            return {};
+        }
+        const size_t n = static_cast<const uint8_t*>(z) - (d_.data() + pos_);
+        std::string s(reinterpret_cast<const char*>(d_.data() + pos_), n);
+        pos_ += n + 1;
+        return s;
+    }
+    void skip(size_t n) {
+        if (!has(n)) bad = true;
+        else pos_ += n;
+    }
+
+private:
+    std::span<const uint8_t> d_;
+    size_t pos_;
+};
+
+struct Block {
+    std::vector<uint8_t> packed;
+    uint32_t unpackedSize;
+    Compression kind;
+};
+
+Block packBlock(std::span<const uint8_t> chunk, Compression kind) {
+    if (kind != Compression::Stored) {
+        auto packed = lz4::encodeBlock(chunk, kind == Compression::Lz4Hc);
+        if (!packed.empty() && packed.size() < chunk.size())
+            return {std::move(packed), static_cast<uint32_t>(chunk.size()), kind};
+    }
+    return {std::vector<uint8_t>(chunk.begin(), chunk.end()), static_cast<uint32_t>(chunk.size()),
+            Compression::Stored};
+}
+
+size_t roundUp16(size_t v) { return (v + 15) / 16 * 16; }
+
+bool unpackBlock(std::span<const uint8_t> src, std::span<uint8_t> dst, uint32_t kind) {
+    switch (kind) {
+        case 0:
+            if (src.size() != dst.size()) return false;
+            std::memcpy(dst.data(), src.data(), src.size());
+            return true;
+        case 2:
+        case 3: {
+            size_t written = 0;
+            return lz4::decodeBlock(src, dst, &written) && written == dst.size();
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> write(const std::vector<NodeData>& nodes, const WriteOptions& options) {
+    if (nodes.empty()) throw std::invalid_argument("container without nodes");
+    if (nodes.size() > static_cast<size_t>(kMaxNodes)) throw std::invalid_argument("too many nodes");
+    if (options.blockSize == 0 || options.blockSize > kMaxBlockSize) throw std::invalid_argument("bad block size");
+
+    // Unpacked data: the nodes one after another, each at a multiple of 16.
+    std::vector<uint8_t> data;
+    std::vector<Node> placed;
+    for (const auto& n : nodes) {
+        data.resize(roundUp16(data.size()), 0);
+        placed.push_back({n.path, data.size(), n.bytes.size(), 0});
+        data.insert(data.end(), n.bytes.begin(), n.bytes.end());
+        if (data.size() > static_cast<size_t>(kMaxBytes)) throw std::invalid_argument("content over 128 MiB");
+    }
+    if (data.empty()) throw std::invalid_argument("container without data");
+
+    std::vector<Block> blocks;
+    for (size_t at = 0; at < data.size(); at += options.blockSize) {
+        const size_t n = std::min(options.blockSize, data.size() - at);
+        blocks.push_back(packBlock({data.data() + at, n}, options.blocks));
+    }
+    if (blocks.size() > static_cast<size_t>(kMaxBlocks)) throw std::invalid_argument("too many blocks");
+
+    Writer table;
+    table.raw(kCrcTag);
+    table.u32(crcOf(data));
+    for (size_t i = 8; i < kHashSize; ++i) table.u8(0);
+    table.u32(static_cast<uint32_t>(blocks.size()));
+    for (const auto& b : blocks) {
+        table.u32(b.unpackedSize);
+        table.u32(static_cast<uint32_t>(b.packed.size()));
+        table.u16(static_cast<uint16_t>(b.kind));
+    }
+    table.u32(static_cast<uint32_t>(placed.size()));
+    for (const auto& n : placed) {
+        table.u64(n.offset);
+        table.u64(n.size);
+        table.u32(n.flags);
+        table.cstr(n.path);
+    }
+    const Block packedTable = packBlock(table.bytes, options.table);
+
+    uint32_t flags = static_cast<uint32_t>(packedTable.kind) & kCompressionMask;
+    if (options.tableAtEnd) flags |= kTableAtEnd;
+    if (options.padded) flags |= kPadded;
+
+    Writer out;
+    out.raw({reinterpret_cast<const uint8_t*>(kSignature), sizeof kSignature});
+    out.u32(static_cast<uint32_t>(options.version));
+    out.cstr(kInfoVersion);
+    out.cstr(kInfoRevision);
+    const size_t totalAt = out.bytes.size();
+    out.u64(0);
+    out.u32(static_cast<uint32_t>(packedTable.packed.size()));
+    out.u32(packedTable.unpackedSize);
+    out.u32(flags);
+    if (options.version >= kAlignVersion || options.padded) out.padTo16(0);
+
+    auto writeData = [&] {
+        if (options.padded) out.padTo16(0);
+        for (const auto& b : blocks) out.raw(b.packed);
+    };
+    if (options.tableAtEnd) {
+        writeData();
+        out.raw(packedTable.packed);
+    } else {
+        out.raw(packedTable.packed);
+        writeData();
+    }
+    out.put64At(totalAt, out.bytes.size());
+    return std::move(out.bytes);
+}
+
+const Node* Unpacked::find(std::string_view path) const {
+    for (const auto& n : nodes)
+        if (n.path == path) return &n;
+    return nullptr;
+}
+
+bool signatureAt(std::span<const uint8_t> file, size_t offset) {
+    return offset <= file.size() && file.size() - offset >= sizeof kSignature &&
+           std::memcmp(file.data() + offset, kSignature, sizeof kSignature) == 0;
+}
+
+std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::string* error) {
+    auto fail = [&](const char* why) -> std::optional<Unpacked> {
+        if (error) *error = why;
+        return std::nullopt;
+    };
+    if (file.size() > static_cast<size_t>(kMaxBytes) + 4096) return fail("file over 128 MiB");
+    if (!signatureAt(file, offset)) return fail("container signature missing");
+    const size_t start = offset;
+    Reader r(file, start + sizeof kSignature);
+    const int32_t version = r.i32();
+    r.cstr();
+    r.cstr();
+    const int64_t total = r.i64();
+    const int32_t tablePacked = r.i32();
+    const int32_t tableUnpacked = r.i32();
+    const uint32_t flags = r.u32();
+    if (r.bad) return fail("header cut short");
+    if (version < 0) return fail("negative format version");
+    if (tablePacked < 1 || tablePacked > kMaxBytes || tableUnpacked < 1 || tableUnpacked > kMaxBytes)
+        return fail("block table size out of range");
+
+    size_t headerEnd = r.pos();
+    if (version >= kAlignVersion || (flags & kPadded)) headerEnd = start + roundUp16(headerEnd - start);
+    const size_t available = file.size() - start;
+
+    size_t tablePos = headerEnd;
+    if (flags & kTableAtEnd) {
+        const size_t t = total >= 1 && static_cast<uint64_t>(total) <= available ? static_cast<size_t>(total)
+                                                                                   : available;
+        if (t < static_cast<size_t>(tablePacked)) return fail("block table before the container start");
+        tablePos = start + t - static_cast<size_t>(tablePacked);
+    }
+    if (tablePos > file.size() || file.size() - tablePos < static_cast<size_t>(tablePacked))
+        return fail("block table past the end");
+
+    std::vector<uint8_t> table(static_cast<size_t>(tableUnpacked));
+    if (!unpackBlock(file.subspan(tablePos, static_cast<size_t>(tablePacked)), table, flags & kCompressionMask))
+        return fail("block table does not unpack");
+
+    Reader t(table, 0);
+    if (!t.has(kHashSize + 4)) return fail("block table too short");
+    const bool hasCrc = std::memcmp(table.data(), kCrcTag, sizeof kCrcTag) == 0;
+    t.skip(sizeof kCrcTag);
+    const uint32_t crc = t.u32();
+    t.skip(kHashSize - 8);
+    const int32_t blockCount = t.i32();
+    if (blockCount < 1 || blockCount > kMaxBlocks) return fail("block count out of range");
+    struct Entry {
+        uint32_t unpacked, packed, kind;
+    };
+    std::vector<Entry> entries;
+    int64_t unpackedSum = 0, packedSum = 0;
+    for (int32_t i = 0; i < blockCount; ++i) {
+        const int32_t u = t.i32();
+        const int32_t c = t.i32();
+        const uint16_t f = t.u16();
+        if (t.bad) return fail("block table cut short");
+        if (u < 1 || c < 1) return fail("block size out of range");
+        unpackedSum += u;  // at most 4096 * 2^31: no overflow in 64 bits
+        packedSum += c;
+        if (unpackedSum > kMaxBytes) return fail("unpacked data over 128 MiB");
+        entries.push_back({static_cast<uint32_t>(u), static_cast<uint32_t>(c), f & kCompressionMask});
+    }
+    if (packedSum > static_cast<int64_t>(file.size())) return fail("blocks past the end");
+
+    const int32_t nodeCount = t.i32();
+    if (t.bad || nodeCount < 0 || nodeCount > kMaxNodes) return fail("node count out of range");
+    Unpacked out;
+    for (int32_t i = 0; i < nodeCount; ++i) {
+        const int64_t off = t.i64();
+        const int64_t size = t.i64();
+        const uint32_t nflags = t.u32();
+        std::string path = t.cstr();
+        if (t.bad) return fail("node table past the end");
+        if (off < 0 || size < 0 || off > unpackedSum || size > unpackedSum - off) return fail("node past the data");
+        out.nodes.push_back({std::move(path), static_cast<uint64_t>(off), static_cast<uint64_t>(size), nflags});
+    }
+
+    size_t dataPos = (flags & kTableAtEnd) ? headerEnd : tablePos + static_cast<size_t>(tablePacked);
+    if (flags & kPadded) dataPos = start + roundUp16(dataPos - start);
+    out.data.resize(static_cast<size_t>(unpackedSum));
+    size_t written = 0;
+    for (const auto& e : entries) {
+        if (dataPos > file.size() || file.size() - dataPos < e.packed) return fail("block past the end");
+        if (!unpackBlock(file.subspan(dataPos, e.packed), {out.data.data() + written, e.unpacked}, e.kind))
+            return fail("block does not unpack");
+        dataPos += e.packed;
+        written += e.unpacked;
+    }
+    if (hasCrc && crcOf(out.data) != crc) return fail("data does not match its checksum");
+    return out;
+}
+
+}  // namespace engine::container

@@ -1,0 +1,272 @@
+#pragma once
+// Script values held from C++ (LuaRef), typed callbacks that are either a C++
+// callable or a script function (Callback<R(Args...)>), and multicast events
+// (Event<Args...>).
+//
+// Rules:
+// - A LuaRef keeps its function or table alive until it is destroyed or its
+//   state closes; after close it is invalid and pushing it does nothing.
+// - Calling a script callback runs protected: a failing function throws
+//   ScriptError (message and traceback) to the C++ caller, and the host's error
+//   hook gets the text too. A call into a closed state is a logged no-op that
+//   returns the default value; so is calling an empty callback (silently).
+// - A script result of nil reads as the default value of R; bool results are
+//   strict (a non-boolean is a ScriptError), AsHandled results are lenient.
+// - Callbacks may re-enter the code that called them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/lua/Marshal.h"
+
+namespace engine::lua {
+
+class LuaHost;
+
+// A script function failed (or returned a value of the wrong type).
+class ScriptError : public std::runtime_error {
+public:
+    ScriptError(std::string message, std::string traceback)
+        : std::runtime_error(message), message_(std::move(message)), traceback_(std::move(traceback)) {}
+    const std::string& message() const { return message_; }
+    // Lua's "stack traceback:" text; empty when the error did not come from a script.
+    const std::string& traceback() const { return traceback_; }
+
+private:
+    std::string message_;
+    std::string traceback_;
+};
+
+// Shared between a host and everything that refers into its state; outlives
+// both while a call into the state is running.
+struct StateLink : std::enable_shared_from_this<StateLink> {
+    lua_State* L = nullptr;   // null once closed
+    LuaHost* host = nullptr;  // null once the host object is gone
+    int depth = 0;            // protected calls from C++ running now
+    bool closePending = false;
+    std::string lastError;
+};
+
+class LuaRef : public ScriptHandle {
+public:
+    LuaRef(std::shared_ptr<StateLink> link, int ref, Kind kind) : link_(std::move(link)), ref_(ref), kind_(kind) {}
+    ~LuaRef() override;
+    LuaRef(const LuaRef&) = delete;
+    LuaRef& operator=(const LuaRef&) = delete;
+
+    Kind kind() const override { return kind_; }
+    bool valid() const override { return link_->L != nullptr && ref_ != LUA_NOREF; }
+    bool sameAs(const ScriptHandle& other) const override;
+    // Pushes the value onto `L` (which must be the state or one of its threads); false when invalid.
+    bool push(lua_State* L) const;
+    lua_State* state() const { return link_->L; }
+    const std::shared_ptr<StateLink>& link() const { return link_; }
+    void release();
+
+private:
+    std::shared_ptr<StateLink> link_;
+    int ref_;
+    Kind kind_;
+};
+
+// The function or table at `idx` (null for other values).
+std::shared_ptr<LuaRef> makeRef(lua_State* L, int idx);
+
+namespace detail {
+// Restores the stack top when it goes out of scope.
+struct TopGuard {
+    lua_State* L;
+    int top;
+    explicit TopGuard(lua_State* s) : L(s), top(lua_gettop(s)) {}
+    ~TopGuard() { lua_settop(L, top); }
+};
+// Calls the function below `nargs` arguments, protected, with the host's
+// instruction budget and error hook. Leaves `nresults` results. Throws ScriptError.
+void protectedCall(lua_State* L, int nargs, int nresults);
+// The same, reporting instead of throwing: false on failure.
+bool protectedCallNoThrow(lua_State* L, int nargs, int nresults);
+// Finishes a close asked for during a call, once no call runs. Every entry
+// from C++ holds one of these for as long as it touches the state.
+struct CallScope {
+    std::shared_ptr<StateLink> link;
+    explicit CallScope(lua_State* L);
+    ~CallScope();
+};
+void closedStateCall();  // logs the no-op
+uint64_t nextNativeId();
+
+template <class R>
+R readResult(lua_State* L, int idx) {
+    if constexpr (std::is_void_v<R>) {
+        return;
+    } else {
+        if (lua_isnoneornil(L, idx)) return R{};
+        try {
+            return Stack<std::remove_cvref_t<R>>::check(L, idx);
+        } catch (const Mismatch& e) {
+            throw ScriptError("bad result: " + e.expected + " expected, got " + e.found, "");
+        }
+    }
+}
+}  // namespace detail
+
+template <class Sig>
+class Callback;
+
+template <class R, class... A>
+class Callback<R(A...)> {
+public:
+    Callback() = default;
+    Callback(std::nullptr_t) {}  // NOLINT
+    template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...> &&
+                                                !std::is_same_v<std::decay_t<F>, Callback>>>
+    Callback(F f) : native_(std::move(f)), id_(detail::nextNativeId()) {}  // NOLINT
+    explicit Callback(std::shared_ptr<LuaRef> fn) : script_(std::move(fn)) {}
+
+    explicit operator bool() const { return native_ || script_; }
+    bool isScript() const { return script_ != nullptr; }
+    const std::shared_ptr<LuaRef>& script() const { return script_; }
+
+    // Same script function, or the same C++ callable (copies of one Callback).
+    bool sameAs(const Callback& other) const {
+        if (script_ && other.script_) return script_->sameAs(*other.script_);
+        return !script_ && !other.script_ && id_ != 0 && id_ == other.id_;
+    }
+
+    void reset() {
+        native_ = nullptr;
+        script_.reset();
+        id_ = 0;
+    }
+
+    R operator()(A... args) const {
+        if (native_) return native_(std::forward<A>(args)...);
+        if (!script_) return defaultResult();
+        lua_State* L = script_->state();
+        if (!L) {
+            detail::closedStateCall();
+            return defaultResult();
+        }
+        detail::CallScope scope(L);
+        detail::TopGuard guard(L);
+        lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4);
+        script_->push(L);
+        try {
+            (Stack<std::remove_cvref_t<A>>::push(L, args), ...);
+        } catch (const Mismatch& e) {
+            throw ScriptError("bad callback argument: " + e.expected + " (" + e.found + ")", "");
+        }
+        detail::protectedCall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1);
+        return detail::readResult<R>(L, -1);
+    }
+
+private:
+    static R defaultResult() {
+        if constexpr (!std::is_void_v<R>) return R{};
+    }
+
+    std::function<R(A...)> native_;
+    std::shared_ptr<LuaRef> script_;
+    uint64_t id_ = 0;
+};
+
+// Multicast event. Handlers run in add order; one removed during a dispatch is
+// not called if it had not run yet; one added during a dispatch runs from the
+// next one. A failing handler is logged and the others still run.
+template <class... A>
+class Event {
+public:
+    using Handler = Callback<void(A...)>;
+
+    void add(Handler h) {
+        if (h) entries_.push_back(std::make_shared<Entry>(Entry{std::move(h), false}));
+    }
+    // Removes the most recently added handler with that identity; absent -> no-op.
+    bool remove(const Handler& h) {
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+            if ((*it)->handler.sameAs(h)) {
+                (*it)->removed = true;
+                entries_.erase(std::next(it).base());
+                return true;
+            }
+        }
+        return false;
+    }
+    void clear() {
+        for (auto& e : entries_) e->removed = true;
+        entries_.clear();
+    }
+    size_t count() const { return entries_.size(); }
+
+    void invoke(A... args) const {
+        auto snapshot = entries_;
+        for (const auto& e : snapshot) {
+            if (e->removed) continue;
+            try {
+                e->handler(args...);
+            } catch (const std::exception& ex) {
+                ENGINE_LOG_ERROR("event handler failed: {}", ex.what());
+            }
+        }
+    }
+    void operator()(A... args) const { invoke(args...); }
+
+private:
+    struct Entry {
+        Handler handler;
+        bool removed;
+    };
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+template <class T>
+inline constexpr bool kOwnStack<Callback<T>> = true;
+template <class... A>
+inline constexpr bool kOwnStack<Event<A...>> = true;
+
+template <class T>
+const reg::ClassInfo* callbackClass();  // defined in Registry.h
+
+// Script side: a function (or nil) becomes a Callback; a C++ callable pushed to
+// a script is callable there.
+template <class R, class... A>
+struct Stack<Callback<R(A...)>> {
+    using C = Callback<R(A...)>;
+    static bool is(lua_State* L, int idx) {
+        Box* b = toBox(L, idx);
+        return lua_isnoneornil(L, idx) || lua_isfunction(L, idx) || (b && b->cls == callbackClass<C>());
+    }
+    static C check(lua_State* L, int idx) {
+        if (lua_isnoneornil(L, idx)) return C();
+        if (lua_isfunction(L, idx)) return C(makeRef(L, idx));
+        Box* b = toBox(L, idx);
+        if (!b || b->cls != callbackClass<C>()) mismatch(L, idx, "function");
+        return *static_cast<C*>(b->ptr);
+    }
+    static void push(lua_State* L, const C& v) {
+        if (v.isScript() && v.script()->push(L)) return;
+        if (!v || v.isScript()) {
+            lua_pushnil(L);
+            return;
+        }
+        auto sp = std::make_shared<C>(v);
+        Box* b = newBox(L, callbackClass<C>());
+        b->ptr = sp.get();
+        b->owner = std::move(sp);
+    }
+};
+
+}  // namespace engine::lua
+
+namespace engine {
+// Engine classes and src/ declare these without naming the Lua layer.
+using lua::AsHandled;
+using lua::Callback;
+using lua::Event;
+using lua::ScriptError;
+}  // namespace engine
