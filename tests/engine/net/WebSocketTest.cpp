@@ -34,6 +34,8 @@ TEST(WebSocketTest, ExchangesTextsInOrderBothWays) {
     EXPECT_EQ(ws.state(), WebSocket::State::Open);
     for (const char* t : {"one", "two", "three"}) ws.sendText(t);
     for (const char* t : {"one", "two", "three"}) expectEvent(ws, Kind::Message, t);
+    // The client may see its handshake done before the server has filed the session.
+    ASSERT_TRUE(server.waitForOpen(1));
     server.sendToAll("from server");
     expectEvent(ws, Kind::Message, "from server");
     ASSERT_TRUE(server.waitForTexts(3));
@@ -46,6 +48,7 @@ TEST(WebSocketTest, ReportsTheServersCloseReasonAndConnectsAgain) {
     WebSocket ws(server.url());
     ws.connect();
     expectEvent(ws, Kind::Open);
+    ASSERT_TRUE(server.waitForOpen(1));
     server.closeAll("maintenance");
     expectEvent(ws, Kind::Close, "maintenance");
     EXPECT_EQ(ws.state(), WebSocket::State::Closed);
@@ -70,6 +73,7 @@ TEST(WebSocketTest, OwnCloseAndDropsEndWithOneClose) {
 
     ws.connect();
     expectEvent(ws, Kind::Open);
+    ASSERT_TRUE(server.waitForOpen(1));
     server.dropAll();
     auto e = next(ws);
     ASSERT_TRUE(e);
