@@ -79,6 +79,7 @@ void registerTestClasses() {
             .op("__add", [](const Vec2& a, const Vec2& b) { return Vec2(a.x + b.x, a.y + b.y); })
             .tostring([](const Vec2& v) { return "(" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + ")"; });
         reg::Enum<Tint>("Tint").value("Red", Tint::Red).value("Green", Tint::Green).value("Blue", Tint::Blue);
+        reg::Enum<Tint>("Widget.Shade").value("Dark", Tint::Blue);  // nested in a class table
         reg::Class<Creature>("Creature").field("hp", &Creature::hp).method("Kind", &Creature::kind);
         reg::Class<Dragon>("Dragon").base<Creature>().ctor<>();
         reg::Class<Widget>("Widget")
@@ -168,6 +169,7 @@ TEST_F(BinderTest, BindingCases) {
         {"string for an integer", "w.i32 = '3'", "int32 expected, got string"},
         {"strict boolean", "w.flag = 1", "boolean expected, got number"},
         {"nil boolean reads false", "w.flag = true; w.flag = nil; assert(w.flag == false)", nullptr},
+        {"nested enum", "assert(Widget.Shade.Dark == 4)", nullptr},
         {"static method and constant", "assert(Widget.Twice(4) == 8 and Widget.MAX == 99)", nullptr},
         {"callable registered with self", "w.i32 = 1; w:Bump(2); assert(w.i32 == 3)", nullptr},
         {"value type constructor and copy", "local p = Vec2(1, 2); w.pos = p; p.x = 9; assert(w.pos.x == 1)", nullptr},
