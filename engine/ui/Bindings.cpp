@@ -8,6 +8,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectClipper.h"
+#include "engine/assets/Asset.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScaler.h"
 
@@ -100,6 +105,67 @@ void registerCanvas() {
     registerComponentType<ScreenScaler>("ScreenScaler");
 }
 
+void registerGraphics() {
+    reg::Class<Graphic>("Graphic")
+        .base<Component>()
+        .prop("color", &Graphic::color, &Graphic::setColor, reg::serialized)
+        .prop("material", &Graphic::material, &Graphic::setMaterial)
+        .field("raycastTarget", &Graphic::raycastTarget, reg::serialized)
+        .prop("rectTransform", &Graphic::rectTransform)
+        .prop("canvas", &Graphic::canvas)
+        .method("SetVerticesDirty", &Graphic::setVerticesDirty)
+        .method("SetMaterialDirty", &Graphic::setMaterialDirty)
+        .method("SetAllDirty", &Graphic::setAllDirty);
+    reg::Class<ClippableGraphic>("ClippableGraphic").base<Graphic>().field("maskable", &ClippableGraphic::maskable, reg::serialized);
+    reg::Enum<ImageType>("Image.Type")
+        .value("Simple", ImageType::Simple)
+        .value("Sliced", ImageType::Sliced)
+        .value("Tiled", ImageType::Tiled)
+        .value("Filled", ImageType::Filled);
+    reg::Enum<FillMethod>("Image.FillMethod")
+        .value("Horizontal", FillMethod::Horizontal)
+        .value("Vertical", FillMethod::Vertical)
+        .value("Radial90", FillMethod::Radial90)
+        .value("Radial180", FillMethod::Radial180)
+        .value("Radial360", FillMethod::Radial360);
+    reg::Class<Image>("Image")
+        .base<ClippableGraphic>()
+        .prop("sprite", &Image::sprite, &Image::setSprite, reg::serialized)
+        .prop("type", &Image::type, &Image::setType, reg::serialized)
+        .prop("fillMethod", &Image::fillMethod, &Image::setFillMethod, reg::serialized)
+        .prop("fillOrigin", &Image::fillOrigin, &Image::setFillOrigin, reg::serialized)
+        .prop("fillAmount", &Image::fillAmount, &Image::setFillAmount, reg::serialized)
+        .field("fillClockwise", &Image::fillClockwise, reg::serialized)
+        .field("preserveAspect", &Image::preserveAspect, reg::serialized)
+        .prop("preferredWidth", &Image::preferredWidth)
+        .prop("preferredHeight", &Image::preferredHeight)
+        .method("SetNativeSize", &Image::setNativeSize);
+    reg::Class<TextureImage>("TextureImage")
+        .base<ClippableGraphic>()
+        .prop("texture", &TextureImage::texture, &TextureImage::setTexture, reg::serialized)
+        .prop("uvRect", &TextureImage::uvRect, &TextureImage::setUvRect, reg::serialized)
+        .method("SetNativeSize", &TextureImage::setNativeSize);
+    reg::Class<Label>("Label")
+        .base<ClippableGraphic>()
+        .prop("text", &Label::text, &Label::setText, reg::serialized)
+        .prop("font", &Label::font, &Label::setFont, reg::serialized)
+        .prop("fontSize", &Label::fontSize, &Label::setFontSize, reg::serialized)
+        .prop("lineSpacing", &Label::lineSpacing, &Label::setLineSpacing, reg::serialized)
+        .prop("alignment", &Label::alignment, &Label::setAlignment, reg::serialized)
+        .field("supportRichText", &Label::supportRichText, reg::serialized)
+        .prop("preferredWidth", &Label::preferredWidth)
+        .prop("preferredHeight", &Label::preferredHeight);
+    reg::Class<RectClipper>("RectClipper").base<Component>().field("padding", &RectClipper::padding, reg::serialized).method("PerformClipping", &RectClipper::performClipping);
+    reg::Class<StencilMask>("StencilMask").base<Component>().field("showMaskGraphic", &StencilMask::showMaskGraphic, reg::serialized);
+    registerComponentType<Image>("Image");
+    registerComponentType<TextureImage>("TextureImage");
+    registerComponentType<Label>("Label");
+    registerComponentType<RectClipper>("RectClipper");
+    registerComponentType<StencilMask>("StencilMask");
+    registerComponentType<ShadowEffect>("ShadowEffect");
+    registerComponentType<OutlineEffect>("OutlineEffect");
+}
+
 }  // namespace
 
 void registerUiBindings() {
@@ -108,6 +174,7 @@ void registerUiBindings() {
     reg::runOnce("engine.ui", [] {
         registerGeometry();
         registerCanvas();
+        registerGraphics();
         setRectTransformMaker([](SceneObject* obj) -> Transform* { return obj->add<RectTransform>(); });
     });
     CanvasUpdate::attachToHost();
