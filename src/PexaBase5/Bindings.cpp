@@ -13,6 +13,7 @@
 #include "DebugTools.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
+#include "ServicesBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/Callback.h"
@@ -227,4 +228,5 @@ void registerPexaBase5Bindings() {
         registerMsgBox();
         registerDevice();
     });
+    registerClientServicesBindings();
 }
