@@ -1,0 +1,4 @@
+#pragma once
+// Registers the base library's script surface with the engine's binder (once
+// per process); a Lua host made afterwards sees it.
+void RegisterPexaBase5Bindings();
