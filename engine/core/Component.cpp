@@ -1,9 +1,6 @@
 #include "engine/core/Component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -42,11 +39,7 @@ void Component::setEnabled(bool on) {
 bool Component::isActiveAndEnabled() const { return live_; }
 
 std::string Component::typeName() const {
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    std::string out = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
+    std::string out = reg::typeName(*this);
     if (out.rfind("engine::", 0) == 0) out.erase(0, 8);
     return out;
 }

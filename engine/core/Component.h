@@ -78,6 +78,8 @@ public:
     // Runs onEnable/onDisable inside the call when the owner is active.
     void setEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // True from destroy() until the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
     // Registered or C++ type name, for log lines.
     virtual std::string typeName() const;
 

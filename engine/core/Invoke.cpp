@@ -1,7 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
-#include "engine/core/MethodsByName.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -15,7 +15,7 @@ constexpr int kMaxCatchUp = 1000;
 void InvokeScheduler::add(Component* target, std::string method, int64_t delayNs, int64_t intervalNs,
                           bool repeating) {
     if (!target || !target->alive()) return;
-    if (!hasMethodByName(*target, method)) {
+    if (!reg::hasMethod(*target, method, reg::message)) {
         ENGINE_LOG_ERROR("invoke: {} has no method '{}' callable by name", target->typeName(), method);
         return;
     }
@@ -71,7 +71,7 @@ void InvokeScheduler::runDue() {
             records_[best].cancelled = true;
             continue;
         }
-        guardedHook(c, method.c_str(), [&] { callMethodByName(*c, method); });
+        guardedHook(c, method.c_str(), [&] { reg::call(*c, method, {}, reg::message); });
     }
     std::erase_if(records_, [](const Record& r) { return r.cancelled || !r.target; });
 }

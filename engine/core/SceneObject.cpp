@@ -4,6 +4,7 @@
 #include <array>
 #include <unordered_map>
 
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -134,6 +135,7 @@ namespace {
 struct TypeEntry {
     std::function<std::unique_ptr<Component>()> make;
     uint32_t hooks;
+    Component* (*clone)(const Component&);
 };
 
 std::unordered_map<std::string, TypeEntry, detail::StringHash, std::equal_to<>>& typeTable() {
@@ -144,8 +146,9 @@ std::unordered_map<std::string, TypeEntry, detail::StringHash, std::equal_to<>>&
 }  // namespace
 
 namespace detail {
-void registerComponentType(std::string name, std::function<std::unique_ptr<Component>()> make, uint32_t hooks) {
-    typeTable()[std::move(name)] = TypeEntry{std::move(make), hooks};
+void registerComponentType(std::string name, std::function<std::unique_ptr<Component>()> make, uint32_t hooks,
+                           Component* (*clone)(const Component&)) {
+    typeTable()[std::move(name)] = TypeEntry{std::move(make), hooks, clone};
 }
 }  // namespace detail
 
@@ -153,12 +156,18 @@ Component* SceneObject::add(std::string_view typeName) {
     auto& t = typeTable();
     auto it = t.find(typeName);
     if (it == t.end()) {
+        // Registry classes made by name get every hook scheduled.
+        std::unique_ptr<Object> made = reg::create(typeName);
+        if (auto* c = dynamic_cast<Component*>(made.get()); c && !dynamic_cast<Transform*>(c)) {
+            made.release();
+            return addImpl(std::unique_ptr<Component>(c), kHookAll, nullptr);
+        }
         ENGINE_LOG_ERROR("add: unknown component type '{}' on '{}'", typeName, name_);
         return nullptr;
     }
     auto c = it->second.make();
     if (!c) return nullptr;
-    return addImpl(std::move(c), it->second.hooks, nullptr);
+    return addImpl(std::move(c), it->second.hooks, it->second.clone);
 }
 
 // ---- lookups ----

@@ -2,6 +2,7 @@
 // SceneObject: a named node of the scene with a Transform and components.
 // The scene store owns objects; objects own their components. Hold them by
 // Ref<T> when the reference may outlive them.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,13 +114,7 @@ private:
     Component* addImpl(std::unique_ptr<Component> c, uint32_t hooks, Component* (*clone)(const Component&));
     void replaceTransform(std::unique_ptr<Transform> t, uint32_t hooks);
     template <class T>
-    static Component* cloneOf(const Component& c) {
-        if constexpr (std::is_copy_constructible_v<T>) {
-            return new T(static_cast<const T&>(c));
-        } else {
-            return nullptr;
-        }
-    }
+    static Component* cloneOf(const Component& c);
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -154,6 +149,26 @@ template <class T>
 T* findFirst();
 template <class T>
 std::vector<T*> findAll();
+
+namespace detail {
+void registerComponentType(std::string name, std::function<std::unique_ptr<Component>()> make, uint32_t hooks,
+                           Component* (*clone)(const Component&));
+template <class T>
+Component* cloneAs(const Component& c) {
+    if constexpr (std::is_copy_constructible_v<T>)
+        return new T(static_cast<const T&>(c));
+    else
+        return nullptr;
+}
+}  // namespace detail
+
+// Makes T addable by name (add(typeName), templates) with only its own hooks
+// scheduled. Classes known only to engine::reg are addable too, with every hook.
+template <class T>
+void registerComponentType(std::string name) {
+    detail::registerComponentType(std::move(name), [] { return std::unique_ptr<Component>(std::make_unique<T>()); },
+                                  hooksOf<T>(), &detail::cloneAs<T>);
+}
 
 // Named layers 0..31 ("Default" = 0, "UI" = 5, as the defaults).
 namespace Layers {

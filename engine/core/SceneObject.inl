@@ -3,6 +3,11 @@
 
 namespace engine {
 
+template <class T>
+Component* SceneObject::cloneOf(const Component& c) {
+    return detail::cloneAs<T>(c);
+}
+
 template <class T, class... Args>
 T* SceneObject::add(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "add<T>: T must derive from Component");

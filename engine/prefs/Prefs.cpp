@@ -1,11 +1,13 @@
 #include "engine/prefs/Prefs.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Log.h"
 #include "engine/text/Codec.h"
 #include "engine/text/Json.h"
+#include "engine/text/NumberFormat.h"
 
 namespace engine {
 
@@ -87,6 +89,10 @@ void Prefs::loadLocked() {
             setLocked(it.key(), static_cast<int32_t>(i));
         } else if (v.contains("f") && v["f"].is_number()) {
             setLocked(it.key(), static_cast<float>(v["f"].get<double>()));
+        } else if (v.contains("f") && v["f"].is_string()) {
+            auto f = parseFloat(v["f"].get<std::string>());
+            if (!f || std::isfinite(*f)) return fail("bad float");
+            setLocked(it.key(), *f);
         } else if (v.contains("s") && v["s"].is_string()) {
             setLocked(it.key(), v["s"].get<std::string>());
         } else {
@@ -100,7 +106,11 @@ std::string Prefs::encodeLocked() const {
     Json body = Json::object();
     for (const auto& [key, value] : values_) {
         if (auto* i = std::get_if<int32_t>(&value)) body[key] = {{"i", *i}};
-        else if (auto* f = std::get_if<float>(&value)) body[key] = {{"f", static_cast<double>(*f)}};
+        else if (auto* f = std::get_if<float>(&value)) {
+            // JSON has no infinities or NaN: those go as their texts.
+            if (std::isfinite(*f)) body[key] = {{"f", static_cast<double>(*f)}};
+            else body[key] = {{"f", formatNumber(*f)}};
+        }
         else body[key] = {{"s", std::get<std::string>(value)}};
     }
     std::string text = dumpJson(body);

@@ -128,3 +128,13 @@ public:
 };
 
 }  // namespace engine
+
+namespace engine {
+
+// The app's own stores, "prefs.dat" and "protected.dat" in the current
+// platform's data folder, opened on first use (and again when the platform or
+// its sandbox changes, after saving the old ones). The app's quit saves both.
+Prefs& appPrefs();
+ProtectedStore& appProtectedStore();
+
+}  // namespace engine

@@ -1,19 +1,12 @@
 #include "ConfFileReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
 #include <type_traits>
 
-
 #include "DebugTools.h"
 #include "StringUtils.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/text/Codec.h"
 #include "engine/text/NumberFormat.h"
 
@@ -192,28 +185,9 @@ std::vector<uint8_t> ConfFileReader::GetSerialBytes() const {
 }
 
 bool ConfFileReader::WriteToFile(const std::string& path, bool ownerOnly) const {
-    std::vector<uint8_t> bytes = GetSerialBytes();
-    std::string temp = path + ".tmp";
-    auto fail = [&](const char* step) {
-        DebugTools::LogError("ConfFileReader: " + std::string(step) + " " + path + ": " + std::strerror(errno));
-        ::unlink(temp.c_str());
-        return false;
-    };
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
-    if (fd < 0) return fail("cannot create");
-    if (ownerOnly) ::fchmod(fd, 0600);  // whatever the umask
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return fail("cannot write");
-        }
-        done += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) return fail("cannot flush");
-    if (::rename(temp.c_str(), path.c_str()) != 0) return fail("cannot replace");
-    return true;
+    engine::AtomicWriteOptions options;
+    options.mode = ownerOnly ? 0600 : 0644;
+    auto written = engine::writeFileAtomic(path, GetSerialString(), options);
+    if (!written) DebugTools::LogError("ConfFileReader: cannot write " + path + ": " + written.error());
+    return written.ok();
 }

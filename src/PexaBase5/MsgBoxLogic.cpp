@@ -1,13 +1,16 @@
 #include "MsgBoxLogic.h"
 
-#include <chrono>
 
 #include "CMsgBox.h"
 #include "DebugTools.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Time.h"
 
 MsgBoxLogic::MsgBoxLogic() { Initialise(); }
 
-MsgBoxLogic::~MsgBoxLogic() {
+MsgBoxLogic::~MsgBoxLogic() { Detach(); }
+
+void MsgBoxLogic::Detach() {
     CMsgBox* facade = CMsgBox::existingInst();
     if (facade && facade->m_sMsgBoxImp == this) facade->m_sMsgBoxImp = nullptr;
 }
@@ -17,12 +20,6 @@ void MsgBoxLogic::Initialise() {
     m_iDefTime = 9;
     m_bShow = false;
     m_bIfClock = false;
-}
-
-float MsgBoxLogic::Now() {
-    if (s_realtime) return s_realtime();
-    static const auto start = std::chrono::steady_clock::now();
-    return std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
 }
 
 void MsgBoxLogic::SetDefFun(VoidFunc pFun) {
@@ -58,7 +55,7 @@ void MsgBoxLogic::TakeNext() {
         m_sConfig.reset();
         return;
     }
-    m_fLastTimeCheck = Now();
+    m_fLastTimeCheck = engine::Time::realtimeSinceStartup();
     m_sConfig = std::move(m_listAllRequest.front());
     m_listAllRequest.pop_front();
     m_bIfClock = m_sConfig->time >= 0;
@@ -80,7 +77,8 @@ void MsgBoxLogic::CallClickOK() {
     } else {
         CallVisible(false);
         m_sConfig.reset();
-        if (s_quitApplication) s_quitApplication();
+        DebugTools::LogWarning("MsgBox: OK without callback or default function, quitting");
+        if (auto* host = engine::EngineHost::current()) host->requestQuit();
     }
 }
 
@@ -93,9 +91,9 @@ void MsgBoxLogic::CallClickCancel() {
     TakeNext();
 }
 
-void MsgBoxLogic::Update() {
+void MsgBoxLogic::onUpdate() {
     if (!m_sConfig) return;
-    float now = Now();
+    float now = engine::Time::realtimeSinceStartup();
     m_fPulseLeftTime -= now - m_fLastTimeCheck;
     m_fLastTimeCheck = now;
     if (m_fPulseLeftTime <= 0.0f) {

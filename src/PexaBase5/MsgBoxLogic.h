@@ -1,8 +1,9 @@
 #pragma once
-// The logic of the message box: a queue of requests shown one at a time in
-// request order, OK/cancel callbacks, the default function and a countdown on
-// real time that presses a button by itself. The visible box derives from it
-// and draws what UtTimer and CallVisible tell it.
+// The logic of the message box, a scene component: a queue of requests shown
+// one at a time in request order, OK/cancel callbacks, the default function and
+// a countdown on real time (seconds since start-up) that presses a button by
+// itself. The visible box derives from it and draws what UtTimer and
+// CallVisible tell it.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -10,8 +11,9 @@
 
 #include "IMsgBox.h"
 #include "MsgBoxConfig.h"
+#include "engine/core/Component.h"
 
-class MsgBoxLogic : public IMsgBox, public engine::Object {
+class MsgBoxLogic : public engine::Component, public IMsgBox {
 public:
     MsgBoxLogic();
     ~MsgBoxLogic() override;
@@ -32,11 +34,9 @@ public:
     virtual void CallClickCancel();
 
     // The per-frame step: countdown ticks and automatic presses.
-    void Update();
-
-    // TODO(engine): real time and app quit from the engine once they are on main.
-    static inline float (*s_realtime)() = nullptr;
-    static inline VoidFunc s_quitApplication;
+    void onUpdate() override;
+    // A destroyed box detaches itself from CMsgBox.
+    void onDestroy() override { Detach(); }
 
     bool m_bShow = false;
     bool m_bIfClock = false;
@@ -50,9 +50,9 @@ public:
 
 private:
     void TakeNext();
+    void Detach();
     // The default function when set and its owner (if any) still lives.
     bool HasLiveDefault();
-    static float Now();
 
     bool m_bFunDefOwned = false;
     engine::Ref<engine::Object> m_pFunDefOwner;

@@ -1,53 +1,42 @@
 #include "PexaBase5/TimerHelper.h"
 
+#include <climits>
 #include <exception>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 namespace Utilities {
 
+engine::Ref<TimerHelper> TimerHelper::g_pSelf;
 int32_t TimerHelper::g_iId = 1;
 
 namespace {
 
-struct Clocks {
-    std::function<float()> game;
-    std::function<float()> real;
-};
-
-Clocks& clocks() {
-    static Clocks c;
-    return c;
-}
-
-float readClock(bool useRealTime) {
-    auto& fn = useRealTime ? clocks().real : clocks().game;
-    return fn ? fn() : 0.0f;
-}
-
-std::unique_ptr<TimerHelper>& current() {
-    static std::unique_ptr<TimerHelper> self;
-    return self;
+float clockNow(bool useRealTime) {
+    return useRealTime ? engine::Time::realtimeSinceStartup() : engine::Time::time();
 }
 
 }  // namespace
 
-void TimerHelper::setClocks(std::function<float()> gameNow, std::function<float()> realNow) {
-    clocks().game = std::move(gameNow);
-    clocks().real = std::move(realNow);
+TimerHelper* TimerHelper::live() {
+    TimerHelper* self = g_pSelf.get();
+    // A helper whose object is being destroyed holds no timers any more.
+    if (self && self->sceneObject() && self->sceneObject()->destroyPending()) return nullptr;
+    return self;
 }
-
-void TimerHelper::resetInstance() { current().reset(); }
 
 TimerHelper* TimerHelper::getInst() {
-    auto& self = current();
-    if (!self) self = std::make_unique<TimerHelper>();
-    return self.get();
+    if (TimerHelper* self = live()) return self;
+    auto* obj = engine::SceneObject::create("TimerHelper");
+    g_pSelf = obj->add<TimerHelper>();
+    return g_pSelf.get();
 }
 
-int32_t TimerHelper::add(TimerFunc func, float interval, TimerParam param, int32_t loops, bool useRealTime,
+int32_t TimerHelper::add(TimerFunc func, float interval, engine::Value param, int32_t loops, bool useRealTime,
                          bool isCountDown) {
     auto item = std::make_shared<TimerItem>();
     item->id = g_iId;
@@ -59,28 +48,28 @@ int32_t TimerHelper::add(TimerFunc func, float interval, TimerParam param, int32
     item->loops = loops;
     item->useRealTime = useRealTime;
     item->isCountDown = isCountDown;
-    item->tmLastCall = readClock(useRealTime);
+    item->tmLastCall = clockNow(useRealTime);
     int32_t id = item->id;
     getInst()->addItem(std::move(item));
     return id;
 }
 
-int32_t TimerHelper::addCallback(TimerFunc func, float interval, TimerParam param, int32_t loops,
+int32_t TimerHelper::addCallback(TimerFunc func, float interval, engine::Value param, int32_t loops,
                                  bool useRealTime) {
     return add(std::move(func), interval, std::move(param), loops, useRealTime, false);
 }
 
 int32_t TimerHelper::addCallback2(TimerFunc func, float interval) {
-    return addCallback(std::move(func), interval, TimerParam{}, 1, false);
+    return addCallback(std::move(func), interval, engine::Value{}, 1, false);
 }
 
-int32_t TimerHelper::addCountDown(TimerFunc func, float interval, TimerParam param, int32_t loops,
+int32_t TimerHelper::addCountDown(TimerFunc func, float interval, engine::Value param, int32_t loops,
                                   bool useRealTime) {
     return add(std::move(func), interval, std::move(param), loops, useRealTime, true);
 }
 
 bool TimerHelper::dropCallback(int32_t id) {
-    TimerHelper* self = current().get();
+    TimerHelper* self = live();
     if (!self) return false;
     auto it = self->m_pDictTimerItems.find(id);
     if (it == self->m_pDictTimerItems.end()) return false;
@@ -90,7 +79,7 @@ bool TimerHelper::dropCallback(int32_t id) {
 }
 
 bool TimerHelper::setTimerPause(int32_t timerId, bool pause) {
-    TimerHelper* self = current().get();
+    TimerHelper* self = live();
     if (timerId <= 0 || !self) return false;
     auto it = self->m_pDictTimerItems.find(timerId);
     if (it == self->m_pDictTimerItems.end()) return false;
@@ -116,11 +105,23 @@ void TimerHelper::remove(const std::shared_ptr<TimerItem>& item) {
     if (it != m_pDictTimerItems.end() && it->second == item) m_pDictTimerItems.erase(it);
 }
 
+void TimerHelper::onUpdate() {
+    tick(engine::Time::time(), engine::Time::realtimeSinceStartup(), engine::Time::deltaTime());
+}
+
+void TimerHelper::onDestroy() {
+    m_mapCalls.clear();
+    m_pDictTimerItems.clear();
+}
+
 void TimerHelper::tick(float gameNow, float realNow, float gameDelta) {
-    // Oldest first, each timer at most once. Timers added by callbacks wait for the
-    // next frame; timers dropped before their turn are skipped.
+    // Oldest first, each timer at most once a frame. The walk runs over the list
+    // as it stood when the frame began: timers added by callbacks wait for the
+    // next frame, timers dropped before their turn are skipped.
     std::vector<std::shared_ptr<TimerItem>> walk(m_mapCalls.rbegin(), m_mapCalls.rend());
+    engine::Ref<TimerHelper> self(this);
     for (const auto& item : walk) {
+        if (!self) return;  // a callback destroyed the helper
         auto it = m_pDictTimerItems.find(item->id);
         if (it == m_pDictTimerItems.end() || it->second != item) continue;
         if (item->pause) {
@@ -140,11 +141,14 @@ void TimerHelper::fire(const std::shared_ptr<TimerItem>& item) {
     if (!item->func) return;
     try {
         item->func(item->param);
+    } catch (const engine::lua::ScriptError& e) {
+        ENGINE_LOG_ERROR("catch TimerHelper callback exception: {}\n{}", e.message(), e.traceback());
+        remove(item);
     } catch (const std::exception& e) {
-        ENGINE_LOG_ERROR("catch TimerHelper callback exception: {}\n{}", e.what(), "");
+        ENGINE_LOG_ERROR("catch TimerHelper callback exception: {}\n", e.what());
         remove(item);
     } catch (...) {
-        ENGINE_LOG_ERROR("catch TimerHelper callback exception: {}\n{}", "unknown failure", "");
+        ENGINE_LOG_ERROR("catch TimerHelper callback exception: unknown failure\n");
         remove(item);
     }
 }

@@ -1,6 +1,13 @@
 #include "PexaBase5/ZipFileHelper.h"
 
 #include "PexaBase5/LogManager.h"
+#include "engine/core/SceneObject.h"
+
+ZipFileHelper* ZipFileHelper::create(const std::string& archivePath) {
+    auto* helper = engine::SceneObject::create("ZipFileHelper")->add<ZipFileHelper>();
+    helper->init(archivePath);
+    return helper;
+}
 
 ZipFileHelper::~ZipFileHelper() {
     // The worker writes into this object; an extraction is bounded, so wait for it.
@@ -25,6 +32,11 @@ void ZipFileHelper::extract(const std::string& destFolder) {
         m_iStatus = Extracting;
     }
     m_pExtractThread = std::thread([this, destFolder] { work(destFolder); });
+    if (isActiveAndEnabled()) startTask(statusTask());
+}
+
+engine::Task ZipFileHelper::statusTask() {
+    while (pollStatus()) co_await engine::nextFrame();
 }
 
 void ZipFileHelper::fail(const std::string& reason) {

@@ -1,6 +1,11 @@
 #pragma once
-// Unpacks a zip archive into a folder on a worker thread; a per-frame poll on
-// the main thread reports progress and the end state to onExtractProgress.
+// Unpacks a zip archive into a folder on a worker thread; a per-frame task on
+// the main thread reports progress and the end state to onExtractProgress:
+// one call per frame while extracting, then exactly one with 2 (done) or 3.
+//
+//   auto* zip = ZipFileHelper::create(archive);
+//   zip->onExtractProgress = [](int64_t done, int64_t total, int32_t status) { ... };
+//   zip->extract(folder);
 //
 // Every entry must be a safe relative name: an absolute path, a ".." part or a
 // link fails the whole extraction (status 3) before anything is written.
@@ -12,9 +17,11 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
 #include "engine/text/Zip.h"
 
-class ZipFileHelper {
+class ZipFileHelper : public engine::Component {
 public:
     enum Status : int32_t { Created = 0, Extracting = 1, Done = 2, Failed = 3 };
 
@@ -22,13 +29,16 @@ public:
     std::function<void(int64_t, int64_t, int32_t)> onExtractProgress;
 
     ZipFileHelper() = default;
-    ~ZipFileHelper();
+    ~ZipFileHelper() override;
     ZipFileHelper(const ZipFileHelper&) = delete;
     ZipFileHelper& operator=(const ZipFileHelper&) = delete;
 
+    // A new scene object of the current scene with the helper, archive opened.
+    static ZipFileHelper* create(const std::string& archivePath);
+
     // Opens the archive; a failure is kept and reported when extraction starts.
     void init(const std::string& archivePath);
-    // Starts the worker. Only the first call does anything.
+    // Starts the worker and the per-frame status watch. Only the first call acts.
     void extract(const std::string& destFolder);
 
     // One frame of the status watch: calls onExtractProgress with what the worker
@@ -39,6 +49,7 @@ public:
     std::string errorReason() const;
 
 private:
+    engine::Task statusTask();
     void work(std::string destFolder);
     void fail(const std::string& reason);
 

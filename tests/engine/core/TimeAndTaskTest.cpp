@@ -5,7 +5,7 @@
 
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/MethodsByName.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
@@ -305,14 +305,14 @@ struct Ticker : Component {
     void Other() { ++other; }
 };
 
-struct TickerNames {
-    TickerNames() {
-        registerMethodByName<Ticker>("Tick", &Ticker::Tick);
-        registerMethodByName<Ticker>("Other", &Ticker::Other);
-    }
-};
-
-void registerTicker() { static TickerNames once; }
+void registerTicker() {
+    reg::runOnce("test.Ticker", [] {
+        reg::Class<Ticker>("Ticker")
+            .base<Component>()
+            .method("Tick", &Ticker::Tick, reg::message)
+            .method("Other", &Ticker::Other, reg::message);
+    });
+}
 
 TEST(InvokeTest, RepeatingCallsCatchUpInTimeOrder) {
     registerTicker();

@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/Codec.h"
 
 using namespace engine;
@@ -80,6 +83,8 @@ TEST(Prefs, SurvivesARestartInTheFileBackEnd) {
         prefs.setInt("int_min", INT32_MIN);
         prefs.setFloat("third", 1.0f / 3.0f);
         prefs.setString("text", "line\nbreak \"quoted\"");
+        prefs.setFloat("inf", std::numeric_limits<float>::infinity());
+        prefs.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
         prefs.setInt("gone", 1);
         prefs.deleteKey("gone");
         EXPECT_TRUE(prefs.save());
@@ -91,7 +96,9 @@ TEST(Prefs, SurvivesARestartInTheFileBackEnd) {
     EXPECT_EQ(again.getFloat("third"), 1.0f / 3.0f);  // exact
     EXPECT_EQ(again.getString("text"), "line\nbreak \"quoted\"");
     EXPECT_FALSE(again.hasKey("gone"));
-    EXPECT_EQ(again.keys(), (std::vector<std::string>{"int_min", "third", "text"}));
+    EXPECT_EQ(again.getFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(again.getFloat("nan")));
+    EXPECT_EQ(again.keys(), (std::vector<std::string>{"int_min", "third", "text", "inf", "nan"}));
     EXPECT_EQ(fsys::status(file).permissions() & fsys::perms::others_write, fsys::perms::none);
 }
 
@@ -194,4 +201,21 @@ TEST(ProtectedStore, FileIsOwnerOnlyAndValuesNeverLogged) {
     ProtectedStore again(file);
     EXPECT_EQ(again.getString("token"), "s3cr3t-token");
     for (const auto& line : logs.lines()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
+}
+
+TEST(AppStores, LiveInTheDataFolderAndAreSavedByQuit) {
+    TempDir dir;
+    Platform& p = Platform::reset();
+    p.setSandbox(dir.path());
+    appPrefs().setInt("guide_done", 1);
+    appProtectedStore().setString("token", "abc");
+    EXPECT_FALSE(fsys::exists(p.app.dataFolder() / "prefs.dat"));
+    p.app.quit();
+    EXPECT_EQ(Prefs::openFile(p.app.dataFolder() / "prefs.dat").getInt("guide_done"), 1);
+    EXPECT_EQ(ProtectedStore(p.app.dataFolder() / "protected.dat").getString("token"), "abc");
+
+    // A new platform opens the stores again from its own folder.
+    TempDir other;
+    Platform::reset().setSandbox(other.path());
+    EXPECT_FALSE(appPrefs().hasKey("guide_done"));
 }

@@ -7,40 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 
 using Utilities::TimerHelper;
-using Utilities::TimerParam;
 
 namespace {
 
 class TimerHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TimerHelper::resetInstance();
-        TimerHelper::setClocks([this] { return game; }, [this] { return real; });
-    }
-    void TearDown() override {
-        TimerHelper::resetInstance();
-        TimerHelper::setClocks({}, {});
-    }
-    // One drawn frame of dt real seconds at the given time scale.
-    void step(float dt, float timeScale = 1.0f) {
-        float scaled = dt * timeScale;
-        game += scaled;
-        real += dt;
-        TimerHelper::getInst()->tick(game, real, scaled);
-    }
-    void steps(int n, float dt, float timeScale = 1.0f) {
-        for (int i = 0; i < n; ++i) step(dt, timeScale);
+        engine::Time::setMaximumDeltaTime(10.0f);  // long frames are part of the cases
+        host.step(0.25);                            // clocks off zero
     }
 
-    float game = 0;
-    float real = 0;
-    std::vector<std::string> calls;
     Utilities::TimerFunc record(std::string name) {
-        return [this, name](const TimerParam&) { calls.push_back(name); };
+        return [this, name](engine::Value) { calls.push_back(name); };
     }
+    long count(const std::string& name) const { return std::count(calls.begin(), calls.end(), name); }
+
+    engine::EngineHost host;
+    std::vector<std::string> calls;
 };
 
 TEST_F(TimerHelperTest, IdsArePositiveRisingAndAllPausable) {
@@ -55,52 +45,55 @@ TEST_F(TimerHelperTest, IdsArePositiveRisingAndAllPausable) {
     EXPECT_FALSE(TimerHelper::dropCallback(b + 100));
     EXPECT_TRUE(TimerHelper::dropCallback(b));
     EXPECT_FALSE(TimerHelper::dropCallback(b));
+    EXPECT_EQ(engine::SceneObject::find("TimerHelper"), TimerHelper::getInst()->sceneObject());
 }
 
 TEST_F(TimerHelperTest, GameClockStopsAtTimeScaleZeroRealTimeKeepsFiring) {
     TimerHelper::addCallback(
-        [&](const TimerParam& p) {
-            EXPECT_EQ(std::any_cast<int>(p), 42);
+        [&](engine::Value p) {
+            EXPECT_EQ(p.asInt(), 42);
             calls.push_back("game");
         },
-        1.0f, 42, -1, false);
+        1.0f, engine::Value(42), -1, false);
     TimerHelper::addCallback(record("real"), 1.0f, {}, -1, true);
-    steps(20, 0.25f, 0.0f);  // 5 real seconds, no game time
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "game"), 0);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "real"), 5);
+    engine::Time::setTimeScale(0.0f);
+    host.stepFrames(20, 0.25);  // 5 real seconds, no game time
+    EXPECT_EQ(count("game"), 0);
+    EXPECT_EQ(count("real"), 5);
 
     calls.clear();
-    steps(12, 0.25f, 1.0f);  // 3 game seconds
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), "game"), 3);
+    engine::Time::setTimeScale(1.0f);
+    host.stepFrames(12, 0.25);  // 3 game seconds
+    EXPECT_EQ(count("game"), 3);
 }
 
 TEST_F(TimerHelperTest, OrdinaryTimerReanchorsCountDownCatchesUp) {
     TimerHelper::addCallback(record("plain"), 0.5f, {}, -1, false);
     TimerHelper::addCountDown(record("count"), 0.5f, {}, -1, false);
-    step(2.0f);
+    host.step(2.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "count"}));
     calls.clear();
     for (int frame = 0; frame < 3; ++frame) {
-        step(0.01f);
+        host.step(0.015625);
         EXPECT_EQ(calls, (std::vector<std::string>{"count"})) << "catch-up frame " << frame;
         calls.clear();
     }
-    step(0.01f);  // caught up: both wait for the next half second
+    host.step(0.015625);  // caught up: both wait for the next half second
     EXPECT_TRUE(calls.empty());
-    step(0.5f);
+    host.step(0.5);
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "count"}));
 }
 
 TEST_F(TimerHelperTest, PauseMovesTheScheduleWithGameTime) {
     int id = TimerHelper::addCallback(record("t"), 2.0f, {}, -1, false);
-    steps(4, 0.25f);  // 1 s in
+    host.stepFrames(4, 0.25);  // 1 s in
     ASSERT_TRUE(TimerHelper::setTimerPause(id, true));
-    steps(20, 0.25f);  // 5 s paused
+    host.stepFrames(20, 0.25);  // 5 s paused
     EXPECT_TRUE(calls.empty());
     ASSERT_TRUE(TimerHelper::setTimerPause(id, false));
-    steps(3, 0.25f);  // due 1 s after resuming, not before
+    host.stepFrames(3, 0.25);  // due 1 s after resuming, not before
     EXPECT_TRUE(calls.empty());
-    step(0.25f);
+    host.step(0.25);
     EXPECT_EQ(calls.size(), 1u);
 }
 
@@ -111,8 +104,8 @@ TEST_F(TimerHelperTest, LoopsCountDownAndTheLastCallFindsItsTimerGone) {
     };
     for (Case c : {Case{0, 1}, Case{1, 1}, Case{3, 3}}) {
         int fired = 0;
-        TimerHelper::addCallback([&](const TimerParam&) { ++fired; }, 1.0f, {}, c.loops, false);
-        steps(60, 0.1f);
+        TimerHelper::addCallback([&](engine::Value) { ++fired; }, 1.0f, {}, c.loops, false);
+        host.stepFrames(24, 0.25);
         EXPECT_EQ(fired, c.expectedCalls) << "loops " << c.loops;
         EXPECT_EQ(TimerHelper::getInst()->timerCount(), 0u);
     }
@@ -121,14 +114,14 @@ TEST_F(TimerHelperTest, LoopsCountDownAndTheLastCallFindsItsTimerGone) {
     bool dropped = true;
     bool paused = true;
     id = TimerHelper::addCallback2(
-        [&](const TimerParam&) {
+        [&](engine::Value) {
             dropped = TimerHelper::dropCallback(id);
             paused = TimerHelper::setTimerPause(id, true);
         },
         3.0f);
-    steps(29, 0.1f);
+    host.stepFrames(11, 0.25);
     EXPECT_TRUE(dropped && paused);  // not fired yet
-    steps(2, 0.1f);
+    host.step(0.25);
     EXPECT_FALSE(dropped);
     EXPECT_FALSE(paused);
     EXPECT_EQ(TimerHelper::getInst()->find(id), nullptr);
@@ -138,16 +131,16 @@ TEST_F(TimerHelperTest, FailingCallbackDropsItsTimerOthersStillFire) {
     engine::log::setStderrEnabled(false);
     engine::log::LogCapture capture;
     TimerHelper::addCallback(record("before"), 1.0f, {}, -1, false);
-    int bad = TimerHelper::addCallback([](const TimerParam&) { throw std::runtime_error("boom"); }, 1.0f, {}, 5,
+    int bad = TimerHelper::addCallback([](engine::Value) { throw std::runtime_error("boom"); }, 1.0f, {}, 5,
                                        false);
     TimerHelper::addCallback(record("after"), 1.0f, {}, -1, false);
-    step(1.0f);
+    host.step(1.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
     EXPECT_EQ(TimerHelper::getInst()->find(bad), nullptr);
     EXPECT_FALSE(TimerHelper::dropCallback(bad));
     EXPECT_EQ(capture.count(engine::log::Level::Error, "catch TimerHelper callback exception: boom\n"), 1u);
     calls.clear();
-    step(1.0f);
+    host.step(1.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
     engine::log::setStderrEnabled(true);
 }
@@ -155,7 +148,7 @@ TEST_F(TimerHelperTest, FailingCallbackDropsItsTimerOthersStillFire) {
 TEST_F(TimerHelperTest, WalkRunsOldestFirstAndHonoursDropsAndAddsMadeByCallbacks) {
     int victim = 0;
     TimerHelper::addCallback(
-        [&](const TimerParam&) {
+        [&](engine::Value) {
             calls.push_back("first");
             TimerHelper::dropCallback(victim);
             TimerHelper::addCallback(record("added"), 0.0f, {}, 1, false);
@@ -163,22 +156,35 @@ TEST_F(TimerHelperTest, WalkRunsOldestFirstAndHonoursDropsAndAddsMadeByCallbacks
         1.0f, {}, 1, false);
     victim = TimerHelper::addCallback(record("victim"), 1.0f, {}, -1, false);
     TimerHelper::addCallback(record("third"), 1.0f, {}, -1, false);
-    step(1.0f);
+    host.step(1.0);
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));
     calls.clear();
-    step(0.1f);  // the timer added during the walk waits for the next frame
+    host.step(0.25);  // the timer added during the walk waits for the next frame
     EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
 }
 
-TEST_F(TimerHelperTest, AFreshInstanceStartsEmptyAndIdsKeepCounting) {
+TEST_F(TimerHelperTest, ASceneSwitchTakesTheTimersAndIdsKeepCounting) {
     int old = TimerHelper::addCallback(record("old"), 1.0f, {}, -1, false);
-    TimerHelper::resetInstance();  // what a scene switch does to the "TimerHelper" object
+    engine::Scenes::registerBuilder("timer_test_scene", [] {});
+    engine::Scenes::load("timer_test_scene");
+    host.step(0.25);
     EXPECT_FALSE(TimerHelper::dropCallback(old));
     EXPECT_FALSE(TimerHelper::setTimerPause(old, true));
     int fresh = TimerHelper::addCallback(record("fresh"), 1.0f, {}, -1, false);
     EXPECT_GT(fresh, old);
-    step(1.0f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"fresh"}));
+    host.stepFrames(8, 0.25);
+    EXPECT_EQ(count("old"), 0);
+    EXPECT_EQ(count("fresh"), 2);
+}
+
+TEST_F(TimerHelperTest, TimersWaitWhileTheirObjectIsInactive) {
+    TimerHelper::addCallback(record("t"), 1.0f, {}, -1, false);
+    TimerHelper::getInst()->sceneObject()->setActive(false);
+    host.stepFrames(8, 0.25);
+    EXPECT_TRUE(calls.empty());
+    TimerHelper::getInst()->sceneObject()->setActive(true);
+    host.step(0.25);
+    EXPECT_EQ(calls.size(), 1u);  // an ordinary timer fires once and re-anchors
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 
 namespace fsys = std::filesystem;
 
@@ -66,54 +69,64 @@ void writeAll(const fsys::path& path, const std::string& bytes) {
 
 using Call = std::tuple<int64_t, int64_t, int32_t>;
 
-// Polls once per "frame" until the watch ends; bounded by a real-time limit.
-std::vector<Call> runToEnd(ZipFileHelper& helper) {
-    std::vector<Call> calls;
-    helper.onExtractProgress = [&](int64_t done, int64_t total, int32_t status) {
-        calls.emplace_back(done, total, status);
-    };
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (helper.pollStatus() && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return calls;
-}
-
 class ZipFileHelperTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::log::setStderrEnabled(false); }
     void TearDown() override { engine::log::setStderrEnabled(true); }
+
+    void listen(ZipFileHelper* helper) {
+        helper->onExtractProgress = [this](int64_t done, int64_t total, int32_t status) {
+            calls.emplace_back(done, total, status);
+        };
+    }
+    bool ended() const { return !calls.empty() && std::get<2>(calls.back()) >= ZipFileHelper::Done; }
+    // Frames until the watch reports the end; the worker runs on real time, so
+    // the wait is bounded in real seconds.
+    void runFrames() {
+        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!ended() && std::chrono::steady_clock::now() < limit) {
+            host.step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        host.stepFrames(3, 1.0 / 60);  // nothing comes after the end
+    }
+    std::vector<Call> extract(const fsys::path& archive, const fsys::path& out) {
+        calls.clear();
+        ZipFileHelper* helper = ZipFileHelper::create(archive.string());
+        listen(helper);
+        helper->extract(out.string());
+        runFrames();
+        lastReason = helper->errorReason();
+        engine::destroy(helper->sceneObject());
+        return calls;
+    }
+
+    engine::EngineHost host;
     TempFolder tmp;
+    std::vector<Call> calls;
+    std::string lastReason;
 };
 
 TEST_F(ZipFileHelperTest, OneEntryReportsTotalOneAndEndsDone) {
     writeZip(tmp / "one.zip", {{"lobby/version.txt", "ver:12\n"}});
-    ZipFileHelper helper;
-    helper.init((tmp / "one.zip").string());
-    EXPECT_EQ(helper.status(), ZipFileHelper::Created);
-    helper.extract((tmp / "out").string());
-    auto calls = runToEnd(helper);
-
-    ASSERT_FALSE(calls.empty());
-    for (size_t i = 0; i + 1 < calls.size(); ++i) {
-        EXPECT_EQ(std::get<1>(calls[i]), 1);
-        EXPECT_EQ(std::get<2>(calls[i]), ZipFileHelper::Extracting);
+    auto got = extract(tmp / "one.zip", tmp / "out");
+    ASSERT_FALSE(got.empty());
+    for (size_t i = 0; i + 1 < got.size(); ++i) {
+        EXPECT_EQ(std::get<1>(got[i]), 1);
+        EXPECT_EQ(std::get<2>(got[i]), ZipFileHelper::Extracting);
     }
-    EXPECT_EQ(calls.back(), Call(1, 1, ZipFileHelper::Done));
+    EXPECT_EQ(got.back(), Call(1, 1, ZipFileHelper::Done));
     EXPECT_EQ(readAll(tmp / "out/lobby/version.txt"), "ver:12\n");
-    EXPECT_FALSE(helper.pollStatus());  // the end state stays
 }
 
 TEST_F(ZipFileHelperTest, ManyEntriesCountUpToTheTotal) {
     Entries entries;
     for (int i = 0; i < 20; ++i) entries.emplace_back("res/f" + std::to_string(i), std::string(3000, char('a' + i)));
     writeZip(tmp / "many.zip", entries);
-    ZipFileHelper helper;
-    helper.init((tmp / "many.zip").string());
-    helper.extract((tmp / "out").string());
-    auto calls = runToEnd(helper);
-    ASSERT_FALSE(calls.empty());
-    for (size_t i = 1; i < calls.size(); ++i) EXPECT_GE(std::get<0>(calls[i]), std::get<0>(calls[i - 1]));
-    EXPECT_EQ(calls.back(), Call(20, 20, ZipFileHelper::Done));
+    auto got = extract(tmp / "many.zip", tmp / "out");
+    ASSERT_FALSE(got.empty());
+    for (size_t i = 1; i < got.size(); ++i) EXPECT_GE(std::get<0>(got[i]), std::get<0>(got[i - 1]));
+    EXPECT_EQ(got.back(), Call(20, 20, ZipFileHelper::Done));
     EXPECT_EQ(readAll(tmp / "out/res/f19"), std::string(3000, 't'));
 }
 
@@ -138,19 +151,15 @@ TEST_F(ZipFileHelperTest, DamagedOrHostileArchivesEndFailedWithoutWritingOutside
     };
     for (const Case& c : cases) {
         engine::log::LogCapture logs;
-        ZipFileHelper helper;
-        helper.init((tmp / c.archive).string());
-        fsys::path out = tmp / (std::string("out_") + c.archive);
-        helper.extract(out.string());
-        auto calls = runToEnd(helper);
-        ASSERT_FALSE(calls.empty()) << c.archive;
-        EXPECT_EQ(std::get<2>(calls.back()), ZipFileHelper::Failed) << c.archive;
-        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+        auto got = extract(tmp / c.archive, tmp / (std::string("out_") + c.archive));
+        ASSERT_FALSE(got.empty()) << c.archive;
+        EXPECT_EQ(std::get<2>(got.back()), ZipFileHelper::Failed) << c.archive;
+        EXPECT_EQ(std::count_if(got.begin(), got.end(),
                                 [](const Call& k) { return std::get<2>(k) == ZipFileHelper::Failed; }),
                   1)
             << c.archive;
-        EXPECT_FALSE(helper.errorReason().empty()) << c.archive;
-        EXPECT_NE(helper.errorReason().find(c.reasonPart), std::string::npos) << helper.errorReason();
+        EXPECT_FALSE(lastReason.empty()) << c.archive;
+        EXPECT_NE(lastReason.find(c.reasonPart), std::string::npos) << lastReason;
         EXPECT_EQ(logs.count(engine::log::Level::Error, "ZipFileHelper extraction failed"), 1u) << c.archive;
     }
     EXPECT_FALSE(fsys::exists(tmp / "escape.txt"));
@@ -159,14 +168,28 @@ TEST_F(ZipFileHelperTest, DamagedOrHostileArchivesEndFailedWithoutWritingOutside
     EXPECT_FALSE(fsys::exists(tmp / "out_slip.zip/ok.txt"));  // refused as a whole
 }
 
-TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheEnd) {
+TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheRestAndTheEnd) {
     writeZip(tmp / "one.zip", {{"x", "y"}});
-    ZipFileHelper helper;
-    helper.init((tmp / "one.zip").string());
-    helper.extract((tmp / "out").string());
-    while (helper.status() == ZipFileHelper::Extracting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    auto calls = runToEnd(helper);  // sets the callback only now
+    ZipFileHelper* helper = ZipFileHelper::create((tmp / "one.zip").string());
+    EXPECT_EQ(helper->status(), ZipFileHelper::Created);
+    helper->extract((tmp / "out").string());  // its first report goes to no one
+    while (helper->status() == ZipFileHelper::Extracting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    listen(helper);
+    runFrames();
     EXPECT_EQ(calls, (std::vector<Call>{Call(1, 1, ZipFileHelper::Done)}));
+}
+
+TEST_F(ZipFileHelperTest, DestroyingTheHelperMidExtractionWaitsForTheWorker) {
+    Entries entries;
+    for (int i = 0; i < 50; ++i) entries.emplace_back("f" + std::to_string(i), std::string(20000, 'z'));
+    writeZip(tmp / "big.zip", entries);
+    ZipFileHelper* helper = ZipFileHelper::create((tmp / "big.zip").string());
+    listen(helper);
+    helper->extract((tmp / "out").string());
+    engine::destroyNow(helper->sceneObject());  // a scene switch during extraction
+    host.stepFrames(2, 1.0 / 60);
+    EXPECT_EQ(fsys::file_size(tmp / "out/f49"), 20000u);
+    EXPECT_FALSE(fsys::exists(tmp / "out/f49.part"));
 }
 
 }  // namespace

@@ -221,11 +221,11 @@ TEST(ConfFileReader, WritesKeyFilesOwnerOnlyAndWhole) {
     ConfFileReader back;
     back.LoadStr(text.str());
     EXPECT_EQ(back.GetString("info", "token", ""), "t0k");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
 
     engine::log::LogCapture capture;
     EXPECT_FALSE(store.WriteToFile((dir / "missing/dir/keys.txt").string()));
-    EXPECT_TRUE(capture.contains("cannot create"));
+    EXPECT_TRUE(capture.contains("cannot write"));
     fs::remove_all(dir);
 }
 

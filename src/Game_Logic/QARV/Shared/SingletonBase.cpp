@@ -1,0 +1,3 @@
+#include "Game_Logic/QARV/Shared/SingletonBase.h"
+
+void SingletonBase::onDestroy() { Destroy(); }

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+
+using namespace engine;
+
+namespace {
+
+struct AppWatcher : Component {
+    std::vector<std::string> seen;
+    void onAppPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+    void onAppFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+    void onAppQuit() override { seen.push_back("quit"); }
+    void onUpdate() override {
+        const Platform& p = Platform::current();
+        if (p.input.mouseDown(0)) seen.push_back("click");
+        seen.push_back("w=" + std::to_string(p.screen.width()));
+    }
+};
+
+}  // namespace
+
+TEST(HostBinding, FrameLoopDeliversAppEventsOrientationAndInputAtFrameStart) {
+    Platform& p = Platform::reset();
+    p.screen.setSize(1280, 720);
+    EngineHost host;
+    auto* watcher = SceneObject::create("watcher")->add<AppWatcher>();
+    host.step(0.02);
+    watcher->seen.clear();
+
+    // Asked during a frame, seen in the next one.
+    p.app.postPause(true);
+    p.app.postFocus(false);
+    p.screen.setOrientation(ScreenOrientation::Portrait);
+    p.input.pressMouse(0);
+    host.step(0.02);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"pause", "blur", "click", "w=720"}));
+    watcher->seen.clear();
+    host.step(0.02);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"w=720"}));
+
+    watcher->seen.clear();
+    p.app.quit();
+    host.step(0.02);
+    EXPECT_EQ(watcher->seen.front(), "quit");
+    EXPECT_TRUE(host.quitRequested());
+}
