@@ -82,8 +82,7 @@ struct SetterArg<void (*)(S, V)> {
     using type = V;
 };
 template <class S>
-using SetterArgOf = typename std::conditional_t<std::is_member_function_pointer_v<S> || std::is_pointer_v<S>,
-                                                SetterArg<S>, SetterArg<decltype(&S::operator())>>::type;
+using SetterArgOf = typename SetterArg<lua::detail::CallTarget<S>>::type;
 
 template <class T, class S, class V>
 void callSetter(const S& s, T& self, V&& v) {
@@ -195,7 +194,7 @@ public:
             cls_->fromObject = [](Object* o) -> void* { return dynamic_cast<T*>(o); };
             if constexpr (std::is_default_constructible_v<T>)
                 if (!cls_->create) cls_->create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
-        } else if constexpr (std::is_copy_constructible_v<T>) {
+        } else if constexpr (std::is_copy_constructible_v<T> && requires { &lua::Stack<T>::push; }) {
             cls_->isValueType = true;
             cls_->toValue = [](const void* p) { return Value::boxed(*static_cast<const T*>(p)); };
             cls_->pushValue = [](lua_State* L, const Value& v) {

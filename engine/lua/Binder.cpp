@@ -38,6 +38,13 @@ bool inOverloadTail(const reg::Member* m) {
 int overloadDispatch(lua_State* L) {
     auto* head = static_cast<const reg::Member*>(lua_touserdata(L, lua_upvalueindex(1)));
     int first = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
+    if (first == 2 && head->kind == reg::MemberKind::Method) {
+        Box* self = toBox(L, 1);
+        if (!self || !self->alive() || !self->cls->castTo(self->ptr, head->owner))
+            return luaL_error(L, "bad self for '%s.%s' (%s expected, got %s; call it with ':')",
+                              head->owner->name.c_str(), head->name.c_str(), head->owner->name.c_str(),
+                              typeNameAt(L, 1));
+    }
     int nargs = lua_gettop(L) - first + 1;
     int pick = -1;
     int byCount = -1;
@@ -653,3 +660,25 @@ void bindRegistry(lua_State* L, bool extended) {
 }
 
 }  // namespace engine::lua
+
+namespace engine::reg::detail {
+
+int eventGet(lua_State* L, void* ev, const ClassInfo* cls, const lua::Box* holder) {
+    lua::Box* b = lua::newBox(L, cls);
+    b->ptr = ev;
+    if (holder) {  // the event lives inside its holder: same lifetime rules
+        b->anchor = holder->anchor;
+        b->owner = holder->owner;
+    }
+    return 1;
+}
+
+// Only `x.ev = x.ev + f` style writes (the event itself) are accepted.
+int eventSet(lua_State* L, void*, const Member& m, int valueIndex) {
+    lua::Box* b = lua::toBox(L, valueIndex);
+    if (b && b->cls->hidden && b->cls->name == "Event") return 0;
+    lua_pushfstring(L, "%s is an Event: use AddListener/RemoveListener or + and -", m.fullName().c_str());
+    return -1;
+}
+
+}  // namespace engine::reg::detail

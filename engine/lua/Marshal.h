@@ -360,7 +360,9 @@ struct Stack<std::shared_ptr<T>> {
             return;
         }
         if constexpr (std::is_base_of_v<Object, T>) {
+            // The script shares ownership (objects it constructs live until collected).
             pushObject(L, v.get(), reg::classOf<T>());
+            if (Box* b = toBox(L, -1); b && !b->owner) b->owner = v;
         } else {
             const reg::ClassInfo* cls = reg::classOf<T>();
             if (!cls) throw Mismatch{"registered type", typeid(T).name()};

@@ -231,6 +231,18 @@ template <class C, class R, class... A>
 struct Sig<R (C::*)(A...) noexcept> : Sig<R (C::*)(A...)> {};
 template <class C, class R, class... A>
 struct Sig<R (C::*)(A...) const noexcept> : Sig<R (C::*)(A...)> {};
+// What to read the signature from: a function object's operator(), else F itself.
+template <class F, class = void>
+struct CallOperator {
+    using type = F;
+};
+template <class F>
+struct CallOperator<F, std::enable_if_t<std::is_class_v<F>>> {
+    using type = decltype(&F::operator());
+};
+template <class F>
+using CallTarget = typename CallOperator<F>::type;
+
 template <class F>
 struct CallableSig;
 template <class C, class R, class... A>
@@ -241,14 +253,15 @@ template <class C, class R, class... A>
 struct CallableSig<R (C::*)(A...)> {
     using Call = detail::Call<R, A...>;
 };
+template <class R, class... A>
+struct CallableSig<R (*)(A...)> {
+    using Call = detail::Call<R, A...>;
+};
 
-// The call helper for F: member pointer -> its params; free function / lambda -> its params.
+// The call helper of a free function or function object (not a member pointer).
 template <class F>
 struct Callable {
-    static constexpr bool isMember = std::is_member_function_pointer_v<F>;
-    using Call = typename std::conditional_t<std::is_member_function_pointer_v<F> ||
-                                                 std::is_function_v<std::remove_pointer_t<F>>,
-                                             Sig<F>, CallableSig<decltype(&F::operator())>>::Call;
+    using Call = typename CallableSig<CallTarget<F>>::Call;
 };
 
 void* selfArg(lua_State* L, const reg::Member& m);  // throws ThunkError
@@ -310,7 +323,7 @@ struct SelfCallable<T, R (*)(S, A...)> {
     using Call = detail::Call<R, A...>;
 };
 template <class T, class F>
-using SelfCallOf = std::conditional_t<std::is_pointer_v<F>, SelfCallable<T, F>, SelfCallable<T, decltype(&F::operator())>>;
+using SelfCallOf = SelfCallable<T, CallTarget<F>>;
 
 template <class T, class F>
 int selfCallableThunk(lua_State* L) {

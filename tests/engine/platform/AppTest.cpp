@@ -4,13 +4,13 @@
 
 #include <thread>
 
-#include "PlatformTestSupport.h"
+#include "support/TempDir.h"
 #include "engine/platform/Platform.h"
 
 using namespace engine;
 
 TEST(App, FactsAndFoldersUnderTheSandbox) {
-    platformtest::TempDir dir;
+    testsupport::TempDir dir;
     Platform& p = Platform::reset();
     EXPECT_EQ(p.app.platform, "android");
     EXPECT_FALSE(p.app.isEditor);

@@ -4,7 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "PlatformTestSupport.h"
+#include "support/TempDir.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/text/DateTime.h"
 
@@ -12,7 +12,7 @@ using namespace engine;
 namespace fsys = std::filesystem;
 
 TEST(Files, ReadWriteAppendDeleteAndDirectories) {
-    platformtest::TempDir dir;
+    testsupport::TempDir dir;
     Files files(dir.path());
     ASSERT_TRUE(files.writeAll("persistent/a/b.txt", "hello").ok());
     EXPECT_TRUE(files.exists("persistent/a/b.txt"));
@@ -43,7 +43,7 @@ TEST(Files, ReadWriteAppendDeleteAndDirectories) {
 }
 
 TEST(Files, ConfinedToTheSandbox) {
-    platformtest::TempDir dir, outside;
+    testsupport::TempDir dir, outside;
     fsys::create_directories(dir.path() / "box");
     Files files(dir.path() / "box");
     fsys::create_directory_symlink(outside.path(), dir.path() / "box" / "link");
@@ -72,7 +72,7 @@ TEST(Files, ConfinedToTheSandbox) {
 }
 
 TEST(Files, AtomicWriteReplacesWholeAndKeepsMode) {
-    platformtest::TempDir dir;
+    testsupport::TempDir dir;
     Files files(dir.path());
     ASSERT_TRUE(files.writeAtomic("cfg/key.ini", "old", 0600).ok());
     ASSERT_TRUE(files.writeAtomic("cfg/key.ini", "new contents", 0600).ok());
@@ -89,7 +89,7 @@ TEST(Files, AtomicWriteReplacesWholeAndKeepsMode) {
 }
 
 TEST(Files, ListAndWildcardSearch) {
-    platformtest::TempDir dir;
+    testsupport::TempDir dir;
     Files files(dir.path());
     for (const char* f : {"b/lobby.ab", "b/game/fish.ab", "b/game/fish.ab.manifest", "b/game/deep/x.ab", "b/ver1.txt",
                           "b/ver12.txt"})
@@ -108,7 +108,7 @@ TEST(Files, ListAndWildcardSearch) {
 }
 
 TEST(Files, LastWriteTimeInTicks) {
-    platformtest::TempDir dir;
+    testsupport::TempDir dir;
     Files files(dir.path());
     ASSERT_TRUE(files.writeAll("t.txt", "x").ok());
     const fsys::path p = dir.path() / "t.txt";

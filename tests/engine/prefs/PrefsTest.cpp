@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "support/TempDir.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Codec.h"
 
@@ -18,24 +19,7 @@ namespace fsys = std::filesystem;
 
 namespace {
 
-class TempDir {
-public:
-    TempDir() {
-        static int n = 0;
-        path_ = fsys::temp_directory_path() / ("hall_prefs_" + std::to_string(::getpid()) + "_" + std::to_string(++n));
-        fsys::remove_all(path_);
-        fsys::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fsys::remove_all(path_, ec);
-    }
-    fsys::path operator/(const char* name) const { return path_ / name; }
-    const fsys::path& path() const { return path_; }
-
-private:
-    fsys::path path_;
-};
+using testsupport::TempDir;
 
 std::string slurp(const fsys::path& p) {
     std::ifstream in(p, std::ios::binary);

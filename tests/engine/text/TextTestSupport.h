@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/text/Result.h"
+#include "support/TempDir.h"
 
 namespace texttest {
 
@@ -21,25 +22,6 @@ inline engine::Bytes readFile(const std::string& path) {
 
 inline std::string toString(const engine::Bytes& b) { return std::string(b.begin(), b.end()); }
 
-// A fresh folder below the system temp folder, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("hall_text_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-    std::string str() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+using testsupport::TempDir;
 
 }  // namespace texttest

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include "LuaTestSupport.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+
+namespace {
+
+using engine::Value;
+using engine::lua::CachedFunction;
+using engine::lua::LuaHost;
+namespace reg = engine::reg;
+
+struct Relay : engine::Object {
+    engine::Callback<void()> onFire;
+    LuaHost* host = nullptr;
+    void fire() { onFire(); }
+    void closeHost() { host->close(); }
+    int readAfterClose() { return 7; }
+};
+
+void registerRelay() {
+    reg::runOnce("test.host", [] {
+        reg::Class<Relay>("Relay")
+            .field("onFire", &Relay::onFire)
+            .method("Fire", &Relay::fire)
+            .method("CloseHost", &Relay::closeHost)
+            .method("ReadAfterClose", &Relay::readAfterClose);
+    });
+}
+
+using HostTest = luatest::HostFixture;
+
+TEST(LuaHostStates, ExactlyOneCurrentStateAndCloseLeavesNone) {
+    auto a = LuaHost::create();
+    EXPECT_EQ(LuaHost::current(), a.get());
+    auto b = LuaHost::create();
+    EXPECT_EQ(LuaHost::current(), b.get());
+    b->close();
+    EXPECT_EQ(LuaHost::current(), nullptr);
+    EXPECT_FALSE(b->isOpen());
+    EXPECT_TRUE(a->isOpen());  // closing another state does not touch it
+    a.reset();
+    EXPECT_EQ(LuaHost::current(), nullptr);
+}
+
+TEST(LuaHostStates, InitAsyncCompletesAtTheNextPumpAndNotAfterClose) {
+    engine::MainThread::bindToCurrentThread();
+    engine::MainThread::clear();
+    auto host = LuaHost::create();
+    int done = 0;
+    host->initAsync(true, [&](LuaHost& h) {
+        EXPECT_EQ(&h, host.get());
+        ++done;
+    });
+    EXPECT_EQ(done, 0);
+    EXPECT_FALSE(host->initialized());
+    engine::MainThread::pump();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(host->initialized());
+
+    auto other = LuaHost::create();
+    other->initAsync(false, [&](LuaHost&) { ++done; });
+    other->close();  // closed while initialising: the completion never runs
+    engine::MainThread::pump();
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(HostTest, CloseRunsHooksAndInvalidatesReferences) {
+    ASSERT_TRUE(run("function f() return 1 end; t = {}"));
+    auto fn = host->function("f");
+    auto tbl = host->table("t");
+    ASSERT_TRUE(fn && tbl);
+    engine::Callback<int()> cb(fn);
+    EXPECT_EQ(cb(), 1);
+    int hooks = 0;
+    host->addCloseHook([&] { ++hooks; });
+    host->close();
+    EXPECT_EQ(hooks, 1);
+    EXPECT_FALSE(fn->valid());
+    EXPECT_FALSE(tbl->valid());
+    engine::log::LogCapture logs;
+    EXPECT_EQ(cb(), 0);  // a logged no-op
+    EXPECT_TRUE(host->callRef(fn, {}).empty());
+    EXPECT_EQ(logs.count("closed Lua state"), 2u);
+    EXPECT_FALSE(host->doString("x = 1"));
+    host->close();  // twice is harmless
+    EXPECT_EQ(hooks, 1);
+}
+
+TEST_F(HostTest, DangerousLibrariesAreAbsent) {
+    const char* absent[] = {"io", "os.execute", "os.remove", "os.getenv", "dofile", "loadfile", "package.loadlib",
+                            "package.searchers", "package.cpath", "debug"};
+    for (const char* name : absent) EXPECT_TRUE(host->global(name).isNil()) << name;
+    const char* present[] = {"string.format", "table.concat", "math.floor", "utf8.char", "coroutine.wrap",
+                             "os.time", "os.clock", "os.date"};
+    for (const char* name : present) EXPECT_FALSE(host->global(name).isNil()) << name;
+    // Precompiled chunks are refused; text chunks load.
+    ASSERT_TRUE(run("local f, err = load(string.dump(function() end)); binary = f == nil and err or 'loaded'"));
+    EXPECT_NE(host->global("binary").asString().find("attempt to load a binary chunk"), std::string::npos);
+    ASSERT_TRUE(run("assert(load('return 5')() == 5)"));
+}
+
+TEST_F(HostTest, LoaderTriesTheBitWidthVariantFirstWithBundles) {
+    struct Case {
+        bool bundles;
+        std::vector<std::string> present;
+        std::string expectRan;
+        std::vector<std::string> expectAsked;
+    };
+    const std::string name = "lobby/uiqv/uiqv@lobby_main_logic";
+    const std::string wide = "lobby/uiqv/uiqv64@lobby_main_logic";
+    const Case cases[] = {
+        {true, {wide, name}, wide, {wide}},
+        {true, {name}, name, {wide, name}},
+        {false, {wide, name}, name, {name}},
+    };
+    for (const Case& c : cases) {
+        chunks.clear();
+        asked.clear();
+        for (const auto& n : c.present) chunks[n] = "ran = '" + n + "'";
+        host->setBundleMode(c.bundles, 64);
+        ASSERT_TRUE(host->runScript(name));
+        EXPECT_EQ(host->global("ran").asString(), c.expectRan);
+        EXPECT_EQ(asked, c.expectAsked);
+    }
+    EXPECT_EQ(LuaHost::bitWidthVariant("a/b@c@d", 32), "a/b@c32@d");  // before the last "@"
+    EXPECT_EQ(LuaHost::bitWidthVariant("plain", 32), "plain");
+}
+
+TEST_F(HostTest, MissingChunkIsReportedOnceWithTraceback) {
+    EXPECT_FALSE(host->runScript("a/uiqv/uiqv@missing"));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("module 'a/uiqv/uiqv@missing' not found"), std::string::npos);
+    EXPECT_NE(errors[0].find("stack traceback:"), std::string::npos);
+
+    errors.clear();
+    chunks["outer"] = "require('inner')";
+    chunks["inner"] = "require('nowhere')";
+    EXPECT_FALSE(host->runScript("outer"));
+    ASSERT_EQ(errors.size(), 1u);  // not once per level
+    EXPECT_NE(errors[0].find("module 'nowhere' not found"), std::string::npos);
+}
+
+TEST_F(HostTest, RequireRunsOnceAndReportsCycles) {
+    chunks["util"] = "count = (count or 0) + 1; return {name = 'util'}";
+    ASSERT_TRUE(run("local a = require('util'); local b = require('util'); assert(a == b and a.name == 'util')"));
+    EXPECT_EQ(host->global("count").asInt(), 1);
+
+    chunks["a"] = "require('b')";
+    chunks["b"] = "require('a')";
+    expectError("require('a')", "require cycle: module 'a' is still loading");
+    // A failed load is not remembered: fixed, it loads.
+    chunks["b"] = "return 2";
+    ASSERT_TRUE(run("assert(require('a') == true)"));
+}
+
+TEST_F(HostTest, RunScriptCallsTheChunksOwnMain) {
+    chunks["one"] = "function main() mains = (mains or 0) + 1 end";
+    chunks["two"] = "x = 1";  // defines no main: the old one must not run again
+    ASSERT_TRUE(host->runScript("one"));
+    ASSERT_TRUE(host->runScript("two"));
+    EXPECT_EQ(host->global("mains").asInt(), 1);
+    ASSERT_TRUE(host->runScript("one", false));
+    EXPECT_EQ(host->global("mains").asInt(), 1);
+}
+
+TEST_F(HostTest, ScriptErrorsReachTheHookWithTraceback) {
+    expectError("local function inner() error('boom') end inner()", "boom");
+    expectError("local x = nil; x.y = 1", "attempt to index");
+    expectError("this is not lua", "syntax error");
+    expectError("error({})", "error object is a table value");
+    ASSERT_TRUE(run("print('hello', 1, nil)"));
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0], "hello\t1\tnil");
+}
+
+TEST_F(HostTest, CallsByDottedPathWithValues) {
+    ASSERT_TRUE(run(R"(
+        lobby_main_logic = { inner = {} }
+        function lobby_main_logic.main(a, b) return a + b, tostring(b) end
+        function lobby_main_logic.inner.fail() error('inner failed') end
+    )"));
+    auto out = host->call("lobby_main_logic.main", 2, 3.5);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], Value(5.5));
+    EXPECT_EQ(out[1], Value("3.5"));
+    EXPECT_FALSE(host->tryCall("lobby_main_logic.nothing"));
+    EXPECT_FALSE(host->tryCall("nothing.at.all"));
+    EXPECT_TRUE(host->exists("lobby_main_logic", "main"));
+    EXPECT_FALSE(host->exists("lobby_main_logic", "other"));
+    EXPECT_FALSE(host->exists("missing", "main"));
+    EXPECT_THROW(host->call("lobby_main_logic.inner.fail"), engine::ScriptError);
+    EXPECT_THROW(host->call("lobby_main_logic.nothing"), engine::ScriptError);
+
+    engine::Callback<int(int, int)> typed(host->function("lobby_main_logic.main"));
+    EXPECT_EQ(typed(4, 5), 9);
+    ASSERT_TRUE(host->setGlobal("lobby_main_logic.flag", Value(true)));
+    EXPECT_EQ(host->global("lobby_main_logic.flag"), Value(true));
+    EXPECT_FALSE(host->setGlobal("nothing.flag", Value(true)));
+}
+
+TEST_F(HostTest, CachedFunctionFollowsAReplacedTableAndRetriesMissingOnes) {
+    CachedFunction fn(*host, "game_ui", "OnMouseButtonDown");
+    EXPECT_FALSE(fn.call());  // no table yet: nothing cached
+    ASSERT_TRUE(run("game_ui = {}"));
+    EXPECT_FALSE(fn.call());  // no function yet
+    ASSERT_TRUE(run("function game_ui.OnMouseButtonDown() return 1 end"));
+    EXPECT_EQ((*fn.call())[0], Value(1));
+    ASSERT_TRUE(run("game_ui = { OnMouseButtonDown = function() return 2 end }"));
+    EXPECT_EQ((*fn.call())[0], Value(2));
+    ASSERT_TRUE(run("game_ui = nil"));
+    EXPECT_FALSE(fn.call());
+}
+
+TEST_F(HostTest, InstructionBudgetStopsRunawayCallsAndTheHostGoesOn) {
+    host->setInstructionBudget(100000);
+    ASSERT_TRUE(run("function spin() while true do end end; function ok() return 3 end"));
+    errors.clear();
+    EXPECT_THROW(host->call("spin"), engine::ScriptError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("instruction budget exceeded"), std::string::npos);
+    EXPECT_EQ(host->call("ok")[0], Value(3));
+}
+
+TEST_F(HostTest, ErrorInACallbackInsideACoroutineIsLoggedAndTheLoopGoesOn) {
+    registerRelay();
+    host->refreshBindings();
+    Relay relay;
+    host->setGlobal("relay", Value(&relay));
+    ASSERT_TRUE(run(R"(
+        relay.onFire = function() error('callback failed') end
+        co = coroutine.create(function() relay:Fire() end)
+        function step() local ok, err = coroutine.resume(co); lastOk = ok; return ok end
+    )"));
+    errors.clear();
+    for (int frame = 0; frame < 3; ++frame) EXPECT_NO_THROW(host->call("step"));  // the frame loop carries on
+    EXPECT_EQ(host->global("lastOk"), Value(false));
+    ASSERT_GE(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("callback failed"), std::string::npos);
+    EXPECT_NE(errors[0].find("stack traceback:"), std::string::npos);
+}
+
+TEST_F(HostTest, ClosingDuringACallIsDeferredUntilItReturns) {
+    registerRelay();
+    host->refreshBindings();
+    Relay relay;
+    relay.host = host.get();
+    host->setGlobal("relay", Value(&relay));
+    engine::log::LogCapture logs;
+    ASSERT_TRUE(run("function quit() relay:CloseHost(); return relay:ReadAfterClose() end"));
+    auto out = host->call("quit");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], Value(7));
+    EXPECT_FALSE(host->isOpen());
+    EXPECT_EQ(LuaHost::current(), nullptr);
+    EXPECT_EQ(logs.count("closed during a script call"), 1u);
+}
+
+}  // namespace
