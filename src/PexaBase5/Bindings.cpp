@@ -1,62 +1,17 @@
 #include "PexaBase5/Bindings.h"
 
-#include "PexaBase5/CHttpBaseMsg.h"
 #include "PexaBase5/CHttpBaseMsgID.h"
-#include "PexaBase5/CTcpBaseMsg.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
-#include "PexaBase5/XRecordBinding.h"
+#include "PexaBase5/XConvert.h"
+#include "engine/core/Registry.h"
 
 namespace reg = engine::reg;
 
 namespace {
 
 void bindRecords() {
-    bindRecord<CTcpBaseMsg::MsgHeadDef>("CTcpBaseMsg.MsgHeadDef");
-    bindRecord<CTcpBaseMsg::PlayerInfoResExtraDef>("CTcpBaseMsg.PlayerInfoResExtraDef");
-    bindRecord<CTcpBaseMsg::AuthenReqDef>("CTcpBaseMsg.AuthenReqDef");
-    bindRecord<CTcpBaseMsg::AuthenResDef>("CTcpBaseMsg.AuthenResDef");
-    bindRecord<CTcpBaseMsg::SitDownReqDef>("CTcpBaseMsg.SitDownReqDef");
-    bindRecord<CTcpBaseMsg::SitDownResDef>("CTcpBaseMsg.SitDownResDef");
-    bindRecord<CTcpBaseMsg::PropInfoMDef>("CTcpBaseMsg.PropInfoMDef");
-    bindRecord<CTcpBaseMsg::UserPropInfoResDef>("CTcpBaseMsg.UserPropInfoResDef");
-    bindRecord<CTcpBaseMsg::ClientUtUserPropDef>("CTcpBaseMsg.ClientUtUserPropDef");
-    bindRecord<CTcpBaseMsg::PlayerInfoNoticeDef>("CTcpBaseMsg.PlayerInfoNoticeDef");
-    bindRecord<CTcpBaseMsg::LoginAgainNoticeDef>("CTcpBaseMsg.LoginAgainNoticeDef");
-    bindRecord<CTcpBaseMsg::ClientLeaveMsgDef>("CTcpBaseMsg.ClientLeaveMsgDef");
-    bindRecord<CTcpBaseMsg::WaitLoginAgianNoticeDef>("CTcpBaseMsg.WaitLoginAgianNoticeDef");
-    bindRecord<CTcpBaseMsg::ServerOrtherInfoDef>("CTcpBaseMsg.ServerOrtherInfoDef");
-    bindRecord<CTcpBaseMsg::CenterServerResDef>("CTcpBaseMsg.CenterServerResDef");
-    bindRecord<CTcpBaseMsg::ServerInfoDef>("CTcpBaseMsg.ServerInfoDef");
-    bindRecord<CTcpBaseMsg::KeepAliveDef>("CTcpBaseMsg.KeepAliveDef");
-    bindRecord<CTcpBaseMsg::RefreshMyReqDef>("CTcpBaseMsg.RefreshMyReqDef");
-    bindRecord<CTcpBaseMsg::ChatNoticeDef>("CTcpBaseMsg.ChatNoticeDef");
-    bindRecord<CTcpBaseMsg::ReadyReqDef>("CTcpBaseMsg.ReadyReqDef");
-    bindRecord<CTcpBaseMsg::ReadyNoticeDef>("CTcpBaseMsg.ReadyNoticeDef");
-    bindRecord<CTcpBaseMsg::LevelUpNoticeDef>("CTcpBaseMsg.LevelUpNoticeDef");
-    bindRecord<CTcpBaseMsg::RefreshMyResDef>("CTcpBaseMsg.RefreshMyResDef");
-    bindRecord<CTcpBaseMsg::ServerNoticeDef>("CTcpBaseMsg.ServerNoticeDef");
-    bindRecord<CHttpBaseMsg::OrdinaryRegMsg>("CHttpBaseMsg.OrdinaryRegMsg");
-    bindRecord<CHttpBaseMsg::UserLoginMsg>("CHttpBaseMsg.UserLoginMsg");
-    bindRecord<CHttpBaseMsg::UserLoginRes>("CHttpBaseMsg.UserLoginRes");
-    bindRecord<CHttpBaseMsg::LobbyLoginLogMsg>("CHttpBaseMsg.LobbyLoginLogMsg");
-    bindRecord<CHttpBaseMsg::UserInfo>("CHttpBaseMsg.UserInfo");
-    bindRecord<CHttpBaseMsg::PhoneRegMsg>("CHttpBaseMsg.PhoneRegMsg");
-    bindRecord<CHttpBaseMsg::PhoneRegRes>("CHttpBaseMsg.PhoneRegRes");
-    bindRecord<CHttpBaseMsg::GetPhoneRegSeqMsg>("CHttpBaseMsg.GetPhoneRegSeqMsg");
-    bindRecord<CHttpBaseMsg::GetPhoneRegSeqRes>("CHttpBaseMsg.GetPhoneRegSeqRes");
-    bindRecord<CHttpBaseMsg::EnterGameMsg>("CHttpBaseMsg.EnterGameMsg");
-    bindRecord<CHttpBaseMsg::EnterGameRes>("CHttpBaseMsg.EnterGameRes");
-    bindRecord<CHttpBaseMsg::FuzhiCheckMsgDef>("CHttpBaseMsg.FuzhiCheckMsgDef");
-    bindRecord<CHttpBaseMsg::FuzhiCommonMsgDef>("CHttpBaseMsg.FuzhiCommonMsgDef");
-    bindRecord<CHttpBaseMsg::CheckFuzhiMyResDef>("CHttpBaseMsg.CheckFuzhiMyResDef");
-    bindRecord<CHttpBaseMsg::UserLoginDataDef>("CHttpBaseMsg.UserLoginDataDef");
-    bindRecord<CHttpBaseMsg::HttpRoomInfoDef>("CHttpBaseMsg.HttpRoomInfoDef");
-    bindRecord<CHttpBaseMsg::RoomInfoMsgDef>("CHttpBaseMsg.RoomInfoMsgDef");
-    bindRecord<CHttpBaseMsg::RoomInfoResDef>("CHttpBaseMsg.RoomInfoResDef");
-    bindRecord<CHttpBaseMsg::RandRegMsg>("CHttpBaseMsg.RandRegMsg");
-    bindRecord<CHttpBaseMsg::RandRegRes>("CHttpBaseMsg.RandRegRes");
-    bindRecord<CHttpBaseMsg::GameRefreshUserDataMsg>("CHttpBaseMsg.GameRefreshUserDataMsg");
-    bindRecord<CHttpBaseMsg::GameRefreshUserDataRes>("CHttpBaseMsg.GameRefreshUserDataRes");
+    bindCTcpBaseMsg();
+    bindCHttpBaseMsg();
     reg::Class<XConvert>("XConvert").staticMethod("ByteArray2Str",
                                                   [](std::string text) { return XConvert::ByteArray2Str(text); });
     reg::Class<CTcpBaseMsgID>("CTcpBaseMsgID")
