@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::log::setStderrEnabled(false);
-    auto zip = engine::ZipArchive::openBytes(engine::Bytes(data, data + size));
+    auto zip = engine::ZipArchive::openBytes(engine::ByteVector(data, data + size));
     if (!zip) return 0;
     for (size_t i = 0; i < zip->entries().size() && i < 64; ++i) {
         (void)engine::ZipArchive::unsafeNameReason(zip->entries()[i].name);

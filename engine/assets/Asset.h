@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,15 +39,39 @@ private:
 
 using AssetPtr = std::shared_ptr<Asset>;
 
+// Bytes an asset owns, or a view into a buffer it shares (an open bundle's
+// unpacked data), so that large payloads are not copied out of bundles.
+class SharedBytes {
+public:
+    SharedBytes() = default;
+    explicit SharedBytes(ByteBuffer own)
+        : owner_(std::make_shared<const ByteBuffer>(std::move(own))),
+          view_(*std::static_pointer_cast<const ByteBuffer>(owner_)) {}
+    SharedBytes(std::shared_ptr<const void> owner, std::span<const uint8_t> view)
+        : owner_(std::move(owner)), view_(view) {}
+    std::span<const uint8_t> span() const { return view_; }
+    const uint8_t* data() const { return view_.data(); }
+    size_t size() const { return view_.size(); }
+    bool empty() const { return view_.empty(); }
+    auto begin() const { return view_.begin(); }
+    auto end() const { return view_.end(); }
+    ByteBuffer copy() const { return ByteBuffer(view_.begin(), view_.end()); }
+
+private:
+    std::shared_ptr<const void> owner_;
+    std::span<const uint8_t> view_;
+};
+
 class TextAsset : public Asset {
 public:
     TextAsset(std::string name, ByteBuffer bytes) : Asset(std::move(name)), bytes_(std::move(bytes)) {}
+    TextAsset(std::string name, SharedBytes bytes) : Asset(std::move(name)), bytes_(std::move(bytes)) {}
     std::string_view typeName() const override { return "TextAsset"; }
-    const ByteBuffer& bytes() const { return bytes_; }
+    const SharedBytes& bytes() const { return bytes_; }
     std::string text() const { return std::string(bytes_.begin(), bytes_.end()); }
 
 private:
-    ByteBuffer bytes_;
+    SharedBytes bytes_;
 };
 
 // RGBA8 pixels, row 0 at the bottom (images are flipped on decode and encode).
@@ -132,7 +157,7 @@ private:
 
 class VideoClip : public Asset {
 public:
-    VideoClip(std::string name, std::string originalPath, double length, double frameRate, ByteBuffer bytes)
+    VideoClip(std::string name, std::string originalPath, double length, double frameRate, SharedBytes bytes)
         : Asset(std::move(name)), originalPath_(std::move(originalPath)), length_(length), frameRate_(frameRate),
           bytes_(std::move(bytes)) {}
     std::string_view typeName() const override { return "VideoClip"; }
@@ -141,13 +166,13 @@ public:
     double length() const { return length_; }
     double frameRate() const { return frameRate_; }
     uint64_t frameCount() const;
-    const ByteBuffer& bytes() const { return bytes_; }
+    const SharedBytes& bytes() const { return bytes_; }
 
 private:
     std::string originalPath_;
     double length_;
     double frameRate_;
-    ByteBuffer bytes_;
+    SharedBytes bytes_;
 };
 
 // A payload whose meaning belongs to a registered kind of src/ (spawn tables,

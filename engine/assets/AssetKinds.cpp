@@ -37,7 +37,8 @@ bool number(const json& j, const char* key, double& out, std::string& error) {
     return true;
 }
 
-AssetPtr decodeText(const std::string& name, std::span<const uint8_t> p, const DecodeContext&, std::string&) {
+AssetPtr decodeText(const std::string& name, std::span<const uint8_t> p, const DecodeContext& ctx, std::string&) {
+    if (ctx.owner) return std::make_shared<TextAsset>(name, SharedBytes(ctx.owner, p));
     return std::make_shared<TextAsset>(name, ByteBuffer(p.begin(), p.end()));
 }
 
@@ -317,10 +318,13 @@ std::optional<SourceKind> kindOfFile(std::string_view fileName) {
 }
 
 std::optional<ByteBuffer> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    ByteBuffer bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return std::nullopt;
+    ByteBuffer bytes(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
     return bytes;
 }
 

@@ -30,6 +30,8 @@ struct DecodeContext {
     std::string file;  // where the payload came from, for log lines
     // Other assets of the same bundle or resource root (an atlas's texture).
     std::function<AssetPtr(std::string_view name)> resolve;
+    // When set, keeps the payload's memory alive: decoders may keep views into it.
+    std::shared_ptr<const void> owner;
 };
 
 using Decoder = std::function<AssetPtr(const std::string& name, std::span<const uint8_t> payload,

@@ -73,13 +73,16 @@ AssetPtr BuiltinResources::load(std::string_view path, std::string_view type) {
     if (kind->typeName == "VideoClip") {
         double length = 0, rate = 0;
         if (assets::readVideoMeta(file, length, rate, error))
-            asset = std::make_shared<VideoClip>(kind->name, std::string(path), length, rate, std::move(*bytes));
+            asset = std::make_shared<VideoClip>(kind->name, std::string(path), length, rate,
+                                                SharedBytes(std::move(*bytes)));
     } else {
         const std::string type_ = kind->typeName.empty() ? assets::fixtureType(*bytes) : kind->typeName;
         const std::string dir = fs::path(std::string(path)).parent_path().string();
-        assets::DecodeContext ctx{file, [this, dir](std::string_view n) {
+        assets::DecodeContext ctx{file,
+                                  [this, dir](std::string_view n) {
                                       return load(dir.empty() ? std::string(n) : dir + "/" + std::string(n));
-                                  }};
+                                  },
+                                  nullptr};
         decoding_.push_back(file);
         asset = type_.empty() ? nullptr : assets::decode(type_, kind->name, *bytes, ctx, error);
         decoding_.pop_back();

@@ -50,8 +50,9 @@ void AssetRequest::finish() {
     for (auto& w : waiters) w();
 }
 
-Bundle::Bundle(std::string name, std::string source, std::vector<objects::Entry> entries)
-    : name_(std::move(name)), source_(std::move(source)), entries_(std::move(entries)) {}
+Bundle::Bundle(std::string name, std::string source, std::shared_ptr<const container::UnpackedBytes> data,
+               std::vector<objects::Entry> entries)
+    : name_(std::move(name)), source_(std::move(source)), data_(std::move(data)), entries_(std::move(entries)) {}
 
 std::shared_ptr<Bundle> Bundle::openBytes(std::span<const uint8_t> bytes, size_t offset, std::string name,
                                           std::string source) {
@@ -66,16 +67,18 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::span<const uint8_t> bytes, size_t
         ENGINE_LOG_ERROR("Bundle {}: no \"{}\" node", source, objects::kObjectsNode);
         return nullptr;
     }
-    std::span<const uint8_t> data(unpacked->data);
+    auto owned = std::make_shared<const container::UnpackedBytes>(std::move(unpacked->data));
+    std::span<const uint8_t> data(*owned);
     std::span<const uint8_t> resource;
     if (const container::Node* r = unpacked->find(objects::kResourceNode))
         resource = data.subspan(r->offset, r->size);
-    auto entries = objects::parse(data.subspan(objectsNode->offset, objectsNode->size), resource, &error);
+    auto entries = objects::parse(data.subspan(objectsNode->offset, objectsNode->size), resource, &error, false);
     if (!entries) {
         ENGINE_LOG_ERROR("Bundle {}: {}", source, error);
         return nullptr;
     }
-    auto bundle = std::make_shared<Bundle>(std::move(name), std::move(source), std::move(*entries));
+    auto bundle = std::make_shared<Bundle>(std::move(name), std::move(source), std::move(owned),
+                                           std::move(*entries));
     auto& list = openBundles();
     std::erase_if(list, [](const auto& w) { return w.expired(); });
     list.push_back(bundle);
@@ -174,14 +177,15 @@ AssetPtr Bundle::loadEntry(const objects::Entry& entry) {
     AssetPtr asset;
     if (entry.type == "VideoClip") {
         asset = std::make_shared<VideoClip>(entry.name, entry.sourcePath, entry.length, entry.frameRate,
-                                            entry.payload);
+                                            SharedBytes(data_, entry.bytes()));
     } else {
         decoding_.push_back(entry.name);
         assets::DecodeContext ctx{source_, [this](std::string_view n) -> AssetPtr {
                                       const objects::Entry* e = find(n);
                                       return e ? loadEntry(*e) : nullptr;
-                                  }};
-        asset = assets::decode(entry.type, entry.name, entry.payload, ctx, error);
+                                  },
+                                  data_};
+        asset = assets::decode(entry.type, entry.name, entry.bytes(), ctx, error);
         decoding_.pop_back();
     }
     if (!asset) {
@@ -253,6 +257,7 @@ void Bundle::unload(bool keepTaken) {
         for (auto& [n, a] : cache_) a->destroyAsset();
     cache_.clear();
     entries_.clear();
+    data_.reset();
     loaded_ = false;
 }
 

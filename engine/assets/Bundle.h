@@ -18,6 +18,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/BundleManifest.h"
+#include "engine/assets/Container.h"
 #include "engine/assets/ObjectTable.h"
 
 namespace engine {
@@ -105,7 +106,8 @@ public:
     // otherwise they are destroyed (their Refs read null).
     void unload(bool keepTaken = true);
 
-    Bundle(std::string name, std::string source, std::vector<objects::Entry> entries);
+    Bundle(std::string name, std::string source, std::shared_ptr<const container::UnpackedBytes> data,
+           std::vector<objects::Entry> entries);
 
 private:
     static std::shared_ptr<Bundle> openBytes(std::span<const uint8_t> bytes, size_t offset, std::string name,
@@ -116,6 +118,7 @@ private:
 
     std::string name_;
     std::string source_;
+    std::shared_ptr<const container::UnpackedBytes> data_;  // unpacked; the entries view into it
     std::vector<objects::Entry> entries_;
     std::map<std::string, AssetPtr, std::less<>> cache_;
     std::vector<std::string> decoding_;  // guards against an atlas naming itself

@@ -175,7 +175,7 @@ std::optional<std::vector<objects::Entry>> collectEntries(const std::string& dir
         for (const auto& e : entries)
             if (e.name == n && e.type != "SpriteAtlas" && e.type != "VideoClip") {
                 std::string ignored;
-                auto a = assets::decode(e.type, e.name, e.payload, {dirPath, nullptr}, ignored);
+                auto a = assets::decode(e.type, e.name, e.payload, {dirPath, nullptr, nullptr}, ignored);
                 decoded[e.name] = a;
                 return a;
             }
@@ -185,7 +185,7 @@ std::optional<std::vector<objects::Entry>> collectEntries(const std::string& dir
         const auto& e = entries[i];
         if (e.type == "VideoClip") continue;
         std::string why;
-        if (!assets::decode(e.type, e.name, e.payload, {dirPath, resolve}, why)) {
+        if (!assets::decode(e.type, e.name, e.payload, {dirPath, resolve, nullptr}, why)) {
             error = fmt::format("{}: asset '{}' ({}) does not load: {}", dirPath, e.name, e.type, why);
             return std::nullopt;
         }

@@ -304,14 +304,16 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
     if (flags & kPadded) dataPos = start + roundUp16(dataPos - start);
     out.data.resize(static_cast<size_t>(unpackedSum));
     size_t written = 0;
+    uLong running = crc32(0L, Z_NULL, 0);
     for (const auto& e : entries) {
         if (dataPos > file.size() || file.size() - dataPos < e.packed) return fail("block past the end");
-        if (!unpackBlock(file.subspan(dataPos, e.packed), {out.data.data() + written, e.unpacked}, e.kind))
-            return fail("block does not unpack");
+        std::span<uint8_t> dst(out.data.data() + written, e.unpacked);
+        if (!unpackBlock(file.subspan(dataPos, e.packed), dst, e.kind)) return fail("block does not unpack");
+        if (hasCrc) running = crc32(running, dst.data(), static_cast<uInt>(dst.size()));  // while still in cache
         dataPos += e.packed;
         written += e.unpacked;
     }
-    if (hasCrc && crcOf(out.data) != crc) return fail("data does not match its checksum");
+    if (hasCrc && static_cast<uint32_t>(running) != crc) return fail("data does not match its checksum");
     return out;
 }
 

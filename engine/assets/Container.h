@@ -13,6 +13,7 @@
 // Flags: bits 0-5 the block table's compression, 128 table at end, 512 padding.
 // Compression kinds: 0 stored, 2 LZ4, 3 LZ4 high compression (same format).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,8 +62,27 @@ struct NodeData {
 // more than 128 MiB, too many blocks).
 std::vector<uint8_t> write(const std::vector<NodeData>& nodes, const WriteOptions& options = {});
 
+// Leaves bytes uninitialised on resize: unpacked data is written over at once.
+template <class T>
+struct NoInitAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = NoInitAllocator<U>;
+    };
+    using std::allocator<T>::allocator;
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+using UnpackedBytes = std::vector<uint8_t, NoInitAllocator<uint8_t>>;
+
 struct Unpacked {
-    std::vector<uint8_t> data;
+    UnpackedBytes data;
     std::vector<Node> nodes;
     const Node* find(std::string_view path) const;
 };

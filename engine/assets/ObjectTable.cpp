@@ -239,7 +239,7 @@ std::optional<Built> build(const std::vector<Entry>& entries, std::string* error
 }
 
 std::optional<std::vector<Entry>> parse(std::span<const uint8_t> objects, std::span<const uint8_t> resource,
-                                        std::string* error) {
+                                        std::string* error, bool copy) {
     auto fail = [&](std::string why) -> std::optional<std::vector<Entry>> {
         if (error) *error = std::move(why);
         return std::nullopt;
@@ -250,7 +250,16 @@ std::optional<std::vector<Entry>> parse(std::span<const uint8_t> objects, std::s
     if (in.bad || count > kMaxAssets) return fail("asset count out of range");
     std::vector<Entry> out;
     std::set<std::string> names;
-    auto payload = [&](std::vector<uint8_t>& dst) {
+    // Fills `dst`, or the entry's view when not copying.
+    auto payload = [&](std::vector<uint8_t>& dst, Entry* viewOf) {
+        auto keep = [&](std::span<const uint8_t> src) {
+            if (viewOf && !copy) {
+                viewOf->view = src;
+                viewOf->viewed = true;
+            } else {
+                dst.assign(src.begin(), src.end());
+            }
+        };
         const uint64_t n = in.le(4);
         if (in.bad || n == 0) return false;
         auto bytes = in.take(static_cast<size_t>(std::min<uint64_t>(n, objects.size())));
@@ -261,11 +270,11 @@ std::optional<std::vector<Entry>> parse(std::span<const uint8_t> objects, std::s
             const uint64_t off = in.le(8);
             const uint64_t size = in.le(8);
             if (in.bad || off > resource.size() || size > resource.size() - off) return false;
-            dst.assign(resource.begin() + static_cast<long>(off), resource.begin() + static_cast<long>(off + size));
+            keep(resource.subspan(static_cast<size_t>(off), static_cast<size_t>(size)));
             return true;
         }
         if (bytes[0] != kInlineMark) return false;
-        dst.assign(bytes.begin() + 1, bytes.end());
+        keep(bytes.subspan(1));
         in.align();
         return !in.bad;
     };
@@ -276,10 +285,10 @@ std::optional<std::vector<Entry>> parse(std::span<const uint8_t> objects, std::s
         if (in.bad || e.name.empty() || e.type.empty()) return fail("asset table cut short");
         const bool video = e.type == kVideoType;
         if (video) e.sourcePath = in.str();
-        if (in.bad || !payload(e.payload)) return fail("bad payload of asset '" + e.name + "'");
+        if (in.bad || !payload(e.payload, &e)) return fail("bad payload of asset '" + e.name + "'");
         if (video) {
             std::vector<uint8_t> meta;
-            if (!payload(meta) || meta.size() != 16) return fail("bad video header of '" + e.name + "'");
+            if (!payload(meta, nullptr) || meta.size() != 16) return fail("bad video header of '" + e.name + "'");
             uint64_t a = 0, b = 0;
             for (int k = 0; k < 8; ++k) {
                 a |= static_cast<uint64_t>(meta[k]) << (8 * k);

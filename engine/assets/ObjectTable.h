@@ -33,11 +33,15 @@ inline constexpr uint32_t kMaxAssets = 65536;
 struct Entry {
     std::string name;
     std::string type;
-    std::vector<uint8_t> payload;  // decoded: inline bytes, or the streamed range's bytes
+    std::vector<uint8_t> payload;  // inline bytes, or the streamed range's bytes
     // VideoClip only.
     std::string sourcePath;
     double length = 0;
     double frameRate = 0;
+    // Set instead of `payload` by a parse that does not copy: a view into its input.
+    std::span<const uint8_t> view{};
+    bool viewed = false;
+    std::span<const uint8_t> bytes() const { return viewed ? view : std::span<const uint8_t>(payload); }
 };
 
 struct Built {
@@ -50,9 +54,10 @@ struct Built {
 // over 1024 bytes or non-printable video strings.
 std::optional<Built> build(const std::vector<Entry>& entries, std::string* error = nullptr);
 
-// Strict parse; streamed payloads are cut from `resource`.
+// Strict parse; streamed payloads are cut from `resource`. Without `copy`
+// the entries' views point into the two inputs, which must outlive them.
 std::optional<std::vector<Entry>> parse(std::span<const uint8_t> objects, std::span<const uint8_t> resource,
-                                        std::string* error = nullptr);
+                                        std::string* error = nullptr, bool copy = true);
 
 // The clip names the cache's scanner would collect, with their positions.
 struct ScanHit {

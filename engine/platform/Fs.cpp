@@ -67,7 +67,7 @@ bool Files::isDirectory(std::string_view path) const {
     return p && fsys::is_directory(*p, ec);
 }
 
-Result<Bytes> Files::readAll(std::string_view path, uint64_t maxBytes) const {
+Result<ByteVector> Files::readAll(std::string_view path, uint64_t maxBytes) const {
     auto p = resolve(path);
     if (!p) return makeError(p.error());
     std::error_code ec;
@@ -76,7 +76,7 @@ Result<Bytes> Files::readAll(std::string_view path, uint64_t maxBytes) const {
     if (size > maxBytes) return makeError(fmt::format("fs: {} is {} bytes, over {}", p->string(), size, maxBytes));
     std::ifstream in(*p, std::ios::binary);
     if (!in) return makeError(fmt::format("fs: cannot open {}", p->string()));
-    Bytes out(static_cast<size_t>(size));
+    ByteVector out(static_cast<size_t>(size));
     in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
     out.resize(static_cast<size_t>(in.gcount()));
     return out;
@@ -88,12 +88,12 @@ Result<std::string> Files::readText(std::string_view path, uint64_t maxBytes) co
     return std::string(bytes->begin(), bytes->end());
 }
 
-Result<Bytes> Files::readFirst(std::string_view path, size_t n) const {
+Result<ByteVector> Files::readFirst(std::string_view path, size_t n) const {
     auto p = resolve(path);
     if (!p) return makeError(p.error());
     std::ifstream in(*p, std::ios::binary);
     if (!in) return makeError(fmt::format("fs: cannot open {}", p->string()));
-    Bytes out(n);
+    ByteVector out(n);
     in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(n));
     out.resize(static_cast<size_t>(in.gcount()));
     return out;

@@ -26,10 +26,10 @@ public:
     bool isFile(std::string_view path) const;
     bool isDirectory(std::string_view path) const;
 
-    Result<Bytes> readAll(std::string_view path, uint64_t maxBytes = uint64_t(1) << 30) const;
+    Result<ByteVector> readAll(std::string_view path, uint64_t maxBytes = uint64_t(1) << 30) const;
     Result<std::string> readText(std::string_view path, uint64_t maxBytes = uint64_t(1) << 30) const;
     // At most n bytes from the start (fewer when the file is shorter).
-    Result<Bytes> readFirst(std::string_view path, size_t n) const;
+    Result<ByteVector> readFirst(std::string_view path, size_t n) const;
     // Plain write (truncate), append, and the atomic form (temp file + rename).
     // Missing parent folders are made.
     Result<void> writeAll(std::string_view path, std::string_view bytes) const;

@@ -1,7 +1,9 @@
 // Wires the platform into the frame loop: app events, device answers and the
 // orientation in the app-event phase, the input snapshot in the input phase,
-// and pause/focus/quit fanned out to the components' hooks.
+// pause/focus/quit fanned out to the components' hooks, and device answers
+// posted as object messages (delivered in the same frame start).
 #include "engine/core/EngineHost.h"
+#include "engine/core/Messages.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -26,6 +28,8 @@ void wire(Platform& p) {
     if (wired == p.generation()) return;
     wired = p.generation();
     p.app.addListener(forwardToHost);
+    if (!p.hasObjectMessageSink())
+        p.setObjectMessageSink([](const ObjectMessage& m) { postMessage(m.objectName, m.method, m.text); });
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ public:
     // Where device answers go (the host routes them to scene objects). Without
     // a sink they are kept and can be taken with takeObjectMessages().
     void setObjectMessageSink(std::function<void(const ObjectMessage&)> sink) { sink_ = std::move(sink); }
+    bool hasObjectMessageSink() const { return static_cast<bool>(sink_); }
     std::vector<ObjectMessage> takeObjectMessages();
 
     // Called with the new orientation when beginFrame applied a change.

@@ -55,9 +55,9 @@ std::string hexEncode(std::span<const uint8_t> bytes, HexCase hexCase) {
     return out;
 }
 
-Result<Bytes> hexDecode(std::string_view text) {
+Result<ByteVector> hexDecode(std::string_view text) {
     if (text.size() % 2 != 0) return makeError(fmt::format("hex: odd length {}", text.size()));
-    Bytes out;
+    ByteVector out;
     out.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
         int hi = hexValue(text[i]);
@@ -90,11 +90,11 @@ std::string base64Encode(std::span<const uint8_t> bytes) {
     return out;
 }
 
-Result<Bytes> base64Decode(std::string_view text) {
+Result<ByteVector> base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return makeError(fmt::format("base64: length {} is not a multiple of 4", text.size()));
     size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-    Bytes out;
+    ByteVector out;
     out.reserve(text.size() / 4 * 3);
     for (size_t i = 0; i < text.size(); i += 4) {
         bool last = i + 4 == text.size();
@@ -117,7 +117,7 @@ Result<Bytes> base64Decode(std::string_view text) {
     return out;
 }
 
-Bytes hashBytes(HashKind kind, std::span<const uint8_t> bytes) {
+ByteVector hashBytes(HashKind kind, std::span<const uint8_t> bytes) {
     MdCtx ctx(EVP_MD_CTX_new());
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
@@ -125,7 +125,7 @@ Bytes hashBytes(HashKind kind, std::span<const uint8_t> bytes) {
         EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
         EVP_DigestFinal_ex(ctx.get(), digest, &len) != 1)
         throw std::runtime_error("hash: OpenSSL digest failed");
-    return Bytes(digest, digest + len);
+    return ByteVector(digest, digest + len);
 }
 
 std::string hashHex(HashKind kind, std::span<const uint8_t> bytes, HexCase hexCase) {

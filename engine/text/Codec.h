@@ -21,16 +21,16 @@ inline std::string_view asText(std::span<const uint8_t> bytes) {
 
 std::string hexEncode(std::span<const uint8_t> bytes, HexCase hexCase = HexCase::Lower);
 // Either case accepted; an odd length or a non-hex character is an error.
-Result<Bytes> hexDecode(std::string_view text);
+Result<ByteVector> hexDecode(std::string_view text);
 
 std::string base64Encode(std::span<const uint8_t> bytes);
 // Strict: length a multiple of 4, '=' only as the last one or two characters,
 // no whitespace, unused bits of the last character zero.
-Result<Bytes> base64Decode(std::string_view text);
+Result<ByteVector> base64Decode(std::string_view text);
 
 enum class HashKind { Md5, Sha1, Sha256 };
 
-Bytes hashBytes(HashKind kind, std::span<const uint8_t> bytes);
+ByteVector hashBytes(HashKind kind, std::span<const uint8_t> bytes);
 std::string hashHex(HashKind kind, std::span<const uint8_t> bytes, HexCase hexCase = HexCase::Lower);
 inline std::string md5Hex(std::string_view text, HexCase c = HexCase::Lower) { return hashHex(HashKind::Md5, asBytes(text), c); }
 inline std::string sha1Hex(std::string_view text, HexCase c = HexCase::Lower) { return hashHex(HashKind::Sha1, asBytes(text), c); }

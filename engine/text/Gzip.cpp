@@ -29,11 +29,11 @@ const char* formatName(ZFormat format) {
 
 }  // namespace
 
-Bytes compress(std::span<const uint8_t> bytes, ZFormat format, int level) {
+ByteVector compress(std::span<const uint8_t> bytes, ZFormat format, int level) {
     z_stream zs{};
     if (deflateInit2(&zs, level, Z_DEFLATED, windowBits(format), 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("zlib: deflateInit2 failed");
-    Bytes out(deflateBound(&zs, static_cast<uLong>(bytes.size())) + 32);
+    ByteVector out(deflateBound(&zs, static_cast<uLong>(bytes.size())) + 32);
     zs.next_in = const_cast<Bytef*>(bytes.data());
     zs.avail_in = static_cast<uInt>(bytes.size());
     zs.next_out = out.data();
@@ -45,12 +45,12 @@ Bytes compress(std::span<const uint8_t> bytes, ZFormat format, int level) {
     return out;
 }
 
-Result<Bytes> decompress(std::span<const uint8_t> bytes, ZFormat format, size_t maxOutput) {
+Result<ByteVector> decompress(std::span<const uint8_t> bytes, ZFormat format, size_t maxOutput) {
     const char* name = formatName(format);
     if (bytes.empty()) return makeError(fmt::format("{}: empty input", name));
     z_stream zs{};
     if (inflateInit2(&zs, windowBits(format)) != Z_OK) return makeError(fmt::format("{}: inflateInit2 failed", name));
-    Bytes out;
+    ByteVector out;
     size_t pos = 0;
     uint8_t chunk[16 * 1024];
     std::string failure;

@@ -18,14 +18,14 @@ enum class ZFormat {
 inline constexpr size_t kDefaultMaxInflated = size_t(256) << 20;
 
 // level: 0..9, or -1 for zlib's default.
-Bytes compress(std::span<const uint8_t> bytes, ZFormat format = ZFormat::Gzip, int level = -1);
+ByteVector compress(std::span<const uint8_t> bytes, ZFormat format = ZFormat::Gzip, int level = -1);
 // Gzip input may hold several members back to back (as `cat a.gz b.gz`); all are
 // read. Bytes after the end of a zlib or raw stream are an error.
-Result<Bytes> decompress(std::span<const uint8_t> bytes, ZFormat format = ZFormat::Gzip,
+Result<ByteVector> decompress(std::span<const uint8_t> bytes, ZFormat format = ZFormat::Gzip,
                          size_t maxOutput = kDefaultMaxInflated);
 
-inline Bytes gzipCompress(std::span<const uint8_t> bytes) { return compress(bytes, ZFormat::Gzip); }
-inline Result<Bytes> gzipDecompress(std::span<const uint8_t> bytes, size_t maxOutput = kDefaultMaxInflated) {
+inline ByteVector gzipCompress(std::span<const uint8_t> bytes) { return compress(bytes, ZFormat::Gzip); }
+inline Result<ByteVector> gzipDecompress(std::span<const uint8_t> bytes, size_t maxOutput = kDefaultMaxInflated) {
     return decompress(bytes, ZFormat::Gzip, maxOutput);
 }
 

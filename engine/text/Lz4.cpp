@@ -45,7 +45,10 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
         size_t literals = token >> 4;
         if (literals == kExtendFlag && !readExtendedLength(in, inEnd, literals)) return false;
         if (literals > static_cast<size_t>(inEnd - in) || literals > static_cast<size_t>(outEnd - out)) return false;
-        if (literals) std::memcpy(out, in, literals);
+        if (literals <= 16 && inEnd - in >= 16 && outEnd - out >= 16)
+            std::memcpy(out, in, 16);  // one fixed copy; the extra bytes are overwritten or beyond `written`
+        else if (literals)
+            std::memcpy(out, in, literals);
         in += literals;
         out += literals;
         if (in == inEnd) break;
@@ -60,19 +63,15 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
         match += kMinMatch;
         if (match > static_cast<size_t>(outEnd - out)) return false;
 
-        // Same result as a byte-by-byte copy: chunks of at most `offset` bytes never overlap.
         const uint8_t* from = out - offset;
-        if (offset == 1) {
-            std::memset(out, *from, match);
+        if (offset >= 8 && static_cast<size_t>(outEnd - out) >= match + 8) {
+            // 8-byte steps never read what they write when the offset is at least 8.
+            for (size_t i = 0; i < match; i += 8) std::memcpy(out + i, from + i, 8);
             out += match;
         } else {
-            for (size_t left = match; left;) {
-                const size_t chunk = left < offset ? left : offset;
-                std::memcpy(out, from, chunk);
-                out += chunk;
-                from += chunk;
-                left -= chunk;
-            }
+            // Overlapping: byte by byte, which repeats the last `offset` bytes.
+            for (size_t i = 0; i < match; ++i) out[i] = from[i];
+            out += match;
         }
     }
     if (written) *written = static_cast<size_t>(out - outStart);

@@ -15,7 +15,8 @@ namespace engine::lz4 {
 
 // Decodes src[srcOffset, srcOffset + srcLength) into dst[dstOffset, dstOffset + dstLength).
 // Offsets and lengths are signed so that a caller's unchecked values are refused, not wrapped.
-// `written` (optional) receives the number of bytes produced on success.
+// `written` (optional) receives the number of bytes produced on success; bytes of
+// the destination range past that count are unspecified.
 bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLength,
                  std::span<uint8_t> dst, int64_t dstOffset, int64_t dstLength,
                  size_t* written = nullptr);

@@ -16,7 +16,9 @@
 
 namespace engine {
 
-using Bytes = std::vector<uint8_t>;
+// Plain owned bytes, the result of decoders (engine::Bytes in core is the
+// shared buffer that crosses to scripts).
+using ByteVector = std::vector<uint8_t>;
 
 struct Error {
     std::string message;

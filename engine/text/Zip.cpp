@@ -14,7 +14,7 @@ namespace fsys = std::filesystem;
 
 struct ZipArchive::Impl {
     zip_t* zip = nullptr;
-    Bytes bytes;  // backing store of an archive opened from memory
+    ByteVector bytes;  // backing store of an archive opened from memory
     std::mutex mutex;
     ~Impl() {
         if (zip) zip_discard(zip);
@@ -78,7 +78,7 @@ Result<ZipArchive> ZipArchive::openFile(const std::string& path) {
     return ZipArchive(std::move(impl));
 }
 
-Result<ZipArchive> ZipArchive::openBytes(Bytes bytes) {
+Result<ZipArchive> ZipArchive::openBytes(ByteVector bytes) {
     if (bytes.empty()) return makeError("zip: empty input");
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
@@ -122,7 +122,7 @@ std::string ZipArchive::unsafeNameReason(const std::string& name) {
     return "";
 }
 
-Result<Bytes> ZipArchive::read(int64_t index, uint64_t maxBytes) {
+Result<ByteVector> ZipArchive::read(int64_t index, uint64_t maxBytes) {
     std::lock_guard lock(impl_->mutex);
     if (index < 0 || static_cast<size_t>(index) >= entries_.size()) return makeError(fmt::format("zip: no entry {}", index));
     const ZipEntryInfo& info = entries_[static_cast<size_t>(index)];
@@ -130,7 +130,7 @@ Result<Bytes> ZipArchive::read(int64_t index, uint64_t maxBytes) {
     if (info.size > maxBytes) return makeError(fmt::format("zip: {} is larger than {} bytes", info.name, maxBytes));
     zip_file_t* f = zip_fopen_index(impl_->zip, static_cast<zip_uint64_t>(index), 0);
     if (!f) return makeError(fmt::format("zip: cannot open {}: {}", info.name, zip_strerror(impl_->zip)));
-    Bytes out(static_cast<size_t>(info.size));
+    ByteVector out(static_cast<size_t>(info.size));
     zip_int64_t got = out.empty() ? 0 : zip_fread(f, out.data(), out.size());
     uint8_t probe = 0;
     zip_int64_t extra = zip_fread(f, &probe, 1);

@@ -57,7 +57,7 @@ struct ZipReport {
 class ZipArchive {
 public:
     static Result<ZipArchive> openFile(const std::string& path);
-    static Result<ZipArchive> openBytes(Bytes bytes);
+    static Result<ZipArchive> openBytes(ByteVector bytes);
 
     ZipArchive(ZipArchive&&) noexcept;
     ZipArchive& operator=(ZipArchive&&) noexcept;
@@ -68,7 +68,7 @@ public:
     int64_t find(const std::string& name) const;
     // Whole entry in memory; an error for links, folders, sizes over maxBytes and
     // damaged data (CRC and length are checked by libzip).
-    Result<Bytes> read(int64_t index, uint64_t maxBytes = uint64_t(256) << 20);
+    Result<ByteVector> read(int64_t index, uint64_t maxBytes = uint64_t(256) << 20);
 
     // Fails (without writing) only when the folder cannot be made or the archive
     // is over the limits as a whole; damaged entry data fails at that entry.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppInfo.h"
+#include "RuntimePlatform.h"
 #include "StringUtils.h"
 #include "engine/text/NumberFormat.h"
 
@@ -62,13 +63,15 @@ void parseAndroid(std::string_view text) {
 
 }  // namespace
 
-void BootInfoUtils::ParseCmdline(std::string_view strCmdline, std::string_view platform) {
-    if (platform == "windows" || platform == "windowseditor" || platform == "osxeditor" || platform == "osxplayer") {
-        parseDesktop(strCmdline);
-    } else if (platform == "iphone") {
-        parseIos(strCmdline);
-    } else if (platform == "android") {
-        parseAndroid(strCmdline);
+void BootInfoUtils::ParseCmdline(std::string_view strCmdline) {
+    switch (currentRuntimePlatform()) {
+        case RuntimePlatform::WindowsPlayer:
+        case RuntimePlatform::WindowsEditor:
+        case RuntimePlatform::OSXEditor:
+        case RuntimePlatform::OSXPlayer: parseDesktop(strCmdline); break;
+        case RuntimePlatform::Android: parseAndroid(strCmdline); break;
+        case RuntimePlatform::IPhone: parseIos(strCmdline); break;
+        default: break;
     }
 }
 

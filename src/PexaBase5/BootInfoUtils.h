@@ -30,12 +30,12 @@ class BootInfoUtils {
 public:
     BootInfoUtils() = delete;
 
-    // By platform kind (Android: the hexadecimal form of a UserLoginDataDef;
-    // a text that does not decode throws std::invalid_argument). ("windows", "windowseditor", "osxplayer",
-    // "osxeditor", "iphone", "android"; others do nothing). A desktop piece that is
-    // not an integer where one is expected throws std::invalid_argument and
-    // changes nothing.
-    static void ParseCmdline(std::string_view strCmdline, std::string_view platform);
+    // By the running platform: desktop players and editors read the nine-piece
+    // line, iPhone "user:password", Android the hexadecimal form of a
+    // UserLoginDataDef; others do nothing. A desktop piece that is not an
+    // integer where one is expected, or an Android text that does not decode,
+    // throws std::invalid_argument and changes nothing.
+    static void ParseCmdline(std::string_view strCmdline);
 
     static void SetPCBootInfo(const PCCmdline& cmdline);
     static void SetAndroidBootInfo(const CHttpBaseMsg::UserLoginDataDef& cmdline);

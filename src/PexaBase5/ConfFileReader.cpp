@@ -14,7 +14,7 @@ namespace {
 
 // Blanks and line breaks around or inside the Base64 text are ignored, as the
 // original runtime's decoder ignores them.
-engine::Result<engine::Bytes> decodeMirrorBody(std::string_view text) {
+engine::Result<engine::ByteVector> decodeMirrorBody(std::string_view text) {
     std::string clean;
     clean.reserve(text.size());
     for (char c : text) {

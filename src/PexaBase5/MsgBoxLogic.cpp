@@ -3,7 +3,7 @@
 
 #include "CMsgBox.h"
 #include "DebugTools.h"
-#include "engine/core/EngineHost.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/Time.h"
 
 MsgBoxLogic::MsgBoxLogic() { Initialise(); }
@@ -78,7 +78,7 @@ void MsgBoxLogic::CallClickOK() {
         CallVisible(false);
         m_sConfig.reset();
         DebugTools::LogWarning("MsgBox: OK without callback or default function, quitting");
-        if (auto* host = engine::EngineHost::current()) host->requestQuit();
+        engine::Platform::current().app.quit();
     }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "DebugTools.h"
+#include "RuntimePlatform.h"
+#include "engine/platform/Platform.h"
 
 std::string PathTool::ConcatDir(std::string_view strPath1, std::string_view strPath2) {
     if (strPath1.empty()) return std::string(strPath2);
@@ -75,6 +77,15 @@ std::string PathTool::ExpandDir(std::string_view strPath) {
     while (expandOnce(path, "/../")) {
     }
     return path;
+}
+
+std::string PathTool::GetRuntimeDataPath(std::string_view strFile) {
+    const engine::App& app = engine::Platform::current().app;
+    RuntimePlatform platform = currentRuntimePlatform();
+    if (platform == RuntimePlatform::Android || platform == RuntimePlatform::IPhone) {
+        return ConcatDir(app.persistentFolder().string(), strFile);
+    }
+    return ConcatDir(ConcatDir(app.dataFolder().string(), "../"), strFile);
 }
 
 bool PathTool::CreateDir(std::string_view strPath) {

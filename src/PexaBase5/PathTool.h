@@ -18,6 +18,9 @@ public:
     // Resolves "." and ".." segments; throws std::runtime_error("invalid path.")
     // when a ".." has no directory left to remove.
     static std::string ExpandDir(std::string_view strPath);
+    // A file under the persistent data folder on phones, else beside the app's
+    // data folder.
+    static std::string GetRuntimeDataPath(std::string_view strFile);
     // Creates the directory and its missing parents; false (and a debug error)
     // for an empty path or on failure.
     static bool CreateDir(std::string_view strPath);

@@ -2,12 +2,15 @@
 
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/text/Zip.h"
 
 ZipFileHelper* ZipFileHelper::create(const std::string& archivePath) {
     auto* helper = engine::SceneObject::create("ZipFileHelper")->add<ZipFileHelper>();
     helper->init(archivePath);
     return helper;
 }
+
+ZipFileHelper::ZipFileHelper() = default;
 
 ZipFileHelper::~ZipFileHelper() {
     // The worker writes into this object; an extraction is bounded, so wait for it.
@@ -19,7 +22,7 @@ void ZipFileHelper::init(const std::string& archivePath) {
     std::lock_guard lock(m_lock);
     m_iStatus = Created;
     if (zip) {
-        m_pZipFile.emplace(std::move(zip).value());
+        m_pZipFile = std::make_unique<engine::ZipArchive>(std::move(zip).value());
     } else {
         m_sErrorReason = zip.error();
     }
@@ -94,7 +97,14 @@ bool ZipFileHelper::pollStatus() {
         total = m_iTotalEntries;
         status = m_iStatus;
     }
-    if (onExtractProgress) onExtractProgress(current, total < 2 ? 1 : total, status);
+    if (onExtractProgress) {
+        try {
+            onExtractProgress(current, total < 2 ? 1 : total, status);
+        } catch (const std::exception& e) {
+            // The watch goes on: the final status must still reach the caller.
+            LogManager::getInst()->LogError(std::string("ZipFileHelper progress callback failed: ") + e.what());
+        }
+    }
     if (status == Failed) {
         LogManager::getInst()->LogError("ZipFileHelper extraction failed: " + errorReason());
     }

@@ -13,13 +13,15 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
-#include "engine/text/Zip.h"
+
+namespace engine {
+class ZipArchive;
+}
 
 class ZipFileHelper : public engine::Component {
 public:
@@ -28,7 +30,7 @@ public:
     // (extracted entries, total entries, status); always called on the main thread.
     std::function<void(int64_t, int64_t, int32_t)> onExtractProgress;
 
-    ZipFileHelper() = default;
+    ZipFileHelper();
     ~ZipFileHelper() override;
     ZipFileHelper(const ZipFileHelper&) = delete;
     ZipFileHelper& operator=(const ZipFileHelper&) = delete;
@@ -53,7 +55,7 @@ private:
     void work(std::string destFolder);
     void fail(const std::string& reason);
 
-    std::optional<engine::ZipArchive> m_pZipFile;
+    std::unique_ptr<engine::ZipArchive> m_pZipFile;
     std::thread m_pExtractThread;
     int64_t m_iTotalBytes = 0;
     int64_t m_iCurrentBytes = 0;

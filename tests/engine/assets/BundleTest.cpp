@@ -97,7 +97,7 @@ TEST_F(BundleTest, PacksAFolderAndLoadsItBackByteExactly) {
     ASSERT_TRUE(game);
     auto clip = game->load<VideoClip>("intro");
     ASSERT_TRUE(clip);
-    EXPECT_EQ(clip->bytes(), fakeMp4(200));
+    EXPECT_EQ(clip->bytes().copy(), fakeMp4(200));
     EXPECT_EQ(clip->originalPath(), "bundles/lobby/game/clips/intro.mp4");
     EXPECT_EQ(clip->frameCount(), 60u);
     auto spawn = game->load<DataAsset>("spawn");
@@ -115,7 +115,7 @@ TEST_F(BundleTest, PacksAFolderAndLoadsItBackByteExactly) {
 
     auto main = packAndOpen("ui/main.ab");
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->load<TextAsset>("readme")->bytes(), (std::vector<uint8_t>{0, 1, 2}));
+    EXPECT_EQ(main->load<TextAsset>("readme")->bytes().copy(), (std::vector<uint8_t>{0, 1, 2}));
 }
 
 TEST_F(BundleTest, WritesHeadsManifestAndVersionFile) {

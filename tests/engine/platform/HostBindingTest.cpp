@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineHost.h"
+#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 
@@ -23,7 +24,31 @@ struct AppWatcher : Component {
     }
 };
 
+struct PayReceiver : Component {
+    std::vector<std::string> answers;
+    void OnPayResult(const std::string& text) { answers.push_back(text); }
+};
+
 }  // namespace
+
+TEST(HostBinding, DeviceAnswersReachTheNamedObjectAtTheNextFrameStart) {
+    reg::runOnce("test.PayReceiver", [] {
+        reg::Class<PayReceiver>("PayReceiver").base<Component>().method("OnPayResult", &PayReceiver::OnPayResult, reg::message);
+    });
+    Platform& p = Platform::reset();
+    EngineHost host;
+    auto* receiver = SceneObject::create("PayReceiver")->add<PayReceiver>();
+    p.scripted()->onStatic("com.example.base.DeviceApi", "startPay", [&](const std::vector<DeviceValue>&) {
+        p.scripted()->sendObjectMessage("PayReceiver", "OnPayResult", "paid");
+        p.scripted()->sendObjectMessage("Nobody", "OnPayResult", "lost");
+        return DeviceValue{};
+    });
+    host.step(0.02);
+    callStaticVoid(p.side(), "com.example.base.DeviceApi", "startPay");
+    EXPECT_TRUE(receiver->answers.empty());
+    host.step(0.02);
+    EXPECT_EQ(receiver->answers, std::vector<std::string>{"paid"});
+}
 
 TEST(HostBinding, FrameLoopDeliversAppEventsOrientationAndInputAtFrameStart) {
     Platform& p = Platform::reset();

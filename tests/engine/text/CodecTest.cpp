@@ -5,7 +5,7 @@
 using namespace engine;
 
 TEST(Hex, EncodesInBothCasesAndDecodesEither) {
-    const Bytes bytes{0x00, 0x0f, 0xa5, 0xff};
+    const ByteVector bytes{0x00, 0x0f, 0xa5, 0xff};
     EXPECT_EQ(hexEncode(bytes), "000fa5ff");
     EXPECT_EQ(hexEncode(bytes, HexCase::Upper), "000FA5FF");
     EXPECT_EQ(*hexDecode("000fA5Ff"), bytes);
@@ -34,7 +34,7 @@ TEST(Base64, Rfc4648Vectors) {
 }
 
 TEST(Base64, AllByteValuesRoundTrip) {
-    Bytes all;
+    ByteVector all;
     for (int i = 0; i < 256; ++i) all.push_back(static_cast<uint8_t>(i));
     std::string coded = base64Encode(all);
     EXPECT_EQ(coded.substr(0, 8), "AAECAwQF");

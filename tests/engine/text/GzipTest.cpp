@@ -27,9 +27,9 @@ TEST(Gzip, ReadsEveryMemberOfAConcatenatedFile) {
 }
 
 TEST(Gzip, CompressWritesAGzipHeaderAndRoundTripsInEachFormat) {
-    Bytes big;
+    ByteVector big;
     for (int i = 0; i < 100000; ++i) big.push_back(static_cast<uint8_t>(i * 7 % 251));
-    Bytes gz = gzipCompress(big);
+    ByteVector gz = gzipCompress(big);
     ASSERT_GE(gz.size(), 18u);
     EXPECT_EQ(gz[0], 0x1f);
     EXPECT_EQ(gz[1], 0x8b);
@@ -45,31 +45,31 @@ TEST(Gzip, CompressWritesAGzipHeaderAndRoundTripsInEachFormat) {
 }
 
 TEST(Gzip, DamagedInputGivesAnError) {
-    Bytes good = readFile(fixture("hello.txt.gz"));
-    Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
-    Bytes badCrc = good;
+    ByteVector good = readFile(fixture("hello.txt.gz"));
+    ByteVector cut(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    ByteVector badCrc = good;
     badCrc[badCrc.size() - 6] ^= 0xff;
-    Bytes badHeader = good;
+    ByteVector badHeader = good;
     badHeader[0] = 0;
-    Bytes trailing = good;
+    ByteVector trailing = good;
     trailing.push_back('x');
-    const std::pair<const char*, Bytes> cases[] = {
+    const std::pair<const char*, ByteVector> cases[] = {
         {"empty", {}}, {"cut", cut}, {"crc", badCrc}, {"header", badHeader}, {"trailing", trailing},
-        {"text", Bytes{'h', 'i'}},
+        {"text", ByteVector{'h', 'i'}},
     };
     for (const auto& [what, bytes] : cases) {
         auto r = gzipDecompress(bytes);
         EXPECT_FALSE(r.ok()) << what;
         EXPECT_NE(r.error().find("gzip:"), std::string::npos) << what << ": " << r.error();
     }
-    Bytes zlibData = compress(asBytes("abc"), ZFormat::Zlib);
+    ByteVector zlibData = compress(asBytes("abc"), ZFormat::Zlib);
     zlibData.push_back(0);
     EXPECT_FALSE(decompress(zlibData, ZFormat::Zlib).ok());
 }
 
 TEST(Gzip, OutputLimitStopsADecompressionBomb) {
-    Bytes zeros(1 << 20, 0);
-    Bytes gz = gzipCompress(zeros);
+    ByteVector zeros(1 << 20, 0);
+    ByteVector gz = gzipCompress(zeros);
     EXPECT_LT(gz.size(), 4096u);
     auto r = gzipDecompress(gz, 1000);
     ASSERT_FALSE(r.ok());

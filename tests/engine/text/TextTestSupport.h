@@ -15,12 +15,12 @@ inline std::string fixture(const std::string& name) {
     return std::string(root ? root : HALL_SOURCE_DIR) + "/content/fixtures/text/" + name;
 }
 
-inline engine::Bytes readFile(const std::string& path) {
+inline engine::ByteVector readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    return engine::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return engine::ByteVector((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-inline std::string toString(const engine::Bytes& b) { return std::string(b.begin(), b.end()); }
+inline std::string toString(const engine::ByteVector& b) { return std::string(b.begin(), b.end()); }
 
 using testsupport::TempDir;
 

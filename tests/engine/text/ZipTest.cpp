@@ -122,16 +122,16 @@ TEST(Zip, ALinkAlreadyInTheFolderCannotCarryEntriesOutside) {
 }
 
 TEST(Zip, DamagedArchivesGiveErrors) {
-    Bytes good = readFile(fixture("plain.zip"));
-    Bytes cut(good.begin(), good.begin() + static_cast<long>(good.size() - 30));
+    ByteVector good = readFile(fixture("plain.zip"));
+    ByteVector cut(good.begin(), good.begin() + static_cast<long>(good.size() - 30));
     EXPECT_FALSE(ZipArchive::openBytes(cut).ok());
-    EXPECT_FALSE(ZipArchive::openBytes(Bytes{'P', 'K', 3, 4}).ok());
+    EXPECT_FALSE(ZipArchive::openBytes(ByteVector{'P', 'K', 3, 4}).ok());
     EXPECT_FALSE(ZipArchive::openBytes({}).ok());
     EXPECT_FALSE(ZipArchive::openFile("/nonexistent.zip").ok());
 
     // Flip a byte inside big.txt's compressed data: the directory still opens,
     // the entry read fails its check.
-    Bytes bad = good;
+    ByteVector bad = good;
     auto pos = std::string(good.begin(), good.end()).find("res/sub/big.txt");
     ASSERT_NE(pos, std::string::npos);
     size_t extraLen = good[pos - 2] | good[pos - 1] << 8;

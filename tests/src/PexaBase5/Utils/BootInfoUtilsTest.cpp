@@ -5,8 +5,17 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BootInfoUtils.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace {
+
+// Parses as the app running on `platform` ("windows", "osx", "iphone", "android", ...).
+void parse(std::string_view line, const char* platform, bool editor = false) {
+    engine::App& app = engine::Platform::current().app;
+    app.platform = platform;
+    app.isEditor = editor;
+    BootInfoUtils::ParseCmdline(line);
+}
 
 class BootInfo : public ::testing::Test {
 protected:
@@ -14,6 +23,7 @@ protected:
         BootInfoUtils::g_sPCCmdline = PCCmdline{};
         BootInfoUtils::g_sIosCmdline = IosCmdline{};
         BootInfoUtils::g_sLoginData = CHttpBaseMsg::UserLoginDataDef{};
+        engine::Platform::reset();
         AppInfo::iUserId = 0;
         AppInfo::strToken.clear();
     }
@@ -22,7 +32,7 @@ protected:
 
 TEST_F(BootInfo, DesktopLineOfNinePieces) {
     engine::log::LogCapture capture;
-    BootInfoUtils::ParseCmdline("game.exe  10.0.0.5 9100 3 4 1 777 tok-secret   65538 ", "windows");
+    parse("game.exe  10.0.0.5 9100 3 4 1 777 tok-secret   65538 ", "windows");
     const PCCmdline& cmd = BootInfoUtils::GetPCBootInfo();
     EXPECT_EQ(cmd.strIP, "10.0.0.5");
     EXPECT_EQ(cmd.iPort, 9100);
@@ -44,18 +54,18 @@ TEST_F(BootInfo, OtherDesktopLinesChangeNothing) {
         "",
     };
     for (const char* line : lines) {
-        BootInfoUtils::ParseCmdline(line, "osxplayer");
+        parse(line, "osx");
         EXPECT_EQ(BootInfoUtils::GetPCBootInfo().strIP, "") << line;
         EXPECT_EQ(AppInfo::iUserId, 0) << line;
     }
     // A line for another platform kind is not read as a desktop line.
-    BootInfoUtils::ParseCmdline("game.exe 10.0.0.5 9100 3 4 1 777 tok 1", "linux");
+    parse("game.exe 10.0.0.5 9100 3 4 1 777 tok 1", "linux");
     EXPECT_EQ(BootInfoUtils::GetPCBootInfo().strIP, "");
 }
 
 TEST_F(BootInfo, DesktopPieceThatIsNoIntegerThrowsWithoutTheToken) {
     try {
-        BootInfoUtils::ParseCmdline("game.exe 10.0.0.5 90x0 3 4 1 777 tok-secret 1", "windowseditor");
+        parse("game.exe 10.0.0.5 90x0 3 4 1 777 tok-secret 1", "windows", true);
         FAIL() << "parsed";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()).find("tok-secret"), std::string::npos);
@@ -76,11 +86,11 @@ TEST_F(BootInfo, IphoneUserAndPassword) {
         {":onlypass", "", "onlypass"},
     };
     for (const auto& c : cases) {
-        BootInfoUtils::ParseCmdline(c.line, "iphone");
+        parse(c.line, "iphone");
         EXPECT_EQ(BootInfoUtils::GetIosCmdline().szUserName, c.user) << c.line;
         EXPECT_EQ(BootInfoUtils::GetIosCmdline().szPasswd, c.passwd) << c.line;
     }
-    BootInfoUtils::ParseCmdline("", "iphone");  // empty: unchanged
+    parse("", "iphone");  // empty: unchanged
     EXPECT_EQ(BootInfoUtils::GetIosCmdline().szPasswd, "onlypass");
 }
 
@@ -119,7 +129,7 @@ TEST_F(BootInfo, AndroidHexLoginRecord) {
     std::string line = androidLine();
     ASSERT_EQ(line.size(), 232u);
     engine::log::LogCapture capture;
-    BootInfoUtils::ParseCmdline(line, "android");
+    parse(line, "android");
     const CHttpBaseMsg::UserLoginDataDef& data = BootInfoUtils::GetAndroidBootInfo();
     EXPECT_EQ(data.iEnterGameID, 7);
     EXPECT_EQ(data.iUserID, 0x01020304);
@@ -135,12 +145,12 @@ TEST_F(BootInfo, AndroidHexLoginRecord) {
     EXPECT_EQ(AppInfo::strToken, "tk");
     EXPECT_FALSE(capture.contains("pw"));
 
-    EXPECT_THROW(BootInfoUtils::ParseCmdline("zz" + line.substr(2), "android"), std::invalid_argument);
-    EXPECT_THROW(BootInfoUtils::ParseCmdline(line.substr(0, 100), "android"), std::invalid_argument);
+    EXPECT_THROW(parse("zz" + line.substr(2), "android"), std::invalid_argument);
+    EXPECT_THROW(parse(line.substr(0, 100), "android"), std::invalid_argument);
 }
 
 TEST_F(BootInfo, DesktopLineFillsTheLoginRecordToo) {
-    BootInfoUtils::ParseCmdline("g 1.2.3.4 1 2 3 4 55 token 9", "windows");
+    parse("g 1.2.3.4 1 2 3 4 55 token 9", "windows");
     EXPECT_EQ(BootInfoUtils::GetAndroidBootInfo().iUserID, 55);
     EXPECT_EQ(BootInfoUtils::GetAndroidBootInfo().szUserToken.text(), "token");
 }

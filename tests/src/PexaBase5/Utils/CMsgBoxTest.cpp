@@ -8,6 +8,7 @@
 #include "PexaBase5/MsgBoxLogic.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Owner : engine::Object {
 class MsgBox : public ::testing::Test {
 protected:
     void SetUp() override {
+        engine::Platform::reset().app.addQuitHook([this] { ++quits; });
         box = engine::SceneObject::create("MsgBox")->add<TestBox>();
         CMsgBox::sharedInst().ImpMsgBox(box);
         LocalizationHelper::Clear("");
@@ -38,8 +40,11 @@ protected:
     // One frame of `dt` seconds of real time on the manual clock.
     void frame(float dt) { host.step(dt); }
 
+    bool quitAsked() const { return engine::Platform::current().app.quitRequested(); }
+
     engine::EngineHost host;
     TestBox* box = nullptr;
+    int quits = 0;
 };
 
 TEST_F(MsgBox, SecondInstanceThrows) {
@@ -76,7 +81,7 @@ TEST_F(MsgBox, RequestsQueueAndShowOneAtATime) {
     EXPECT_FALSE(box->IsVisible());
     EXPECT_EQ(pressed, (std::vector<std::string>{"ok1", "cancel2"}));
     EXPECT_EQ(box->visibility, (std::vector<bool>{true, true, true, true, false}));
-    EXPECT_FALSE(host.quitRequested());
+    EXPECT_FALSE(quitAsked());
 }
 
 TEST_F(MsgBox, CallbackQueuesBehindWaitingRequests) {
@@ -107,7 +112,8 @@ TEST_F(MsgBox, OkWithoutCallbackRunsTheDefaultOrQuits) {
 
     CMsgBox::sharedInst().SetDefFun(nullptr);
     box->CallClickOK();
-    EXPECT_TRUE(host.quitRequested());  // the host's quit, not the end of this process
+    EXPECT_TRUE(quitAsked());  // the app's quit (hooks run), not the end of this process
+    EXPECT_EQ(quits, 1);
     EXPECT_FALSE(box->IsVisible());
     EXPECT_EQ(box->text(), "<none>");
 }
@@ -125,7 +131,7 @@ TEST_F(MsgBox, DefaultOfADestroyedOwnerIsNeverCalled) {
     CMsgBox::showWithMsg("after");
     box->CallClickOK();
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(host.quitRequested());
+    EXPECT_TRUE(quitAsked());
 }
 
 TEST_F(MsgBox, ClockZeroPressesInTheFirstFrame) {
