@@ -152,7 +152,7 @@ std::shared_ptr<Template> Template::parse(std::string name, std::span<const uint
 
 void Template::walk(const std::function<bool(const TemplateObject&)>& visit) const {
     for (const Json* r : roots_)
-        if (!walkObject(*r, "", 0, true, visit)) return;
+        if (!walkObject(*r, scene_ ? nameOf(*r) : std::string(), 0, true, visit)) return;
 }
 
 std::vector<std::pair<TemplateObject, TemplateComponent>> Template::findComponents(std::string_view type) const {

@@ -40,7 +40,7 @@ struct TemplateComponent {
 };
 
 struct TemplateObject {
-    std::string path;  // from the root, "/"-joined names; "" for a root
+    std::string path;  // "/"-joined names from the root ("" for a template's root; a scene's start with the root's name)
     std::string name;
     bool activeSelf = true;
     bool activeInHierarchy = true;

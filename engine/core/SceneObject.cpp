@@ -152,6 +152,12 @@ void registerComponentType(std::string name, std::function<std::unique_ptr<Compo
 }
 }  // namespace detail
 
+bool isComponentType(std::string_view typeName) {
+    if (typeTable().count(typeName)) return true;
+    const reg::ClassInfo* cls = reg::find(typeName);
+    return cls && cls->create && cls->isObject;
+}
+
 Component* SceneObject::add(std::string_view typeName) {
     auto& t = typeTable();
     auto it = t.find(typeName);

@@ -170,6 +170,9 @@ void registerComponentType(std::string name) {
                                   hooksOf<T>(), &detail::cloneAs<T>);
 }
 
+// True when add(typeName) can make a component of that name (templates check first).
+bool isComponentType(std::string_view typeName);
+
 // Named layers 0..31 ("Default" = 0, "UI" = 5, as the defaults).
 namespace Layers {
 // -1 when missing.

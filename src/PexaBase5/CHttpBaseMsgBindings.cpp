@@ -1,4 +1,4 @@
-#include "PexaBase5/Bindings.h"
+#include "PexaBase5/RecordBindings.h"
 #include "PexaBase5/CHttpBaseMsg.h"
 #include "PexaBase5/XRecordBinding.h"
 

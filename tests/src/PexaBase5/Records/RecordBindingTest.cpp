@@ -11,7 +11,7 @@ namespace {
 class RecordScripts : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterPexaBase5Bindings();
+        registerPexaBase5Bindings();
         host_ = engine::lua::LuaHost::create();
         host_->init(false);
         host_->setErrorHook([this](const std::string& text) { errors_ += text; });

@@ -1,0 +1,47 @@
+#pragma once
+// Instantiating templates into scene objects.
+//
+// The whole tree is built under an inactive holder first (objects, components
+// by registry name, properties and serialized fields, references by path), so
+// no hook runs on a half-built tree; then it is moved under its parent and the
+// life cycle runs as for any new objects. An unknown component type, a bad
+// field or a reference that does not resolve fails the whole instantiation
+// with one error line naming the template and the path at fault; nothing of
+// it is left in the scene.
+//
+// Values: JSON scalars become bool/int/double/string Values; number arrays of 2,
+// 3 or 4 become the vector, colour, quaternion or rect the field takes (tried in
+// that order), other arrays a ValueArray; {"ref": "a/b"} the object at that path
+// from the template's root ("" = the root; "component": "Type" for one of its
+// components); {"asset": "bundle@name"} the asset the asset resolver gives.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Template.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class BuiltinResources;
+
+using AssetResolver = std::function<AssetPtr(std::string_view path)>;
+// How {"asset": ...} values are found (by default: built-in resources, the path as given).
+void setTemplateAssetResolver(AssetResolver resolver);
+// Makes an object's transform a rect transform (installed by the UI module);
+// without one, a template object with "rect" fails to instantiate.
+void setRectTransformMaker(std::function<Transform*(SceneObject*)> maker);
+
+// The root of the new copy (for a scene, the first root), or null (logged).
+SceneObject* instantiateTemplate(const Template& t, Transform* parent = nullptr);
+// Every root of a scene (or the one of a template); empty on failure (logged).
+std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent = nullptr);
+
+// Builds scenes from "scenes/<name>" of the given resources when no builder is
+// registered for them.
+void installSceneTemplates(BuiltinResources& resources);
+
+}  // namespace engine

@@ -1,0 +1,191 @@
+#include "engine/assets/TemplateBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include "TempDir.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/core/Color.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>& hooks() {
+    static std::vector<std::string> h;
+    return h;
+}
+
+class Probe : public Component {
+public:
+    int count = 0;
+    float speed = 0;
+    std::string label;
+    Vector3 offset;
+    Color tint;
+    Ref<SceneObject> target;
+    Ref<Probe> peer;
+    Ref<Asset> icon;
+    void onCreate() override { hooks().push_back("create " + name() + " count " + std::to_string(count)); }
+    void onEnable() override { hooks().push_back("enable " + name()); }
+};
+
+void registerProbe() {
+    reg::runOnce("test.Probe", [] {
+        reg::Class<Probe>("Probe")
+            .base<Component>()
+            .field("count", &Probe::count, reg::serialized)
+            .field("speed", &Probe::speed, reg::serialized)
+            .field("label", &Probe::label, reg::serialized)
+            .field("offset", &Probe::offset, reg::serialized)
+            .field("tint", &Probe::tint, reg::serialized)
+            .field("target", &Probe::target, reg::serialized)
+            .field("peer", &Probe::peer, reg::serialized)
+            .field("icon", &Probe::icon, reg::serialized)
+            .field("secret", &Probe::count);  // not serialized
+    });
+}
+
+std::shared_ptr<Template> fixture(const std::string& text) {
+    std::string error;
+    auto t = Template::parse("fish_1001", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+    EXPECT_TRUE(t) << error;
+    return t;
+}
+
+const char* kFish = R"({ "format": "template/1",
+  "root": { "name": "fish_1001", "layer": "UI", "tag": "Fish",
+    "transform": { "pos": [1, 2, 3], "euler": [0, 90, 0], "scale": [2, 2, 2] },
+    "components": [ { "type": "Probe", "count": 7, "speed": 1.5, "label": "swim",
+                      "fields": { "offset": [1, 0, 0], "tint": [1, 0.5, 0, 1], "target": { "ref": "autofire" },
+                                  "peer": { "ref": "autofire/muzzle", "component": "Probe" } } } ],
+    "children": [
+      { "name": "autofire", "active": false,
+        "children": [ { "name": "muzzle", "components": [ { "type": "Probe", "count": 2 } ] } ] },
+      { "name": "Collsion0", "transform": { "pos": [1, 0, 0] }, "components": [ { "type": "Probe", "enabled": false } ] } ] } })";
+
+class TemplateBuilderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        log::setStderrEnabled(false);
+        registerProbe();
+        hooks().clear();
+    }
+    EngineHost host;
+};
+
+}  // namespace
+
+TEST_F(TemplateBuilderTest, BuildsNamesOrderFieldsAndReferencesThenRunsTheLifeCycle) {
+    auto t = fixture(kFish);
+    SceneObject* root = instantiateTemplate(*t);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->name(), "fish_1001");
+    EXPECT_EQ(root->tag(), "Fish");
+    EXPECT_EQ(root->layer(), 5);
+    EXPECT_EQ(root->transform()->localPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(root->transform()->localScale(), Vector3(2, 2, 2));
+    ASSERT_EQ(root->transform()->childCount(), 2);
+    EXPECT_EQ(root->transform()->getChild(0)->sceneObject()->name(), "autofire");
+    EXPECT_EQ(root->transform()->getChild(1)->sceneObject()->name(), "Collsion0");
+    SceneObject* muzzle = root->transform()->find("autofire/muzzle")->sceneObject();
+    EXPECT_FALSE(muzzle->activeInHierarchy());
+
+    auto* p = root->get<Probe>();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->count, 7);
+    EXPECT_FLOAT_EQ(p->speed, 1.5f);
+    EXPECT_EQ(p->label, "swim");
+    EXPECT_EQ(p->offset, Vector3(1, 0, 0));
+    EXPECT_FLOAT_EQ(p->tint.g, 0.5f);
+    EXPECT_EQ(p->target.get(), root->transform()->getChild(0)->sceneObject());
+    EXPECT_EQ(p->peer.get(), muzzle->get<Probe>());
+    EXPECT_FALSE(root->transform()->getChild(1)->sceneObject()->get<Probe>()->enabled());
+
+    // Hooks ran once the tree was complete; nothing for the inactive muzzle or the disabled probe.
+    EXPECT_EQ(hooks(), (std::vector<std::string>{"create fish_1001 count 7", "enable fish_1001",
+                                                 "create Collsion0 count 0"}));
+    muzzle->transform()->parent()->sceneObject()->setActive(true);
+    EXPECT_EQ(hooks().back(), "enable muzzle");
+}
+
+TEST_F(TemplateBuilderTest, TwoInstancesAreIndependent) {
+    auto t = fixture(kFish);
+    SceneObject* a = instantiateTemplate(*t);
+    SceneObject* b = instantiateTemplate(*t);
+    ASSERT_TRUE(a && b);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->get<Probe>()->target.get(), a->transform()->getChild(0)->sceneObject());
+    EXPECT_EQ(b->get<Probe>()->target.get(), b->transform()->getChild(0)->sceneObject());
+    a->get<Probe>()->count = 99;
+    EXPECT_EQ(b->get<Probe>()->count, 7);
+    SceneObject* parent = SceneObject::create("parent");
+    SceneObject* c = instantiateTemplate(*t, parent->transform());
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->transform()->parent(), parent->transform());
+}
+
+TEST_F(TemplateBuilderTest, AssetValuesComeFromTheResolver) {
+    auto icon = std::make_shared<TextAsset>("coin", ByteBuffer{'c'});
+    setTemplateAssetResolver([&](std::string_view path) -> AssetPtr { return path == "ui@coin" ? icon : nullptr; });
+    auto t = fixture(R"({"format": "template/1", "root": {"components": [{"type": "Probe", "icon": {"asset": "ui@coin"}}]}})");
+    SceneObject* root = instantiateTemplate(*t);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->get<Probe>()->icon.get(), icon.get());
+    setTemplateAssetResolver([](std::string_view path) { return BuiltinResources::main().load(path); });
+}
+
+TEST_F(TemplateBuilderTest, FailuresLeaveNothingAndNameTheTemplateAndPath) {
+    setTemplateAssetResolver([](std::string_view) -> AssetPtr { return nullptr; });
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"type": "NoSuchType"})", "root.children[0].components[0]: unknown component type 'NoSuchType'"},
+        {R"({"type": "Probe", "colour": 1})", "root.children[0].components[0].colour"},
+        {R"({"type": "Probe", "secret": 1})", "root.children[0].components[0].secret"},
+        {R"({"type": "Probe", "count": "many"})", "root.children[0].components[0].count"},
+        {R"({"type": "Probe", "target": {"ref": "nowhere"}})", "missing reference 'nowhere'"},
+        {R"({"type": "Probe", "peer": {"ref": "", "component": "Camera"}})", "has no Camera"},
+        {R"({"type": "Probe", "icon": {"asset": "ui@none"}})", "missing asset 'ui@none'"},
+        {R"({"type": "Probe", "label": {"x": 1}})", "needs \"ref\" or \"asset\""},
+        {R"({"type": "Probe", "enabled": 1})", ".enabled"},
+    };
+    for (const auto& [component, mention] : cases) {
+        SCOPED_TRACE(component);
+        const size_t rootsBefore = SceneObject::roots().size();
+        auto t = fixture(R"({"format": "template/1", "root": {"name": "r", "children": [{"name": "c", "components": [)" +
+                         component + "]}]}}");
+        log::LogCapture capture;
+        EXPECT_FALSE(instantiateTemplate(*t));
+        EXPECT_EQ(capture.count(log::Level::Error), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, "fish_1001"), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, mention), 1u) << capture.lines().front().text;
+        EXPECT_EQ(SceneObject::roots().size(), rootsBefore);
+        EXPECT_TRUE(hooks().empty());
+    }
+    auto layer = fixture(R"({"format": "template/1", "root": {"layer": "NoLayer"}})");
+    log::LogCapture capture;
+    EXPECT_FALSE(instantiateTemplate(*layer));
+    EXPECT_EQ(capture.count(log::Level::Error, "root.layer"), 1u);
+    setTemplateAssetResolver([](std::string_view path) { return BuiltinResources::main().load(path); });
+}
+
+TEST_F(TemplateBuilderTest, ScenesLoadFromTheirTemplates) {
+    TempDir dir;
+    dir.write("scenes/lobby.scene.json",
+              R"({"roots": [{"name": "MainCamera"}, {"name": "Canvas", "children": [{"name": "Panel",
+                  "components": [{"type": "Probe", "target": {"ref": "Canvas"}}]}]}]})");
+    BuiltinResources res(dir.str());
+    installSceneTemplates(res);
+    Scenes::load("lobby");
+    host.step(0.02);
+    EXPECT_EQ(Scenes::activeName(), "lobby");
+    SceneObject* panel = SceneObject::find("Canvas/Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->get<Probe>()->target.get(), SceneObject::find("Canvas"));
+    EXPECT_TRUE(SceneObject::find("MainCamera"));
+    Scenes::setTemplateLoader({});
+}
