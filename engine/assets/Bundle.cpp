@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/Container.h"
@@ -39,12 +40,12 @@ bool typeMatches(const AssetPtr& a, std::string_view type) { return a && (type.e
 
 void AssetRequest::whenDone(std::function<void()> fn) {
     if (!fn) return;
-    if (done_) fn();
+    if (isDone()) fn();
     else waiters_.push_back(std::move(fn));
 }
 
 void AssetRequest::finish() {
-    done_ = true;
+    complete();
     auto waiters = std::move(waiters_);
     waiters_.clear();
     for (auto& w : waiters) w();
@@ -86,6 +87,12 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::span<const uint8_t> bytes, size_t
 }
 
 std::shared_ptr<Bundle> Bundle::openFile(const std::string& path, uint64_t offset) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > static_cast<uint64_t>(container::kMaxBytes) + offset) {
+        ENGINE_LOG_ERROR("Bundle {}: file over 128 MiB ({} bytes)", path, size);
+        return nullptr;
+    }
     auto bytes = assets::readFile(path);
     if (!bytes) {
         ENGINE_LOG_ERROR("Bundle {}: cannot read the file", path);

@@ -20,18 +20,16 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/Container.h"
 #include "engine/assets/ObjectTable.h"
+#include "engine/core/Task.h"
 
 namespace engine {
 
 class Bundle;
 
-// An asynchronous operation polled once per frame (isDone, progress), or
-// followed with whenDone.
-class AssetRequest {
+// An asynchronous operation polled once per frame (isDone, progress), awaited
+// by a task (co_await), or followed with whenDone.
+class AssetRequest : public Request {
 public:
-    virtual ~AssetRequest() = default;
-    bool isDone() const { return done_; }
-    float progress() const { return done_ ? 1.0f : 0.0f; }
     // Runs at completion, or at once when already complete.
     void whenDone(std::function<void()> fn);
 
@@ -39,7 +37,6 @@ protected:
     void finish();
 
 private:
-    bool done_ = false;
     std::vector<std::function<void()>> waiters_;
 };
 

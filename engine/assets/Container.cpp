@@ -227,8 +227,8 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
         if (error) *error = why;
         return std::nullopt;
     };
-    if (file.size() > static_cast<size_t>(kMaxBytes) + 4096) return fail("file over 128 MiB");
     if (!signatureAt(file, offset)) return fail("container signature missing");
+    if (file.size() - offset > static_cast<size_t>(kMaxBytes)) return fail("container over 128 MiB");
     const size_t start = offset;
     Reader r(file, start + sizeof kSignature);
     const int32_t version = r.i32();

@@ -295,3 +295,24 @@ TEST_F(BundleTest, AnAssetThatDoesNotDecodeIsLoggedAndNothingHalfLoaded) {
     EXPECT_TRUE(bundle->loadAll().empty());
     EXPECT_TRUE(bundle->load("good"));
 }
+
+TEST(ContentBundles, EveryFolderOfTheSourceTreePacksAndOpens) {
+    log::setStderrEnabled(false);
+    const std::filesystem::path source = std::filesystem::path(HALL_SOURCE_DIR) / "content" / "bundles";
+    TempDir out;
+    pack::Options options;
+    options.head = [](std::string_view stem) { return AbHeadRule::makeHead(stem); };
+    for (const auto& folder : std::filesystem::directory_iterator(source)) {
+        SCOPED_TRACE(folder.path().string());
+        std::string error;
+        auto files = pack::packFolder(source.string(), folder.path().filename().string(), out.str(), options, error);
+        ASSERT_TRUE(files) << error;
+        for (const auto& f : *files) {
+            const std::string file = out.str() + "/" + folder.path().filename().string() + "/" + f.path;
+            const bool manifest = f.path == "assets";
+            auto bundle = Bundle::openFile(file, manifest ? 0 : AbHeadRule::headLength(AbHeadRule::fileStem(f.path)));
+            ASSERT_TRUE(bundle) << file;
+            EXPECT_FALSE(bundle->loadAll().empty()) << file;
+        }
+    }
+}

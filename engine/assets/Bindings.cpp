@@ -1,0 +1,62 @@
+#include "engine/assets/Bindings.h"
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/BundleManifest.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Registry.h"
+
+namespace engine {
+
+void registerAssetBindings() {
+    reg::runOnce("engine.assets", [] {
+        reg::Class<Asset>("Asset")
+            .prop("name", &Asset::name, [](Asset& a, const std::string& v) { a.setName(v); })
+            .prop("typeName", [](const Asset& a) { return std::string(a.typeName()); });
+        reg::Class<TextAsset>("TextAsset")
+            .base<Asset>()
+            .prop("text", &TextAsset::text)
+            .prop("bytes", [](const TextAsset& t) { return Bytes(t.bytes().data(), t.bytes().size()); });
+        reg::Class<Texture>("Texture")
+            .base<Asset>()
+            .prop("width", &Texture::width)
+            .prop("height", &Texture::height)
+            .method("EncodeToPNG", [](Texture& t) { return Bytes(t.encodePng()); })
+            .method("EncodeToJPG", [](Texture& t) { return Bytes(t.encodeJpg()); })
+            .method("EncodeToJPG", [](Texture& t, int quality) { return Bytes(t.encodeJpg(quality)); });
+        reg::Class<Sprite>("Sprite")
+            .base<Asset>()
+            .prop("texture", [](const Sprite& s) { return s.texture(); })
+            .prop("rect", [](const Sprite& s) { return Rect(s.rect().x, s.rect().y, s.rect().width, s.rect().height); })
+            .prop("pixelsPerUnit", &Sprite::pixelsPerUnit);
+        reg::Class<SpriteAtlas>("SpriteAtlas")
+            .base<Asset>()
+            .prop("spriteCount", [](const SpriteAtlas& a) { return static_cast<int>(a.spriteCount()); })
+            .method("GetSprite", [](SpriteAtlas& a, const std::string& name) { return a.getSprite(name); });
+        reg::Class<AudioClip>("AudioClip")
+            .base<Asset>()
+            .prop("length", &AudioClip::length)
+            .prop("channels", &AudioClip::channels)
+            .prop("frequency", &AudioClip::frequency);
+        reg::Class<VideoClip>("VideoClip")
+            .base<Asset>()
+            .prop("originalPath", &VideoClip::originalPath)
+            .prop("length", &VideoClip::length)
+            .prop("frameRate", &VideoClip::frameRate)
+            .prop("frameCount", [](const VideoClip& v) { return static_cast<int64_t>(v.frameCount()); });
+        reg::Class<DataAsset>("DataAsset")
+            .base<Asset>()
+            .prop("kind", &DataAsset::kind)
+            .prop("json", &DataAsset::json)
+            .prop("bytes", [](const DataAsset& d) { return Bytes(d.binary()); });
+        reg::Class<Font>("Font").base<Asset>().prop("fontSize", &Font::size);
+        reg::Class<Template>("Template").base<Asset>();
+        reg::Class<BundleManifest>("BundleManifest")
+            .base<Asset>()
+            .method("GetAllDependencies",
+                    [](BundleManifest& m, const std::string& path) { return m.allDependencies(path); })
+            .method("GetAllAssetBundles", [](BundleManifest& m) { return m.allBundles(); });
+    });
+}
+
+}  // namespace engine
