@@ -8,6 +8,7 @@
 #include "engine/text/Codec.h"
 #include "engine/text/Json.h"
 #include "engine/text/NumberFormat.h"
+#include "engine/text/Utf.h"
 
 namespace engine {
 
@@ -95,6 +96,10 @@ void Prefs::loadLocked() {
             setLocked(it.key(), *f);
         } else if (v.contains("s") && v["s"].is_string()) {
             setLocked(it.key(), v["s"].get<std::string>());
+        } else if (v.contains("sb") && v["sb"].is_string()) {
+            auto raw = base64Decode(v["sb"].get<std::string>());
+            if (!raw) return fail(raw.error());
+            setLocked(it.key(), std::string(raw->begin(), raw->end()));
         } else {
             return fail("bad entry");
         }
@@ -111,7 +116,12 @@ std::string Prefs::encodeLocked() const {
             if (std::isfinite(*f)) body[key] = {{"f", static_cast<double>(*f)}};
             else body[key] = {{"f", formatNumber(*f)}};
         }
-        else body[key] = {{"s", std::get<std::string>(value)}};
+        else {
+            // Texts that are not UTF-8 (raw bytes) go as Base64, JSON would alter them.
+            const std::string& text = std::get<std::string>(value);
+            if (isValidUtf8(text)) body[key] = {{"s", text}};
+            else body[key] = {{"sb", base64Encode(asBytes(text))}};
+        }
     }
     std::string text = dumpJson(body);
     return std::string(kHeader) + md5Hex(text) + "\n" + text;

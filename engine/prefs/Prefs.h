@@ -9,7 +9,8 @@
 // read as empty (every getter gives its default).
 //
 // File layout (ours): a first line "prefs/1 <md5 of the rest>" and a JSON object
-// {"key": {"i": 5} | {"f": 1.5} | {"s": "text"}, ...} in insertion order.
+// {"key": {"i": 5} | {"f": 1.5} | {"s": "text"} | {"sb": "<Base64 of a text that
+// is not UTF-8>"}, ...} in insertion order. Keys are UTF-8 names.
 //
 // Thread-safe (one lock per store).
 #include <cstdint>

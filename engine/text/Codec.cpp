@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
@@ -132,21 +133,21 @@ std::string hashHex(HashKind kind, std::span<const uint8_t> bytes, HexCase hexCa
     return hexEncode(hashBytes(kind, bytes), hexCase);
 }
 
-Result<std::string> md5FileHex(const std::string& path) {
+Result<std::string> hashFileHex(HashKind kind, const std::string& path, HexCase hexCase) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return makeError(fmt::format("md5: cannot open {}", path));
+    if (!in) return makeError(fmt::format("hash: cannot open {}", path));
     MdCtx ctx(EVP_MD_CTX_new());
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) return makeError("md5: OpenSSL digest failed");
-    char buf[64 * 1024];
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), digestOf(kind), nullptr) != 1) return makeError("hash: OpenSSL digest failed");
+    std::vector<char> buf(64 * 1024);
     while (in) {
-        in.read(buf, sizeof buf);
-        if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), buf, static_cast<size_t>(in.gcount()));
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        if (in.gcount() > 0) EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<size_t>(in.gcount()));
     }
-    if (in.bad()) return makeError(fmt::format("md5: read error on {}", path));
+    if (in.bad()) return makeError(fmt::format("hash: read error on {}", path));
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     EVP_DigestFinal_ex(ctx.get(), digest, &len);
-    return hexEncode(std::span<const uint8_t>(digest, len));
+    return hexEncode(std::span<const uint8_t>(digest, len), hexCase);
 }
 
 uint32_t fnv1a32(std::span<const uint8_t> bytes) {

@@ -35,8 +35,9 @@ std::string hashHex(HashKind kind, std::span<const uint8_t> bytes, HexCase hexCa
 inline std::string md5Hex(std::string_view text, HexCase c = HexCase::Lower) { return hashHex(HashKind::Md5, asBytes(text), c); }
 inline std::string sha1Hex(std::string_view text, HexCase c = HexCase::Lower) { return hashHex(HashKind::Sha1, asBytes(text), c); }
 inline std::string sha256Hex(std::string_view text, HexCase c = HexCase::Lower) { return hashHex(HashKind::Sha256, asBytes(text), c); }
-// MD5 of a whole file in lower-case hex; an error when it cannot be read.
-Result<std::string> md5FileHex(const std::string& path);
+// Hash of a whole file, read in blocks; an error when it cannot be read.
+Result<std::string> hashFileHex(HashKind kind, const std::string& path, HexCase hexCase = HexCase::Lower);
+inline Result<std::string> md5FileHex(const std::string& path) { return hashFileHex(HashKind::Md5, path); }
 
 // FNV-1a 32 (offset basis 2166136261, prime 16777619).
 uint32_t fnv1a32(std::span<const uint8_t> bytes);

@@ -203,6 +203,10 @@ std::string DateTime::toString(std::string_view pattern) const {
             i += 2;
             continue;
         }
+        if (ch == '%') {  // "%d": a one-letter custom pattern, not the standard "d"
+            ++i;
+            continue;
+        }
         if (!isPatternLetter(ch)) {
             out += ch;
             ++i;
@@ -278,6 +282,10 @@ Result<DateTime> DateTime::parseExact(std::string_view text, std::string_view pa
     };
     for (size_t i = 0; i < p.size();) {
         char ch = p[i];
+        if (ch == '%') {
+            ++i;
+            continue;
+        }
         if (ch == '\'' || ch == '"' || ch == '\\' || !isPatternLetter(ch)) {
             std::string_view literal;
             if (ch == '\\') {

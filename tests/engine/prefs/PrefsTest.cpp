@@ -67,6 +67,7 @@ TEST(Prefs, SurvivesARestartInTheFileBackEnd) {
         prefs.setInt("int_min", INT32_MIN);
         prefs.setFloat("third", 1.0f / 3.0f);
         prefs.setString("text", "line\nbreak \"quoted\"");
+        prefs.setString("raw", std::string("\xff\x00\x80z", 4));
         prefs.setFloat("inf", std::numeric_limits<float>::infinity());
         prefs.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
         prefs.setInt("gone", 1);
@@ -80,9 +81,10 @@ TEST(Prefs, SurvivesARestartInTheFileBackEnd) {
     EXPECT_EQ(again.getFloat("third"), 1.0f / 3.0f);  // exact
     EXPECT_EQ(again.getString("text"), "line\nbreak \"quoted\"");
     EXPECT_FALSE(again.hasKey("gone"));
+    EXPECT_EQ(again.getString("raw"), std::string("\xff\x00\x80z", 4));  // bytes kept exactly
     EXPECT_EQ(again.getFloat("inf"), std::numeric_limits<float>::infinity());
     EXPECT_TRUE(std::isnan(again.getFloat("nan")));
-    EXPECT_EQ(again.keys(), (std::vector<std::string>{"int_min", "third", "text", "inf", "nan"}));
+    EXPECT_EQ(again.keys(), (std::vector<std::string>{"int_min", "third", "text", "raw", "inf", "nan"}));
     EXPECT_EQ(fsys::status(file).permissions() & fsys::perms::others_write, fsys::perms::none);
 }
 

@@ -72,12 +72,13 @@ TEST(Hashes, Sha1AndSha256KnownVectors) {
     EXPECT_EQ(hashBytes(HashKind::Sha256, asBytes("abc")).size(), 32u);
 }
 
-TEST(Hashes, Md5OfFileMatchesMd5OfItsBytes) {
+TEST(Hashes, FileHashesMatchTheHashOfTheBytes) {
     const std::string path = std::string(HALL_SOURCE_DIR) + "/content/fixtures/text/hello.txt";
     auto r = md5FileHex(path);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(*r, md5Hex("Hello, gzip!\nThe quick brown fox jumps over the lazy dog.\n"));
     EXPECT_FALSE(md5FileHex("/nonexistent/file").ok());
+    EXPECT_EQ(*hashFileHex(HashKind::Sha1, path, HexCase::Upper), sha1Hex("Hello, gzip!\nThe quick brown fox jumps over the lazy dog.\n", HexCase::Upper));
 }
 
 TEST(Hashes, Fnv1a32Vectors) {

@@ -79,6 +79,8 @@ TEST(DateTime, PatternsTable) {
         {"dddd, MMMM d", "Tuesday, March 5"},
         {"ddd MMM", "Tue Mar"},
         {"'yyyy' \\d yyyy", "yyyy d 2024"},
+        {"%d", "5"},
+        {"d", "3/5/2024"},
     };
     for (auto [pattern, expected] : cases) EXPECT_EQ(t.toString(pattern), expected) << pattern;
     EXPECT_EQ(DateTime(2024, 3, 5, 0, 30, 0).toString("hh:mm tt"), "12:30 AM");
@@ -96,6 +98,7 @@ TEST(DateTime, ParseExactTable) {
         {"3/5/2024 2:07:09 PM", "M/d/yyyy h:mm:ss tt", DateTime(2024, 3, 5, 14, 7, 9)},
         {"14:07:09.045", "HH:mm:ss.fff", DateTime(1, 1, 1, 14, 7, 9, 45)},
         {"Mar 5 2024", "MMM d yyyy", DateTime(2024, 3, 5)},
+        {"7", "%M", DateTime(1, 7, 1)},
         {"2024-02-30 00:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
         {"2024-3-05 00:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
         {"2024-03-05 24:00:00", "yyyy-MM-dd HH:mm:ss", std::nullopt},
