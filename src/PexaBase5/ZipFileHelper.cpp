@@ -39,7 +39,11 @@ void ZipFileHelper::extract(const std::string& destFolder) {
 }
 
 engine::Task ZipFileHelper::statusTask() {
-    while (pollStatus()) co_await engine::nextFrame();
+    // From the next frame on, so a callback set just after extract() hears the end
+    // even when the worker finishes at once.
+    do {
+        co_await engine::nextFrame();
+    } while (pollStatus());
 }
 
 void ZipFileHelper::fail(const std::string& reason) {

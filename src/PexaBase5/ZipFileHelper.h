@@ -43,15 +43,13 @@ public:
     // Starts the worker and the per-frame status watch. Only the first call acts.
     void extract(const std::string& destFolder);
 
-    // One frame of the status watch: calls onExtractProgress with what the worker
-    // reached. True while extraction goes on (poll again next frame).
-    bool pollStatus();
-
     int32_t status() const;
     std::string errorReason() const;
 
 private:
     engine::Task statusTask();
+    // One frame of the watch: reports what the worker reached; true while it goes on.
+    bool pollStatus();
     void work(std::string destFolder);
     void fail(const std::string& reason);
 

@@ -172,7 +172,8 @@ TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheRestAndTheEnd) {
     writeZip(tmp / "one.zip", {{"x", "y"}});
     ZipFileHelper* helper = ZipFileHelper::create((tmp / "one.zip").string());
     EXPECT_EQ(helper->status(), ZipFileHelper::Created);
-    helper->extract((tmp / "out").string());  // its first report goes to no one
+    helper->extract((tmp / "out").string());
+    // The worker may well be done before anyone listens; the end still reaches the caller.
     while (helper->status() == ZipFileHelper::Extracting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     listen(helper);
     runFrames();
