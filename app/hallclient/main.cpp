@@ -1,10 +1,18 @@
 // The client: boots the engine headless and runs the frame loop on the real clock.
 #include <CLI/CLI.hpp>
 
+#include <atomic>
+#include <csignal>
+
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+
+namespace {
+std::atomic<bool> g_stop{false};
+void onSignal(int) { g_stop = true; }
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"hallclient: the game-hall client (headless engine)"};
@@ -19,6 +27,12 @@ int main(int argc, char** argv) {
 
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
     engine::Random::initState(seed);
+    // Ctrl-C or a stop request ends the loop in order (quit hooks run).
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.stop", [&host] {
+        if (g_stop) host.requestQuit();
+    });
     ENGINE_LOG_INFO("hallclient: start (frame rate {}, duration {} s, seed {})", frameRate, duration, seed);
     host.run(frameRate, duration);
     ENGINE_LOG_INFO("hallclient: end after {} frames", engine::Time::frameCount());

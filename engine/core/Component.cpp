@@ -84,6 +84,20 @@ bool Component::isTaskRunning(TaskHandle handle) const {
     return r && r->runner == this;
 }
 
+std::any Component::taskCurrent(TaskHandle handle) const {
+    auto* r = World::get().tasks.find(handle.id);
+    return r && r->runner == this ? r->h.promise().current : std::any();
+}
+
+TaskHandle Component::startTask(std::string_view name) {
+    Task t;
+    if (!detail::makeTaskByName(*this, name, t)) {
+        ENGINE_LOG_ERROR("startTask: {} has no task named '{}'", typeName(), name);
+        return {};
+    }
+    return startTask(std::move(t));
+}
+
 // ---- delayed calls ----
 
 void Component::invoke(std::string method, float delay) {

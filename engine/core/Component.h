@@ -6,6 +6,7 @@
 // scheduled (detected when the component is added with SceneObject::add<T>).
 // A hook that throws is caught and logged with the component type and hook
 // name; the frame goes on.
+#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,10 @@ public:
     void stopTask(TaskHandle handle);
     void stopAllTasks();
     bool isTaskRunning(TaskHandle handle) const;
+    // The value the task last yielded (co_yield); empty when none or finished.
+    std::any taskCurrent(TaskHandle handle) const;
+    // Starts a task registered with registerTaskByName; logged and empty when unknown.
+    TaskHandle startTask(std::string_view name);
 
     // ---- delayed calls by registered method name (game time) ----
     // They fire while the object is inactive; they stop with the component.

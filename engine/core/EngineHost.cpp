@@ -162,6 +162,7 @@ void EngineHost::fixedSteps() {
         ts.fixedTimeNs += ts.fixedDeltaNs;
         ts.stepTimeNs = ts.fixedTimeNs;
         ts.inFixedStep = true;
+        if (WallClock::followsFixedSteps()) WallClock::advance(static_cast<double>(ts.fixedDeltaNs) * 1e-9);
         w.lists[detail::kListFixed].forEach(detail::kListFixed, [](Component* c) {
             detail::guardedHook(c, "onFixedStep", [c] { c->onFixedStep(); });
         });

@@ -1,6 +1,7 @@
 #include "engine/core/Task.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -45,6 +46,23 @@ SimpleAwait until(std::function<bool()> predicate) {
 }
 
 namespace detail {
+
+namespace {
+std::unordered_map<std::string, std::vector<TaskFactory>, StringHash, std::equal_to<>>& taskFactories() {
+    static std::unordered_map<std::string, std::vector<TaskFactory>, StringHash, std::equal_to<>> t;
+    return t;
+}
+}  // namespace
+
+void registerTaskFactory(std::string name, TaskFactory make) { taskFactories()[std::move(name)].push_back(std::move(make)); }
+
+bool makeTaskByName(Component& c, std::string_view name, Task& out) {
+    auto it = taskFactories().find(name);
+    if (it == taskFactories().end()) return false;
+    for (auto& make : it->second)
+        if (make(c, out)) return true;
+    return false;
+}
 
 void beginWait(std::coroutine_handle<TaskPromise> h, WaitState wait) {
     wait.since = wait.kind == WaitKind::FixedStep ? World::get().tasks.fixedStepCount() : detail::timeState().frameSerial;

@@ -16,17 +16,20 @@
 //   co_await until(pred);        checked in each later frame's task phase
 //   co_await otherTask();        a nested task, to its end
 //   co_await request;            a Waitable (shared_ptr or reference): done when isDone()
+//   co_yield value;              publishes the task's current value, then waits a frame
 // Waits except endOfFrame and fixedStep are checked in the task phase, from the
 // frame after the wait began: seconds(1.5) resumes on the first frame whose
 // time is at or after start + 1.5 s.
 // A task dies when it ends, when stopped, or when its runner component is
 // deactivated or destroyed; its frame is destroyed then, so scope guards run.
 // An exception escaping a task is logged; the task ends.
+#include <any>
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -144,12 +147,20 @@ struct TaskPromise {
     uint64_t id = 0;
     WaitState wait;
     std::exception_ptr error;
+    std::any current;
 
     Task get_return_object() { return Task(std::coroutine_handle<TaskPromise>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
+    template <class V>
+    SimpleAwait yield_value(V v) {
+        current = std::move(v);
+        WaitState s;
+        s.kind = WaitKind::NextFrame;
+        return SimpleAwait{std::move(s)};
+    }
 
     SimpleAwait await_transform(SimpleAwait a) { return a; }
     ChildAwait await_transform(Task t) { return ChildAwait{std::move(t)}; }
@@ -171,6 +182,22 @@ struct TaskPromise {
 };
 
 }  // namespace detail
+
+namespace detail {
+using TaskFactory = std::function<bool(Component&, Task&)>;  // false when the component is not of its type
+void registerTaskFactory(std::string name, TaskFactory make);
+}  // namespace detail
+
+// Makes `Task T::fn()` startable by name (Component::startTask(name)).
+template <class T>
+void registerTaskByName(std::string name, Task (T::*fn)()) {
+    detail::registerTaskFactory(std::move(name), [fn](Component& c, Task& out) {
+        auto* t = dynamic_cast<T*>(&c);
+        if (!t) return false;
+        out = (t->*fn)();
+        return true;
+    });
+}
 
 detail::SimpleAwait nextFrame();
 detail::SimpleAwait seconds(float s);

@@ -90,6 +90,7 @@ struct Wall {
     std::optional<int64_t> epochTicks;  // set by tests: wall = epoch + realtime + advanced
     std::optional<int> zoneMinutes;
     int64_t advancedTicks = 0;
+    bool followFixed = false;
 };
 
 Wall& wall() {
@@ -135,6 +136,9 @@ void WallClock::setEpochUnixMs(int64_t ms) {
 void WallClock::setZoneOffsetMinutes(int minutes) { wall().zoneMinutes = minutes; }
 
 void WallClock::advance(double seconds) { wall().advancedTicks += Time::toNs(seconds) / 100; }
+
+void WallClock::setFollowFixedSteps(bool on) { wall().followFixed = on; }
+bool WallClock::followsFixedSteps() { return wall().followFixed; }
 
 void WallClock::useSystem() { wall() = Wall{}; }
 

@@ -79,6 +79,10 @@ public:
     static void setEpochUnixMs(int64_t unixMs);
     static void setZoneOffsetMinutes(int minutes);
     static void advance(double seconds);
+    // When on, each fixed step moves wall time by fixedDeltaTime (tests of logic
+    // frames driven by wall time).
+    static void setFollowFixedSteps(bool on);
+    static bool followsFixedSteps();
     // Back to the system clock and zone.
     static void useSystem();
 };

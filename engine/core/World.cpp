@@ -31,8 +31,12 @@ void HookList::remove(Component* c, ListId id) {
 
 void HookList::compact(ListId id) {
     if (iterating > 0 || holes == 0) return;
-    // Compacting on every removal would be quadratic; wait for enough holes.
-    if (holes * 4 < items.size() && holes < 64 && !items.empty() && items.back() != nullptr) return;
+    // Holes at the end go at once; others wait until they are a quarter of the list.
+    while (!items.empty() && items.back() == nullptr) {
+        items.pop_back();
+        --holes;
+    }
+    if (holes == 0 || holes * 4 < items.size()) return;
     size_t out = 0;
     for (Component* c : items) {
         if (!c) continue;

@@ -135,6 +135,8 @@ struct Lifecycle {
     static void attach(SceneObject* obj, Transform* parent);
 };
 
+bool makeTaskByName(Component& c, std::string_view name, Task& out);
+
 // Calls a hook on a component, logging what it throws.
 template <class Fn>
 void guardedHook(Component* c, const char* hook, Fn&& fn);

@@ -98,6 +98,11 @@ TEST(WallClockTest, TestEpochMovesWithTheManualClockAndAdvance) {
     EXPECT_EQ(WallClock::unixMs(), 1'700'000'001'500);
     EXPECT_EQ(WallClock::localTicks() - WallClock::utcTicks(), 345LL * 60 * WallClock::kTicksPerSecond);
     EXPECT_EQ(WallClock::utcTicks(), WallClock::kUnixEpochTicks + 17'000'000'015'000'000LL);
+    // Following fixed steps: two 50 ms steps add 100 ms on top of the real 100 ms.
+    Time::setFixedDeltaTime(0.05f);
+    WallClock::setFollowFixedSteps(true);
+    host.step(0.1);
+    EXPECT_EQ(WallClock::unixMs(), 1'700'000'001'700);
     WallClock::useSystem();
 }
 
@@ -359,6 +364,31 @@ TEST(InvokeTest, UnregisteredNamesAreRefusedAndDestroyedTargetsDropped) {
     host.step(0.1);  // fires in this frame, then the object goes
     host.step(0.1);
     EXPECT_EQ(capture.count(engine::log::Level::Error), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Counter : engine::Component {
+    engine::Task count() {
+        for (int i = 1;; ++i) co_yield i;
+    }
+};
+
+TEST(TaskTest, YieldedValuesAndStartByName) {
+    engine::registerTaskByName<Counter>("count", &Counter::count);
+    engine::EngineHost host;
+    auto* c = engine::SceneObject::create("c")->add<Counter>();
+    engine::TaskHandle h = c->startTask(std::string_view("count"));
+    EXPECT_EQ(std::any_cast<int>(c->taskCurrent(h)), 1);
+    host.stepFrames(2, 0.01);
+    EXPECT_EQ(std::any_cast<int>(c->taskCurrent(h)), 3);
+    engine::log::LogCapture capture;
+    EXPECT_FALSE(c->startTask(std::string_view("nope")));
+    EXPECT_EQ(capture.count(engine::log::Level::Error, "no task named 'nope'"), 1u);
+    c->stopTask(h);
+    EXPECT_FALSE(c->taskCurrent(h).has_value());
 }
 
 }  // namespace
