@@ -177,6 +177,10 @@ void EngineHost::frame() {
         ENGINE_LOG_ERROR("EngineHost::frame called from inside a frame; ignored");
         return;
     }
+    if (!MainThread::isMainThread()) {
+        ENGINE_LOG_ERROR("EngineHost::frame called off the main thread; ignored");
+        return;
+    }
     inFrame_ = true;
     auto& w = World::get();
     auto& ts = detail::timeState();

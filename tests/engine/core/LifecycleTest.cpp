@@ -7,6 +7,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -84,6 +85,30 @@ const Case kCases[] = {
          p->setActive(true);
      },
      {"--", "c.create", "c.enable"}},
+    {"ComponentAddedToAnInactiveObjectWaitsForItsActivation",
+     [](EngineHost& host) {
+         auto* a = SceneObject::create("a");
+         a->setActive(false);
+         a->add<Probe>();
+         host.step(0.05);
+         g_log.push_back("--");
+         a->setActive(true);
+         host.step(0.01);
+     },
+     {"--", "a.create", "a.enable", "a.start", "a.update", "a.late"}},
+    {"SceneSwitchDestroysUnkeptObjectsWithTheirHooksAtFrameStart",
+     [](EngineHost& host) {
+         Scenes::registerBuilder("next", [] { SceneObject::create("fresh")->add<Probe>(); });
+         SceneObject::create("old")->add<Probe>();
+         auto* kept = SceneObject::create("kept");
+         kept->add<Probe>();
+         kept->keepAcrossScenes();
+         g_log.clear();
+         Scenes::load("next");
+         host.step(0.01);
+     },
+     {"old.disable", "old.destroy", "fresh.create", "fresh.enable", "kept.start", "fresh.start", "kept.update",
+      "fresh.update", "kept.late", "fresh.late"}},
     {"DisabledComponentGetsCreateButNotEnable",
      [](EngineHost& host) {
          auto* p = SceneObject::create("p");

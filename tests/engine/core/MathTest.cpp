@@ -195,3 +195,35 @@ TEST(RandomTest, SeededSourcesRepeatAndStayInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeometryTest, RectsBoxesPlanesAndRays) {
+    Rect r(0, 0, 10, 5);
+    EXPECT_TRUE(r.contains({0, 0}));
+    EXPECT_FALSE(r.contains({10, 2}));  // max edge excluded
+    EXPECT_TRUE(Rect(10, 5, -10, -5).contains({5, 2}));
+    EXPECT_TRUE(r.overlaps(Rect(9, 4, 5, 5)));
+    EXPECT_FALSE(r.overlaps(Rect(10, 0, 5, 5)));
+    EXPECT_TRUE(Rect::pointToNormalized(r, {5, 2.5f}) == Vector2(0.5f, 0.5f));
+
+    Bounds b({0, 0, 0}, {2, 2, 2});
+    float d = 0;
+    EXPECT_TRUE(b.intersectRay({0, 0, -5}, {0, 0, 1}, d));
+    EXPECT_FLOAT_EQ(d, 4.0f);
+    EXPECT_FALSE(b.intersectRay({0, 5, -5}, {0, 0, 1}, d));
+    EXPECT_FALSE(b.intersectRay({0, 0, 5}, {0, 0, 1}, d));  // behind the ray
+    b.encapsulate({3, 0, 0});
+    EXPECT_TRUE(b.max() == Vector3(3, 1, 1));
+    EXPECT_TRUE(b.contains({2.5f, 0, 0}));
+
+    Plane ground(Vector3::up(), Vector3::zero());
+    float enter = 0;
+    EXPECT_TRUE(ground.raycast(Ray({0, 10, 0}, {0, -2, 0}), enter));
+    EXPECT_FLOAT_EQ(enter, 10.0f);
+    EXPECT_FALSE(ground.raycast(Ray({0, 10, 0}, {1, 0, 0}), enter));
+    EXPECT_FLOAT_EQ(ground.getDistanceToPoint({0, -3, 0}), -3.0f);
+    EXPECT_TRUE(ground.closestPointOnPlane({1, 5, 2}) == Vector3(1, 0, 2));
+}
+
+}  // namespace
