@@ -14,6 +14,7 @@
 #include "LocalizationHelper.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
+#include "ServicesBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/Callback.h"
@@ -212,4 +213,5 @@ void registerPexaBase5Bindings() {
         registerDevice();
     });
     registerRecordBindings();
+    registerClientServicesBindings();
 }

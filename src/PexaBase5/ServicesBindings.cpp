@@ -105,7 +105,7 @@ void bindExtraction() {
 
 }  // namespace
 
-void RegisterClientServicesBindings() {
+void registerClientServicesBindings() {
     reg::runOnce("PexaBase5.services", [] {
         bindLogManager();
         bindTimerHelper();

@@ -1,4 +1,4 @@
-#include "PexaBase5/ServicesBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include <memory>
 #include <string>
@@ -17,7 +17,7 @@ class ServicesBindingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::log::setStderrEnabled(false);
-        RegisterClientServicesBindings();
+        registerPexaBase5Bindings();  // the folder's registration brings the services too
         lua = engine::lua::LuaHost::create();
         lua->init(false);
         lua->setErrorHook([this](const std::string& text) { errors += text; });
