@@ -15,9 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "PexaBase5/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
 
 namespace fsys = std::filesystem;
 
@@ -191,6 +193,33 @@ TEST_F(ZipFileHelperTest, DestroyingTheHelperMidExtractionWaitsForTheWorker) {
     host.stepFrames(2, 1.0 / 60);
     EXPECT_EQ(fsys::file_size(tmp / "out/f49"), 20000u);
     EXPECT_FALSE(fsys::exists(tmp / "out/f49.part"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZipFileHelperTest, ScriptsExtractAndHearTheEnd) {
+    registerPexaBase5Bindings();
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    writeZip(tmp / "res.zip", {{"lobby/a.txt", "a"}});
+    std::string code = "ends = 0\n"
+                       "local z = ZipFileHelper.create('" + (tmp / "res.zip").string() + "')\n"
+                       "z.onExtractProgress = function(done, total, status)\n"
+                       "  last = done .. '/' .. total .. ':' .. status\n"
+                       "  if status >= 2 then ends = ends + 1 end end\n"
+                       "z:extract('" + (tmp / "out").string() + "')\n";
+    ASSERT_TRUE(lua->doString(code));
+    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (lua->global("ends").asInt() == 0 && std::chrono::steady_clock::now() < limit) {
+        host.step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    host.stepFrames(2, 1.0 / 60);
+    EXPECT_EQ(lua->global("last").asString(), "1/1:2");
+    EXPECT_EQ(lua->global("ends").asInt(), 1);
+    EXPECT_EQ(readAll(tmp / "out/lobby/a.txt"), "a");
 }
 
 }  // namespace
