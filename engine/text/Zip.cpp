@@ -54,6 +54,19 @@ std::vector<ZipEntryInfo> listEntries(zip_t* zip) {
     return out;
 }
 
+// libzip converts entry times with mktime while it reads a directory or opens
+// an entry; glibc guards its time-zone state with a lock ThreadSanitizer cannot
+// see, so those calls of all archives take turns (reading data runs in parallel).
+std::mutex& directoryMutex() {
+    static std::mutex m;
+    return m;
+}
+
+zip_file_t* openEntry(zip_t* zip, zip_uint64_t index) {
+    std::lock_guard lock(directoryMutex());
+    return zip_fopen_index(zip, index, 0);
+}
+
 bool isInside(const fsys::path& base, const fsys::path& p) {
     auto b = base.begin(), e = base.end();
     auto q = p.begin();
@@ -73,6 +86,7 @@ ZipArchive::~ZipArchive() = default;
 Result<ZipArchive> ZipArchive::openFile(const std::string& path) {
     int code = 0;
     auto impl = std::make_unique<Impl>();
+    std::lock_guard lock(directoryMutex());
     impl->zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
     if (!impl->zip) return makeError(fmt::format("zip: cannot open {}: {}", path, zipErrorText(code)));
     return ZipArchive(std::move(impl));
@@ -82,6 +96,7 @@ Result<ZipArchive> ZipArchive::openBytes(ByteVector bytes) {
     if (bytes.empty()) return makeError("zip: empty input");
     auto impl = std::make_unique<Impl>();
     impl->bytes = std::move(bytes);
+    std::lock_guard lock(directoryMutex());
     zip_error_t err;
     zip_error_init(&err);
     zip_source_t* src = zip_source_buffer_create(impl->bytes.data(), impl->bytes.size(), 0, &err);
@@ -128,7 +143,7 @@ Result<ByteVector> ZipArchive::read(int64_t index, uint64_t maxBytes) {
     const ZipEntryInfo& info = entries_[static_cast<size_t>(index)];
     if (info.isLink || info.isDirectory) return makeError(fmt::format("zip: {} is not a file", info.name));
     if (info.size > maxBytes) return makeError(fmt::format("zip: {} is larger than {} bytes", info.name, maxBytes));
-    zip_file_t* f = zip_fopen_index(impl_->zip, static_cast<zip_uint64_t>(index), 0);
+    zip_file_t* f = openEntry(impl_->zip, static_cast<zip_uint64_t>(index));
     if (!f) return makeError(fmt::format("zip: cannot open {}: {}", info.name, zip_strerror(impl_->zip)));
     ByteVector out(static_cast<size_t>(info.size));
     zip_int64_t got = out.empty() ? 0 : zip_fread(f, out.data(), out.size());
@@ -203,7 +218,7 @@ Result<ZipReport> ZipArchive::extractLocked(const std::string& folder, const Zip
             continue;
         }
         if (!e.isDirectory) {
-            zip_file_t* f = zip_fopen_index(impl_->zip, i, 0);
+            zip_file_t* f = openEntry(impl_->zip, i);
             if (!f) return makeError(fmt::format("zip: cannot open {}: {}", e.name, zip_strerror(impl_->zip)));
             fsys::path part = target;
             part += ".part";
