@@ -74,6 +74,7 @@ void pushMemberClosure(lua_State* L, const reg::Member* m) {
 
 // A callable for a method, static method or constructor group.
 void pushCallable(lua_State* L, const reg::Member* head, int firstArg) {
+    lua_checkstack(L, static_cast<int>(head->overloads.size()) + 4);
     if (head->overloads.size() <= 1) {
         pushMemberClosure(L, head);
         return;
@@ -90,18 +91,22 @@ int raiseDestroyed(lua_State* L, const Box* b) {
 }
 
 int instanceIndex(lua_State* L) {
+    // Methods first and unchecked: the method itself checks its self (destroyed
+    // objects fail there), which keeps obj:Method() close to a table lookup.
+    lua_pushvalue(L, 2);
+    int found = lua_rawget(L, lua_upvalueindex(1));
+    if (found == LUA_TFUNCTION) return 1;
     Box* b = toBox(L, 1);
     if (!b) return luaL_error(L, "bad self");
     if (!b->alive()) return raiseDestroyed(L, b);
-    if (b->cls->luaGetItem && lua_type(L, 2) == LUA_TNUMBER) {
+    if (found == LUA_TNIL && b->cls->luaGetItem && lua_type(L, 2) == LUA_TNUMBER) {
         int ok = 0;
         lua_Integer i = lua_tointegerx(L, 2, &ok);
         if (!ok) return luaL_error(L, "array index must be an integer");
         int n = b->cls->luaGetItem(L, b->ptr, i);
         return n < 0 ? lua_error(L) : n;
     }
-    lua_pushvalue(L, 2);
-    if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA) return 1;  // method, or nil
+    if (found != LUA_TLIGHTUSERDATA) return 1;  // nil
     auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
     if (!m->luaGet) return luaL_error(L, "%s is write-only", m->fullName().c_str());
@@ -170,6 +175,7 @@ int boxToString(lua_State* L) {
 }
 
 void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
+    lua_checkstack(L, 16);
     auto chain = chainOf(cls);
     lua_createtable(L, 0, 12);
     int mt = lua_gettop(L);

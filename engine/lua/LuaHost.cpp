@@ -515,17 +515,25 @@ void LuaHost::close() {
 
 FunctionRef CachedFunction::resolve() {
     if (!host_->isOpen()) return nullptr;
-    TableRef now = host_->table(table_);
-    if (!now) {  // a missing table is not cached
+    lua_State* L = host_->state();
+    detail::TopGuard guard(L);
+    lua_pushglobaltable(L);
+    lua_pushlstring(L, table_.data(), table_.size());
+    if (lua_rawget(L, -2) != LUA_TTABLE) {  // a missing table is not cached
         cachedTable_.reset();
         cachedFn_.reset();
         return nullptr;
     }
-    if (!cachedTable_ || !cachedTable_->sameAs(*now)) {
-        cachedTable_ = now;
+    int table = lua_gettop(L);
+    bool same = cachedTable_ && cachedTable_->push(L) && lua_rawequal(L, -1, table);
+    if (!same) {
+        cachedTable_ = makeRef(L, table);
         cachedFn_.reset();
     }
-    if (!cachedFn_) cachedFn_ = host_->function(table_ + "." + name_);  // retried while missing
+    if (!cachedFn_) {  // looked up again while missing
+        lua_pushlstring(L, name_.data(), name_.size());
+        if (lua_rawget(L, table) == LUA_TFUNCTION) cachedFn_ = makeRef(L, -1);
+    }
     return cachedFn_;
 }
 

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <memory>
 #include <string>
@@ -55,7 +56,9 @@ inline Box* toBox(lua_State* L, int idx) {
 }
 
 // A reader's complaint: what was expected and what was found.
-struct Mismatch {
+struct Mismatch : std::exception {
+    Mismatch(std::string e, std::string f) : expected(std::move(e)), found(std::move(f)) {}
+    const char* what() const noexcept override { return expected.c_str(); }
     std::string expected;
     std::string found;
 };
@@ -173,10 +176,15 @@ struct Stack<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
     }
     static I check(lua_State* L, int idx) {
         const char* name = integerTypeName(sizeof(I), std::is_signed_v<I>);
-        if (lua_type(L, idx) != LUA_TNUMBER) mismatch(L, idx, name);
-        int ok = 0;
-        lua_Integer v = lua_tointegerx(L, idx, &ok);
-        if (!ok) throw Mismatch{name, "number has no integer representation"};
+        lua_Integer v = 0;
+        if (lua_isinteger(L, idx)) {
+            v = lua_tointeger(L, idx);
+        } else {
+            if (lua_type(L, idx) != LUA_TNUMBER) mismatch(L, idx, name);
+            int ok = 0;
+            v = lua_tointegerx(L, idx, &ok);
+            if (!ok) throw Mismatch{name, "number has no integer representation"};
+        }
         if constexpr (std::is_same_v<I, uint64_t>) {
             if (v < 0) throw Mismatch{name, std::to_string(v) + " out of range"};
         } else if constexpr (sizeof(I) < sizeof(lua_Integer)) {

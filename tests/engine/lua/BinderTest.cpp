@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LuaTestSupport.h"
+#include "engine/core/Log.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ struct Widget : engine::Object {
     Tint tint = Tint::Red;
     Bytes data;
     Array<int32_t> numbers{1, 2, 3};
+    Array<Array<int32_t>> grid{Array<int32_t>(2), Array<int32_t>(2)};
+    static inline int created = 0;
     engine::Event<int> onChanged;
     engine::Callback<int(int)> transform;
     int written = 0;
@@ -79,6 +82,7 @@ void registerTestClasses() {
             .op("__add", [](const Vec2& a, const Vec2& b) { return Vec2(a.x + b.x, a.y + b.y); })
             .tostring([](const Vec2& v) { return "(" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + ")"; });
         reg::Enum<Tint>("Tint").value("Red", Tint::Red).value("Green", Tint::Green).value("Blue", Tint::Blue);
+        reg::Enum<Tint>("Widget.Shade").value("Dark", Tint::Blue);  // nested in a class table
         reg::Class<Creature>("Creature").field("hp", &Creature::hp).method("Kind", &Creature::kind);
         reg::Class<Dragon>("Dragon").base<Creature>().ctor<>();
         reg::Class<Widget>("Widget")
@@ -93,6 +97,9 @@ void registerTestClasses() {
             .field("tint", &Widget::tint)
             .field("data", &Widget::data)
             .field("numbers", &Widget::numbers)
+            .field("grid", &Widget::grid)
+            .staticField("created", &Widget::created)
+            .staticProp("doubled", [] { return Widget::created * 2; })
             .field("transform", &Widget::transform)
             .field("fixed", &Widget::written, reg::readOnly)
             .prop("answer", &Widget::answer)
@@ -168,6 +175,10 @@ TEST_F(BinderTest, BindingCases) {
         {"string for an integer", "w.i32 = '3'", "int32 expected, got string"},
         {"strict boolean", "w.flag = 1", "boolean expected, got number"},
         {"nil boolean reads false", "w.flag = true; w.flag = nil; assert(w.flag == false)", nullptr},
+        {"nested enum", "assert(Widget.Shade.Dark == 4)", nullptr},
+        {"static field and property",
+         "Widget.created = 4; assert(Widget.created == 4 and Widget.doubled == 8)", nullptr},
+        {"read-only static property", "Widget.doubled = 1", "Widget.doubled is read-only"},
         {"static method and constant", "assert(Widget.Twice(4) == 8 and Widget.MAX == 99)", nullptr},
         {"callable registered with self", "w.i32 = 1; w:Bump(2); assert(w.i32 == 3)", nullptr},
         {"value type constructor and copy", "local p = Vec2(1, 2); w.pos = p; p.x = 9; assert(w.pos.x == 1)", nullptr},
@@ -227,6 +238,8 @@ TEST_F(BinderTest, ArraysAreSharedBothWaysZeroBasedAndBoundsChecked) {
         assert(fromTable[2] == 6)
     )"));
     EXPECT_EQ(widget.numbers[0], 50);
+    ASSERT_TRUE(run("local g = w.grid; g[1][0] = 5; assert(#g == 2 and #g[0] == 2)"));
+    EXPECT_EQ(widget.grid[1][0], 5);  // nested arrays are shared too
     auto made = host->global("fromTable");
     ASSERT_TRUE(made.isBoxed());
     expectError("local a = w.numbers; return a[3]", "index 3 out of range (size 3)");
@@ -299,7 +312,48 @@ TEST_F(BinderTest, EventsKeepAddOrderAndRemoveByIdentityDuringDispatch) {
     ASSERT_TRUE(run("result = table.concat(log, ' ')"));
     EXPECT_EQ(host->global("result").asString(), "a1 b1 a2 b2 late2 b3 late3 late3");
     ASSERT_TRUE(run("w.onChanged:RemoveAllListeners(); assert(w.onChanged.Count == 0)"));
+    // A failing handler is reported; the others still run.
+    ASSERT_TRUE(run(R"(
+        ran = 0
+        w.onChanged:AddListener(function() error('handler broke') end)
+        w.onChanged:AddListener(function() ran = ran + 1 end)
+    )"));
+    errors.clear();
+    engine::log::LogCapture logs;
+    widget.onChanged.invoke(9);
+    EXPECT_EQ(host->global("ran"), Value(1));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("handler broke"), std::string::npos);
+    EXPECT_EQ(logs.count("event handler failed"), 1u);
     expectError("w.onChanged = print", "Event");
+}
+
+TEST_F(BinderTest, ValuesRoundTripThroughScripts) {
+    ASSERT_TRUE(run("function same(...) return ... end"));
+    Bytes bytes = Bytes::fromString(std::string("\0x\0", 3));
+    engine::ValueArray array{Value(1), Value("two")};
+    const Value values[] = {Value(),          Value(true),        Value(int64_t{1} << 40), Value(0.25),
+                            Value("text"),    Value(bytes),       Value(&dragon),          Value(array),
+                            Value::boxed(Vec2(3, 4))};
+    for (const Value& v : values) {
+        SCOPED_TRACE(v.toString());
+        auto out = host->callRef(host->function("same"), {v});
+        ASSERT_EQ(out.size(), 1u);
+        if (v.isBoxed()) {
+            ASSERT_NE(out[0].boxedAs<Vec2>(), nullptr);
+            EXPECT_EQ(*out[0].boxedAs<Vec2>(), Vec2(3, 4));
+        } else {
+            EXPECT_TRUE(out[0] == v);
+        }
+    }
+    // Bytes and arrays come back as the same buffers, tables and functions as handles.
+    EXPECT_TRUE(host->callRef(host->function("same"), {Value(bytes)})[0].asBytes().sameBuffer(bytes));
+    EXPECT_TRUE(host->callRef(host->function("same"), {Value(array)})[0].asArray().sameArray(array));
+    ASSERT_TRUE(run("t = {}"));
+    auto t = host->global("t");
+    ASSERT_TRUE(t.isScript());
+    EXPECT_EQ(t.asScript()->kind(), engine::ScriptHandle::Kind::Table);
+    EXPECT_TRUE(host->callRef(host->function("same"), {t})[0] == t);
 }
 
 TEST_F(BinderTest, DestroyedObjectsRaiseOnAccessAndReadDeadInAlive) {
