@@ -13,6 +13,7 @@
 #include "DebugTools.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
+#include "RecordBindings.h"
 #include "ServicesBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
@@ -228,5 +229,6 @@ void registerPexaBase5Bindings() {
         registerMsgBox();
         registerDevice();
     });
+    registerRecordBindings();
     registerClientServicesBindings();
 }
