@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/WebRequest.h"
 #include "support/HttpServer.h"
@@ -69,6 +70,22 @@ TEST_F(WebRequestTest, CompletesOnlyWhenTheMainThreadPumps) {
     EXPECT_EQ(r->responseCode(), 200);
     EXPECT_EQ(r->responseHeader("content-type"), "text/plain");
     EXPECT_FLOAT_EQ(r->downloadProgress(), 1.0f);
+}
+
+TEST_F(WebRequestTest, CompletesInAFrameOfTheHost) {
+    engine::EngineHost host;
+    server.route("/f", HttpReply::text("framed"));
+    auto r = WebRequest::get(server.url("/f"));
+    r->send();
+    ASSERT_TRUE(server.waitForRequests(1));
+    int frames = 0;
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        host.step(0.02);
+        ++frames;
+        return r->isDone();
+    }));
+    EXPECT_GE(frames, 1);
+    EXPECT_EQ(r->text(), "framed");
 }
 
 TEST_F(WebRequestTest, ErrorKindsAndTexts) {

@@ -1,0 +1,296 @@
+#include "engine/net/WebSocket.h"
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/net/NetPool.h"
+
+namespace engine::net {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+using Strand = asio::strand<asio::io_context::executor_type>;
+using Kind = WebSocketEvent::Kind;
+using State = WebSocket::State;
+
+struct Address {
+    bool secure = false;
+    std::string host, port, target, hostHeader;
+    std::string error;
+};
+
+Address parseUrl(const std::string& url) {
+    Address a;
+    std::string rest;
+    if (url.rfind("ws://", 0) == 0) {
+        rest = url.substr(5);
+    } else if (url.rfind("wss://", 0) == 0) {
+        a.secure = true;
+        rest = url.substr(6);
+    } else {
+        a.error = "not a ws:// or wss:// address: " + url;
+        return a;
+    }
+    size_t slash = rest.find('/');
+    std::string authority = rest.substr(0, slash);
+    a.target = slash == std::string::npos ? "/" : rest.substr(slash);
+    a.hostHeader = authority;
+    size_t colon = authority.rfind(':');
+    bool bracketed = !authority.empty() && authority.front() == '[';
+    size_t close = authority.find(']');
+    if (colon != std::string::npos && (!bracketed || colon > close)) {
+        a.host = authority.substr(0, colon);
+        a.port = authority.substr(colon + 1);
+    } else {
+        a.host = authority;
+        a.port = a.secure ? "443" : "80";
+    }
+    if (bracketed && a.host.size() >= 2) a.host = a.host.substr(1, a.host.size() - 2);
+    if (a.host.empty() || a.port.empty()) a.error = "bad WebSocket address: " + url;
+    return a;
+}
+
+}  // namespace
+
+struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
+    using Plain = websocket::stream<beast::tcp_stream>;
+    using Secure = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+    // One connection attempt and what follows it; its handlers keep it alive.
+    struct Session {
+        std::unique_ptr<ssl::context> tls;
+        std::unique_ptr<Plain> plain;
+        std::unique_ptr<Secure> secure;
+        tcp::resolver resolver;
+        beast::flat_buffer buffer;
+        std::deque<std::string> outbox;
+        bool writing = false;
+        bool ended = false;
+        std::string closeReason;
+        explicit Session(Strand& s) : resolver(s) {}
+        beast::tcp_stream& tcpLayer() { return secure ? beast::get_lowest_layer(*secure) : beast::get_lowest_layer(*plain); }
+    };
+
+    Impl(std::string u, NetPool& p) : url(std::move(u)), pool(p), strand(asio::make_strand(p.context())) {}
+
+    std::string url;
+    NetPool& pool;
+    Strand strand;
+    std::string caFile;  // strand
+    std::chrono::milliseconds connectTimeout{5000};
+    std::shared_ptr<Session> current;  // strand
+    std::atomic<State> state{State::Closed};
+    mutable std::mutex queueMutex;
+    std::deque<WebSocketEvent> events;
+
+    void report(Kind kind, std::string text) {
+        std::lock_guard lock(queueMutex);
+        events.push_back({kind, std::move(text)});
+    }
+
+    template <class Fn>
+    void onStrand(Fn fn) {
+        asio::post(strand, [self = shared_from_this(), fn = std::move(fn)]() mutable { fn(*self); });
+    }
+
+    // The one end of a session: Error (when it was not a clean close) and/or Close.
+    void end(const std::shared_ptr<Session>& s, bool wasOpen, const std::string& error, const std::string& reason) {
+        if (s->ended) return;
+        s->ended = true;
+        if (current == s) current.reset();
+        bool closing = state == State::Closing;
+        state = State::Closed;
+        if (closing) {
+            report(Kind::Close, s->closeReason);
+            return;
+        }
+        if (!error.empty()) report(Kind::Error, error);
+        if (wasOpen) report(Kind::Close, reason);
+    }
+
+    template <class Ws>
+    void afterConnect(const std::shared_ptr<Session>& s, Ws& ws, const Address& a) {
+        ws.set_option(websocket::stream_base::decorator([](websocket::request_type& req) {
+            req.set(beast::http::field::user_agent, "hallclient");
+        }));
+        ws.async_handshake(a.hostHeader, a.target, asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec) {
+            if (s->ended) return;
+            if (ec) return end(s, false, "WebSocket handshake failed: " + ec.message(), "");
+            beast::get_lowest_layer(ws).expires_never();
+            ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+            state = State::Open;
+            report(Kind::Open, "");
+            read(s, ws);
+        }));
+    }
+
+    template <class Ws>
+    void read(const std::shared_ptr<Session>& s, Ws& ws) {
+        ws.async_read(s->buffer, asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t) {
+            if (s->ended) return;
+            if (ec == websocket::error::closed) return end(s, true, "", std::string(ws.reason().reason.c_str()));
+            if (ec) return end(s, true, ec.message(), "");
+            report(Kind::Message, beast::buffers_to_string(s->buffer.data()));
+            s->buffer.consume(s->buffer.size());
+            read(s, ws);
+        }));
+    }
+
+    template <class Ws>
+    void write(const std::shared_ptr<Session>& s, Ws& ws) {
+        if (s->writing || s->outbox.empty() || s->ended) return;
+        s->writing = true;
+        ws.text(true);
+        ws.async_write(asio::buffer(s->outbox.front()),
+                       asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t) {
+                           s->writing = false;
+                           if (s->ended) return;
+                           s->outbox.pop_front();
+                           if (ec) return end(s, true, "send failed: " + ec.message(), "");
+                           write(s, ws);
+                       }));
+    }
+
+    template <class Fn>
+    void withStream(const std::shared_ptr<Session>& s, Fn fn) {
+        if (s->secure)
+            fn(*s->secure);
+        else
+            fn(*s->plain);
+    }
+
+    void start() {
+        if (state != State::Closed) return;
+        Address a = parseUrl(url);
+        if (!a.error.empty()) {
+            report(Kind::Error, a.error);
+            return;
+        }
+        state = State::Connecting;
+        auto s = std::make_shared<Session>(strand);
+        current = s;
+        if (a.secure) {
+            s->tls = std::make_unique<ssl::context>(ssl::context::tls_client);
+            s->tls->set_default_verify_paths();
+            boost::system::error_code ec;
+            if (!caFile.empty()) s->tls->load_verify_file(caFile, ec);
+            if (ec) ENGINE_LOG_ERROR("WebSocket: cannot read CA file {}: {}", caFile, ec.message());
+            s->tls->set_verify_mode(ssl::verify_peer);
+            s->secure = std::make_unique<Secure>(strand, *s->tls);
+            s->secure->next_layer().set_verify_callback(ssl::host_name_verification(a.host));
+            if (!NetPool::parseLiteral(a.host)) SSL_set_tlsext_host_name(s->secure->next_layer().native_handle(), a.host.c_str());
+        } else {
+            s->plain = std::make_unique<Plain>(strand);
+        }
+        s->tcpLayer().expires_after(connectTimeout);
+        s->resolver.async_resolve(a.host, a.port, asio::bind_executor(strand, [this, self = shared_from_this(), s, a](beast::error_code ec, tcp::resolver::results_type results) {
+            if (s->ended) return;
+            if (ec) return end(s, false, "cannot resolve " + a.host + ": " + ec.message(), "");
+            s->tcpLayer().async_connect(results, asio::bind_executor(strand, [this, self, s, a](beast::error_code ec, const tcp::endpoint&) {
+                if (s->ended) return;
+                if (ec) return end(s, false, "cannot connect to " + a.host + ":" + a.port + ": " + ec.message(), "");
+                if (!s->secure) return afterConnect(s, *s->plain, a);
+                s->secure->next_layer().async_handshake(ssl::stream_base::client, asio::bind_executor(strand, [this, self, s, a](beast::error_code ec) {
+                    if (s->ended) return;
+                    if (ec) return end(s, false, "TLS handshake failed: " + ec.message(), "");
+                    afterConnect(s, *s->secure, a);
+                }));
+            }));
+        }));
+    }
+
+    void send(std::string text) {
+        auto s = current;
+        if (!s || state != State::Open) return;
+        s->outbox.push_back(std::move(text));
+        withStream(s, [&](auto& ws) { write(s, ws); });
+    }
+
+    void shut(std::string reason) {
+        auto s = current;
+        if (!s || s->ended) return;
+        State was = state;
+        if (was == State::Closing) return;
+        state = State::Closing;
+        s->closeReason = std::move(reason);
+        if (was == State::Connecting) {
+            // Nothing to say goodbye to: drop the socket and report the close.
+            beast::error_code ignored;
+            s->tcpLayer().socket().close(ignored);
+            end(s, false, "", "");
+            return;
+        }
+        withStream(s, [&](auto& ws) {
+            ws.async_close(websocket::close_reason(websocket::close_code::normal, s->closeReason),
+                           asio::bind_executor(strand, [this, self = shared_from_this(), s](beast::error_code) {
+                               if (!s->ended) end(s, true, "", s->closeReason);
+                           }));
+        });
+    }
+};
+
+WebSocket::WebSocket(std::string url) : WebSocket(std::move(url), NetPool::shared()) {}
+
+WebSocket::WebSocket(std::string url, NetPool& pool) : impl_(std::make_shared<Impl>(std::move(url), pool)) {}
+
+WebSocket::~WebSocket() {
+    impl_->onStrand([](Impl& i) {
+        if (auto s = i.current) {
+            s->ended = true;
+            i.current.reset();
+            beast::error_code ignored;
+            s->tcpLayer().socket().close(ignored);
+        }
+    });
+}
+
+const std::string& WebSocket::url() const { return impl_->url; }
+
+void WebSocket::setCaFile(std::string path) {
+    impl_->onStrand([path = std::move(path)](Impl& i) { i.caFile = path; });
+}
+
+void WebSocket::setConnectTimeout(std::chrono::milliseconds t) {
+    impl_->onStrand([t](Impl& i) { i.connectTimeout = t; });
+}
+
+void WebSocket::connect() {
+    impl_->onStrand([](Impl& i) { i.start(); });
+}
+
+void WebSocket::sendText(std::string text) {
+    impl_->onStrand([text = std::move(text)](Impl& i) mutable { i.send(std::move(text)); });
+}
+
+void WebSocket::close(std::string reason) {
+    impl_->onStrand([reason = std::move(reason)](Impl& i) mutable { i.shut(std::move(reason)); });
+}
+
+WebSocket::State WebSocket::state() const { return impl_->state; }
+
+std::optional<WebSocketEvent> WebSocket::pollEvent() {
+    std::lock_guard lock(impl_->queueMutex);
+    if (impl_->events.empty()) return std::nullopt;
+    auto e = std::move(impl_->events.front());
+    impl_->events.pop_front();
+    return e;
+}
+
+size_t WebSocket::pendingEvents() const {
+    std::lock_guard lock(impl_->queueMutex);
+    return impl_->events.size();
+}
+
+}  // namespace engine::net

@@ -1,0 +1,42 @@
+#include "support/LoopbackOperator.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace testsupport {
+
+namespace fs = std::filesystem;
+
+std::optional<std::string> readBelow(const std::string& root, std::string_view relative) {
+    fs::path rel(relative);
+    if (rel.is_absolute()) return std::nullopt;
+    for (const auto& part : rel)
+        if (part == ".." || part.empty()) return std::nullopt;
+    std::error_code ec;
+    fs::path full = fs::weakly_canonical(fs::path(root) / rel, ec);
+    fs::path base = fs::weakly_canonical(fs::path(root), ec);
+    if (ec || full.string().rfind(base.string(), 0) != 0 || !fs::is_regular_file(full, ec)) return std::nullopt;
+    std::ifstream f(full, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(contentRoot)) {
+    http_.route("GET", "/files/*", [root = root_](const HttpRequestRecord& req) {
+        auto body = readBelow(root, req.path.substr(7));
+        return body ? HttpReply::text(*body, 200, "application/octet-stream") : HttpReply::withStatus(404, "not found");
+    });
+    // Keep-alive (224) is taken silently; everything else is echoed back.
+    game_.reply(224, {});
+    game_.onAny([](const ReceivedFrame& f) { return PeerActions{FramedServer::frame(f.payload, f.encrypted)}; });
+    chat_.on(0xE000, [](const ChatMessage&) { return PeerActions{}; });
+    chat_.echo();
+}
+
+LoopbackOperator::~LoopbackOperator() = default;
+
+std::string LoopbackOperator::describe() const {
+    return "{\"http\":" + std::to_string(http_.port()) + ",\"game\":" + std::to_string(game_.port()) +
+           ",\"chat\":" + std::to_string(chat_.port()) + ",\"websocket\":" + std::to_string(ws_.port()) + "}";
+}
+
+}  // namespace testsupport

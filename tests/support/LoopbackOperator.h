@@ -1,0 +1,43 @@
+#pragma once
+// A local stand-in for the operator's servers on loopback: file hosting over
+// HTTP, a framed socket server, the chat server and a WebSocket server, each
+// on its own free port. The main run and tools start one; tests script the
+// single peers directly.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "support/ChatServer.h"
+#include "support/FramedServer.h"
+#include "support/HttpServer.h"
+#include "support/WebSocketServer.h"
+
+namespace testsupport {
+
+class LoopbackOperator {
+public:
+    // Files under `contentRoot` are served at "/files/<relative path>".
+    explicit LoopbackOperator(std::string contentRoot);
+    ~LoopbackOperator();
+
+    HttpServer& http() { return http_; }
+    FramedServer& game() { return game_; }
+    ChatServer& chat() { return chat_; }
+    WebSocketServer& webSocket() { return ws_; }
+
+    // One JSON object naming every port.
+    std::string describe() const;
+
+private:
+    std::string root_;
+    HttpServer http_;
+    FramedServer game_;
+    ChatServer chat_;
+    WebSocketServer ws_;
+};
+
+// Reads a file below root for a request path; none when the path leaves the
+// root or names no regular file.
+std::optional<std::string> readBelow(const std::string& root, std::string_view relative);
+
+}  // namespace testsupport
