@@ -222,13 +222,14 @@ public:
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
             times_[r.run_name.function_name] = r.GetAdjustedRealTime();
+            cpu_[r.run_name.function_name] = r.GetAdjustedCPUTime();
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
         auto ratio = [&](const char* a, const char* b) {
-            if (times_.count(a) && times_.count(b) && times_[b] > 0)
-                std::printf("ratio %-28s / %-28s = %.3f\n", a, b, times_[a] / times_[b]);
+            if (times_.count(a) && times_.count(b) && times_[b] > 0 && cpu_[b] > 0)
+                std::printf("ratio %-28s / %-28s = %.3f (cpu %.3f)\n", a, b, times_[a] / times_[b], cpu_[a] / cpu_[b]);
         };
         ratio("BM_MethodCall_Bound", "BM_MethodCall_Raw");
         ratio("BM_MethodCall_Bound", "BM_MethodCall_RawTableIndex");
@@ -239,6 +240,7 @@ public:
 
 private:
     std::map<std::string, double> times_;
+    std::map<std::string, double> cpu_;
 };
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <cctype>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/Container.h"
 #include "engine/core/Log.h"
@@ -89,20 +93,35 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::span<const uint8_t> bytes, size_t
 std::shared_ptr<Bundle> Bundle::openFile(const std::string& path, uint64_t offset) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > static_cast<uint64_t>(container::kMaxBytes) + offset) {
-        ENGINE_LOG_ERROR("Bundle {}: file over 128 MiB ({} bytes)", path, size);
-        return nullptr;
-    }
-    auto bytes = assets::readFile(path);
-    if (!bytes) {
+    if (ec) {
         ENGINE_LOG_ERROR("Bundle {}: cannot read the file", path);
         return nullptr;
     }
-    if (offset > bytes->size()) {
-        ENGINE_LOG_ERROR("Bundle {}: offset {} past the end ({} bytes)", path, offset, bytes->size());
+    if (size > static_cast<uint64_t>(container::kMaxBytes) + offset) {
+        ENGINE_LOG_ERROR("Bundle {}: file over 128 MiB ({} bytes)", path, size);
         return nullptr;
     }
-    return openBytes(*bytes, static_cast<size_t>(offset), fileNameOf(path), path);
+    if (offset > size) {
+        ENGINE_LOG_ERROR("Bundle {}: offset {} past the end ({} bytes)", path, offset, size);
+        return nullptr;
+    }
+    // Mapped rather than read: the file's bytes are only unpacked once.
+    const int fd = size > 0 ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    void* map = fd >= 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    if (fd >= 0) ::close(fd);
+    if (map == MAP_FAILED) {
+        auto bytes = assets::readFile(path);
+        if (!bytes) {
+            ENGINE_LOG_ERROR("Bundle {}: cannot read the file", path);
+            return nullptr;
+        }
+        return openBytes(*bytes, static_cast<size_t>(std::min<uint64_t>(offset, bytes->size())), fileNameOf(path),
+                         path);
+    }
+    auto bundle = openBytes({static_cast<const uint8_t*>(map), static_cast<size_t>(size)}, static_cast<size_t>(offset),
+                            fileNameOf(path), path);
+    ::munmap(map, size);
+    return bundle;
 }
 
 std::shared_ptr<Bundle> Bundle::openMemory(std::span<const uint8_t> bytes, std::string name) {

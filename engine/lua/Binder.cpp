@@ -174,6 +174,15 @@ int boxToString(lua_State* L) {
     return 1;
 }
 
+// 2 * v: Lua passes the number first; a commutative operator gets its self first.
+int commutativeOp(lua_State* L) {
+    if (!toBox(L, 1) && toBox(L, 2)) lua_rotate(L, 1, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
 void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
     lua_checkstack(L, 16);
     auto chain = chainOf(cls);
@@ -229,6 +238,7 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
     for (const reg::ClassInfo* c : chain)
         for (const auto& [name, m] : c->metamethods) {
             pushMemberClosure(L, m);
+            if (name == "__mul" || name == "__add") lua_pushcclosure(L, commutativeOp, 1);
             lua_setfield(L, mt, name.c_str());
         }
     lua_pushboolean(L, 0);

@@ -12,7 +12,8 @@
 //   "stack traceback:"; calls from C++ throw ScriptError after that, the
 //   non-throwing forms (runScript, doString, tryCall...) return false/nullopt.
 // - Calls from C++ run under an instruction budget (setInstructionBudget; 0 =
-//   none) so a looping script fails instead of hanging the frame.
+//   none; 200 million by default) so a looping script fails instead of hanging
+//   the frame.
 // - close() runs the close hooks, invalidates every LuaRef/Callback into the
 //   state and leaves no current state. Closing from inside a script call is
 //   logged and deferred until that call returns.
@@ -118,7 +119,7 @@ private:
     std::vector<std::function<void()>> closeHooks_;
     bool useBundles_ = false;
     int bits_ = 64;
-    int64_t budget_ = 0;
+    int64_t budget_ = 200'000'000;  // about a second of script; 0 = none
     int depth_ = 0;
     bool closePending_ = false;
     bool initialized_ = false;

@@ -266,6 +266,13 @@ struct Callable {
 
 void* selfArg(lua_State* L, const reg::Member& m);  // throws ThunkError
 
+// The common case inline: self of exactly the member's class, alive.
+inline void* selfFast(lua_State* L, const reg::Member& m) {
+    Box* b = toBox(L, 1);
+    if (b && b->cls == m.owner && b->alive()) return b->ptr;
+    return selfArg(L, m);
+}
+
 // Runs `body`, turning every C++ exception into a message; returns the result
 // count, or -1 with the message pushed. No Lua error is raised from here.
 template <class Body>
@@ -298,7 +305,7 @@ int methodThunk(lua_State* L) {
     const reg::Member& m = upMember(L);
     int n = guarded(L, m, [&] {
         using C = typename Sig<F>::Class;
-        C* self = static_cast<C*>(selfArg(L, m));
+        C* self = static_cast<C*>(selfFast(L, m));
         F fn = *static_cast<const F*>(m.data.get());
         return Sig<F>::Call::run(L, 2, m, [&](auto&&... a) -> decltype(auto) {
             return (self->*fn)(std::forward<decltype(a)>(a)...);
@@ -329,7 +336,7 @@ template <class T, class F>
 int selfCallableThunk(lua_State* L) {
     const reg::Member& m = upMember(L);
     int n = guarded(L, m, [&] {
-        T* self = static_cast<T*>(selfArg(L, m));
+        T* self = static_cast<T*>(selfFast(L, m));
         const F& fn = *static_cast<const F*>(m.data.get());
         return SelfCallOf<T, F>::Call::run(L, 2, m, [&](auto&&... a) -> decltype(auto) {
             return fn(*self, std::forward<decltype(a)>(a)...);

@@ -91,7 +91,16 @@ std::string base64Encode(std::span<const uint8_t> bytes) {
     return out;
 }
 
-Result<ByteVector> base64Decode(std::string_view text) {
+Result<ByteVector> base64Decode(std::string_view input) {
+    // Blanks and line breaks are skipped anywhere, as the original runtime did.
+    std::string kept;
+    if (input.find_first_of(" \t\r\n") != std::string_view::npos) {
+        kept.reserve(input.size());
+        for (char c : input)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') kept += c;
+        input = kept;
+    }
+    std::string_view text = input;
     if (text.size() % 4 != 0) return makeError(fmt::format("base64: length {} is not a multiple of 4", text.size()));
     size_t pad = 0;
     if (!text.empty() && text.back() == '=') pad = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
@@ -112,8 +121,6 @@ Result<ByteVector> base64Decode(std::string_view text) {
         out.push_back(static_cast<uint8_t>(v >> 16));
         if (valid >= 3) out.push_back(static_cast<uint8_t>(v >> 8));
         if (valid == 4) out.push_back(static_cast<uint8_t>(v));
-        if (last && ((valid == 2 && (v & 0xFFFF) != 0) || (valid == 3 && (v & 0xFF) != 0)))
-            return makeError("base64: non-zero bits after the last byte");
     }
     return out;
 }

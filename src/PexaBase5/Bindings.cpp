@@ -13,6 +13,7 @@
 #include "DebugTools.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
+#include "RecordBindings.h"
 #include "ServicesBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
@@ -160,6 +161,22 @@ void registerTexts() {
         });
 }
 
+void registerBroadcaster() {
+    reg::Class<IMsgListener>("IMsgListener")
+        .method("HandleMsg", [](IMsgListener& l, int32_t client, int32_t type, const Value& content, int32_t len) {
+            return l.HandleMsg(client, type, MsgContent(content), len);
+        });
+    reg::Class<IMsgBroadCaster>("IMsgBroadCaster")
+        .method("RegListener", [](IMsgBroadCaster& b, IMsgListener* l) { return b.RegListener(l); })
+        .method("UnRegListener", [](IMsgBroadCaster& b, IMsgListener* l) { return b.UnRegListener(l); });
+    reg::Class<CMsgBroadCaster>("CMsgBroadCaster")
+        .base<IMsgBroadCaster>()
+        .ctor<>()
+        .method("HandleMsg", [](CMsgBroadCaster& b, int32_t client, int32_t type, const Value& content, int32_t len) {
+            return b.HandleMsg(client, type, MsgContent(content), len);
+        });
+}
+
 void registerMsgBox() {
     reg::Class<CMsgBox>("CMsgBox")
         .staticMethod("sharedInst", [] { return &CMsgBox::sharedInst(); })
@@ -208,8 +225,10 @@ void registerPexaBase5Bindings() {
         registerAppInfo();
         registerUtilities();
         registerTexts();
+        registerBroadcaster();
         registerMsgBox();
         registerDevice();
     });
+    registerRecordBindings();
     registerClientServicesBindings();
 }

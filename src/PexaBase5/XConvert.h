@@ -336,6 +336,14 @@ inline V getScalar(const uint8_t* in) {
 template <XRecord R>
 bool encodeRecord(const R& rec, uint8_t* out, std::string& err);
 
+// An array a script assigned with another length than its field's.
+template <class R, class M>
+bool lengthMatches(const M& v, std::string_view name, std::string& err) {
+    if (v.size() == M::SizeConst) return true;
+    err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
+    return false;
+}
+
 template <class R, class M>
 bool encodeField(const R& rec, std::string_view name, const M& v, uint8_t* out, std::string& err) {
     if constexpr (isScalar<M>) {
@@ -344,10 +352,7 @@ bool encodeField(const R& rec, std::string_view name, const M& v, uint8_t* out, 
         std::memcpy(out, v.bytes().data(), M::SizeConst);
     } else if constexpr (IsFixedArray<M>::value) {
         using E = typename M::value_type;
-        if (v.size() != M::SizeConst) {
-            err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
-            return false;
-        }
+        if (!lengthMatches<R>(v, name, err)) return false;
         if constexpr (XRecord<E>) {
             for (size_t k = 0; k < M::SizeConst; ++k)
                 if (!encodeRecord(v[k], out + k * size_t(recordSize<E>()), err)) return false;
@@ -421,10 +426,7 @@ bool decodeField(std::string_view name, M& v, const Source& src, int64_t start, 
         off += M::SizeConst;
     } else if constexpr (IsFixedArray<M>::value) {
         using E = typename M::value_type;
-        if (v.size() != M::SizeConst) {
-            err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
-            return false;
-        }
+        if (!lengthMatches<R>(v, name, err)) return false;
         if constexpr (XRecord<E>) {
             for (size_t k = 0; k < M::SizeConst; ++k)
                 if (!decodeNested(v[k], src, start, off, err)) return false;
@@ -466,10 +468,7 @@ bool decodeWholeField(std::string_view name, M& v, const uint8_t* in, std::strin
         std::memcpy(v.bytes().data(), in, M::SizeConst);
     } else if constexpr (IsFixedArray<M>::value) {
         using E = typename M::value_type;
-        if (v.size() != M::SizeConst) {
-            err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
-            return false;
-        }
+        if (!lengthMatches<R>(v, name, err)) return false;
         if constexpr (XRecord<E>) {
             for (size_t k = 0; k < M::SizeConst; ++k)
                 if (!decodeWhole(v[k], in + k * size_t(recordSize<E>()), err)) return false;

@@ -9,7 +9,10 @@
 #include "engine/assets/BundlePacker.h"
 #include "engine/assets/Container.h"
 #include "engine/assets/Template.h"
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/MainThread.h"
 
 using namespace engine;
@@ -315,4 +318,29 @@ TEST(ContentBundles, EveryFolderOfTheSourceTreePacksAndOpens) {
             EXPECT_FALSE(bundle->loadAll().empty()) << file;
         }
     }
+}
+
+namespace {
+class BundleWaiter : public Component {
+public:
+    std::vector<std::string> steps;
+    Task open(std::string path, uint64_t offset) {
+        auto request = Bundle::openFileAsync(path, offset);
+        steps.push_back("asked");
+        co_await request;
+        auto load = request->bundle()->loadAsync("hello");
+        co_await load;
+        steps.push_back(std::static_pointer_cast<TextAsset>(load->asset())->text());
+    }
+};
+}  // namespace
+
+TEST_F(BundleTest, TasksAwaitOpeningAndLoadingOverFrames) {
+    ASSERT_TRUE(packAndOpen("common.ab"));
+    EngineHost host;
+    auto* waiter = SceneObject::create("waiter")->add<BundleWaiter>();
+    waiter->startTask(waiter->open(out.str() + "/lobby/common.ab", AbHeadRule::headLength("common")));
+    EXPECT_EQ(waiter->steps, (std::vector<std::string>{"asked"}));
+    for (int i = 0; i < 4 && waiter->steps.size() < 2; ++i) host.step(0.02);
+    EXPECT_EQ(waiter->steps, (std::vector<std::string>{"asked", "Hello, hall"}));
 }

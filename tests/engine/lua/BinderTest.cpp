@@ -80,6 +80,8 @@ void registerTestClasses() {
             .field("x", &Vec2::x)
             .field("y", &Vec2::y)
             .op("__add", [](const Vec2& a, const Vec2& b) { return Vec2(a.x + b.x, a.y + b.y); })
+            .op("__mul", [](const Vec2& a, float s) { return Vec2(a.x * s, a.y * s); })
+            .op("__sub", [](const Vec2& a, const Vec2& b) { return Vec2(a.x - b.x, a.y - b.y); })
             .tostring([](const Vec2& v) { return "(" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + ")"; });
         reg::Enum<Tint>("Tint").value("Red", Tint::Red).value("Green", Tint::Green).value("Blue", Tint::Blue);
         reg::Enum<Tint>("Widget.Shade").value("Dark", Tint::Blue);  // nested in a class table
@@ -185,6 +187,8 @@ TEST_F(BinderTest, BindingCases) {
         {"value type read is a copy", "local p = w.pos; p.y = 7; assert(w.pos.y ~= 7)", nullptr},
         {"New form of constructor", "local p = Vec2.New(3, 4); assert(p.y == 4); assert(Vec2().x == 0)", nullptr},
         {"operator and equality", "local v = Vec2(1, 2) + Vec2(3, 4); assert(v.y == 6 and v == Vec2(4, 6))", nullptr},
+        {"scalar on either side of a commutative operator", "assert(2 * Vec2(1, 2) == Vec2(1, 2) * 2)", nullptr},
+        {"no swap for the others", "local v = Vec2(1, 1) - 1", "bad argument #1 to 'Vec2.__sub' (Vec2 expected, got number)"},
         {"tostring", "assert(tostring(Vec2(1, 2)) == '(1, 2)' and tostring(w):find('Widget'))", nullptr},
         {"object identity", "local t = {}; t[w] = 1; assert(t[w] == 1 and rawequal(w, w))", nullptr},
         {"script-made object", "local x = Dragon(); assert(x:Kind() == 'dragon' and engine.alive(x))", nullptr},

@@ -43,8 +43,19 @@ TEST(Base64, AllByteValuesRoundTrip) {
 }
 
 TEST(Base64, RejectsMalformedInput) {
-    for (const char* bad : {"Zg=", "Zg", "Z===", "====", "Zm9v\n", "Zm 9", "Zm9-", "Zg=a", "=Zm9", "Zh==", "Zm9=Zm9v"}) {
+    for (const char* bad : {"Zg=", "Zg", "Z===", "====", "Zm 9", "Zm9-", "Zg=a", "=Zm9", "Zm9=Zm9v", "Zm9v_w==", "\xff\xff=="}) {
         EXPECT_FALSE(base64Decode(bad).ok()) << bad;
+    }
+}
+
+TEST(Base64, SkipsLineBreaksAndIgnoresUnusedBits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zm9v\r\nYmFy", "foobar"}, {" Zm9v YmE= ", "fooba"}, {"Zm9v\n", "foo"}, {"\t", ""}, {"Zh==", "f"}, {"Zm9=", "fo"},
+    };
+    for (auto [coded, plain] : cases) {
+        auto r = base64Decode(coded);
+        ASSERT_TRUE(r.ok()) << coded;
+        EXPECT_EQ(std::string(r->begin(), r->end()), plain) << coded;
     }
 }
 

@@ -68,7 +68,12 @@ TEST_F(Bindings, TextsConfigurationAndHelpers) {
         hex = StringUtils.Bytes2HexString(StringUtils.HexString2Bytes("0aff"))
         path = PathTool.ConcatDir("a/", "/b")
         cut = StringUtils.cutStrByByteLen("abc", 2)
+        local caster = CMsgBroadCaster.New()
+        handled = caster:HandleMsg(1, 5, "bytes", 5)
+        unreg = caster:UnRegListener(nil)
     )");
+    EXPECT_FALSE(lua->global("handled").asBool());
+    EXPECT_FALSE(lua->global("unreg").asBool());
     EXPECT_EQ(text("tip"), "Ann has 5");
     EXPECT_EQ(text("en"), "en");
     EXPECT_EQ(text("suffix"), "en");

@@ -1,0 +1,109 @@
+#pragma once
+// The socket base under every server session: owns the socket, the receive
+// loop on the engine's network pool and the lock queue of received packets.
+//
+// Threads: connect and receive completions run on pool threads and touch only
+// the socket, the subclass's receive state (OnRead) and the queues; everything
+// else runs on the main thread. A completion that arrives after the socket was
+// closed or replaced, or after the object began to die, is ignored.
+//
+// Subclasses must call detach() first thing in their destructor, so that no
+// completion calls into a half-destroyed object.
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
+
+#include "PexaBase5/CNetPy.h"
+#include "PexaBase5/NetTypes.h"
+
+class CNetSocket {
+public:
+    enum NetType : int32_t { TCP = 6, UDP = 17 };
+    static constexpr int32_t RECV_BUFFER_SIZE = 16384;
+
+    // How long a successful synchronous connect settles before it counts; the
+    // servers expect it. Process-wide; tests shorten it.
+    static inline std::atomic<int32_t> s_iConnectSettleMs{500};
+    // The pause before the second try of a failed synchronous connect.
+    static inline std::atomic<int32_t> s_iRetryWaitMs{100};
+
+    CNetSocket();
+    virtual ~CNetSocket();
+    CNetSocket(const CNetSocket&) = delete;
+    CNetSocket& operator=(const CNetSocket&) = delete;
+
+    // bReconnect false: blocks up to m_fTimeOut (twice when the first try fails).
+    // bReconnect true: begins connecting; poll AsyncConnectResult.
+    bool connect(const std::string& strHost, uint16_t port, NetType type, bool bReconnect);
+    bool connectAsync(const std::string& strHost, uint16_t port, NetType type);
+    bool create(const std::string& strHost, uint16_t port, NetType type);
+    bool createReconnect(const std::string& strHost, uint16_t port, NetType type);
+    // Once per pump while connecting in the background: 0 connected, 1 gave up,
+    // -1 still waiting. Each poll counts as 0.1 s whatever time passed.
+    int32_t AsyncConnectResult();
+
+    bool initPy(int32_t type, const std::string& strHost, uint16_t port, const std::optional<std::string>& user,
+                const std::optional<std::string>& password);
+
+    // Bytes written, or -1 (no socket, failed send).
+    int32_t send(std::span<const uint8_t> data);
+    int32_t send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to);
+    void close();
+    bool hasSocket() const;
+
+    void setConnectTimeout(float seconds) { m_fTimeOut = seconds; }
+    void SetSocketRecvCallbackMaxTime(float seconds) { fSocketRecvCallbackMaxTime = seconds; }
+
+    // The lock queue (datagram owners read it directly).
+    std::optional<Pt> PopPkg();
+    size_t PendingPkgCount() const;
+    void clearLockPkg();
+
+    // Local port of a bound datagram socket (0 when none).
+    uint16_t localPort() const;
+
+    boost::asio::ip::udp::endpoint addr;
+    CNetPy py;
+    std::atomic<bool> m_bUsePy{false};
+    std::atomic<int32_t> iPyState{1};
+    std::atomic<bool> m_bCloseByPeer{false};
+    float fSocketRecvCallbackMaxTime = 2.0f;
+    float m_fStartSocketRecvCallbackTime = 0.0f;
+    bool m_bCheckSocketRecvCallback = false;
+    float m_fTimeOut = 6.0f;
+    std::atomic<bool> m_bTmpConnectOkFlag{false};
+    // Read as m_fTimeUse; kept in whole polls so that 60 polls of 0.1 s make 6.0 exactly.
+    float m_fTimeUse() const { return float(m_iPollTenths.load()) / 10.0f; }
+
+protected:
+    virtual void PushPkg(Pt pkg);
+    virtual void OnPyState(int32_t state);
+    virtual void OnClose(bool bClosed);
+    // Called on the receiving pool thread; false closes the connection as a
+    // local close (the subclass has logged why).
+    virtual bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) = 0;
+
+    void detach();
+    void startReceive();
+
+    mutable std::mutex m_cAutoEvent;
+    std::deque<Pt> m_cPackList;
+
+private:
+    struct State;
+    bool beginCreate(const std::string& strHost, uint16_t port, NetType type, bool wait);
+    void onReceived(const boost::system::error_code& ec, size_t n);
+    void receiveLocked();
+    void closeLocked();
+
+    std::shared_ptr<State> m_state;
+    std::atomic<int32_t> m_iPollTenths{0};
+};

@@ -1,0 +1,28 @@
+#pragma once
+// The datagram variant of the socket base: bound to a local host and port, it
+// queues each received datagram whole, with its sender, in the lock queue.
+//
+// A datagram can come from anyone. Once SetAcceptedPeer names the server,
+// datagrams from any other sender are dropped and logged; without it the owner
+// must check Pt::addr before trusting a packet.
+#include <optional>
+
+#include "PexaBase5/CNetSocket.h"
+
+class CNetUdp : public CNetSocket {
+public:
+    ~CNetUdp() override;
+    // Binds and starts receiving ("" binds the any-address; port 0 picks one).
+    bool Open(const std::string& strHost, uint16_t port) { return create(strHost, port, UDP); }
+    // -1 for no data or a failed send.
+    int32_t send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to);
+    int32_t send(std::span<const uint8_t> data, const std::string& host, uint16_t port);
+    void SetAcceptedPeer(std::optional<boost::asio::ip::udp::endpoint> peer);
+
+protected:
+    bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) override;
+
+private:
+    std::mutex m_peerLock;
+    std::optional<boost::asio::ip::udp::endpoint> m_acceptedPeer;
+};

@@ -1,0 +1,91 @@
+#pragma once
+// The stream-socket client under every server session. It connects directly
+// or through a proxy tunnel, reassembles received bytes into messages on the
+// pool threads (lower packer -> cryptor -> upper packer), parks them in two
+// queues and hands them to its listener when the owner pumps on the main
+// thread: one packet of the no-lock queue and, unless the message lock is
+// held, one of the lock queue per pump. Sending runs the plug-ins the other way.
+//
+// Listener calls: a message passes (client id, type, NetBytes payload with its
+// inner head, length); a status notice passes (client id, -1, int32_t
+// NetErrorStatus, 0).
+//
+// Plug-ins and the listener are set while disconnected; the listener is not owned.
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "PexaBase5/CNetSocket.h"
+#include "PexaBase5/INetClient.h"
+
+class CTcpBaseClient : public CNetSocket, public INetClient {
+public:
+    static constexpr int32_t NET_STATUS_MSG_ID = -1;
+
+    CTcpBaseClient();
+    ~CTcpBaseClient() override;
+
+    void SetClientID(int32_t iID) override { m_iClientID = iID; }
+    int32_t GetClientID() const override { return m_iClientID; }
+    void Connect(const std::string& strHost, uint16_t uIP, bool bReconnect) override;
+    std::string GetHost() const override { return m_strServer; }
+    uint16_t GetPort() const override { return uint16_t(m_iPort); }
+    void SetPyInfo(std::optional<PyInfo> info) override { m_cPyInfo = std::move(info); }
+    std::optional<PyInfo> GetPyInfo() const override { return m_cPyInfo; }
+    void DisConnect() override;
+    bool IsConnect() const override { return m_bConnect; }
+    void LockMsg(bool bLock) override;
+    int32_t GetLockStatus() const override { return m_iLockRef; }
+    int32_t Send(int32_t type, const PackInput& msg) override;
+    int32_t SendRaw(int32_t type, std::span<const uint8_t> oriObj) override;
+    void PumpMsg() override;
+    void PutBackMsg(NetBytes msg) override;
+    void SetListener(IMsgListener* listener) override { m_pMsgListener = listener; }
+    IMsgListener* GetListener() const override { return m_pMsgListener; }
+    void SetUpperPacker(std::shared_ptr<INetPacker> packer) override;
+    std::shared_ptr<INetPacker> GetUpperPacker() const override { return m_pUpperPacker; }
+    void SetCryptor(std::shared_ptr<ICryptor> cryptor) override;
+    std::shared_ptr<ICryptor> GetCryptor() const override { return m_pCryptor; }
+    void SetLowerPacker(std::shared_ptr<INetPacker> packer) override;
+    std::shared_ptr<INetPacker> GetLowerPacker() const override { return m_pLowerPacker; }
+
+    void PutMsg(NetBytes msg) { PutBackMsg(std::move(msg)); }
+    void AddNoLockMsgType(int32_t type);
+    void ClearNoLockMsgType();
+    bool IsNoLockMsg(int32_t type) const;
+    void ClearMsg();
+    void clearNoLockPkg();
+    size_t PendingNoLockCount() const;
+
+    // Owners may take over delivery; the default hands messages to the listener.
+    virtual void OnGameNetMessage(int32_t iMsgType, const NetBytes* pMsg, int32_t len);
+
+    std::string m_strServer;
+    int32_t m_iPort = 0;
+    std::optional<PyInfo> m_cPyInfo;
+    int32_t m_iLockRef = 0;
+    bool m_bConnect = false;
+    bool m_bPy = false;
+    std::shared_ptr<ICryptor> m_pCryptor;
+    std::shared_ptr<INetPacker> m_pUpperPacker;
+    std::shared_ptr<INetPacker> m_pLowerPacker;
+    IMsgListener* m_pMsgListener = nullptr;
+    int32_t m_iClientID = 0;
+    bool m_bReconnect = false;
+
+protected:
+    void PushPkg(Pt pkg) override;
+    bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) override;
+
+private:
+    bool usesProxy() const { return m_cPyInfo && !m_cPyInfo->mPyHost.empty(); }
+    bool startTunnel();
+    void reconnectConnectResult(int32_t r);
+    void dispatch(Pt& pkg);
+    void notify(NetErrorStatus status);
+
+    mutable std::mutex m_cNoLockEvent;  // guards the no-lock queue and set
+    std::deque<Pt> m_cNoLockPackList;
+    std::set<int32_t> m_mapNoLockMsgType;
+};

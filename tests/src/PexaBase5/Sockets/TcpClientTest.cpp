@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
+#include "PexaBase5/AESCrypt.h"
+#include "PexaBase5/CNetUdp.h"
+#include "PexaBase5/CTcpClient.h"
+#include "PexaBase5/CTcpDefCryptor.h"
+#include "PexaBase5/MsgHeadDef.h"
+#include "PexaBase5/NetBindings.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/core/EngineHost.h"
+#include "support/DatagramPeer.h"
+#include "support/FramedServer.h"
+#include "support/ProxyServers.h"
+#include "support/Wait.h"
+
+namespace {
+
+using namespace testsupport;
+
+struct PingReqDef {
+    static constexpr const char* recordName = "PingReqDef";
+    MsgHeadDef head;
+    int32_t iValue = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("head", &PingReqDef::head), field("iValue", &PingReqDef::iValue)};
+    }
+};
+
+struct Event {
+    int32_t type;
+    int32_t status = -1;  // for notices
+    Bytes data;
+};
+
+struct Recorder : IMsgListener {
+    std::vector<Event> events;
+    bool HandleMsg(int32_t, int32_t type, const MsgContent& content, int32_t) override {
+        if (type == -1)
+            events.push_back({type, std::any_cast<int32_t>(content), {}});
+        else
+            events.push_back({type, -1, std::any_cast<NetBytes>(content)});
+        return true;
+    }
+    std::vector<int32_t> types() const {
+        std::vector<int32_t> t;
+        for (const auto& e : events) t.push_back(e.type == -1 ? -100 - e.status : e.type);
+        return t;
+    }
+};
+
+constexpr int32_t kOk = -100 - NES_CONNECT_OK;
+constexpr int32_t kFailed = -100 - NES_CONNECT_FAILED;
+constexpr int32_t kByPeer = -100 - NES_DISCONNECT_RT;
+constexpr int32_t kLocal = -100 - NES_DISCONNECT_LOCALLY;
+
+class TcpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CNetSocket::s_iConnectSettleMs = 5;
+        client.SetListener(&listener);
+        client.SetClientID(7);
+    }
+    // Pumps once per frame until `n` events arrived (bounded).
+    bool pumpUntil(size_t n, Ms timeout = Ms(3000)) {
+        return waitFor([&] {
+            host.step(0.02);
+            client.PumpMsg();
+            return listener.events.size() >= n;
+        }, timeout);
+    }
+    bool queued(size_t n) {
+        return waitFor([&] { return client.PendingPkgCount() + client.PendingNoLockCount() >= n; });
+    }
+    void connect(uint16_t port) {
+        client.Connect("127.0.0.1", port, false);
+        ASSERT_EQ(listener.types(), std::vector<int32_t>{kOk});
+        listener.events.clear();
+    }
+
+    engine::EngineHost host;
+    FramedServer server;
+    Recorder listener;
+    CTcpClient client;
+};
+
+TEST_F(TcpClientTest, SendsFramedRecordsPlainAndEncrypted) {
+    connect(server.port());
+    PingReqDef rec;
+    rec.iValue = 0x0102;
+    EXPECT_EQ(client.Send(9, XRecordRef(rec)), 16);
+    ASSERT_TRUE(server.waitForFrames(1));
+    auto frames = server.frames();
+    EXPECT_FALSE(frames[0].encrypted);
+    EXPECT_EQ(frames[0].payload, (Bytes{3, 9, 0, 0, 0, 0, 0, 0, 0x02, 0x01, 0, 0}));
+
+    client.GetCryptor()->EnableCrypt(true);
+    EXPECT_EQ(client.Send(9, XRecordRef(rec)), 4 + 12 + 16);
+    ASSERT_TRUE(server.waitForFrames(2));
+    frames = server.frames();
+    EXPECT_TRUE(frames[1].encrypted);
+    auto plain = AESCrypt::Decrypt(frames[1].payload, AESCrypt::KEY());
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(*plain, frames[0].payload);
+    EXPECT_EQ(client.Send(9, PackInput{}), -2);
+}
+
+TEST_F(TcpClientTest, DeliversOnePacketPerPumpInArrivalOrderThenThePeerClose) {
+    server.setWritePieces(1, Ms(0));  // every byte its own write
+    server.onConnect({PeerAction::write(concat({outerFrame(message(5, {1})), outerFrame(message(6, {2}))})),
+                      PeerAction::write(outerFrame(message(8))), PeerAction::close()});
+    connect(server.port());
+    ASSERT_TRUE(queued(4));
+    client.PumpMsg();
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{5});
+    EXPECT_EQ(listener.events[0].data, (Bytes{3, 5, 0, 0, 1, 0, 0, 0, 1}));
+    ASSERT_TRUE(pumpUntil(4));
+    EXPECT_EQ(listener.types(), (std::vector<int32_t>{5, 6, 8, kByPeer}));
+    EXPECT_FALSE(client.IsConnect());
+}
+
+TEST_F(TcpClientTest, LockHoldsBackTheLockQueueOnlyAndPutBackComesFirst) {
+    server.onConnect({PeerAction::write(concat({outerFrame(message(5)), outerFrame(message(7)), outerFrame(message(6))}))});
+    client.AddNoLockMsgType(7);
+    connect(server.port());
+    ASSERT_TRUE(queued(3));
+    client.LockMsg(true);
+    client.PumpMsg();
+    client.PumpMsg();
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{7});
+    client.LockMsg(false);
+    client.LockMsg(false);  // below zero: clamped
+    EXPECT_EQ(client.GetLockStatus(), 0);
+    client.PutBackMsg(message(9));
+    for (int i = 0; i < 3; ++i) client.PumpMsg();
+    EXPECT_EQ(listener.types(), (std::vector<int32_t>{7, 9, 5, 6}));
+}
+
+TEST_F(TcpClientTest, GarbageClosesTheConnectionAsALocalClose) {
+    server.onConnect({PeerAction::garbage(8)});
+    connect(server.port());
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kLocal});
+    EXPECT_FALSE(client.hasSocket());
+}
+
+TEST_F(TcpClientTest, SynchronousConnectToAClosedPortFails) {
+    uint16_t closed = 0;
+    {
+        FramedServer gone;
+        closed = gone.port();
+    }
+    client.Connect("127.0.0.1", closed, false);
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kFailed});
+    EXPECT_FALSE(client.IsConnect());
+}
+
+TEST_F(TcpClientTest, AsynchronousConnectReportsThroughThePump) {
+    client.Connect("127.0.0.1", server.port(), true);
+    EXPECT_TRUE(listener.events.empty());
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kOk});
+    EXPECT_TRUE(client.IsConnect());
+    // A push that finds no registered connection sends nothing, so retrying is safe.
+    ASSERT_TRUE(waitFor([&] { return server.push({PeerAction::write(outerFrame(message(4)))}); }));
+    ASSERT_TRUE(pumpUntil(2));
+    EXPECT_EQ(listener.types().back(), 4);
+}
+
+TEST_F(TcpClientTest, AsynchronousConnectGivesUpAtThe61stPollWithoutACompletion) {
+    // A listener that never accepts, with its queue full, leaves further
+    // connects without an answer.
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    acceptor.listen(0);
+    const uint16_t port = acceptor.local_endpoint().port();
+    std::vector<int> fillers;
+    for (int i = 0; i < 4; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        (void)::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+        fillers.push_back(fd);
+    }
+    CTcpClient c;
+    ASSERT_TRUE(c.createReconnect("127.0.0.1", port, CNetSocket::TCP));
+    int polls = 0, r = -1;
+    while (r < 0 && polls < 100) {
+        r = c.AsyncConnectResult();
+        ++polls;
+    }
+    for (int fd : fillers) ::close(fd);
+    if (r == 0) GTEST_SKIP() << "the kernel accepted the connect";
+    EXPECT_EQ(r, 1);
+    EXPECT_EQ(polls, 61);
+}
+
+TEST_F(TcpClientTest, ConnectProxyAsksForCredentialsThenTunnelsAndKeepsTheBytesAfter200) {
+    ConnectProxy proxy;
+    proxy.requireCredentials("u", "p");
+    proxy.sendAfterReply(outerFrame(message(3, {9})));
+    client.SetPyInfo(PyInfo{CNetPy::PY_HTTP, "127.0.0.1", proxy.port(), std::nullopt, std::nullopt});
+    client.Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kFailed}) << "407 without credentials";
+    client.close();
+    listener.events.clear();
+
+    client.SetPyInfo(PyInfo{CNetPy::PY_HTTP, "127.0.0.1", proxy.port(), std::string("u"), std::string("p")});
+    client.Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kOk});
+    ASSERT_TRUE(pumpUntil(2));
+    EXPECT_EQ(listener.types()[1], 3) << "bytes that came with the 200 reply";
+    PingReqDef rec;
+    EXPECT_GT(client.Send(12, XRecordRef(rec)), 0);
+    ASSERT_TRUE(server.waitForFrames(1));
+    EXPECT_EQ(server.frames()[0].type(), 12);
+}
+
+TEST_F(TcpClientTest, SocksProxiesOpenTunnels) {
+    Socks5Proxy socks5;
+    socks5.requireCredentials("user", "secret");
+    Socks4Proxy socks4;
+    struct Case {
+        PyInfo info;
+        const char* name;
+    };
+    for (const Case& c : {Case{{CNetPy::PY_SOCKS5, "127.0.0.1", socks5.port(), std::string("user"), std::string("secret")}, "socks5"},
+                          Case{{CNetPy::PY_SOCKS4, "127.0.0.1", socks4.port(), std::nullopt, std::nullopt}, "socks4a"}}) {
+        CTcpClient viaProxy;
+        Recorder events;
+        viaProxy.SetListener(&events);
+        viaProxy.SetPyInfo(c.info);
+        viaProxy.Connect("127.0.0.1", server.port(), false);
+        ASSERT_TRUE(waitFor([&] {
+            viaProxy.PumpMsg();
+            return !events.events.empty();
+        })) << c.name;
+        EXPECT_EQ(events.types(), std::vector<int32_t>{kOk}) << c.name;
+        PingReqDef rec;
+        EXPECT_GT(viaProxy.Send(21, XRecordRef(rec)), 0);
+    }
+    ASSERT_TRUE(server.waitForFrames(2));
+    EXPECT_EQ(server.frames()[0].type(), 21);
+    ASSERT_TRUE(socks5.waitForHandshakes(1));
+    EXPECT_EQ(socks5.handshakes()[0].user, "user");
+}
+
+TEST_F(TcpClientTest, SilentProxyFailsAtTheHandshakeDeadline) {
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::acceptor silent(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+    boost::asio::ip::tcp::socket held(io);
+    std::thread acceptor([&] {
+        boost::system::error_code ec;
+        silent.accept(held, ec);
+    });
+    client.SetPyInfo(PyInfo{CNetPy::PY_HTTP, "127.0.0.1", silent.local_endpoint().port(), std::nullopt, std::nullopt});
+    client.Connect("127.0.0.1", 1, false);
+    acceptor.join();
+    client.PumpMsg();
+    EXPECT_TRUE(listener.events.empty());
+    host.step(1.9);
+    client.PumpMsg();
+    EXPECT_TRUE(listener.events.empty());
+    host.step(0.2);
+    client.PumpMsg();
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kFailed});
+    EXPECT_FALSE(client.hasSocket());
+}
+
+TEST(CNetUdpTest, QueuesDatagramsWithTheirSenderAndDropsStrangersOnceTheServerIsNamed) {
+    engine::EngineHost host;
+    DatagramPeer server, stranger;
+    CNetUdp udp;
+    ASSERT_TRUE(udp.Open("127.0.0.1", 0));
+    const uint16_t port = udp.localPort();
+    ASSERT_NE(port, 0);
+    ASSERT_TRUE(server.sendTo(port, {1, 2, 3}));
+    ASSERT_TRUE(waitFor([&] { return udp.PendingPkgCount() == 1; }));
+    auto pkg = udp.PopPkg();
+    EXPECT_EQ(pkg->data, (Bytes{1, 2, 3}));
+    EXPECT_EQ(pkg->addr.port(), server.port());
+
+    udp.SetAcceptedPeer(pkg->addr);
+    ASSERT_TRUE(stranger.sendTo(port, {4}));
+    ASSERT_TRUE(server.sendTo(port, {5}));
+    ASSERT_TRUE(waitFor([&] { return udp.PendingPkgCount() == 1; }));
+    EXPECT_EQ(udp.PopPkg()->data, Bytes{5});
+    EXPECT_EQ(udp.send(Bytes{6}, "127.0.0.1", server.port()), 1);
+    EXPECT_TRUE(server.waitForDatagrams(1));
+    EXPECT_EQ(udp.send(Bytes{}, "127.0.0.1", server.port()), -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NetBindingsTest, ScriptsDriveAClientThroughItsBoundSurface) {
+    engine::EngineHost host;
+    RegisterNetBindings();
+    testsupport::FramedServer server;
+    CNetSocket::s_iConnectSettleMs = 5;
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    ASSERT_TRUE(lua->doString("client = CTcpClient()\n"
+                 "client:Connect('127.0.0.1', " + std::to_string(server.port()) + ", false)\n"
+                 "ok = client:IsConnect()\n"
+                 "sent = client:SendRaw(0, '\\3\\5\\0\\0\\0\\0\\0\\0')\n"
+                 "status = NetErrorStatus.NES_DISCONNECT_RT\n"));
+    EXPECT_EQ(lua->global("ok").asBool(), true);
+    EXPECT_EQ(lua->global("sent").asInt(), 12);
+    EXPECT_EQ(lua->global("status").asInt(), 2);
+    ASSERT_TRUE(server.waitForFrames(1));
+    EXPECT_EQ(server.frames()[0].type(), 5);
+    lua->close();
+}
+
+}  // namespace
