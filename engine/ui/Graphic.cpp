@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,7 +49,7 @@ void Graphic::setMaterialDirty() {
 }
 
 void Graphic::setLayoutDirty() {
-    if (RectTransform* rt = rectTransform()) rt->notifyRectChanged();
+    LayoutRebuilder::markLayoutForRebuild(rectTransform());
 }
 
 void Graphic::setAllDirty() {

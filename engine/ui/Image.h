@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ class Texture;
 enum class ImageType { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
 enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
 
-class Image : public ClippableGraphic {
+class Image : public ClippableGraphic, public ILayoutElement {
 public:
     std::shared_ptr<Sprite> sprite() const { return sprite_; }
     void setSprite(std::shared_ptr<Sprite> s);
@@ -38,8 +39,10 @@ public:
     float pixelsPerUnit() const;
     // Size delta = the sprite's size in canvas units (no-op without a sprite).
     void setNativeSize();
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float minWidth() const override { return 0; }
+    float minHeight() const override { return 0; }
+    float preferredWidth() const override;
+    float preferredHeight() const override;
     std::shared_ptr<Texture> mainTexture() const override;
 
 protected:

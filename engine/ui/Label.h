@@ -17,6 +17,7 @@
 
 #include "engine/lua/Callback.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {
 
@@ -89,7 +90,7 @@ struct TextLayout {
     void appendQuads(UiMeshBuilder& b, Color32 color, float fontSize, float scale, Vector2 offset) const;
 };
 
-class Label : public ClippableGraphic {
+class Label : public ClippableGraphic, public ILayoutElement {
 public:
     const std::string& text() const { return text_; }
     void setText(std::string t);
@@ -107,8 +108,10 @@ public:
     VerticalWrap verticalOverflow = VerticalWrap::Truncate;
 
     // Width of the text unwrapped; height wrapped at the current width.
-    float preferredWidth() const;
-    float preferredHeight() const;
+    float minWidth() const override { return 0; }
+    float minHeight() const override { return 0; }
+    float preferredWidth() const override;
+    float preferredHeight() const override;
     // Layout in the current rect (as drawn at the last rebuild when one ran).
     TextLayout layout() const;
     // Canvas scale factor (1 without a canvas).
