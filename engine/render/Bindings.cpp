@@ -207,6 +207,7 @@ void registerParticles() {
 
 void registerRenderBindings() {
     registerCoreBindings();
+    registerMaterialKind();
     reg::runOnce("engine.render", [] {
         registerCamera();
         registerMaterials();

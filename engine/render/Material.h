@@ -2,6 +2,14 @@
 // Material: a shader name with typed properties keyed by propertyId (the name
 // hash), keywords and a render queue. Copies (instances) are named
 // "<original>(Clone)". Shaders::find answers only registered names.
+//
+// Materials are assets: an ".asset.json" fixture of type "Material" reads
+//   {"type": "Material", "shader": name, "renderQueue": n,
+//    "floats": {prop: x}, "ints": {prop: n}, "colors": {prop: [r,g,b,a]},
+//    "vectors": {prop: [x,y,z,w]}, "textures": {prop: asset name},
+//    "keywords": [name, ...]}
+// (registerMaterialKind installs the decoder; textures resolve within the same
+// bundle or resource root; a wrong kind of value or an unknown texture fails the load).
 #include <map>
 #include <memory>
 #include <set>
@@ -9,6 +17,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -33,14 +42,13 @@ std::shared_ptr<Shader> add(std::string name);
 void clear();
 }  // namespace Shaders
 
-class Material : public Object {
+class Material : public Asset {
 public:
     explicit Material(std::string shaderName, std::string name = "");
+    std::string_view typeName() const override { return "Material"; }
     // A copy named "<original>(Clone)".
     std::shared_ptr<Material> instance() const;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
     const std::string& shaderName() const { return shader_; }
     void setShaderName(std::string s) { shader_ = std::move(s); }
     int renderQueue = 3000;
@@ -69,7 +77,6 @@ public:
 
 private:
     std::string shader_;
-    std::string name_;
     std::map<int32_t, float> floats_;
     std::map<int32_t, int> ints_;
     std::map<int32_t, Color> colors_;
@@ -77,6 +84,9 @@ private:
     std::map<int32_t, std::shared_ptr<Texture>> textures_;
     std::set<std::string> keywords_;
 };
+
+// Registers the "Material" asset kind (idempotent).
+void registerMaterialKind();
 
 // Per-renderer overrides of material properties.
 class PropertyBlock {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetKinds.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -257,6 +258,50 @@ TEST(QualityTest, LevelsClampToTheTable) {
     Quality::setLevel(-3);
     EXPECT_EQ(Quality::level(), 0);
     Quality::reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MaterialKindTest, FixturesDecodeAndBadOnesAreRefused) {
+    registerRenderBindings();
+    auto tex = std::make_shared<Texture>("noise", 4, 4);
+    assets::DecodeContext ctx;
+    ctx.file = "mats/glow.asset.json";
+    ctx.resolve = [&](std::string_view n) -> AssetPtr { return n == "noise" ? tex : nullptr; };
+    auto bytes = [](const std::string& s) { return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(s.data()), s.size()); };
+    const std::string good = R"({"type": "Material", "shader": "FX/Glow", "renderQueue": 3100,
+        "floats": {"_Power": 2.5}, "ints": {"_Mode": 3}, "colors": {"_Color": [1, 0, 0, 0.5]},
+        "vectors": {"_Dir": [0, 1, 0, 0]}, "textures": {"_NoiseTex": "noise"}, "keywords": ["GLOW_ON"]})";
+    std::string error;
+    auto asset = assets::decode("Material", "glow", bytes(good), ctx, error);
+    auto m = std::dynamic_pointer_cast<Material>(asset);
+    ASSERT_TRUE(m) << error;
+    EXPECT_EQ(m->name(), "glow");
+    EXPECT_EQ(m->shaderName(), "FX/Glow");
+    EXPECT_EQ(m->renderQueue, 3100);
+    EXPECT_FLOAT_EQ(m->getFloat(propertyId("_Power")), 2.5f);
+    EXPECT_EQ(m->getInt(propertyId("_Mode")), 3);
+    EXPECT_TRUE(m->color().equalsExactly(Color(1, 0, 0, 0.5f)));
+    EXPECT_EQ(m->getTexture(propertyId("_NoiseTex")), tex);
+    EXPECT_TRUE(m->isKeywordEnabled("GLOW_ON"));
+
+    const char* bad[] = {
+        R"({"type": "Material"})",
+        R"({"type": "Material", "shader": 5})",
+        R"({"type": "Material", "shader": "S", "colors": {"_Color": [1, 0]}})",
+        R"({"type": "Material", "shader": "S", "floats": {"_X": "big"}})",
+        R"({"type": "Material", "shader": "S", "textures": {"_T": "missing"}})",
+        R"({"type": "Material", "shader": "S", "keywords": "ON"})",
+        R"({"type": "Material", "shader": "S", "renderQueue": 1.5})",
+        R"({"type": "Material", "shader": )",
+    };
+    for (const char* b : bad) {
+        error.clear();
+        EXPECT_EQ(assets::decode("Material", "x", bytes(b), ctx, error), nullptr) << b;
+        EXPECT_FALSE(error.empty()) << b;
+    }
 }
 
 }  // namespace
