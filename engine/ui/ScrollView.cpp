@@ -220,8 +220,9 @@ void ScrollView::settle() {
             velocity_ = Vector2::lerp(velocity_, moved, math::clamp01(dt * 10));
         }
     }
-    if (!hasPrev_ || !(view_ == prevView_) || !(contentBox_ == prevContent_) ||
-        !c->anchoredPosition().equalsExactly(prevPosition_)) {
+    auto boxMoved = [](const Box& a, const Box& b) { return differs(a.min, b.min) || differs(a.max, b.max); };
+    if (!hasPrev_ || boxMoved(view_, prevView_) || boxMoved(contentBox_, prevContent_) ||
+        differs(c->anchoredPosition(), prevPosition_)) {
         updateScrollbars(offset);
         onValueChanged.invoke(normalizedPosition());
         updateBounds();

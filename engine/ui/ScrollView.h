@@ -18,7 +18,7 @@
 //     larger component).
 // A position within squared distance 1e-10 of the current one is not set.
 // onValueChanged(normalizedPosition) fires in the settle pass when the
-// position or the bounds changed.
+// position or the bounds moved (by a squared distance of 1e-10 or more).
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
@@ -92,7 +92,6 @@ protected:
         Vector2 min, max;
         Vector2 size() const { return max - min; }
         Vector2 center() const { return (min + max) * 0.5f; }
-        bool operator==(const Box& o) const { return min.equalsExactly(o.min) && max.equalsExactly(o.max); }
     };
     void updateBounds() const;
     Vector2 calculateOffset(Vector2 delta) const;
