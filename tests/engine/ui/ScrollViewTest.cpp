@@ -31,6 +31,16 @@ protected:
         frame();
     }
     float y() const { return content->anchoredPosition().y; }
+    // Press, start a drag 10 px down, then drag 50 px further (past the top edge).
+    void pullDownBy50() {
+        mouseTo(400, 300);
+        press();
+        frame();
+        mouseTo(400, 290);
+        frame();
+        mouseTo(400, 240);
+        frame();
+    }
 
     RectTransform* view = nullptr;
     RectTransform* content = nullptr;
@@ -71,13 +81,7 @@ TEST_F(ScrollViewMotion, DragThenInertiaDecaysOnUnscaledTime) {
 }
 
 TEST_F(ScrollViewMotion, PulledPastTheEdgeGivesWayThenReturnsElastically) {
-    mouseTo(400, 300);
-    press();
-    frame();
-    mouseTo(400, 290);
-    frame();
-    mouseTo(400, 240);
-    frame();
+    pullDownBy50();
     // 50 past the top edge of a 100 tall view: RubberDelta = (1 - 1/1.275) x 100.
     EXPECT_NEAR(y(), -21.5686f, 1e-3);
     release();
@@ -94,13 +98,7 @@ TEST_F(ScrollViewMotion, PulledPastTheEdgeGivesWayThenReturnsElastically) {
 
 TEST_F(ScrollViewMotion, ClampedViewsStopAtTheEdgeAndWheelScrolls) {
     sv->movementType = MovementType::Clamped;
-    mouseTo(400, 300);
-    press();
-    frame();
-    mouseTo(400, 290);
-    frame();
-    mouseTo(400, 240);
-    frame();
+    pullDownBy50();
     EXPECT_FLOAT_EQ(y(), 0);
     release();
     frame();
