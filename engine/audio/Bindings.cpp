@@ -20,6 +20,7 @@ struct ValueConv<std::shared_ptr<AudioClip>> {
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/EventAudio.h"
+#include "engine/assets/Bindings.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -144,6 +145,7 @@ void registerEventAudio() {
 
 void registerAudioBindings() {
     registerCoreBindings();
+    registerAssetBindings();
     installAudioClock();
     reg::runOnce("engine.audio", [] {
         registerSources();

@@ -358,7 +358,6 @@ struct EventAudio::Impl {
         float fade = 1;
         if (inst.state == PlaybackState::Stopping && d->def.fadeOutMs > 0)
             fade = static_cast<float>(std::clamp(1.0 - inst.fadeElapsedMs / d->def.fadeOutMs, 0.0, 1.0));
-        if (inst.state == PlaybackState::Stopped) fade = 0;
         return inst.volume * fade * factor;
     }
 

@@ -18,6 +18,7 @@ struct ValueConv<std::shared_ptr<VideoClip>> {
 };
 }  // namespace engine
 
+#include "engine/assets/Bindings.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -152,6 +153,7 @@ void registerMediaPlayer() {
 
 void registerVideoBindings() {
     registerCoreBindings();
+    registerAssetBindings();
     registerRenderBindings();
     installVideoClock();
     reg::runOnce("engine.video", [] {

@@ -150,8 +150,9 @@ void VideoPlayer::step() {
     if (!pendingError_.empty()) {
         std::string message = std::move(pendingError_);
         pendingError_.clear();
+        unprepare();  // a player in error cannot go on
         errorReceived(this, message);
-        if (!self) return;
+        return;
     }
     if (preparing_ && detail::timeState().frameSerial >= prepareDue_) {
         preparing_ = false;

@@ -24,7 +24,8 @@
 //   stop() unprepares: frame -1, time 0, not playing.
 // - Time runs on unscaled time unless timeUpdateMode is GameTime.
 // - playOnAwake plays when the player is enabled; disabling stops it.
-// - injectError(message) sends errorReceived in the next video phase (tests).
+// - injectError(message) sends errorReceived in the next video phase (tests);
+//   like any error it leaves the player unprepared.
 #include <cstdint>
 #include <memory>
 #include <string>

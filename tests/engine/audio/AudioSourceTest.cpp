@@ -6,6 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -166,7 +167,11 @@ TEST(AudioSource, PlayWithoutAClipDoesNothingAndAResetStopsPlayingSources) {
     src->play();
     AudioConfiguration bad;
     bad.sampleRate = 0;
+    log::setStderrEnabled(false);
+    log::LogCapture capture;
     EXPECT_FALSE(AudioSettings::reset(bad));
+    EXPECT_EQ(capture.count(log::Level::Error, "audio configuration refused"), 1u);
+    log::setStderrEnabled(true);
     EXPECT_TRUE(src->isPlaying());
     AudioConfiguration config;
     config.dspBufferSize = 256;

@@ -5,6 +5,7 @@
 #include "engine/audio/EventAudio.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
 using namespace engine;

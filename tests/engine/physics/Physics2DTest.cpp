@@ -68,14 +68,14 @@ TEST(Body2D, BodyKindsAndRemovalDecideWhatMoves) {
         body->velocity = {0, 1};
         host.step(0.1);
         EXPECT_NEAR(obj->transform()->position().y, c.y, 1e-5) << static_cast<int>(c.type) << " " << c.gravityScale;
-        obj->destroyNow();
+        destroyNow(obj);
     }
     // Removed at run time: the object stays where it was.
     auto* obj = SceneObject::create("icon");
     auto* body = obj->add<Body2D>();
     host.step(0.1);
     float y = obj->transform()->position().y;
-    body->destroyNow();
+    destroyNow(body);
     host.stepFrames(3, 0.1);
     EXPECT_FLOAT_EQ(obj->transform()->position().y, y);
 }

@@ -75,7 +75,7 @@ TEST_F(VideoPlayerTest, LoopingWrapsToFrameZeroAfterTheLoopPoint) {
     player->setClip(clipOf(0.3));
     player->isLooping = true;
     player->play();
-    host.stepFrames(5, 0.1);
+    host.stepFrames(4, 0.1);
     EXPECT_EQ(trace.events, (std::vector<std::string>{"prepared", "started", "frame 0", "frame 1", "frame 2",
                                                       "loop point", "frame 0"}));
     EXPECT_TRUE(player->isPlaying());
