@@ -21,6 +21,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 namespace halltest {
 
@@ -68,7 +69,7 @@ class HallTest : public ::testing::Test {
 protected:
     HallTest() {
         registerHallBaseBindings();
-        engine::Platform::reset();
+        engine::Platform::reset().setSandbox(sandbox.path());
         Bs_HallServices::reset();
         Bs_HallServices::loadTextAsset = [this](const std::string& path) -> std::optional<std::string> {
             requested.push_back(path);
@@ -118,6 +119,7 @@ protected:
         return Bs_LuaManager::getLuaSvr();
     }
 
+    testsupport::TempDir sandbox{"hall_base"};
     engine::EngineHost host;
     std::map<std::string, std::string> scripts;
     std::vector<std::string> requested;
