@@ -32,7 +32,11 @@ Lua_GameLogic::~Lua_GameLogic() {
 void Lua_GameLogic::Initialise() {
     LuaSessionCore::Initialise();
     m_pSelf = this;
-    gameVersion = CPlatformAPI::sharedInst().GetSelfAppVersion();
+    try {
+        gameVersion = CPlatformAPI::sharedInst().GetSelfAppVersion();
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("Initialise: no app version: ") + e.what());
+    }
 }
 
 Lua_GroupLogic* Lua_GameLogic::GenAllStack() { return new Lua_GroupLogic(*this); }
