@@ -51,8 +51,9 @@ void bindLuaHost() {
     reg::Class<Bs_Tools>("Bs_Tools")
         .staticMethod("AddLuaErrorDelegate", [](LuaHost* svr) { Bs_Tools::AddLuaErrorDelegate(svr); })
         .staticMethod("getTxtAsset",
-                      [](const std::string& path) {
-                          auto text = Bs_Tools::getTxtAsset(path);
+                      [](const engine::Value& path) {
+                          if (path.isNil()) return engine::Value();
+                          auto text = Bs_Tools::getTxtAsset(path.toString());
                           return text ? engine::Value(*text) : engine::Value();
                       })
         .staticMethod("getLuaSvr", [] { return Bs_Tools::getLuaSvr(); })

@@ -229,9 +229,13 @@ TEST_F(SceneRelay, ChangeGameSkipsRecordsReportAndLoadFlag) {
 }
 
 TEST_F(SceneRelay, PlayReportOncePerStoredDayWindow) {
+    // 2023-11-14 22:13:20 UTC, local zone +8.
+    engine::WallClock::setEpochUnixMs(1'700'000'000'000);
+    engine::WallClock::setZoneOffsetMinutes(480);
+    auto restore = engine::scopeGuard([] { engine::WallClock::useSystem(); });
     AppInfo::iUserId = 321;
     const std::string key = "last_play_game_time_321";
-    // Local seconds since 0001-01-01, low 32 bits as signed.
+    // Local seconds since 0001-01-01, low 32 bits read as signed.
     auto nowStored = [] {
         int64_t s = engine::WallClock::localTicks() / engine::WallClock::kTicksPerSecond;
         return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(s)));
@@ -239,15 +243,18 @@ TEST_F(SceneRelay, PlayReportOncePerStoredDayWindow) {
     Bs_GameLoader::recordPlayGame();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0], "play_game {\"user_id\":\"321\"}");
-    EXPECT_EQ(S::getKey(key), nowStored());
-    Bs_GameLoader::recordPlayGame();  // same window
+    int32_t first = nowStored();
+    EXPECT_EQ(S::getKey(key), first);
+    engine::WallClock::advance(60);  // same window
+    Bs_GameLoader::recordPlayGame();
     EXPECT_EQ(events.size(), 1u);
-    // A stored value one window back (in the truncated count) reports again and is overwritten.
-    int32_t now = nowStored();
-    S::setKey(key, now > 0 ? now - 86400 * 2 : now + 86400 * 2);
+    EXPECT_EQ(S::getKey(key), first);
+    // A day later the stored count is in another window: reported and overwritten.
+    engine::WallClock::advance(86400);
     Bs_GameLoader::recordPlayGame();
     EXPECT_EQ(events.size(), 2u);
-    EXPECT_EQ(S::getKey(key), now);
+    EXPECT_EQ(S::getKey(key), nowStored());
+    EXPECT_NE(S::getKey(key), first);
 }
 
 TEST_F(SceneRelay, ReloadAndTestLogin) {
