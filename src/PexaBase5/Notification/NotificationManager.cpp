@@ -22,8 +22,10 @@ NotificationManager* NotificationManager::Instance() {
 
 void NotificationManager::onCreate() {
     m_notification = s_makeNotification ? s_makeNotification() : std::make_unique<AndroidNotification>();
-    startTask(m_notification->RequestAuthorization());
 }
+
+// Tasks run only on an active component: the request starts before the first frame.
+void NotificationManager::onStart() { startTask(m_notification->RequestAuthorization()); }
 
 void NotificationManager::onDestroy() {
     if (s_instance.get() == this) s_instance = nullptr;

@@ -49,6 +49,7 @@ public:
     void OnApplicationPause(bool pause);
 
     void onCreate() override;
+    void onStart() override;
     void onAppPause(bool paused) override { OnApplicationPause(paused); }
     void onDestroy() override;
 

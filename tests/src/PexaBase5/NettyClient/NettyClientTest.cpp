@@ -287,6 +287,7 @@ TEST_F(NettyProxyTest, RefusedTunnelOrNoProxyGiveFalse) {
     connects.clear();
     proxies.clear();
     client->Connect();
+    ASSERT_TRUE(frames([&] { return !connects.empty(); }));
     EXPECT_EQ(connects, std::vector<bool>{false});
 }
 

@@ -92,9 +92,11 @@ TEST_F(NotificationTest, ClearAllCancelsExactlyTheKnownIds) {
 }
 
 TEST_F(NotificationTest, MissingAndroidClassReachesTheCaller) {
-    side->removeClass(kAlarm);
     AndroidNotification n;
-    EXPECT_THROW(n.Unregister(1), engine::PlatformError);
+    side->failWith(kAlarm, "Unregister", "java.lang.NoSuchMethodError");
+    EXPECT_THROW(n.ClearAll(), engine::PlatformError);
+    side->removeClass(kAlarm);
+    EXPECT_THROW(AndroidNotification(), engine::PlatformError);
     NotificationManager::DefaultNotification none;
     EXPECT_FALSE(none.IsNotificationsEnabled());
     EXPECT_NO_THROW(none.ClearAll());

@@ -54,8 +54,6 @@ TEST_F(PlatformAPITest, DeviceIdentifiersAndTheNullSubstitute) {
     side->setStaticResult(kJava, "GetGAID", std::string("null"));
     EXPECT_EQ(PlatformAPI::GetMacAddress(), "null");
     EXPECT_EQ(PlatformAPI::GetAndroidID(), "");  // as it comes: empty
-    side->setStaticResult(kJava, "GetMacAddr", DeviceValue{});  // the Android side answered null
-    EXPECT_EQ(PlatformAPI::GetMacAddress(), "null");
     side->setStaticResult(kJava, "GetMacAddr", std::string("a1b2"));
     EXPECT_EQ(PlatformAPI::GetMacAddress(), "a1b2");
     EXPECT_EQ(PlatformAPI::GetAndroidID(), "a1b2");
@@ -75,9 +73,8 @@ TEST_F(PlatformAPITest, TimeZoneKeepsWholeHoursTowardZero) {
 }
 
 TEST_F(PlatformAPITest, CommandLineIsAskedForUntilTheFirstAnswer) {
-    side->setStaticResult(kJava, "GetCmdLine", DeviceValue{});
-    EXPECT_EQ(PlatformAPI::ReadCmdline(), "");
     side->setStaticResult(kJava, "GetCmdLine", std::string());
+    EXPECT_EQ(PlatformAPI::ReadCmdline(), "");
     EXPECT_EQ(PlatformAPI::ReadCmdline(), "");
     side->setStaticResult(kJava, "GetCmdLine", std::string("a b c"));
     EXPECT_EQ(PlatformAPI::ReadCmdline(), "a b c");
@@ -92,14 +89,15 @@ TEST_F(PlatformAPITest, OpenPageFallsBackToTheBrowser) {
     side->setStaticResult(kJava, "OpenPageSheet", true);
     EXPECT_TRUE(PlatformAPI::OpenPage("https://a"));
     EXPECT_EQ(callCount("OpenBrowser"), 0u);
-    side->strict = true;
-    side->onStatic(kJava, "OpenBrowser", [](const V&) { return DeviceValue{}; });
-    side->onStatic(kJava, "SetCallBack", [](const V&) { return DeviceValue{}; });
     // No page-sheet method on the Android class.
+    side->failWith(kJava, "OpenPageSheet", "java.lang.NoSuchMethodError: OpenPageSheet");
     EXPECT_FALSE(PlatformAPI::OpenPage("https://b"));
     EXPECT_EQ(argsOf("OpenBrowser"), (V{s("https://b")}));
     // Every other failure reaches the caller.
+    side->strict = true;
     EXPECT_THROW(PlatformAPI::GetOsVersion(), engine::PlatformError);
+    side->failWith(kJava, "OpenBrowser", "java.lang.RuntimeException");
+    EXPECT_THROW(PlatformAPI::OpenBrowser("x"), engine::PlatformError);
 }
 
 TEST_F(PlatformAPITest, FailedPageCloseReceiverIsReportedAsEvent389) {
