@@ -19,6 +19,7 @@ struct ValueConv<std::shared_ptr<AudioClip>> {
 }  // namespace engine
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/BankAsset.h"
 #include "engine/audio/EventAudio.h"
 #include "engine/assets/Bindings.h"
 #include "engine/core/Bindings.h"
@@ -56,6 +57,7 @@ void registerSources() {
 }
 
 void registerEventAudio() {
+    reg::Class<BankAsset>("Bank").base<Asset>().prop("json", &BankAsset::json);
     reg::Enum<PlaybackState>("PlaybackState")
         .value("Playing", PlaybackState::Playing)
         .value("Sustaining", PlaybackState::Sustaining)
@@ -116,6 +118,17 @@ void registerEventAudio() {
                               return false;
                           }
                       })
+        .staticMethod("LoadBankFromAsset",
+                      [](BankAsset* bank) {
+                          try {
+                              if (!bank) throw AudioError("no bank asset");
+                              EventAudio::shared().loadBankMemory(bank->bytes());
+                              return true;
+                          } catch (const AudioError& e) {
+                              ENGINE_LOG_ERROR("{}", e.what());
+                              return false;
+                          }
+                      })
         .staticMethod("LoadBankAsync", [](const std::string& name) { EventAudio::shared().loadBankAsync(name); })
         .staticMethod("IsBankLoaded", [](const std::string& name) { return EventAudio::shared().isBankLoaded(name); })
         .staticMethod("GetBankState", [](const std::string& name) { return EventAudio::shared().bankState(name); })
@@ -147,6 +160,7 @@ void registerAudioBindings() {
     registerCoreBindings();
     registerAssetBindings();
     installAudioClock();
+    registerBankKind();
     reg::runOnce("engine.audio", [] {
         registerSources();
         registerEventAudio();

@@ -490,6 +490,8 @@ std::string EventAudio::loadBankMemory(std::span<const uint8_t> bytes, bool load
     return name;
 }
 
+std::string EventAudio::bankName(std::span<const uint8_t> bytes) { return parseBank(bytes).name; }
+
 void EventAudio::loadBankAsync(const std::string& name, bool loadSamples) {
     installAudioClock();
     auto it = impl_->banks.find(name);

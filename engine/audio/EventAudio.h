@@ -161,6 +161,8 @@ public:
     void loadBank(const std::string& name, bool loadSamples = false);
     // Returns the bank's name.
     std::string loadBankMemory(std::span<const uint8_t> bytes, bool loadSamples = false);
+    // The name a bank description gives itself; throws AudioError when the bytes are not one.
+    static std::string bankName(std::span<const uint8_t> bytes);
     void loadBankAsync(const std::string& name, bool loadSamples = false);
     BankState bankState(const std::string& name) const;
     bool isBankLoaded(const std::string& name) const { return bankState(name) == BankState::Loaded; }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/assets/AssetKinds.h"
+#include "engine/audio/BankAsset.h"
 #include "engine/audio/EventAudio.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -205,6 +207,20 @@ TEST_F(EventAudioTest, InstancesRunOnTheClockAndReleasedOnesFreeThemselves) {
     host.stepFrames(50, 0.1);
     EXPECT_EQ(amb.playbackState(), PlaybackState::Playing);
     EXPECT_EQ(amb.description().lengthMs(), 0);
+}
+
+TEST_F(EventAudioTest, BankFixturesDecodeAsAssetsNamedByTheirFile) {
+    registerBankKind();
+    auto bytes = [](const std::string& s) { return std::vector<uint8_t>(s.begin(), s.end()); };
+    std::string error;
+    auto ok = assets::decode("Bank", "Lobby", bytes(R"({"type": "Bank", "buses": ["bus:/"]})"), {}, error);
+    ASSERT_TRUE(ok) << error;
+    auto* bank = dynamic_cast<BankAsset*>(ok.get());
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(audio().loadBankMemory(bank->bytes()), "Lobby");
+    EXPECT_TRUE(audio().getBus("bus:/").isValid());
+    EXPECT_EQ(assets::decode("Bank", "Bad", bytes(R"({"type": "Bank", "events": [7]})"), {}, error), nullptr);
+    EXPECT_NE(error.find("without a path"), std::string::npos) << error;
 }
 
 TEST_F(EventAudioTest, BankStateIsSharedByEveryUser) {
