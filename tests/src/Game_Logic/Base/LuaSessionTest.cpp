@@ -117,7 +117,7 @@ TEST_F(LuaSession, PromptSitDownAndRoomAnswers) {
     session.needPromptHandler = [](int32_t id) { return engine::AsHandled{id == 96}; };
     EXPECT_TRUE(session.NeedPrompt(96));
 
-    EXPECT_FALSE(session.CallSitdownOK());
+    EXPECT_FALSE(session.CallSitdownOK(3, 1));
     session.CallSitdownFailed(5);
     EXPECT_EQ(box.messages().back(), "base.msgbox.sitdown.unknow 5");
     EXPECT_EQ(session.GetMaxPlayers(), 7);
