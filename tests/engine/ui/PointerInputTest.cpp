@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -90,6 +91,12 @@ TEST_F(PointerInput, TopMostTargetGetsThePressAndClicksCount) {
     EXPECT_EQ(hits[0].object.get(), cover);
     EXPECT_EQ(hits[1].object.get(), front->sceneObject());
     EXPECT_EQ(hits[2].object.get(), back->sceneObject());
+    // A higher sorting layer beats any order on a lower one.
+    SortingLayers::add("Popups");
+    canvas->setSortingLayerName("Popups");
+    canvas->setSortingOrder(-10);
+    EXPECT_EQ(UiInput::current().raycastAll({400, 300})[0].object.get(), front->sceneObject());
+    SortingLayers::reset();
 }
 
 TEST_F(PointerInput, DraggingCancelsTheClickAndFollowsThePointer) {
