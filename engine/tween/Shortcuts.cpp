@@ -207,14 +207,16 @@ void PathTweener::write(float eased) {
     int reached = 0;
     for (size_t i = 1; i < cumulative_.size(); ++i)
         if (d >= cumulative_[i] - 1e-6f) reached = static_cast<int>(i);
-    if (reached != lastWaypoint_) {
-        lastWaypoint_ = reached;
-        if (onWaypoint_) {
-            try {
-                onWaypoint_(reached);
-            } catch (const std::exception& e) {
-                ENGINE_LOG_ERROR("tween callback failed: {}", e.what());
-            }
+    // Every waypoint passed in this write, in order (a long step passes several).
+    const int first = reached > lastWaypoint_ ? lastWaypoint_ + 1 : reached;
+    const bool changed = reached != lastWaypoint_;
+    lastWaypoint_ = reached;
+    for (int i = first; changed && i <= reached; ++i) {
+        if (!onWaypoint_) break;
+        try {
+            onWaypoint_(i);
+        } catch (const std::exception& e) {
+            ENGINE_LOG_ERROR("tween callback failed: {}", e.what());
         }
     }
 }

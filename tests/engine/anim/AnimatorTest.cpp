@@ -82,7 +82,7 @@ protected:
     void SetUp() override {
         registerAnimBindings();
         reg::runOnce("test.anim", [] {
-            reg::Class<Recorder>("AnimTestRecorder").base<StateBehaviour>().field("label", &Recorder::label);
+            reg::Class<Recorder>("AnimTestRecorder").base<StateBehaviour>().field("label", &Recorder::label, reg::serialized);
             reg::Class<StepCounter>("AnimTestCounter")
                 .base<Component>()
                 .method("OnStep", &StepCounter::onStep, reg::message)
@@ -255,6 +255,7 @@ TEST_F(AnimatorTest, TriggersAcrossActivation) {
 class ClipPlayerTest : public AnimatorTest {};
 
 TEST_F(ClipPlayerTest, PlaysStopsAtTheEndAndQueues) {
+    animator->setEnabled(false);  // only the clip player writes the journal here
     auto* o = SceneObject::create("legacy");
     auto* rec = o->add<StepCounter>();
     auto* p = o->add<ClipPlayer>();

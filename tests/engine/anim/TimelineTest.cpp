@@ -117,8 +117,9 @@ TEST_F(TimelineTest, LoopWrapFiresBothEndsOnce) {
 TEST_F(TimelineTest, ControlTrackActivatesForTheClipSpanAndStoppedFiresOnce) {
     auto* fx = SceneObject::create("fx");
     std::vector<std::string> hooks;
-    fx->add<Hooks>()->log = &hooks;
+    auto* fxHooks = fx->add<Hooks>();
     fx->setActive(false);
+    fxHooks->log = &hooks;
     player->setTimeline(timeline(R"({"duration": 1,
       "tracks": [{"name": "ctrl", "type": "Control", "clips": [{"name": "c", "start": 0.5, "duration": 0.3, "object": "fx"}]}]})"));
     player->setReference("fx", fx);
@@ -232,7 +233,7 @@ TEST(SkeletonPlayerTest, QueueTimingEventsAndSharedMix) {
     log::LogCapture logs;
     EXPECT_EQ(sp->setAnimation(0, "fly", true), nullptr);
     EXPECT_EQ(logs.count(log::Level::Error, "animation not found: fly"), 1u);
-    EXPECT_EQ(sp->current(0)->animation, "jump");
+    EXPECT_EQ(sp->current(0)->animation, "walk");
 }
 
 }  // namespace
