@@ -96,16 +96,15 @@ SkeletonEntryPtr SkeletonPlayer::setAnimation(int track, std::string_view name, 
     return e;
 }
 
-SkeletonEntryPtr SkeletonPlayer::addAnimation(int track, std::string_view name, bool loop, float delay) {
-    SkeletonEntryPtr e = make(track, name, loop, "addAnimation");
-    if (!e) return nullptr;
+SkeletonEntryPtr SkeletonPlayer::enqueue(SkeletonEntryPtr e, float delay) {
     e->delay = std::max(0.0f, delay);
-    Track& t = trackAt(track);
+    Track& t = trackAt(e->track);
     if (!t.current && t.queue.empty()) {
         begin(t, e, false);
         return e;
     }
     if (t.queue.empty() && t.current) {
+        // Due at the end of the current entry (of its loop in progress) plus the delay.
         const SkeletonEntry& c = *t.current;
         float end = c.duration;
         if (c.loop && c.duration > 0) end = std::max(c.duration, std::ceil(c.trackTime / c.duration) * c.duration);
@@ -113,6 +112,11 @@ SkeletonEntryPtr SkeletonPlayer::addAnimation(int track, std::string_view name, 
     }
     t.queue.push_back(e);
     return e;
+}
+
+SkeletonEntryPtr SkeletonPlayer::addAnimation(int track, std::string_view name, bool loop, float delay) {
+    SkeletonEntryPtr e = make(track, name, loop, "addAnimation");
+    return e ? enqueue(std::move(e), delay) : nullptr;
 }
 
 SkeletonEntryPtr SkeletonPlayer::setEmptyAnimation(int track, float mixDuration) {
@@ -129,20 +133,7 @@ SkeletonEntryPtr SkeletonPlayer::addEmptyAnimation(int track, float mixDuration,
     SkeletonEntryPtr e = make(track, {}, false, "addEmptyAnimation");
     if (!e) return nullptr;
     e->mixDuration = std::max(0.0f, mixDuration);
-    e->delay = std::max(0.0f, delay);
-    Track& t = trackAt(track);
-    if (!t.current && t.queue.empty()) {
-        begin(t, e, false);
-        return e;
-    }
-    if (t.queue.empty() && t.current) {
-        const SkeletonEntry& c = *t.current;
-        float end = c.duration;
-        if (c.loop && c.duration > 0) end = std::max(c.duration, std::ceil(c.trackTime / c.duration) * c.duration);
-        e->dueAt = end + e->delay;
-    }
-    t.queue.push_back(e);
-    return e;
+    return enqueue(std::move(e), delay);
 }
 
 void SkeletonPlayer::clearTrack(int track) {

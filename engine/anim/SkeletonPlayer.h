@@ -100,6 +100,7 @@ private:
     Track& trackAt(int track);
     SkeletonEntryPtr make(int track, std::string_view name, bool loop, const char* what);
     void begin(Track& t, SkeletonEntryPtr e, bool mix);
+    SkeletonEntryPtr enqueue(SkeletonEntryPtr e, float delay);
     void finish(const SkeletonEntryPtr& e);
     void advanceEntry(SkeletonEntry& e, float dt, bool fire);
     bool due(const Track& t) const;

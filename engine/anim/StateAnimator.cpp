@@ -7,6 +7,7 @@
 #include "engine/core/MathUtil.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -409,10 +410,7 @@ void StateAnimator::consumeTriggers(const TransitionDesc& t) {
 void StateAnimator::update(float dt) {
     if (!controller_ || stepping_) return;
     stepping_ = true;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{stepping_};
+    ScopeGuard guard([this] { stepping_ = false; });
     Ref<StateAnimator> self(this);
     for (int l = 0; l < layerCount() && self; ++l) {
         const LayerDesc& desc = controller_->layers[static_cast<size_t>(l)];

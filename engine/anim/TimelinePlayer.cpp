@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -347,10 +348,7 @@ void TimelinePlayer::deactivateAll() {
 void TimelinePlayer::evaluateAt(double t, double dt) {
     if (!graphBuilt_ || !timeline_ || evaluating_) return;
     evaluating_ = true;
-    struct Guard {
-        bool& flag;
-        ~Guard() { flag = false; }
-    } guard{evaluating_};
+    ScopeGuard guard([this] { evaluating_ = false; });
     Ref<TimelinePlayer> self(this);
     const std::shared_ptr<TimelineData> tl = timeline_;
     FrameInfo info{t, dt, speed_, state_ == PlayState::Playing};

@@ -8,7 +8,9 @@
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Bindings.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -182,6 +184,13 @@ void registerTweens() {
         .staticMethod("AnchorPos", [](RectTransform* r, Vector2 v, float d) { return tween::anchorPos(r, v, d); })
         .staticMethod("SizeDelta", [](RectTransform* r, Vector2 v, float d) { return tween::sizeDelta(r, v, d); })
         .staticMethod("Fade", [](UiGroup* g, float v, float d) { return tween::fade(g, v, d); })
+        .staticMethod("FadeGraphic", [](Graphic* g, float v, float d) { return tween::fade(g, v, d); })
+        .staticMethod("Color", [](Graphic* g, Color c, float d) { return tween::color(g, c, d); })
+        .staticMethod("FadeMaterial", [](Material* m, float v, float d) { return tween::fade(m, v, d); })
+        .staticMethod("MaterialFloat",
+                      [](Material* m, std::string p, float v, float d) { return tween::materialFloat(m, p, v, d); })
+        .staticMethod("MaterialColor",
+                      [](Material* m, std::string p, Color c, float d) { return tween::materialColor(m, p, c, d); })
         .staticMethod("PunchPosition",
                       [](Transform* t, Vector3 p, float d, int vib, float el) { return tween::punchPosition(t, p, d, vib, el); })
         .staticMethod("ShakeScale",

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -307,6 +309,54 @@ std::shared_ptr<Tweener> fade(UiGroup* g, float to, float duration) {
     return shortcut<UiGroup, float>(
         g, Tweener::Kind::Float, [](UiGroup& x) { return x.alpha; }, [](UiGroup& x, float v) { x.alpha = v; }, to,
         duration);
+}
+
+std::shared_ptr<Tweener> fade(Graphic* g, float to, float duration) {
+    if (!present(g, "fade")) return nullptr;
+    return shortcut<Graphic, float>(
+        g, Tweener::Kind::Float, [](Graphic& x) { return x.color().a; },
+        [](Graphic& x, float v) {
+            Color c = x.color();
+            c.a = v;
+            x.setColor(c);
+        },
+        to, duration);
+}
+
+std::shared_ptr<Tweener> color(Graphic* g, Color to, float duration) {
+    if (!present(g, "color")) return nullptr;
+    return shortcut<Graphic, Color>(
+        g, Tweener::Kind::Color, [](Graphic& x) { return x.color(); }, [](Graphic& x, Color c) { x.setColor(c); }, to,
+        duration);
+}
+
+std::shared_ptr<Tweener> materialFloat(Material* m, std::string_view property, float to, float duration) {
+    if (!present(m, "materialFloat")) return nullptr;
+    const int32_t id = propertyId(property);
+    return shortcut<Material, float>(
+        m, Tweener::Kind::Float, [id](Material& x) { return x.getFloat(id); },
+        [id](Material& x, float v) { x.setFloat(id, v); }, to, duration);
+}
+
+std::shared_ptr<Tweener> materialColor(Material* m, std::string_view property, Color to, float duration) {
+    if (!present(m, "materialColor")) return nullptr;
+    const int32_t id = propertyId(property);
+    return shortcut<Material, Color>(
+        m, Tweener::Kind::Color, [id](Material& x) { return x.getColor(id); },
+        [id](Material& x, Color c) { x.setColor(id, c); }, to, duration);
+}
+
+std::shared_ptr<Tweener> fade(Material* m, float to, float duration) {
+    if (!present(m, "fade")) return nullptr;
+    const int32_t id = propertyId("_Color");
+    return shortcut<Material, float>(
+        m, Tweener::Kind::Float, [id](Material& x) { return x.getColor(id).a; },
+        [id](Material& x, float v) {
+            Color c = x.getColor(id);
+            c.a = v;
+            x.setColor(id, c);
+        },
+        to, duration);
 }
 
 std::shared_ptr<Tweener> punchPosition(Transform* t, Vector3 p, float d, int vibrato, float elasticity) {

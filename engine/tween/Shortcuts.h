@@ -3,6 +3,7 @@
 // (the component it writes), so Tweens::kill(target) finds it and a destroyed
 // object stops it quietly. Null components give a logged error and an empty
 // pointer.
+#include <string_view>
 #include <vector>
 
 #include "engine/tween/Tween.h"
@@ -12,6 +13,8 @@ namespace engine {
 class Transform;
 class RectTransform;
 class UiGroup;
+class Graphic;
+class Material;
 
 // The rotation turns the shortest way per axis (Fast), or by the whole
 // difference, more than 360 degrees when asked (Beyond360).
@@ -59,8 +62,14 @@ std::shared_ptr<Tweener> anchorPos(RectTransform* r, Vector2 to, float duration)
 std::shared_ptr<Tweener> anchorPosX(RectTransform* r, float to, float duration);
 std::shared_ptr<Tweener> anchorPosY(RectTransform* r, float to, float duration);
 std::shared_ptr<Tweener> sizeDelta(RectTransform* r, Vector2 to, float duration);
-// A group's alpha.
+// A group's alpha; a graphic's (image, label ...) colour alpha.
 std::shared_ptr<Tweener> fade(UiGroup* g, float to, float duration);
+std::shared_ptr<Tweener> fade(Graphic* g, float to, float duration);
+std::shared_ptr<Tweener> color(Graphic* g, Color to, float duration);
+// A material's float, colour or main-colour alpha, by property name.
+std::shared_ptr<Tweener> materialFloat(Material* m, std::string_view property, float to, float duration);
+std::shared_ptr<Tweener> materialColor(Material* m, std::string_view property, Color to, float duration);
+std::shared_ptr<Tweener> fade(Material* m, float to, float duration);
 // Swings the local position by `punch` and back, `vibrato` half-swings,
 // `elasticity` (0..1) scaling the swings past the start; ends where it began.
 std::shared_ptr<Tweener> punchPosition(Transform* t, Vector3 punch, float duration, int vibrato = 10,

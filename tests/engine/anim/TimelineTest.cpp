@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/anim/Bindings.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/TimelinePlayer.h"
+#include "engine/assets/AssetKinds.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -179,6 +181,49 @@ TEST_F(TimelineTest, CustomTrackMixerGetsWeightsAndEaseAndHoldKeepsPlaying) {
     p2->setTimeline(timeline(R"({"duration": 1, "tracks": [{"name": "x", "type": "NoSuchTrack"}]})"));
     p2->play();
     EXPECT_EQ(logs.count(log::Level::Error, "unknown type 'NoSuchTrack'"), 1u);
+}
+
+TEST(AnimFixtures, DecodedAsAssetsWithClipsFromTheSameBundle) {
+    registerAnimBindings();
+    auto bytes = [](std::string_view t) { return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };
+    std::string error;
+    assets::DecodeContext ctx;
+    ctx.file = "fish.bundle";
+    AssetPtr clip = assets::decode("AnimationClip", "swim",
+                                   bytes(R"({"type": "AnimationClip", "length": 2, "wrap": "Loop", "events": [[0.5, "OnStep", 1]]})"),
+                                   ctx, error);
+    ASSERT_TRUE(clip) << error;
+    ctx.resolve = [&](std::string_view n) { return n == "swim" ? clip : nullptr; };
+    AssetPtr ctl = assets::decode("AnimatorController", "fish",
+                                  bytes(R"({"layers": [{"states": [{"name": "Swim", "clip": "swim"}]}]})"), ctx, error);
+    ASSERT_TRUE(ctl) << error;
+    auto* c = dynamic_cast<AnimatorController*>(ctl.get());
+    ASSERT_TRUE(c);
+    EXPECT_FLOAT_EQ(c->data()->layers[0].states[0].length, 2);
+    EXPECT_TRUE(c->data()->layers[0].states[0].loop);
+    ASSERT_EQ(c->data()->clips.size(), 1u);
+
+    struct Bad {
+        const char* type;
+        const char* json;
+        const char* why;
+    };
+    const Bad bad[] = {
+        {"AnimationClip", R"({"length": -1})", "length"},
+        {"AnimationClip", R"({"wrap": "Sideways"})", "wrap"},
+        {"AnimatorController", R"({"layers": [{"states": [{"name": "A", "clip": "nope"}]}]})", "clip 'nope' not found"},
+        {"AnimatorController", R"({"parameters": [{"name": "p", "type": "Vector"}], "layers": []})", "unknown type"},
+        {"Timeline", R"({"tracks": [{"name": "t"}]})", "needs a type"},
+        {"Timeline", R"({"markers": [{"name": "m"}]})", "numeric \"time\""},
+        {"SkeletonData", R"({"animations": [{"duration": 1}]})", "needs a name"},
+        {"Timeline", "{not json", "parse error"},
+    };
+    for (const auto& b : bad) {
+        SCOPED_TRACE(b.json);
+        error.clear();
+        EXPECT_EQ(assets::decode(b.type, "x", bytes(b.json), ctx, error), nullptr);
+        EXPECT_NE(error.find(b.why), std::string::npos) << error;
+    }
 }
 
 // ---------------------------------------------------------------- skeleton

@@ -15,7 +15,9 @@
 #include "engine/tween/NamedTween.h"
 #include "engine/tween/Shortcuts.h"
 #include "engine/tween/Tween.h"
+#include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 
 using namespace engine;
 
@@ -483,6 +485,23 @@ TEST_F(TweenTest, NamedArgumentsAdaptor) {
     EXPECT_FLOAT_EQ(obj->transform()->position().x, 12);
     EXPECT_EQ(listener->got, (std::vector<int64_t>{3}));
     EXPECT_EQ(tween::moveTo(nullptr, {}, args), nullptr);
+}
+
+TEST_F(TweenTest, GraphicAndMaterialFades) {
+    auto* obj = SceneObject::create("icon");
+    auto* img = obj->add<Image>();
+    img->setColor({1, 0, 0, 1});
+    auto mat = std::make_shared<Material>("UI/Default", "glow");
+    mat->setFloat(propertyId("_Power"), 2);
+    tween::fade(img, 0, 1)->setEase(Ease::Linear);
+    tween::materialFloat(mat.get(), "_Power", 4, 1)->setEase(Ease::Linear);
+    tween::fade(mat.get(), 0.5f, 1)->setEase(Ease::Linear);
+    host.step(0.5);
+    EXPECT_FLOAT_EQ(img->color().a, 0.5f);
+    EXPECT_FLOAT_EQ(img->color().r, 1);
+    EXPECT_FLOAT_EQ(mat->getFloat(propertyId("_Power")), 3);
+    EXPECT_FLOAT_EQ(mat->color().a, 0.75f);
+    EXPECT_EQ(Tweens::kill(mat.get()), 2);
 }
 
 TEST(TweenDefaults, RestoredWhenTheHostEnds) {
