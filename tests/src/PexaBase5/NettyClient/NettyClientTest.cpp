@@ -134,6 +134,12 @@ TEST_F(NettyClientTest, TwoFramesInOneReadGiveTwoTextsInTwoFrames) {
     EXPECT_EQ(texts, std::vector<std::string>{"one"});
     host.step(1.0 / 30);
     EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
+
+    std::string largest(32767, 'L');  // the longest payload a signed length allows
+    ASSERT_TRUE(push({PeerAction::write(serverFrame(largest))}));
+    ASSERT_TRUE(frames([&] { return texts.size() == 3; }));
+    EXPECT_EQ(texts[2], largest);
+    EXPECT_TRUE(client->IsConnected());
 }
 
 TEST_F(NettyClientTest, BadHeadClosesTheStreamAndReconnects) {
@@ -159,7 +165,7 @@ TEST_F(NettyClientTest, BadHeadClosesTheStreamAndReconnects) {
         ASSERT_EQ(closes.size(), 1u);
         EXPECT_NE(closes[0].find("thread_receive: exception cause"), std::string::npos);
         EXPECT_EQ(reconnects, std::vector<bool>{true});
-        EXPECT_EQ(server.acceptedCount(), accepted + 1);
+        EXPECT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == accepted + 1; }));
         EXPECT_EQ(texts, std::vector<std::string>(c.bytes.size() > 6 ? 1 : 0, "ok"));
         EXPECT_TRUE(client->IsConnected());
         engine::destroyNow(client->sceneObject());
@@ -172,7 +178,7 @@ TEST_F(NettyClientTest, ServerDropReportsAndReconnects) {
     ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
     EXPECT_EQ(closes, std::vector<std::string>{"server [127.0.0.1:" + std::to_string(port) + "] disconnect!"});
     EXPECT_EQ(reconnects, std::vector<bool>{true});
-    EXPECT_EQ(server.acceptedCount(), 2u);
+    EXPECT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == 2u; }));
     client->Send(7, "{}");
     ASSERT_TRUE(server.waitForMessages(1));
     EXPECT_EQ(server.messages()[0].connection, 1u);
@@ -207,7 +213,7 @@ TEST_F(NettyClientTest, NoReconnectAfterDisconnectUntilTheNextConnect) {
     server.closeAll();
     ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
     EXPECT_EQ(reconnects, std::vector<bool>{true});
-    EXPECT_EQ(server.acceptedCount(), 3u);
+    EXPECT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == 3u; }));
 }
 
 TEST_F(NettyClientTest, TextsWaitWithoutOnMessageUntilProcessMsgMemory) {
