@@ -25,6 +25,12 @@ const char* boolText(bool b) { return b ? "True" : "False"; }
 // logged and lost.
 template <class T>
 std::optional<T> readHead(const NetBytes& msg, const char* where) {
+    // Numbers past the end would read as 0, which for a result code means
+    // success: a message with nothing behind its head is refused.
+    if (msg.size() <= size_t(XConvert::GetObjectSize<MsgHeadDef>())) {
+        DebugTools::LogError(std::string(where) + ": message of " + std::to_string(msg.size()) + " bytes has no body");
+        return std::nullopt;
+    }
     auto r = XConvert::ToObject<T>(msg);
     if (!r) {
         DebugTools::LogError(std::string(where) + ": " + r.error());

@@ -66,7 +66,7 @@ uint16_t deadPort() {
 
 // 96-byte room record.
 Bytes room(int32_t game, int32_t type, uint16_t port) {
-    return Wire(96).le32(0, uint32_t(game)).le32(4, uint32_t(type)).u8(68, 127).u8(71, 1).le32(72, port).b;
+    return Wire(96).le32(0, uint32_t(game)).le32(4, uint32_t(type)).u8(60, 127).u8(63, 1).le32(64, port).b;
 }
 
 struct FakeHallHttp : IHallHttpMessaging {
@@ -270,7 +270,7 @@ TEST_F(RoomAndPy, ProxyListFetchShufflesAndEndsOnEveryOutcome) {
         EXPECT_EQ(results, c.results);
         EXPECT_EQ(Bs_PyLogic::m_listPy.size(), c.listed);
     }
-    EXPECT_EQ(py->m_iGetTimes, 8);  // from the good reply only
+    EXPECT_EQ(py->m_iGetTimes, 9);  // from the last well-formed reply (the empty list)
 
     // The good list, shuffled, keeps every entry; entry 0 is the current proxy.
     Bs_PyLogic::m_listPy.clear();
