@@ -100,46 +100,38 @@ void ServerConnector::SendCentAuthenReq() {
     m_sCentServerSocket->Send(CTcpBaseMsgID::AUTHEN_REQ_MSG, PackInput(XRecordRef(req)));
 }
 
-std::optional<std::pair<int32_t, std::vector<CTcpBaseMsg::ServerInfoDef>>> ServerConnector::ReadServerList(
-    const NetBytes& msg) {
+bool ServerConnector::TakeServerList(const NetBytes& msg, const char* maintainKey) {
     int32_t pos = 0;
     auto head = XConvert::ToObject<CTcpBaseMsg::CenterServerResDef>(msg, pos);
     if (!head) {
         DebugTools::LogError("HandleServerListMsg: " + head.error());
-        return std::nullopt;
+        return false;
     }
-    if (head->iNum <= 0) return std::make_pair(head->iNum, std::vector<CTcpBaseMsg::ServerInfoDef>{});
+    if (head->iNum < 0) {
+        CMsgBox::showWithKey(maintainKey);
+        return false;
+    }
+    if (head->iNum == 0) {
+        CMsgBox::showWithKey("base.msgbox.room.full");
+        return false;
+    }
     auto list = XConvert::ToObjectList<CTcpBaseMsg::ServerInfoDef>(msg, pos, head->iNum);
     if (!list) {
         DebugTools::LogError("HandleServerListMsg: malformed server list: " + list.error());
-        return std::nullopt;
+        return false;
     }
-    return std::make_pair(head->iNum, std::move(*list));
-}
-
-void ServerConnector::LeaveCentre() {
+    ClearServers();
+    for (const auto& info : *list) AddServer(info);
+    DebugTools::Log("HandleServerListMsg: server count=" + std::to_string(head->iNum));
     m_sCentServerSocket->DisConnect();
     std::this_thread::sleep_for(std::chrono::milliseconds(s_iServerListPauseMs.load()));
     m_sServerSocket->ClearMsg();
+    return true;
 }
 
 void ServerConnector::HandleServerListMsg(const NetBytes& msg, int32_t) {
-    auto list = ReadServerList(msg);
-    if (!list) return;
-    if (list->first < 0) {
-        CMsgBox::showWithKey("base.msgbox.room.maintain");
-        return;
-    }
-    if (list->first == 0) {
-        CMsgBox::showWithKey("base.msgbox.room.full");
-        return;
-    }
-    ClearServers();
-    for (const auto& info : list->second) AddServer(info);
-    DebugTools::Log("HandleServerListMsg: server count=" + std::to_string(list->first));
-    LeaveCentre();
-    const int32_t start = PickStartIndex(int32_t(m_listServers.size()));
-    m_iStartIndex = start;
+    if (!TakeServerList(msg, "base.msgbox.room.maintain")) return;
+    m_iStartIndex = PickStartIndex(int32_t(m_listServers.size()));
     m_iCurIndex = 0;
     m_bCentServer = false;
     _connect();

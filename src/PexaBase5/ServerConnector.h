@@ -85,12 +85,11 @@ public:
 
 protected:
     void _connect();
-    // Reads the count and the records of a server list (message 240). A count
-    // the bytes cannot hold is refused (logged); nullopt then.
-    static std::optional<std::pair<int32_t, std::vector<CTcpBaseMsg::ServerInfoDef>>> ReadServerList(
-        const NetBytes& msg);
-    // The list is in: centre closed, pause, play queues emptied.
-    void LeaveCentre();
+    // Reads a server list (240): a negative count shows maintainKey, zero
+    // "base.msgbox.room.full", a malformed list is logged; otherwise the list
+    // replaces the servers, the centre is closed, the pause runs and the play
+    // queues are emptied. True when a pass over the new list may start.
+    bool TakeServerList(const NetBytes& msg, const char* maintainKey);
     // The session takes the play socket's messages and the connect result.
     void HandToSession(bool bOk);
 };

@@ -71,20 +71,7 @@ void PyConnector::ConnectByPy(CTcpClient& socket, const std::string& strIP, int3
 }
 
 void PyConnector::HandleServerListMsg(const NetBytes& msg, int32_t) {
-    auto list = ReadServerList(msg);
-    if (!list) return;
-    if (list->first < 0) {
-        CMsgBox::showWithKey("lobby.msgbox.maintainance");
-        return;
-    }
-    if (list->first == 0) {
-        CMsgBox::showWithKey("base.msgbox.room.full");
-        return;
-    }
-    ClearServers();
-    for (const auto& info : list->second) AddServer(info);
-    LogManager::getInst()->Log("HandleServerListMsg: server count=" + std::to_string(list->first));
-    LeaveCentre();
+    if (!TakeServerList(msg, "lobby.msgbox.maintainance")) return;
     m_iStartIndex = PickStartIndex(int32_t(m_listServers.size()));
     m_iCurIndex = 0;
     m_pCurrServer = m_listServers[size_t(m_iStartIndex)];

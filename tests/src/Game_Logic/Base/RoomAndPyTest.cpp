@@ -2,10 +2,6 @@
 // hall messaging and loopback proxy, centre and play peers.
 #include <gtest/gtest.h>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <map>
 #include <set>
 
@@ -32,6 +28,7 @@
 #include "support/PayloadCipher.h"
 #include "support/ProxyServers.h"
 #include "support/Wait.h"
+#include "../../PexaBase5/Session/SessionFixture.h"
 
 namespace {
 
@@ -39,30 +36,12 @@ using testsupport::Bytes;
 using testsupport::FramedServer;
 using testsupport::PeerActions;
 using testsupport::ReceivedFrame;
+using sessiontest::deadPort;
+using sessiontest::KnownDevice;
+using sessiontest::RecordingBox;
+using sessiontest::Wire;
 
 const std::string kPhrase = "r00mpyph4se1";
-
-struct Wire {
-    Bytes b;
-    explicit Wire(size_t n) : b(n, 0) {}
-    Wire& le32(size_t off, uint32_t v) { for (int i = 0; i < 4; ++i) b.at(off + size_t(i)) = uint8_t(v >> (8 * i)); return *this; }
-    Wire& le16(size_t off, uint16_t v) { for (int i = 0; i < 2; ++i) b.at(off + size_t(i)) = uint8_t(v >> (8 * i)); return *this; }
-    Wire& u8(size_t off, uint8_t v) { b.at(off) = v; return *this; }
-    Wire& text(size_t off, const std::string& s) { for (size_t i = 0; i < s.size(); ++i) b.at(off + i) = uint8_t(s[i]); return *this; }
-    Wire& add(const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); return *this; }
-};
-
-uint16_t deadPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 // 96-byte room record.
 Bytes room(int32_t game, int32_t type, uint16_t port) {
@@ -81,21 +60,6 @@ struct FakeHallHttp : IHallHttpMessaging {
         Handler h = it->second;
         h(reply);
     }
-};
-
-struct RecordingBox : IMsgBox {
-    std::vector<std::string> shown;
-    void show(const std::string& msg, VoidFunc, VoidFunc, bool, int32_t) override { shown.push_back(msg); }
-    void SetDefTime(int32_t) override {}
-    int32_t GetDefTime() override { return 0; }
-    bool IsVisible() override { return false; }
-    void SetDefFun(VoidFunc) override {}
-    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
-};
-
-struct KnownDevice : PlatformAPIWrapper {
-    std::string GetSelfAppVersion() override { return version; }
-    std::string version = "1.2.3";
 };
 
 class TestRoomLogic : public Bs_RoomLogic {

@@ -4,6 +4,10 @@
 // records its hooks, and byte builders for the records the peers send.
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -39,9 +43,23 @@ struct Wire {
     Wire& le32(size_t off, uint32_t v) { for (int i = 0; i < 4; ++i) b.at(off + size_t(i)) = uint8_t(v >> (8 * i)); return *this; }
     Wire& le64(size_t off, uint64_t v) { for (int i = 0; i < 8; ++i) b.at(off + size_t(i)) = uint8_t(v >> (8 * i)); return *this; }
     Wire& text(size_t off, const std::string& s) { for (size_t i = 0; i < s.size(); ++i) b.at(off + i) = uint8_t(s[i]); return *this; }
+    Wire& add(const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); return *this; }
     // The 8-byte inner head: 03, type, 00 00, body length.
     Wire& head(uint8_t type) { u8(0, 3); u8(1, type); le32(4, uint32_t(b.size() - 8)); return *this; }
 };
+
+// A port nothing listens on (bound once, then released).
+inline uint16_t deadPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
 
 // 280-byte player record.
 inline Bytes playerBytes(int32_t user, const std::string& name, int8_t seat, int64_t money = 0) {
@@ -73,7 +91,8 @@ struct RecordingBox : IMsgBox {
 };
 
 struct KnownDevice : PlatformAPIWrapper {
-    std::string GetSelfAppVersion() override { return "1.2.3"; }
+    std::string version = "1.2.3";
+    std::string GetSelfAppVersion() override { return version; }
     std::string GetOsTypeName() override { return "android"; }
 };
 

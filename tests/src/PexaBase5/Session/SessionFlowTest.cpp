@@ -1,9 +1,5 @@
 // The session against loopback centre, play and group-channel peers that speak
 // the encrypted frame from its byte layout.
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "SessionFixture.h"
 #include "support/ProxyServers.h"
 #include "support/Wait.h"
@@ -15,19 +11,6 @@ using testsupport::FramedServer;
 using testsupport::PeerActions;
 using testsupport::ReceivedFrame;
 using testsupport::waitFor;
-
-// A port nothing listens on (bound once, then released).
-uint16_t deadPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 // A play server and its group channel on the next port.
 struct PlayPair {
