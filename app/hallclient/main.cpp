@@ -4,7 +4,7 @@
 #include <atomic>
 #include <csignal>
 
-#include "Game_Logic/Base/ChatSocketSteps.h"
+#include "Game_Logic/Base/HallBridgeHooks.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     engine::Random::initState(seed);
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
-    installChatSocketSteps();
+    installHallBridgeHooks();
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
