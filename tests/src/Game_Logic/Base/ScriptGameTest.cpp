@@ -26,7 +26,7 @@ constexpr int32_t kGame = 77;
 
 class ScriptGame : public halltest::HallTest {
 protected:
-    ScriptGame() {
+    ScriptGame() : settleBefore(CNetSocket::s_iConnectSettleMs) {
         CNetSocket::s_iConnectSettleMs = 5;
         AppInfo::iGameId = kGame;
         S::findGame = [](int32_t id) -> std::optional<S::GameEntry> {
@@ -43,6 +43,9 @@ protected:
         engine::Scenes::registerBuilder("ol_lobby", [] { engine::SceneObject::create("ol")->add<Ol_LogicRunner>(); });
     }
 
+    ~ScriptGame() override { CNetSocket::s_iConnectSettleMs = settleBefore; }
+
+    int settleBefore;
     int roomRequests = 0;
     std::function<void(int32_t, const std::string&)> pendingRoom;
 };
