@@ -15,6 +15,7 @@
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "ServicesBindings.h"
+#include "SessionBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/Callback.h"
@@ -231,4 +232,5 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    RegisterSessionBindings();
 }
