@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "PexaBase5/CHttpUpperPacker.h"
 #include "PexaBase5/DebugTools.h"
 #include "engine/text/Codec.h"
 
@@ -66,6 +67,5 @@ std::optional<NetBytes> CHttpDefCryptor::EnCrypt(std::span<const uint8_t> oriDat
 }
 
 std::optional<NetBytes> CHttpDefCryptor::DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t) {
-    const size_t n = std::min(oriData.size(), size_t(std::max(iDataLen, 0)));
-    return NetBytes(oriData.begin(), oriData.begin() + std::ptrdiff_t(n));
+    return CHttpUpperPacker::Passthrough(oriData, iDataLen);
 }

@@ -27,8 +27,12 @@ std::optional<NetBytes> CHttpUpperPacker::Pack(const PackInput& oriData, int32_t
     return out;
 }
 
+NetBytes CHttpUpperPacker::Passthrough(std::span<const uint8_t> data, int32_t len) {
+    const size_t n = std::min(data.size(), size_t(std::max(len, 0)));
+    return NetBytes(data.begin(), data.begin() + std::ptrdiff_t(n));
+}
+
 std::optional<NetBytes> CHttpUpperPacker::UnPack(std::span<const uint8_t> oriData, int32_t iLen, int32_t& iType) {
     iType = 0;
-    const size_t n = std::min(oriData.size(), size_t(std::max(iLen, 0)));
-    return NetBytes(oriData.begin(), oriData.begin() + std::ptrdiff_t(n));
+    return Passthrough(oriData, iLen);
 }

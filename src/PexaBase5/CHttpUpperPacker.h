@@ -13,4 +13,7 @@ public:
 
     // The serialised record or the bytes themselves; none (logged) otherwise.
     static std::optional<NetBytes> Serialise(const PackInput& oriData);
+    // The first len bytes unchanged: what every reply-side plug-in of the HTTP
+    // sets gives back.
+    static NetBytes Passthrough(std::span<const uint8_t> data, int32_t len);
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "PexaBase5/CHttpUpperPacker.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/text/Codec.h"
 
@@ -63,6 +64,5 @@ std::optional<NetBytes> Bs_HttpCryptor::EnCrypt(std::span<const uint8_t> oriData
 }
 
 std::optional<NetBytes> Bs_HttpCryptor::DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t) {
-    const size_t n = std::min(oriData.size(), size_t(std::max(iDataLen, 0)));
-    return NetBytes(oriData.begin(), oriData.begin() + std::ptrdiff_t(n));
+    return CHttpUpperPacker::Passthrough(oriData, iDataLen);
 }

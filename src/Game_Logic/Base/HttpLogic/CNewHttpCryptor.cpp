@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Game_Logic/Base/HttpLogic/Bs_HttpCryptor.h"
+#include "PexaBase5/CHttpUpperPacker.h"
 #include "PexaBase5/LogManager.h"
 
 CNewHttpCryptor::CNewHttpCryptor() { setMd5Key(Bs_HttpCryptor::SignKey()); }
@@ -21,6 +22,5 @@ std::optional<NetBytes> CNewHttpCryptor::EnCrypt(std::span<const uint8_t> oriDat
 }
 
 std::optional<NetBytes> CNewHttpCryptor::DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t) {
-    const size_t n = std::min(oriData.size(), size_t(std::max(iDataLen, 0)));
-    return NetBytes(oriData.begin(), oriData.begin() + std::ptrdiff_t(n));
+    return CHttpUpperPacker::Passthrough(oriData, iDataLen);
 }

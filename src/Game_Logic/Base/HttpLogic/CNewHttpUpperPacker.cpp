@@ -25,6 +25,5 @@ std::optional<NetBytes> CNewHttpUpperPacker::Pack(const PackInput& oriData, int3
 
 std::optional<NetBytes> CNewHttpUpperPacker::UnPack(std::span<const uint8_t> oriData, int32_t iLen, int32_t& iType) {
     iType = 0;
-    const size_t n = std::min(oriData.size(), size_t(std::max(iLen, 0)));
-    return NetBytes(oriData.begin(), oriData.begin() + std::ptrdiff_t(n));
+    return CHttpUpperPacker::Passthrough(oriData, iLen);
 }

@@ -85,6 +85,13 @@ protected:
     std::string savedKey;
 };
 
+struct Signed {
+    static constexpr const char* recordName = "Signed";
+    Bs_HttpMsgSignatureHead head;
+    int32_t iValue = 9;
+    static constexpr auto fields() { return std::tuple{field("head", &Signed::head), field("iValue", &Signed::iValue)}; }
+};
+
 struct Reply {
     std::shared_ptr<CHttpRequest> request;
     std::optional<std::string> text;
@@ -135,12 +142,6 @@ TEST_F(GlobalHttpLogicTest, JsonAndSignedRecordsReachThePeerAndRepliesReachTheir
 
     // Empty JSON: exactly the 16-byte head, 32 hex characters.
     EXPECT_EQ(logic->SendMsgJson(40977, ""), 32);
-    struct Signed {
-        static constexpr const char* recordName = "Signed";
-        Bs_HttpMsgSignatureHead head;
-        int32_t iValue = 9;
-        static constexpr auto fields() { return std::tuple{field("head", &Signed::head), field("iValue", &Signed::iValue)}; }
-    };
     EXPECT_EQ(logic->send(40963, XRecordRef(Signed{}), true), 2 * 52);
     ASSERT_TRUE(stepUntil([&] { return replies.size() == 2; }));
     ASSERT_EQ(peer.messages.size(), 2u);
