@@ -33,6 +33,22 @@ void setMinimumLevel(Level level);
 
 void write(Level level, std::string_view text, const char* file = "", int line = 0);
 
+// The caller's file and line as a default argument. Built on the compiler
+// builtins because not every compiler we build with has std::source_location.
+class Site {
+public:
+    static constexpr Site current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return Site(file, line);
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr int line() const { return line_; }
+
+private:
+    constexpr Site(const char* file, int line) : file_(file), line_(line) {}
+    const char* file_;
+    int line_;
+};
+
 const char* levelName(Level level);
 
 // Collects lines for the lifetime of the object (tests).

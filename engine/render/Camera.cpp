@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Pipeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,10 @@ Camera::Camera(const Camera& o)
       renderPostProcessing(o.renderPostProcessing),
       renderShadows(o.renderShadows) {}
 
-void Camera::onEnable() { liveCameras().push_back(this); }
+void Camera::onEnable() {
+    RenderPipeline::attachToHost();
+    liveCameras().push_back(this);
+}
 
 void Camera::onDisable() { std::erase(liveCameras(), this); }
 

@@ -119,8 +119,6 @@ bool CNetSocket::createReconnect(const std::string& strHost, uint16_t port, NetT
 
 bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType type, bool wait) {
     m_bUsePy = false;
-    m_bCloseByPeer = true;
-    clearLockPkg();
     auto st = m_state;
     asio::ip::address address;
     if (hasSocket()) return false;
@@ -128,8 +126,12 @@ bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType 
     auto& pool = engine::net::NetPool::shared();
     try {
         std::unique_lock lock(st->mutex);
+        // Under the lock, so the late close of the previous socket can neither
+        // read the new socket's flag nor leave its notice in the new list.
         ++st->generation;
         const uint64_t gen = st->generation;
+        m_bCloseByPeer = true;
+        clearLockPkg();
         if (type == UDP) {
             auto sock = std::make_shared<Udp::socket>(pool.context());
             const Udp::endpoint local(address, port);

@@ -1,8 +1,9 @@
 #pragma once
 // The base library's debug log: the engine log at three levels, written only
 // while isDebugBuild is true (the login screen sets it from the build type).
-#include <source_location>
 #include <string_view>
+
+#include "engine/core/Log.h"
 
 class DebugTools {
 public:
@@ -10,7 +11,7 @@ public:
 
     static inline bool isDebugBuild = true;
 
-    static void Log(std::string_view text, std::source_location where = std::source_location::current());
-    static void LogWarning(std::string_view text, std::source_location where = std::source_location::current());
-    static void LogError(std::string_view text, std::source_location where = std::source_location::current());
+    static void Log(std::string_view text, engine::log::Site where = engine::log::Site::current());
+    static void LogWarning(std::string_view text, engine::log::Site where = engine::log::Site::current());
+    static void LogError(std::string_view text, engine::log::Site where = engine::log::Site::current());
 };

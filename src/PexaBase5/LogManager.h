@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -50,21 +49,21 @@ public:
     void LogErrorAndSendReport(std::string_view text, const char* file, int line);
 
     // The same calls with the call site taken from the caller.
-    void Log(std::string_view text, std::source_location at = std::source_location::current()) {
-        Log(text, at.file_name(), static_cast<int>(at.line()));
+    void Log(std::string_view text, engine::log::Site at = engine::log::Site::current()) {
+        Log(text, at.file_name(), at.line());
     }
-    void LogWarning(std::string_view text, std::source_location at = std::source_location::current()) {
-        LogWarning(text, at.file_name(), static_cast<int>(at.line()));
+    void LogWarning(std::string_view text, engine::log::Site at = engine::log::Site::current()) {
+        LogWarning(text, at.file_name(), at.line());
     }
-    void LogErrorCore(std::string_view text, std::source_location at = std::source_location::current()) {
-        LogErrorCore(text, at.file_name(), static_cast<int>(at.line()));
+    void LogErrorCore(std::string_view text, engine::log::Site at = engine::log::Site::current()) {
+        LogErrorCore(text, at.file_name(), at.line());
     }
-    void LogError(std::string_view text, std::source_location at = std::source_location::current()) {
-        LogError(text, at.file_name(), static_cast<int>(at.line()));
+    void LogError(std::string_view text, engine::log::Site at = engine::log::Site::current()) {
+        LogError(text, at.file_name(), at.line());
     }
     void LogErrorAndSendReport(std::string_view text,
-                               std::source_location at = std::source_location::current()) {
-        LogErrorAndSendReport(text, at.file_name(), static_cast<int>(at.line()));
+                               engine::log::Site at = engine::log::Site::current()) {
+        LogErrorAndSendReport(text, at.file_name(), at.line());
     }
 
     void SetLogEnable(bool enable) { m_bLogEnable.store(enable); }

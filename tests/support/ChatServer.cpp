@@ -56,6 +56,8 @@ void ChatServer::converse(Connection& c, size_t index) {
         ChatMessage m;
         m.connection = index;
         if (!c.readExact(m.payload, be16(head + 2), idleLimit)) return;
+        m.frame.assign(head, head + 4);
+        m.frame.insert(m.frame.end(), m.payload.begin(), m.payload.end());
         if (m.payload.size() >= 4) {
             m.type = be32(m.payload.data());
             m.text.assign(m.payload.begin() + 4, m.payload.end());

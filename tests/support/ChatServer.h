@@ -13,6 +13,7 @@ struct ChatMessage {
     uint32_t type = 0;  // 0 when the payload is shorter than 4 bytes
     std::string text;
     Bytes payload;
+    Bytes frame;  // the whole frame as received, head included
 };
 
 class ChatServer : public ScriptedServer {

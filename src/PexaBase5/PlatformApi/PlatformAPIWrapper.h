@@ -1,8 +1,7 @@
 #pragma once
-// The Android implementation of the device facade, attached to CPlatformAPI at
-// each entry point. Its device calls are static methods of the Java class
-// com.plovik.base.AndroidApi; failures there reach the caller unchanged.
-#include <optional>
+// The base library's platform interface over the PlatformAPI facade, attached
+// to CPlatformAPI at each entry point: every slot forwards to the facade
+// operation of the same name; failures there reach the caller unchanged.
 #include <string>
 
 #include "PexaBase5/IPlatformAPI.h"
@@ -28,7 +27,7 @@ public:
     std::string GetOsVersion() override;
     std::string GetOsTypeName() override;
     std::string GetOsName() override { return "android"; }
-    // The first answer that is not absent is kept and returned from then on.
+    // The first non-empty answer is kept and returned from then on.
     // It may hold a password or token: never logged.
     std::string ReadCmdline() override;
     void UtApkByUrl(const std::string& strPath) override;
@@ -44,6 +43,6 @@ public:
     void UnHookWndProc() override {}
     std::string GetSelfAppVersion() override;
 
-private:
-    std::optional<std::string> m_strCmdline;
+    // Does nothing on this build.
+    static void FlashWindow() {}
 };

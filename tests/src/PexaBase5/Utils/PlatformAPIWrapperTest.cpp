@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/PlatformApi/PlatformAPIWrapper.h"
 #include "engine/platform/Platform.h"
 
@@ -11,6 +12,7 @@ class Wrapper : public ::testing::Test {
 protected:
     void SetUp() override {
         platform = &engine::Platform::reset();
+        PlatformAPI::g_strCmdline.reset();
         side = platform->scripted();
         side->defineClass(kJava);
     }

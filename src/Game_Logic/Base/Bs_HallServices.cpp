@@ -1,0 +1,97 @@
+#include "Game_Logic/Base/Bs_HallServices.h"
+
+#include <map>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/prefs/Prefs.h"
+
+namespace {
+
+std::map<std::string, std::function<void()>, std::less<>>& steps() {
+    static std::map<std::string, std::function<void()>, std::less<>> s;
+    return s;
+}
+
+std::vector<std::string>& traceList() {
+    static std::vector<std::string> t;
+    return t;
+}
+
+}  // namespace
+
+void Bs_HallServices::setStep(std::string_view name, std::function<void()> fn) {
+    auto& s = steps();
+    if (fn)
+        s.insert_or_assign(std::string(name), std::move(fn));
+    else if (auto it = s.find(name); it != s.end())
+        s.erase(it);
+}
+
+void Bs_HallServices::runStep(std::string_view name) {
+    traceList().emplace_back(name);
+    auto& s = steps();
+    if (auto it = s.find(name); it != s.end()) {
+        auto fn = it->second;  // a step may replace itself
+        fn();
+    } else if (name == kSavePrefs) {
+        engine::appPrefs().save();
+    }
+}
+
+const std::vector<std::string>& Bs_HallServices::trace() { return traceList(); }
+void Bs_HallServices::clearTrace() { traceList().clear(); }
+
+int32_t Bs_HallServices::getKey(const std::string& key) { return engine::appPrefs().getInt(key, 0); }
+
+void Bs_HallServices::setKey(const std::string& key, int32_t value) { engine::appPrefs().setInt(key, value); }
+
+void Bs_HallServices::flushKeys() { engine::appPrefs().save(); }
+
+void Bs_HallServices::clearResCheckFlags(int32_t gameId) {
+    setKey("game_res_check_flag_" + std::to_string(gameId), 0);
+    setKey("game_res_check_pause_" + std::to_string(gameId), 0);
+    flushKeys();
+}
+
+void Bs_HallServices::reset() {
+    steps().clear();
+    traceList().clear();
+    useAssetBundle = false;
+    loadTextAsset = [](const std::string& path) -> std::optional<std::string> {
+        auto text = engine::BuiltinResources::main().load<engine::TextAsset>(path);
+        if (!text) return std::nullopt;
+        return text->text();
+    };
+    loadAssetAsync = [](const std::string& path, std::function<void(bool)> done) {
+        auto request = engine::BuiltinResources::main().loadAsync(path);
+        request->whenDone([request, done = std::move(done)] {
+            if (done) done(request->asset() != nullptr);
+        });
+    };
+    isBundleChecked = nullptr;
+    cpuBits = [] { return static_cast<int32_t>(sizeof(void*) * 8); };
+    showLoadUi = nullptr;
+    hideLoadUi = nullptr;
+    loadUiPlaySound = 0;
+    loadUiByLoadFlag = 0;
+    findGame = nullptr;
+    findRoom = nullptr;
+    pickRoomInfo = nullptr;
+    unloadSoundBanks = nullptr;
+    sendEventLog = nullptr;
+    attributionEvent = nullptr;
+    currentGameLuaSvr = nullptr;
+    globalValue = nullptr;
+    hasSocialLogin = nullptr;
+    socialAccessToken = nullptr;
+    localConfigText = nullptr;
+    setPackerGameId = nullptr;
+    recordByMac = nullptr;
+    recordByUserId = nullptr;
+}
+
+namespace {
+// The defaults are in place before first use.
+const bool g_defaults = (Bs_HallServices::reset(), true);
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// Where the hall frame reaches services that other folders own: the asset
+// cache, the key store, the loading screen, the game list, the room cache, the
+// event log and the hall global data. Each owner installs its functions when it
+// starts; until then a plain default runs (built-in resources, the engine's
+// stored settings) or the step is skipped. Main thread only.
+//
+// Steps without arguments (the hall-state clearing steps, the chat close, the
+// social-network logout ...) are kept by name, so the order in which the hall
+// runs them shows in one trace.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::lua {
+class LuaHost;
+}
+
+class Bs_HallServices {
+public:
+    Bs_HallServices() = delete;
+
+    // Names of the steps the hall runs without arguments.
+    static constexpr std::string_view kSavePrefs = "prefs.save";
+    static constexpr std::string_view kLuaHostDestroy = "luamanager.destroy";  // noted only
+    static constexpr std::string_view kWebSocketClear = "websocket.clear";
+    static constexpr std::string_view kTweensKill = "tweens.kill";
+    static constexpr std::string_view kHttpHandlersClear = "http.clearHandler";
+    static constexpr std::string_view kBundleUtrCallbacksClear = "bundleutr.clearUtrCallback";
+    static constexpr std::string_view kGameIconCallbacksClear = "gameicon.clearCallback";
+    static constexpr std::string_view kChatCallbacksClear = "chat.clearCallback";
+    static constexpr std::string_view kBullTweenerClear = "bull.clearTweener";
+    static constexpr std::string_view kSocialCallbackDrop = "social.dropCallback";
+    static constexpr std::string_view kAssetCacheClear = "assetcache.clearAll";
+    static constexpr std::string_view kAssetManifestClear = "assetloader.clearManifest";
+    static constexpr std::string_view kChatClose = "chat.close";
+    static constexpr std::string_view kSocialLogout = "social.logout";
+    static constexpr std::string_view kMsgBoxClearAndHide = "msgbox.clearAndHide";
+    static constexpr std::string_view kMsgBoxClearQueue = "msgbox.clearQueue";
+
+    // Installs (or with an empty function removes) a step.
+    static void setStep(std::string_view name, std::function<void()> fn);
+    // Runs the step when one is installed; the stored-settings save has a
+    // default (the engine's stored settings). Every run is noted in the trace.
+    static void runStep(std::string_view name);
+    // Names of the steps run since the trace was last cleared (tests).
+    static const std::vector<std::string>& trace();
+    static void clearTrace();
+
+    // ---- asset cache ----
+    // Assets come from downloaded bundles (the loader then tries the
+    // bit-width variant of a script name first).
+    static inline bool useAssetBundle = false;
+    // A text asset by path, synchronously; none when missing. Default: the
+    // engine's built-in resources.
+    static inline std::function<std::optional<std::string>(const std::string& path)> loadTextAsset;
+    // Any asset by path, asynchronously; the callback runs later on the main
+    // thread with whether it was found. Default: the built-in resources.
+    static inline std::function<void(const std::string& path, std::function<void(bool found)>)> loadAssetAsync;
+    // Whether the downloaded bundle holding the asset passed its hash check
+    // (the bundle checker installs it); unset, nothing is refused.
+    static inline std::function<bool(const std::string& path)> isBundleChecked;
+    // The processor's bit width, 32 or 64. Default: this build's pointer width.
+    static inline std::function<int32_t()> cpuBits;
+
+    // ---- key store ----
+    static int32_t getKey(const std::string& key);
+    static void setKey(const std::string& key, int32_t value);
+    static void flushKeys();
+
+    // ---- loading screen ----
+    static inline std::function<void(int32_t loadType)> showLoadUi;
+    static inline std::function<void()> hideLoadUi;
+    static inline int32_t loadUiPlaySound = 0;  // the loading screen's playSound
+    static inline int32_t loadUiByLoadFlag = 0;  // the loading screen's byLoadFlag
+    // Resets the game's two resource-check flags (the loading screen's ClearFlags).
+    static void clearResCheckFlags(int32_t gameId);
+
+    // ---- game list ----
+    struct GameEntry {
+        int32_t iGameId = 0;
+        std::string sGamePath;
+        std::string sGameEntryScene;
+        std::string sGameScene;
+    };
+    static inline std::function<std::optional<GameEntry>(int32_t gameId)> findGame;
+
+    // ---- rooms ----
+    struct RoomAddress {
+        uint32_t uCenterIp = 0;  // lowest byte = first number of the dotted form
+        int32_t iCenterPort = 0;
+    };
+    static inline std::function<std::optional<RoomAddress>(int32_t gameId, int32_t roomType)> findRoom;
+    // Asks the hall room logic for the current game's room list; the answer
+    // comes with (errCode, text): 0 ok, 1 HTTP failed, 2 server error (text is
+    // the message), 3 exception.
+    static inline std::function<void(std::function<void(int32_t errCode, const std::string& text)>)> pickRoomInfo;
+
+    // ---- sound ----
+    // Unloads every bank of the audio middleware under the folder, when it runs.
+    static inline std::function<void(const std::string& folder)> unloadSoundBanks;
+
+    // ---- reports ----
+    static inline std::function<void(int32_t kind, int32_t code, const std::string& text)> sendEventLog;
+    static inline std::function<void(const std::string& name, const std::string& jsonValues)> attributionEvent;
+
+    // ---- hall global data ----
+    // The current game's Lua state as the global data holds it.
+    static inline engine::lua::LuaHost* currentGameLuaSvr = nullptr;
+    static inline std::function<std::string(const std::string& name)> globalValue;  // named values ("replay_info")
+    static inline std::function<bool()> hasSocialLogin;     // a social-login record exists
+    static inline std::function<std::string()> socialAccessToken;
+    // Local configuration value by key and type ("string"); "" when missing.
+    static inline std::function<std::string(const std::string& key)> localConfigText;
+    // Upper packers' game id (hall HTTP and game-progress clients) and the
+    // game-progress recorder's id.
+    static inline std::function<void(int32_t gameId)> setPackerGameId;
+    static inline std::function<bool(int32_t slot, int32_t value)> recordByMac;
+    static inline std::function<bool(int32_t slot, int32_t value)> recordByUserId;
+
+    // Back to the defaults (tests).
+    static void reset();
+};

@@ -1,0 +1,60 @@
+#include "Game_Logic/Base/Bs_Tools.h"
+
+#include <map>
+
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/lua/LuaHost.h"
+
+namespace {
+
+std::map<int32_t, std::function<engine::lua::LuaHost*()>>& fishGameSvrs() {
+    static std::map<int32_t, std::function<engine::lua::LuaHost*()>> m;
+    return m;
+}
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+}  // namespace
+
+void Bs_Tools::AddLuaErrorDelegate(engine::lua::LuaHost* state) {
+    if (!state || isEditor) return;
+    state->setErrorHook([](const std::string& text) {
+        if (text.empty() || text.find("traceback") == std::string::npos) return;
+        if (Bs_HallServices::sendEventLog) Bs_HallServices::sendEventLog(0, 234, text);
+    });
+}
+
+std::optional<std::string> Bs_Tools::getTxtAsset(const std::string& path) {
+    std::string assetPath = replaceAll(path, "scripts", "uiqv");
+    // Downloaded code runs only from bundles whose hash was checked.
+    if (Bs_HallServices::useAssetBundle && Bs_HallServices::isBundleChecked &&
+        !Bs_HallServices::isBundleChecked(assetPath)) {
+        LogManager::getInst()->LogError("script refused, its bundle is not checked: " + assetPath);
+        return std::nullopt;
+    }
+    if (!Bs_HallServices::loadTextAsset) return std::nullopt;
+    return Bs_HallServices::loadTextAsset(assetPath);
+}
+
+engine::lua::LuaHost* Bs_Tools::getLuaSvr() {
+    int32_t id = AppInfo::iGameId;
+    if (id == 0) return Bs_LuaManager::getLuaSvr();
+    if (id == 550 || id == 56 || id == 57) {
+        auto it = fishGameSvrs().find(id);
+        return it != fishGameSvrs().end() && it->second ? it->second() : nullptr;
+    }
+    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
+    return runner ? runner->getLuaSvr() : nullptr;
+}
+
+void Bs_Tools::setFishGameSvr(int32_t gameId, std::function<engine::lua::LuaHost*()> reader) {
+    fishGameSvrs()[gameId] = std::move(reader);
+}

@@ -1,0 +1,264 @@
+#include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+
+#include "Game_Logic/Base/Bs_AsyncPreLoader.h"
+#include "Game_Logic/Base/Bs_GameLoader.h"
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_LuaCall.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_GroupLogic.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
+#include "Game_Logic/Base/Ol/Ol_Loader.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/LocalizationHelper.h"
+#include "PexaBase5/LogManager.h"
+#include "PexaBase5/MsgHeadDef.h"
+#include "PexaBase5/NetTypes.h"
+#include "PexaBase5/TimerHelper.h"
+
+using S = Bs_HallServices;
+
+namespace {
+LogManager& logger() { return *LogManager::getInst(); }
+}  // namespace
+
+Lua_GameLogic::Lua_GameLogic() = default;
+
+Lua_GameLogic::~Lua_GameLogic() {
+    // No dangling session for sharedInst once this one is gone.
+    if (m_pSelf == this) m_pSelf = nullptr;
+}
+
+void Lua_GameLogic::Initialise() {
+    LuaSessionCore::Initialise();
+    m_pSelf = this;
+    try {
+        gameVersion = CPlatformAPI::sharedInst().GetSelfAppVersion();
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("Initialise: no app version: ") + e.what());
+    }
+}
+
+Lua_GroupLogic* Lua_GameLogic::GenAllStack() { return new Lua_GroupLogic(*this); }
+
+bool Lua_GameLogic::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) {
+    bool handled = BaseHandleMsg(iClientID, iMsgType, oMsgContent, iMsgLen);
+    if (iMsgType < 0 && iMsgLen == 0) return false;
+    if (!globalNetHandler) return handled;
+    const auto* raw = std::any_cast<NetBytes>(&oMsgContent);
+    try {
+        return globalNetHandler(iClientID, iMsgLen, raw ? engine::Bytes(*raw) : engine::Bytes(), iMsgLen);
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("globalNetHandler failed: ") + e.what());
+        return false;
+    }
+}
+
+bool Lua_GameLogic::HandleOtherMsg(int32_t type, const engine::Bytes& bytes) {
+    if (otherMsgHandler) {
+        try {
+            otherMsgHandler(type, bytes);
+        } catch (const std::exception& e) {
+            logger().LogError(std::string("otherMsgHandler failed: ") + e.what());
+        }
+    }
+    return false;
+}
+
+engine::Bytes Lua_GameLogic::BuildLuaMsg(int32_t type, const engine::Bytes& body) {
+    MsgHeadDef head;
+    head.cVersion = 3;
+    head.cMsgType = static_cast<uint8_t>(type & 0xFF);
+    head.iMsgBodyLen = static_cast<int32_t>(body.size()) + 8;
+    auto bytes = XConvert::ToByte(head);
+    std::vector<uint8_t> out = bytes ? std::vector<uint8_t>(bytes->begin(), bytes->end()) : std::vector<uint8_t>{};
+    out.insert(out.end(), body.vec().begin(), body.vec().end());
+    return engine::Bytes(std::move(out));
+}
+
+int32_t Lua_GameLogic::SendMsg(int32_t type, const PackInput& record) { return PlaySocket().Send(type, record); }
+
+int32_t Lua_GameLogic::SendMsgFromLua(int32_t type, const engine::Bytes& body) {
+    engine::Bytes msg = BuildLuaMsg(type, body);
+    int32_t rt = PlaySocket().SendRaw(type, msg.vec());
+    if (onSendMsgFromLua) {
+        try {
+            onSendMsgFromLua(type, body);
+        } catch (const std::exception& e) {
+            logger().LogError(std::string("onSendMsgFromLua failed: ") + e.what());
+        }
+    }
+    return rt;
+}
+
+int32_t Lua_GameLogic::SendGroupMsgFromLua(int32_t type, const engine::Bytes& body) {
+    engine::Bytes msg = BuildLuaMsg(type, body);
+    return GroupSocket().SendRaw(type, msg.vec());
+}
+
+void Lua_GameLogic::ConnectServer(const std::string& ip, int32_t port) {
+    if (port < 0 || port > 65535) {
+        logger().LogError("ConnectServer: bad port " + std::to_string(port));
+        return;
+    }
+    ConnectPlay(ip, static_cast<uint16_t>(port));
+}
+
+void Lua_GameLogic::lockAndDisconnect() {
+    PlaySocket().LockMsg(true);
+    PlaySocket().DisConnect();
+}
+
+void Lua_GameLogic::CallAuthenOK(int32_t result) {
+    logger().Log("slot_gamelogic:CallAuthenOK cResult=" + std::to_string(result));
+    iCurrReAuthenTimes = 0;
+    try {
+        if (authenHandler) authenHandler(true);
+    } catch (const std::exception& e) {
+        logger().LogErrorAndSendReport(std::string("CallAuthenOK authenHandler exception: ") + e.what());
+    }
+    authenOk = true;
+}
+
+void Lua_GameLogic::CallAuthenFailed(int32_t result) {
+    logger().LogError("LuaGameLogic.CallAuthenFailed:" + std::to_string(result));
+    if (result == 14) {
+        tokenInvalid = true;
+        return;
+    }
+    if (result == 18) {
+        if (iCurrReAuthenTimes >= iMaxReAuthenTimes) {
+            CMsgBox::showWithKey("base.msgbox.authen.unknow");
+            return;
+        }
+        Lua_GameLogic* self = this;
+        Utilities::TimerHelper::addCallback2(
+            [self](engine::Value) {
+                if (Lua_GameLogic::m_pSelf != self) return;  // the session is gone
+                self->m_bInReconnect = true;
+                ++self->iCurrReAuthenTimes;
+                self->SendAuthenMsg();
+            },
+            iOnceTryAuthenTime);
+        return;
+    }
+    iCurrReAuthenTimes = 0;
+    bool handled = false;
+    try {
+        handled = authenHandler && authenHandler(false);
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("authenHandler failed: ") + e.what());
+    }
+    if (handled) return;
+    if (result == 96) CMsgBox::showWithKey("base.vip.type.limited");
+    lockAndDisconnect();
+}
+
+bool Lua_GameLogic::NeedPrompt(int32_t errorId) {
+    if (needPromptHandler) {
+        try {
+            return needPromptHandler(errorId);
+        } catch (const std::exception& e) {
+            logger().LogError(std::string("needPromptHandler failed: ") + e.what());
+            return false;
+        }
+    }
+    return errorId != 96;
+}
+
+bool Lua_GameLogic::CallSitdownOK() {
+    logger().Log("CallSitdownOK");
+    try {
+        return sitDownHandler && sitDownHandler(true);
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("sitDownHandler failed: ") + e.what());
+        return false;
+    }
+}
+
+void Lua_GameLogic::CallSitdownFailed(int32_t code) {
+    logger().Log("CallSitdownFailed  iResultCode=" + std::to_string(code));
+    bool handled = false;
+    try {
+        handled = sitDownHandler && sitDownHandler(false);
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("sitDownHandler failed: ") + e.what());
+    }
+    if (handled) return;
+    CMsgBox::showWithKeyParam("base.msgbox.sitdown.unknow", {}, {}, {std::to_string(code)});
+    lockAndDisconnect();
+}
+
+void Lua_GameLogic::CallPlayerChanged(int32_t index, bool entered) {
+    logger().Log("CallPlayerChanged " + std::to_string(index) + (entered ? " in" : " out"));
+    try {
+        if (playerChangedHandler) playerChangedHandler(index, entered);
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("playerChangedHandler failed: ") + e.what());
+    }
+}
+
+void Lua_GameLogic::HandleGameResultMsg() { logger().Log("HandleGameResultMsg"); }
+
+bool Lua_GameLogic::CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t) {
+    if (gameId == AppInfo::iGameId) {
+        AppInfo::iRoomTypeId = roomId;
+        return true;
+    }
+    CallAccountInOtherGame(gameId);
+    return false;
+}
+
+void Lua_GameLogic::CallAccountInOtherGame(int32_t gameId) {
+    std::string name = S::localConfigText ? S::localConfigText("n" + std::to_string(gameId)) : std::string();
+    CMsgBox::showWithKeyParam("base.msgbox.account.ingames", {}, {}, {name});
+}
+
+void Lua_GameLogic::HandleDisconnect(bool closedByRemote) {
+    GroupSocket().DisConnect();
+    if (onNetDisconnect) {
+        try {
+            onNetDisconnect(closedByRemote);
+        } catch (const std::exception& e) {
+            logger().LogError(std::string("onNetDisconnect failed: ") + e.what());
+        }
+        PlaySocket().ClearMsg();
+        return;
+    }
+    if (!closedByRemote) return;
+    CMsgBox::showWithKey("base.msgbox.connect.off");
+    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
+    if (runner && runner->getLuaSvr())
+        Bs_LuaCall::Call(runner->getLuaSvr(), "lobby_event_log", "sendEventLog", engine::ValueArray{5, 210});
+    else
+        logger().Log("HandleDisconnect: getLuaSvr is null!!!");
+}
+
+void Lua_GameLogic::clearWhenQuit() {
+    if (!fmodResourcePath.empty() && S::unloadSoundBanks) {
+        S::unloadSoundBanks(fmodResourcePath);
+        fmodResourcePath.clear();
+    }
+    try {
+        if (funcReturnToLobby) funcReturnToLobby();
+    } catch (const std::exception& e) {
+        logger().LogError(std::string("funcReturnToLobby failed: ") + e.what());
+    }
+    S::runStep(S::kTweensKill);
+    S::runStep(S::kMsgBoxClearQueue);
+    DisConnect();
+}
+
+void Lua_GameLogic::returnToLobby() {
+    clearWhenQuit();
+    Bs_AsyncPreLoader::m_bResLoadError = true;
+    if (tokenInvalid) {
+        Bs_GameLoader::returnToLogin(true);
+        return;
+    }
+    auto entry = S::findGame ? S::findGame(AppInfo::iGameId) : std::nullopt;
+    if (entry && entry->sGameEntryScene == "ol_lobby")
+        Ol_Loader::loadLobby();
+    else
+        Bs_GameLoader::returnToLobby();
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The server session of the script-driven games: the base handles each
+// message first, a type it does not know goes to otherMsgHandler, and every
+// message but a status event then reaches globalNetHandler with (client id,
+// length, the whole decrypted message with its 8-byte inner head, length).
+// Sends take bodies built by the scripts. All callbacks are set by the scripts
+// and may be empty.
+#include <cstdint>
+#include <string>
+
+#include "Game_Logic/Base/LuaGameBase/LuaSessionCore.h"
+#include "engine/lua/Callback.h"
+
+class Lua_GameLogic : public LuaSessionCore {
+public:
+    Lua_GameLogic();
+    ~Lua_GameLogic() override;
+
+    static inline Lua_GameLogic* m_pSelf = nullptr;
+    static Lua_GameLogic* sharedInst() { return m_pSelf; }
+
+    bool tokenInvalid = false;
+    engine::Callback<engine::AsHandled(int32_t, int32_t, engine::Bytes, int32_t)> globalNetHandler;
+    engine::Callback<void(int32_t, engine::Bytes)> otherMsgHandler;
+    engine::Callback<engine::AsHandled(bool)> authenHandler;
+    engine::Callback<engine::AsHandled(bool)> sitDownHandler;
+    engine::Callback<engine::AsHandled(int32_t, bool)> playerChangedHandler;
+    engine::Callback<engine::AsHandled(int32_t)> needPromptHandler;
+    bool printLog = true;
+    bool authenOk = false;
+    std::string fmodResourcePath;
+    engine::Callback<void()> funcReturnToLobby;
+    engine::Callback<void(int32_t, engine::Bytes)> onSendMsgFromLua;
+    engine::Callback<void(bool)> onNetDisconnect;
+    int32_t iMaxReAuthenTimes = 10;
+    int32_t iCurrReAuthenTimes = 0;
+    float iOnceTryAuthenTime = 2.0f;
+
+    // The listener entry.
+    bool HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) override;
+    void HandleDisconnect(bool closedByRemote) override;
+    virtual bool NeedPrompt(int32_t errorId);
+    virtual void CallAuthenFailed(int32_t result);
+    virtual void CallAuthenOK(int32_t result);
+    virtual void HandleAgainLoginRes() {}
+    virtual void HandleGameResultMsg();
+    virtual int32_t GetMaxPlayers() { return 7; }
+    bool HandleOtherMsg(int32_t type, const engine::Bytes& bytes) override;
+    virtual bool CallSitdownOK();
+    virtual void CallSitdownFailed(int32_t code);
+    virtual void CallPlayerChanged(int32_t index, bool entered);
+    virtual void CallSelfEscapeNotice() {}
+    virtual bool CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t serverId);
+    virtual void CallAccountInOtherGame(int32_t gameId);
+    void Initialise() override;
+    virtual void clearWhenQuit();
+    virtual void returnToLobby();
+
+    // A record through the play socket's normal send (the upper packer adds the head).
+    int32_t SendMsg(int32_t type, const PackInput& record);
+    // Inner head (3, type & 0xFF, 0, 0, LE32 body length + 8) + body, raw on the play socket.
+    int32_t SendMsgFromLua(int32_t type, const engine::Bytes& body);
+    int32_t SendGroupMsgFromLua(int32_t type, const engine::Bytes& body);
+    // Straight to this server, skipping the centre server.
+    void ConnectServer(const std::string& ip, int32_t port);
+    void DisConnect() { DisConnectAll(); }
+    bool IsConnect() { return PlaySocket().IsConnect(); }
+    void LockMsg(bool lock) { PlaySocket().LockMsg(lock); }
+    int32_t GetLockStatus() { return PlaySocket().GetLockStatus(); }
+    void SetUseReconnect(bool on) { m_bUseReconnect = on; }
+    bool GetUseReconnect() const { return m_bUseReconnect; }
+    void SetSocketRecvCallbackMaxTime(float seconds) { PlaySocket().SetSocketRecvCallbackMaxTime(seconds); }
+
+    // The message a script send puts on the wire before the cryptor.
+    static engine::Bytes BuildLuaMsg(int32_t type, const engine::Bytes& body);
+
+protected:
+    Lua_GroupLogic* GenAllStack() override;
+
+private:
+    void lockAndDisconnect();
+};

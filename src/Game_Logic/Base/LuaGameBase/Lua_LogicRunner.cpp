@@ -1,0 +1,125 @@
+#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
+
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_LuaCall.h"
+#include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/LogManager.h"
+#include "PexaBase5/PlatformApi/PlatformAPIWrapper.h"
+#include "engine/core/SceneObject.h"
+
+using S = Bs_HallServices;
+using engine::lua::LuaHost;
+
+Lua_LogicRunner::Lua_LogicRunner() = default;
+Lua_LogicRunner::~Lua_LogicRunner() = default;
+
+void Lua_LogicRunner::onCreate() { _self = engine::Ref<Lua_LogicRunner>(this); }
+
+void Lua_LogicRunner::onStart() { startTask(start()); }
+
+std::string Lua_LogicRunner::scriptName(const std::string& gamePath, int32_t gameId) {
+    return gamePath + "/uiqv/uiqv@script_" + std::to_string(gameId);
+}
+
+bool Lua_LogicRunner::getServerInfo() {
+    m_iRoomType = AppInfo::iRoomTypeId;
+    auto room = S::findRoom ? S::findRoom(AppInfo::iGameId, m_iRoomType) : std::nullopt;
+    if (!room) {
+        sIP.clear();
+        iPort = 0;
+        return false;
+    }
+    uint32_t ip = room->uCenterIp;
+    sIP = std::to_string(ip & 0xFF) + "." + std::to_string((ip >> 8) & 0xFF) + "." +
+          std::to_string((ip >> 16) & 0xFF) + "." + std::to_string((ip >> 24) & 0xFF);
+    iPort = room->iCenterPort;
+    return true;
+}
+
+engine::Task Lua_LogicRunner::start() {
+    engine::Ref<Lua_LogicRunner> self(this);
+    m_pHost = Bs_LuaManager::createState([self](LuaHost& host) {
+        if (Lua_LogicRunner* runner = self.get()) {
+            runner->m_pLuaSvr = &host;
+            S::currentGameLuaSvr = &host;
+        }
+    });
+    while (!m_pLuaSvr) co_await engine::nextFrame();
+
+    m_pGameLogic.reset(GenGameLogic());
+    gameLogic = m_pGameLogic.get();
+    gameLogic->Initialise();
+    callbackStart();
+    if (auto cryptor = gameLogic->PlaySocket().GetCryptor()) cryptor->EnableCrypt(true);
+    CPlatformAPI::sharedInst().ImpPlatformAPI(std::make_shared<PlatformAPIWrapper>());
+    invokeRepeating("pump", kPumpInterval, kPumpInterval);
+    CMsgBox::sharedInst().SetDefFun(
+        [self] {
+            if (Lua_LogicRunner* runner = self.get()) runner->returnToLobby();
+        },
+        engine::Ref<engine::Object>(this));
+    bEditor = false;
+
+    std::string replay = S::globalValue ? S::globalValue("replay_info") : std::string();
+    if (replay.empty()) {
+        auto* room = sceneObject()->add<Lua_RoomLogic>();
+        room->onRoomInfoDone = [self] {
+            if (Lua_LogicRunner* runner = self.get()) runner->startScript();
+        };
+    } else {
+        LogManager::getInst()->Log("val = " + replay);
+        startScript();
+    }
+}
+
+void Lua_LogicRunner::startScript() {
+    int32_t id = AppInfo::iGameId;
+    auto entry = S::findGame ? S::findGame(id) : std::nullopt;
+    if (!entry) {
+        CMsgBox::showWithKeyParam("lobby.game.config.not.found", CMsgBox::NULL_CALLBACK, {}, {std::to_string(id)});
+        return;
+    }
+    m_pLuaSvr->runScript(scriptName(entry->sGamePath, id));
+    LuaHost* current = LuaHost::current();
+    if (auto fn = current ? current->function("main_" + std::to_string(id)) : nullptr) {
+        try {
+            engine::Callback<void(Lua_LogicRunner*, Lua_GameLogic*)> entryFn(fn);
+            entryFn(this, gameLogic);
+        } catch (const std::exception& e) {
+            LogManager::getInst()->LogError("main_" + std::to_string(id) + " failed: " + e.what());
+        }
+    } else {
+        LogManager::getInst()->LogError("the game script has no main_" + std::to_string(id));
+    }
+    Bs_LuaCall::Call(m_pLuaSvr, "lobby_sound_player", "playToGame", {});
+}
+
+void Lua_LogicRunner::pump() {
+    if (gameLogic) gameLogic->LoopLogic();
+}
+
+void Lua_LogicRunner::returnToLobby() {
+    clearWhenQuit();
+    if (gameLogic) gameLogic->returnToLobby();
+}
+
+void Lua_LogicRunner::onDestroy() {
+    // The box's OK must not reach a runner that is gone.
+    if (CMsgBox* box = CMsgBox::existingInst()) box->SetDefFun(nullptr);
+    S::runStep(S::kMsgBoxClearAndHide);
+    LogManager::getInst()->Log("Lua_LogicRunner closes its Lua state");
+    cancelInvoke();
+    m_pGameLogic.reset();
+    gameLogic = nullptr;
+    if (m_pLuaSvr) {
+        m_pLuaSvr->close();
+        m_pLuaSvr = nullptr;
+    }
+    m_pHost.reset();
+    S::currentGameLuaSvr = nullptr;
+    if (_self.get() == this) _self = {};
+}

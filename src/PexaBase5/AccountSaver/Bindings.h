@@ -1,0 +1,3 @@
+#pragma once
+// Registers AccountSaver with the script registry once per process.
+void registerAccountSaverBindings();

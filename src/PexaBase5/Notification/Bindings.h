@@ -1,0 +1,3 @@
+#pragma once
+// Registers NotificationManager and NotificationType with the script registry once per process.
+void registerNotificationBindings();

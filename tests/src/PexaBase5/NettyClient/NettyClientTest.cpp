@@ -1,0 +1,323 @@
+#include "PexaBase5/NettyClient/NettyClient.h"
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PexaBase5/NettyClient/Bindings.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/lua/LuaHost.h"
+#include "support/ChatServer.h"
+#include "support/ProxyServers.h"
+#include "support/Wait.h"
+
+using testsupport::Bytes;
+using testsupport::ChatServer;
+using testsupport::Ms;
+using testsupport::PeerAction;
+
+namespace {
+
+Bytes withText(Bytes head, std::string_view text) {
+    head.insert(head.end(), text.begin(), text.end());
+    return head;
+}
+
+// A frame from the server, written by hand: "M" "L" [BE16 length] text.
+Bytes serverFrame(std::string_view text) {
+    return withText({0x4D, 0x4C, uint8_t(text.size() >> 8), uint8_t(text.size() & 0xff)}, text);
+}
+
+class NettyClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NettyConnector::s_iReconnectWaitMs = 30;
+        NettyClient::s_route = NettyRoute{};
+        NettyClient::s_route.chatAddress = [this] { return std::pair<std::string, int32_t>("127.0.0.1", port); };
+        host.step(0.5);
+    }
+    void TearDown() override {
+        if (auto* c = NettyClient::Current()) engine::destroyNow(c->sceneObject());
+        NettyClient::s_route = NettyRoute{};
+        NettyConnector::s_iReconnectWaitMs = 2000;
+    }
+
+    // Drawn frames of 1/30 s until `done` holds, with real time for the sockets.
+    template <class Pred>
+    bool frames(Pred done, Ms timeout = Ms(3000)) {
+        return testsupport::waitFor(
+            [&] {
+                host.step(1.0 / 30);
+                return done();
+            },
+            timeout);
+    }
+
+    NettyClient* connected() {
+        NettyClient* client = NettyClient::Instance();
+        client->onConnect = [this](bool ok) { connects.push_back(ok); };
+        client->onMessage = [this](std::string text) { texts.push_back(text); };
+        client->onClose = [this](std::string text) { closes.push_back(text); };
+        client->onReconnect = [this](bool ok) { reconnects.push_back(ok); };
+        size_t before = server.acceptedCount();
+        client->Connect();
+        EXPECT_EQ(connects, std::vector<bool>{true});
+        EXPECT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() > before; }, Ms(2000)));
+        latest = int(before);
+        return client;
+    }
+
+    // Runs actions on the connection made last, once the server serves it.
+    bool push(testsupport::PeerActions actions) {
+        return testsupport::waitFor([&] { return server.push(actions, latest); }, Ms(2000));
+    }
+
+    engine::EngineHost host;
+    ChatServer server;
+    int32_t port = server.port();
+    std::vector<bool> connects, reconnects;
+    std::vector<std::string> texts, closes;
+    int latest = -1;
+};
+
+TEST_F(NettyClientTest, SendAndHeartbeatWriteTheFramesByteForByte) {
+    NettyClient* client = connected();
+    client->Send(0xE000, "hi");
+    ASSERT_TRUE(server.waitForMessages(1));
+    EXPECT_EQ(server.messages()[0].frame, (Bytes{0x4D, 0x4C, 0x00, 0x06, 0x00, 0x00, 0xE0, 0x00, 'h', 'i'}));
+
+    host.step(29.0);  // not yet 30 s since the client was made
+    host.step(0.5);
+    EXPECT_FALSE(server.waitForMessages(2, Ms(50)));
+    host.step(1.0);
+    ASSERT_TRUE(server.waitForMessages(2));
+    const std::string beat = R"({"type":57344,"msg":"I'm heart beat!"})";
+    EXPECT_EQ(client->strHeartBeat, beat);
+    EXPECT_EQ(server.messages()[1].frame, withText({0x4D, 0x4C, 0x00, 0x2A, 0x00, 0x00, 0xE0, 0x00}, beat));
+
+    host.step(20.0);  // the next one is due 30 s after this one
+    EXPECT_FALSE(server.waitForMessages(3, Ms(50)));
+    host.step(11.0);
+    EXPECT_TRUE(server.waitForMessages(3));
+}
+
+TEST_F(NettyClientTest, FramesSplitAtEveryByteArriveWholeOnePerDrawnFrame) {
+    server.setWritePieces(1, Ms(0));
+    NettyClient* client = connected();
+    std::string big(20000, 'x');  // longer than one read buffer
+    ASSERT_TRUE(push({PeerAction::write(serverFrame("hello")), PeerAction::write(serverFrame("")),
+                             PeerAction::write(serverFrame("\xE4\xB8\x96")), PeerAction::write(serverFrame(big))}));
+    ASSERT_TRUE(testsupport::waitFor([&] { return client->pendingEvents() == 4; }, Ms(5000)));
+    host.step(1.0 / 30);
+    EXPECT_EQ(texts, std::vector<std::string>{"hello"});
+    host.step(1.0 / 30);
+    host.step(1.0 / 30);
+    EXPECT_EQ(texts, (std::vector<std::string>{"hello", "", "\xE4\xB8\x96"}));
+    host.step(1.0 / 30);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3], big);
+    EXPECT_TRUE(closes.empty());
+}
+
+TEST_F(NettyClientTest, TwoFramesInOneReadGiveTwoTextsInTwoFrames) {
+    NettyClient* client = connected();
+    Bytes both = serverFrame("one");
+    Bytes second = serverFrame("two");
+    both.insert(both.end(), second.begin(), second.end());
+    ASSERT_TRUE(push({PeerAction::write(both)}));
+    ASSERT_TRUE(testsupport::waitFor([&] { return client->pendingEvents() == 2; }));
+    host.step(1.0 / 30);
+    EXPECT_EQ(texts, std::vector<std::string>{"one"});
+    host.step(1.0 / 30);
+    EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
+}
+
+TEST_F(NettyClientTest, BadHeadClosesTheStreamAndReconnects) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        {"bad magic", {'X', 'L', 0x00, 0x01, 'a'}},
+        {"negative length", {0x4D, 0x4C, 0x80, 0x00}},
+        {"good head, bad second", withText(serverFrame("ok"), "MX")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        texts.clear();
+        closes.clear();
+        reconnects.clear();
+        connects.clear();
+        NettyClient* client = connected();
+        size_t accepted = server.acceptedCount();
+        ASSERT_TRUE(push({PeerAction::write(c.bytes)}));
+        ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
+        ASSERT_EQ(closes.size(), 1u);
+        EXPECT_NE(closes[0].find("thread_receive: exception cause"), std::string::npos);
+        EXPECT_EQ(reconnects, std::vector<bool>{true});
+        EXPECT_EQ(server.acceptedCount(), accepted + 1);
+        EXPECT_EQ(texts, std::vector<std::string>(c.bytes.size() > 6 ? 1 : 0, "ok"));
+        EXPECT_TRUE(client->IsConnected());
+        engine::destroyNow(client->sceneObject());
+    }
+}
+
+TEST_F(NettyClientTest, ServerDropReportsAndReconnects) {
+    NettyClient* client = connected();
+    server.closeAll();
+    ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
+    EXPECT_EQ(closes, std::vector<std::string>{"server [127.0.0.1:" + std::to_string(port) + "] disconnect!"});
+    EXPECT_EQ(reconnects, std::vector<bool>{true});
+    EXPECT_EQ(server.acceptedCount(), 2u);
+    client->Send(7, "{}");
+    ASSERT_TRUE(server.waitForMessages(1));
+    EXPECT_EQ(server.messages()[0].connection, 1u);
+}
+
+TEST_F(NettyClientTest, ThreeFailedTriesTakeThreePausesAndEndWith201) {
+    connected();
+    auto start = std::chrono::steady_clock::now();
+    server.stop();  // connections end and new ones are refused
+    ASSERT_TRUE(frames([&] { return !reconnects.empty(); }, Ms(5000)));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, Ms(3 * 30));
+    EXPECT_EQ(closes.size(), 1u);
+    EXPECT_EQ(reconnects, std::vector<bool>{false});
+}
+
+TEST_F(NettyClientTest, NoReconnectAfterDisconnectUntilTheNextConnect) {
+    NettyClient* client = connected();
+    client->Disconnect();
+    EXPECT_FALSE(client->IsConnected());
+    server.closeAll();
+    for (int i = 0; i < 10; ++i) {
+        host.step(1.0 / 30);
+        std::this_thread::sleep_for(Ms(10));
+    }
+    EXPECT_TRUE(reconnects.empty());
+    EXPECT_EQ(server.acceptedCount(), 1u);
+
+    // A new connect clears the flag: the next drop reconnects again.
+    client->Connect();
+    ASSERT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == 2; }, Ms(2000)));
+    ASSERT_TRUE(testsupport::waitFor([&] { return server.openCount() == 1; }, Ms(2000)));
+    server.closeAll();
+    ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
+    EXPECT_EQ(reconnects, std::vector<bool>{true});
+    EXPECT_EQ(server.acceptedCount(), 3u);
+}
+
+TEST_F(NettyClientTest, TextsWaitWithoutOnMessageUntilProcessMsgMemory) {
+    NettyClient* client = connected();
+    client->onMessage.reset();
+    ASSERT_TRUE(push({PeerAction::write(serverFrame("a")), PeerAction::write(serverFrame("b"))}));
+    ASSERT_TRUE(frames([&] { return client->msgMemory.size() == 2; }));
+    client->ProcessMsgMemory();  // no callback yet: kept
+    EXPECT_EQ(client->msgMemory.size(), 2u);
+    client->onMessage = [this](std::string text) { texts.push_back(text); };
+    client->ProcessMsgMemory();
+    EXPECT_EQ(texts, (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(client->msgMemory.empty());
+}
+
+TEST_F(NettyClientTest, RefusedAddressesAndSendsWhileClosed) {
+    port = 0;
+    NettyClient* client = NettyClient::Instance();
+    client->onConnect = [this](bool ok) { connects.push_back(ok); };
+    client->Connect();
+    EXPECT_EQ(connects, std::vector<bool>{false});
+    client->Send(1, "dropped");  // not connected: nothing happens
+    host.step(1.0 / 30);
+    EXPECT_EQ(client->pendingEvents(), 0u);
+}
+
+class NettyProxyTest : public NettyClientTest {
+protected:
+    void useProxies(std::vector<std::pair<std::string, std::string>> list) {
+        proxies = std::move(list);
+        NettyClient::s_route.usePy = [] { return true; };
+        NettyClient::s_route.initPy = [this] { ++listRequests; };
+        NettyClient::s_route.pyReady = [] { return true; };
+        NettyClient::s_route.getPyInfo = [this]() -> std::optional<std::pair<std::string, std::string>> {
+            if (proxies.empty()) return std::nullopt;
+            return proxies.front();
+        };
+        NettyClient::s_route.pyFailed = [this] {
+            if (!proxies.empty()) proxies.erase(proxies.begin());
+        };
+    }
+
+    testsupport::ConnectProxy proxy;
+    std::vector<std::pair<std::string, std::string>> proxies;
+    int listRequests = 0;
+};
+
+TEST_F(NettyProxyTest, ConnectsThroughTheProxyAndKeepsBytesBehindItsReply) {
+    proxy.sendAfterReply(serverFrame("early"));
+    useProxies({{"127.0.0.1", "1"}, {"127.0.0.1", std::to_string(proxy.port())}});
+    NettyClient* client = NettyClient::Instance();
+    client->onConnect = [this](bool ok) { connects.push_back(ok); };
+    client->onMessage = [this](std::string text) { texts.push_back(text); };
+    client->Connect();
+    ASSERT_TRUE(frames([&] { return !connects.empty(); }));
+    EXPECT_EQ(connects, std::vector<bool>{true});
+    EXPECT_EQ(listRequests, 2);  // the refused proxy was dropped, the list asked again
+    ASSERT_EQ(proxy.handshakes().size(), 1u);
+    EXPECT_EQ(proxy.handshakes()[0].port, port);
+    ASSERT_TRUE(frames([&] { return !texts.empty(); }));
+    EXPECT_EQ(texts, std::vector<std::string>{"early"});
+    client->Send(5, "via");
+    ASSERT_TRUE(server.waitForMessages(1));
+    EXPECT_EQ(server.messages()[0].text, "via");
+}
+
+TEST_F(NettyProxyTest, RefusedTunnelOrNoProxyGiveFalse) {
+    proxy.forceStatus(403);
+    useProxies({{"127.0.0.1", std::to_string(proxy.port())}});
+    NettyClient* client = NettyClient::Instance();
+    client->onConnect = [this](bool ok) { connects.push_back(ok); };
+    client->Connect();
+    ASSERT_TRUE(frames([&] { return !connects.empty(); }));
+    EXPECT_EQ(connects, std::vector<bool>{false});
+    EXPECT_LT(client->connector()->iPyState.load(), 0);
+
+    connects.clear();
+    proxies.clear();
+    client->Connect();
+    ASSERT_TRUE(frames([&] { return !connects.empty(); }));
+    EXPECT_EQ(connects, std::vector<bool>{false});
+}
+
+TEST(NettyClientScripts, ScriptsConnectSendAndReceiveOnTheMainThread) {
+    registerNettyClientBindings();
+    engine::EngineHost host;
+    ChatServer server;
+    server.echo();
+    NettyClient::s_route = NettyRoute{};
+    NettyClient::s_route.chatAddress = [&] { return std::pair<std::string, int32_t>("127.0.0.1", server.port()); };
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    ASSERT_TRUE(lua->doString(R"(
+        got = {}
+        local c = NettyClient.Instance()
+        c.onConnect = function(ok) got.connect = ok end
+        c.onMessage = function(text) got.text = text end
+        c:Connect()
+        c:Send(9, "ping")
+    )"));
+    EXPECT_TRUE(testsupport::waitFor(
+        [&] {
+            host.step(1.0 / 30);
+            return lua->global("got.text").toString() == "ping";
+        },
+        Ms(3000)));
+    EXPECT_TRUE(lua->global("got.connect").asBool());
+    EXPECT_EQ(server.messages().at(0).type, 9u);
+    engine::destroyNow(NettyClient::Current()->sceneObject());
+    NettyClient::s_route = NettyRoute{};
+}
+
+}  // namespace
