@@ -7,26 +7,16 @@
 #include "PexaBase5/CHttpUpperPacker.h"
 #include "PexaBase5/CSSLHttp.h"
 #include "PexaBase5/CSimpleHttp.h"
+#include "PexaBase5/NetBindingHelpers.h"
 #include "PexaBase5/NetBindings.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/core/Registry.h"
 
 namespace reg = engine::reg;
+using netbind::bindPacker;
+using netbind::toBytes;
 
 namespace {
-
-engine::Bytes toBytes(std::optional<NetBytes> b) { return b ? engine::Bytes(std::move(*b)) : engine::Bytes(); }
-
-template <class P>
-void bindPacker(reg::Class<P>& cls) {
-    cls.method("Reset", [](P& p) { p.Reset(); })
-        .method("Pack", [](P& p, const engine::Bytes& data, int32_t type) { return toBytes(p.Pack(data.vec(), type)); })
-        .method("UnPack", [](P& p, const engine::Bytes& data, int32_t len) {
-            int32_t type = 0;
-            auto out = p.UnPack(data.vec(), len, type);
-            return std::make_tuple(toBytes(std::move(out)), type);
-        });
-}
 
 template <class S>
 void bindFetcher(reg::Class<S>& cls) {
@@ -88,16 +78,11 @@ void bindPlugins() {
     auto lower = reg::Class<CHttpLowerPacker>("CHttpLowerPacker");
     lower.ctor<>();
     bindPacker(lower);
-    reg::Class<CHttpDefCryptor>("CHttpDefCryptor")
-        .ctor<>()
-        .method("EnCrypt", [](CHttpDefCryptor& c, const engine::Bytes& d) { return toBytes(c.EnCrypt(d.vec())); })
-        .method("DeCrypt", [](CHttpDefCryptor& c, const engine::Bytes& d) {
-            return toBytes(c.DeCrypt(d.vec(), int32_t(d.size()), 0));
-        })
-        .method("IsCryptEnable", &CHttpDefCryptor::IsCryptEnable)
-        .method("EnableCrypt", &CHttpDefCryptor::EnableCrypt)
+    auto cryptor = reg::Class<CHttpDefCryptor>("CHttpDefCryptor");
+    cryptor.ctor<>()
         .method("SetGameID", &CHttpDefCryptor::SetGameID)
         .method("GetGameID", &CHttpDefCryptor::GetGameID);
+    netbind::bindCryptor(cryptor);
     auto simple = reg::Class<CSimpleHttp>("CSimpleHttp");
     bindFetcher(simple);
     simple.field("StatusCode", &CSimpleHttp::StatusCode, reg::readOnly)

@@ -8,17 +8,19 @@
 #include "Game_Logic/Base/HttpLogic/CNewHttpUpperPacker.h"
 #include "Game_Logic/Base/HttpLogic/MsgNewHead.h"
 #include "PexaBase5/HttpBindings.h"
+#include "PexaBase5/NetBindingHelpers.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/Callback.h"
 
 namespace reg = engine::reg;
+using netbind::bindCryptor;
+using netbind::bindPacker;
+using netbind::toBytes;
 
 namespace {
 
 using ScriptHandler = engine::lua::Callback<void(std::shared_ptr<CHttpRequest>, engine::Value)>;
-
-engine::Bytes toBytes(std::optional<NetBytes> b) { return b ? engine::Bytes(std::move(*b)) : engine::Bytes(); }
 
 // A script function as a reply handler: nil stands for "no text".
 HttpMsgHandler fromScript(ScriptHandler f) {
@@ -26,25 +28,6 @@ HttpMsgHandler fromScript(ScriptHandler f) {
     return [f = std::move(f)](const std::shared_ptr<CHttpRequest>& req, const std::optional<std::string>& text) {
         f(req, text ? engine::Value(*text) : engine::Value());
     };
-}
-
-template <class P>
-void bindPacker(reg::Class<P>& cls) {
-    cls.method("Reset", [](P& p) { p.Reset(); })
-        .method("Pack", [](P& p, const engine::Bytes& data, int32_t type) { return toBytes(p.Pack(data.vec(), type)); })
-        .method("UnPack", [](P& p, const engine::Bytes& data, int32_t len) {
-            int32_t type = 0;
-            auto out = p.UnPack(data.vec(), len, type);
-            return std::make_tuple(toBytes(std::move(out)), type);
-        });
-}
-
-template <class C>
-void bindCryptor(reg::Class<C>& cls) {
-    cls.method("EnCrypt", [](C& c, const engine::Bytes& d) { return toBytes(c.EnCrypt(d.vec())); })
-        .method("DeCrypt", [](C& c, const engine::Bytes& d) { return toBytes(c.DeCrypt(d.vec(), int32_t(d.size()), 0)); })
-        .method("IsCryptEnable", &C::IsCryptEnable)
-        .method("EnableCrypt", &C::EnableCrypt);
 }
 
 void bindLogic() {

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <any>
+#include <mutex>
 
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpBaseMsg.h"
@@ -46,8 +47,10 @@ std::string md5Upper(const std::string& data) {
 }
 
 struct Peer {
+    std::mutex mutex;
     std::vector<std::string> messages;  // verified messages
     HttpReply operator()(const HttpRequestRecord& r) {
+        std::lock_guard lock(mutex);
         const std::string hex = r.method == "POST" ? r.body.substr(2) : r.query.substr(2);
         const std::string all = unhex(hex);
         if (all.size() < 32) return HttpReply::withStatus(400);

@@ -2,6 +2,8 @@
 
 #include <openssl/evp.h>
 
+#include <mutex>
+
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_HttpCryptor.h"
 #include "Game_Logic/Base/HttpLogic/Bs_HttpMsgHead.h"
@@ -42,10 +44,12 @@ int32_t le32At(const std::string& m, size_t at) {
 
 // The peer checks a signed head the way the servers do: MD5 of bytes 36.. and the key.
 struct HallPeer {
+    std::mutex mutex;  // requests in flight together arrive on two connections
     std::vector<std::string> messages;
     std::vector<bool> signatureOk;
     HttpReply operator()(const HttpRequestRecord& r) {
         const std::string m = unhex(r.query.substr(2));
+        std::lock_guard lock(mutex);
         messages.push_back(m);
         if (m.size() >= 48 && (le32At(m, 0) & 1)) {
             const std::string hashed = m.substr(36) + kKey;
@@ -145,6 +149,8 @@ TEST_F(GlobalHttpLogicTest, JsonAndSignedRecordsReachThePeerAndRepliesReachTheir
     EXPECT_EQ(logic->send(40963, XRecordRef(Signed{}), true), 2 * 52);
     ASSERT_TRUE(stepUntil([&] { return replies.size() == 2; }));
     ASSERT_EQ(peer.messages.size(), 2u);
+    // Both were in flight together: the peer may have seen either first.
+    if (peer.messages[0].size() != 16) std::swap(peer.messages[0], peer.messages[1]);
     const std::string& plain = peer.messages[0];
     ASSERT_EQ(plain.size(), 16u);
     EXPECT_EQ(le32At(plain, 0), 24);
