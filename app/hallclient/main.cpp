@@ -4,10 +4,13 @@
 #include <atomic>
 #include <csignal>
 
+#include "Game_Logic/Base/HallBridgeHooks.h"
+#include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 std::atomic<bool> g_stop{false};
@@ -27,6 +30,9 @@ int main(int argc, char** argv) {
 
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
     engine::Random::initState(seed);
+    // No Android side on the desktop: its classes answer with fixed values.
+    if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
+    installHallBridgeHooks();
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

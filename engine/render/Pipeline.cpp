@@ -235,8 +235,30 @@ std::vector<Camera*> RenderPipeline::renderOrder() {
     return out;
 }
 
+namespace {
+std::vector<ImmediateLines::Line>& immediate() {
+    static std::vector<ImmediateLines::Line> v;
+    return v;
+}
+}  // namespace
+
+void ImmediateLines::draw(Vector3 from, Vector3 to, Color color, const Camera* camera) {
+    immediate().push_back({from, to, color, camera ? camera->name() : std::string()});
+}
+
+const std::vector<ImmediateLines::Line>& ImmediateLines::lines() { return immediate(); }
+void ImmediateLines::clear() { immediate().clear(); }
+
+void RenderPipeline::execute(const CommandList& list) {
+    RenderContext ctx;
+    ctx.pipeline = this;
+    execute(list, ctx);
+}
+
 void RenderPipeline::render() {
     frame_.clear();
+    ImmediateLines::clear();
+    beforeRender.invoke();
     for (Camera* c : renderOrder()) {
         Ref<Camera> keep(c);
         if (keep) renderCamera(*c);
@@ -386,8 +408,10 @@ void RenderPipeline::reset() {
     vectors_.clear();
     textures_.clear();
     stencil_.clear();
+    beforeRender.clear();
     beginCameraRendering.clear();
     endCameraRendering.clear();
+    ImmediateLines::clear();
 }
 
 void RenderPipeline::attachToHost() {

@@ -1,8 +1,9 @@
 #pragma once
 // The render pipeline: per-camera passes and the command lists they record.
 //
-// Each frame's camera phase renders every enabled base camera in depth order,
-// each followed by its stack of overlay cameras:
+// Each frame's camera phase first fires beforeRender and clears the immediate
+// lines, then renders every enabled base camera in depth order, each followed
+// by its stack of overlay cameras:
 //   1. beginCameraRendering(camera);
 //   2. the headless painter: a camera with a target texture clears it as its
 //      clear flags say (solid colour and skybox fill the background colour;
@@ -153,6 +154,8 @@ public:
     // Called from addRenderPasses.
     void enqueuePass(std::shared_ptr<RenderPass> pass);
 
+    // Once per camera phase, before the first camera.
+    Event<> beforeRender;
     Event<Camera*> beginCameraRendering;
     Event<Camera*> endCameraRendering;
 
@@ -172,6 +175,8 @@ public:
     void renderCamera(Camera& camera);
     // Runs a command list now on the headless back end.
     void execute(const CommandList& list, RenderContext& context);
+    // The same outside a camera (a null target is no target).
+    void execute(const CommandList& list);
 
     // Global shader values set by command lists.
     float globalFloat(const std::string& name) const;
@@ -192,5 +197,19 @@ private:
     std::map<std::string, std::shared_ptr<RenderTarget>> textures_;
     std::vector<int> stencil_;
 };
+
+// Lines drawn in screen space after a camera renders (by its onPostRender
+// hooks), kept as state for the frame: from, to, colour and the camera.
+namespace ImmediateLines {
+struct Line {
+    Vector3 from, to;
+    Color color;
+    std::string camera;
+};
+void draw(Vector3 from, Vector3 to, Color color, const Camera* camera = nullptr);
+// The lines of this frame so far (cleared when the camera phase starts).
+const std::vector<Line>& lines();
+void clear();
+}  // namespace ImmediateLines
 
 }  // namespace engine

@@ -160,6 +160,15 @@ void registerGraphics() {
         .field("supportRichText", &Label::supportRichText, reg::serialized)
         .prop("preferredWidth", &Label::preferredWidth)
         .prop("preferredHeight", &Label::preferredHeight);
+    reg::Class<MeshLabel>("MeshLabel")
+        .base<Label>()
+        .prop("maxVisibleCharacters", &MeshLabel::maxVisibleCharacters, &MeshLabel::setMaxVisibleCharacters,
+              reg::serialized)
+        .prop("characterCount", &MeshLabel::characterCount)
+        .prop("visibleCharacterCount", &MeshLabel::visibleCharacterCount)
+        .prop("lineCount", &MeshLabel::lineCount)
+        .method("ForceMeshUpdate", &MeshLabel::forceMeshUpdate);
+    registerComponentType<MeshLabel>("MeshLabel");
     reg::Class<RectClipper>("RectClipper").base<Component>().field("padding", &RectClipper::padding, reg::serialized).method("PerformClipping", &RectClipper::performClipping);
     reg::Class<StencilMask>("StencilMask").base<Component>().field("showMaskGraphic", &StencilMask::showMaskGraphic, reg::serialized);
     registerComponentType<Image>("Image");
@@ -396,7 +405,13 @@ void registerControls() {
         .prop("textComponent", &TI::textComponent, &TI::setTextComponent, reg::serialized)
         .prop("placeholder", &TI::placeholder, &TI::setPlaceholder, reg::serialized)
         .prop("isFocused", &TI::isFocused)
-        .prop("caretPosition", &TI::caretPosition)
+        .prop("caretPosition", &TI::caretPosition, &TI::setCaretPosition)
+        .prop("selectionAnchorPosition", &TI::selectionAnchorPosition,
+              [](TI& t, int a) { t.setSelection(a, t.selectionFocusPosition()); })
+        .prop("selectionFocusPosition", &TI::selectionFocusPosition,
+              [](TI& t, int f) { t.setSelection(t.selectionAnchorPosition(), f); })
+        .prop("selectedText", &TI::selectedText)
+        .method("SelectAll", &TI::selectAll)
         .field("onValidateInput", &TI::onValidateInput)
         .method("SetTextWithoutNotify", &TI::setTextWithoutNotify)
         .method("ActivateInputField", &TI::activateInputField)
@@ -404,6 +419,9 @@ void registerControls() {
         .event("onValueChanged", &TI::onValueChanged)
         .event("onEndEdit", &TI::onEndEdit)
         .event("onSubmit", &TI::onSubmit);
+    reg::Class<MeshTextInput>("MeshTextInput")
+        .base<TI>()
+        .prop("characterCount", &MeshTextInput::characterCount);
     reg::Enum<MovementType>("ScrollView.MovementType")
         .value("Unrestricted", MovementType::Unrestricted)
         .value("Elastic", MovementType::Elastic)
@@ -436,6 +454,7 @@ void registerControls() {
     registerComponentType<Slider>("Slider");
     registerComponentType<Scrollbar>("Scrollbar");
     registerComponentType<TextInput>("TextInput");
+    registerComponentType<MeshTextInput>("MeshTextInput");
     registerComponentType<ScrollView>("ScrollView");
 }
 

@@ -450,6 +450,7 @@ void TextInput::assign(std::string t, bool notify) {
     if (limit_ > 0 && static_cast<int>(cps.size()) > limit_) cps.resize(static_cast<size_t>(limit_));
     std::string nt = encode(cps);
     caret_ = std::min(caret_, static_cast<int>(cps.size()));
+    anchor_ = std::min(anchor_, static_cast<int>(cps.size()));
     if (nt == text_) {
         refreshLabel();
         return;
@@ -465,7 +466,7 @@ void TextInput::setTextWithoutNotify(std::string t) { assign(std::move(t), false
 void TextInput::activateInputField() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     focused_ = true;
-    caret_ = static_cast<int>(decode(text_).size());
+    caret_ = anchor_ = static_cast<int>(decode(text_).size());
     select();
 }
 
@@ -475,10 +476,36 @@ void TextInput::deactivateInputField() {
     onEndEdit.invoke(text_);
 }
 
+int TextInput::characterCountOfText() const { return static_cast<int>(decode(text_).size()); }
+
+void TextInput::setCaretPosition(int pos) { setSelection(pos, pos); }
+
+void TextInput::setSelection(int anchor, int focus) {
+    int n = characterCountOfText();
+    anchor_ = std::clamp(anchor, 0, n);
+    caret_ = std::clamp(focus, 0, n);
+}
+
+std::string TextInput::selectedText() const {
+    std::vector<char32_t> cps = decode(text_);
+    int a = std::clamp(std::min(anchor_, caret_), 0, static_cast<int>(cps.size()));
+    int b = std::clamp(std::max(anchor_, caret_), 0, static_cast<int>(cps.size()));
+    return encode(std::vector<char32_t>(cps.begin() + a, cps.begin() + b));
+}
+
 void TextInput::appendText(const std::string& typed) {
     if (readOnly || !isActiveAndEnabled()) return;
     std::vector<char32_t> cps = decode(text_);
     bool changed = false;
+    // Typing replaces the selection.
+    if (anchor_ != caret_) {
+        int a = std::clamp(std::min(anchor_, caret_), 0, static_cast<int>(cps.size()));
+        int b = std::clamp(std::max(anchor_, caret_), 0, static_cast<int>(cps.size()));
+        cps.erase(cps.begin() + a, cps.begin() + b);
+        caret_ = a;
+        text_ = encode(cps);
+        changed = true;
+    }
     for (char32_t c : decode(typed)) {
         if (c == '\n' && lineType != LineType::MultiLineNewline) {
             if (changed) onValueChanged.invoke(text_);
@@ -497,6 +524,7 @@ void TextInput::appendText(const std::string& typed) {
         text_ = encode(cps);
         changed = true;
     }
+    anchor_ = caret_;
     refreshLabel();
     if (changed) onValueChanged.invoke(text_);
 }
@@ -504,10 +532,18 @@ void TextInput::appendText(const std::string& typed) {
 void TextInput::backspace() {
     if (readOnly) return;
     std::vector<char32_t> cps = decode(text_);
-    int pos = std::clamp(caret_, 0, static_cast<int>(cps.size()));
-    if (pos == 0) return;
-    cps.erase(cps.begin() + pos - 1);
-    caret_ = pos - 1;
+    int n = static_cast<int>(cps.size());
+    int a = std::clamp(std::min(anchor_, caret_), 0, n);
+    int b = std::clamp(std::max(anchor_, caret_), 0, n);
+    if (a != b) {
+        // A selection goes as a whole.
+        cps.erase(cps.begin() + a, cps.begin() + b);
+    } else {
+        if (b == 0) return;
+        a = b - 1;
+        cps.erase(cps.begin() + a);
+    }
+    caret_ = anchor_ = a;
     text_ = encode(cps);
     refreshLabel();
     onValueChanged.invoke(text_);
@@ -533,6 +569,30 @@ void TextInput::refreshLabel() {
         }
     }
     if (Graphic* p = placeholder_.get()) p->setEnabled(text_.empty());
+}
+
+// ---- MeshTextInput ----
+
+MeshLabel* MeshTextInput::meshLabel() const { return dynamic_cast<MeshLabel*>(textComponent()); }
+
+int MeshTextInput::characterCount() const {
+    MeshLabel* l = meshLabel();
+    return l ? l->characterCount() : 0;
+}
+
+bool MeshTextInput::placeCaretAt(Vector2 screenPoint, const Camera* camera) {
+    MeshLabel* l = meshLabel();
+    RectTransform* rt = l ? l->rectTransform() : nullptr;
+    Vector2 local;
+    if (!rt || !RectUtil::screenPointToLocalPointInRectangle(*rt, screenPoint, camera, local)) return false;
+    setCaretPosition(l->characterIndexAt(local));
+    return true;
+}
+
+void MeshTextInput::onPointerClick(PointerEvent& e) {
+    if (!canAct(e)) return;
+    activateInputField();
+    placeCaretAt(e.position, e.pressEventCamera.get());
 }
 
 }  // namespace engine

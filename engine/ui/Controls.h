@@ -32,6 +32,7 @@ namespace engine {
 
 class Graphic;
 class Label;
+class MeshLabel;
 class RectTransform;
 
 enum class ControlState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
@@ -231,6 +232,15 @@ public:
     void appendText(const std::string& typed);
     void backspace();
     int caretPosition() const { return caret_; }
+    // Clamped to the text; also collapses the selection there.
+    void setCaretPosition(int pos);
+    // The selection runs between anchor and focus (in characters); empty when equal.
+    int selectionAnchorPosition() const { return anchor_; }
+    int selectionFocusPosition() const { return caret_; }
+    void setSelection(int anchor, int focus);
+    void selectAll() { setSelection(0, characterCountOfText()); }
+    std::string selectedText() const;
+    int characterCountOfText() const;
 
     void onPointerClick(PointerEvent& e) override;
     void onUpdateSelected(PointerEvent&) override {}
@@ -248,6 +258,19 @@ private:
     Ref<Graphic> placeholder_;
     bool focused_ = false;
     int caret_ = 0;
+    int anchor_ = 0;
+};
+
+// A text input over a MeshLabel: a click places the caret at the character
+// under the pointer.
+class MeshTextInput : public TextInput {
+public:
+    MeshLabel* meshLabel() const;
+    // Characters the label laid out at its last rebuild.
+    int characterCount() const;
+    // Caret at the character nearest to a screen point (false when it misses the label's plane).
+    bool placeCaretAt(Vector2 screenPoint, const Camera* camera = nullptr);
+    void onPointerClick(PointerEvent& e) override;
 };
 
 }  // namespace engine

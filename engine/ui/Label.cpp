@@ -235,6 +235,7 @@ void Label::onPopulateMesh(UiMeshBuilder& b) {
     s.fontSize *= ppu;
     s.extents = Rect(s.extents.x * ppu, s.extents.y * ppu, s.extents.width * ppu, s.extents.height * ppu);
     TextLayout L = TextLayout::build(text_, s);
+    onLayoutBuilt(L);
     Vector2 offset;
     if (rectTransform()) {
         int va = static_cast<int>(alignment_) / 3, ha = static_cast<int>(alignment_) % 3;
@@ -254,6 +255,42 @@ void Label::rebuildForFont(const Font* font) {
     fontRebuilt().invoke(const_cast<Font*>(font));
     for (Label* l : findAll<Label>())
         if (l->font_.get() == font) l->setVerticesDirty();
+}
+
+// ---- MeshLabel ----
+
+void MeshLabel::setMaxVisibleCharacters(int n) {
+    n = n < 0 ? -1 : n;
+    if (n == maxVisible_) return;
+    maxVisible_ = n;
+    setVerticesDirty();
+}
+
+void MeshLabel::onLayoutBuilt(TextLayout& L) {
+    if (maxVisible_ >= 0)
+        for (size_t i = static_cast<size_t>(maxVisible_); i < L.glyphs.size(); ++i)
+            if (L.glyphs[i].visible) {
+                L.glyphs[i].visible = false;
+                --L.visibleCount;
+            }
+    chars_ = static_cast<int>(L.glyphs.size());
+    visible_ = L.visibleCount;
+    lines_ = static_cast<int>(L.lines.size());
+}
+
+int MeshLabel::characterIndexAt(Vector2 p) const {
+    TextLayout L = layout();
+    if (L.glyphs.empty()) return 0;
+    // The line under the point (the nearest one above or below the text).
+    size_t line = 0;
+    for (size_t i = 0; i < L.lines.size(); ++i)
+        if (p.y <= L.lines[i].top) line = i;
+    const TextLine& ln = L.lines[line];
+    for (int i = ln.firstGlyph; i < ln.firstGlyph + ln.glyphCount; ++i) {
+        const TextGlyph& g = L.glyphs[static_cast<size_t>(i)];
+        if (p.x < g.x + g.advance * 0.5f) return i;
+    }
+    return ln.firstGlyph + ln.glyphCount;
 }
 
 }  // namespace engine

@@ -123,14 +123,40 @@ public:
 
 protected:
     void onPopulateMesh(UiMeshBuilder& b) override;
+    // Called with the layout of each mesh rebuild (in pixels) before quads are made.
+    virtual void onLayoutBuilt(TextLayout&) {}
+    TextSettings settings() const;
 
 private:
-    TextSettings settings() const;
     std::string text_;
     std::shared_ptr<Font> font_;
     int fontSize_ = 14;
     float lineSpacing_ = 1;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
+};
+
+// The second text kind: a label that reports what its last mesh rebuild laid
+// out (characters with tags excluded, visible ones, lines), can show only its
+// first maxVisibleCharacters characters (-1 = all), and maps local points to
+// character indexes for carets.
+class MeshLabel : public Label {
+public:
+    int maxVisibleCharacters() const { return maxVisible_; }
+    void setMaxVisibleCharacters(int n);
+    int characterCount() const { return chars_; }
+    int visibleCharacterCount() const { return visible_; }
+    int lineCount() const { return lines_; }
+    // Rebuilds now so the counts are current.
+    void forceMeshUpdate() { rebuildMeshNow(); }
+    // The caret index nearest to a point in the rect's local space (0..characterCount).
+    int characterIndexAt(Vector2 localPoint) const;
+
+protected:
+    void onLayoutBuilt(TextLayout& layout) override;
+
+private:
+    int maxVisible_ = -1;
+    int chars_ = 0, visible_ = 0, lines_ = 0;
 };
 
 }  // namespace engine

@@ -167,7 +167,7 @@ void bindScriptGames() {
         .field("bEditor", &Lua_LogicRunner::bEditor)
         .method("getServerInfo", &Lua_LogicRunner::getServerInfo)
         .method("returnToLobby", &Lua_LogicRunner::returnToLobby)
-        .method("pump", &Lua_LogicRunner::pump, reg::message);
+        .method("pump", &Lua_LogicRunner::pump);
 
     reg::Class<Lua_RoomLogic>("Lua_RoomLogic")
         .base<engine::Component>()

@@ -305,3 +305,38 @@ TEST(MaterialKindTest, FixturesDecodeAndBadOnesAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderFixture, BeforeRenderAndImmediateLinesFollowTheCameraPhase) {
+    struct Drawer : Component {
+        void onPostRender() override {
+            ImmediateLines::draw({0, 0, 0}, {10, 5, 0}, Color::red(), sceneObject()->get<Camera>());
+        }
+    };
+    Camera* cam = camera("cam", 0);
+    cam->sceneObject()->add<Drawer>();
+    int before = 0;
+    RenderPipeline::current().beforeRender.add([&] {
+        ++before;
+        g_log.push_back("before " + std::to_string(ImmediateLines::lines().size()));
+    });
+    RenderPipeline::current().beginCameraRendering.add([](Camera* c) { g_log.push_back("begin " + c->name()); });
+    host.step(0.016);
+    host.step(0.016);
+    EXPECT_EQ(before, 2);
+    // Lines of a frame are gone when the next camera phase starts.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"before 0", "begin cam", "before 0", "begin cam"}));
+    ASSERT_EQ(ImmediateLines::lines().size(), 1u);
+    EXPECT_EQ(ImmediateLines::lines()[0].camera, "cam");
+
+    // A list run outside a camera still changes global state.
+    CommandList list("globals");
+    list.setGlobalFloat("_Fade", 0.25f);
+    list.pushStencil(2);
+    RenderPipeline::current().execute(list);
+    EXPECT_FLOAT_EQ(RenderPipeline::current().globalFloat("_Fade"), 0.25f);
+    EXPECT_EQ(RenderPipeline::current().stencilDepth(), 1);
+}
+
+}  // namespace

@@ -234,3 +234,49 @@ TEST(TextInputTest, ContentTypesLimitsAndEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerInput, MeshTextInputSelectsAndPlacesTheCaretUnderAClick) {
+    RectTransform* field = rect("field", {200, 30});
+    field->sceneObject()->add<Image>();
+    auto* in = field->sceneObject()->add<MeshTextInput>();
+    RectTransform* textRect = rect("text", {200, 30}, field);
+    auto* label = textRect->sceneObject()->add<MeshLabel>();
+    label->setFontSize(20);  // ASCII advance 10
+    in->setTextComponent(label);
+    in->setText("<b>hello</b> you");
+    frame();
+    // Tags are not characters; the space is laid out but draws nothing.
+    EXPECT_EQ(in->characterCount(), 9);
+    EXPECT_EQ(label->visibleCharacterCount(), 8);
+    EXPECT_EQ(label->lineCount(), 1);
+    label->setMaxVisibleCharacters(3);
+    frame();
+    EXPECT_EQ(label->visibleCharacterCount(), 3);
+    EXPECT_EQ(label->renderState()->vertexCount(), 3 * 6);
+
+    // The field's left edge is at x = 300: a click at 334 is nearest the gap after 3 characters.
+    mouseTo(334, 300);
+    press();
+    frame();
+    release();
+    frame();
+    EXPECT_TRUE(in->isFocused());
+    EXPECT_EQ(in->caretPosition(), 3);
+
+    in->setTextWithoutNotify("hello you");
+    in->setSelection(1, 4);
+    EXPECT_EQ(in->selectedText(), "ell");
+    in->appendText("a");
+    EXPECT_EQ(in->text(), "hao you");
+    EXPECT_EQ(in->caretPosition(), 2);
+    in->selectAll();
+    in->backspace();
+    EXPECT_EQ(in->text(), "");
+    in->setSelection(-5, 99);
+    EXPECT_EQ(in->selectionAnchorPosition(), 0);
+    EXPECT_EQ(in->selectionFocusPosition(), 0);
+}
+
+}  // namespace

@@ -39,7 +39,7 @@ void LuaSessionCore::DisConnectAll() {
     m_pGroupSocket->DisConnect();
 }
 
-bool LuaSessionCore::BaseHandleMsg(int32_t, int32_t type, const MsgContent& content, int32_t) {
+bool LuaSessionCore::BaseHandleMsg(int32_t, int32_t type, const MsgContent& content, int32_t len) {
     if (type < 0) {
         const auto* status = std::any_cast<int32_t>(&content);
         if (!status) return false;
@@ -53,6 +53,6 @@ bool LuaSessionCore::BaseHandleMsg(int32_t, int32_t type, const MsgContent& cont
         return true;
     }
     const auto* bytes = std::any_cast<NetBytes>(&content);
-    HandleOtherMsg(type, bytes ? engine::Bytes(*bytes) : engine::Bytes());
-    return false;
+    static const NetBytes none;
+    return HandleOtherMsg(type, bytes ? *bytes : none, len);
 }

@@ -13,6 +13,7 @@
 
 #include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/IMsgListener.h"
+#include "PexaBase5/NetTypes.h"
 #include "engine/core/Value.h"
 
 class Lua_GroupLogic;
@@ -49,9 +50,9 @@ protected:
     virtual bool BaseHandleMsg(int32_t clientId, int32_t type, const MsgContent& content, int32_t len);
     virtual void HandleConnectResult(bool /*ok*/) {}
     virtual void HandleDisconnect(bool /*closedByRemote*/) {}
-    virtual bool HandleOtherMsg(int32_t type, const engine::Bytes& bytes) = 0;
+    virtual bool HandleOtherMsg(int32_t iMsgID, const NetBytes& msg, int32_t iLen) = 0;
     // The authentication request of the play server (the shared base sends 225).
-    virtual void SendAuthenMsg() {}
+    virtual int32_t SendAuthenMsg() { return 0; }
     virtual Lua_GroupLogic* GenAllStack() = 0;
 
     std::unique_ptr<CTcpClient> m_pPlaySocket;

@@ -54,10 +54,10 @@ bool Lua_GameLogic::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgCont
     }
 }
 
-bool Lua_GameLogic::HandleOtherMsg(int32_t type, const engine::Bytes& bytes) {
+bool Lua_GameLogic::HandleOtherMsg(int32_t iMsgID, const NetBytes& msg, int32_t) {
     if (otherMsgHandler) {
         try {
-            otherMsgHandler(type, bytes);
+            otherMsgHandler(iMsgID, engine::Bytes(msg));
         } catch (const std::exception& e) {
             logger().LogError(std::string("otherMsgHandler failed: ") + e.what());
         }
@@ -166,8 +166,8 @@ bool Lua_GameLogic::NeedPrompt(int32_t errorId) {
     return errorId != 96;
 }
 
-bool Lua_GameLogic::CallSitdownOK() {
-    logger().Log("CallSitdownOK");
+bool Lua_GameLogic::CallSitdownOK(int32_t iTableNum, int32_t iSeat) {
+    logger().Log("CallSitdownOK table=" + std::to_string(iTableNum) + " seat=" + std::to_string(iSeat));
     try {
         return sitDownHandler && sitDownHandler(true);
     } catch (const std::exception& e) {
@@ -198,18 +198,18 @@ void Lua_GameLogic::CallPlayerChanged(int32_t index, bool entered) {
     }
 }
 
-void Lua_GameLogic::HandleGameResultMsg() { logger().Log("HandleGameResultMsg"); }
+void Lua_GameLogic::HandleGameResultMsg(const NetBytes&, int32_t) { logger().Log("HandleGameResultMsg"); }
 
-bool Lua_GameLogic::CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t) {
+bool Lua_GameLogic::CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t serverId) {
     if (gameId == AppInfo::iGameId) {
         AppInfo::iRoomTypeId = roomId;
         return true;
     }
-    CallAccountInOtherGame(gameId);
+    CallAccountInOtherGame(gameId, roomId, serverId);
     return false;
 }
 
-void Lua_GameLogic::CallAccountInOtherGame(int32_t gameId) {
+void Lua_GameLogic::CallAccountInOtherGame(int32_t gameId, int32_t, int32_t) {
     std::string name = S::localConfigText ? S::localConfigText("n" + std::to_string(gameId)) : std::string();
     CMsgBox::showWithKeyParam("base.msgbox.account.ingames", {}, {}, {name});
 }

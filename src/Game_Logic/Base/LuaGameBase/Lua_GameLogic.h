@@ -42,16 +42,16 @@ public:
     virtual bool NeedPrompt(int32_t errorId);
     virtual void CallAuthenFailed(int32_t result);
     virtual void CallAuthenOK(int32_t result);
-    virtual void HandleAgainLoginRes() {}
-    virtual void HandleGameResultMsg();
+    virtual void HandleAgainLoginRes(const NetBytes&, int32_t) {}
+    virtual void HandleGameResultMsg(const NetBytes& msg, int32_t iLen);
     virtual int32_t GetMaxPlayers() { return 7; }
-    bool HandleOtherMsg(int32_t type, const engine::Bytes& bytes) override;
-    virtual bool CallSitdownOK();
+    bool HandleOtherMsg(int32_t iMsgID, const NetBytes& msg, int32_t iLen) override;
+    virtual bool CallSitdownOK(int32_t iTableNum, int32_t iSeat);
     virtual void CallSitdownFailed(int32_t code);
     virtual void CallPlayerChanged(int32_t index, bool entered);
     virtual void CallSelfEscapeNotice() {}
     virtual bool CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t serverId);
-    virtual void CallAccountInOtherGame(int32_t gameId);
+    virtual void CallAccountInOtherGame(int32_t gameId, int32_t roomId, int32_t serverId);
     void Initialise() override;
     virtual void clearWhenQuit();
     virtual void returnToLobby();

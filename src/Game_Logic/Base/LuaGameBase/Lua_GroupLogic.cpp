@@ -5,11 +5,12 @@
 
 bool Lua_GroupLogic::HandleMsg(int32_t, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) {
     if (iMsgType < 0) return false;  // connection status of the channel
-    return HandleAllStack(iMsgType, oMsgContent, iMsgLen);
+    const auto* raw = std::any_cast<NetBytes>(&oMsgContent);
+    static const NetBytes none;
+    return HandleAllStack(iMsgType, raw ? *raw : none, iMsgLen);
 }
 
-bool Lua_GroupLogic::HandleAllStack(int32_t type, const MsgContent& bytes, int32_t) {
-    const auto* raw = std::any_cast<NetBytes>(&bytes);
-    m_pSession->HandleOtherMsg(type, raw ? engine::Bytes(*raw) : engine::Bytes());
+bool Lua_GroupLogic::HandleAllStack(int32_t iMsgID, const NetBytes& msg, int32_t iMsgLen) {
+    m_pSession->HandleOtherMsg(iMsgID, msg, iMsgLen);
     return true;
 }

@@ -2,6 +2,7 @@
 // The group channel of the script session: its messages reach the scripts
 // only through the session's otherMsgHandler.
 #include "PexaBase5/IMsgListener.h"
+#include "PexaBase5/NetTypes.h"
 
 class LuaSessionCore;
 
@@ -11,7 +12,7 @@ public:
 
     bool HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) override;
     // Forwards to the session's HandleOtherMsg; reports handled.
-    virtual bool HandleAllStack(int32_t type, const MsgContent& bytes, int32_t len);
+    virtual bool HandleAllStack(int32_t iMsgID, const NetBytes& msg, int32_t iMsgLen);
 
 private:
     LuaSessionCore* m_pSession;

@@ -10,6 +10,7 @@
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPIWrapper.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 
 using S = Bs_HallServices;
 using engine::lua::LuaHost;
@@ -56,7 +57,7 @@ engine::Task Lua_LogicRunner::start() {
     callbackStart();
     if (auto cryptor = gameLogic->PlaySocket().GetCryptor()) cryptor->EnableCrypt(true);
     CPlatformAPI::sharedInst().ImpPlatformAPI(std::make_shared<PlatformAPIWrapper>());
-    invokeRepeating("pump", kPumpInterval, kPumpInterval);
+    startTask(pumpLoop());
     CMsgBox::sharedInst().SetDefFun(
         [self] {
             if (Lua_LogicRunner* runner = self.get()) runner->returnToLobby();
@@ -98,6 +99,20 @@ void Lua_LogicRunner::startScript() {
     Bs_LuaCall::Call(m_pLuaSvr, "lobby_sound_player", "playToGame", {});
 }
 
+// A repeating call: the first 20 ms after the start, then every 20 ms; a long
+// frame catches up (frames are at most maximumDeltaTime long). Derived runners
+// need no registration of their own, as a call by name would.
+engine::Task Lua_LogicRunner::pumpLoop() {
+    int64_t next = engine::Time::timeNs() + kPumpIntervalNs;
+    for (;;) {
+        co_await engine::nextFrame();
+        for (int n = 0; n < 64 && engine::Time::timeNs() >= next; ++n) {
+            pump();
+            next += kPumpIntervalNs;
+        }
+    }
+}
+
 void Lua_LogicRunner::pump() {
     if (gameLogic) gameLogic->LoopLogic();
 }
@@ -112,7 +127,6 @@ void Lua_LogicRunner::onDestroy() {
     if (CMsgBox* box = CMsgBox::existingInst()) box->SetDefFun(nullptr);
     S::runStep(S::kMsgBoxClearAndHide);
     LogManager::getInst()->Log("Lua_LogicRunner closes its Lua state");
-    cancelInvoke();
     m_pGameLogic.reset();
     gameLogic = nullptr;
     if (m_pLuaSvr) {

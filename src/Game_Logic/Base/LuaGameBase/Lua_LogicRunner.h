@@ -18,7 +18,7 @@ class Lua_RoomLogic;
 
 class Lua_LogicRunner : public engine::Component {
 public:
-    static constexpr float kPumpInterval = 0.02f;
+    static constexpr int64_t kPumpIntervalNs = 20'000'000;  // game time
 
     Lua_LogicRunner();
     ~Lua_LogicRunner() override;
@@ -41,7 +41,7 @@ public:
     virtual void callbackStart() {}
     virtual Lua_GameLogic* GenGameLogic() { return new Lua_GameLogic(); }
 
-    // The 20 ms pump (a delayed call by name).
+    // One pump of the session (every 20 ms of game time).
     void pump();
 
     void onCreate() override;
@@ -53,6 +53,7 @@ public:
 
 private:
     engine::Task start();
+    engine::Task pumpLoop();
     void startScript();
 
     std::unique_ptr<engine::lua::LuaHost> m_pHost;

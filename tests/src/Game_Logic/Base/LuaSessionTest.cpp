@@ -117,7 +117,7 @@ TEST_F(LuaSession, PromptSitDownAndRoomAnswers) {
     session.needPromptHandler = [](int32_t id) { return engine::AsHandled{id == 96}; };
     EXPECT_TRUE(session.NeedPrompt(96));
 
-    EXPECT_FALSE(session.CallSitdownOK());
+    EXPECT_FALSE(session.CallSitdownOK(3, 1));
     session.CallSitdownFailed(5);
     EXPECT_EQ(box.messages().back(), "base.msgbox.sitdown.unknow 5");
     EXPECT_EQ(session.GetMaxPlayers(), 7);
@@ -173,6 +173,47 @@ TEST_F(LuaSession, SharedInstanceIsTheLastInitialisedLiveSession) {
         EXPECT_EQ(Lua_GameLogic::sharedInst(), &other);
     }
     EXPECT_EQ(Lua_GameLogic::sharedInst(), nullptr);  // never a dangling session
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LuaSession, GroupChannelMessagesReachOnlyTheOtherHandler) {
+    std::vector<std::string> seen;
+    session.otherMsgHandler = [&](int32_t type, engine::Bytes bytes) {
+        seen.push_back("other " + std::to_string(type) + " " + std::to_string(bytes.size()));
+    };
+    session.globalNetHandler = [&](int32_t, int32_t, engine::Bytes, int32_t) {
+        seen.push_back("net");
+        return engine::AsHandled{true};
+    };
+    IMsgListener* group = session.GroupSocket().GetListener();
+    ASSERT_NE(group, nullptr);
+    EXPECT_TRUE(group->HandleMsg(2, 90, MsgContent(NetBytes{3, 90, 0, 0, 9, 0, 0, 0, 1}), 9));
+    EXPECT_FALSE(group->HandleMsg(2, -1, MsgContent(int32_t(NES_DISCONNECT_RT)), 0));
+    EXPECT_EQ(seen, std::vector<std::string>{"other 90 9"});
+}
+
+TEST_F(LuaSession, ScriptsSetTheRelayAndCallTheLoaders) {
+    engine::lua::LuaHost* svr = hallState();
+    S::findGame = [](int32_t id) -> std::optional<S::GameEntry> {
+        if (id == 77) return S::GameEntry{77, "g77", "game_entry", "play77"};
+        return std::nullopt;
+    };
+    ASSERT_TRUE(svr->doString(R"(
+        Lb_SceneReflect.onReady = function() end
+        Bs_GameLoader.changeGameId(-3)
+        idAfter = AppInfo.iGameId
+        Bs_GameLoader.loadGame(77)
+        target = Lb_SceneReflect.reflectSceneName
+        waits = Lb_SceneReflect.waitForCloseLua
+    )"));
+    EXPECT_EQ(svr->global("idAfter").asInt(), -3);
+    EXPECT_EQ(svr->global("target").toString(), "game_entry");
+    EXPECT_TRUE(svr->global("waits").asBool());
+    EXPECT_TRUE(Lb_SceneReflect::onReady);
+    EXPECT_EQ(AppInfo::iGameId, 77);
 }
 
 }  // namespace

@@ -245,3 +245,44 @@ TEST_F(ScriptGame, GameLobbyRunnerStartsItsLobbyScript) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CountingLogic : Lua_GameLogic {
+    int loops = 0;
+    void LoopLogic() override {
+        ++loops;
+        Lua_GameLogic::LoopLogic();
+    }
+};
+
+struct CountingRunner : Lua_LogicRunner {
+    int starts = 0;
+    bool initialisedFirst = false;
+    Lua_GameLogic* GenGameLogic() override { return new CountingLogic(); }
+    void callbackStart() override {
+        ++starts;
+        initialisedFirst = Lua_GameLogic::sharedInst() == gameLogic;
+    }
+};
+
+TEST_F(ScriptGame, SessionIsPumpedEveryTwentyMillisecondsWithEncryptionOn) {
+    scripts["g77/uiqv/uiqv@script_77"] = "function main_77(runner, session) end";
+    S::globalValue = [](const std::string&) { return std::string("replay"); };
+    auto* runner = engine::SceneObject::create("runner")->add<CountingRunner>();
+    host.step(0.1);  // the state initialises
+    host.step(0.1);  // the session is made, the pump set up
+    ASSERT_NE(runner->gameLogic, nullptr);
+    auto* logic = static_cast<CountingLogic*>(runner->gameLogic);
+    EXPECT_EQ(runner->starts, 1);
+    EXPECT_TRUE(runner->initialisedFirst);
+    EXPECT_TRUE(logic->PlaySocket().GetCryptor()->IsCryptEnable());
+    int before = logic->loops;
+    for (int k = 1; k <= 10; ++k) {
+        host.step(0.1);
+        EXPECT_GE(logic->loops - before, 5 * k - 1) << k;
+        EXPECT_LE(logic->loops - before, 5 * k) << k;
+    }
+}
+
+}  // namespace

@@ -72,6 +72,10 @@ protected:
     }
 
     // Runs actions on the connection made last, once the server serves it.
+    // A client's connect can return before the server has counted the accept.
+    bool acceptedReaches(size_t n) {
+        return testsupport::waitFor([&] { return server.acceptedCount() == n; }, Ms(2000));
+    }
     bool push(testsupport::PeerActions actions) {
         return testsupport::waitFor([&] { return server.push(actions, latest); }, Ms(2000));
     }
@@ -159,7 +163,7 @@ TEST_F(NettyClientTest, BadHeadClosesTheStreamAndReconnects) {
         ASSERT_EQ(closes.size(), 1u);
         EXPECT_NE(closes[0].find("thread_receive: exception cause"), std::string::npos);
         EXPECT_EQ(reconnects, std::vector<bool>{true});
-        EXPECT_EQ(server.acceptedCount(), accepted + 1);
+        EXPECT_TRUE(acceptedReaches(accepted + 1));
         EXPECT_EQ(texts, std::vector<std::string>(c.bytes.size() > 6 ? 1 : 0, "ok"));
         EXPECT_TRUE(client->IsConnected());
         engine::destroyNow(client->sceneObject());
@@ -172,7 +176,7 @@ TEST_F(NettyClientTest, ServerDropReportsAndReconnects) {
     ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
     EXPECT_EQ(closes, std::vector<std::string>{"server [127.0.0.1:" + std::to_string(port) + "] disconnect!"});
     EXPECT_EQ(reconnects, std::vector<bool>{true});
-    EXPECT_EQ(server.acceptedCount(), 2u);
+    EXPECT_TRUE(acceptedReaches(2));
     client->Send(7, "{}");
     ASSERT_TRUE(server.waitForMessages(1));
     EXPECT_EQ(server.messages()[0].connection, 1u);
@@ -207,7 +211,7 @@ TEST_F(NettyClientTest, NoReconnectAfterDisconnectUntilTheNextConnect) {
     server.closeAll();
     ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
     EXPECT_EQ(reconnects, std::vector<bool>{true});
-    EXPECT_EQ(server.acceptedCount(), 3u);
+    EXPECT_TRUE(acceptedReaches(3));
 }
 
 TEST_F(NettyClientTest, TextsWaitWithoutOnMessageUntilProcessMsgMemory) {

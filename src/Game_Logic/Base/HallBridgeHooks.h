@@ -1,0 +1,8 @@
+#pragma once
+// Hooks the chat connection, the WebSocket connector, the local-notification
+// manager and the device facade into the hall: the scene switch's clearing
+// steps ("websocket.clear", "chat.clearCallback", "chat.close"), the Lua state
+// the manager asks when the app goes to the background (the hall's state in
+// the hall, else the current game's) and the user-event report of a failed
+// page-close receiver. Call once when the hall starts; again is harmless.
+void installHallBridgeHooks();
