@@ -4,6 +4,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
+    // The hall's script surface and the relay scene "scene_reflect".
+    registerHallBaseBindings();
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/prefs/Prefs.h"
@@ -70,7 +71,7 @@ void Bs_HallServices::reset() {
         });
     };
     isBundleChecked = nullptr;
-    cpuBits = [] { return static_cast<int32_t>(sizeof(void*) * 8); };
+    cpuBits = [] { return PlatformAPI::getCpuBits(); };
     showLoadUi = nullptr;
     hideLoadUi = nullptr;
     loadUiPlaySound = 0;

@@ -63,7 +63,7 @@ public:
     // Whether the downloaded bundle holding the asset passed its hash check
     // (the bundle checker installs it); unset, nothing is refused.
     static inline std::function<bool(const std::string& path)> isBundleChecked;
-    // The processor's bit width, 32 or 64. Default: this build's pointer width.
+    // The processor's bit width, 32 or 64. Default: the platform facade's answer.
     static inline std::function<int32_t()> cpuBits;
 
     // ---- key store ----
