@@ -1,0 +1,43 @@
+#pragma once
+// Shared by the animation players: the animation phase (EngineHost
+// Phase::Animation runs clip players, then animators, skeleton players and
+// timeline players, each in the order they were enabled), clip events and clip
+// curves.
+//
+// Clip events call methods registered as messages (reg::message) on the
+// animated object, by name, with the event's argument (none when nil). They
+// fire when the clip time crosses them: forward from..to fires from <= t < to,
+// backward to < t <= from; an event at the clip's end fires when the end is
+// reached. A looping clip fires each event once per loop; a long step crosses
+// at most kMaxLoopsPerStep loops.
+#include <memory>
+#include <vector>
+
+#include "engine/anim/AnimAssets.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class SceneObject;
+class Component;
+
+namespace anim {
+
+inline constexpr int kMaxLoopsPerStep = 64;
+
+// Fires the events of `clip` crossed between clip times `from` and `to`
+// (unwrapped seconds: a looping clip's time goes past its length).
+void fireEvents(const ClipData& clip, SceneObject& target, double from, double to, bool looping);
+// Writes the clip's curves at clip time `t` (wrapped as the clip loops) into the
+// registered fields of the target's components. Missing paths, components or
+// fields are skipped.
+void sampleCurves(const ClipData& clip, SceneObject& target, double t, bool looping);
+
+// Players join the phase while enabled.
+enum class PlayerKind { Clip = 0, Animator = 1, Skeleton = 2, Timeline = 3 };
+void join(PlayerKind kind, Component* player, void (*tick)(Component*));
+void leave(Component* player);
+void attachToHost();
+
+}  // namespace anim
+}  // namespace engine

@@ -1,0 +1,261 @@
+#include "engine/anim/ClipPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+float ClipState::normalizedTime() const {
+    const float len = length();
+    return len > 0 ? time / len : 0;
+}
+
+void ClipState::setNormalizedTime(float t) { time = t * length(); }
+
+ClipPlayer::ClipPlayer(const ClipPlayer& o)
+    : Component(o), playAutomatically(o.playAutomatically), wrapMode(o.wrapMode), defaultClip_(o.defaultClip_) {
+    for (const auto& s : o.states_) {
+        auto c = std::make_unique<ClipState>(*s);
+        c->enabled = false;
+        c->time = 0;
+        states_.push_back(std::move(c));
+    }
+}
+
+void ClipPlayer::addClip(std::shared_ptr<ClipData> clip, std::string name) {
+    if (!clip) {
+        ENGINE_LOG_ERROR("ClipPlayer '{}': addClip with no clip", this->name());
+        return;
+    }
+    if (name.empty()) name = clip->name;
+    for (auto& s : states_)
+        if (s->name_ == name) {
+            s->clip_ = clip;
+            return;
+        }
+    auto s = std::make_unique<ClipState>();
+    s->name_ = std::move(name);
+    s->clip_ = clip;
+    states_.push_back(std::move(s));
+    if (!defaultClip_) defaultClip_ = clip;
+}
+
+void ClipPlayer::addClip(AnimationClip* clip, std::string name) {
+    if (!clip) {
+        ENGINE_LOG_ERROR("ClipPlayer '{}': addClip with no clip", this->name());
+        return;
+    }
+    addClip(clip->data(), std::move(name));
+}
+
+void ClipPlayer::removeClip(std::string_view name) {
+    std::erase_if(states_, [&](const std::unique_ptr<ClipState>& s) { return s->name_ == name; });
+}
+
+std::vector<std::string> ClipPlayer::clipNames() const {
+    std::vector<std::string> out;
+    for (const auto& s : states_) out.push_back(s->name_);
+    return out;
+}
+
+ClipState* ClipPlayer::state(std::string_view name) {
+    for (auto& s : states_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+const ClipState* ClipPlayer::state(std::string_view name) const {
+    for (const auto& s : states_)
+        if (s->name_ == name) return s.get();
+    return nullptr;
+}
+
+ClipState* ClipPlayer::stateAt(int index) {
+    return index >= 0 && index < clipCount() ? states_[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void ClipPlayer::setClip(std::shared_ptr<ClipData> clip) {
+    if (clip && !state(clip->name)) addClip(clip);
+    defaultClip_ = std::move(clip);
+}
+
+void ClipPlayer::setClips(const ValueArray& clips) {
+    for (const Value& v : clips) {
+        if (auto* a = dynamic_cast<AnimationClip*>(v.asObject().get()))
+            addClip(a);
+        else
+            ENGINE_LOG_ERROR("ClipPlayer '{}': a clip entry is not an animation clip", name());
+    }
+}
+
+ClipState* ClipPlayer::find(std::string_view name, const char* what) {
+    ClipState* s = state(name);
+    if (!s) ENGINE_LOG_ERROR("ClipPlayer '{}': {}: no clip named '{}'", this->name(), what, name);
+    return s;
+}
+
+WrapMode ClipPlayer::modeOf(const ClipState& s) const {
+    if (s.wrapMode != WrapMode::Default) return s.wrapMode;
+    if (s.clip_ && s.clip_->wrap != WrapMode::Default) return s.clip_->wrap;
+    return wrapMode == WrapMode::Default ? WrapMode::Once : wrapMode;
+}
+
+bool ClipPlayer::loops(const ClipState& s) const {
+    const WrapMode m = modeOf(s);
+    return m == WrapMode::Loop || m == WrapMode::PingPong;
+}
+
+void ClipPlayer::start(ClipState& s) {
+    if (!s.enabled) s.time = s.speed < 0 ? s.length() : 0;
+    s.enabled = true;
+    s.weight = 1;
+}
+
+bool ClipPlayer::play() {
+    if (!defaultClip_) {
+        ENGINE_LOG_ERROR("ClipPlayer '{}': play without a default clip", name());
+        return false;
+    }
+    for (auto& s : states_)
+        if (s->clip_ == defaultClip_) return play(s->name_);
+    return false;
+}
+
+bool ClipPlayer::play(std::string_view name) {
+    ClipState* s = find(name, "play");
+    if (!s) return false;
+    for (auto& o : states_)
+        if (o.get() != s) {
+            o->enabled = false;
+            o->weight = 0;
+        }
+    queue_.clear();
+    start(*s);
+    return true;
+}
+
+bool ClipPlayer::playQueued(std::string_view name) {
+    if (!find(name, "playQueued")) return false;
+    if (!isPlaying()) return play(name);
+    queue_.emplace_back(name);
+    return true;
+}
+
+bool ClipPlayer::crossFade(std::string_view name, float fadeLength) {
+    if (!find(name, "crossFade")) return false;
+    fadeLength_ = fadeLength;
+    return play(name);
+}
+
+void ClipPlayer::stop() {
+    for (auto& s : states_) {
+        s->enabled = false;
+        s->time = 0;
+        s->weight = 0;
+    }
+    queue_.clear();
+}
+
+void ClipPlayer::stop(std::string_view name) {
+    if (ClipState* s = find(name, "stop")) {
+        s->enabled = false;
+        s->time = 0;
+        s->weight = 0;
+    }
+}
+
+void ClipPlayer::rewind() {
+    for (auto& s : states_) s->time = 0;
+}
+
+void ClipPlayer::rewind(std::string_view name) {
+    if (ClipState* s = find(name, "rewind")) s->time = 0;
+}
+
+bool ClipPlayer::isPlaying() const {
+    return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled; });
+}
+
+bool ClipPlayer::isPlaying(std::string_view name) const {
+    const ClipState* s = state(name);
+    return s && s->enabled;
+}
+
+void ClipPlayer::sample(std::string_view name, float t) {
+    ClipState* s = find(name, "sample");
+    if (s && s->clip_ && sceneObject()) anim::sampleCurves(*s->clip_, *sceneObject(), t, loops(*s));
+}
+
+void ClipPlayer::sample() {
+    for (auto& s : states_)
+        if (s->enabled && s->clip_ && sceneObject()) anim::sampleCurves(*s->clip_, *sceneObject(), s->time, loops(*s));
+}
+
+void ClipPlayer::step(float dt) {
+    SceneObject* obj = sceneObject();
+    if (!obj) return;
+    Ref<ClipPlayer> self(this);
+    std::string next;
+    for (size_t i = 0; i < states_.size() && self; ++i) {
+        ClipState& s = *states_[i];
+        if (!s.enabled || s.speed == 0) continue;
+        const std::shared_ptr<ClipData> clip = s.clip_;
+        const float len = s.length();
+        const float from = s.time;
+        float to = from + dt * s.speed;
+        const WrapMode mode = modeOf(s);
+        bool ends = false;
+        if (mode == WrapMode::Once || mode == WrapMode::Default) {
+            if (s.speed > 0 && to >= len) ends = true;
+            if (s.speed < 0 && to <= 0) ends = true;
+            to = std::clamp(to, 0.0f, len);
+        } else if (mode == WrapMode::ClampForever) {
+            to = std::clamp(to, 0.0f, len);
+        }
+        s.time = to;
+        if (clip) {
+            anim::fireEvents(*clip, *obj, from, to, mode == WrapMode::Loop || mode == WrapMode::PingPong);
+            if (!self) return;
+            double sampleAt = to;
+            if (mode == WrapMode::PingPong && len > 0) {
+                const double cycle = std::fmod(std::fabs(static_cast<double>(to)), 2.0 * len);
+                sampleAt = cycle <= len ? cycle : 2.0 * len - cycle;
+            }
+            anim::sampleCurves(*clip, *obj, sampleAt, mode == WrapMode::Loop);
+            if (!self) return;
+        }
+        if (ends) {
+            s.enabled = false;
+            s.weight = 0;
+            s.time = 0;
+            if (!queue_.empty() && next.empty()) {
+                next = queue_.front();
+                queue_.erase(queue_.begin());
+            }
+        }
+    }
+    if (self && !next.empty()) {
+        std::vector<std::string> rest = queue_;
+        play(next);
+        queue_ = rest;
+    }
+}
+
+void ClipPlayer::onEnable() {
+    anim::join(anim::PlayerKind::Clip, this, [](Component* c) {
+        static_cast<ClipPlayer*>(c)->step(Time::deltaTime());
+    });
+    if (playAutomatically && defaultClip_) {
+        stop();
+        play();
+    }
+}
+
+void ClipPlayer::onDisable() { anim::leave(this); }
+
+}  // namespace engine

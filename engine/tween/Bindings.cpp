@@ -1,0 +1,220 @@
+#include "engine/tween/Bindings.h"
+
+#include "engine/core/Bindings.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/NamedTween.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Bindings.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+using lua::Callback;
+
+template <class T>
+std::shared_ptr<Tweener> scriptTo(Callback<T()> get, Callback<void(T)> set, T end, float duration) {
+    return Tweens::to<T>([get] { return get(); }, [set](T v) { set(v); }, end, duration);
+}
+
+void registerEnums() {
+    auto e = reg::Enum<Ease>("Ease");
+    for (int i = 0; i < kEaseCount; ++i) e.value(easeName(static_cast<Ease>(i)), static_cast<Ease>(i));
+    reg::Enum<LoopType>("LoopType")
+        .value("Restart", LoopType::Restart)
+        .value("Yoyo", LoopType::Yoyo)
+        .value("Incremental", LoopType::Incremental);
+    reg::Enum<RotateMode>("RotateMode").value("Fast", RotateMode::Fast).value("Beyond360", RotateMode::Beyond360);
+}
+
+// Chainable settings return the tween as its own class, so a sequence's
+// SetLoops(...) result still has Append; registered on every tween class.
+template <class T>
+void registerChain(reg::Class<T>& c) {
+    auto me = [](T& t) { return std::static_pointer_cast<T>(t.shared_from_this()); };
+    c.method("SetEase", [me](T& t, Ease e) { t.setEase(e); return me(t); })
+        .method("SetEase", [me](T& t, Callback<float(float)> f) {
+            t.setEase(EaseFunction([f](float x) { return f(x); }));
+            return me(t);
+        })
+        .method("SetDelay", [me](T& t, float s) { t.setDelay(s); return me(t); })
+        .method("SetLoops", [me](T& t, int n) { t.setLoops(n, Tweens::defaultLoopType); return me(t); })
+        .method("SetLoops", [me](T& t, int n, LoopType l) { t.setLoops(n, l); return me(t); })
+        .method("SetAutoKill", [me](T& t) { t.setAutoKill(true); return me(t); })
+        .method("SetAutoKill", [me](T& t, bool on) { t.setAutoKill(on); return me(t); })
+        .method("SetRelative", [me](T& t) { t.setRelative(true); return me(t); })
+        .method("SetRelative", [me](T& t, bool on) { t.setRelative(on); return me(t); })
+        .method("SetUpdate", [me](T& t, bool ignoreTimeScale) { t.setIgnoreTimeScale(ignoreTimeScale); return me(t); })
+        .method("SetId", [me](T& t, std::string id) { t.setId(std::move(id)); return me(t); })
+        .method("SetTarget", [me](T& t, Object* o) { t.setTarget(o); return me(t); })
+        .method("SetRecyclable", [me](T& t, bool on) { t.setRecyclable(on); return me(t); })
+        .method("SetAs", [me](T& t, Tween* other) {
+            if (other) t.setAs(*other);
+            return me(t);
+        })
+        .method("From", [me](T& t) { t.from(false); return me(t); })
+        .method("From", [me](T& t, bool relative) { t.from(relative); return me(t); })
+        .method("OnStart", [me](T& t, TweenCallback cb) { t.onStart(std::move(cb)); return me(t); })
+        .method("OnPlay", [me](T& t, TweenCallback cb) { t.onPlay(std::move(cb)); return me(t); })
+        .method("OnUpdate", [me](T& t, TweenCallback cb) { t.onUpdate(std::move(cb)); return me(t); })
+        .method("OnStepComplete", [me](T& t, TweenCallback cb) { t.onStepComplete(std::move(cb)); return me(t); })
+        .method("OnComplete", [me](T& t, TweenCallback cb) { t.onComplete(std::move(cb)); return me(t); })
+        .method("OnKill", [me](T& t, TweenCallback cb) { t.onKill(std::move(cb)); return me(t); })
+        .method("OnPause", [me](T& t, TweenCallback cb) { t.onPause(std::move(cb)); return me(t); })
+        .method("OnRewind", [me](T& t, TweenCallback cb) { t.onRewind(std::move(cb)); return me(t); })
+        .method("OnWaypointChange", [me](T& t, TweenIntCallback cb) { t.onWaypointChange(std::move(cb)); return me(t); });
+}
+
+void registerTween() {
+    auto base = reg::Class<Tween>("Tween");
+    registerChain(base);
+    base
+        .method("Kill", [](Tween& t) { t.kill(false); })
+        .method("Kill", [](Tween& t, bool complete) { t.kill(complete); })
+        .method("Complete", [](Tween& t) { t.complete(true); })
+        .method("Complete", [](Tween& t, bool withCallbacks) { t.complete(withCallbacks); })
+        .method("Pause", [](Tween& t) { t.pause(); })
+        .method("Play", [](Tween& t) { t.play(); })
+        .method("TogglePause", [](Tween& t) { t.togglePause(); })
+        .method("Goto", [](Tween& t, float s) { t.gotoTime(s, false); })
+        .method("Goto", [](Tween& t, float s, bool andPlay) { t.gotoTime(s, andPlay); })
+        .method("GotoWaypoint", [](Tween& t, int i) { t.gotoWaypoint(i, false); })
+        .method("GotoWaypoint", [](Tween& t, int i, bool andPlay) { t.gotoWaypoint(i, andPlay); })
+        .method("Restart", [](Tween& t) { t.restart(true); })
+        .method("Restart", [](Tween& t, bool includeDelay) { t.restart(includeDelay); })
+        .method("Rewind", [](Tween& t) { t.rewind(true); })
+        .method("Rewind", [](Tween& t, bool includeDelay) { t.rewind(includeDelay); })
+        .method("PlayForward", [](Tween& t) { t.playForward(); })
+        .method("PlayBackwards", [](Tween& t) { t.playBackwards(); })
+        .method("Flip", [](Tween& t) { t.flip(); })
+        .method("ForceInit", [](Tween& t) { t.forceInit(); })
+        .method("IsActive", [](Tween& t) { return t.isActive(); })
+        .method("IsPlaying", [](Tween& t) { return t.isPlaying(); })
+        .method("IsComplete", [](Tween& t) { return t.isComplete(); })
+        .method("IsInitialized", [](Tween& t) { return t.isInitialized(); })
+        .method("IsBackwards", [](Tween& t) { return t.isBackwards(); })
+        .method("CompletedLoops", [](Tween& t) { return t.completedLoops(); })
+        .method("Delay", [](Tween& t) { return t.delay(); })
+        .method("Duration", [](Tween& t) { return t.duration(true); })
+        .method("Duration", [](Tween& t, bool loops) { return t.duration(loops); })
+        .method("Elapsed", [](Tween& t) { return t.elapsed(true); })
+        .method("Elapsed", [](Tween& t, bool loops) { return t.elapsed(loops); })
+        .method("ElapsedPercentage", [](Tween& t) { return t.elapsedPercentage(true); })
+        .method("ElapsedPercentage", [](Tween& t, bool loops) { return t.elapsedPercentage(loops); })
+        .method("ElapsedDirectionalPercentage", [](Tween& t) { return t.elapsedDirectionalPercentage(); })
+        .method("PathGetPoint", [](Tween& t, float p) { return t.pathPoint(p); })
+        .method("PathLength", [](Tween& t) { return t.pathLength(); })
+        .prop("id", [](const Tween& t) { return t.id(); })
+        .prop("target", [](const Tween& t) { return t.target(); });
+    auto tweener = reg::Class<Tweener>("Tweener").base<Tween>();
+    registerChain(tweener);
+    auto path = reg::Class<PathTweener>("PathTweener").base<Tweener>();
+    registerChain(path);
+    using SeqPtr = std::shared_ptr<Sequence>;
+    auto me = [](Sequence& s) { return std::static_pointer_cast<Sequence>(s.shared_from_this()); };
+    auto seq = reg::Class<Sequence>("Sequence").base<Tween>();
+    registerChain(seq);
+    seq.method("Append", [me](Sequence& s, TweenPtr t) -> SeqPtr { s.append(t); return me(s); })
+        .method("Join", [me](Sequence& s, TweenPtr t) -> SeqPtr { s.join(t); return me(s); })
+        .method("Insert", [me](Sequence& s, float at, TweenPtr t) -> SeqPtr { s.insert(at, t); return me(s); })
+        .method("Prepend", [me](Sequence& s, TweenPtr t) -> SeqPtr { s.prepend(t); return me(s); })
+        .method("AppendInterval", [me](Sequence& s, float d) -> SeqPtr { s.appendInterval(d); return me(s); })
+        .method("PrependInterval", [me](Sequence& s, float d) -> SeqPtr { s.prependInterval(d); return me(s); })
+        .method("AppendCallback", [me](Sequence& s, TweenCallback cb) -> SeqPtr { s.appendCallback(std::move(cb)); return me(s); })
+        .method("InsertCallback",
+                [me](Sequence& s, float at, TweenCallback cb) -> SeqPtr { s.insertCallback(at, std::move(cb)); return me(s); })
+        .method("PrependCallback",
+                [me](Sequence& s, TweenCallback cb) -> SeqPtr { s.prependCallback(std::move(cb)); return me(s); });
+}
+
+void registerTweens() {
+    struct TweensClass {};
+    reg::Class<TweensClass>("Tweens")
+        .staticMethod("To", &scriptTo<float>)
+        .staticMethod("ToInt", &scriptTo<int>)
+        .staticMethod("ToLong", &scriptTo<int64_t>)
+        .staticMethod("ToVector2", &scriptTo<Vector2>)
+        .staticMethod("ToVector3", &scriptTo<Vector3>)
+        .staticMethod("ToColor", &scriptTo<Color>)
+        .staticMethod("Sequence", [] { return Tweens::sequence(); })
+        .staticMethod("DelayedCall",
+                      [](float d, TweenCallback cb) {
+                          return std::static_pointer_cast<Tweener>(Tweens::delayedCall(d, std::move(cb)));
+                      })
+        .staticMethod("DelayedCall", [](float d, TweenCallback cb, bool ignoreTimeScale) {
+            return std::static_pointer_cast<Tweener>(Tweens::delayedCall(d, std::move(cb), ignoreTimeScale));
+        })
+        .staticMethod("KillAll", [] { return Tweens::killAll(false); })
+        .staticMethod("KillAll", [](bool complete) { return Tweens::killAll(complete); })
+        .staticMethod("Kill", [](Object* target) { return Tweens::kill(target, false); })
+        .staticMethod("Kill", [](Object* target, bool complete) { return Tweens::kill(target, complete); })
+        .staticMethod("KillById", [](std::string id) { return Tweens::killById(id, false); })
+        .staticMethod("CompleteTarget", [](Object* target) { return Tweens::complete(target, true); })
+        .staticMethod("PauseTarget", [](Object* target) { return Tweens::pause(target); })
+        .staticMethod("PlayTarget", [](Object* target) { return Tweens::play(target); })
+        .staticMethod("IsTweening", [](Object* target) { return Tweens::isTweening(target); })
+        .staticMethod("ActiveCount", [] { return Tweens::activeCount(); })
+        .staticProp("defaultEase", [] { return Tweens::defaultEase; }, [](Ease e) { Tweens::defaultEase = e; })
+        .staticProp("defaultAutoPlay", [] { return Tweens::defaultAutoPlay; }, [](bool b) { Tweens::defaultAutoPlay = b; })
+        .staticProp("defaultAutoKill", [] { return Tweens::defaultAutoKill; }, [](bool b) { Tweens::defaultAutoKill = b; })
+        .staticProp("useRecycling", [] { return Tweens::useRecycling; }, [](bool b) { Tweens::useRecycling = b; })
+        .staticProp("timeScale", [] { return Tweens::timeScale; }, [](float s) { Tweens::timeScale = s; })
+        // Shortcuts
+        .staticMethod("Move", [](Transform* t, Vector3 v, float d) { return tween::move(t, v, d); })
+        .staticMethod("MoveX", [](Transform* t, float v, float d) { return tween::moveX(t, v, d); })
+        .staticMethod("MoveY", [](Transform* t, float v, float d) { return tween::moveY(t, v, d); })
+        .staticMethod("LocalMove", [](Transform* t, Vector3 v, float d) { return tween::localMove(t, v, d); })
+        .staticMethod("LocalMoveX", [](Transform* t, float v, float d) { return tween::localMoveX(t, v, d); })
+        .staticMethod("LocalMoveY", [](Transform* t, float v, float d) { return tween::localMoveY(t, v, d); })
+        .staticMethod("Scale", [](Transform* t, Vector3 v, float d) { return tween::scale(t, v, d); })
+        .staticMethod("Scale", [](Transform* t, float v, float d) { return tween::scale(t, v, d); })
+        .staticMethod("Rotate", [](Transform* t, Vector3 v, float d) { return tween::rotate(t, v, d); })
+        .staticMethod("Rotate",
+                      [](Transform* t, Vector3 v, float d, RotateMode m) { return tween::rotate(t, v, d, m); })
+        .staticMethod("LocalRotate", [](Transform* t, Vector3 v, float d) { return tween::localRotate(t, v, d); })
+        .staticMethod("LocalRotate",
+                      [](Transform* t, Vector3 v, float d, RotateMode m) { return tween::localRotate(t, v, d, m); })
+        .staticMethod("AnchorPos", [](RectTransform* r, Vector2 v, float d) { return tween::anchorPos(r, v, d); })
+        .staticMethod("SizeDelta", [](RectTransform* r, Vector2 v, float d) { return tween::sizeDelta(r, v, d); })
+        .staticMethod("Fade", [](UiGroup* g, float v, float d) { return tween::fade(g, v, d); })
+        .staticMethod("FadeGraphic", [](Graphic* g, float v, float d) { return tween::fade(g, v, d); })
+        .staticMethod("Color", [](Graphic* g, Color c, float d) { return tween::color(g, c, d); })
+        .staticMethod("FadeMaterial", [](Material* m, float v, float d) { return tween::fade(m, v, d); })
+        .staticMethod("MaterialFloat",
+                      [](Material* m, std::string p, float v, float d) { return tween::materialFloat(m, p, v, d); })
+        .staticMethod("MaterialColor",
+                      [](Material* m, std::string p, Color c, float d) { return tween::materialColor(m, p, c, d); })
+        .staticMethod("PunchPosition",
+                      [](Transform* t, Vector3 p, float d, int vib, float el) { return tween::punchPosition(t, p, d, vib, el); })
+        .staticMethod("ShakeScale",
+                      [](Transform* t, float d, Vector3 s, int vib) { return tween::shakeScale(t, d, s, vib); })
+        // Named arguments: Tweens.MoveTo(obj, v, engine.array(...) or a table of key, value pairs)
+        .staticMethod("MoveTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::moveTo(o, v, TweenArgs::fromPairs(a)); })
+        .staticMethod("MoveBy", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::moveBy(o, v, TweenArgs::fromPairs(a)); })
+        .staticMethod("ScaleTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::scaleTo(o, v, TweenArgs::fromPairs(a)); })
+        .staticMethod("RotateTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::rotateTo(o, v, TweenArgs::fromPairs(a)); })
+        .staticMethod("RotateBy", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::rotateBy(o, v, TweenArgs::fromPairs(a)); })
+        .staticMethod("Jump", [](Transform* t, Vector3 to, float power, int n, float d) { return tween::jump(t, to, power, n, d); });
+}
+
+}  // namespace
+
+void registerTweenBindings() {
+    registerCoreBindings();
+    registerUiBindings();
+    reg::runOnce("engine.tween", [] {
+        registerEnums();
+        registerTween();
+        registerTweens();
+    });
+    Tweens::attachToHost();
+}
+
+}  // namespace engine
