@@ -35,6 +35,16 @@ int64_t lengthNs(const AudioClip* c) {
 
 AudioSource::AudioSource() { installAudioClock(); }
 
+AudioSource::AudioSource(const AudioSource& other)
+    : Component(other),
+      pitch(other.pitch),
+      loop(other.loop),
+      mute(other.mute),
+      playOnAwake(other.playOnAwake),
+      clipOwned_(other.clipOwned_),
+      clip_(other.clip_),
+      volume_(other.volume_) {}
+
 AudioSource::~AudioSource() {
     auto& v = sources().live;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());

@@ -30,6 +30,8 @@ namespace engine {
 class AudioSource : public Component {
 public:
     AudioSource();
+    // A copy (instantiate) takes the settings and the clip, not the playback.
+    AudioSource(const AudioSource& other);
     ~AudioSource() override;
 
     AudioClip* clip() const { return clip_.get(); }

@@ -232,6 +232,7 @@ struct EventAudio::Impl {
     std::map<std::string, VcaState> vcas;
     std::map<std::string, GlobalParam> params;
     bool muteAll = false;
+    float timelineVolume = 1;
 
     Instance* instance(uint64_t h) {
         auto it = instances.find(h);
@@ -624,6 +625,14 @@ std::optional<float> EventAudio::parameterByName(const std::string& name) const 
 
 void EventAudio::setMuteAll(bool mute) { impl_->muteAll = mute; }
 bool EventAudio::muteAll() const { return impl_->muteAll; }
+
+bool EventAudio::setTimelineVolume(float multiplier) {
+    if (std::isnan(multiplier) || multiplier < 0) return false;
+    impl_->timelineVolume = multiplier;
+    return true;
+}
+
+float EventAudio::timelineVolume() const { return impl_->timelineVolume; }
 
 void EventAudio::update() {
     impl_->completePending();

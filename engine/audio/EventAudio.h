@@ -197,6 +197,10 @@ public:
 
     void setMuteAll(bool mute);
     bool muteAll() const;
+    // The volume multiplier of events placed as clips on timelines (state only:
+    // timeline tracks read it; default 1; negative and NaN are refused).
+    bool setTimelineVolume(float multiplier);
+    float timelineVolume() const;
 
     // The audio phase: completes async loads, advances instances.
     void update();

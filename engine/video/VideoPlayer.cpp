@@ -22,6 +22,24 @@ std::vector<VideoPlayer*>& players() {
 
 VideoPlayer::VideoPlayer() { installVideoClock(); }
 
+VideoPlayer::VideoPlayer(const VideoPlayer& other)
+    : Component(other),
+      playOnAwake(other.playOnAwake),
+      waitForFirstFrame(other.waitForFirstFrame),
+      sendFrameReadyEvents(other.sendFrameReadyEvents),
+      skipOnDrop(other.skipOnDrop),
+      isLooping(other.isLooping),
+      renderMode(other.renderMode),
+      audioOutputMode(other.audioOutputMode),
+      timeUpdateMode(other.timeUpdateMode),
+      targetTexture(other.targetTexture),
+      prepareFrames(other.prepareFrames),
+      source_(other.source_),
+      clipOwned_(other.clipOwned_),
+      clip_(other.clip_),
+      url_(other.url_),
+      speed_(other.speed_) {}
+
 VideoPlayer::~VideoPlayer() { std::erase(players(), this); }
 
 void VideoPlayer::setSource(VideoSource s) {

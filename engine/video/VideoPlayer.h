@@ -47,6 +47,8 @@ enum class VideoTimeUpdateMode { GameTime = 1, UnscaledGameTime = 2 };
 class VideoPlayer : public Component {
 public:
     VideoPlayer();
+    // A copy (instantiate) takes the settings and the source: no listeners, not prepared.
+    VideoPlayer(const VideoPlayer& other);
     ~VideoPlayer() override;
 
     // ---- source (changing it unprepares the player) ----

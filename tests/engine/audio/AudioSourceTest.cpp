@@ -158,6 +158,30 @@ TEST(AudioSource, PlayOnAwakeAndDisablingStops) {
     EXPECT_FLOAT_EQ(src->time(), 0.0f);
 }
 
+TEST(AudioSource, CopiesTakeTheSettingsNotThePlayback) {
+    EngineHost host;
+    auto* obj = SceneObject::create("speaker");
+    auto* src = obj->add<AudioSource>();
+    src->playOnAwake = false;
+    src->setClip(clipOf(2.0f));
+    src->setVolume(0.4f);
+    src->loop = true;
+    src->play();
+    host.stepFrames(2, 0.25);
+    auto* copy = instantiate(*obj, nullptr, false)->get<AudioSource>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isPlaying());
+    EXPECT_FLOAT_EQ(copy->time(), 0.0f);
+    EXPECT_EQ(copy->clip(), src->clip());
+    EXPECT_FLOAT_EQ(copy->volume(), 0.4f);
+    EXPECT_TRUE(copy->loop);
+    EXPECT_TRUE(copy->calls().empty());
+    copy->play();
+    host.step(0.25);
+    EXPECT_NEAR(copy->time(), 0.25, 1e-4);
+    EXPECT_NEAR(src->time(), 0.75, 1e-4);
+}
+
 TEST(AudioSource, PlayWithoutAClipDoesNothingAndAResetStopsPlayingSources) {
     EngineHost host;
     auto* src = SceneObject::create("speaker")->add<AudioSource>();

@@ -153,6 +153,9 @@ TEST_F(EventAudioTest, FinalVolumeIsInstanceTimesBusesTimesVca) {
     audio().setMuteAll(true);
     EXPECT_FLOAT_EQ(bgm.finalVolume(), 0.0f);
     EXPECT_FALSE(hit.setVolume(-1));
+    EXPECT_TRUE(audio().setTimelineVolume(0.3f));
+    EXPECT_FALSE(audio().setTimelineVolume(-2));
+    EXPECT_FLOAT_EQ(audio().timelineVolume(), 0.3f);
 }
 
 TEST_F(EventAudioTest, InstancesRunOnTheClockAndReleasedOnesFreeThemselves) {

@@ -182,6 +182,24 @@ TEST_F(VideoPlayerTest, FilesAreOpenedByTheirHeaderAndOtherFilesRaiseTheError) {
     EXPECT_EQ(capture.count(log::Level::Error, "not an MP4 file"), 1u);
 }
 
+TEST_F(VideoPlayerTest, CopiesTakeTheSettingsButNoListenersAndStartUnprepared) {
+    player->setClip(clipOf());
+    player->isLooping = true;
+    player->play();
+    host.step(0.1);
+    auto* copy = instantiate(*obj, nullptr, false)->get<VideoPlayer>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isPrepared());
+    EXPECT_EQ(copy->clip(), player->clip());
+    EXPECT_TRUE(copy->isLooping);
+    EXPECT_EQ(copy->frame(), -1);
+    trace.events.clear();
+    copy->play();
+    host.step(0.1);
+    EXPECT_TRUE(copy->isPlaying());
+    EXPECT_EQ(trace.events, (std::vector<std::string>{"frame 1"}));  // the original's only
+}
+
 TEST_F(VideoPlayerTest, InjectedErrorsAndDisablingStop) {
     player->setClip(clipOf());
     player->play();
