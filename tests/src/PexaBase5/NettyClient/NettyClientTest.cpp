@@ -71,11 +71,11 @@ protected:
         return client;
     }
 
-    // Runs actions on the connection made last, once the server serves it.
     // A client's connect can return before the server has counted the accept.
     bool acceptedReaches(size_t n) {
         return testsupport::waitFor([&] { return server.acceptedCount() == n; }, Ms(2000));
     }
+    // Runs actions on the connection made last, once the server serves it.
     bool push(testsupport::PeerActions actions) {
         return testsupport::waitFor([&] { return server.push(actions, latest); }, Ms(2000));
     }
@@ -138,6 +138,12 @@ TEST_F(NettyClientTest, TwoFramesInOneReadGiveTwoTextsInTwoFrames) {
     EXPECT_EQ(texts, std::vector<std::string>{"one"});
     host.step(1.0 / 30);
     EXPECT_EQ(texts, (std::vector<std::string>{"one", "two"}));
+
+    std::string largest(32767, 'L');  // the longest payload a signed length allows
+    ASSERT_TRUE(push({PeerAction::write(serverFrame(largest))}));
+    ASSERT_TRUE(frames([&] { return texts.size() == 3; }));
+    EXPECT_EQ(texts[2], largest);
+    EXPECT_TRUE(client->IsConnected());
 }
 
 TEST_F(NettyClientTest, BadHeadClosesTheStreamAndReconnects) {
