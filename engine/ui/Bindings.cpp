@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiInput.h"
+#include "engine/ui/UiParticles.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -169,6 +170,11 @@ void registerGraphics() {
         .prop("lineCount", &MeshLabel::lineCount)
         .method("ForceMeshUpdate", &MeshLabel::forceMeshUpdate);
     registerComponentType<MeshLabel>("MeshLabel");
+    reg::Class<UiParticleRenderer>("UiParticleRenderer")
+        .base<ClippableGraphic>()
+        .prop("emitter", &UiParticleRenderer::emitter, &UiParticleRenderer::setEmitter, reg::serialized)
+        .prop("bakedQuads", &UiParticleRenderer::bakedQuads);
+    registerComponentType<UiParticleRenderer>("UiParticleRenderer");
     reg::Class<RectClipper>("RectClipper").base<Component>().field("padding", &RectClipper::padding, reg::serialized).method("PerformClipping", &RectClipper::performClipping);
     reg::Class<StencilMask>("StencilMask").base<Component>().field("showMaskGraphic", &StencilMask::showMaskGraphic, reg::serialized);
     registerComponentType<Image>("Image");

@@ -218,6 +218,7 @@ void LayoutGroup::setChildAlignment(TextAnchor a) { setProperty(childAlignment_,
 
 void LayoutGroup::calculateLayoutInputHorizontal() {
     rectChildren_.clear();
+    tracker_.clear();
     if (RectTransform* rt = rectTransform())
         for (RectTransform* c : rectChildrenOf(*rt))
             if (!ignoresLayout(*c->sceneObject())) rectChildren_.push_back(c);
@@ -243,6 +244,10 @@ float LayoutGroup::getStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float pos, float size) const {
+    uint32_t driven = axis == 0 ? kDrivenAnchoredPositionX | kDrivenAnchorMinX | kDrivenAnchorMaxX
+                                : kDrivenAnchoredPositionY | kDrivenAnchorMinY | kDrivenAnchorMaxY;
+    if (size >= 0) driven |= axis == 0 ? kDrivenSizeDeltaX : kDrivenSizeDeltaY;
+    tracker_.add(this, &child, driven);
     if (size < 0) size = child.sizeDelta()[axis];
     child.setInsetAndSizeFromParentEdge(axis == 0 ? RectEdge::Left : RectEdge::Top, pos, size);
 }
@@ -475,7 +480,9 @@ void ContentSizeFitter::setDirty() {
 
 void ContentSizeFitter::fitAxis(int axis) {
     auto* rt = dynamic_cast<RectTransform*>(transform());
+    if (axis == 0) tracker_.clear();
     if (!rt || fit_[axis] == FitMode::Unconstrained) return;
+    tracker_.add(this, rt, axis == 0 ? kDrivenSizeDeltaX : kDrivenSizeDeltaY);
     float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::getMinSize(*rt, axis)
                                                 : LayoutUtility::getPreferredSize(*rt, axis);
     rt->setSizeWithCurrentAnchors(axis == 0 ? RectAxis::Horizontal : RectAxis::Vertical, size);

@@ -24,6 +24,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/DrivenRects.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -103,8 +104,15 @@ public:
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
     void setDirty();
 
+    // What this group drives on its children (anchors, position and, when
+    // controlled, size, per axis).
+    const DrivenRectTracker& tracker() const { return tracker_; }
+
     void onEnable() override { setDirty(); }
-    void onDisable() override { setDirty(); }
+    void onDisable() override {
+        tracker_.clear();
+        setDirty();
+    }
     void onRectChanged() override;
 
 protected:
@@ -125,6 +133,8 @@ protected:
 
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+
+    mutable DrivenRectTracker tracker_;
 
 private:
     std::vector<RectTransform*> rectChildren_;
@@ -225,11 +235,15 @@ public:
     void setDirty();
 
     void onEnable() override { setDirty(); }
-    void onDisable() override { setDirty(); }
+    void onDisable() override {
+        tracker_.clear();
+        setDirty();
+    }
     void onRectChanged() override { setDirty(); }
 
 private:
     void fitAxis(int axis);
+    DrivenRectTracker tracker_;
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};
 };
 

@@ -33,13 +33,19 @@ public:
     void removeClippable(ClippableGraphic* g);
     int clipPasses() const { return passes_; }
 
+    // Hooks a subclass may extend (run the base one first): the clipped set
+    // follows hierarchy and canvas changes.
     void onEnable() override;
     void onDisable() override;
     void onRectChanged() override {}
+    void onParentChanged() override { refreshChildren(); }
+    void onCanvasChanged() override { refreshChildren(); }
     ~RectClipper() override;
 
-private:
+protected:
     void refreshChildren();
+
+private:
     std::vector<ClippableGraphic*> clippables_;
     int passes_ = 0;
 };

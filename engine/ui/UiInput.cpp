@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -155,6 +156,8 @@ std::vector<RaycastResult> GraphicRaycaster::raycast(Vector2 screenPoint) const 
         RaycastResult r;
         r.object = Ref<SceneObject>(g->sceneObject());
         r.graphic = Ref<Graphic>(g);
+        r.overlay = c->renderMode() == RenderMode::ScreenSpaceOverlay || !cam;
+        r.sortingLayer = SortingLayers::valueOf(SortingLayers::idOf(c->sortingLayerName()));
         r.sortingOrder = c->sortingOrder();
         r.depth = static_cast<int>(i);
         r.screenPosition = screenPoint;
@@ -178,6 +181,8 @@ std::vector<RaycastResult> UiInput::raycastAll(Vector2 screenPoint) const {
         all.insert(all.end(), hits.begin(), hits.end());
     }
     std::stable_sort(all.begin(), all.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.overlay != b.overlay) return a.overlay;
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });

@@ -4,8 +4,9 @@
 // Each frame's UI input phase reads the input snapshot (mouse buttons 0-2 and
 // touches, one pointer each) and, per pointer:
 //   - raycasts: every enabled GraphicRaycaster's canvas is asked for the
-//     raycast targets under the point; results run top-most first: higher
-//     canvas sorting order first, then later in hierarchy (drawn on top) first;
+//     raycast targets under the point; results run top-most first: overlay
+//     canvases before camera and world ones, then by sorting layer and sorting
+//     order (higher first), then later in hierarchy (drawn on top) first;
 //     graphics under a group that blocks no raycasts are skipped;
 //   - enter/exit when the hovered object changes (exit from the old object up
 //     to the common ancestor, then enter from the new one);
@@ -41,6 +42,8 @@ class SceneObject;
 struct RaycastResult {
     Ref<SceneObject> object;
     Ref<Graphic> graphic;
+    bool overlay = false;  // from a screen-space overlay canvas
+    int sortingLayer = 0;  // the layer's place in the sorting layer table
     int sortingOrder = 0;
     int depth = 0;  // draw order in its canvas
     Vector2 screenPosition;

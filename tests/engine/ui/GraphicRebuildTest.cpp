@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasUpdate.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectClipper.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticles.h"
 
 using namespace engine;
 
@@ -222,6 +224,33 @@ TEST_F(GraphicRebuild, LabelQuadsFollowTheGlyphModel) {
     label->setVerticesDirty();
     host.step(0.016);
     EXPECT_TRUE(label->renderState()->vertices[1].position == Vector3(5, -1, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GraphicRebuild, UiParticlesBakeOneQuadPerParticleAndNotify) {
+    SceneObject* obj = child("sparks");
+    auto* fx = obj->add<ParticleEmitter>();
+    fx->rateOverTime = 8;
+    fx->startSpeed = 0;
+    fx->startSize = 4;
+    auto* ui = obj->add<UiParticleRenderer>();
+    std::vector<int> baked;
+    UiParticleRenderer::meshBaked().add([&](UiParticleRenderer* r) { baked.push_back(r->bakedQuads()); });
+    host.step(0.125);
+    host.step(0.125);
+    EXPECT_EQ(ui->bakedQuads(), 2);
+    EXPECT_EQ(ui->renderState()->vertexCount(), 2 * 6);
+    // Particles sit at the emitter: a 4 wide quad around the origin.
+    EXPECT_TRUE(ui->renderState()->vertices[0].position == Vector3(-2, -2, 0));
+    EXPECT_EQ(baked.back(), 2);
+    fx->stop(true, ParticleStopBehavior::StopEmittingAndClear);
+    host.step(0.125);
+    EXPECT_EQ(ui->bakedQuads(), 0);
+    EXPECT_EQ(ui->renderState()->vertexCount(), 0);
+    UiParticleRenderer::meshBaked().clear();
 }
 
 }  // namespace

@@ -93,11 +93,22 @@ TEST_F(LayoutGroups, VerticalGroupStacksFromTheTopAndSkipsIgnoredChildren) {
     EXPECT_NEAR(height(2), 5, 1e-4);
     EXPECT_NEAR(width(2), 30, 1e-4);
     EXPECT_FLOAT_EQ(g->preferredHeight(), 12);
+    // The group records what it drives; an ignored child is left alone.
+    const uint32_t placed = kDrivenAnchoredPositionX | kDrivenAnchoredPositionY | kDrivenAnchorMinX |
+                            kDrivenAnchorMinY | kDrivenAnchorMaxX | kDrivenAnchorMaxY | kDrivenSizeDeltaX |
+                            kDrivenSizeDeltaY;
+    EXPECT_EQ(DrivenRectTracker::drivenProperties(*kids[0]), placed);
+    EXPECT_EQ(DrivenRectTracker::drivenProperties(*kids[1]), kDrivenNone);
+    ASSERT_EQ(DrivenRectTracker::driversOf(*kids[2]).size(), 1u);
+    EXPECT_EQ(DrivenRectTracker::driversOf(*kids[2])[0], g);
     // An inactive child leaves the layout too.
     kids[0]->sceneObject()->setActive(false);
     LayoutRebuilder::markLayoutForRebuild(parent);
     frame();
     EXPECT_NEAR(top(2), 25, 1e-4);
+    EXPECT_EQ(DrivenRectTracker::drivenProperties(*kids[0]), kDrivenNone);  // inactive: released
+    g->setEnabled(false);
+    EXPECT_EQ(DrivenRectTracker::drivenProperties(*kids[2]), kDrivenNone);
 }
 
 TEST_F(LayoutGroups, GridFillsRowsFromTheStartCorner) {
@@ -137,6 +148,7 @@ TEST_F(LayoutGroups, FitterSizesALabelToItsText) {
     // ASCII advance 0.5 x 20, line height 1.2 x 20.
     EXPECT_FLOAT_EQ(r->rect().width, 40);
     EXPECT_FLOAT_EQ(r->rect().height, 24);
+    EXPECT_EQ(DrivenRectTracker::drivenProperties(*r), kDrivenSizeDeltaX | kDrivenSizeDeltaY);
     label->setText("abcd\nef");
     frame();
     EXPECT_FLOAT_EQ(r->rect().width, 40);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -89,6 +91,12 @@ TEST_F(PointerInput, TopMostTargetGetsThePressAndClicksCount) {
     EXPECT_EQ(hits[0].object.get(), cover);
     EXPECT_EQ(hits[1].object.get(), front->sceneObject());
     EXPECT_EQ(hits[2].object.get(), back->sceneObject());
+    // A higher sorting layer beats any order on a lower one.
+    SortingLayers::add("Popups");
+    canvas->setSortingLayerName("Popups");
+    canvas->setSortingOrder(-10);
+    EXPECT_EQ(UiInput::current().raycastAll({400, 300})[0].object.get(), front->sceneObject());
+    SortingLayers::reset();
 }
 
 TEST_F(PointerInput, DraggingCancelsTheClickAndFollowsThePointer) {
@@ -277,6 +285,42 @@ TEST_F(PointerInput, MeshTextInputSelectsAndPlacesTheCaretUnderAClick) {
     in->setSelection(-5, 99);
     EXPECT_EQ(in->selectionAnchorPosition(), 0);
     EXPECT_EQ(in->selectionFocusPosition(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerInput, TouchesArePointersOfTheirOwn) {
+    RectTransform* left = rect("left", {100, 100});
+    left->setAnchoredPosition({-200, 0});
+    left->sceneObject()->add<Image>();
+    RectTransform* right = rect("right", {100, 100});
+    right->setAnchoredPosition({200, 0});
+    right->sceneObject()->add<Image>();
+    record(left->sceneObject());
+    record(right->sceneObject());
+    Input& in = Platform::current().input;
+    in.beginTouch(1, 200, 300);
+    in.beginTouch(2, 600, 300);
+    frame();
+    in.moveTouch(2, 640, 300);  // finger 2 drags; finger 1 holds
+    frame();
+    in.endTouch(1);
+    in.endTouch(2);
+    frame();
+    frame();
+    auto count = [&](const std::string& tag) { return std::count(log.begin(), log.end(), tag); };
+    EXPECT_EQ(count("left:down"), 1);
+    EXPECT_EQ(count("left:click"), 1);
+    EXPECT_EQ(count("right:down"), 1);
+    EXPECT_EQ(count("right:begin"), 1);
+    EXPECT_EQ(count("right:end"), 1);
+    EXPECT_EQ(count("right:click"), 0);  // the drag took it
+    // A touch leaves what it entered when it lifts.
+    EXPECT_EQ(count("left:exit"), 1);
+    EXPECT_EQ(count("right:exit"), 1);
+    EXPECT_EQ(UiInput::current().pointer(1), nullptr);
 }
 
 }  // namespace
