@@ -79,6 +79,7 @@ void TimelinePlayer::buildGraph() {
         r.bound = i < pendingBindings_.size() ? pendingBindings_[i] : Ref<Object>();
         r.switched.resize(t.clips.size());
         r.behaviours.resize(t.clips.size());
+        r.inside.assign(t.clips.size(), 0);
         if (isBuiltin(t.type)) continue;
         auto it = trackTypes().find(t.type);
         if (it == trackTypes().end()) {
@@ -90,15 +91,35 @@ void TimelinePlayer::buildGraph() {
         if (it->second.mixer) r.mixer = it->second.mixer(*this, sceneObject(), static_cast<int>(t.clips.size()));
     }
     graphBuilt.invoke(this);
-    for (auto& r : runs_)
+    for (auto& r : runs_) {
         if (r.mixer) r.mixer->onGraphStart();
+        for (auto& b : r.behaviours)
+            if (auto* cb = dynamic_cast<ClipBehaviour*>(b.get())) cb->onGraphStart();
+    }
+}
+
+void TimelinePlayer::pauseBehaviours() {
+    const FrameInfo info{time_, 0, speed_, false};
+    for (auto& r : runs_)
+        for (size_t c = 0; c < r.behaviours.size() && c < r.inside.size(); ++c)
+            if (r.inside[c]) {
+                r.inside[c] = 0;
+                if (auto* cb = dynamic_cast<ClipBehaviour*>(r.behaviours[c].get())) cb->onBehaviourPause(info);
+            }
 }
 
 void TimelinePlayer::destroyGraph() {
     if (!graphBuilt_) return;
-    for (auto& r : runs_)
+    pauseBehaviours();
+    for (auto& r : runs_) {
         if (r.mixer) r.mixer->onGraphStop();
+        for (auto& b : r.behaviours)
+            if (auto* cb = dynamic_cast<ClipBehaviour*>(b.get())) cb->onGraphStop();
+    }
     deactivateAll();
+    // Stopped from inside an evaluation: the running behaviour outlives its call.
+    if (evaluating_)
+        for (auto& r : runs_) retired_.push_back(std::move(r));
     runs_.clear();
     graphBuilt_ = false;
     graphDestroyed.invoke(this);
@@ -127,6 +148,7 @@ void TimelinePlayer::play() {
     state_ = PlayState::Playing;
     for (auto& r : runs_)
         if (r.mixer) r.mixer->onPlay();
+    // Fresh graphs are evaluated at once; a resumed one replays its clips at the next step.
     if (fresh) evaluateAt(time_, 0);
     played.invoke(this);
 }
@@ -136,6 +158,7 @@ void TimelinePlayer::pause() {
     state_ = PlayState::Paused;
     for (auto& r : runs_)
         if (r.mixer) r.mixer->onPause();
+    pauseBehaviours();
     paused.invoke(this);
 }
 
@@ -346,6 +369,7 @@ void TimelinePlayer::deactivateAll() {
 }
 
 void TimelinePlayer::evaluateAt(double t, double dt) {
+    if (!evaluating_) retired_.clear();
     if (!graphBuilt_ || !timeline_ || evaluating_) return;
     evaluating_ = true;
     ScopeGuard guard([this] { evaluating_ = false; });
@@ -387,16 +411,37 @@ void TimelinePlayer::evaluateAt(double t, double dt) {
                 if (!self) return;
                 if (t >= clip.start && t <= clip.end()) anim::sampleCurves(*clip.clip, *target, t - clip.start, loop);
             }
-        } else if (runs_[i].mixer) {
+        } else if (!isBuiltin(track.type)) {
+            TrackRun& run = runs_[i];
             std::vector<ClipInput> inputs;
-            for (size_t c = 0; c < track.clips.size(); ++c) {
-                const auto& clip = track.clips[c];
-                inputs.push_back({&clip, runs_[i].behaviours[c].get(), clipWeight(clip, t), t - clip.start});
-            }
-            TrackMixer* m = runs_[i].mixer.get();
             try {
-                m->prepareFrame(info);
-                m->processFrame(info, runs_[i].bound.get(), inputs);
+                for (size_t c = 0; c < track.clips.size() && c < run.behaviours.size() && self; ++c) {
+                    const auto& clip = track.clips[c];
+                    inputs.push_back({&clip, run.behaviours[c].get(), clipWeight(clip, t), t - clip.start});
+                    auto* cb = dynamic_cast<ClipBehaviour*>(run.behaviours[c].get());
+                    if (!cb) continue;
+                    const bool in = t >= clip.start && t < clip.end();
+                    FrameInfo local = info;
+                    local.time = t - clip.start;
+                    if (in && !run.inside[c] && info.playing) {
+                        run.inside[c] = 1;
+                        cb->onBehaviourPlay(local);
+                    } else if (!in && run.inside[c]) {
+                        run.inside[c] = 0;
+                        cb->onBehaviourPause(local);
+                    }
+                    if (!self || !graphBuilt_) return;  // stopped from the callback
+                    if (in) {
+                        cb->prepareFrame(local);
+                        if (!self || !graphBuilt_) return;
+                        cb->processFrame(local, run.bound.get());
+                        if (!self || !graphBuilt_) return;
+                    }
+                }
+                if (run.mixer && self) {
+                    run.mixer->prepareFrame(info);
+                    run.mixer->processFrame(info, run.bound.get(), inputs);
+                }
             } catch (const std::exception& e) {
                 ENGINE_LOG_ERROR("TimelinePlayer '{}': track '{}' failed: {}", name(), track.name, e.what());
             }
@@ -459,6 +504,9 @@ void TimelinePlayer::onDisable() {
     if (state_ != PlayState::Stopped) stop();
 }
 
-void TimelinePlayer::onDestroy() { destroyGraph(); }
+void TimelinePlayer::onDestroy() {
+    destroyGraph();
+    retired_.clear();
+}
 
 }  // namespace engine

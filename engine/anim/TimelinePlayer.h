@@ -27,7 +27,11 @@
 // - Custom tracks are registered by type name (registerTrackType): a mixer is
 //   made per track when the graph is built, with clip behaviours made from the
 //   clips' shared template fields, and gets processFrame with each clip's
-//   weight (linear ease-in/out) and local time.
+//   weight (linear ease-in/out) and local time. A clip behaviour deriving from
+//   ClipBehaviour gets onBehaviourPlay when the time enters its clip (or the
+//   player plays inside it), onBehaviourPause when it leaves (or the player
+//   pauses or stops), and prepareFrame/processFrame while inside; mixers and
+//   clip behaviours get graph start/stop.
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,6 +91,17 @@ public:
     virtual void onPause() {}
     virtual void prepareFrame(const FrameInfo& /*info*/) {}
     virtual void processFrame(const FrameInfo& info, Object* bound, const std::vector<ClipInput>& inputs) = 0;
+};
+
+// A custom clip's behaviour (made by the track type's clip factory).
+class ClipBehaviour : public Object {
+public:
+    virtual void onGraphStart() {}
+    virtual void onGraphStop() {}
+    virtual void onBehaviourPlay(const FrameInfo& /*info*/) {}
+    virtual void onBehaviourPause(const FrameInfo& /*info*/) {}
+    virtual void prepareFrame(const FrameInfo& /*info*/) {}
+    virtual void processFrame(const FrameInfo& /*info*/, Object* /*bound*/) {}
 };
 
 // Made per track of that type when a graph is built: (player, owner object,
@@ -162,6 +177,7 @@ private:
         Ref<Object> bound;
         std::unique_ptr<TrackMixer> mixer;
         std::vector<std::unique_ptr<Object>> behaviours;  // per clip
+        std::vector<char> inside;                          // per clip: its behaviour is playing
         std::vector<Ref<SceneObject>> switched;           // objects a control/activation clip turned on
     };
     void buildGraph();
@@ -171,10 +187,13 @@ private:
     void deliver(const Notification& n, const Value& context);
     void setActiveTracked(TrackRun& run, size_t clip, SceneObject* obj, bool on);
     void deactivateAll();
+    // Pauses every clip behaviour that is playing (player paused or stopped).
+    void pauseBehaviours();
     std::vector<Notification> collect(double from, double to, bool closedEnd) const;
 
     std::shared_ptr<TimelineData> timeline_;
     std::vector<TrackRun> runs_;
+    std::vector<TrackRun> retired_;  // graphs destroyed during an evaluation
     std::map<std::string, Ref<SceneObject>, std::less<>> references_;
     std::vector<Ref<Object>> pendingBindings_;
     PlayState state_ = PlayState::Stopped;

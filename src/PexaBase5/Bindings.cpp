@@ -16,6 +16,7 @@
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "ServicesBindings.h"
+#include "SessionBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/Callback.h"
@@ -233,4 +234,5 @@ void registerPexaBase5Bindings() {
     registerRecordBindings();
     registerClientServicesBindings();
     RegisterHttpBindings();  // the socket surface comes with it
+    RegisterSessionBindings();
 }

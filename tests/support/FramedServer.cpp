@@ -5,7 +5,7 @@
 namespace testsupport {
 
 std::optional<uint8_t> ReceivedFrame::type() const {
-    if (encrypted || payload.size() < kInnerHeadSize) return std::nullopt;
+    if ((encrypted && !decrypted) || payload.size() < kInnerHeadSize) return std::nullopt;
     return payload[1];
 }
 
@@ -15,6 +15,8 @@ Bytes ReceivedFrame::body() const {
 }
 
 FramedServer::FramedServer() { start(); }
+
+FramedServer::FramedServer(uint16_t port) { start(port); }
 
 FramedServer::~FramedServer() { stop(); }
 
@@ -58,6 +60,25 @@ size_t FramedServer::badFrames() const {
     return bad_;
 }
 
+void FramedServer::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
+    std::lock_guard lock(mutex_);
+    cipher_ = std::move(cipher);
+}
+
+PeerAction FramedServer::sealedPayload(const Bytes& payload) const {
+    std::shared_ptr<const PayloadCipher> cipher;
+    {
+        std::lock_guard lock(mutex_);
+        cipher = cipher_;
+    }
+    if (!cipher) return PeerAction::write(outerFrame(payload));
+    return PeerAction::write(outerFrame(cipher->encrypt(payload), true));
+}
+
+PeerAction FramedServer::sealed(uint8_t type, const Bytes& body) const {
+    return sealedPayload(testsupport::message(type, body));
+}
+
 PeerAction FramedServer::frame(const Bytes& payload, bool encrypted) {
     return PeerAction::write(outerFrame(payload, encrypted));
 }
@@ -85,6 +106,12 @@ void FramedServer::converse(Connection& c, size_t index) {
         Script script;
         {
             std::lock_guard lock(mutex_);
+            if (f.encrypted && cipher_) {
+                if (auto plain = cipher_->decrypt(f.payload)) {
+                    f.payload = std::move(*plain);
+                    f.decrypted = true;
+                }
+            }
             frames_.push_back(f);
             auto type = f.type();
             auto it = type ? scripts_.find(*type) : scripts_.end();

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "support/PayloadCipher.h"
 #include "support/ScriptedServer.h"
 
 namespace testsupport {
@@ -13,8 +14,10 @@ namespace testsupport {
 struct ReceivedFrame {
     size_t connection = 0;  // accept order, from 0
     bool encrypted = false;
-    Bytes payload;  // after the 4-byte frame head
-    // The inner head's type byte of a plain payload; none for encrypted or short ones.
+    bool decrypted = false;  // an encrypted payload opened with the server's cipher
+    Bytes payload;  // after the 4-byte frame head (plain text once decrypted)
+    // The inner head's type byte of a plain (or decrypted) payload; none for
+    // encrypted or short ones.
     std::optional<uint8_t> type() const;
     // The payload after the inner head.
     Bytes body() const;
@@ -25,6 +28,8 @@ public:
     using Script = std::function<PeerActions(const ReceivedFrame&)>;
 
     FramedServer();
+    // On a given port (a group channel beside a play server); throws when taken.
+    explicit FramedServer(uint16_t port);
     ~FramedServer() override;
 
     // Answer to plain frames of one inner type; `any` answers the rest
@@ -41,6 +46,14 @@ public:
     // closed those connections.
     size_t badFrames() const;
 
+    // With a cipher, encrypted frames are decrypted before scripts see them
+    // (a frame that does not open stays encrypted) and sealed() encrypts.
+    void useCipher(std::shared_ptr<const PayloadCipher> cipher);
+    // A message as an encrypted frame with the cipher, else a plain one.
+    PeerAction sealed(uint8_t type, const Bytes& body = {}) const;
+    // Whole payload (inner head included) the same way.
+    PeerAction sealedPayload(const Bytes& payload) const;
+
     // Helpers for scripts.
     static PeerAction frame(const Bytes& payload, bool encrypted = false);
     static PeerAction message(uint8_t type, const Bytes& body = {});
@@ -52,6 +65,7 @@ private:
     mutable std::mutex mutex_;
     std::map<uint8_t, Script> scripts_;
     Script any_;
+    std::shared_ptr<const PayloadCipher> cipher_;
     std::vector<ReceivedFrame> frames_;
     size_t bad_ = 0;
 };

@@ -229,7 +229,7 @@ bool Connection::pause(Ms duration) {
 
 PeerServer::~PeerServer() { stop(); }
 
-void PeerServer::start() {
+void PeerServer::start(uint16_t port) {
     // TLS writes go through write(2), which would raise SIGPIPE on a closed peer.
     ::signal(SIGPIPE, SIG_IGN);
     listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -239,9 +239,13 @@ void PeerServer::start() {
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd_, 64) != 0)
-        throw std::runtime_error(std::string("peer: bind failed: ") + std::strerror(errno));
+    a.sin_port = htons(port);
+    if (::bind(listenFd_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listenFd_, 64) != 0) {
+        const std::string why = std::strerror(errno);
+        ::close(listenFd_);
+        listenFd_ = -1;
+        throw std::runtime_error("peer: bind failed: " + why);
+    }
     socklen_t len = sizeof a;
     ::getsockname(listenFd_, reinterpret_cast<sockaddr*>(&a), &len);
     port_ = ntohs(a.sin_port);

@@ -97,7 +97,8 @@ public:
 
 protected:
     PeerServer() = default;
-    void start();
+    // Binds a free port, or `port` when given (throws when it is taken).
+    void start(uint16_t port = 0);
     virtual void serve(Connection& c) = 0;
     bool stopping() const { return stop_; }
     // Calls fn on every open connection, under the peer's lock.

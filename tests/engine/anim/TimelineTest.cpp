@@ -183,6 +183,47 @@ TEST_F(TimelineTest, CustomTrackMixerGetsWeightsAndEaseAndHoldKeepsPlaying) {
     EXPECT_EQ(logs.count(log::Level::Error, "unknown type 'NoSuchTrack'"), 1u);
 }
 
+TEST_F(TimelineTest, ClipBehavioursPlayPauseAndProcessInsideTheirClips) {
+    struct Shout : ClipBehaviour {
+        std::vector<std::string>* log;
+        std::string text;
+        TimelinePlayer* player = nullptr;
+        bool stopInside = false;
+        void onGraphStart() override { log->push_back(text + " graph start"); }
+        void onGraphStop() override { log->push_back(text + " graph stop"); }
+        void onBehaviourPlay(const FrameInfo&) override { log->push_back(text + " play"); }
+        void onBehaviourPause(const FrameInfo&) override { log->push_back(text + " pause"); }
+        void processFrame(const FrameInfo& info, Object*) override {
+            log->push_back(text + " at " + std::to_string(static_cast<int>(info.time * 100 + 0.5)));
+            if (stopInside) player->stop();
+        }
+    };
+    std::vector<std::string> log;
+    registerTrackType("TestShout", nullptr, [&](TimelinePlayer& p, SceneObject*, const std::shared_ptr<Json>& fields) {
+        auto b = std::make_unique<Shout>();
+        b->log = &log;
+        b->text = jsonGetString(*fields, "text");
+        b->stopInside = jsonGetBool(*fields, "stop");
+        b->player = &p;
+        return b;
+    });
+    player->setTimeline(timeline(R"({"duration": 1, "tracks": [{"name": "s", "type": "TestShout",
+        "clips": [{"start": 0.25, "duration": 0.25, "fields": {"text": "hey"}},
+                  {"start": 0.75, "duration": 0.25, "fields": {"text": "bye", "stop": true}}]}]})"));
+    player->play();
+    host.stepFrames(2, 0.125);  // 0.25: inside the first clip
+    player->pause();
+    host.step(0.125);
+    player->resume();
+    host.stepFrames(4, 0.125);  // 0.375, 0.5 (leaves it), 0.625, 0.75 (stops inside the second)
+    const std::vector<std::string> want = {"hey graph start", "bye graph start", "hey play",  "hey at 0",
+                                           "hey pause",       "hey play",        "hey at 13", "hey pause",
+                                           "bye play",        "bye at 0",        "bye pause", "hey graph stop",
+                                           "bye graph stop"};
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(player->state(), PlayState::Stopped);
+}
+
 TEST(AnimFixtures, DecodedAsAssetsWithClipsFromTheSameBundle) {
     registerAnimBindings();
     auto bytes = [](std::string_view t) { return std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(t.data()), t.size()); };

@@ -35,9 +35,11 @@ Bs_GlobalHttpLogic::Bs_GlobalHttpLogic() {
     m_httpClient->SetUpperPacker(m_pUpperPacker);
     m_httpClient->SetLowerPacker(std::make_shared<Bs_HttpLowerPacker>());
     m_httpClient->SetMainHost(m_strMainUrl);
+    IHallHttpMessaging::SetCurrent(this);
 }
 
 Bs_GlobalHttpLogic::~Bs_GlobalHttpLogic() {
+    if (IHallHttpMessaging::Current() == this) IHallHttpMessaging::SetCurrent(nullptr);
     if (m_httpClient) m_httpClient->SetListener(nullptr);
 }
 
@@ -45,6 +47,30 @@ void Bs_GlobalHttpLogic::onCreate() { invokeRepeating("UtLogic", kPumpInterval, 
 
 void Bs_GlobalHttpLogic::onDestroy() {
     if (g_pSelf.get() == this) g_pSelf = nullptr;
+    if (IHallHttpMessaging::Current() == this) IHallHttpMessaging::SetCurrent(nullptr);
+}
+
+void Bs_GlobalHttpLogic::RegHandler(int32_t iMsgType, Handler handler) {
+    if (!handler) {
+        dropHandler(iMsgType);
+        return;
+    }
+    addHandler(iMsgType, [handler = std::move(handler)](const std::shared_ptr<CHttpRequest>& req,
+                                                        const std::optional<std::string>&) {
+        HallHttpReply reply;
+        reply.bError = !req || !req->GetError().empty();
+        if (req) {
+            reply.bytes = req->GetResBytes();
+            reply.bSecure = req->GetURL().compare(0, 6, "https:") == 0 || req->GetURL().compare(0, 6, "HTTPS:") == 0;
+        }
+        handler(reply);
+    });
+}
+
+void Bs_GlobalHttpLogic::SendUnsigned(int32_t iMsgType, const std::vector<uint8_t>& body) {
+    NetBytes msg(Bs_HttpUpperPacker::kPlainHeadSize, 0);
+    msg.insert(msg.end(), body.begin(), body.end());
+    send(iMsgType, msg, false);
 }
 
 void Bs_GlobalHttpLogic::UtLogic() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "Game_Logic/Base/IHallHttpMessaging.h"
 #include "PexaBase5/CHttpBaseClient.h"
 #include "PexaBase5/IMsgListener.h"
 #include "engine/core/Component.h"
@@ -24,7 +25,7 @@ class Bs_HttpUpperPacker;
 // A reply handler: the finished request and the reply text, or none.
 using HttpMsgHandler = std::function<void(const std::shared_ptr<CHttpRequest>&, const std::optional<std::string>&)>;
 
-class Bs_GlobalHttpLogic : public engine::Component, public IMsgListener {
+class Bs_GlobalHttpLogic : public engine::Component, public IMsgListener, public IHallHttpMessaging {
 public:
     static constexpr float kPumpInterval = 0.1f;
     static constexpr int32_t kTimeOutSeconds = 120;
@@ -58,6 +59,14 @@ public:
     void setURL2(const std::string& url);
     // The 0.1 s pump.
     void UtLogic();
+
+    // The room step's and proxy list's view (IHallHttpMessaging): the instance
+    // is Current() while it exists.
+    void RegHandler(int32_t iMsgType, Handler handler) override;
+    void DropHandler(int32_t iMsgType) override { dropHandler(iMsgType); }
+    // 16 bytes of head room and the body, sent as a record: the head is this
+    // object's, with the game id of its upper packer.
+    void SendUnsigned(int32_t iMsgType, const std::vector<uint8_t>& body) override;
 
     // The reply text of a finished request: the hex digits' bytes as UTF-8;
     // none for an empty or failed reply, and (logged) for a text that is not hex.

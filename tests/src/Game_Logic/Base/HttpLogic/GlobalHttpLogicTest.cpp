@@ -188,6 +188,32 @@ TEST_F(GlobalHttpLogicTest, FailedRequestsReachTheirHandlerWithoutText) {
     EXPECT_EQ(replies[0].request->GetError(), "Exception: Error StatusCode 500");
 }
 
+TEST_F(GlobalHttpLogicTest, RoomAndProxyStepsReachItAsTheCurrentMessaging) {
+    HallPeer peer;
+    HttpServer server;
+    server.route("*", "/hall", [&](const HttpRequestRecord& r) { return peer(r); });
+    EXPECT_EQ(IHallHttpMessaging::Current(), nullptr);
+    Bs_GlobalHttpLogic* logic = Bs_GlobalHttpLogic::getInst();
+    ASSERT_EQ(IHallHttpMessaging::Current(), logic);
+    logic->setURL(server.url("/hall?d="));
+    std::vector<HallHttpReply> replies;
+    IHallHttpMessaging::Current()->RegHandler(39, [&](const HallHttpReply& r) { replies.push_back(r); });
+    IHallHttpMessaging::Current()->SendUnsigned(39, {1, 0, 0, 0});
+    ASSERT_TRUE(stepUntil([&] { return replies.size() == 1; }));
+    EXPECT_FALSE(replies[0].bError);
+    EXPECT_FALSE(replies[0].bSecure);
+    EXPECT_EQ(std::string(replies[0].bytes.begin(), replies[0].bytes.end()), "{\"rt\":0,\"name\":\"\xE4\xBD\xA0\"}");
+    ASSERT_EQ(peer.messages.size(), 1u);
+    EXPECT_EQ(peer.messages[0].size(), 20u);
+    EXPECT_EQ(le32At(peer.messages[0], 0), 24);
+    EXPECT_EQ(le32At(peer.messages[0], 4), 39);
+    EXPECT_EQ(le32At(peer.messages[0], 16), 1);
+    IHallHttpMessaging::Current()->DropHandler(39);
+    EXPECT_FALSE(logic->hasHandler(39));
+    engine::destroyNow(logic->sceneObject());
+    EXPECT_EQ(IHallHttpMessaging::Current(), nullptr);
+}
+
 TEST(HallReplyTextTest, HexOfUtf8InEitherCase) {
     struct Fetched : IHttpSocket {
         std::string text;
