@@ -344,7 +344,8 @@ struct EventAudio::Impl {
             factor *= it->second.mute ? 0.0f : it->second.volume;
             paused = paused || it->second.paused;
         }
-        for (const auto& [path, v] : vcas) {
+        for (const auto& entry : vcas) {
+            const auto& v = entry.second;
             bool controls = std::any_of(chain.begin(), chain.end(), [&](const std::string& p) { return v.buses.count(p) > 0; });
             if (controls) factor *= v.volume;
         }

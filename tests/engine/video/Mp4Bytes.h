@@ -32,16 +32,18 @@ inline Bytes ftyp() {
     Bytes p = {'i', 's', 'o', 'm', 0, 0, 2, 0, 'i', 's', 'o', 'm', 'm', 'p', '4', '1'};
     return box("ftyp", p);
 }
-// Version 0: version/flags, creation, modification, timescale, duration, then the rest (zeros).
-inline Bytes mvhd0(uint32_t timescale, uint32_t duration) {
+// Version 0 time header (movie or media): version/flags, creation, modification,
+// timescale, duration, then `tail` zero bytes.
+inline Bytes timeHeader0(const char* type, uint32_t timescale, uint32_t duration, size_t tail) {
     Bytes p = {0, 0, 0, 0};
     put32(p, 0);
     put32(p, 0);
     put32(p, timescale);
     put32(p, duration);
-    p.resize(p.size() + 80, 0);
-    return box("mvhd", p);
+    p.resize(p.size() + tail, 0);
+    return box(type, p);
 }
+inline Bytes mvhd0(uint32_t timescale, uint32_t duration) { return timeHeader0("mvhd", timescale, duration, 80); }
 inline Bytes mvhd1(uint32_t timescale, uint64_t duration) {
     Bytes p = {1, 0, 0, 0};
     put64(p, 0);
@@ -51,15 +53,8 @@ inline Bytes mvhd1(uint32_t timescale, uint64_t duration) {
     p.resize(p.size() + 80, 0);
     return box("mvhd", p);
 }
-inline Bytes mdhd0(uint32_t timescale, uint32_t duration) {
-    Bytes p = {0, 0, 0, 0};
-    put32(p, 0);
-    put32(p, 0);
-    put32(p, timescale);
-    put32(p, duration);
-    put32(p, 0);  // language, pre-defined
-    return box("mdhd", p);
-}
+// Language and pre-defined fields follow the duration.
+inline Bytes mdhd0(uint32_t timescale, uint32_t duration) { return timeHeader0("mdhd", timescale, duration, 4); }
 inline Bytes hdlr(const char* kind) {
     Bytes p = {0, 0, 0, 0, 0, 0, 0, 0};
     p.insert(p.end(), kind, kind + 4);

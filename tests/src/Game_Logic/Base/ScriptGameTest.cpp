@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "Game_Logic/Base/Bs_GameLoader.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
@@ -25,7 +26,7 @@ constexpr int32_t kGame = 77;
 
 class ScriptGame : public halltest::HallTest {
 protected:
-    ScriptGame() {
+    ScriptGame() : settleBefore(CNetSocket::s_iConnectSettleMs) {
         CNetSocket::s_iConnectSettleMs = 5;
         AppInfo::iGameId = kGame;
         S::findGame = [](int32_t id) -> std::optional<S::GameEntry> {
@@ -42,6 +43,9 @@ protected:
         engine::Scenes::registerBuilder("ol_lobby", [] { engine::SceneObject::create("ol")->add<Ol_LogicRunner>(); });
     }
 
+    ~ScriptGame() override { CNetSocket::s_iConnectSettleMs = settleBefore; }
+
+    int settleBefore;
     int roomRequests = 0;
     std::function<void(int32_t, const std::string&)> pendingRoom;
 };
@@ -283,6 +287,37 @@ TEST_F(ScriptGame, SessionIsPumpedEveryTwentyMillisecondsWithEncryptionOn) {
         EXPECT_GE(logic->loops - before, 5 * k - 1) << k;
         EXPECT_LE(logic->loops - before, 5 * k) << k;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScriptGame, HallAndGameStatesNeverCoexist) {
+    scripts["g77/uiqv/uiqv@script_77"] = "function main_77(runner, session) gameStarted = true end";
+    S::globalValue = [](const std::string&) { return std::string("replay"); };
+    std::vector<bool> stateAtSceneBuild;  // a Lua state was current when a scene was built
+    engine::Scenes::registerBuilder("game77", [&] {
+        stateAtSceneBuild.push_back(LuaHost::current() != nullptr);
+        engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
+    });
+    engine::Scenes::registerBuilder("lobby", [&] { stateAtSceneBuild.push_back(LuaHost::current() != nullptr); });
+    AppInfo::iGameId = 0;
+    LuaHost* hall = hallState();
+    ASSERT_NE(hall, nullptr);
+
+    Bs_GameLoader::loadGame(kGame);
+    ASSERT_TRUE(stepUntil([&] { return !loaded.empty() && loaded.back() == "game77"; }, 200, 0.05));
+    ASSERT_TRUE(stepUntil([&] {
+        Lua_LogicRunner* r = Lua_LogicRunner::getInst();
+        return r && r->getLuaSvr() && r->getLuaSvr()->global("gameStarted").asBool();
+    }));
+    EXPECT_EQ(Bs_LuaManager::g_pInst.get(), nullptr);  // the hall host went before the game came
+
+    Lua_LogicRunner::getInst()->returnToLobby();
+    ASSERT_TRUE(stepUntil([&] { return loaded.back() == "lobby"; }, 200, 0.05));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"scene_reflect", "game77", "scene_reflect", "lobby"}));
+    EXPECT_EQ(stateAtSceneBuild, (std::vector<bool>{false, false}));
 }
 
 }  // namespace

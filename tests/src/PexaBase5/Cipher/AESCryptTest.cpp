@@ -235,7 +235,8 @@ TEST_F(AESCryptTest, ShortOrDamagedInputNeverFailsBadly) {
         auto wrong = AESCrypt::Decrypt(*enc, "zzzzzz999999");
         ASSERT_TRUE(wrong);
         EXPECT_EQ(wrong->size(), len);
-        if (len) {
+        // The vector is random, so a short message can come out right by chance.
+        if (len >= 8) {
             EXPECT_NE(*wrong, counting(len));
         }
     }
