@@ -11,6 +11,7 @@
 #include "CameraUtils.h"
 #include "ConfFileReader.h"
 #include "DebugTools.h"
+#include "HttpBindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
@@ -232,5 +233,6 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
 }

@@ -6,25 +6,14 @@
 #include "PexaBase5/CTcpDefCryptor.h"
 #include "PexaBase5/CTcpLowerPacker.h"
 #include "PexaBase5/CTcpUpperPacker.h"
+#include "PexaBase5/NetBindingHelpers.h"
 #include "engine/core/Registry.h"
 
 namespace reg = engine::reg;
+using netbind::bindPacker;
+using netbind::toBytes;
 
 namespace {
-
-engine::Bytes toBytes(std::optional<NetBytes> b) { return b ? engine::Bytes(std::move(*b)) : engine::Bytes(); }
-
-// Scripts hand packers and cryptors plain byte buffers.
-template <class P>
-void bindPacker(reg::Class<P>& cls) {
-    cls.method("Reset", [](P& p) { p.Reset(); })
-        .method("Pack", [](P& p, const engine::Bytes& data, int32_t type) { return toBytes(p.Pack(data.vec(), type)); })
-        .method("UnPack", [](P& p, const engine::Bytes& data, int32_t len) {
-            int32_t type = 0;
-            auto out = p.UnPack(data.vec(), len, type);
-            return std::make_tuple(toBytes(std::move(out)), type);
-        });
-}
 
 void bindClient() {
     reg::Class<INetClient>("INetClient")

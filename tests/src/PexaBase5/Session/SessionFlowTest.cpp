@@ -208,5 +208,27 @@ TEST_F(SessionFlow, AReconnectReachesTheSameServerAndReportsTwice) {
     EXPECT_FALSE(session.m_bInReconnect);
 }
 
+TEST_F(SessionFlow, AnAccountInUseElsewhereMovesToThatRoomsCentreAskingForItsServer) {
+    FramedServer centre;
+    centre.useCipher(cipher);
+    CHttpBaseMsg::HttpRoomInfoDef room;
+    room.iGameId = 550;
+    room.iRoomTypeId = 2;
+    room.iCentServerIP = 0x0100007f;
+    room.iCentServerPort = centre.port();
+    RoomInfo::m_listRoomInfo = {room};
+    session.Initialise();
+    Wire w(376);
+    w.b = authenResBytes(17);
+    w.le32(72, 550).le32(76, 2).le32(80, 44);
+    session.feed(w.b);
+    EXPECT_EQ(session.otherRooms, (std::vector<int32_t>{550, 2, 44}));
+    ASSERT_TRUE(centre.waitForFrames(1));
+    const auto auth = centre.frames()[0];
+    ASSERT_EQ(auth.type(), 225);
+    EXPECT_EQ(auth.payload[76], 44);  // iServerID: the server the account is on
+    EXPECT_EQ(session.GetConnector()->m_iPlayServerID, 0);
+}
+
 }  // namespace
 }  // namespace sessiontest

@@ -1,6 +1,8 @@
 // The session's state changes from server messages, fed without sockets.
 #include <set>
 
+#include "PexaBase5/AllStackBase.h"
+#include "PexaBase5/LobbyLogicBase.h"
 #include "SessionFixture.h"
 #include "engine/core/Random.h"
 
@@ -352,6 +354,60 @@ TEST_F(SessionState, CentreAuthenticationCarriesThePlayServerIdOnce) {
     EXPECT_EQ(box.shown, std::vector<std::string>{"base.msgbox.connect.failed"});
     EXPECT_EQ(session.m_iGameReconnectCount, 1);
     EXPECT_TRUE(session.m_bInReconnect);
+}
+
+class TestLobby : public LobbyLogicBase {
+public:
+    std::vector<std::pair<RoomInfoErrCode, std::string>> done;
+    void CallRoomInfoDone(RoomInfoErrCode code, const std::string& extra) override { done.emplace_back(code, extra); }
+};
+
+TEST_F(SessionState, LobbyRoomRepliesReplaceTheWholeCache) {
+    CHttpBaseMsg::HttpRoomInfoDef other;
+    other.iGameId = 56;
+    auto roomBytes = [](int32_t game, int32_t type) { return Wire(96).le32(0, uint32_t(game)).le32(4, uint32_t(type)).b; };
+    struct Case {
+        const char* name;
+        MsgContent content;
+        RoomInfoErrCode code;
+        std::string extra;
+        size_t rooms;  // in the cache afterwards
+    } cases[] = {
+        {"failed", MsgContent(RoomHttpReply{true, {}}), RIEC_HTTP_FAILED, "", 1},
+        {"not a reply", MsgContent(std::string("?")), RIEC_HTTP_FAILED, "", 1},
+        {"server error", MsgContent(NetBytes(Wire(12).le32(0, 3).text(4, "closed").b)), RIEC_RETURN_ERROR, "closed", 1},
+        {"result alone", MsgContent(NetBytes(Wire(4).b)), RIEC_OK, "", 0},
+        {"short list", MsgContent(NetBytes(Wire(8).le32(4, 3).add(roomBytes(57, 3)).b)), RIEC_EXCEPTION_THROWED, "", 1},
+        {"no result", MsgContent(NetBytes{0, 0}), RIEC_EXCEPTION_THROWED, "", 1},
+        {"two rooms", MsgContent(NetBytes(Wire(8).le32(4, 2).add(roomBytes(57, 3)).add(roomBytes(57, 4)).b)), RIEC_OK, "", 2},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RoomInfo::m_listRoomInfo = {other};
+        TestLobby lobby;
+        EXPECT_TRUE(lobby.HandleMsg(0, 39, c.content, 0));
+        ASSERT_EQ(lobby.done.size(), 1u);
+        EXPECT_EQ(lobby.done[0].first, c.code);
+        EXPECT_EQ(lobby.done[0].second, c.extra);
+        EXPECT_EQ(RoomInfo::m_listRoomInfo.size(), c.rooms);
+    }
+    EXPECT_NE(RoomInfo::GetRoomInfo(57, 4), nullptr);
+    EXPECT_EQ(RoomInfo::GetRoomInfo(56, 0), nullptr);  // other games' rooms dropped
+    TestLobby lobby;
+    EXPECT_FALSE(lobby.HandleMsg(0, 40, MsgContent(NetBytes{}), 0));
+    lobby.PickRoomInfo();  // no HTTP client made
+    ASSERT_EQ(lobby.done.size(), 1u);
+    EXPECT_EQ(lobby.done[0].first, RIEC_HTTP_FAILED);
+}
+
+TEST_F(SessionState, GroupChannelLeavesUnknownMessagesToTheGame) {
+    AllStackBase group(&session);
+    engine::log::LogCapture logs;
+    EXPECT_FALSE(group.HandleMsg(0, 238, MsgContent(NetBytes(Wire(8).head(238).b)), 8));
+    EXPECT_EQ(logs.count(engine::log::Level::Info, "recv unknown msg with type=238"), 1u);
+    EXPECT_TRUE(group.HandleMsg(0, -1, MsgContent(int32_t(NES_DISCONNECT_RT)), 0));
+    EXPECT_EQ(logs.count(engine::log::Level::Info, "AllStackBase::HandleDisconnect rt=True"), 1u);
+    EXPECT_EQ(group.GetGameLogic(), &session);
 }
 
 }  // namespace

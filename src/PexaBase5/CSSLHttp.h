@@ -1,0 +1,42 @@
+#pragma once
+// The secure fetcher for "https:" addresses, over the engine's blocking
+// libcurl fetch: certificates are checked by the standard validation,
+// redirects are followed (capped by the engine), the whole fetch is bounded by
+// 20 s. The query of an address always travels as a form POST body, so it
+// never shows in server or proxy request lines.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "PexaBase5/IHttpSocket.h"
+
+class CSSLHttp : public IHttpSocket, public std::enable_shared_from_this<CSSLHttp> {
+public:
+    static constexpr int32_t kTimeOutMs = 20000;
+
+    CSSLHttp();
+
+    void AsyncVisit(const std::string& url) override;
+    std::optional<NetBytes> SyncVisit(const std::string& url) override;
+    // The platform request cannot be interrupted; the queue forgets the fetcher.
+    void CancelRequest() override {}
+    std::optional<std::string> getText() const override;
+    std::optional<NetBytes> getBytes() const override;
+    // Stored and logged only: the request names the address's own host.
+    void setHost(std::optional<std::string> host) override;
+    bool isDone() const override { return m_bIsDone.load(std::memory_order_acquire); }
+    std::string getError() const override;
+
+    std::atomic<bool> m_bCancelAsync{false};
+    std::string m_strError;
+    std::atomic<bool> m_bIsDone{false};
+    std::optional<NetBytes> m_sBytes;
+    std::optional<std::string> m_strHost;
+
+private:
+    int64_t m_iId;
+    mutable std::mutex m_cLock;
+};

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "PexaBase5/CSSLHttp.h"
+#include "engine/net/HttpClient.h"
+#include "support/HttpServer.h"
+#include "support/TestCertificates.h"
+
+namespace {
+
+using namespace testsupport;
+
+class SSLHttpTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::net::HttpClient::setExtraCaFile(""); }
+    TestCertificates certs;
+    HttpServer server{&certs};
+};
+
+TEST_F(SSLHttpTest, QueryTravelsAsAFormBodyOverAValidatedConnection) {
+    server.route("/s", HttpReply::text("secure"));
+    engine::net::HttpClient::setExtraCaFile(certs.caFile());
+    auto get = std::make_shared<CSSLHttp>();
+    auto body = get->SyncVisit(server.url("/s"));
+    ASSERT_TRUE(body) << get->getError();
+    EXPECT_EQ(get->getText(), "secure");
+    auto post = std::make_shared<CSSLHttp>();
+    ASSERT_TRUE(post->SyncVisit(server.url("/s?d=0A0B&x=1"))) << post->getError();
+    EXPECT_TRUE(post->isDone());
+    auto reqs = server.requests();
+    ASSERT_EQ(reqs.size(), 2u);
+    EXPECT_EQ(reqs[0].method, "GET");
+    EXPECT_EQ(reqs[1].method, "POST");
+    EXPECT_EQ(reqs[1].target, "/s");
+    EXPECT_EQ(reqs[1].body, "d=0A0B&x=1");
+    EXPECT_EQ(reqs[1].header("Content-Type"), "application/x-www-form-urlencoded");
+}
+
+TEST_F(SSLHttpTest, UntrustedCertificateAndErrorStatusFail) {
+    server.route("/s", HttpReply::text("secure"));
+    auto untrusted = std::make_shared<CSSLHttp>();
+    EXPECT_FALSE(untrusted->SyncVisit(server.url("/s")));
+    EXPECT_TRUE(untrusted->isDone());
+    EXPECT_EQ(untrusted->getError().rfind("CSSLHttp.SyncVisit: ", 0), 0u) << untrusted->getError();
+    EXPECT_FALSE(untrusted->getBytes());
+    EXPECT_EQ(server.requestCount(), 0u) << "nothing is sent to an unchecked peer";
+
+    engine::net::HttpClient::setExtraCaFile(certs.caFile());
+    auto missing = std::make_shared<CSSLHttp>();
+    EXPECT_FALSE(missing->SyncVisit(server.url("/none")));
+    EXPECT_EQ(missing->getError(), "CSSLHttp.SyncVisit: HTTP/1.1 404 Not Found");
+}
+
+}  // namespace
