@@ -61,6 +61,8 @@ TEST_F(WebSocketConnectorTest, ThreeMessagesInOneFrameReachTheScriptInThreeFrame
     c->ConnectWithUrl(server.url("/chat"));
     ASSERT_TRUE(stepUntilEvents(1));
     EXPECT_EQ(events, std::vector<std::string>{"open"});
+    // The client can see its handshake done before the server has counted it.
+    ASSERT_TRUE(server.waitForOpen(1));
     server.sendToAll("a");
     server.sendToAll("b");
     server.sendToAll("c");
@@ -83,6 +85,7 @@ TEST_F(WebSocketConnectorTest, ClearDropsPendingEventsAndClosesButKeepsCallbacks
     WebSocketConnector* c = listening();
     c->ConnectWithUrl(server.url());
     ASSERT_TRUE(stepUntilEvents(1));
+    ASSERT_TRUE(server.waitForOpen(1));
     server.sendToAll("x");
     server.sendToAll("y");
     ASSERT_TRUE(testsupport::waitFor([&] { return c->pendingEvents() == 2; }));
@@ -117,6 +120,7 @@ TEST_F(WebSocketConnectorTest, CallsBeforeAnyClientDoNothingAndUnsetCallbacksDro
     host.step(1.0 / 30);
     EXPECT_EQ(c->pendingEvents(), 0u);
     c->onMessage = [this](std::string t) { events.push_back(t); };
+    ASSERT_TRUE(server.waitForOpen(1));
     server.sendToAll("late");
     ASSERT_TRUE(stepUntilEvents(1));
     EXPECT_EQ(events, std::vector<std::string>{"late"});
