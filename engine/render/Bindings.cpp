@@ -47,15 +47,31 @@ void registerCamera() {
         .method("ViewportToWorldPoint", &Camera::viewportToWorldPoint)
         .method("ScreenToViewportPoint", &Camera::screenToViewportPoint)
         .method("ViewportToScreenPoint", &Camera::viewportToScreenPoint)
+        .field("renderType", &Camera::renderType, reg::serialized)
+        .field("renderPostProcessing", &Camera::renderPostProcessing, reg::serialized)
+        .field("renderShadows", &Camera::renderShadows, reg::serialized)
+        .field("antialiasing", &Camera::antialiasing, reg::serialized)
+        .field("antialiasingQuality", &Camera::antialiasingQuality, reg::serialized)
         .method("AddToStack", &Camera::addToStack)
         .method("RemoveFromStack", &Camera::removeFromStack)
         .staticProp("main", [] { return Camera::main(); });
+    reg::Enum<CameraRenderType>("CameraRenderType")
+        .value("Base", CameraRenderType::Base)
+        .value("Overlay", CameraRenderType::Overlay);
     reg::Class<RenderTarget>("RenderTexture")
         .prop("width", &RenderTarget::width)
         .prop("height", &RenderTarget::height)
         .prop("name", &RenderTarget::name, &RenderTarget::setName)
         .method("Create", &RenderTarget::create)
-        .method("Release", &RenderTarget::release);
+        .method("Release", &RenderTarget::release)
+        .staticProp("active", [] { return RenderTarget::active(); },
+                    [](std::shared_ptr<RenderTarget> t) { RenderTarget::setActive(std::move(t)); });
+    struct TextureReadClass {};
+    reg::Class<TextureReadClass>("TextureRead")
+        .staticMethod("ReadPixels", [](Texture* dest, Rect r, int dx, int dy) {
+            return dest && readPixels(*dest, static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                                      static_cast<int>(r.height), dx, dy);
+        });
     registerComponentType<Camera>("Camera");
 }
 

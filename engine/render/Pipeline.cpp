@@ -408,6 +408,7 @@ void RenderPipeline::reset() {
     vectors_.clear();
     textures_.clear();
     stencil_.clear();
+    RenderTarget::setActive(nullptr);
     beforeRender.clear();
     beginCameraRendering.clear();
     endCameraRendering.clear();

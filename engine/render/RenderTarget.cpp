@@ -1,5 +1,7 @@
 #include "engine/render/RenderTarget.h"
 
+#include "engine/assets/Asset.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -58,6 +60,29 @@ void RenderTarget::fillRect(float x0, float y0, float x1, float y1, Color c) {
 
 int RenderTarget::countPixels(Color c) const {
     return static_cast<int>(std::count_if(pixels_.begin(), pixels_.end(), [&](const Color& p) { return p.equalsExactly(c); }));
+}
+
+namespace {
+std::shared_ptr<RenderTarget>& activeTarget() {
+    static std::shared_ptr<RenderTarget> t;
+    return t;
+}
+}  // namespace
+
+std::shared_ptr<RenderTarget> RenderTarget::active() { return activeTarget(); }
+void RenderTarget::setActive(std::shared_ptr<RenderTarget> target) { activeTarget() = std::move(target); }
+
+bool readPixels(Texture& dest, int x, int y, int width, int height, int destX, int destY) {
+    const std::shared_ptr<RenderTarget>& src = activeTarget();
+    if (!src) return false;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) {
+            int sx = x + i, sy = y + j;
+            if (sx < 0 || sy < 0 || sx >= src->width() || sy >= src->height()) continue;
+            Color32 c = Color32::fromColor(src->pixel(sx, sy));
+            dest.setPixel(destX + i, destY + j, (uint32_t{c.r} << 24) | (uint32_t{c.g} << 16) | (uint32_t{c.b} << 8) | c.a);
+        }
+    return true;
 }
 
 RenderTargetPool& RenderTargetPool::main() {

@@ -2,6 +2,8 @@
 // RenderTarget: an off-screen target that keeps its RGBA pixels across renders
 // (row 0 at the bottom), created from a descriptor. RenderTargetPool hands out
 // temporary targets and reuses released ones with an equal descriptor.
+// One target can be the active one (null = the screen): readPixels copies from
+// it into a texture, rows bottom-up in both.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -46,12 +48,21 @@ public:
     // Pixels equal to c exactly.
     int countPixels(Color c) const;
 
+    // The active target (null = the screen).
+    static std::shared_ptr<RenderTarget> active();
+    static void setActive(std::shared_ptr<RenderTarget> target);
+
 private:
     RenderTargetDesc desc_;
     std::string name_;
     bool created_ = false;
     std::vector<Color> pixels_;
 };
+
+class Texture;
+// Copies the rectangle (x, y, width, height; clipped) of the active target into
+// `dest` at (destX, destY) as 8-bit RGBA; false (nothing copied) when no target is active.
+bool readPixels(Texture& dest, int x, int y, int width, int height, int destX, int destY);
 
 class RenderTargetPool {
 public:

@@ -134,6 +134,18 @@ TEST_F(RenderFixture, PainterStampsRenderersInTheirColourAndKeepsUnclearedPixels
     EXPECT_TRUE(t.pixel(8, 4).equalsExactly(Color::red()));
     EXPECT_TRUE(t.pixel(7, 4).equalsExactly(Color::black()));
     EXPECT_EQ(t.countPixels(Color::blue()), 0);
+    // Read back through the active target into a texture, rows bottom-up in both.
+    Texture back("readBack", 20, 10);
+    RenderTarget::setActive(nullptr);
+    EXPECT_FALSE(readPixels(back, 0, 0, 20, 10, 0, 0));
+    RenderTarget::setActive(cam->targetTexture);
+    ASSERT_TRUE(readPixels(back, 0, 0, 25, 10, 0, 0));  // clipped to the target
+    int redPixels = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x) redPixels += back.pixel(x, y) == 0xFF0000FFu;
+    EXPECT_EQ(redPixels, 8);
+    EXPECT_EQ(back.pixel(8, 4), 0xFF0000FFu);
+    EXPECT_EQ(back.pixel(8, 6), 0x000000FFu);
     // A property block overrides the material colour.
     PropertyBlock pb;
     pb.setColor(propertyId("_Color"), Color::green());
