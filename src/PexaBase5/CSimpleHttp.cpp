@@ -58,7 +58,8 @@ struct ParsedUrl {
 ParsedUrl parseUrl(const std::string& url) {
     const size_t sep = url.find("://");
     if (sep == std::string::npos || !equalsNoCase(std::string_view(url).substr(0, sep), "http"))
-        throw std::invalid_argument("not an http address: " + url.substr(0, std::min<size_t>(url.size(), 64)));
+        // Only the scheme: the rest of an address can carry credentials.
+        throw std::invalid_argument("not an http address: " + url.substr(0, sep == std::string::npos ? 0 : sep));
     const size_t hostStart = sep + 3;
     size_t hostEnd = url.find_first_of("/?#", hostStart);
     if (hostEnd == std::string::npos) hostEnd = url.size();

@@ -1,16 +1,8 @@
 #pragma once
-// Hex transport of the second packer set, as the hall's; replies are logged.
-#include <array>
-#include <string_view>
+// Hex transport of the second packer set: the hall's, with each reply logged.
+#include "Game_Logic/Base/HttpLogic/Bs_HttpLowerPacker.h"
 
-#include "PexaBase5/CHttpLowerPacker.h"
-
-class CNewHttpLowerPacker : public INetPacker {
+class CNewHttpLowerPacker : public Bs_HttpLowerPacker {
 public:
-    static constexpr std::array<std::string_view, 16> g_strTable = CHttpLowerPacker::g_strTable;
-
-    void Reset() override {}
-    std::optional<NetBytes> Pack(const PackInput& oriData, int32_t iType) override;
     std::optional<NetBytes> UnPack(std::span<const uint8_t> oriData, int32_t iLen, int32_t& iType) override;
-    void SetNetClient(INetClient*) override {}
 };

@@ -204,6 +204,7 @@ TEST(SimpleHttpHeadTest, AddressesThisFetcherCannotTakeFail) {
         CSimpleHttp http;
         EXPECT_FALSE(http.SyncVisit(url)) << url;
         EXPECT_EQ(http.getError().rfind("Exception: ", 0), 0u) << url;
+        EXPECT_EQ(http.getError().find("127.0.0.1"), std::string::npos) << "addresses stay out of the error";
         EXPECT_TRUE(http.isDone());
     }
 }
