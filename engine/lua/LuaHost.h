@@ -121,7 +121,6 @@ private:
     int bits_ = 64;
     int64_t budget_ = 200'000'000;  // about a second of script; 0 = none
     int depth_ = 0;
-    bool closePending_ = false;
     bool initialized_ = false;
     bool extended_ = false;
 };
