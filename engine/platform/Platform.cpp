@@ -1,8 +1,11 @@
 #include "engine/platform/Platform.h"
 
 #include <atomic>
+#include <mutex>
 
+#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 
 namespace engine {
 
@@ -10,6 +13,16 @@ namespace {
 std::unique_ptr<Platform>& slot() {
     static std::unique_ptr<Platform> p;
     return p;
+}
+
+std::atomic<Platform*>& live() {
+    static std::atomic<Platform*> p{nullptr};
+    return p;
+}
+
+std::mutex& slotMutex() {
+    static std::mutex m;
+    return m;
 }
 }  // namespace
 
@@ -22,15 +35,25 @@ Platform::Platform() : files_(app.sandbox()) {
 }
 
 Platform& Platform::current() {
+    if (Platform* p = live().load(std::memory_order_acquire)) return *p;
+    std::lock_guard lock(slotMutex());
     if (!slot()) {
         slot() = std::make_unique<Platform>();
-        attachPlatformToHost();
+        live().store(slot().get(), std::memory_order_release);
+        // The frame hooks belong to the thread that runs the frames: a worker
+        // that meets the platform first leaves their wiring to the next pump.
+        if (!EngineHost::current() || MainThread::isMainThread())
+            attachPlatformToHost();
+        else
+            MainThread::post(attachPlatformToHost);
     }
     return *slot();
 }
 
 Platform& Platform::reset() {
+    std::lock_guard lock(slotMutex());
     slot() = std::make_unique<Platform>();
+    live().store(slot().get(), std::memory_order_release);
     attachPlatformToHost();
     return *slot();
 }

@@ -55,6 +55,10 @@ void registerChain(reg::Class<T>& c) {
         .method("SetId", [me](T& t, std::string id) { t.setId(std::move(id)); return me(t); })
         .method("SetTarget", [me](T& t, Object* o) { t.setTarget(o); return me(t); })
         .method("SetRecyclable", [me](T& t, bool on) { t.setRecyclable(on); return me(t); })
+        .method("SetAs", [me](T& t, TweenParams p) {
+            t.setAs(p);
+            return me(t);
+        })
         .method("SetAs", [me](T& t, Tween* other) {
             if (other) t.setAs(*other);
             return me(t);
@@ -113,6 +117,32 @@ void registerTween() {
         .method("PathLength", [](Tween& t) { return t.pathLength(); })
         .prop("id", [](const Tween& t) { return t.id(); })
         .prop("target", [](const Tween& t) { return t.target(); });
+    // Settings bundles scripts build once and hand to tweens with SetAs (a value:
+    // each Set* returns the changed copy).
+    using P = TweenParams;
+    reg::Class<P>("TweenParams")
+        .ctor<>()
+        .field("ease", &P::ease)
+        .field("delay", &P::delay)
+        .field("loops", &P::loops)
+        .field("loopType", &P::loopType)
+        .field("relative", &P::relative)
+        .field("ignoreTimeScale", &P::ignoreTimeScale)
+        .field("autoKill", &P::autoKill)
+        .field("id", &P::id)
+        .method("SetEase", [](P& p, Ease e) { p.ease = e; return p; })
+        .method("SetDelay", [](P& p, float d) { p.delay = d; return p; })
+        .method("SetLoops", [](P& p, int n, LoopType l) { p.loops = n; p.loopType = l; return p; })
+        .method("SetRelative", [](P& p, bool on) { p.relative = on; return p; })
+        .method("SetUpdate", [](P& p, bool ignore) { p.ignoreTimeScale = ignore; return p; })
+        .method("SetAutoKill", [](P& p, bool on) { p.autoKill = on; return p; })
+        .method("SetId", [](P& p, std::string id) { p.id = std::move(id); return p; })
+        .method("SetTarget", [](P& p, Object* o) { p.target = o; return p; })
+        .method("OnStart", [](P& p, TweenCallback cb) { p.onStart = std::move(cb); return p; })
+        .method("OnUpdate", [](P& p, TweenCallback cb) { p.onUpdate = std::move(cb); return p; })
+        .method("OnStepComplete", [](P& p, TweenCallback cb) { p.onStepComplete = std::move(cb); return p; })
+        .method("OnComplete", [](P& p, TweenCallback cb) { p.onComplete = std::move(cb); return p; })
+        .method("OnKill", [](P& p, TweenCallback cb) { p.onKill = std::move(cb); return p; });
     auto tweener = reg::Class<Tweener>("Tweener").base<Tween>();
     registerChain(tweener);
     auto path = reg::Class<PathTweener>("PathTweener").base<Tweener>();

@@ -15,6 +15,7 @@
 #include "LocalizationHelper.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
+#include "SceneComponents.h"
 #include "ServicesBindings.h"
 #include "SessionBindings.h"
 #include "StringUtils.h"
@@ -235,4 +236,5 @@ void registerPexaBase5Bindings() {
     registerClientServicesBindings();
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
+    registerSceneComponentBindings();
 }

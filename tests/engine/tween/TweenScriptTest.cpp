@@ -68,4 +68,19 @@ TEST_F(TweenScript, KillFromAScriptCallbackAndQueries) {
     ASSERT_TRUE(run("assert(kills == 1 and not t:IsActive() and v == 8, v)")) << (errors.empty() ? "" : errors[0]);
 }
 
+TEST_F(TweenScript, SettingsHandedOverWithTweenParams) {
+    ASSERT_TRUE(run(R"(
+        v = 0
+        done = 0
+        local p = TweenParams.New():SetEase(Ease.Linear):SetLoops(2, LoopType.Yoyo):SetId("pulse")
+        p = p:OnComplete(function() done = done + 1 end)
+        t = Tweens.To(function() return v end, function(x) v = x end, 4, 1):SetAs(p)
+    )")) << (errors.empty() ? "" : errors[0]);
+    engineHost.stepFrames(6, 0.25);
+    ASSERT_TRUE(run(R"(
+        assert(math.abs(v - 2) < 1e-5, v)   -- half-way back on the yoyo loop
+        assert(t.id == "pulse" and Tweens.KillById("pulse") == 1 and done == 0)
+    )")) << (errors.empty() ? "" : errors[0]);
+}
+
 }  // namespace
