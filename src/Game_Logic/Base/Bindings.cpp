@@ -121,6 +121,7 @@ void bindLoaders() {
 
 void bindScriptGames() {
     reg::Class<Lua_GameLogic>("Lua_GameLogic")
+        .base<GameLogicBase>()
         .staticMethod("sharedInst", [] { return Lua_GameLogic::sharedInst(); })
         .field("tokenInvalid", &Lua_GameLogic::tokenInvalid)
         .field("globalNetHandler", &Lua_GameLogic::globalNetHandler)
@@ -154,7 +155,9 @@ void bindScriptGames() {
         .method("NeedPrompt", &Lua_GameLogic::NeedPrompt)
         .method("clearWhenQuit", &Lua_GameLogic::clearWhenQuit)
         .method("returnToLobby", &Lua_GameLogic::returnToLobby)
-        .method("GetPlaySocket", [](Lua_GameLogic& s) { return static_cast<CTcpBaseClient*>(&s.PlaySocket()); });
+        .method("SendMsg", [](Lua_GameLogic& s, int32_t type, const engine::Bytes& record) { return s.SendMsg(type, record.vec()); })
+        .method("GetSelfPlayerNode", [](Lua_GameLogic& s) { return s.GetSelfPlayerNode(); })
+        .method("GetPlaySocket", [](Lua_GameLogic& s) { return static_cast<CTcpBaseClient*>(s.PlaySocket()); });
 
     reg::Class<Lua_LogicRunner>("Lua_LogicRunner")
         .base<engine::Component>()
@@ -173,7 +176,9 @@ void bindScriptGames() {
         .base<engine::Component>()
         .field("m_iRoomInfoOk", &Lua_RoomLogic::m_iRoomInfoOk)
         .field("onRoomInfoDone", &Lua_RoomLogic::onRoomInfoDone)
-        .method("CallRoomInfoDone", &Lua_RoomLogic::CallRoomInfoDone);
+        .method("CallRoomInfoDone", [](Lua_RoomLogic& r, int32_t code, const std::string& text) {
+            r.CallRoomInfoDone(static_cast<RoomInfoErrCode>(code), text);
+        });
 
     reg::Class<Ol_LogicRunner>("Ol_LogicRunner")
         .base<engine::Component>()

@@ -6,7 +6,9 @@
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GroupLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
+#include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/Ol/Ol_Loader.h"
+#include "Game_Logic/Base/PyConnector.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
@@ -30,7 +32,7 @@ Lua_GameLogic::~Lua_GameLogic() {
 }
 
 void Lua_GameLogic::Initialise() {
-    LuaSessionCore::Initialise();
+    GameLogicBase::Initialise();
     m_pSelf = this;
     try {
         gameVersion = CPlatformAPI::sharedInst().GetSelfAppVersion();
@@ -39,10 +41,15 @@ void Lua_GameLogic::Initialise() {
     }
 }
 
-Lua_GroupLogic* Lua_GameLogic::GenAllStack() { return new Lua_GroupLogic(*this); }
+std::unique_ptr<AllStackBase> Lua_GameLogic::GenAllStack() { return std::make_unique<Lua_GroupLogic>(this); }
+
+std::unique_ptr<ServerConnector> Lua_GameLogic::GenServerConnector() {
+    if (Bs_PyLogic::Instance()->m_bUsePy) return std::make_unique<PyConnector>();
+    return std::make_unique<ServerConnector>();
+}
 
 bool Lua_GameLogic::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) {
-    bool handled = BaseHandleMsg(iClientID, iMsgType, oMsgContent, iMsgLen);
+    bool handled = GameLogicBase::HandleMsg(iClientID, iMsgType, oMsgContent, iMsgLen);
     if (iMsgType < 0 && iMsgLen == 0) return false;
     if (!globalNetHandler) return handled;
     const auto* raw = std::any_cast<NetBytes>(&oMsgContent);
@@ -76,11 +83,12 @@ engine::Bytes Lua_GameLogic::BuildLuaMsg(int32_t type, const engine::Bytes& body
     return engine::Bytes(std::move(out));
 }
 
-int32_t Lua_GameLogic::SendMsg(int32_t type, const PackInput& record) { return PlaySocket().Send(type, record); }
+int32_t Lua_GameLogic::SendMsg(int32_t type, const PackInput& record) { return SendOnPlay(type, record); }
 
 int32_t Lua_GameLogic::SendMsgFromLua(int32_t type, const engine::Bytes& body) {
     engine::Bytes msg = BuildLuaMsg(type, body);
-    int32_t rt = PlaySocket().SendRaw(type, msg.vec());
+    CTcpClient* play = PlaySocket();
+    int32_t rt = play ? play->SendRaw(type, msg.vec()) : -1;
     if (onSendMsgFromLua) {
         try {
             onSendMsgFromLua(type, body);
@@ -92,8 +100,9 @@ int32_t Lua_GameLogic::SendMsgFromLua(int32_t type, const engine::Bytes& body) {
 }
 
 int32_t Lua_GameLogic::SendGroupMsgFromLua(int32_t type, const engine::Bytes& body) {
+    if (!m_sAllStack) return -1;
     engine::Bytes msg = BuildLuaMsg(type, body);
-    return GroupSocket().SendRaw(type, msg.vec());
+    return m_sAllStack->GetTcpClient().SendRaw(type, msg.vec());
 }
 
 void Lua_GameLogic::ConnectServer(const std::string& ip, int32_t port) {
@@ -101,16 +110,51 @@ void Lua_GameLogic::ConnectServer(const std::string& ip, int32_t port) {
         logger().LogError("ConnectServer: bad port " + std::to_string(port));
         return;
     }
-    ConnectPlay(ip, static_cast<uint16_t>(port));
+    if (!m_sConnector) {
+        logger().LogError("ConnectServer before Initialise");
+        return;
+    }
+    m_sConnector->ClearServers();
+    m_sConnector->AddServer(ip, static_cast<uint16_t>(port));
+    m_sConnector->ConnectServer(0);
+}
+
+void Lua_GameLogic::DisConnect() {
+    if (m_sConnector) {
+        m_sConnector->CentServerSocket().DisConnect();
+        m_sConnector->ServerSocket().DisConnect();
+    }
+    if (m_sAllStack) m_sAllStack->GetTcpClient().DisConnect();
+}
+
+bool Lua_GameLogic::IsConnect() const {
+    CTcpClient* play = PlaySocket();
+    return play && play->IsConnect();
+}
+
+void Lua_GameLogic::LockMsg(bool lock) {
+    if (CTcpClient* play = PlaySocket()) play->LockMsg(lock);
+}
+
+int32_t Lua_GameLogic::GetLockStatus() const {
+    CTcpClient* play = PlaySocket();
+    return play ? play->GetLockStatus() : 0;
+}
+
+void Lua_GameLogic::SetSocketRecvCallbackMaxTime(float seconds) {
+    if (CTcpClient* play = PlaySocket()) play->SetSocketRecvCallbackMaxTime(seconds);
 }
 
 void Lua_GameLogic::lockAndDisconnect() {
-    PlaySocket().LockMsg(true);
-    PlaySocket().DisConnect();
+    if (CTcpClient* play = PlaySocket()) {
+        play->LockMsg(true);
+        play->DisConnect();
+    }
 }
 
-void Lua_GameLogic::CallAuthenOK(int32_t result) {
-    logger().Log("slot_gamelogic:CallAuthenOK cResult=" + std::to_string(result));
+void Lua_GameLogic::CallAuthenOK(const CTcpBaseMsg::AuthenResDef& res) {
+    logger().Log("slot_gamelogic:CallAuthenOK cResult=" + std::to_string(int32_t(res.cResult)));
+    GameLogicBase::CallAuthenOK(res);
     iCurrReAuthenTimes = 0;
     try {
         if (authenHandler) authenHandler(true);
@@ -163,11 +207,13 @@ bool Lua_GameLogic::NeedPrompt(int32_t errorId) {
             return false;
         }
     }
-    return errorId != 96;
+    if (errorId == 96) return false;
+    return GameLogicBase::NeedPrompt(errorId);
 }
 
 bool Lua_GameLogic::CallSitdownOK(int32_t iTableNum, int32_t iSeat) {
     logger().Log("CallSitdownOK table=" + std::to_string(iTableNum) + " seat=" + std::to_string(iSeat));
+    GameLogicBase::CallSitdownOK(iTableNum, iSeat);
     try {
         return sitDownHandler && sitDownHandler(true);
     } catch (const std::exception& e) {
@@ -185,12 +231,13 @@ void Lua_GameLogic::CallSitdownFailed(int32_t code) {
         logger().LogError(std::string("sitDownHandler failed: ") + e.what());
     }
     if (handled) return;
-    CMsgBox::showWithKeyParam("base.msgbox.sitdown.unknow", {}, {}, {std::to_string(code)});
+    GameLogicBase::CallSitdownFailed(code);
     lockAndDisconnect();
 }
 
 void Lua_GameLogic::CallPlayerChanged(int32_t index, bool entered) {
     logger().Log("CallPlayerChanged " + std::to_string(index) + (entered ? " in" : " out"));
+    GameLogicBase::CallPlayerChanged(index, entered);
     try {
         if (playerChangedHandler) playerChangedHandler(index, entered);
     } catch (const std::exception& e) {
@@ -215,18 +262,18 @@ void Lua_GameLogic::CallAccountInOtherGame(int32_t gameId, int32_t, int32_t) {
 }
 
 void Lua_GameLogic::HandleDisconnect(bool closedByRemote) {
-    GroupSocket().DisConnect();
     if (onNetDisconnect) {
+        if (m_sAllStack) m_sAllStack->GetTcpClient().DisConnect();
         try {
             onNetDisconnect(closedByRemote);
         } catch (const std::exception& e) {
             logger().LogError(std::string("onNetDisconnect failed: ") + e.what());
         }
-        PlaySocket().ClearMsg();
+        if (CTcpClient* play = PlaySocket()) play->ClearMsg();
         return;
     }
+    GameLogicBase::HandleDisconnect(closedByRemote);  // group channel closed, the box shown
     if (!closedByRemote) return;
-    CMsgBox::showWithKey("base.msgbox.connect.off");
     Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
     if (runner && runner->getLuaSvr())
         Bs_LuaCall::Call(runner->getLuaSvr(), "lobby_event_log", "sendEventLog", engine::ValueArray{5, 210});

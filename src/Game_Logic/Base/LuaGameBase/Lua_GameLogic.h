@@ -4,14 +4,17 @@
 // message but a status event then reaches globalNetHandler with (client id,
 // length, the whole decrypted message with its 8-byte inner head, length).
 // Sends take bodies built by the scripts. All callbacks are set by the scripts
-// and may be empty.
+// and may be empty. Before Initialise there is no connector: socket operations
+// then do nothing (or report failure).
 #include <cstdint>
+#include <memory>
 #include <string>
 
-#include "Game_Logic/Base/LuaGameBase/LuaSessionCore.h"
+#include "PexaBase5/GameLogicBase.h"
+#include "engine/core/Value.h"
 #include "engine/lua/Callback.h"
 
-class Lua_GameLogic : public LuaSessionCore {
+class Lua_GameLogic : public GameLogicBase {
 public:
     Lua_GameLogic();
     ~Lua_GameLogic() override;
@@ -41,17 +44,21 @@ public:
     void HandleDisconnect(bool closedByRemote) override;
     virtual bool NeedPrompt(int32_t errorId);
     virtual void CallAuthenFailed(int32_t result);
-    virtual void CallAuthenOK(int32_t result);
-    virtual void HandleAgainLoginRes(const NetBytes&, int32_t) {}
-    virtual void HandleGameResultMsg(const NetBytes& msg, int32_t iLen);
-    virtual int32_t GetMaxPlayers() { return 7; }
+    void CallAuthenOK(const CTcpBaseMsg::AuthenResDef& res) override;
+    void HandleAgainLoginRes(const NetBytes&, int32_t) override {}
+    void HandleGameResultMsg(const NetBytes& msg, int32_t iLen) override;
+    std::shared_ptr<PlayerNodeBase> GenNewPlayerNode() override { return GameLogicBase::GenNewPlayerNode(); }
+    // A proxy connector while the hall's proxy switch is on, else a plain one.
+    std::unique_ptr<ServerConnector> GenServerConnector() override;
+    std::unique_ptr<AllStackBase> GenAllStack() override;
+    int32_t GetMaxPlayers() override { return 7; }
     bool HandleOtherMsg(int32_t iMsgID, const NetBytes& msg, int32_t iLen) override;
-    virtual bool CallSitdownOK(int32_t iTableNum, int32_t iSeat);
-    virtual void CallSitdownFailed(int32_t code);
-    virtual void CallPlayerChanged(int32_t index, bool entered);
-    virtual void CallSelfEscapeNotice() {}
-    virtual bool CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t serverId);
-    virtual void CallAccountInOtherGame(int32_t gameId, int32_t roomId, int32_t serverId);
+    bool CallSitdownOK(int32_t iTableNum, int32_t iSeat) override;
+    void CallSitdownFailed(int32_t code) override;
+    void CallPlayerChanged(int32_t index, bool entered) override;
+    void CallSelfEscapeNotice(EscapeType) override {}
+    bool CallWillEnterOtherRoom(int32_t gameId, int32_t roomId, int32_t serverId) override;
+    void CallAccountInOtherGame(int32_t gameId, int32_t roomId, int32_t serverId) override;
     void Initialise() override;
     virtual void clearWhenQuit();
     virtual void returnToLobby();
@@ -63,19 +70,20 @@ public:
     int32_t SendGroupMsgFromLua(int32_t type, const engine::Bytes& body);
     // Straight to this server, skipping the centre server.
     void ConnectServer(const std::string& ip, int32_t port);
-    void DisConnect() { DisConnectAll(); }
-    bool IsConnect() { return PlaySocket().IsConnect(); }
-    void LockMsg(bool lock) { PlaySocket().LockMsg(lock); }
-    int32_t GetLockStatus() { return PlaySocket().GetLockStatus(); }
+    // Centre, play and group sockets.
+    void DisConnect();
+    bool IsConnect() const;
+    void LockMsg(bool lock);
+    int32_t GetLockStatus() const;
     void SetUseReconnect(bool on) { m_bUseReconnect = on; }
     bool GetUseReconnect() const { return m_bUseReconnect; }
-    void SetSocketRecvCallbackMaxTime(float seconds) { PlaySocket().SetSocketRecvCallbackMaxTime(seconds); }
+    void SetSocketRecvCallbackMaxTime(float seconds);
+    std::shared_ptr<PlayerNodeBase> GetSelfPlayerNode() const { return GetSelfNode(); }
+    // The play socket, or null before Initialise.
+    using GameLogicBase::PlaySocket;
 
     // The message a script send puts on the wire before the cryptor.
     static engine::Bytes BuildLuaMsg(int32_t type, const engine::Bytes& body);
-
-protected:
-    Lua_GroupLogic* GenAllStack() override;
 
 private:
     void lockAndDisconnect();

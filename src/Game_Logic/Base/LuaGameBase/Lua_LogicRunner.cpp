@@ -8,6 +8,8 @@
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/RoomInfo.h"
+#include "PexaBase5/ServerConnector.h"
 #include "PexaBase5/PlatformApi/PlatformAPIWrapper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -28,16 +30,14 @@ std::string Lua_LogicRunner::scriptName(const std::string& gamePath, int32_t gam
 
 bool Lua_LogicRunner::getServerInfo() {
     m_iRoomType = AppInfo::iRoomTypeId;
-    auto room = S::findRoom ? S::findRoom(AppInfo::iGameId, m_iRoomType) : std::nullopt;
+    const auto* room = RoomInfo::GetRoomInfo(AppInfo::iGameId, m_iRoomType);
     if (!room) {
         sIP.clear();
         iPort = 0;
         return false;
     }
-    uint32_t ip = room->uCenterIp;
-    sIP = std::to_string(ip & 0xFF) + "." + std::to_string((ip >> 8) & 0xFF) + "." +
-          std::to_string((ip >> 16) & 0xFF) + "." + std::to_string((ip >> 24) & 0xFF);
-    iPort = room->iCenterPort;
+    sIP = ServerConnector::IPText(room->iCentServerIP);
+    iPort = room->iCentServerPort;
     return true;
 }
 
@@ -55,7 +55,8 @@ engine::Task Lua_LogicRunner::start() {
     gameLogic = m_pGameLogic.get();
     gameLogic->Initialise();
     callbackStart();
-    if (auto cryptor = gameLogic->PlaySocket().GetCryptor()) cryptor->EnableCrypt(true);
+    if (CTcpClient* play = gameLogic->PlaySocket())
+        if (auto cryptor = play->GetCryptor()) cryptor->EnableCrypt(true);
     CPlatformAPI::sharedInst().ImpPlatformAPI(std::make_shared<PlatformAPIWrapper>());
     startTask(pumpLoop());
     CMsgBox::sharedInst().SetDefFun(

@@ -5,18 +5,17 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "Game_Logic/Base/Bs_RoomLogic.h"
 #include "engine/core/Task.h"
 #include "engine/lua/Callback.h"
 
-class Lua_RoomLogic : public engine::Component {
+class Lua_RoomLogic : public Bs_RoomLogic {
 public:
     // 0 waiting, 1 received, 2 failed.
     int32_t m_iRoomInfoOk = 0;
     engine::Callback<void()> onRoomInfoDone;
 
-    // errCode: 0 ok, 1 HTTP failed, 2 server error (text shown), 3 exception.
-    virtual void CallRoomInfoDone(int32_t errCode, const std::string& text);
+    void CallRoomInfoDone(RoomInfoErrCode errCode, const std::string& text) override;
 
     void onStart() override;
 

@@ -1,6 +1,9 @@
 #include "HallFixture.h"
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+#include "Game_Logic/Base/Bs_PyLogic.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_GroupLogic.h"
+#include "Game_Logic/Base/PyConnector.h"
 #include "PexaBase5/NetTypes.h"
 
 namespace {
@@ -90,7 +93,7 @@ TEST_F(LuaSession, ReAuthenticationGivesUpAfterTheLimit) {
     // Success resets the count and tells the script.
     bool told = false;
     session.authenHandler = [&](bool ok) { told = ok; return engine::AsHandled{true}; };
-    session.CallAuthenOK(0);
+    session.CallAuthenOK(CTcpBaseMsg::AuthenResDef{});
     EXPECT_EQ(session.iCurrReAuthenTimes, 0);
     EXPECT_TRUE(told);
     EXPECT_TRUE(session.authenOk);
@@ -188,10 +191,11 @@ TEST_F(LuaSession, GroupChannelMessagesReachOnlyTheOtherHandler) {
         seen.push_back("net");
         return engine::AsHandled{true};
     };
-    IMsgListener* group = session.GroupSocket().GetListener();
-    ASSERT_NE(group, nullptr);
+    AllStackBase* group = session.GetAllStack();
+    ASSERT_NE(dynamic_cast<Lua_GroupLogic*>(group), nullptr);
+    EXPECT_EQ(group->GetTcpClient().GetListener(), group);
     EXPECT_TRUE(group->HandleMsg(2, 90, MsgContent(NetBytes{3, 90, 0, 0, 9, 0, 0, 0, 1}), 9));
-    EXPECT_FALSE(group->HandleMsg(2, -1, MsgContent(int32_t(NES_DISCONNECT_RT)), 0));
+    EXPECT_TRUE(group->HandleMsg(2, -1, MsgContent(int32_t(NES_DISCONNECT_RT)), 0));
     EXPECT_EQ(seen, std::vector<std::string>{"other 90 9"});
 }
 
@@ -214,6 +218,25 @@ TEST_F(LuaSession, ScriptsSetTheRelayAndCallTheLoaders) {
     EXPECT_TRUE(svr->global("waits").asBool());
     EXPECT_TRUE(Lb_SceneReflect::onReady);
     EXPECT_EQ(AppInfo::iGameId, 77);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LuaSession, TheConnectorFollowsTheProxySwitch) {
+    for (bool usePy : {true, false}) {
+        SCOPED_TRACE(usePy);
+        Bs_PyLogic::Instance()->m_bUsePy = usePy;
+        Lua_GameLogic other;
+        other.Initialise();
+        EXPECT_EQ(dynamic_cast<PyConnector*>(other.GetConnector()) != nullptr, usePy);
+        ASSERT_NE(other.GetConnector(), nullptr);
+        EXPECT_EQ(other.GetConnector()->GetGameLogic(), &other);
+        EXPECT_EQ(other.GetSelfPlayerNode(), other.GetSelfNode());
+        EXPECT_NE(other.GetSelfPlayerNode(), nullptr);
+    }
+    Bs_PyLogic::Instance()->m_bUsePy = true;
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 #include "HallFixture.h"
 
-#include <mutex>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
+#include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CNetSocket.h"
+#include "PexaBase5/RoomInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "support/FramedServer.h"
+#include "support/PayloadCipher.h"
+#include "src/PexaBase5/Session/SessionFixture.h"
 #include "support/Layouts.h"
 #include "support/Wait.h"
 
@@ -34,17 +38,40 @@ protected:
             if (id == 88) return S::GameEntry{88, "OlGame", "ol_lobby", "ol_play"};
             return std::nullopt;
         };
-        S::pickRoomInfo = [this](std::function<void(int32_t, const std::string&)> done) {
+        // The runner installs the device facade; the room request reads the app version through it.
+        engine::Platform::current().scripted()->defineClass("com.plovik.base.AndroidApi");
+        engine::Platform::current().scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSelfVersion",
+                                                                std::string("1.2.3"));
+        RoomInfo::m_listRoomInfo.clear();  // every room step asks the hall
+        IHallHttpMessaging::SetCurrent(&roomHttp);
+        roomHttp.sent = [this] {
             ++roomRequests;
-            pendingRoom = std::move(done);
+            // The answer reaches the room step the way the hall room logic reports it.
+            pendingRoom = [](int32_t code, const std::string& text) {
+                if (auto* room = engine::findFirst<Lua_RoomLogic>())
+                    room->CallRoomInfoDone(static_cast<RoomInfoErrCode>(code), text);
+            };
         };
         for (const char* name : {"lobby", "login"}) engine::Scenes::registerBuilder(name, [] {});
         engine::Scenes::registerBuilder("game77", [] { engine::SceneObject::create("runner")->add<Lua_LogicRunner>(); });
         engine::Scenes::registerBuilder("ol_lobby", [] { engine::SceneObject::create("ol")->add<Ol_LogicRunner>(); });
     }
 
-    ~ScriptGame() override { CNetSocket::s_iConnectSettleMs = settleBefore; }
+    ~ScriptGame() override {
+        IHallHttpMessaging::SetCurrent(nullptr);
+        RoomInfo::m_listRoomInfo.clear();
+        CNetSocket::s_iConnectSettleMs = settleBefore;
+    }
 
+    // Takes the room request; the test answers it through pendingRoom.
+    struct RoomHttp : IHallHttpMessaging {
+        std::function<void()> sent;
+        void RegHandler(int32_t, Handler) override {}
+        void DropHandler(int32_t) override {}
+        void SendUnsigned(int32_t type, const std::vector<uint8_t>&) override {
+            if (type == Bs_RoomLogic::ROOM_INFO_MSG && sent) sent();
+        }
+    } roomHttp;
     int settleBefore;
     int roomRequests = 0;
     std::function<void(int32_t, const std::string&)> pendingRoom;
@@ -86,58 +113,105 @@ std::string gameScript(uint16_t port) {
     )";
 }
 
-TEST_F(ScriptGame, PlaysAgainstAServerAndReturnsToTheLobby) {
-    FramedServer server;
-    std::mutex mutex;
-    std::vector<Bytes> plain;  // what the client sent, decrypted
-    server.onConnect({FramedServer::frame(sealed(testsupport::message(1)), true)});
-    server.onAny([&](const testsupport::ReceivedFrame& f) -> PeerActions {
-        Bytes msg = opened(f.payload);
-        {
-            std::lock_guard lock(mutex);
-            plain.push_back(msg);
+// A play server and its group channel on the next port.
+struct PlayPair {
+    std::unique_ptr<FramedServer> play, group;
+    PlayPair() {
+        for (int tries = 0; tries < 20 && !group; ++tries) {
+            play = std::make_unique<FramedServer>();
+            try {
+                group = std::make_unique<FramedServer>(uint16_t(play->port() + 1));
+            } catch (const std::exception&) {
+                play.reset();
+            }
         }
-        if (msg.size() >= 2 && msg[1] == 1)
-            return {FramedServer::frame(sealed(testsupport::message(2, {0, 0, 0, 0})), true)};
-        if (msg.size() >= 2 && msg[1] == 44)
-            return {FramedServer::frame(sealed(testsupport::message(200, {7})), true),
-                    FramedServer::frame(sealed(testsupport::message(9)), true)};
-        return {};
+        if (!group) throw std::runtime_error("no two adjacent free ports");
+    }
+};
+
+// A game script that logs in through the session: the room's centre, then the
+// play server; it sits down once authenticated, sends its own bodies and
+// leaves on the game-over message.
+const char* kLoginScript = R"(
+    lobby_sound_player = { playToGame = function() end }
+    function main_77(runner, session)
+        session.globalNetHandler = function(id, len, bytes, len2)
+            if bytes[1] == 9 then runner:returnToLobby() end
+            return true
+        end
+        session.authenHandler = function(ok)
+            if ok then
+                session:SendMsgFromLua(1, 'u1')
+                session:SendSitdownReq(5)
+            end
+            return true
+        end
+        session.sitDownHandler = function(ok)
+            if ok then session:SendMsgFromLua(300, '\1\2\3') end
+            return true
+        end
+        session.funcReturnToLobby = function() end
+        if runner:getServerInfo() then session:CentServerStart(runner.sIP, runner.iPort) end
+    end
+)";
+
+TEST_F(ScriptGame, LogsInThroughTheCentreAndPlaysUntilItReturnsToTheLobby) {
+    using sessiontest::Wire;
+    AESCrypt::SetKEY(sessiontest::kPhrase);
+    AESCrypt::SetKeyPadByte(sessiontest::kPad);
+    auto cipher = std::make_shared<testsupport::PayloadCipher>(sessiontest::kPhrase, sessiontest::kPad);
+    ServerConnector::s_iServerListPauseMs = 0;
+    Bs_PyLogic::Instance()->m_bUsePy = false;
+    FramedServer centre;
+    PlayPair pair;
+    FramedServer& play = *pair.play;
+    for (FramedServer* s : {&centre, &play, pair.group.get()}) s->useCipher(cipher);
+    centre.on(225, [&](const testsupport::ReceivedFrame&) {
+        Bytes list = Wire(12).le32(0, 1).u8(4, 127).u8(7, 1).le16(8, play.port()).b;  // one server, 127.0.0.1
+        return PeerActions{centre.sealed(240, list)};
     });
-    scripts["g77/uiqv/uiqv@script_77"] = gameScript(server.port());
+    auto bodyOf = [](const Bytes& m) { return Bytes(m.begin() + 8, m.end()); };
+    play.on(225, [&](const testsupport::ReceivedFrame&) {
+        return PeerActions{play.sealed(232, bodyOf(sessiontest::authenResBytes(0)))};
+    });
+    play.on(226, [&](const testsupport::ReceivedFrame&) {
+        return PeerActions{play.sealed(233, bodyOf(Wire(16).head(233).u8(8, 1).u8(9, 2).le32(12, 5).b))};
+    });
+    play.on(44, [&](const testsupport::ReceivedFrame&) {
+        return PeerActions{play.sealed(200, {7}), play.sealed(9)};
+    });
+    CHttpBaseMsg::HttpRoomInfoDef room;
+    room.iGameId = kGame;
+    room.iRoomTypeId = 3;
+    room.iCentServerIP = 0x0100007Fu;  // 127.0.0.1
+    room.iCentServerPort = centre.port();
+    RoomInfo::m_listRoomInfo = {room};
+    AppInfo::iRoomTypeId = 3;
+    scripts["g77/uiqv/uiqv@script_77"] = kLoginScript;
 
     engine::Scenes::load("game77");
-    ASSERT_TRUE(stepUntil([&] { return pendingRoom != nullptr; }));
-    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
-    ASSERT_NE(runner, nullptr);
-    LuaHost* game = runner->getLuaSvr();
-    ASSERT_NE(game, nullptr);
-    EXPECT_EQ(S::currentGameLuaSvr, game);
-    EXPECT_EQ(LuaHost::current(), game);
-    EXPECT_TRUE(box.hasDefault());
-    EXPECT_TRUE(game->global("log").isNil());  // the script waits for the room information
-    pendingRoom(0, "");
-
     ASSERT_TRUE(testsupport::waitFor([&] {
         host.step(0.02);
         return !loaded.empty() && loaded.back() == "scene_reflect";
     }, testsupport::Ms(5000)));
+    Bs_PyLogic::Instance()->m_bUsePy = true;
 
-    // The client's two messages, byte for byte before the cipher.
-    {
-        std::lock_guard lock(mutex);
-        ASSERT_EQ(plain.size(), 2u);
-        EXPECT_EQ(plain[0], (Bytes{3, 1, 0, 0, 10, 0, 0, 0, 'u', '1'}));
-        EXPECT_EQ(plain[1], (Bytes{3, 44, 0, 0, 11, 0, 0, 0, 1, 2, 3}));
-    }
-    EXPECT_EQ(roomRequests, 1);
-    // Every message reached otherMsgHandler first, then globalNetHandler with
-    // (client id, length, bytes, length); the connection status never did.
+    EXPECT_EQ(roomRequests, 0);  // the room was in the cache
+    ASSERT_EQ(centre.framesOfType(225).size(), 1u);
+    EXPECT_TRUE(centre.framesOfType(225)[0].decrypted);
+    ASSERT_EQ(play.framesOfType(225).size(), 1u);
+    ASSERT_EQ(play.framesOfType(226).size(), 1u);
+    // The script's bodies behind the inner head, byte for byte before the cipher.
+    ASSERT_EQ(play.framesOfType(1).size(), 1u);
+    EXPECT_EQ(play.framesOfType(1)[0].payload, (Bytes{3, 1, 0, 0, 10, 0, 0, 0, 'u', '1'}));
+    ASSERT_EQ(play.framesOfType(44).size(), 1u);
+    EXPECT_EQ(play.framesOfType(44)[0].payload, (Bytes{3, 44, 0, 0, 11, 0, 0, 0, 1, 2, 3}));
+    // The group channel opened once authentication succeeded.
+    EXPECT_TRUE(testsupport::waitFor([&] { return pair.group->acceptedCount() == 1u; }, testsupport::Ms(2000)));
     EXPECT_EQ(Lua_GameLogic::sharedInst(), nullptr);  // the session went with its runner
     EXPECT_EQ(LuaHost::current(), nullptr);
     EXPECT_EQ(S::currentGameLuaSvr, nullptr);
     EXPECT_FALSE(box.def);  // the runner's default action is gone with it
-    // The relay then goes on to the lobby.
     ASSERT_TRUE(stepUntil([&] { return loaded.back() == "lobby"; }, 100));
     EXPECT_EQ(AppInfo::iGameId, 0);
     EXPECT_TRUE(Bs_AsyncPreLoader::m_bResLoadError);
@@ -210,10 +284,12 @@ TEST_F(ScriptGame, UnlistedGameShowsTheBoxAndRunsNoScript) {
 }
 
 TEST_F(ScriptGame, ServerInfoGivesTheDottedCentreAddress) {
-    S::findRoom = [](int32_t game, int32_t room) -> std::optional<S::RoomAddress> {
-        if (game == kGame && room == 5) return S::RoomAddress{0x0403A8C0u, 8123};  // 192.168.3.4
-        return std::nullopt;
-    };
+    CHttpBaseMsg::HttpRoomInfoDef known;
+    known.iGameId = kGame;
+    known.iRoomTypeId = 5;
+    known.iCentServerIP = 0x0403A8C0u;  // 192.168.3.4
+    known.iCentServerPort = 8123;
+    RoomInfo::m_listRoomInfo = {known};
     auto* runner = engine::SceneObject::create("r")->add<Lua_LogicRunner>();
     AppInfo::iRoomTypeId = 5;
     EXPECT_TRUE(runner->getServerInfo());
@@ -280,7 +356,8 @@ TEST_F(ScriptGame, SessionIsPumpedEveryTwentyMillisecondsWithEncryptionOn) {
     auto* logic = static_cast<CountingLogic*>(runner->gameLogic);
     EXPECT_EQ(runner->starts, 1);
     EXPECT_TRUE(runner->initialisedFirst);
-    EXPECT_TRUE(logic->PlaySocket().GetCryptor()->IsCryptEnable());
+    ASSERT_NE(logic->PlaySocket(), nullptr);
+    EXPECT_TRUE(logic->PlaySocket()->GetCryptor()->IsCryptEnable());
     int before = logic->loops;
     for (int k = 1; k <= 10; ++k) {
         host.step(0.1);
