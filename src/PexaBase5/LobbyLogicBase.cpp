@@ -5,6 +5,8 @@
 
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CHttpBaseMsg.h"
+#include "PexaBase5/CHttpClient.h"
+#include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/RoomInfo.h"
@@ -14,6 +16,8 @@ LobbyLogicBase::LobbyLogicBase() = default;
 LobbyLogicBase::~LobbyLogicBase() {
     if (m_sRoomHttp && m_sRoomHttp->GetListener() == this) m_sRoomHttp->SetListener(nullptr);
 }
+
+std::shared_ptr<INetClient> LobbyLogicBase::GenRoomHttp() { return std::make_shared<CHttpClient>(); }
 
 INetClient* LobbyLogicBase::RoomHttp() {
     if (!m_sRoomHttp) {
@@ -44,7 +48,9 @@ void LobbyLogicBase::LoopLogic() {
 
 bool LobbyLogicBase::HandleMsg(int32_t, int32_t iMsgType, const MsgContent& oMsgContent, int32_t) {
     if (iMsgType != ROOM_INFO_MSG) return false;
-    if (const auto* bytes = std::any_cast<NetBytes>(&oMsgContent))
+    if (const auto* request = std::any_cast<std::shared_ptr<CHttpRequest>>(&oMsgContent); request && *request)
+        HandleHttpRoomInfo(!(*request)->GetError().empty(), (*request)->GetResBytes());
+    else if (const auto* bytes = std::any_cast<NetBytes>(&oMsgContent))
         HandleHttpRoomInfo(false, *bytes);
     else if (const auto* reply = std::any_cast<RoomHttpReply>(&oMsgContent))
         HandleHttpRoomInfo(reply->bError, reply->reply);

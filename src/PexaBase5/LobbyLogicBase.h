@@ -4,9 +4,9 @@
 // outcome through CallRoomInfoDone.
 //
 // The HTTP client comes from GenRoomHttp (any INetClient that delivers its
-// replies to this listener). Its message content for id 39 is either the
-// reply bytes (a successful request) or a RoomHttpReply; anything else counts
-// as a failed request.
+// replies to this listener). Its message content for id 39 is the finished
+// request of the default client, the reply bytes (a successful request) or a
+// RoomHttpReply; anything else counts as a failed request.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -63,9 +63,10 @@ public:
     INetClient* GetRoomHttp() const { return m_sRoomHttp.get(); }
 
 protected:
-    // The HTTP client the room requests go through; null leaves the step
-    // without transport (PickRoomInfo then reports RIEC_HTTP_FAILED).
-    virtual std::shared_ptr<INetClient> GenRoomHttp() { return nullptr; }
+    // The HTTP client the room requests go through: the default client with its
+    // signing plug-ins. Null leaves the step without transport (PickRoomInfo
+    // then reports RIEC_HTTP_FAILED).
+    virtual std::shared_ptr<INetClient> GenRoomHttp();
     // Builds the client on first use (derived factories are ready by then).
     INetClient* RoomHttp();
 

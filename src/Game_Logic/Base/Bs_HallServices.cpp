@@ -77,8 +77,6 @@ void Bs_HallServices::reset() {
     loadUiPlaySound = 0;
     loadUiByLoadFlag = 0;
     findGame = nullptr;
-    findRoom = nullptr;
-    pickRoomInfo = nullptr;
     unloadSoundBanks = nullptr;
     sendEventLog = nullptr;
     attributionEvent = nullptr;

@@ -88,17 +88,6 @@ public:
     };
     static inline std::function<std::optional<GameEntry>(int32_t gameId)> findGame;
 
-    // ---- rooms ----
-    struct RoomAddress {
-        uint32_t uCenterIp = 0;  // lowest byte = first number of the dotted form
-        int32_t iCenterPort = 0;
-    };
-    static inline std::function<std::optional<RoomAddress>(int32_t gameId, int32_t roomType)> findRoom;
-    // Asks the hall room logic for the current game's room list; the answer
-    // comes with (errCode, text): 0 ok, 1 HTTP failed, 2 server error (text is
-    // the message), 3 exception.
-    static inline std::function<void(std::function<void(int32_t errCode, const std::string& text)>)> pickRoomInfo;
-
     // ---- sound ----
     // Unloads every bank of the audio middleware under the folder, when it runs.
     static inline std::function<void(const std::string& folder)> unloadSoundBanks;

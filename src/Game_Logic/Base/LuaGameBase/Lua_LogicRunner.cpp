@@ -3,6 +3,7 @@
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
@@ -112,6 +113,11 @@ engine::Task Lua_LogicRunner::pumpLoop() {
             next += kPumpIntervalNs;
         }
     }
+}
+
+void Lua_LogicRunner::testConnect() {
+    Bs_PyLogic::Instance()->Init(AppInfo::iGameId, {});
+    if (gameLogic) gameLogic->ConnectServer(s_strTestServerIP, kTestServerPort);
 }
 
 void Lua_LogicRunner::pump() {

@@ -19,6 +19,9 @@ class Lua_RoomLogic;
 class Lua_LogicRunner : public engine::Component {
 public:
     static constexpr int64_t kPumpIntervalNs = 20'000'000;  // game time
+    static constexpr int32_t kTestServerPort = 11108;
+    // The developers' test server (a setting).
+    static inline std::string s_strTestServerIP = "127.0.0.1";
 
     Lua_LogicRunner();
     ~Lua_LogicRunner() override;
@@ -52,6 +55,8 @@ public:
     static std::string scriptName(const std::string& gamePath, int32_t gameId);
 
 private:
+    // Straight to the test server, with the proxy list of the current game.
+    void testConnect();
     engine::Task start();
     engine::Task pumpLoop();
     void startScript();

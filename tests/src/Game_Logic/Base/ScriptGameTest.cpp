@@ -113,21 +113,6 @@ std::string gameScript(uint16_t port) {
     )";
 }
 
-// A play server and its group channel on the next port.
-struct PlayPair {
-    std::unique_ptr<FramedServer> play, group;
-    PlayPair() {
-        for (int tries = 0; tries < 20 && !group; ++tries) {
-            play = std::make_unique<FramedServer>();
-            try {
-                group = std::make_unique<FramedServer>(uint16_t(play->port() + 1));
-            } catch (const std::exception&) {
-                play.reset();
-            }
-        }
-        if (!group) throw std::runtime_error("no two adjacent free ports");
-    }
-};
 
 // A game script that logs in through the session: the room's centre, then the
 // play server; it sits down once authenticated, sends its own bodies and
@@ -163,7 +148,7 @@ TEST_F(ScriptGame, LogsInThroughTheCentreAndPlaysUntilItReturnsToTheLobby) {
     ServerConnector::s_iServerListPauseMs = 0;
     Bs_PyLogic::Instance()->m_bUsePy = false;
     FramedServer centre;
-    PlayPair pair;
+    sessiontest::PlayPair pair;
     FramedServer& play = *pair.play;
     for (FramedServer* s : {&centre, &play, pair.group.get()}) s->useCipher(cipher);
     centre.on(225, [&](const testsupport::ReceivedFrame&) {

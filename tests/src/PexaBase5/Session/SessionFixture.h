@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,22 @@ inline uint16_t deadPort() {
     ::close(fd);
     return ntohs(a.sin_port);
 }
+
+// A play server and its group channel on the next port.
+struct PlayPair {
+    std::unique_ptr<testsupport::FramedServer> play, group;
+    PlayPair() {
+        for (int tries = 0; tries < 20 && !group; ++tries) {
+            play = std::make_unique<testsupport::FramedServer>();
+            try {
+                group = std::make_unique<testsupport::FramedServer>(uint16_t(play->port() + 1));
+            } catch (const std::exception&) {
+                play.reset();
+            }
+        }
+        if (!group) throw std::runtime_error("no two adjacent free ports");
+    }
+};
 
 // 280-byte player record.
 inline Bytes playerBytes(int32_t user, const std::string& name, int8_t seat, int64_t money = 0) {

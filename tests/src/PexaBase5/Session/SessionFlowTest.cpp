@@ -12,21 +12,6 @@ using testsupport::PeerActions;
 using testsupport::ReceivedFrame;
 using testsupport::waitFor;
 
-// A play server and its group channel on the next port.
-struct PlayPair {
-    std::unique_ptr<FramedServer> play, group;
-    PlayPair() {
-        for (int tries = 0; tries < 20 && !group; ++tries) {
-            play = std::make_unique<FramedServer>();
-            try {
-                group = std::make_unique<FramedServer>(uint16_t(play->port() + 1));
-            } catch (const std::exception&) {
-                play.reset();
-            }
-        }
-        if (!group) throw std::runtime_error("no two adjacent free ports");
-    }
-};
 
 Bytes serverList(const std::vector<uint16_t>& ports) {
     Bytes body = Wire(4).le32(0, uint32_t(ports.size())).b;

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "PexaBase5/AllStackBase.h"
+#include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/LobbyLogicBase.h"
 #include "SessionFixture.h"
 #include "engine/core/Random.h"
@@ -362,6 +363,19 @@ public:
     void CallRoomInfoDone(RoomInfoErrCode code, const std::string& extra) override { done.emplace_back(code, extra); }
 };
 
+class NoTransportLobby : public TestLobby {
+protected:
+    std::shared_ptr<INetClient> GenRoomHttp() override { return nullptr; }
+};
+
+// A finished request of the default HTTP client, as its pump hands it over.
+MsgContent finishedRequest(NetBytes reply, std::string error = "") {
+    auto request = std::make_shared<CHttpRequest>();
+    request->SetResBytes(std::move(reply));
+    if (!error.empty()) request->SetError(std::move(error));
+    return MsgContent(request);
+}
+
 TEST_F(SessionState, LobbyRoomRepliesReplaceTheWholeCache) {
     CHttpBaseMsg::HttpRoomInfoDef other;
     other.iGameId = 56;
@@ -374,6 +388,8 @@ TEST_F(SessionState, LobbyRoomRepliesReplaceTheWholeCache) {
         size_t rooms;  // in the cache afterwards
     } cases[] = {
         {"failed", MsgContent(RoomHttpReply{true, {}}), RIEC_HTTP_FAILED, "", 1},
+        {"failed request", finishedRequest({}, "request is timeout."), RIEC_HTTP_FAILED, "", 1},
+        {"finished request", finishedRequest(NetBytes(Wire(8).le32(4, 1).add(roomBytes(57, 5)).b)), RIEC_OK, "", 1},
         {"not a reply", MsgContent(std::string("?")), RIEC_HTTP_FAILED, "", 1},
         {"server error", MsgContent(NetBytes(Wire(12).le32(0, 3).text(4, "closed").b)), RIEC_RETURN_ERROR, "closed", 1},
         {"result alone", MsgContent(NetBytes(Wire(4).b)), RIEC_OK, "", 0},
@@ -393,7 +409,7 @@ TEST_F(SessionState, LobbyRoomRepliesReplaceTheWholeCache) {
     }
     EXPECT_NE(RoomInfo::GetRoomInfo(57, 4), nullptr);
     EXPECT_EQ(RoomInfo::GetRoomInfo(56, 0), nullptr);  // other games' rooms dropped
-    TestLobby lobby;
+    NoTransportLobby lobby;
     EXPECT_FALSE(lobby.HandleMsg(0, 40, MsgContent(NetBytes{}), 0));
     lobby.PickRoomInfo();  // no HTTP client made
     ASSERT_EQ(lobby.done.size(), 1u);
