@@ -18,6 +18,7 @@
 #include "SceneComponents.h"
 #include "ServicesBindings.h"
 #include "SessionBindings.h"
+#include "SoundBindings.h"
 #include "StringUtils.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/Callback.h"
@@ -237,4 +238,5 @@ void registerPexaBase5Bindings() {
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
     registerSceneComponentBindings();
+    registerSoundBindings();
 }

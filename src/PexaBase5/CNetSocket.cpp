@@ -218,18 +218,28 @@ int32_t CNetSocket::AsyncConnectResult() {
 
 bool CNetSocket::initPy(int32_t type, const std::string& strHost, uint16_t port,
                         const std::optional<std::string>& user, const std::optional<std::string>& password) {
-    m_bUsePy = true;
-    iPyState = 1;  // pending, so a stale result of an earlier handshake never counts
-    py.Initialize(type, strHost, port, user, password);
-    if (!hasSocket()) return false;
-    const int32_t r = py.MakePt({}, 0);
+    int32_t r = 0;
+    std::vector<uint8_t> request;
+    {
+        // The receive side steps the same handshake state on a pool thread.
+        std::lock_guard lock(m_state->mutex);
+        m_bUsePy = true;
+        iPyState = 1;  // pending, so a stale result of an earlier handshake never counts
+        py.Initialize(type, strHost, port, user, password);
+        if (!m_state->tcp && !m_state->udp) return false;
+        r = py.MakePt({}, 0);
+        if (r > 0) {
+            const auto bytes = py.Request(r);
+            request.assign(bytes.begin(), bytes.end());
+        }
+    }
     if (r <= 0) {
         DebugTools::LogError("CNetSocket.initPy Send, exp: handshake request failed (" + std::to_string(r) + ")");
         m_bUsePy = false;
         close();
         return false;
     }
-    const int32_t sent = send(py.Request(r));
+    const int32_t sent = send(request);
     if (sent <= 0) {
         DebugTools::LogError("CNetSocket.initPy Send, exp: send failed");
         m_bUsePy = false;

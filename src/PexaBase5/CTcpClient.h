@@ -7,6 +7,9 @@
 class CTcpClient : public CTcpBaseClient {
 public:
     CTcpClient();
+    // Detaches before any base destructor runs, so a completion on a pool
+    // thread never calls into a half-destroyed client.
+    ~CTcpClient() override { detach(); }
     using CTcpBaseClient::Send;
     // obj packed with its head for iType, then each of objs appended as it is
     // encoded (nothing rewrites the head's length for them). 0 without sending

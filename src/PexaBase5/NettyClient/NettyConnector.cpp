@@ -166,9 +166,12 @@ bool NettyConnector::initPy(int32_t type, const std::string& host, int32_t port,
         if (r <= 0) throw std::runtime_error("no handshake request (" + std::to_string(r) + ")");
         auto sock = currentSocket();
         if (!sock || !sock->connected) throw std::runtime_error("socket is null or not connected");
-        // The receive thread reads the handshake object only once this is set.
+        // The receive thread reads the handshake object only once this is set,
+        // and may then reuse its buffer for the reply: send a copy.
+        const auto pending = py.Request(r);
+        const std::vector<uint8_t> request(pending.begin(), pending.end());
         m_bUsePy = true;
-        if (!sendRaw(sock, py.Request(r))) {
+        if (!sendRaw(sock, request)) {
             m_bUsePy = false;
             throw std::runtime_error(std::strerror(errno));
         }

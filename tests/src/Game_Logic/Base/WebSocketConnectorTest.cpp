@@ -102,6 +102,7 @@ TEST_F(WebSocketConnectorTest, ClearDropsPendingEventsAndClosesButKeepsCallbacks
         host.step(1.0 / 30);
         return !events.empty() && events.back() == "open";
     }));
+    ASSERT_TRUE(server.waitForOpen(1));
     EXPECT_EQ(server.targets(), (std::vector<std::string>{"/", "/"}));
 }
 
