@@ -8,6 +8,7 @@
 #include "PrefabInfo.h"
 #include "SoundMonitor.h"
 #include "SoundPlayer.h"
+#include "engine/audio/Bindings.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
@@ -82,7 +83,7 @@ void registerPlayer() {
         .staticMethod("PlayBackground", [](AudioClip* clip) { SoundPlayer::PlayBackground(shared(clip)); })
         .staticMethod("PlayBackground",
                       [](AudioClip* clip, bool loop) { SoundPlayer::PlayBackground(shared(clip), loop); })
-        .staticMethod("PlayBackgroundList", [](const std::vector<Value>& clips, PlayLoopMode mode) {
+        .staticMethod("PlayBackground", [](const std::vector<Value>& clips, PlayLoopMode mode) {
             SoundPlayer::PlayBackground(clipList(clips), mode);
         })
         .staticMethod("FadeBackground", [](AudioClip* clip) { SoundPlayer::FadeBackground(shared(clip)); })
@@ -91,10 +92,10 @@ void registerPlayer() {
         .staticMethod("FadeBackground", [](AudioClip* clip, bool loop, float t) {
             SoundPlayer::FadeBackground(shared(clip), loop, t);
         })
-        .staticMethod("FadeBackgroundList", [](const std::vector<Value>& clips, PlayLoopMode mode) {
+        .staticMethod("FadeBackground", [](const std::vector<Value>& clips, PlayLoopMode mode) {
             SoundPlayer::FadeBackground(clipList(clips), mode);
         })
-        .staticMethod("FadeBackgroundList", [](const std::vector<Value>& clips, PlayLoopMode mode, float t) {
+        .staticMethod("FadeBackground", [](const std::vector<Value>& clips, PlayLoopMode mode, float t) {
             SoundPlayer::FadeBackground(clipList(clips), mode, t);
         })
         .staticMethod("PlayEffect", [](AudioClip* clip, float x, float y, float z, float volume, bool loop) {
@@ -127,7 +128,10 @@ void registerPrefabInfo() {
     reg::Class<PrefabInfo>("PrefabInfo")
         .base<engine::Component>()
         .method("Get", [](PrefabInfo& p, const std::string& name) { return p.Get(name); })
-        .method("Set", [](PrefabInfo& p, const std::string& name, engine::Object* v) { p.Set(name, v); })
+        .method("Set",
+                [](PrefabInfo& p, const std::string& name, const Value& v) {
+                    p.Set(name, v.isObject() ? v.asObject().get() : nullptr);
+                })
         .method("GetSceneObject", &PrefabInfo::GetSceneObject);
     reg::Class<AddPrefabInfo>("AddPrefabInfo")
         .base<engine::Component>()
@@ -140,6 +144,7 @@ void registerPrefabInfo() {
 }  // namespace
 
 void registerSoundBindings() {
+    engine::registerAudioBindings();  // sources and clips cross this surface
     reg::runOnce("PexaBase5.sound", [] {
         registerMonitor();
         registerPlayer();
