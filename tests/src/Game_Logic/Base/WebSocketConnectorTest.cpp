@@ -131,6 +131,7 @@ TEST_F(WebSocketConnectorTest, CloseAndErrorEventsCarryTheirTexts) {
     WebSocketConnector* c = listening();
     c->ConnectWithUrl(server.url());
     ASSERT_TRUE(stepUntilEvents(1));
+    ASSERT_TRUE(server.waitForOpen(1));
     server.closeAll("bye");
     ASSERT_TRUE(stepUntilEvents(2));
     EXPECT_EQ(events[1], "close:bye");

@@ -67,7 +67,10 @@ protected:
         client->Connect();
         EXPECT_EQ(connects, std::vector<bool>{true});
         EXPECT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() > before; }, Ms(2000)));
-        latest = int(before);
+        // Earlier connections of the test may still be closing on the server's
+        // side; pushes go to the newest live one once it is the only one.
+        EXPECT_TRUE(testsupport::waitFor([&] { return server.openCount() == 1; }, Ms(2000)));
+        latest = -1;
         return client;
     }
 
