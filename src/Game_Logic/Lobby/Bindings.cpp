@@ -2,11 +2,19 @@
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
+#include "Game_Logic/Lobby/Lb_LuckyRotate.h"
+#include "Game_Logic/Lobby/Lb_LuckySpin.h"
+#include "Game_Logic/Lobby/Lb_RankChange.h"
 #include "Game_Logic/Lobby/Lb_Records.h"
 #include "Game_Logic/Lobby/Lb_SDCdConf.h"
 #include "Game_Logic/Lobby/Lb_SceneHelpers.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/Bindings.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
@@ -187,12 +195,86 @@ void bindLoaderAndHelpers() {
         .field("lastx", &Lb_ScrollMove::lastx);
 }
 
+void bindWheels() {
+    reg::Class<Lb_LuckyRotate>("Lb_LuckyRotate")
+        .base<engine::Component>()
+        .field("duration", &Lb_LuckyRotate::duration, reg::serialized)
+        .field("rotateAngle", &Lb_LuckyRotate::rotateAngle, reg::serialized)
+        .field("state", &Lb_LuckyRotate::state, reg::readOnly)
+        .field("passTime", &Lb_LuckyRotate::passTime, reg::readOnly)
+        .field("onRotateEnd", &Lb_LuckyRotate::onRotateEnd)
+        .field("onRotateStep", &Lb_LuckyRotate::onRotateStep)
+        .method("start", &Lb_LuckyRotate::start);
+    reg::Enum<Lb_LuckyRotateNew::ROLL_STATE>("Lb_LuckyRotateNew.ROLL_STATE")
+        .value("STOP", Lb_LuckyRotateNew::STOP)
+        .value("ROLL", Lb_LuckyRotateNew::ROLL);
+    reg::Class<Lb_LuckyRotateNew>("Lb_LuckyRotateNew")
+        .base<engine::Component>()
+        .field("m_iState", &Lb_LuckyRotateNew::m_iState, reg::readOnly)
+        .field("m_fCurrAngle", &Lb_LuckyRotateNew::m_fCurrAngle, reg::readOnly)
+        .field("onRotateEnd", &Lb_LuckyRotateNew::onRotateEnd)
+        .field("onRotateStep", &Lb_LuckyRotateNew::onRotateStep)
+        .method("StartRoll", &Lb_LuckyRotateNew::StartRoll)
+        .method("StopRoll", &Lb_LuckyRotateNew::StopRoll);
+
+    reg::Class<Lb_LuckySpin>("Lb_LuckySpin")
+        .base<engine::Component>()
+        .field("rollState", &Lb_LuckySpin::rollState, reg::readOnly)
+        .field("result", &Lb_LuckySpin::result, reg::readOnly)
+        .field("onCompleted", &Lb_LuckySpin::onCompleted)
+        .method("startRoll", &Lb_LuckySpin::startRoll)
+        .method("setDefault", &Lb_LuckySpin::setDefault);
+    reg::Class<Lb_LuckySpinButton>("Lb_LuckySpinButton")
+        .base<engine::Button>()
+        .field("pointerDown", &Lb_LuckySpinButton::pointerDown, reg::readOnly);
+
+    reg::Class<RankItem>("RankItem")
+        .field("anime", &RankItem::anime)
+        .field("background", &RankItem::background)
+        .field("background2", &RankItem::background2)
+        .field("effWin", &RankItem::effWin)
+        .field("leftSpin", &RankItem::leftSpin)
+        .field("leftSpinBg", &RankItem::leftSpinBg)
+        .field("rank", &RankItem::rank)
+        .field("head", &RankItem::head)
+        .field("name", &RankItem::name)
+        .field("amount", &RankItem::amount)
+        .field("win", &RankItem::win)
+        .field("transform", &RankItem::transform)
+        .prop("nowRank", &RankItem::nowRank, &RankItem::setNowRank)
+        .prop("serverPos", &RankItem::serverPos, &RankItem::setServerPos)
+        .method("set", &RankItem::set)
+        .method("get", &RankItem::get)
+        .method("copyFrom", [](RankItem& self, const std::shared_ptr<RankItem>& other) {
+            if (other) self.copyFrom(*other);
+        })
+        .method("moveTo", &RankItem::moveTo);
+    reg::Class<Lb_RankChange>("Lb_RankChange")
+        .base<engine::Component>()
+        .prop("rankItem",
+              [](const Lb_RankChange& c) {
+                  return std::vector<std::shared_ptr<RankItem>>(c.rankItem.begin(), c.rankItem.end());
+              })
+        .field("leftBackup", &Lb_RankChange::leftBackup, reg::readOnly)
+        .field("rightBackup", &Lb_RankChange::rightBackup, reg::readOnly)
+        .field("targetRank", &Lb_RankChange::targetRank)
+        .field("move_state", &Lb_RankChange::move_state, reg::readOnly)
+        .field("callbackSpui", &Lb_RankChange::callbackSpui)
+        .field("onChangeOthersRank", &Lb_RankChange::onChangeOthersRank)
+        .field("rankAtlas", &Lb_RankChange::rankAtlas)
+        .field("onPlaySounds", &Lb_RankChange::onPlaySounds)
+        .method("setRank", &Lb_RankChange::setRank);
+}
+
 }  // namespace
 
 void registerLobbyBindings() {
     registerHallBaseBindings();
+    // The lobby's widgets move by tweens, and its scripts make their own.
+    engine::registerTweenBindings();
     reg::runOnce("Game_Logic.Lobby", [] {
         bindUserInfo();
         bindLoaderAndHelpers();
+        bindWheels();
     });
 }
