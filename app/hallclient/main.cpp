@@ -6,6 +6,8 @@
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Lobby/Bindings.h"
+#include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -34,8 +36,10 @@ int main(int argc, char** argv) {
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
+    installLobbyHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
+    registerLobbyBindings();
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -1,7 +1,10 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Lobby/Lb_BullHelper.h"
+#include "Game_Logic/Lobby/Lb_GameIcon.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
+#include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "Game_Logic/Lobby/Lb_LuckyRotate.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
 #include "Game_Logic/Lobby/Lb_RankChange.h"
@@ -9,11 +12,13 @@
 #include "Game_Logic/Lobby/Lb_SDCdConf.h"
 #include "Game_Logic/Lobby/Lb_SceneHelpers.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Bindings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -266,6 +271,87 @@ void bindWheels() {
         .method("setRank", &Lb_RankChange::setRank);
 }
 
+void bindWidgets() {
+    reg::Class<Lb_BullData>("Lb_BullData")
+        .ctor<>()
+        .field("text", &Lb_BullData::text)
+        .field("bull", &Lb_BullData::bull)
+        .field("head", &Lb_BullData::head)
+        .field("bullMy", &Lb_BullData::bullMy);
+    reg::Class<Lb_BullHelper>("Lb_BullHelper")
+        .base<engine::Component>()
+        .field("bullAnime", &Lb_BullHelper::bullAnime)
+        .field("objParent", &Lb_BullHelper::objParent)
+        .field("objClone", &Lb_BullHelper::objClone)
+        .field("txtBull", &Lb_BullHelper::txtBull)
+        .field("imgHead", &Lb_BullHelper::imgHead)
+        .field("imgBullBg", &Lb_BullHelper::imgBullBg)
+        .field("m_iLargeBullMy", &Lb_BullHelper::m_iLargeBullMy)
+        .field("m_pAtlas", &Lb_BullHelper::m_pAtlas)
+        .field("showStatus", &Lb_BullHelper::showStatus)
+        .field("onCompleted", &Lb_BullHelper::onCompleted)
+        .field("onAddBull", &Lb_BullHelper::onAddBull)
+        .field("lastBullData", &Lb_BullHelper::lastBullData)
+        .prop("bullCount", [](const Lb_BullHelper& b) { return static_cast<int32_t>(b.m_listBullData.size()); })
+        .method("insertBull", &Lb_BullHelper::insertBull)
+        .method("addBull", &Lb_BullHelper::addBull)
+        .method("showBull", &Lb_BullHelper::showBull)
+        .method("hideBull", &Lb_BullHelper::hideBull)
+        .staticMethod("clearTweener", [] { Lb_BullHelper::clearTweener(); });
+
+    using G = Lb_GameIcon;
+    reg::Class<G>("Lb_GameIcon")
+        .base<engine::Component>()
+        .field("obj", &G::obj)
+        .field("objMask", &G::objMask, reg::serialized)
+        .field("objDown", &G::objDown, reg::serialized)
+        .field("objUt", &G::objUt, reg::serialized)
+        .field("objHot", &G::objHot, reg::serialized)
+        .field("objNew", &G::objNew, reg::serialized)
+        .field("objPromotion", &G::objPromotion, reg::serialized)
+        .field("objIconAnim", &G::objIconAnim, reg::serialized)
+        .field("objDownBar", &G::objDownBar, reg::serialized)
+        .field("objLockBar", &G::objLockBar, reg::serialized)
+        .field("objVipLock", &G::objVipLock, reg::serialized)
+        .field("objJp", &G::objJp, reg::serialized)
+        .field("objClose", &G::objClose, reg::serialized)
+        .field("txtLock", &G::txtLock, reg::serialized)
+        .field("txtJp", &G::txtJp, reg::serialized)
+        .field("downSpr", &G::downSpr, reg::serialized)
+        .field("imgBg", &G::imgBg, reg::serialized)
+        .field("imgMask", &G::imgMask, reg::serialized)
+        .field("btnBg", &G::btnBg, reg::serialized)
+        .field("anime", &G::anime, reg::serialized)
+        .field("lockAnime", &G::lockAnime, reg::serialized)
+        .field("btnMask", &G::btnMask, reg::serialized)
+        .field("btnPlayNow", &G::btnPlayNow, reg::serialized)
+        .field("btnChoose", &G::btnChoose, reg::serialized)
+        .field("btnSavePlay", &G::btnSavePlay, reg::serialized)
+        .field("sprDefaultIcon", &G::sprDefaultIcon)
+        .field("delay", &G::delay, reg::serialized)
+        .field("mRTrans", &G::mRTrans)
+        .field("objRepair", &G::objRepair)
+        .field("objJpIcon", &G::objJpIcon)
+        .field("lockTimerId", &G::lockTimerId)
+        .method("show", &G::show)
+        .method("showLevel", &G::showLevel)
+        .method("getIconAsync", &G::getIconAsync)
+        .method("getIconSync", &G::getIconSync)
+        .method("getDefaultSync", &G::getDefaultSync)
+        .staticMethod("loadIconSync", [](const std::string& name) { return G::loadIconSync(name); })
+        .staticMethod("loadIconAsync",
+                      [](const std::string& name, G::IconCallback cb) { G::loadIconAsync(name, std::move(cb)); })
+        .staticMethod("clearCallback", [] { G::clearCallback(); });
+
+    reg::Class<Lb_ScrollRect>("Lb_ScrollRect")
+        .base<engine::ScrollView>()
+        .field("onBeginDragFunc", &Lb_ScrollRect::onBeginDragFunc)
+        .field("onDragFunc", &Lb_ScrollRect::onDragFunc)
+        .field("onEndDragFunc", &Lb_ScrollRect::onEndDragFunc)
+        .field("resolution", &Lb_ScrollRect::resolution)
+        .field("bias_x", &Lb_ScrollRect::bias_x);
+}
+
 }  // namespace
 
 void registerLobbyBindings() {
@@ -276,5 +362,6 @@ void registerLobbyBindings() {
         bindUserInfo();
         bindLoaderAndHelpers();
         bindWheels();
+        bindWidgets();
     });
 }
