@@ -55,6 +55,13 @@ void Bs_HallServices::clearResCheckFlags(int32_t gameId) {
     flushKeys();
 }
 
+std::shared_ptr<engine::Texture> Bs_HallServices::loadTexture(const std::string& path) {
+    engine::AssetPtr asset = loadAsset ? loadAsset(path) : nullptr;
+    if (auto texture = std::dynamic_pointer_cast<engine::Texture>(asset)) return texture;
+    if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(asset)) return sprite->texture();
+    return nullptr;
+}
+
 void Bs_HallServices::reset() {
     steps().clear();
     traceList().clear();
@@ -70,6 +77,12 @@ void Bs_HallServices::reset() {
             if (done) done(request->asset() != nullptr);
         });
     };
+    loadAsset = [](const std::string& path) { return engine::BuiltinResources::main().load(path); };
+    assetBundlePath = [] { return PlatformAPI::GetSDCdRootPath() + "/assets"; };
+    playEffect = nullptr;
+    soundEngineExists = nullptr;
+    soundEngineSetMute = nullptr;
+    fetchHeadIcon = nullptr;
     isBundleChecked = nullptr;
     cpuBits = [] { return PlatformAPI::getCpuBits(); };
     showLoadUi = nullptr;
