@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/BuiltinResources.h"
@@ -56,10 +57,7 @@ void Bs_HallServices::clearResCheckFlags(int32_t gameId) {
 }
 
 std::shared_ptr<engine::Texture> Bs_HallServices::loadTexture(const std::string& path) {
-    engine::AssetPtr asset = loadAsset ? loadAsset(path) : nullptr;
-    if (auto texture = std::dynamic_pointer_cast<engine::Texture>(asset)) return texture;
-    if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(asset)) return sprite->texture();
-    return nullptr;
+    return AssetCache::textureOf(loadAsset ? loadAsset(path) : nullptr);
 }
 
 void Bs_HallServices::reset() {

@@ -74,7 +74,7 @@ public:
     // Any asset by path, synchronously (the asset cache's GetAssetSync); null
     // when missing. Default: the engine's built-in resources.
     static inline std::function<engine::AssetPtr(const std::string& path)> loadAsset;
-    // A texture by path through loadAsset (a sprite gives its texture).
+    // A texture by path through loadAsset (the first texture of a list).
     static std::shared_ptr<engine::Texture> loadTexture(const std::string& path);
     // Folder of the downloaded bundles (the asset loader's AssetBundlePath).
     // Default: the external storage root + "/assets".
