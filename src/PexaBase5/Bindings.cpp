@@ -13,6 +13,7 @@
 #include "DebugTools.h"
 #include "HttpBindings.h"
 #include "LocalizationHelper.h"
+#include "Loader/Bindings.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "SceneComponents.h"
@@ -239,4 +240,5 @@ void registerPexaBase5Bindings() {
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerLoaderBindings();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Script surface of the base library's bundle and resource loaders (once per process).
+void registerLoaderBindings();
