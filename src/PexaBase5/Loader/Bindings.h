@@ -1,3 +1,4 @@
 #pragma once
-// Script surface of the base library's bundle and resource loaders (once per process).
+// Registers AssetLoader, AssetCache and AssetList, and the base library's own
+// bundle and resource loaders, with the script registry once per process.
 void registerLoaderBindings();

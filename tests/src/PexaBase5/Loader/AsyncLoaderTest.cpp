@@ -2,7 +2,7 @@
 #include <functional>
 #include <thread>
 
-#include "LoaderFixture.h"
+#include "BundleLoaderFixture.h"
 #include "PexaBase5/Loader/AssetBundleAsyncLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/net/HttpClient.h"

@@ -1,4 +1,4 @@
-#include "LoaderFixture.h"
+#include "BundleLoaderFixture.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/Loader/ResourceLoader.h"
 #include "engine/assets/BuiltinResources.h"

@@ -1,68 +1,81 @@
 #pragma once
-#include <gtest/gtest.h>
-
+// Bundles packed by the engine's packer into a temporary bundle root, a
+// built-in resource root beside them, and a manual-clock host.
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "PexaBase5/Loader/AssetBundleAsyncLoader.h"
-#include "support/TempDir.h"
+#include <gtest/gtest.h>
+
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/KeyStoreFile.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "PexaBase5/Loader/AssetLoader.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/assets/BundlePacker.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/MainThread.h"
-#include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "support/TempDir.h"
 
-namespace loadertest {
-
-// 1 x 2 RGBA PNG.
-inline const std::vector<uint8_t> kPng = {
-    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
-    0x01, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x99, 0x81, 0xB6, 0x27, 0x00, 0x00, 0x00, 0x11, 0x49,
-    0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0x00, 0x44, 0x0C, 0xFF, 0xFF, 0x03, 0x00, 0x11, 0xF8, 0x03,
-    0xFD, 0x75, 0x02, 0x2E, 0x48, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
-
-struct Named {
-    std::string name, type;
-    std::vector<uint8_t> bytes;
-};
-
-inline std::vector<uint8_t> bytesOf(const std::string& s) { return {s.begin(), s.end()}; }
-
-// Container bytes of a bundle holding the given assets.
-inline std::vector<uint8_t> bundleBytes(const std::vector<Named>& assets) {
-    std::vector<engine::objects::Entry> entries;
-    for (const Named& a : assets) entries.push_back({a.name, a.type, a.bytes, {}, 0, 0});
-    std::string error;
-    auto bytes = engine::pack::packEntries(entries, {}, error);
-    EXPECT_TRUE(bytes) << error;
-    return bytes ? *bytes : std::vector<uint8_t>{};
-}
-
-inline void writeFile(const std::filesystem::path& p, const std::vector<uint8_t>& bytes) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream out(p, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-class LoaderTest : public ::testing::Test {
+class LoaderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::log::setStderrEnabled(false);
-        engine::Platform::reset();
-        host.step(0.02);
+        engine::Platform& platform = engine::Platform::reset();
+        platform.setSandbox(sandbox.path());
+        platform.scripted()->defineClass("com.plovik.base.AndroidApi");
+        platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", storage.str());
+        engine::appPrefs().deleteAll();
+        Utilities::KeySaver::store().unload();
+        Bs_HallServices::reset();
+        AssetLoader::_assetBundlePath = (storage / "assets").string();
+        AssetLoader::s_bVerifyBundles = true;
+        previousResources = engine::BuiltinResources::main().root();
+        engine::BuiltinResources::main().setRoot(resources.str());
+        engine::BuiltinResources::main().unloadAll();
+        host = std::make_unique<engine::EngineHost>();
     }
-    void TearDown() override { engine::log::setStderrEnabled(true); }
+    void TearDown() override {
+        host.reset();
+        engine::BuiltinResources::main().setRoot(previousResources);
+        engine::BuiltinResources::main().unloadAll();
+        Utilities::KeySaver::store().unload();
+        AssetLoader::_assetBundlePath.clear();
+        Bs_HallServices::reset();
+        engine::log::setStderrEnabled(true);
+    }
 
-    std::string path(const std::string& rel) const { return (dir / rel).string(); }
+    static void write(const std::filesystem::path& p, const std::string& text) {
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    void source(const std::string& rel, const std::string& text) { write(src / rel, text); }
+    void resource(const std::string& rel, const std::string& text) { write(resources / rel, text); }
+
+    // Packs src/<folder> into the bundle root.
+    void pack(const std::string& folder = "lobby", int version = 1) {
+        engine::pack::Options options;
+        options.version = version;
+        options.head = [](std::string_view stem) { return AbHeadRule::makeHead(stem); };
+        std::string error;
+        ASSERT_TRUE(engine::pack::packFolder(src.str(), folder, AssetLoader::_assetBundlePath, options, error)) << error;
+    }
+    std::filesystem::path bundleFile(const std::string& rel) const {
+        return std::filesystem::path(AssetLoader::_assetBundlePath) / rel;
+    }
     void frames(int n) {
-        for (int i = 0; i < n; ++i) host.step(0.02);
+        for (int i = 0; i < n; ++i) host->step(1.0 / 30);
     }
 
-    engine::EngineHost host;
-    testsupport::TempDir dir{"loader_test"};
+    testsupport::TempDir sandbox{"hall_loader_box"};
+    testsupport::TempDir storage{"hall_loader_sd"};
+    testsupport::TempDir src{"hall_loader_src"};
+    testsupport::TempDir resources{"hall_loader_res"};
+    std::string previousResources;
+    std::unique_ptr<engine::EngineHost> host;
 };
-
-}  // namespace loadertest

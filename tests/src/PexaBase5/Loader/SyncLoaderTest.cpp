@@ -1,4 +1,4 @@
-#include "LoaderFixture.h"
+#include "BundleLoaderFixture.h"
 #include "PexaBase5/Loader/AssetBundleSyncLoader.h"
 #include "PexaBase5/Loader/ResourceLoader.h"
 #include "engine/assets/Bundle.h"
