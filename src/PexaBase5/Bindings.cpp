@@ -16,6 +16,7 @@
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "SceneComponents.h"
+#include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
@@ -239,4 +240,5 @@ void registerPexaBase5Bindings() {
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerScriptHelperBindings();
 }
