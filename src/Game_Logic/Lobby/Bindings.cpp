@@ -12,6 +12,8 @@
 #include "Game_Logic/Lobby/Lb_SDCdConf.h"
 #include "Game_Logic/Lobby/Lb_SceneHelpers.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "Game_Logic/Lobby/Rank_CoinHelper.h"
+#include "Game_Logic/Lobby/Rank_LoadingWin123Helper.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/Registry.h"
@@ -352,6 +354,117 @@ void bindWidgets() {
         .field("bias_x", &Lb_ScrollRect::bias_x);
 }
 
+void bindBoards() {
+    reg::Class<RankDataPlus>("RankDataPlus")
+        .ctor<>()
+        .field("userId", &RankDataPlus::userId)
+        .field("sex", &RankDataPlus::sex)
+        .field("rankNum", &RankDataPlus::rankNum)
+        .field("vipPoint", &RankDataPlus::vipPoint)
+        .field("rankValue", &RankDataPlus::rankValue)
+        .field("nickName", &RankDataPlus::nickName)
+        .field("openId", &RankDataPlus::openId)
+        .field("gameId", &RankDataPlus::gameId)
+        .field("getFBInfo", &RankDataPlus::getFBInfo)
+        .field("fbNickName", &RankDataPlus::fbNickName)
+        .field("fbHeadPic", &RankDataPlus::fbHeadPic)
+        .field("texture", &RankDataPlus::texture)
+        .field("typeId", &RankDataPlus::typeId);
+
+    using B = Rank_BoardBase;
+    reg::Class<B>("Rank_BoardBase")
+        .field("iRet", &B::iRet)
+        .field("iType", &B::iType)
+        .field("iIndex", &B::iIndex)
+        .field("iCount", &B::iCount)
+        .field("iTotal", &B::iTotal)
+        .field("iTop", &B::iTop)
+        .prop("pRankDatas", [](const B& b) { return b.pRankDatas; })
+        .field("iGetCount", &B::iGetCount)
+        .field("iSelfRankNum", &B::iSelfRankNum)
+        .field("iLastGetTime", &B::iLastGetTime)
+        .field("bGeting", &B::bGeting)
+        .field("onGetFBInfo", &B::onGetFBInfo)
+        .method("getDataList", &B::getDataList)
+        .method("getEntry", &B::entryAt);
+    reg::Class<Rank_CoinHelper>("Rank_CoinHelper")
+        .base<B>()
+        .staticField("GET_RANK_KINDS_MSG", &Rank_CoinHelper::GET_RANK_KINDS_MSG)
+        .staticField("GET_RANKING_WIN_MSG", &Rank_CoinHelper::GET_RANKING_WIN_MSG)
+        .staticField("GET_RANKING_WIN_FIRST_MSG", &Rank_CoinHelper::GET_RANKING_WIN_FIRST_MSG)
+        .staticField("GET_RANKING_WIN_FIRST_FBINFO_MSG", &Rank_CoinHelper::GET_RANKING_WIN_FIRST_FBINFO_MSG)
+        .staticField("TYPE", &Rank_CoinHelper::TYPE)
+        .staticField("COUNT", &Rank_CoinHelper::COUNT)
+        .staticField("TOP", &Rank_CoinHelper::TOP)
+        .staticProp("TIME", [] { return Rank_BoardBase::refreshSeconds(); })
+        .staticField("OPEN_HIDE", &Rank_CoinHelper::OPEN_HIDE)
+        .staticField("HIDE_USERIDS", &Rank_CoinHelper::HIDE_USERIDS)
+        .field("lstHideUserIds", &Rank_CoinHelper::lstHideUserIds)
+        .prop("iHideCount", &Rank_CoinHelper::hideCount)
+        .prop("onGetSelfInfo", [](Rank_CoinHelper& b) { return b.selfInfoCallback(); },
+              [](Rank_CoinHelper& b, engine::Callback<void()> f) { b.selfInfoCallback() = std::move(f); })
+        .prop("onGetAllInfo", [](Rank_CoinHelper& b) { return b.allInfoCallback(); },
+              [](Rank_CoinHelper& b, engine::Callback<void()> f) { b.allInfoCallback() = std::move(f); })
+        .method("sendGetRankListReq", [](Rank_CoinHelper& b) { b.sendGetRankListReq(); })
+        .staticMethod("getLongByJsonData",
+                      [](const engine::Value& v) {
+                          auto j = engine::parseJson(v.toString());
+                          return j ? Rank_BoardBase::getLongByJsonData(*j) : Rank_BoardBase::getLongByJsonData(v.toString());
+                      })
+        .staticMethod("getInst", [] { return Rank_CoinHelper::getInst(); });
+
+    reg::Class<Rank_LevelHelper>("Rank_LevelHelper")
+        .base<B>()
+        .prop("onGetSelfInfo", [](Rank_LevelHelper& b) { return b.selfInfoCallback(); },
+              [](Rank_LevelHelper& b, engine::Callback<void()> f) { b.selfInfoCallback() = std::move(f); })
+        .prop("onGetAllInfo", [](Rank_LevelHelper& b) { return b.allInfoCallback(); },
+              [](Rank_LevelHelper& b, engine::Callback<void()> f) { b.allInfoCallback() = std::move(f); })
+        .method("sendGetRankListReq", [](Rank_LevelHelper& b) { b.sendGetRankListReq(); })
+        .staticMethod("getInst", [] { return Rank_LevelHelper::getInst(); });
+
+    reg::Class<Rank_WinHelper>("Rank_WinHelper")
+        .base<B>()
+        .staticField("onGetSelfInfo", &Rank_WinHelper::onGetSelfInfo)
+        .staticField("onGetAllInfo", &Rank_WinHelper::onGetAllInfo)
+        .method("sendGetRankListReq", [](Rank_WinHelper& b) { b.sendGetRankListReq(); })
+        .staticMethod("getInst", [](int32_t gameId) { return Rank_WinHelper::getInst(gameId); });
+
+    reg::Class<Rank_Win123Helper>("Rank_Win123Helper")
+        .base<B>()
+        .prop("onGetAllInfo", [](Rank_Win123Helper& b) { return b.allInfoCallback(); },
+              [](Rank_Win123Helper& b, engine::Callback<void()> f) { b.allInfoCallback() = std::move(f); })
+        .method("sendGetRankingWinFirstReq", [](Rank_Win123Helper& b) { b.sendGetRankingWinFirstReq(); })
+        .method("getRankDataByGameId", &Rank_Win123Helper::getRankDataByGameId)
+        .staticMethod("getInst", [] { return Rank_Win123Helper::getInst(); });
+
+    reg::Class<LoadingWin123>("LoadingWin123")
+        .field("obj", &LoadingWin123::obj)
+        .field("head", &LoadingWin123::head)
+        .field("name", &LoadingWin123::name)
+        .field("value", &LoadingWin123::value)
+        .field("rtCoin", &LoadingWin123::rtCoin)
+        .field("rtCoinIcon", &LoadingWin123::rtCoinIcon)
+        .field("rtCoinValue", &LoadingWin123::rtCoinValue)
+        .field("data", &LoadingWin123::data);
+    using LW = Rank_LoadingWin123Helper;
+    reg::Class<LW>("Rank_LoadingWin123Helper")
+        .staticField("m_bOpenLoadingRanking", &LW::m_bOpenLoadingRanking)
+        .staticField("m_bHideRankingWhenNoData", &LW::m_bHideRankingWhenNoData)
+        .field("m_pGoRoot", &LW::m_pGoRoot, reg::readOnly)
+        .method("init", [](LW& h, engine::SceneObject* go) { h.init(go); })
+        .method("createUIItem", [](LW& h, engine::SceneObject* go, int32_t num) { return h.createUIItem(go, num); })
+        .method("reset", &LW::reset)
+        .method("show", &LW::show)
+        .method("formatShowCoin1",
+                [](LW& h, const std::shared_ptr<LoadingWin123>& item, int64_t coin) {
+                    if (item) h.formatShowCoin1(*item, coin);
+                })
+        .staticMethod("formatShowName",
+                      [](const std::string& n, int32_t limit, int32_t use) { return LW::formatShowName(n, limit, use); })
+        .staticMethod("formatShowCoin", [](int64_t coin) { return LW::formatShowCoin(coin); })
+        .staticMethod("getInst", [] { return LW::getInst(); });
+}
+
 }  // namespace
 
 void registerLobbyBindings() {
@@ -363,5 +476,6 @@ void registerLobbyBindings() {
         bindLoaderAndHelpers();
         bindWheels();
         bindWidgets();
+        bindBoards();
     });
 }
