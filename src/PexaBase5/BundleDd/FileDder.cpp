@@ -1,0 +1,193 @@
+#include "PexaBase5/BundleDd/FileDder.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <system_error>
+
+#include "PexaBase5/LogManager.h"
+#include "PexaBase5/PathTool.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/AtomicFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::net::WebRequest;
+
+// The blocking variants have no progress to watch; this bounds a hung server.
+constexpr std::chrono::minutes kBlockingTimeout{10};
+constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1)";
+
+void createParentDir(const std::string& localPath) {
+    fs::path parent = fs::path(localPath).parent_path();
+    if (!parent.empty()) PathTool::CreateDir(parent.generic_string());
+}
+
+std::string fileNameOf(const std::string& localPath) { return fs::path(localPath).filename().string(); }
+
+void logSaveFailure(const std::string& localPath, const std::string& error) {
+    LogManager::getInst()->LogErrorAndSendReport("dd save failed " + localPath);
+    LogManager::getInst()->LogErrorAndSendReport("failed:" + error);
+}
+
+std::string trimmed(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<WebRequest> FileDder::makeGet(const std::string& rtUrl) {
+    auto req = WebRequest::get(rtUrl);
+    req->setConnectTimeout(std::chrono::milliseconds(s_iConnectTimeoutMs.load()));
+    req->setLowSpeedTimeout(kLowSpeedBytes, std::chrono::seconds(s_iLowSpeedSeconds.load()));
+    req->send();
+    return req;
+}
+
+bool FileDder::saveFile(const std::string& localPath, std::string_view body, std::string& error) {
+    auto written = engine::writeFileAtomic(localPath, body);
+    if (written) return true;
+    error = written.error();
+    return false;
+}
+
+engine::Task FileDder::startDd(std::string rtUrl, std::string localPath, FinishCallback callback,
+                               DdProgressCallback callProgress, int tryCount) {
+    auto finish = [&callback](bool ok) {
+        if (callback) callback(ok);
+    };
+    int tries = 0;
+    createParentDir(localPath);
+    for (;;) {
+        auto req = makeGet(rtUrl);
+        while (!req->isDone()) {
+            if (callProgress) callProgress(0, 1, int64_t(req->downloadProgress() * 100.0f), *req);
+            co_await engine::nextFrame();
+        }
+        if (!req->ok()) {
+            LogManager::getInst()->Log(req->error());
+            if (req->error().find(" 404 ") != std::string::npos) {
+                finish(false);
+                co_return;
+            }
+            co_await engine::seconds(1.0f);
+        } else {
+            LogManager::getInst()->Log("dd " + fileNameOf(localPath) + " completed!");
+            std::string error;
+            if (saveFile(localPath, req->text(), error)) {
+                finish(true);
+                co_return;
+            }
+            logSaveFailure(localPath, error);
+        }
+        if (++tries >= tryCount) {
+            finish(false);
+            co_return;
+        }
+    }
+}
+
+engine::Task FileDder::DdByWebClient(std::string rtUrl, std::string localPath, FinishCallback callback,
+                                     BytesCallback progress) {
+    createParentDir(localPath);
+    auto req = makeGet(rtUrl);
+    while (!req->isDone()) {
+        if (progress) progress(int64_t(req->downloadedBytes()));
+        co_await engine::nextFrame();
+    }
+    bool ok = false;
+    if (!req->ok()) {
+        LogManager::getInst()->Log(req->error());
+    } else {
+        LogManager::getInst()->Log("dd " + fileNameOf(localPath) + " completed!");
+        std::string error;
+        ok = saveFile(localPath, req->text(), error);
+        if (!ok) logSaveFailure(localPath, error);
+    }
+    if (callback) callback(ok);
+}
+
+engine::Task FileDder::getFileSize(std::string rtUrl, SizeCallback callback) {
+    auto req = WebRequest::head(rtUrl);
+    req->setConnectTimeout(std::chrono::milliseconds(s_iConnectTimeoutMs.load()));
+    req->setLowSpeedTimeout(kLowSpeedBytes, std::chrono::seconds(s_iLowSpeedSeconds.load()));
+    req->send();
+    while (!req->isDone()) co_await engine::nextFrame();
+    if (!req->ok()) {
+        LogManager::getInst()->Log(req->error());
+        if (callback) callback(-1);
+        co_return;
+    }
+    const std::string text = req->responseHeader("Content-Length");
+    int64_t size = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), size);
+    if (ec != std::errc() || end != text.data() + text.size()) size = 0;
+    LogManager::getInst()->Log("get file size ok! " + std::to_string(size));
+    if (callback) callback(size);
+}
+
+bool FileDder::dd(const std::string& rtUrl, const std::string& localPath) {
+    engine::net::HttpRequest request;
+    request.url = rtUrl;
+    request.headers.emplace_back("User-Agent", kUserAgent);
+    auto reply = engine::net::HttpClient::fetch(request, kBlockingTimeout);
+    std::string error = reply.error;
+    if (reply.ok()) {
+        createParentDir(localPath);
+        if (saveFile(localPath, reply.body, error)) return true;
+    }
+    LogManager::getInst()->LogError("dd " + rtUrl);
+    LogManager::getInst()->LogError("failed:" + error);
+    return false;
+}
+
+engine::Task FileDder::DdByWebRequest(std::string rtUrl, std::string localPath, FinishCallback finished,
+                                      BytesCallback dded) {
+    auto state = std::make_shared<RequestState>();
+    state->SavePath = localPath;
+    state->Request = trimmed(rtUrl);
+    createParentDir(localPath);
+    ddOk.store(false);
+    // The future's destructor waits for the worker, so `this` outlives it even
+    // when the task is stopped early.
+    std::future<bool> job = std::async(std::launch::async, [this, state] {
+        engine::net::HttpRequest request;
+        request.url = state->Request;
+        auto reply = engine::net::HttpClient::fetch(request, kBlockingTimeout);
+        bool ok = reply.ok();
+        if (ok) {
+            const std::string part = state->SavePath + ".part";
+            {
+                std::ofstream out(part, std::ios::binary | std::ios::trunc);
+                for (size_t at = 0; out && at < reply.body.size(); at += RequestState::BUFFER_SIZE) {
+                    size_t n = std::min<size_t>(RequestState::BUFFER_SIZE, reply.body.size() - at);
+                    out.write(reply.body.data() + at, std::streamsize(n));
+                    ddedSize.fetch_add(int64_t(n));
+                }
+                ok = bool(out);
+            }
+            std::error_code ec;
+            if (ok) fs::rename(part, state->SavePath, ec);
+            if (!ok || ec) {
+                ok = false;
+                fs::remove(part, ec);
+            }
+        }
+        ddOk.store(true);
+        return ok;
+    });
+    while (!ddOk.load()) {
+        if (dded) dded(ddedSize.load());
+        co_await engine::nextFrame();
+    }
+    bool ok = job.get();
+    if (!ok) LogManager::getInst()->Log("dd " + rtUrl + " failed");
+    if (finished) finished(ok);
+}

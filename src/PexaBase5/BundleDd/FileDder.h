@@ -1,0 +1,70 @@
+#pragma once
+// Downloads one file from an HTTP address to a local path. `startDd` is the
+// download the rest of the client uses: a main-thread task that polls one web
+// request per frame, tries again after a 1 s wait, and never tries again a file
+// the server calls missing (" 404 ").
+//
+//   runner->startTask(FileDder::startDd(url, path, [](bool ok) { ... }, nullptr, 3));
+//
+// A download replaces the file at the local path only once a complete body has
+// arrived and been written beside it (temporary file, then rename): a failed
+// try or a failed save leaves the old file as it was.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Task.h"
+#include "engine/net/WebRequest.h"
+
+class FileDder {
+public:
+    using FinishCallback = std::function<void(bool ok)>;
+    // (difSize, totalSizeOfFile, percentOfFile, request): always 0, 1, 0..100.
+    using DdProgressCallback =
+        std::function<void(int64_t difSize, int64_t totalSizeOfFile, int64_t percentOfFile, engine::net::WebRequest& request)>;
+    using BytesCallback = std::function<void(int64_t bytes)>;
+    using SizeCallback = std::function<void(int64_t size)>;
+
+    // State of one asynchronous download of `DdByWebRequest`.
+    struct RequestState {
+        static constexpr int BUFFER_SIZE = 262144;
+        std::vector<uint8_t> BufferRead = std::vector<uint8_t>(BUFFER_SIZE);
+        std::string SavePath;
+        std::string Request;  // the trimmed address
+    };
+
+    // Without these a stalled server would hold a download for ever: a try that
+    // cannot connect in time, or that receives less than kLowSpeedBytes per
+    // second for the window, fails like any other network error.
+    static inline std::atomic<long> s_iConnectTimeoutMs{10000};
+    static inline std::atomic<long> s_iLowSpeedSeconds{30};
+    static constexpr long kLowSpeedBytes = 1;
+
+    // tryCount is the total number of tries (at least one is made). Either
+    // callback may be empty.
+    static engine::Task startDd(std::string rtUrl, std::string localPath, FinishCallback callback,
+                                DdProgressCallback callProgress, int tryCount);
+    // One try; progress gets the bytes received so far.
+    static engine::Task DdByWebClient(std::string rtUrl, std::string localPath, FinishCallback callback,
+                                      BytesCallback progress);
+    // HEAD: the "Content-Length" (0 when missing or not a number), -1 on failure.
+    static engine::Task getFileSize(std::string rtUrl, SizeCallback callback);
+    // Blocks the calling thread until the download ends.
+    static bool dd(const std::string& rtUrl, const std::string& localPath);
+
+    // The transfer runs on a worker thread; the task calls dded(ddedSize) each
+    // frame until it ends, then finished(ok).
+    engine::Task DdByWebRequest(std::string rtUrl, std::string localPath, FinishCallback finished, BytesCallback dded);
+
+    std::atomic<bool> ddOk{false};     // the asynchronous download has ended
+    std::atomic<int64_t> ddedSize{0};  // bytes written by it so far; never reset
+
+    // Writes the body beside localPath and renames it over; the error text on failure.
+    static bool saveFile(const std::string& localPath, std::string_view body, std::string& error);
+
+private:
+    static std::unique_ptr<engine::net::WebRequest> makeGet(const std::string& rtUrl);
+};
