@@ -6,6 +6,7 @@
 
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Base/HallJson.h"
 #include "Game_Logic/Base/RoomRepairState.h"
@@ -156,3 +157,7 @@ int32_t Bs_GlobalData::GetFishValueInfoByFishId(int32_t fishId, int32_t gameId) 
     auto info = GetFishInfoByFishId(fishId, gameId);
     return info ? info->iFishValue : 0;
 }
+
+engine::lua::LuaHost* Bs_GlobalData::luaSvr() { return Bs_HallServices::currentGameLuaSvr; }
+
+void Bs_GlobalData::setLuaSvr(engine::lua::LuaHost* state) { Bs_HallServices::currentGameLuaSvr = state; }

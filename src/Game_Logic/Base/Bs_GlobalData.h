@@ -98,7 +98,11 @@ public:
     int32_t gfk_continue_time = 0, gfk_use_max = 0;
     int32_t serverZone = 0;
     int32_t logFlag = 0;
-    engine::lua::LuaHost* luaSvr = nullptr;  // the running game's state, set by the game runners
+    // The running game's Lua state: the game runners set it when they start
+    // their state and clear it when they are destroyed (kept in the hall
+    // services, where the runners put it).
+    static engine::lua::LuaHost* luaSvr();
+    static void setLuaSvr(engine::lua::LuaHost* state);
     static inline float resolutionRatio = 1.0f;
     std::map<int32_t, int64_t> m_dicJPValue;
     static inline engine::Vector2 pResolution{1280.0f, 720.0f};

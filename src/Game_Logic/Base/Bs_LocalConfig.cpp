@@ -14,9 +14,13 @@
 #include "Game_Logic/Base/HallJson.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
+#include "PexaBase5/BundleDd/FileDder.h"
+#include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/PathTool.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
+#include "engine/core/Time.h"
 #include "engine/text/Codec.h"
 
 namespace {
@@ -122,6 +126,47 @@ std::string Bs_LocalConfig::fileChatPath(const std::string& username) {
 std::string Bs_LocalConfig::fileConfigPath(const std::string& filepath) {
     return PathTool::ConcatDir(PlatformAPI::GetSDCdRootPath(), filepath);
 }
+
+std::string Bs_LocalConfig::configUrl() {
+    // Local ticks / 10^8: the value changes every 10 s, enough to pass caches.
+    int64_t ticks = engine::WallClock::localTicks() / 100'000'000;
+    return PathTool::ConcatDir(Bs_GlobalData::current()->sAssetsUrl, "../../../config") + GetConfigPath() +
+           "?ticks=" + std::to_string(ticks);
+}
+
+engine::Task Bs_LocalConfig::DdFile() {
+    for (int pass = 0; pass < kPasses; ++pass) {
+        bool done = false;
+        co_await FileDder::startDd(
+            configUrl(), filePath(),
+            [&done](bool ok) {
+                logs().Log(std::string("get config ") + (ok ? "True" : "False"));
+                s_bDdOk = ok;
+                done = true;
+            },
+            nullptr, kTriesPerPass);
+        if (!done) s_bDdOk = false;
+        if (s_bDdOk) co_return;
+        co_await engine::seconds(0.2f);
+    }
+}
+
+engine::Task Bs_LocalConfig::ReadFileData() {
+    g_bLoadOk = false;
+    s_bDdOk = false;
+    co_await DdFile();
+    if (s_bDdOk) {
+        if (!loadConfig()) {
+            // A stored copy that does not apply is not kept for the next start.
+            Bs_FileHelper::DeleteFile(filePath());
+            CMsgBox::showWithKey("lobby.msgbox.config.dd.error");
+        }
+    } else {
+        CMsgBox::showWithKey("lobby.msgbox.config.dd.error");
+    }
+}
+
+void Bs_LocalConfig::startReadFileData() { Utilities::TimerHelper::getInst()->startTask(ReadFileData()); }
 
 bool Bs_LocalConfig::loadConfig() {
     try {

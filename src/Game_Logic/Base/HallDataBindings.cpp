@@ -49,7 +49,6 @@ void bindDateTime() {
 }
 
 void bindRecords() {
-    reg::Class<Lb_UserInfo>("Lb_UserInfo").ctor<>().field("iUserId", &Lb_UserInfo::iUserId);
     reg::Class<Bs_FbInfo>("Bs_FbInfo")
         .ctor<>()
         .field("fnCallback", &Bs_FbInfo::fnCallback)
@@ -177,7 +176,7 @@ void bindGlobalData() {
         .field("gfk_use_max", &G::gfk_use_max)
         .field("serverZone", &G::serverZone)
         .field("logFlag", &G::logFlag)
-        .field("luaSvr", &G::luaSvr)
+        .prop("luaSvr", [](G&) { return G::luaSvr(); }, [](G&, engine::lua::LuaHost* s) { G::setLuaSvr(s); })
         .staticField("resolutionRatio", &G::resolutionRatio)
         .method("GetJPValue",
                 [](G& g, int32_t game) {
