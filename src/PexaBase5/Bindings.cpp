@@ -17,6 +17,7 @@
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "SceneComponents.h"
+#include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
@@ -241,4 +242,5 @@ void registerPexaBase5Bindings() {
     registerSceneComponentBindings();
     registerSoundBindings();
     registerLoaderBindings();
+    registerScriptHelperBindings();
 }
