@@ -1,9 +1,12 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
+#include "Game_Logic/Lobby/Lb_GameLogic.h"
+#include "Game_Logic/Lobby/Lb_RoomLogic.h"
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "Game_Logic/Lobby/Lb_LuckyRotate.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
@@ -125,6 +128,8 @@ void bindUserInfo() {
         .field("pddPool", &U::pddPool)
         .field("pddNeed", &U::pddNeed)
         .field("gfkEndTime", &U::gfkEndTime)
+        .field("userLryInfo", &U::userLryInfo)
+        .field("props", &U::props)
         .field("fuzhiMonthAgo", &U::fuzhiMonthAgo)
         .field("betMonthAgo", &U::betMonthAgo)
         .prop("lastCBTime", lastCbGet, lastCbSet)
@@ -271,6 +276,51 @@ void bindWheels() {
         .field("rankAtlas", &Lb_RankChange::rankAtlas)
         .field("onPlaySounds", &Lb_RankChange::onPlaySounds)
         .method("setRank", &Lb_RankChange::setRank);
+}
+
+void bindScene() {
+    reg::Class<Lb_GameLogic>("Lb_GameLogic").base<CustomBehaviour>();
+    reg::Class<Lb_RoomLogic>("Lb_RoomLogic")
+        .base<engine::Component>()
+        .staticMethod("getInst", [] { return Lb_RoomLogic::getInst(); })
+        .staticMethod("getRoomInfo",
+                      [](int32_t gameId, engine::Callback<void(engine::Value)> callback) {
+                          // The rooms as a list of records, nil when the fetch failed.
+                          Lb_RoomLogic::getRoomInfo(gameId, [callback](const std::optional<Lb_RoomLogic::RoomList>& rooms) {
+                              if (!callback) return;
+                              if (!rooms) return callback(engine::Value());
+                              engine::ValueArray list;
+                              for (const auto& r : *rooms) list.push_back(engine::Value::boxed(r));
+                              callback(engine::Value(list));
+                          });
+                      })
+        .method("CallRoomInfoDone", [](Lb_RoomLogic& self, int32_t errCode, const std::string& extra) {
+            self.CallRoomInfoDone(static_cast<RoomInfoErrCode>(errCode), extra);
+        });
+
+    reg::Class<Lb_AdScroller>("Lb_AdScroller")
+        .base<engine::Component>()
+        .field("content", &Lb_AdScroller::content, reg::serialized)
+        .field("preferedWidth", &Lb_AdScroller::preferedWidth, reg::serialized)
+        .field("velocity", &Lb_AdScroller::velocity, reg::serialized)
+        .field("flipInterval", &Lb_AdScroller::flipInterval, reg::serialized)
+        .field("direction", &Lb_AdScroller::direction, reg::serialized)
+        .field("iShowIndex", &Lb_AdScroller::iShowIndex)
+        .field("iTotalIndex", &Lb_AdScroller::iTotalIndex)
+        .field("maxCount", &Lb_AdScroller::maxCount, reg::serialized)
+        .field("onAdIndegd", &Lb_AdScroller::onAdIndegd)
+        .field("onStartMove", &Lb_AdScroller::onStartMove)
+        .field("listConfigItems", &Lb_AdScroller::listConfigItems)
+        .method("insertItem", &Lb_AdScroller::insertItem)
+        .method("dropItem", &Lb_AdScroller::dropItem)
+        .method("OnDrag", [](Lb_AdScroller& a, engine::PointerEvent* e) {
+            if (e) a.OnDrag(*e);
+        })
+        .method("movePage", &Lb_AdScroller::movePage)
+        .method("utAdIndex", &Lb_AdScroller::utAdIndex)
+        .method("play", &Lb_AdScroller::play)
+        .method("stop", &Lb_AdScroller::stop)
+        .method("delayFlip", &Lb_AdScroller::delayFlip, reg::message);
 }
 
 void bindWidgets() {
@@ -476,6 +526,7 @@ void registerLobbyBindings() {
         bindLoaderAndHelpers();
         bindWheels();
         bindWidgets();
+        bindScene();
         bindBoards();
     });
 }

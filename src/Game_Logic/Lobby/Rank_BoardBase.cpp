@@ -2,14 +2,22 @@
 
 #include <charconv>
 
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Time.h"
 
 namespace {
+
+// The logged-in user, as the hall's user record has it.
+int32_t selfId() {
+    const auto& user = Bs_GlobalData::current()->userInfo;
+    return user ? user->iUserId : 0;
+}
 
 double nowSeconds() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
@@ -129,7 +137,7 @@ void Rank_BoardBase::getDataList() {
 void Rank_BoardBase::sendGetRankListReq() {
     listen();
     engine::Json req = engine::Json::object();
-    req["uid"] = AppInfo::iUserId;
+    req["uid"] = selfId();
     req["ver"] = CPlatformAPI::sharedInst().GetSelfAppVersion();
     req["aid"] = AppInfo::iAgentId;
     if (m_shape.sendsGid) req["gid"] = iType;
@@ -183,7 +191,7 @@ bool Rank_BoardBase::pageEntry(const engine::Json& item, int32_t i) {
         entry->texture.reset();
     }
     onStored(entry);
-    if (m_shape.ownRank && userId == AppInfo::iUserId) {
+    if (m_shape.ownRank && userId == selfId()) {
         iSelfRankNum = entry->rankNum;
         if (selfInfoCallback()) selfInfoCallback()();
     }

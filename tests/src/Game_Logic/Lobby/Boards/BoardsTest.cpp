@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Rank_CoinHelper.h"
@@ -94,7 +96,7 @@ protected:
         Bs_HallServices::reset();
         Bs_HallServices::lockScreen = [this] { ++locks; };
         Bs_HallServices::unlockScreen = [this] { ++unlocks; };
-        AppInfo::iUserId = 60;
+        Bs_GlobalData::current()->userInfo->iUserId = 60;
         AppInfo::iAgentId = 10003;
         AppInfo::iGameId = 0;
         Rank_CoinHelper::OPEN_HIDE = 0;
@@ -107,7 +109,7 @@ protected:
         resetBoards();
         Bs_HallServices::reset();
         CAsyncTcpClient::s_iConnectSettleMs = 500;
-        AppInfo::iUserId = 0;
+        Bs_GlobalData::current()->userInfo->iUserId = 0;
         AppInfo::iAgentId = 0;
     }
     static void resetBoards() {
