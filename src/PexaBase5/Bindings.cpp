@@ -17,6 +17,7 @@
 #include "RecordBindings.h"
 #include "SceneComponents.h"
 #include "ServicesBindings.h"
+#include "ClientKitBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
 #include "StringUtils.h"
@@ -235,6 +236,7 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    registerClientKitBindings();
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
     registerSceneComponentBindings();
