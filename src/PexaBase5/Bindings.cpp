@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
@@ -241,4 +242,5 @@ void registerPexaBase5Bindings() {
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerLoaderBindings();
 }
