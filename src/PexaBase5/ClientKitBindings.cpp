@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "PexaBase5/AppsFlyerTrackerCallbacks.h"
+#include "PexaBase5/BagImageCache.h"
 #include "PexaBase5/DateTimeTool.h"
 #include "PexaBase5/DebugConsole.h"
 #include "PexaBase5/FirebaseHelper.h"
 #include "PexaBase5/Gradient.h"
 #include "PexaBase5/LineHelper.h"
+#include "PexaBase5/RawImageCache.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Graphic.h"
 
@@ -170,6 +173,48 @@ void bindLine() {
         .method("SetEnableStatus", &Gradient::SetEnableStatus);
 }
 
+using ImageCb = engine::lua::Callback<void(std::shared_ptr<engine::Texture>, engine::Value)>;
+
+Utilities::ImageCallback imageCallback(ImageCb cb) {
+    if (!cb) return {};
+    return [cb](std::shared_ptr<engine::Texture> t, engine::Value who) { cb(std::move(t), std::move(who)); };
+}
+
+std::string bytesText(const engine::Bytes& b) {
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+void bindImageCaches() {
+    using Utilities::BagImageCache;
+    using Utilities::RawImageCache;
+    reg::Class<RawImageCache>("Utilities.RawImageCache")
+        .base<engine::Component>()
+        .staticMethod("getInst", [] { return RawImageCache::getInst(); })
+        .field("localPath", &RawImageCache::localPath)
+        .field("cacheMinutes", &RawImageCache::cacheMinutes)
+        .staticProp("deleteFlag", [] { return RawImageCache::deleteFlag; }, [](bool v) { RawImageCache::deleteFlag = v; })
+        .method("getIconByUserId",
+                [](RawImageCache& c, int32_t id, ImageCb cb) { c.getIconByUserId(id, imageCallback(std::move(cb))); })
+        .method("saveIconByBytes",
+                [](RawImageCache& c, const engine::Bytes& bytes, int32_t id) { c.saveIconByBytes(bytesText(bytes), id); })
+        .method("getIconFromFB", [](RawImageCache& c, const std::string& url, ImageCb cb, engine::Value param,
+                                    const std::string& openId) {
+            c.getIconFromFB(url, imageCallback(std::move(cb)), std::move(param), openId);
+        });
+    reg::Class<BagImageCache>("Utilities.BagImageCache")
+        .base<engine::Component>()
+        .staticMethod("getInst", [] { return BagImageCache::getInst(); })
+        .field("localPath", &BagImageCache::localPath)
+        .field("rtPath", &BagImageCache::rtPath)
+        .method("SetLocalPath", &BagImageCache::SetLocalPath)
+        .method("SetRtPath", &BagImageCache::SetRtPath)
+        .method("getBagIconByName", [](BagImageCache& c, const std::string& name,
+                                       ImageCb cb) { c.getBagIconByName(name, imageCallback(std::move(cb))); })
+        .method("saveIconByBytes", [](BagImageCache& c, const engine::Bytes& bytes, const std::string& name) {
+            c.saveIconByBytes(bytesText(bytes), name);
+        });
+}
+
 }  // namespace
 
 void registerClientKitBindings() {
@@ -177,5 +222,6 @@ void registerClientKitBindings() {
         bindDates();
         bindPush();
         bindLine();
+        bindImageCaches();
     });
 }

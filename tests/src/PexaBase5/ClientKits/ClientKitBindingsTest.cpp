@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -33,7 +34,9 @@ public:
 class ClientKitBindingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Platform::reset();
+        engine::Platform& platform = engine::Platform::reset();
+        platform.scripted()->defineClass("com.plovik.base.AndroidApi");
+        platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", root.str());
         registerPexaBase5Bindings();
         lua = engine::lua::LuaHost::create();
         lua->init(false);
@@ -46,6 +49,7 @@ protected:
     }
     void run(const std::string& code) { ASSERT_TRUE(lua->doString(code)) << errors; }
 
+    testsupport::TempDir root;
     engine::EngineHost host;
     std::unique_ptr<engine::lua::LuaHost> lua;
     std::string errors;
@@ -64,6 +68,9 @@ TEST_F(ClientKitBindingsTest, ScriptsReachDatesPushTopicsAndLineCallbacks) {
         token = fb:GetPushToken()
         LineHelper.LineLogin({"profile"}, function(r) name = r and r.userProfile.displayName or "none" end)
         LineHelper.VerifyAccessToken(function(t, e, p) verified = (t == nil and e == 0 and p == nil) end)
+        local cache = Utilities.RawImageCache.getInst()
+        cache:saveIconByBytes("not a picture", 5)
+        cache:getIconByUserId(5, function(tex, id) iconAnswer = (tex == nil) and id or -1 end)
     )");
     EXPECT_EQ(lua->global("cd").asString(), "01:00:00");
     EXPECT_TRUE(lua->global("same").asBool());
@@ -72,6 +79,7 @@ TEST_F(ClientKitBindingsTest, ScriptsReachDatesPushTopicsAndLineCallbacks) {
     EXPECT_EQ(lua->global("token").asString(), "");
     EXPECT_EQ(FirebaseHelper::Instance()->subscribeList(), (std::vector<std::string>{"t1", "t3"}));
     EXPECT_TRUE(lua->global("verified").asBool());
+    EXPECT_EQ(lua->global("iconAnswer").asInt(), 5);  // a cached file that does not decode: no texture
     ASSERT_TRUE(kit->answer);
     kit->answer(LineLoginResult{{"Dee", "U9"}});
     EXPECT_EQ(lua->global("name").asString(), "Dee");
