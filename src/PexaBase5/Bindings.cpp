@@ -17,6 +17,7 @@
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "SceneComponents.h"
+#include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
 #include "ClientKitBindings.h"
 #include "SessionBindings.h"
@@ -243,4 +244,5 @@ void registerPexaBase5Bindings() {
     registerSceneComponentBindings();
     registerSoundBindings();
     registerLoaderBindings();
+    registerScriptHelperBindings();
 }
