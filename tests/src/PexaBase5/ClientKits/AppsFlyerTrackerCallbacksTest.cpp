@@ -124,7 +124,9 @@ TEST_F(AttributionTest, TenResendsOneDelayApartThenTimeoutEventAndTheTaskEnds) {
         EXPECT_EQ(sends(), i) << "no re-send before the delay";
         advance(1.0);
         EXPECT_EQ(sends(), i + 1);
-        if (i < 10) EXPECT_EQ(countOf(5), 0);
+        if (i < 10) {
+            EXPECT_EQ(countOf(5), 0);
+        }
     }
     // Failed answers (no hall address here) add their own events meanwhile.
     ASSERT_EQ(countOf(5), 1);
