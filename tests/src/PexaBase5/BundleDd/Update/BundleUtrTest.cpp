@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "PexaBase5/Bindings.h"
+#include "PexaBase5/BundleDd/VersionDiffer.h"
 #include "UpdateFixture.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/net/HttpClient.h"
+#include "support/TestCertificates.h"
 
 namespace fs = std::filesystem;
 using testsupport::BundleServer;
@@ -240,6 +245,51 @@ TEST_F(BundleUtrTest, ClearingCallbacksSilencesEveryUpdater) {
     EXPECT_TRUE(w.results.empty());
     EXPECT_TRUE(w.progress.empty());
     EXPECT_EQ(versionLine("game7"), "ver:2");
+}
+
+TEST_F(BundleUtrTest, HttpsAddressesAreCheckedAgainstTrustedCertificates) {
+    testsupport::TestCertificates certificates;
+    BundleServer secure([](std::string_view stem) { return AbHeadRule::makeHead(stem); }, "/assets", &certificates);
+    sources("game7", 2);
+    ASSERT_TRUE(secure.publish(src.str(), "game7", 2));
+    ASSERT_EQ(secure.folderUrl("game7").rfind("https://", 0), 0u);
+    for (bool trusted : {false, true}) {
+        engine::net::HttpClient::setExtraCaFile(trusted ? certificates.caFile() : "");
+        Watch w;
+        BundleUtr* u = updater("game7", 7, "0", "2", w);
+        u->rtBaseUrl = secure.folderUrl("game7");
+        u->startUt();
+        ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); })) << trusted;
+        EXPECT_EQ(w.results, (std::vector<int32_t>{trusted ? 1 : 0})) << trusted;
+        EXPECT_EQ(fs::exists(local("game7") + "/version.txt"), trusted);
+    }
+    engine::net::HttpClient::setExtraCaFile("");
+}
+
+TEST_F(BundleUtrTest, ScriptsDriveAnUpdater) {
+    registerPexaBase5Bindings();
+    publish("game7", 2);
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    lua->setGlobal("URL", engine::Value(server.folderUrl("game7")));
+    lua->setGlobal("LOCAL", engine::Value(local("game7")));
+    ASSERT_TRUE(lua->doString(R"(
+        results = ""
+        local u = BundleUtr.create()
+        u.rtBaseUrl = URL
+        u.localBasePath = LOCAL
+        u.intParam = 7
+        u.localVersion = "0"
+        u.rtVersion = "2"
+        u.onDded = function(r, self) results = results .. r .. ":" .. self.m_strFileName end
+        u:startUt()
+        listed = #BundleUtr.ddList
+    )"));
+    EXPECT_EQ(lua->global("listed").asInt(), 1);
+    ASSERT_TRUE(stepUntil([&] { return !lua->global("results").asString().empty(); }));
+    EXPECT_EQ(lua->global("results").asString(), "1:game7.ab");
+    auto infos = VersionDiffer::parseVersionFile(local("game7") + "/version.txt");
+    EXPECT_EQ(infos.size(), 3u);  // two bundles and the manifest
 }
 
 }  // namespace
