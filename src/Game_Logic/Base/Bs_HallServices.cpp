@@ -90,6 +90,8 @@ void Bs_HallServices::reset() {
     findGame = nullptr;
     lockScreen = nullptr;
     unlockScreen = nullptr;
+    gameVersions = nullptr;
+    checkLocalVersion = nullptr;
     unloadSoundBanks = nullptr;
     sendEventLog = nullptr;
     attributionEvent = nullptr;
