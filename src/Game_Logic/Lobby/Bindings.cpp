@@ -199,6 +199,7 @@ void bindLoaderAndHelpers() {
         .base<engine::Component>()
         .field("delayTime", &Lb_Delay::delayTime, reg::serialized)
         .method("DelayFunc", &Lb_Delay::DelayFunc, reg::message);
+    reg::Class<Lb_ResourceLoader>("Lb_ResourceLoader").base<engine::Component>();
     reg::Class<Lb_ScrollMove>("Lb_ScrollMove")
         .base<engine::Component>()
         .field("scrollRect", &Lb_ScrollMove::scrollRect, reg::serialized)
