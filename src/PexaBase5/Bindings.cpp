@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
@@ -19,6 +20,7 @@
 #include "SceneComponents.h"
 #include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
+#include "ClientKitBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
 #include "StringUtils.h"
@@ -237,10 +239,12 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    registerClientKitBindings();
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
     registerLoaderBindings();
+    registerBundleDdBindings();
     registerScriptHelperBindings();
 }
