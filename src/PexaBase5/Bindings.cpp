@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "GameRecorders/GameRecorderAdapter.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
@@ -239,4 +240,5 @@ void registerPexaBase5Bindings() {
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerGameRecorderBindings();
 }
