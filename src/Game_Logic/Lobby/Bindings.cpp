@@ -1,65 +1,200 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
-#include <string>
-
-#include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
-#include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgRecords.h"
-#include "Game_Logic/Lobby/Lb_GameEventInfo.h"
-#include "Game_Logic/Lobby/Lb_RecordSth.h"
+#include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Lobby/HttpMsg/Bindings.h"
+#include "Game_Logic/Lobby/Lb_GameLoader.h"
+#include "Game_Logic/Lobby/Lb_Records.h"
+#include "Game_Logic/Lobby/Lb_SDCdConf.h"
+#include "Game_Logic/Lobby/Lb_SceneHelpers.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace reg = engine::reg;
 
 namespace {
 
-void bindLobbyHttp() {
-    reg::Class<Lb_HttpMsgId>("Lb_HttpMsgId")
-        .constant("APP_OPEN_MSG", Lb_HttpMsgId::APP_OPEN_MSG)
-        .constant("APP_CHECK_VERSION_MSG", Lb_HttpMsgId::APP_CHECK_VERSION_MSG)
-        .constant("REFRESH_MY", Lb_HttpMsgId::REFRESH_MY)
-        .constant("BIND_FACEBOOK_MSG", Lb_HttpMsgId::BIND_FACEBOOK_MSG)
-        .constant("FUZHI_ORDER_MSG", Lb_HttpMsgId::FUZHI_ORDER_MSG)
-        .constant("FB_COLLECT_GT_MSG", Lb_HttpMsgId::FB_COLLECT_GT_MSG)
-        .constant("IOS_COMMENT_MSG", Lb_HttpMsgId::IOS_COMMENT_MSG)
-        .constant("INVITE_FB_MSG", Lb_HttpMsgId::INVITE_FB_MSG)
-        .constant("FB_SEND_GT_MSG", Lb_HttpMsgId::FB_SEND_GT_MSG)
-        .constant("FUCK_CONFIG_MSG", Lb_HttpMsgId::FUCK_CONFIG_MSG)
-        .constant("FUZHI_FINISH_MSG", Lb_HttpMsgId::FUZHI_FINISH_MSG)
-        .constant("LOBBY_EVENT_LOG_MSG", Lb_HttpMsgId::LOBBY_EVENT_LOG_MSG)
-        .constant("FOREST_USER_LOGIN215_MSG", Lb_HttpMsgId::FOREST_USER_LOGIN215_MSG)
-        .constant("RECEIVE_PRESENT_CODE_MSG", Lb_HttpMsgId::RECEIVE_PRESENT_CODE_MSG)
-        .constant("DAILY_LOGIN_AWARD", Lb_HttpMsgId::DAILY_LOGIN_AWARD)
-        .constant("MAC_EVENT_LOG_MSG", Lb_HttpMsgId::MAC_EVENT_LOG_MSG)
-        .constant("SHARE_RESULT_MSG", Lb_HttpMsgId::SHARE_RESULT_MSG)
-        .constant("IN_BOX_FETCH_MSG", Lb_HttpMsgId::IN_BOX_FETCH_MSG)
-        .constant("IN_BOX_READ_MSG", Lb_HttpMsgId::IN_BOX_READ_MSG)
-        .constant("USER_FEED_BACK_MSG", Lb_HttpMsgId::USER_FEED_BACK_MSG)
-        .constant("SEND_FACEBOOK_INFO", Lb_HttpMsgId::SEND_FACEBOOK_INFO)
-        .constant("FACEBOOK_SHARE_OK", Lb_HttpMsgId::FACEBOOK_SHARE_OK)
-        .constant("RECORD_STH_MSG", Lb_HttpMsgId::RECORD_STH_MSG)
-        .constant("FOREST_MAC_GAME_STATE", Lb_HttpMsgId::FOREST_MAC_GAME_STATE)
-        .constant("FOREST_USER_GAME_STATE", Lb_HttpMsgId::FOREST_USER_GAME_STATE)
-        .constant("FOREST_CHANGE_NICKNAME_AND_SEX", Lb_HttpMsgId::FOREST_CHANGE_NICKNAME_AND_SEX)
-        .constant("FOREST_EG_CONFIG", Lb_HttpMsgId::FOREST_EG_CONFIG)
-        .constant("DAILY_LOGIN_AWARD_CONFIG", Lb_HttpMsgId::DAILY_LOGIN_AWARD_CONFIG)
-        .constant("GET_PY_LIST_MSG", Lb_HttpMsgId::GET_PY_LIST_MSG)
-        .constant("GET_WLAN_INFO_MSG", Lb_HttpMsgId::GET_WLAN_INFO_MSG)
-        .constant("GET_RANK_INFO_MSG", Lb_HttpMsgId::GET_RANK_INFO_MSG)
-        .constant("GAME_EVENT_INFO_MSG", Lb_HttpMsgId::GAME_EVENT_INFO_MSG)
-        .constant("APPFLYER_ADVERTISE_MAC_MSG", Lb_HttpMsgId::APPFLYER_ADVERTISE_MAC_MSG);
-    reg::Class<Lb_GameEventInfo>("Lb_GameEventInfo")
-        .staticMethod("sendGameEventInfo", [](const std::string& eventName, const std::string& ilOrder, double ilAmount) {
-            Lb_GameEventInfo::sendGameEventInfo(eventName, ilOrder, ilAmount);
-        });
-    reg::Class<Lb_RecordSth>("Lb_RecordSth")
-        .staticMethod("sendRecordLog", [](int32_t userId, int32_t recordType, const std::string& recordDetail) {
-            Lb_RecordSth::sendRecordLog(userId, recordType, recordDetail);
-        });
+constexpr const char* kDatePattern = "yyyy-MM-dd HH:mm:ss";
+
+// Dates cross as "yyyy-MM-dd HH:mm:ss" texts.
+template <engine::DateTime Lb_UserInfo::*M>
+auto dateProp() {
+    return std::pair{[](const Lb_UserInfo& u) { return (u.*M).toString(kDatePattern); },
+                     [](Lb_UserInfo& u, const std::string& s) { u.*M = Lb_UserInfo::convertToDateTime(s); }};
+}
+
+void bindUserInfo() {
+    reg::Class<BackInfo>("BackInfo")
+        .ctor<>()
+        .field("iStartTime", &BackInfo::iStartTime)
+        .field("iNowDay", &BackInfo::iNowDay)
+        .field("iSeverTime", &BackInfo::iSeverTime)
+        .field("iBuyState", &BackInfo::iBuyState);
+    reg::Class<RankAward>("RankAward")
+        .ctor<>()
+        .field("period", &RankAward::period)
+        .field("rank", &RankAward::rank)
+        .field("award", &RankAward::award);
+
+    using U = Lb_UserInfo;
+    auto [lastIlGet, lastIlSet] = dateProp<&U::lastIlTime>();
+    auto [regGet, regSet] = dateProp<&U::regDate>();
+    auto [lastGtGet, lastGtSet] = dateProp<&U::lastGtTime>();
+    auto [lastCbGet, lastCbSet] = dateProp<&U::lastCBTime>();
+    reg::Class<U>("Lb_UserInfo")
+        .ctor<>()
+        .field("sOpenId", &U::sOpenId)
+        .field("sOpenPass", &U::sOpenPass)
+        .field("iLoginType", &U::iLoginType)
+        .field("sUserName", &U::sUserName)
+        .field("sUserAccount", &U::sUserAccount)
+        .field("sNickName", &U::sNickName)
+        .field("iUserId", &U::iUserId)
+        .field("sUserToken", &U::sUserToken)
+        .field("iMy", &U::iMy)
+        .field("iDiamond", &U::iDiamond)
+        .field("iBkMy", &U::iBkMy)
+        .field("iSilverBox", &U::iSilverBox)
+        .field("iGoldBox", &U::iGoldBox)
+        .field("iVipType", &U::iVipType)
+        .field("iSilverMy", &U::iSilverMy)
+        .field("bBackInfo", &U::bBackInfo)
+        .field("iHisVipMax", &U::iHisVipMax)
+        .field("m_iExp", &U::m_iExp)
+        .field("iExp", &U::iExp)
+        .field("iTotalExp", &U::iTotalExp)
+        .field("iLevel", &U::iLevel)
+        .field("iLevelUpReward", &U::iLevelUpReward)
+        .field("iSex", &U::iSex)
+        .field("iShowId", &U::iShowId)
+        .field("iFlag", &U::iFlag)
+        .field("iIlCount", &U::iIlCount)
+        .field("iIlNum", &U::iIlNum)
+        .prop("lastIlTime", lastIlGet, lastIlSet)
+        .field("iFirstFuzhiFlag", &U::iFirstFuzhiFlag)
+        .field("iTimeZone", &U::iTimeZone)
+        .field("iAccountType", &U::iAccountType)
+        .field("iShareFlag", &U::iShareFlag)
+        .prop("regDate", regGet, regSet)
+        .field("bShowFirstSale", &U::bShowFirstSale)
+        .field("totalPlayNum", &U::totalPlayNum)
+        .field("dayBalance", &U::dayBalance)
+        .field("hisMaxMy", &U::hisMaxMy)
+        .field("like", &U::like)
+        .field("dislike", &U::dislike)
+        .field("dayGtMy", &U::dayGtMy)
+        .field("dayGtCount", &U::dayGtCount)
+        .field("dayRecvCount", &U::dayRecvCount)
+        .prop("lastGtTime", lastGtGet, lastGtSet)
+        .field("frozenMy", &U::frozenMy)
+        .field("choseMachineId", &U::choseMachineId)
+        .field("roomId", &U::roomId)
+        .field("keepTime", &U::keepTime)
+        .field("iClickSavePlay", &U::iClickSavePlay)
+        .field("iLastVenueId", &U::iLastVenueId)
+        .field("iLastGameId", &U::iLastGameId)
+        .field("iLastRoomId", &U::iLastRoomId)
+        .field("iLastTableId", &U::iLastTableId)
+        .field("iLastSitId", &U::iLastSitId)
+        .field("iTableSecret", &U::iTableSecret)
+        .field("lAliveTime", &U::lAliveTime)
+        .field("lKeepTime", &U::lKeepTime)
+        .field("phoneNum", &U::phoneNum)
+        .field("phoneCode", &U::phoneCode)
+        .field("freeVipMy", &U::freeVipMy)
+        .field("bClickSelfHead", &U::bClickSelfHead)
+        .field("strSignWords", &U::strSignWords)
+        .field("allowanceCount", &U::allowanceCount)
+        .field("userGameInfo", &U::userGameInfo)
+        .field("pddNow", &U::pddNow)
+        .field("pddPool", &U::pddPool)
+        .field("pddNeed", &U::pddNeed)
+        .field("gfkEndTime", &U::gfkEndTime)
+        .field("fuzhiMonthAgo", &U::fuzhiMonthAgo)
+        .field("betMonthAgo", &U::betMonthAgo)
+        .prop("lastCBTime", lastCbGet, lastCbSet)
+        .field("refuzhiCount", &U::refuzhiCount)
+        .field("refuzhiAmount", &U::refuzhiAmount)
+        .field("hisMaxSilverMy", &U::hisMaxSilverMy)
+        .field("sEmail", &U::sEmail)
+        .field("iSuperVipState", &U::iSuperVipState)
+        .prop("hasTransPwd", &U::hasTransPwd)
+        .prop("IsCommentOn", &U::IsCommentOn)
+        .prop("IsOldAccount", &U::IsOldAccount)
+        .prop("isBindFacebook", &U::isBindFacebook)
+        .prop("isTransDisabled", &U::isTransDisabled)
+        .prop("isBindApple", &U::isBindApple)
+        .prop("isBindLine", &U::isBindLine)
+        .prop("IsSurveyed", &U::IsSurveyed)
+        .prop("hasFirstPackage", &U::hasFirstPackage)
+        .prop("totalPointFuzhi", [](U& u) { return u.totalPointFuzhi(); })
+        .prop("totalPointBet", [](U& u) { return u.totalPointBet(); })
+        .prop("totalPointFuzhiEnd", [](U& u) { return u.totalPointFuzhiEnd(); })
+        .prop("totalPointBetEnd", [](U& u) { return u.totalPointBetEnd(); })
+        .prop("iVipLevel", [](U& u) { return u.iVipLevel(); })
+        .prop("iNextMonthVipLevel", [](U& u) { return u.iNextMonthVipLevel(); })
+        .method("parseFromJson", &U::parseFromJson)
+        .method("checkCrossMonth", &U::checkCrossMonth)
+        .method("calcKeepPoints", &U::calcKeepPoints)
+        .method("addPointFuzhi", &U::addPointFuzhi)
+        .method("addPointBet", &U::addPointBet)
+        .staticMethod("convertToDateTime",
+                      [](const std::string& s) { return Lb_UserInfo::convertToDateTime(s).toString(kDatePattern); });
+}
+
+void bindLoaderAndHelpers() {
+    reg::Enum<Lb_GameLoader::LEVEL>("Lb_GameLoader.LEVEL")
+        .value("NULL", Lb_GameLoader::NULL_)
+        .value("START_UI", Lb_GameLoader::START_UI)
+        .value("LOBBY", Lb_GameLoader::LOBBY)
+        .value("GAME", Lb_GameLoader::GAME);
+    reg::Class<Lb_GameLoader>("Lb_GameLoader")
+        .staticField("m_eLevel", &Lb_GameLoader::m_eLevel)
+        .staticMethod("registerGameLoader",
+                      [](int32_t id, Lb_GameLoader::GameLoaderFun f) { Lb_GameLoader::registerGameLoader(id, std::move(f)); })
+        .staticMethod("loadGame", [](int32_t id) { Lb_GameLoader::loadGame(id); })
+        .staticMethod("changeGameId", [](int32_t id) { Lb_GameLoader::changeGameId(id); })
+        .staticMethod("returnToLobbyTmp", [] { Lb_GameLoader::returnToLobbyTmp(); })
+        .staticMethod("Logout", [] { Lb_GameLoader::Logout(); })
+        .staticMethod("returnToLobby", [] { Lb_GameLoader::returnToLobby(); })
+        .staticMethod("returnToLobbyShop", [] { Lb_GameLoader::returnToLobbyShop(); })
+        .staticMethod("returnToLobbyGame", [](int32_t id) { Lb_GameLoader::returnToLobbyGame(id); })
+        .staticMethod("setGuildFlag", [](bool b) { Lb_GameLoader::setGuildFlag(b); })
+        .staticMethod("getLevel", [] { return Lb_GameLoader::getLevel(); });
+    reg::Class<Lb_GameInfo>("Lb_GameInfo").staticMethod("getNameByGameId", [](int32_t id) {
+        return Lb_GameInfo::getNameByGameId(id);
+    });
+
+    reg::Class<Lb_SDCdConf>("Lb_SDCdConf")
+        .ctor<std::string>()
+        .field("m_strFileName", &Lb_SDCdConf::m_strFileName, reg::readOnly)
+        .method("GetString", &Lb_SDCdConf::GetString)
+        .method("GetInt", &Lb_SDCdConf::GetInt)
+        .method("GetFloat", &Lb_SDCdConf::GetFloat)
+        .method("SetString", &Lb_SDCdConf::SetString)
+        .method("SetInt", &Lb_SDCdConf::SetInt)
+        .method("FlushConf", &Lb_SDCdConf::FlushConf);
+
+    reg::Class<Lb_Delay>("Lb_Delay")
+        .base<engine::Component>()
+        .field("delayTime", &Lb_Delay::delayTime, reg::serialized)
+        .method("DelayFunc", &Lb_Delay::DelayFunc, reg::message);
+    reg::Class<Lb_ScrollMove>("Lb_ScrollMove")
+        .base<engine::Component>()
+        .field("scrollRect", &Lb_ScrollMove::scrollRect, reg::serialized)
+        .field("background", &Lb_ScrollMove::background, reg::serialized)
+        .field("distance", &Lb_ScrollMove::distance, reg::serialized)
+        .field("lastx", &Lb_ScrollMove::lastx);
 }
 
 }  // namespace
 
 void registerLobbyBindings() {
-    reg::runOnce("Game_Logic.Lobby", [] { bindLobbyHttp(); });
-    registerLobbyHttpRecordBindings();
+    registerHallBaseBindings();
+    reg::runOnce("Game_Logic.Lobby", [] {
+        bindUserInfo();
+        bindLoaderAndHelpers();
+    });
+    registerLobbyHttpBindings();
 }

@@ -1,4 +1,4 @@
 #pragma once
-// Registers the lobby's script surface: its HTTP message types and records,
-// the game-event and record senders (once per process).
+// Registers the lobby's script surface (once per process), with the hall
+// frame's beneath it.
 void registerLobbyBindings();
