@@ -13,6 +13,7 @@
 #include "DebugTools.h"
 #include "HttpBindings.h"
 #include "GameRecorders/GameRecorderAdapter.h"
+#include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
 #include "RecordBindings.h"
@@ -241,4 +242,5 @@ void registerPexaBase5Bindings() {
     registerSceneComponentBindings();
     registerSoundBindings();
     registerGameRecorderBindings();
+    registerLoaderBindings();
 }

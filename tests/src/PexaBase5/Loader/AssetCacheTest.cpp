@@ -1,0 +1,127 @@
+#include "PexaBase5/Loader/AssetCache.h"
+
+#include <vector>
+
+#include "LoaderFixture.h"
+#include "PexaBase5/Bindings.h"
+#include "PexaBase5/Loader/AssetCacheItem.h"
+#include "engine/lua/LuaHost.h"
+
+namespace fs = std::filesystem;
+using engine::AssetPtr;
+
+namespace {
+
+std::string textOf(const AssetPtr& a) {
+    auto t = std::dynamic_pointer_cast<engine::TextAsset>(a);
+    return t ? t->text() : "<none>";
+}
+
+class AssetCacheTest : public LoaderFixture {
+protected:
+    void SetUp() override {
+        LoaderFixture::SetUp();
+        source("lobby/common/bundle.json", "{}");
+        source("lobby/common/welcome.txt", "from bundle");
+        source("lobby/common/icons.texture.json", R"({"width": 4, "height": 2})");
+        pack("lobby");
+        resource("lobby/common@welcome.txt", "from resources");
+        resource("lobby/only/builtin@note.txt", "built-in note");
+        resource("lobby/pic.texture.json", R"({"width": 8, "height": 8})");
+        cache = AssetCache::Instance();
+    }
+    AssetCache* cache = nullptr;
+};
+
+TEST_F(AssetCacheTest, PathsAreNormalisedBeforeAnyLookup) {
+    EXPECT_EQ(AssetCache::normalise("LOBBY/Common\\x"), "lobby/common/x");
+    AssetPtr normal = cache->GetAssetSync("lobby/common@welcome");
+    EXPECT_EQ(textOf(normal), "from bundle");
+    for (const char* path : {"LOBBY/Common@Welcome", "lobby\\common@welcome", "Lobby\\COMMON@welcome"})
+        EXPECT_EQ(cache->GetAssetSync(path), normal) << path;
+    EXPECT_EQ(cache->getAssetLoader()->loadedPaths(), (std::vector<std::string>{"lobby/common.ab"}));
+}
+
+TEST_F(AssetCacheTest, MissingBundleFallsBackToBuiltInResourcesBothWays) {
+    EXPECT_EQ(textOf(cache->GetAssetSync("lobby/only/builtin@note")), "built-in note");
+    std::vector<std::string> got;
+    cache->GetAssetAsync("Lobby/Only/Builtin@Note", [&](AssetPtr a) { got.push_back(textOf(a)); });
+    cache->GetAssetAsync("lobby/nowhere@thing", [&](AssetPtr a) { got.push_back(textOf(a)); });
+    frames(6);
+    EXPECT_EQ(got, (std::vector<std::string>{"built-in note", "<none>"}));
+}
+
+TEST_F(AssetCacheTest, TextureRuleTakesATextureOrTheFirstTextureOfAList) {
+    auto texture = std::make_shared<engine::Texture>("t", 2, 2);
+    auto sprite = std::make_shared<engine::Sprite>("s", texture, engine::AssetRect{0, 0, 1, 1});
+    auto text = std::make_shared<engine::TextAsset>("x", engine::ByteBuffer{});
+    EXPECT_EQ(AssetCache::textureOf(texture), texture);
+    EXPECT_EQ(AssetCache::textureOf(std::make_shared<AssetList>(std::vector<AssetPtr>{sprite, texture})), texture);
+    EXPECT_EQ(AssetCache::textureOf(std::make_shared<AssetList>(std::vector<AssetPtr>{sprite, text})), nullptr);
+    EXPECT_EQ(AssetCache::textureOf(text), nullptr);
+    EXPECT_EQ(AssetCache::textureOf(nullptr), nullptr);
+
+    EXPECT_EQ(cache->GetTextureSync("lobby/common")->width(), 4);  // the bundle's first asset
+    EXPECT_EQ(cache->GetTextureSync("lobby/common@welcome"), nullptr);
+    int calls = 0;
+    std::shared_ptr<engine::Texture> got = texture;
+    cache->GetTextureAsync("lobby/missing@pic", [&](std::shared_ptr<engine::Texture> t) {
+        ++calls;
+        got = t;
+    });
+    std::shared_ptr<engine::Texture> fromList;
+    cache->GetTextureAsync("lobby/common", [&](std::shared_ptr<engine::Texture> t) { fromList = t; });
+    frames(6);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(got, nullptr);
+    ASSERT_NE(fromList, nullptr);
+    EXPECT_EQ(fromList->height(), 2);
+}
+
+TEST_F(AssetCacheTest, WithBundleModeOffNoBundleOpens) {
+    AssetCache::setUseAssetBundle(false);
+    EXPECT_EQ(textOf(cache->GetAssetSync("lobby/common@welcome")), "from resources");
+    std::string async;
+    cache->GetAssetAsync("lobby/common@welcome", [&](AssetPtr a) { async = textOf(a); });
+    frames(4);
+    EXPECT_EQ(async, "from resources");
+    EXPECT_TRUE(cache->getAssetLoader()->loadedPaths().empty());
+    EXPECT_TRUE(engine::Bundle::loadedBundles().empty());
+}
+
+TEST_F(AssetCacheTest, HallStepsAndTextHookReachTheCache) {
+    EXPECT_EQ(Bs_HallServices::loadTextAsset("lobby/common@welcome"), std::optional<std::string>("from bundle"));
+    EXPECT_TRUE(Bs_HallServices::isBundleChecked("lobby/common@welcome"));
+    EXPECT_TRUE(Bs_HallServices::isBundleChecked("lobby/only/builtin@note"));
+    Bs_HallServices::runStep(Bs_HallServices::kAssetCacheClear);
+    EXPECT_TRUE(cache->getAssetLoader()->loadedPaths().empty());
+    {
+        std::ofstream f(bundleFile("lobby/common.ab"), std::ios::app | std::ios::binary);
+        f << "tampered";
+    }
+    EXPECT_FALSE(Bs_HallServices::isBundleChecked("lobby/common@welcome"));
+    // The tampered bundle is refused, so the built-in copy serves.
+    EXPECT_EQ(textOf(cache->GetAssetSync("lobby/common@welcome")), "from resources");
+}
+
+TEST_F(AssetCacheTest, ScriptsReachCacheAndLoader) {
+    registerPexaBase5Bindings();
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    write(storage / "outside.txt", "keep");
+    ASSERT_TRUE(lua->doString(R"(
+        local c = AssetCache.Instance
+        seen = c:GetAssetSync("LOBBY/COMMON@WELCOME").text
+        AssetLoader.deleteFile("../outside.txt")
+        local ok, bundle, asset = AssetLoader.getBundlePathAndAssetName("lobby/a/b@c")
+        split = tostring(ok) .. " " .. bundle .. " " .. asset
+        c:GetAssetAsync("lobby/common", function(a) whole = a.Length end)
+    )"));
+    frames(4);
+    EXPECT_EQ(lua->global("seen").asString(), "from bundle");
+    EXPECT_EQ(lua->global("split").asString(), "true lobby/a/b.ab b@c");
+    EXPECT_EQ(lua->global("whole").asInt(), 2);
+    EXPECT_TRUE(fs::exists(storage / "outside.txt"));
+}
+
+}  // namespace
