@@ -15,6 +15,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
@@ -135,6 +136,7 @@ TEST(LobbyHttpRecords, WebKeyBytesAreTheSigningKeyBuiltOnce) {
 class LobbyJsonTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LogManager::getInst()->resetRates();  // log lines are asserted
         installFacts();
         AppInfo::iUserId = 1001;
     }

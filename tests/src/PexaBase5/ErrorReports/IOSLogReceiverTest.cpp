@@ -26,6 +26,7 @@ constexpr int64_t kSecond = 10000000;
 class IOSLogReceiverTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LogManager::getInst()->resetRates();  // log lines are asserted
         IOSLogReceiver::resetState();
         IOSLogReceiver::SetHostErrorSendClose(0);
         IOSLogReceiver::setClock([this] { return now; });

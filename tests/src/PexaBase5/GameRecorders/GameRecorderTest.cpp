@@ -7,6 +7,7 @@
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -49,6 +50,7 @@ RecordGameStateResDef resOf(int32_t rt, std::array<int32_t, 8> now) {
 class GameRecorderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        LogManager::getInst()->resetRates();  // log lines are asserted
         engine::Platform::reset().setSandbox(sandbox.path());
         engine::appPrefs().deleteAll();
         rec.setHttpSender(&sender);
