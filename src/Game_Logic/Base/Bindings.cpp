@@ -7,11 +7,13 @@
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "Game_Logic/Base/HallDataBindings.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
 #include "Game_Logic/Base/Ol/Ol_Loader.h"
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
+#include "Game_Logic/Base/PresentationBindings.h"
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/NetBindings.h"
@@ -191,10 +193,12 @@ void bindScriptGames() {
 void registerHallBaseBindings() {
     registerPexaBase5Bindings();
     RegisterNetBindings();
+    registerHallPresentationBindings();
     reg::runOnce("Game_Logic.Base", [] {
         bindLuaHost();
         bindLoaders();
         bindScriptGames();
         Lb_SceneReflect::registerScene();
     });
+    registerHallDataBindings();
 }
