@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "BundleDd/TransferBindings.h"
 #include "GameRecorders/GameRecorderAdapter.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
@@ -243,6 +244,7 @@ void registerPexaBase5Bindings() {
     registerSceneComponentBindings();
     registerSoundBindings();
     registerGameRecorderBindings();
+    registerFileTransferBindings();
     registerLoaderBindings();
     registerScriptHelperBindings();
 }

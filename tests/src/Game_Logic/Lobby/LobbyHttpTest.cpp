@@ -19,6 +19,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
 #include "support/Wait.h"
 
@@ -171,26 +172,6 @@ TEST(LobbyHttpFacts, VersionNumberOfTheAppText) {
     }
 }
 
-// The hall peer: hex in the query after "d=", a 16-byte head, then the JSON.
-struct HallPeer {
-    std::mutex mutex;
-    std::vector<std::pair<int32_t, std::string>> messages;  // type, body
-    HttpReply operator()(const HttpRequestRecord& r) {
-        std::string m;
-        const std::string hex = r.query.substr(2);
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) m += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-        int32_t type = 0;
-        for (int i = 3; i >= 0; --i) type = int32_t((uint32_t(type) << 8) | uint8_t(m[4 + size_t(i)]));
-        std::lock_guard lock(mutex);
-        messages.emplace_back(type, m.substr(16));
-        return HttpReply::text("");
-    }
-    size_t count() {
-        std::lock_guard lock(mutex);
-        return messages.size();
-    }
-};
-
 class LobbyEventSendTest : public LobbyJsonTest {
 protected:
     void SetUp() override {
@@ -198,7 +179,7 @@ protected:
         CAsyncTcpClient::s_iConnectSettleMs = 0;
         CHttpRequest::ResetFailCounts();
         Lb_EventLog::s_fLastLuaClosedLog = -100.0f;
-        server.route("*", "/hall", [this](const HttpRequestRecord& r) { return peer(r); });
+        peer.attach(server, "/hall");
     }
     void TearDown() override {
         CAsyncTcpClient::s_iConnectSettleMs = 500;
@@ -217,15 +198,15 @@ protected:
     }
     engine::EngineHost host;
     HttpServer server;
-    HallPeer peer;
+    HallMessagePeer peer;
 };
 
 TEST_F(LobbyEventSendTest, EventReachesTheHallAsType40977) {
     Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
     Lb_EventLog::sendEventLog(1, 100, "0:2:30");
     ASSERT_TRUE(settle(1));
-    EXPECT_EQ(peer.messages[0].first, 40977);
-    EXPECT_EQ(peer.messages[0].second,
+    EXPECT_EQ(peer.messages()[0].type, 40977);
+    EXPECT_EQ(peer.messages()[0].body,
               R"({"user_id":1001,"agent_id":7,"version":125,"event_pos":1,"event_type":100,"event_detail":"0:2:30"})");
 }
 
@@ -236,7 +217,7 @@ TEST_F(LobbyEventSendTest, LuaClosedReportsAreHeldBackForFiveSeconds) {
     };
     for (const Case& c : {Case{4.9, 1}, Case{5.0, 2}}) {
         SCOPED_TRACE(c.gap);
-        peer.messages.clear();
+        peer.clear();
         Lb_EventLog::s_fLastLuaClosedLog = -100.0f;
         Lb_EventLog::sendLuaClosedCallbackLog();  // not ready: no address yet, the window stays
         EXPECT_EQ(Lb_EventLog::s_fLastLuaClosedLog, -100.0f);
@@ -246,11 +227,12 @@ TEST_F(LobbyEventSendTest, LuaClosedReportsAreHeldBackForFiveSeconds) {
         host.manualClock().advance(c.gap);
         Lb_EventLog::sendLuaClosedCallbackLog();
         ASSERT_TRUE(settle(c.sent));
-        EXPECT_EQ(peer.messages[0].first, 40977);
-        EXPECT_NE(peer.messages[0].second.find("\"event_type\":391,\"event_detail\":\"550|" +
+        const HallMessage first = peer.messages()[0];
+        EXPECT_EQ(first.type, 40977);
+        EXPECT_NE(first.body.find("\"event_type\":391,\"event_detail\":\"550|" +
                                                engine::Scenes::activeName() + "\""),
                   std::string::npos)
-            << peer.messages[0].second;
+            << first.body;
         engine::destroyNow(Bs_GlobalHttpLogic::getInst()->sceneObject());
     }
 }

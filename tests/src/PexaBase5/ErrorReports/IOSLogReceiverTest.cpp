@@ -13,6 +13,7 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
 #include "support/Wait.h"
 
@@ -133,32 +134,14 @@ TEST_F(IOSLogReceiverTest, TheSendingThreadIsIgnoredButOtherThreadsAreNot) {
     EXPECT_EQ(drain(), std::vector<std::string>{"Host traceback\n[Error] from a worker"});
 }
 
-// The hall peer: hex after "d=", a 16-byte head, then the event JSON.
-struct HallPeer {
-    std::mutex mutex;
-    std::vector<std::string> bodies;
-    HttpReply operator()(const HttpRequestRecord& r) {
-        std::string m;
-        const std::string hex = r.query.substr(2);
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) m += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-        std::lock_guard lock(mutex);
-        bodies.push_back(m.substr(16));
-        return HttpReply::text("");
-    }
-    size_t count() {
-        std::lock_guard lock(mutex);
-        return bodies.size();
-    }
-};
-
 TEST_F(IOSLogReceiverTest, ReportsWaitForTheHallThenGoOutOnePerFrameOldestFirst) {
     CAsyncTcpClient::s_iConnectSettleMs = 0;
     CHttpRequest::ResetFailCounts();
     {
         engine::EngineHost host;
         HttpServer server;
-        HallPeer peer;
-        server.route("*", "/hall", [&](const HttpRequestRecord& r) { return peer(r); });
+        HallMessagePeer peer;
+        peer.attach(server, "/hall");
         IOSLogReceiver::Initialize();
         IOSLogReceiver::Initialize();
         ASSERT_NE(IOSLogReceiver::_instance.get(), nullptr);
@@ -176,11 +159,12 @@ TEST_F(IOSLogReceiverTest, ReportsWaitForTheHallThenGoOutOnePerFrameOldestFirst)
             host.step(0.02);
             return peer.count() == 20;
         }, Ms(8000)));
-        std::lock_guard lock(peer.mutex);
-        ASSERT_FALSE(peer.bodies.empty());
+        const std::vector<HallMessage> sent = peer.messages();
+        ASSERT_FALSE(sent.empty());
         // Requests in flight together may arrive in any order; the 20 newest all do.
         std::set<int> faults;
-        for (const std::string& body : peer.bodies) {
+        for (const HallMessage& m : sent) {
+            const std::string& body = m.body;
             const std::string head = "\"event_type\":234,\"event_detail\":\"Host traceback\\n[Error] fault ";
             size_t at = body.find(head);
             ASSERT_NE(at, std::string::npos) << body;

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
@@ -160,25 +161,6 @@ TEST(GameRecorderAdapterHandlers, DropRemovesOnlyTheHandlerGiven) {
     EXPECT_EQ(adapter->m_httpMsgHandler.count(7), 0u);
 }
 
-// The recorder's peer: hex after "d=", a 16-byte head, the record; replies in hex.
-struct RecorderPeer {
-    std::mutex mutex;
-    std::vector<std::string> messages;
-    HttpReply operator()(const HttpRequestRecord& r) {
-        std::string m;
-        const std::string hex = r.query.substr(2);
-        for (size_t i = 0; i + 1 < hex.size(); i += 2) m += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-        {
-            std::lock_guard lock(mutex);
-            messages.push_back(m);
-        }
-        // iRt 0, then the states the server keeps: 5 in state 0.
-        std::string reply = "00000000" "05000000";
-        for (int i = 0; i < 7; ++i) reply += "00000000";
-        return HttpReply::text(reply);
-    }
-};
-
 TEST(GameRecorderAdapterLoopback, RiseTravelsAndTheReplyIsStored) {
     TempDir sandbox{"recorder_net"};
     engine::Platform::reset().setSandbox(sandbox.path());
@@ -188,8 +170,11 @@ TEST(GameRecorderAdapterLoopback, RiseTravelsAndTheReplyIsStored) {
     {
         engine::EngineHost host;
         HttpServer server;
-        RecorderPeer peer;
-        server.route("*", "/rec", [&](const HttpRequestRecord& r) { return peer(r); });
+        HallMessagePeer peer;
+        peer.attach(server, "/rec");
+        Bytes reply;  // accepted; the server keeps 5 in state 0
+        for (int32_t v : {0, 5, 0, 0, 0, 0, 0, 0, 0}) le32(reply, v);
+        peer.setReply(std::string(reply.begin(), reply.end()));
         GameRecorderAdapter* adapter = GameRecorderAdapter::sharedInst();
         EXPECT_TRUE(adapter->m_bReleaseMode);
         adapter->setReleaseUrl(server.url("/rec?d="));
@@ -200,12 +185,11 @@ TEST(GameRecorderAdapterLoopback, RiseTravelsAndTheReplyIsStored) {
             host.step(0.25);
             return engine::appPrefs().getInt("_rmac_0_0") == 5;
         }, Ms(5000)));
-        std::lock_guard lock(peer.mutex);
-        ASSERT_EQ(peer.messages.size(), 1u);
-        const std::string& m = peer.messages[0];
-        ASSERT_EQ(m.size(), 16u + 84u);
-        EXPECT_EQ(uint8_t(m[4]) | (uint8_t(m[5]) << 8), 41104);
-        EXPECT_EQ(m.substr(16 + 44, 3), "dev");
+        const std::vector<HallMessage> sent = peer.messages();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, 41104);
+        ASSERT_EQ(sent[0].body.size(), 84u);
+        EXPECT_EQ(sent[0].body.substr(44, 3), "dev");
         EXPECT_FALSE(rec->recordByMac(STATE_FIELD0, 5));
     }
     CAsyncTcpClient::s_iConnectSettleMs = 500;
