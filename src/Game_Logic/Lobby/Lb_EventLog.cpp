@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
 #include "Game_Logic/Lobby/Lb_HttpFacts.h"
@@ -41,10 +42,17 @@ void Lb_EventLog::sendEventLog(int32_t eventPos, int32_t eventType, const std::s
     sendJsonMsg(Lb_HttpMsgId::LOBBY_EVENT_LOG_MSG, buildEventJson(eventPos, eventType, eventDetail));
 }
 
+void Lb_EventLog::installAsHallReporter() {
+    Bs_HallServices::sendEventLog = [](int32_t pos, int32_t type, const std::string& detail) {
+        sendEventLog(pos, type, detail);
+    };
+}
+
 void Lb_EventLog::sendLuaClosedCallbackLog() {
     try {
-        const float now = engine::Time::realtimeSinceStartup();
-        if (now - s_fLastLuaClosedLog < fLuaClosedLogGap || !Bs_GlobalHttpLogic::IsReadyForSend()) return;
+        const double now = engine::Time::realtimeSinceStartupAsDouble();
+        // The clock counts nanoseconds; the slack keeps exactly 5 s from reading as 4.999...
+        if (now - s_fLastLuaClosedLog < double(fLuaClosedLogGap) - 1e-9 || !Bs_GlobalHttpLogic::IsReadyForSend()) return;
         s_fLastLuaClosedLog = now;
         sendEventLog(0, EVENT_LUA_CLOSED_CALLBACK,
                      std::to_string(AppInfo::iGameId) + "|" + engine::Scenes::activeName());

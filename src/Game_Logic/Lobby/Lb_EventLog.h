@@ -11,11 +11,14 @@ class Lb_EventLog {
 public:
     static constexpr int32_t EVENT_LUA_CLOSED_CALLBACK = 391;
     static constexpr float fLuaClosedLogGap = 5.0f;
-    // Real seconds since start-up of the last lua-closed report.
-    static inline float s_fLastLuaClosedLog = -100.0f;
+    // Real seconds since start-up of the last lua-closed report (double: a
+    // float loses the 5 s boundary once the app has run a while).
+    static inline double s_fLastLuaClosedLog = -100.0;
 
     static void sendEventLog(int32_t eventPos, int32_t eventType, const std::string& eventDetail);
     static void sendLuaClosedCallbackLog();
+    // Makes this the hall's user-event reporter (the hall frame's reports hook).
+    static void installAsHallReporter();
 
     // The JSON body of 40977, keys in wire order.
     static std::string buildEventJson(int32_t eventPos, int32_t eventType, const std::string& eventDetail);

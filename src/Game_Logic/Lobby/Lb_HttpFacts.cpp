@@ -1,26 +1,40 @@
 #include "Game_Logic/Lobby/Lb_HttpFacts.h"
 
-#include <cmath>
-#include <cstdlib>
+#include <exception>
+#include <string>
 
+#include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/AppInfo.h"
-#include "engine/platform/Platform.h"
+#include "PexaBase5/LogManager.h"
+#include "PexaBase5/PlatformApi/PlatformAPI.h"
 
 namespace {
 
 Lb_HttpFacts defaults() {
     Lb_HttpFacts f;
-    f.userId = [] { return AppInfo::iUserId; };
-    f.agentId = [] { return AppInfo::iAgentId; };
-    f.appVersion = [] { return engine::Platform::current().app.version; };
-    f.appVerNum = [] { return Lb_HttpFacts::verNumOf(engine::Platform::current().app.version); };
-    f.deviceId = [] { return std::string(); };
-    f.osName = [] { return engine::Platform::current().app.platform; };
-    f.countryCode = [] { return std::string(); };
-    f.deviceLanguage = [] { return std::string(); };
-    f.deviceBrand = [] { return std::string(); };
-    f.deviceModel = [] { return std::string(); };
-    f.emulatorValue = [] { return 0; };
+    f.userId = [] {
+        Bs_GlobalData* data = Bs_GlobalData::current();
+        return data && data->userInfo ? data->userInfo->iUserId : AppInfo::iUserId;
+    };
+    f.agentId = [] { return Bs_AgentConf::getInst()->m_iAgentID; };
+    f.appVerNum = [] {
+        try {
+            return Bs_GlobalData::current()->getAppVerNum();
+        } catch (const std::exception& e) {
+            LogManager::getInst()->LogError(std::string("app version number: ") + e.what());
+            return 0;
+        }
+    };
+    f.appVersion = [] { return PlatformAPI::GetSelfAppVersion(); };
+    f.deviceId = [] { return PlatformAPI::GetMacAddress(); };
+    f.osName = [] { return PlatformAPI::GetOsName(); };
+    f.countryCode = [] { return PlatformAPI::getCountryCode(); };
+    f.deviceLanguage = [] { return PlatformAPI::getDeviceLanguage(); };
+    f.deviceBrand = [] { return PlatformAPI::getDeviceBrand(); };
+    f.deviceModel = [] { return std::string(); };  // the headless engine knows no device model
+    f.emulatorValue = [] { return PlatformAPI::GetEmulatorValue(); };
     return f;
 }
 
@@ -32,13 +46,3 @@ Lb_HttpFacts& Lb_HttpFacts::current() {
 }
 
 void Lb_HttpFacts::reset() { current() = defaults(); }
-
-int32_t Lb_HttpFacts::verNumOf(const std::string& versionText) {
-    const char* begin = versionText.c_str();
-    char* end = nullptr;
-    double v = std::strtod(begin, &end);
-    if (end == begin || !std::isfinite(v)) return 0;
-    double n = std::trunc((v + 0.0001) * 100.0);
-    if (n > 2147483647.0 || n < -2147483648.0) return 0;
-    return int32_t(n);
-}

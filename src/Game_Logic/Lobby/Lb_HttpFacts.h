@@ -1,8 +1,8 @@
 #pragma once
-// Where the lobby's HTTP senders read the user's and the device's facts. Each
-// is a function so the owner of a fact (the hall's global data, the user
-// record, the platform bridge) can install its own reader; the defaults read
-// AppInfo and the engine's app settings.
+// Where the lobby's HTTP senders read the user's and the device's facts: by
+// default the hall's global data (user record, app version number), the agent
+// configuration and the platform bridge. Each is a function so a test or
+// another front end can install its own reader.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -24,8 +24,4 @@ struct Lb_HttpFacts {
     static Lb_HttpFacts& current();
     // Puts the defaults back (tests, new sessions).
     static void reset();
-
-    // "1.25" gives 125: the text read as a decimal number, plus 0.0001 so that
-    // 1.15 does not become 114, times 100, cut toward zero; 0 when it does not parse.
-    static int32_t verNumOf(const std::string& versionText);
 };

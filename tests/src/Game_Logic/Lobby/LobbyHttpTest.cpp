@@ -161,24 +161,13 @@ TEST_F(LobbyJsonTest, BodiesKeepTheirKeyOrderAndKinds) {
               "{\"user_id\":1001,\"agent_id\":7,\"version\":125,\"event_pos\":0,\"event_type\":1,\"event_detail\":\"\xEF\xBF\xBD\"}");
 }
 
-TEST(LobbyHttpFacts, VersionNumberOfTheAppText) {
-    struct Case {
-        const char* text;
-        int32_t num;
-    };
-    for (const Case& c : {Case{"1.25", 125}, Case{"1.15", 115}, Case{"2", 200}, Case{"1.0.3", 100}, Case{"abc", 0},
-                          Case{"", 0}, Case{"1e300", 0}}) {
-        EXPECT_EQ(Lb_HttpFacts::verNumOf(c.text), c.num) << c.text;
-    }
-}
-
 class LobbyEventSendTest : public LobbyJsonTest {
 protected:
     void SetUp() override {
         LobbyJsonTest::SetUp();
         CAsyncTcpClient::s_iConnectSettleMs = 0;
         CHttpRequest::ResetFailCounts();
-        Lb_EventLog::s_fLastLuaClosedLog = -100.0f;
+        Lb_EventLog::s_fLastLuaClosedLog = -100.0;
         peer.attach(server, "/hall");
     }
     void TearDown() override {
@@ -215,12 +204,13 @@ TEST_F(LobbyEventSendTest, LuaClosedReportsAreHeldBackForFiveSeconds) {
         double gap;
         size_t sent;
     };
+    host.manualClock().advance(3 * 86400.0);  // long enough for float seconds to lose the boundary
     for (const Case& c : {Case{4.9, 1}, Case{5.0, 2}}) {
         SCOPED_TRACE(c.gap);
         peer.clear();
-        Lb_EventLog::s_fLastLuaClosedLog = -100.0f;
+        Lb_EventLog::s_fLastLuaClosedLog = -100.0;
         Lb_EventLog::sendLuaClosedCallbackLog();  // not ready: no address yet, the window stays
-        EXPECT_EQ(Lb_EventLog::s_fLastLuaClosedLog, -100.0f);
+        EXPECT_EQ(Lb_EventLog::s_fLastLuaClosedLog, -100.0);
         Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
         AppInfo::iGameId = 550;
         Lb_EventLog::sendLuaClosedCallbackLog();
