@@ -14,6 +14,7 @@
 #include "HttpBindings.h"
 #include "BundleDd/TransferBindings.h"
 #include "GameRecorders/GameRecorderAdapter.h"
+#include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
@@ -246,5 +247,6 @@ void registerPexaBase5Bindings() {
     registerGameRecorderBindings();
     registerFileTransferBindings();
     registerLoaderBindings();
+    registerBundleDdBindings();
     registerScriptHelperBindings();
 }
