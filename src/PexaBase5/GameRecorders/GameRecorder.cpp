@@ -27,38 +27,37 @@ int32_t GameRecorder::platformType() {
     return p == RuntimePlatform::WindowsPlayer || p == RuntimePlatform::WindowsEditor ? 0 : 1;
 }
 
-StateArray& GameRecorder::userCache() {
-    if (!m_iTmpUidState) {
+StateArray& GameRecorder::cacheOf(bool user) {
+    std::optional<StateArray>& cache = user ? m_iTmpUidState : m_iTmpMacState;
+    if (!cache) {
         StateArray a{};
-        for (int32_t i = 0; i < STATE_MAX; ++i) a[size_t(i)] = engine::appPrefs().getInt(userKey(i), 0);
-        m_iTmpUidState = a;
+        for (int32_t i = 0; i < STATE_MAX; ++i) a[size_t(i)] = engine::appPrefs().getInt(user ? userKey(i) : macKey(i), 0);
+        cache = a;
     }
-    return *m_iTmpUidState;
+    return *cache;
 }
 
-StateArray& GameRecorder::macCache() {
-    if (!m_iTmpMacState) {
-        StateArray a{};
-        for (int32_t i = 0; i < STATE_MAX; ++i) a[size_t(i)] = engine::appPrefs().getInt(macKey(i), 0);
-        m_iTmpMacState = a;
+StateArray* GameRecorder::rise(bool user, int32_t state, int32_t value) {
+    if (!validState(state)) {
+        LogManager::getInst()->LogError(std::string(user ? "recordByUserId" : "recordByMac") + ": no state " +
+                                        std::to_string(state));
+        return nullptr;
     }
-    return *m_iTmpMacState;
+    StateArray& cache = cacheOf(user);
+    if (value <= cache[size_t(state)]) return nullptr;
+    cache[size_t(state)] = value;
+    return &cache;
 }
 
 bool GameRecorder::recordByUserId(int32_t state, int32_t value) {
-    if (!validState(state)) {
-        LogManager::getInst()->LogError("recordByUserId: no state " + std::to_string(state));
-        return false;
-    }
-    StateArray& cache = userCache();
-    if (value <= cache[size_t(state)]) return false;
-    cache[size_t(state)] = value;
+    StateArray* cache = rise(true, state, value);
+    if (!cache) return false;
     MobOrPCUserGameStateDef req;
     req.iGameID = m_iGameId;
     req.iUserID = m_iUserId;
     req.iAgentID = m_iAgentId;
     req.iVerNum = m_iVersion;
-    req.iState.assign(cache);
+    req.iState.assign(*cache);
     Lb_SetText(req.szUserName, m_szUserName);
     req.iPlatformType = platformType();
     _sendToSever(LOBBY_USER_GAME_STATE, req);
@@ -66,26 +65,21 @@ bool GameRecorder::recordByUserId(int32_t state, int32_t value) {
 }
 
 bool GameRecorder::recordByMac(int32_t state, int32_t value) {
-    if (!validState(state)) {
-        LogManager::getInst()->LogError("recordByMac: no state " + std::to_string(state));
-        return false;
-    }
-    StateArray& cache = macCache();
-    if (value <= cache[size_t(state)]) return false;
-    cache[size_t(state)] = value;
+    StateArray* cache = rise(false, state, value);
+    if (!cache) return false;
     MobMacGameStateDef req;
     req.iGameID = m_iGameId;
     req.iAgentID = m_iAgentId;
     req.iVerNum = m_iVersion;
-    req.iState.assign(cache);
+    req.iState.assign(*cache);
     Lb_SetText(req.cMac, m_szMac);
     _sendToSever(LOBBY_MAC_GAME_STATE, req);
     return true;
 }
 
-int32_t GameRecorder::getRecordOfUserId(int32_t state) { return validState(state) ? userCache()[size_t(state)] : 0; }
+int32_t GameRecorder::getRecordOfUserId(int32_t state) { return validState(state) ? cacheOf(true)[size_t(state)] : 0; }
 
-int32_t GameRecorder::getRecordOfMac(int32_t state) { return validState(state) ? macCache()[size_t(state)] : 0; }
+int32_t GameRecorder::getRecordOfMac(int32_t state) { return validState(state) ? cacheOf(false)[size_t(state)] : 0; }
 
 void GameRecorder::confirm(std::optional<StateArray>& cache, const std::optional<RecordGameStateResDef>& res, bool user) {
     if (!res || res->iRt != 0) {

@@ -93,8 +93,10 @@ protected:
     virtual void _sendToSever(int32_t iMsgType, const PackInput& record);
 
 private:
-    StateArray& userCache();
-    StateArray& macCache();
+    // The user's or the device's cache, loaded from the stored settings when none.
+    StateArray& cacheOf(bool user);
+    // Puts a rise into its cache; null (nothing to send) when it is no rise.
+    StateArray* rise(bool user, int32_t state, int32_t value);
     void confirm(std::optional<StateArray>& cache, const std::optional<RecordGameStateResDef>& res, bool user);
 
     // Handlers registered with the current sender, kept to drop them on a change.
