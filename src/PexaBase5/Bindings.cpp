@@ -22,6 +22,7 @@
 #include "SceneComponents.h"
 #include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
+#include "ClientKitBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
 #include "StringUtils.h"
@@ -240,6 +241,7 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    registerClientKitBindings();
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
     registerSceneComponentBindings();
