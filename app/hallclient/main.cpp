@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
+#include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
     registerLobbyBindings();
+    Lb_EventLog::installAsHallReporter();
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

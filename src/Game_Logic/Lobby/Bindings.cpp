@@ -1,6 +1,7 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Lobby/HttpMsg/Bindings.h"
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
@@ -530,4 +531,5 @@ void registerLobbyBindings() {
         bindScene();
         bindBoards();
     });
+    registerLobbyHttpBindings();
 }
