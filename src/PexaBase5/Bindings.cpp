@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "IosAppHelperBindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
@@ -241,4 +242,5 @@ void registerPexaBase5Bindings() {
     registerSceneComponentBindings();
     registerSoundBindings();
     registerLoaderBindings();
+    registerIosAppHelperBindings();
 }
