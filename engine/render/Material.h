@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/core/Vector.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 
@@ -65,6 +66,17 @@ public:
     std::shared_ptr<Texture> getTexture(int32_t id) const;
     // Any kind of property set under that id.
     bool hasProperty(int32_t id) const;
+    // Placement of a texture property: offset (0, 0) and scale (1, 1) unless set.
+    void setTextureOffset(int32_t id, Vector2 offset) { textureOffsets_[id] = offset; }
+    Vector2 textureOffset(int32_t id) const {
+        auto it = textureOffsets_.find(id);
+        return it == textureOffsets_.end() ? Vector2{0, 0} : it->second;
+    }
+    void setTextureScale(int32_t id, Vector2 scale) { textureScales_[id] = scale; }
+    Vector2 textureScale(int32_t id) const {
+        auto it = textureScales_.find(id);
+        return it == textureScales_.end() ? Vector2{1, 1} : it->second;
+    }
 
     // "_Color" as a shortcut.
     Color color() const { return getColor(propertyId("_Color")); }
@@ -82,6 +94,8 @@ private:
     std::map<int32_t, Color> colors_;
     std::map<int32_t, Vector4> vectors_;
     std::map<int32_t, std::shared_ptr<Texture>> textures_;
+    std::map<int32_t, Vector2> textureOffsets_;
+    std::map<int32_t, Vector2> textureScales_;
     std::set<std::string> keywords_;
 };
 

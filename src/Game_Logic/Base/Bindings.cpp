@@ -12,6 +12,7 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
 #include "Game_Logic/Base/Ol/Ol_Loader.h"
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
+#include "Game_Logic/Base/PresentationBindings.h"
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/NetBindings.h"
@@ -191,6 +192,7 @@ void bindScriptGames() {
 void registerHallBaseBindings() {
     registerPexaBase5Bindings();
     RegisterNetBindings();
+    registerHallPresentationBindings();
     reg::runOnce("Game_Logic.Base", [] {
         bindLuaHost();
         bindLoaders();

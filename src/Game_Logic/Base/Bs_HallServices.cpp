@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/BuiltinResources.h"
@@ -55,6 +56,10 @@ void Bs_HallServices::clearResCheckFlags(int32_t gameId) {
     flushKeys();
 }
 
+std::shared_ptr<engine::Texture> Bs_HallServices::loadTexture(const std::string& path) {
+    return AssetCache::textureOf(loadAsset ? loadAsset(path) : nullptr);
+}
+
 void Bs_HallServices::reset() {
     steps().clear();
     traceList().clear();
@@ -70,6 +75,12 @@ void Bs_HallServices::reset() {
             if (done) done(request->asset() != nullptr);
         });
     };
+    loadAsset = [](const std::string& path) { return engine::BuiltinResources::main().load(path); };
+    assetBundlePath = [] { return PlatformAPI::GetSDCdRootPath() + "/assets"; };
+    playEffect = nullptr;
+    soundEngineExists = nullptr;
+    soundEngineSetMute = nullptr;
+    fetchHeadIcon = nullptr;
     isBundleChecked = nullptr;
     cpuBits = [] { return PlatformAPI::getCpuBits(); };
     showLoadUi = nullptr;

@@ -15,6 +15,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Asset.h"
+
+namespace engine {
+class Texture;
+}
 namespace engine::lua {
 class LuaHost;
 }
@@ -66,6 +71,15 @@ public:
     // The processor's bit width, 32 or 64. Default: the platform facade's answer.
     static inline std::function<int32_t()> cpuBits;
 
+    // Any asset by path, synchronously (the asset cache's GetAssetSync); null
+    // when missing. Default: the engine's built-in resources.
+    static inline std::function<engine::AssetPtr(const std::string& path)> loadAsset;
+    // A texture by path through loadAsset (the first texture of a list).
+    static std::shared_ptr<engine::Texture> loadTexture(const std::string& path);
+    // Folder of the downloaded bundles (the asset loader's AssetBundlePath).
+    // Default: the external storage root + "/assets".
+    static inline std::function<std::string()> assetBundlePath;
+
     // ---- key store ----
     static int32_t getKey(const std::string& key);
     static void setKey(const std::string& key, int32_t value);
@@ -89,6 +103,11 @@ public:
     static inline std::function<std::optional<GameEntry>(int32_t gameId)> findGame;
 
     // ---- sound ----
+    // Plays an effect by asset path (the sound manager's playEffect); unset: silent.
+    static inline std::function<void(const std::string& path)> playEffect;
+    // The audio middleware's manager: whether it exists (never makes it) and its mute.
+    static inline std::function<bool()> soundEngineExists;
+    static inline std::function<void(bool muted)> soundEngineSetMute;
     // Unloads every bank of the audio middleware under the folder, when it runs.
     static inline std::function<void(const std::string& folder)> unloadSoundBanks;
 
@@ -109,6 +128,13 @@ public:
     static inline std::function<void(int32_t gameId)> setPackerGameId;
     static inline std::function<bool(int32_t slot, int32_t value)> recordByMac;
     static inline std::function<bool(int32_t slot, int32_t value)> recordByUserId;
+
+    // ---- image cache ----
+    // Downloads a head picture for an open id; the callback gets the texture or
+    // null (the image cache's getIconFromFB). Unset: calls back with null at once.
+    static inline std::function<void(const std::string& url, const std::string& openId,
+                                     std::function<void(std::shared_ptr<engine::Texture>)>)>
+        fetchHeadIcon;
 
     // Back to the defaults (tests).
     static void reset();

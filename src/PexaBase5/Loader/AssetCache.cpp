@@ -25,6 +25,8 @@ void installHallServices() {
         if (!text) return std::nullopt;
         return text->text();
     };
+    S::loadAsset = [](const std::string& path) { return AssetCache::Instance()->GetAssetSync(path); };
+    S::assetBundlePath = [] { return AssetLoader::AssetBundlePath(); };
     S::loadAssetAsync = [](const std::string& path, std::function<void(bool)> done) {
         AssetCache::Instance()->GetAssetAsync(path, [done = std::move(done)](engine::AssetPtr asset) {
             if (done) done(asset != nullptr);
