@@ -201,6 +201,8 @@ void registerSkeleton() {
         .event("ended", &SkeletonPlayer::ended)
         .event("eventFired", &SkeletonPlayer::eventFired);
     registerComponentType<SkeletonPlayer>("SkeletonPlayer");
+    reg::Class<UiSkeletonPlayer>("UiSkeletonPlayer").base<SkeletonPlayer>();
+    registerComponentType<UiSkeletonPlayer>("UiSkeletonPlayer");
 }
 
 }  // namespace

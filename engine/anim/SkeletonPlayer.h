@@ -111,4 +111,9 @@ private:
     int meshVersion_ = 0;
 };
 
+// The UI renderer of a skeleton: the same state as the scene renderer, its own
+// type so that code telling the two apart (freeze on the UI, time scale in the
+// scene) can match it exactly.
+class UiSkeletonPlayer : public SkeletonPlayer {};
+
 }  // namespace engine

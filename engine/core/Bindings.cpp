@@ -9,7 +9,6 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
-namespace {
 
 // The first component of `obj` whose registered class is (or derives from) `typeName`.
 Component* componentByName(const SceneObject& obj, std::string_view typeName) {
@@ -22,6 +21,8 @@ Component* componentByName(const SceneObject& obj, std::string_view typeName) {
     }
     return nullptr;
 }
+
+namespace {
 
 Component* componentInChildren(const SceneObject& obj, std::string_view typeName, bool includeInactive) {
     Component* found = nullptr;

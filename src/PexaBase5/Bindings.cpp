@@ -18,6 +18,7 @@
 #include "PathTool.h"
 #include "RecordBindings.h"
 #include "SceneComponents.h"
+#include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
@@ -243,4 +244,5 @@ void registerPexaBase5Bindings() {
     registerSoundBindings();
     registerLoaderBindings();
     registerIosAppHelperBindings();
+    registerScriptHelperBindings();
 }

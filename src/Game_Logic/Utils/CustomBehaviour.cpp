@@ -1,0 +1,22 @@
+#include "CustomBehaviour.h"
+
+#include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+engine::SceneObject* CustomBehaviour::GetChild(std::string_view path) const {
+    engine::Transform* t = path.empty() ? transform() : transform()->find(path);
+    return t ? t->sceneObject() : nullptr;
+}
+
+engine::RectTransform* CustomBehaviour::rectTransform() {
+    if (!m_rectTransform) m_rectTransform = dynamic_cast<engine::RectTransform*>(transform());
+    return m_rectTransform.get();
+}
+
+GamePauseBaseBehaviour::GamePauseBaseBehaviour() { Utilities::GamePauseHelper::addOwnPause(this); }
+
+GamePauseBaseBehaviour::GamePauseBaseBehaviour(const GamePauseBaseBehaviour& other) : CustomBehaviour(other) {
+    Utilities::GamePauseHelper::addOwnPause(this);
+}
