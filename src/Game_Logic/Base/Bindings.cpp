@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "Game_Logic/Base/HallDataBindings.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
@@ -199,4 +200,5 @@ void registerHallBaseBindings() {
         bindScriptGames();
         Lb_SceneReflect::registerScene();
     });
+    registerHallDataBindings();
 }

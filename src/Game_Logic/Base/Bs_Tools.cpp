@@ -1,12 +1,15 @@
 #include "Game_Logic/Base/Bs_Tools.h"
 
+#include <charconv>
 #include <map>
+#include <stdexcept>
 
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/StringUtils.h"
 #include "engine/lua/LuaHost.h"
 
 namespace {
@@ -22,7 +25,37 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
+template <class I>
+std::vector<I> parseIntegers(const std::string& text, char delimiter) {
+    std::vector<I> out;
+    size_t start = 0;
+    for (;;) {
+        size_t end = text.find(delimiter, start);
+        std::string_view piece = StringUtils::Trim(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start));
+        I value{};
+        const char* first = piece.data();
+        const char* last = piece.data() + piece.size();
+        if (!piece.empty() && *first == '+') ++first;
+        auto [ptr, ec] = std::from_chars(first, last, value);
+        if (ec == std::errc::result_out_of_range) throw std::out_of_range("number too large: '" + std::string(piece) + "'");
+        if (piece.empty() || ec != std::errc() || ptr != last)
+            throw std::invalid_argument("not a number: '" + std::string(piece) + "'");
+        out.push_back(value);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
 }  // namespace
+
+std::vector<int32_t> Bs_Tools::parseIntAry(const std::string& text, char delimiter) {
+    return parseIntegers<int32_t>(text, delimiter);
+}
+
+std::vector<int64_t> Bs_Tools::parseLongAry(const std::string& text, char delimiter) {
+    return parseIntegers<int64_t>(text, delimiter);
+}
 
 void Bs_Tools::AddLuaErrorDelegate(engine::lua::LuaHost* state) {
     if (!state || isEditor) return;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine::lua {
 class LuaHost;
@@ -15,6 +16,21 @@ public:
     Bs_Tools() = delete;
 
     static constexpr bool isEditor = false;
+    // Build flags of the Android build; tests may switch the debug flags.
+    static inline bool isDebugBuild = false;
+    static inline bool isDevelopBuild = false;
+    static constexpr bool isAndroid = true;
+    static constexpr bool isAndroidAlone = true;
+    static constexpr bool isIphone = false;
+    static constexpr bool isIphoneAlone = false;
+    static constexpr bool isWindows = false;
+    static constexpr bool isWindowsAlone = false;
+
+    // The text split at every delimiter (empty pieces kept), each piece
+    // trimmed and read as a decimal integer; throws std::invalid_argument
+    // naming the piece that is no number (std::out_of_range when too big).
+    static std::vector<int32_t> parseIntAry(const std::string& text, char delimiter);
+    static std::vector<int64_t> parseLongAry(const std::string& text, char delimiter);
 
     // Installs the script error output on the state: every error text holding
     // "traceback" goes out as event log (0, 234, text). Nothing for null.

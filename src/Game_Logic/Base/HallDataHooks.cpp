@@ -1,0 +1,70 @@
+#include "Game_Logic/Base/HallDataHooks.h"
+
+#include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_FbInfo.h"
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_LocalConfig.h"
+#include "Game_Logic/Base/Bs_SpiritConfig.h"
+#include "Game_Logic/Base/Bs_VipConfig.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "PexaBase5/LogManager.h"
+#include "PexaBase5/NettyClient/NettyClient.h"
+#include "PexaBase5/PlatformApi/PlatformAPI.h"
+
+void installHallDataHooks() {
+    using S = Bs_HallServices;
+    S::findGame = [](int32_t gameId) -> std::optional<S::GameEntry> {
+        auto item = Bs_GlobalData::current()->gameInfo()->getById(gameId);
+        if (!item) return std::nullopt;
+        return S::GameEntry{item->iGameId, item->sGamePath, item->sGameEntryScene, item->sGameScene};
+    };
+    S::globalValue = [](const std::string& name) {
+        engine::Value v = Bs_GlobalData::current()->get(name);
+        return v.isString() ? v.asString() : std::string();
+    };
+    S::hasSocialLogin = [] { return Bs_GlobalData::current()->fbInfo != nullptr; };
+    S::socialAccessToken = [] {
+        const auto& fb = Bs_GlobalData::current()->fbInfo;
+        return fb ? fb->accessToken : std::string();
+    };
+    S::localConfigText = [](const std::string& key) {
+        try {
+            engine::Value v = Bs_LocalConfig::getJsonData(key, "string");
+            return v.isString() ? v.asString() : std::string();
+        } catch (const std::exception& e) {
+            LogManager::getInst()->LogError("local configuration \"" + key + "\": " + e.what());
+            return std::string();
+        }
+    };
+
+    PlatformAPI::s_agentId = [] { return Bs_AgentConf::getInst()->m_iAgentID; };
+    NettyClient::s_route.chatAddress = [] {
+        const Bs_GlobalData& g = *Bs_GlobalData::current();
+        return std::pair<std::string, int32_t>(g.ChatIP, g.ChatPORT);
+    };
+
+    Lb_UserInfo::Hall& hall = Lb_UserInfo::hall();
+    hall.serverTime = [] { return Bs_GlobalData::current()->getServerTime(); };
+    hall.agentId = [] { return Bs_AgentConf::getInst()->m_iAgentID; };
+    hall.setSalesPromotionTime = [](const std::string& start, const std::string& end) {
+        Bs_SpiritConfig::getInst()->SetSalesPromotionTime(start, end);
+    };
+    hall.setCommentCoin = [](int64_t coin, const std::string& url) {
+        Bs_GlobalData& g = *Bs_GlobalData::current();
+        g.iIosCommentCoin = coin;
+        g.sAppUtUrl = url;
+    };
+    hall.getVipLevel = [](int64_t points, int64_t bet) { return Bs_VipConfig::getInst()->getVipLevel(points, bet); };
+    hall.getVipByBet = [](int64_t bet) { return Bs_VipConfig::getInst()->getVipByBet(bet); };
+    hall.getMinVip = [](int32_t hisVipMax) { return Bs_VipConfig::getInst()->getMinVip(hisVipMax); };
+    hall.getByVipLevel = [](int32_t level) -> std::optional<std::pair<int64_t, int64_t>> {
+        auto item = Bs_VipConfig::getInst()->getByVipLevel(level);
+        if (!item) return std::nullopt;
+        return std::pair<int64_t, int64_t>(item->pointFuzhi, item->pointBet);
+    };
+    hall.keepPoint = [] { return Bs_VipConfig::s_iKeepPoint; };
+    hall.unlimitedVipState = [] { return Bs_GlobalData::iUnlimiitedVipState; };
+    hall.maxVipLevel = [] { return Bs_GlobalData::iMaxVipLevel; };
+}
