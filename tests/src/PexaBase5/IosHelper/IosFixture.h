@@ -1,8 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <openssl/evp.h>
-
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -25,34 +23,20 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/Codec.h"
 #include "support/HttpServer.h"
 
 namespace iostest {
 
 inline constexpr const char* kKey = "iospeersignkey16";
 
-inline std::string hexOf(std::string_view bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
+inline std::string hexOf(std::string_view bytes) { return engine::hexEncode(engine::asBytes(bytes), engine::HexCase::Upper); }
 inline std::string unhex(const std::string& hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
+    auto bytes = engine::hexDecode(hex);
+    return bytes ? std::string(engine::asText(*bytes)) : std::string();
 }
 inline std::string md5Hex(const std::string& data, bool upper) {
-    unsigned char d[16];
-    unsigned int n = 0;
-    EVP_Digest(data.data(), data.size(), d, &n, EVP_md5(), nullptr);
-    std::string h = hexOf(std::string_view(reinterpret_cast<char*>(d), 16));
-    if (!upper)
-        for (char& c : h) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return h;
+    return engine::md5Hex(data, upper ? engine::HexCase::Upper : engine::HexCase::Lower);
 }
 
 // Little-endian pieces of hand-laid records.
