@@ -13,6 +13,7 @@
 #include "DebugTools.h"
 #include "HttpBindings.h"
 #include "IosAppHelperBindings.h"
+#include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
@@ -244,5 +245,6 @@ void registerPexaBase5Bindings() {
     registerSoundBindings();
     registerLoaderBindings();
     registerIosAppHelperBindings();
+    registerBundleDdBindings();
     registerScriptHelperBindings();
 }
