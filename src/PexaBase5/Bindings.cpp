@@ -21,6 +21,7 @@
 #include "SceneComponents.h"
 #include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
+#include "ClientKitBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
 #include "StringUtils.h"
@@ -239,6 +240,7 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    registerClientKitBindings();
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
     registerSceneComponentBindings();
