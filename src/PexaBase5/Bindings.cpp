@@ -13,6 +13,8 @@
 #include "DebugTools.h"
 #include "HttpBindings.h"
 #include "IosAppHelperBindings.h"
+#include "BundleDd/TransferBindings.h"
+#include "GameRecorders/GameRecorderAdapter.h"
 #include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
@@ -245,6 +247,8 @@ void registerPexaBase5Bindings() {
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerGameRecorderBindings();
+    registerFileTransferBindings();
     registerLoaderBindings();
     registerIosAppHelperBindings();
     registerBundleDdBindings();
