@@ -152,7 +152,6 @@ std::string connectionErrorText(CURLcode code, const char* detail) {
     return text;
 }
 
-}  // namespace curl
 void countTransfer(CURL* h) {
     long requestSize = 0, headerSize = 0, status = 0;
     curl_off_t up = 0, down = 0;
@@ -165,4 +164,5 @@ void countTransfer(CURL* h) {
     countReceived(size_t(std::max<long>(headerSize, 0)) + size_t(std::max<curl_off_t>(down, 0)), status > 0 ? 1 : 0);
 }
 
+}  // namespace curl
 }  // namespace engine::net
