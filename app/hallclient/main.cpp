@@ -11,6 +11,8 @@
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Lobby/Bindings.h"
+#include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
@@ -110,6 +112,8 @@ int main(int argc, char** argv) {
     installHallBridgeHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
+    registerLobbyBindings();
+    Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
