@@ -12,6 +12,8 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "BundleDd/TransferBindings.h"
+#include "GameRecorders/GameRecorderAdapter.h"
 #include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
@@ -244,6 +246,8 @@ void registerPexaBase5Bindings() {
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerGameRecorderBindings();
+    registerFileTransferBindings();
     registerLoaderBindings();
     registerBundleDdBindings();
     registerScriptHelperBindings();
