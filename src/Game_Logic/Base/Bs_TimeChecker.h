@@ -1,17 +1,18 @@
 #pragma once
-// The start-up stopwatch: milliseconds of real time since the last reset.
+// The hall's stopwatch for start-up, loading and top-up timing, on the
+// engine's real time since start-up.
 #include <cstdint>
 #include <string>
 
 class Bs_TimeChecker {
 public:
     Bs_TimeChecker() = delete;
+
+    static inline float lastTime = 0.0f;
+
     static void reset();
     // Whole milliseconds since the last reset.
     static int64_t interval();
-    // "<key>: <ms>" at error level.
+    // Logs "<key>: <interval>" at error level.
     static void log(const std::string& key);
-
-private:
-    static inline double s_start = 0;
 };

@@ -74,6 +74,10 @@ public:
     void checkExtractRes();
     // True when the lobby's bundles are behind the version file.
     bool checkLobbyNeedUt();
+    // After the version file: the login script, or the lobby update first.
+    void lobbyUpdateDecision();
+    // The updater's size report; a large update asks first (agents below 10003).
+    void onNeedDd(BundleUtr* updater, int64_t size);
 
     // What the start task has passed, in order (for the start-up's own checks).
     const std::vector<std::string>& passedWaits() const { return m_passed; }
@@ -89,9 +93,7 @@ private:
     void onExtractProgress(int64_t transferred, int64_t total, int32_t status);
     bool isNewVersion() const;
     void storeExtractedVersion();
-    void lobbyUpdateDecision();
     void startLobbyUpdate();
-    void onNeedDd(BundleUtr* updater, int64_t size);
     void onUtDone(int32_t status, BundleUtr* updater);
     void plovikTick();
     void passed(const char* wait) { m_passed.emplace_back(wait); }

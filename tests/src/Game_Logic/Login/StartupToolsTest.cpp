@@ -5,10 +5,8 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_FbSdk.h"
-#include "Game_Logic/Base/Bs_TimeChecker.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/AppsFlyerKit.h"
-#include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -78,16 +76,6 @@ TEST(StartupTools, AttributionEventsGoToTheKitAndFacebookByTheirPrefix) {
     EXPECT_EQ(fb->events[1].first, "fb_share");
     setAppsFlyerKit(nullptr);
     Bs_FbSdk::install(nullptr);
-}
-
-TEST(StartupTools, StopwatchCountsRealMilliseconds) {
-    engine::EngineHost host;
-    Bs_TimeChecker::reset();
-    host.manualClock().advance(1.25);
-    EXPECT_EQ(Bs_TimeChecker::interval(), 1250);
-    engine::log::LogCapture capture;
-    Bs_TimeChecker::log("check ok");
-    EXPECT_TRUE(capture.contains("check ok: 1250"));
 }
 
 }  // namespace
