@@ -3,18 +3,25 @@
 // logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
+#include "PexaBase5/DebugTools.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "Road.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -30,6 +37,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The version the embedded operator gives its packs.
+constexpr int kContentVersion = 1;
+// Longest wait of one step on the operator.
+constexpr double kStepTimeoutSeconds = 10.0;
 
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
@@ -100,6 +112,13 @@ int main(int argc, char** argv) {
             return report.exitCode();
         }
         local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
+        std::string error;
+        if (!local->publishBundles([](std::string_view stem) { return AbHeadRule::makeHead(stem); },
+                                   kContentVersion, &error)) {
+            report.failed("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
+            report.summary(0);
+            return report.exitCode();
+        }
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         report.passed("local operator", local->describe());
     } else {
@@ -117,6 +136,38 @@ int main(int argc, char** argv) {
     registerLobbyBindings();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));
+
+    road::HeadlessMsgBox box;
+    // A shipped client: three tries per download, not the developers' six hundred.
+    DebugTools::isDebugBuild = false;
+    const std::string bundleRoot = (fs::path(o.dataDir) / "assets").string();
+    AssetLoader::_assetBundlePath = bundleRoot;
+    const std::string assetsUrl = local ? local->bundles()->assetsUrl() : o.operatorUrl + "/assets";
+    std::vector<std::string> folders{"lobby"};
+    if (local) {
+        folders.clear();
+        for (const auto& entry : fs::directory_iterator(fs::path(o.contentDir) / "bundles", ec))
+            if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+        std::sort(folders.begin(), folders.end());
+    }
+    // Resource update then check of every folder, into the fresh data folder.
+    auto endRun = [&](const std::string& step, std::string why) {
+        for (const auto& text : box.take()) why += " (message box: " + text + ")";
+        report.failed(step, why);
+        report.summary(engine::Time::frameCount());
+        local.reset();
+        if (ownData) fs::remove_all(o.dataDir, ec);
+        return report.exitCode();
+    };
+    for (const auto& folder : folders) {
+        road::BundleFolder f{assetsUrl + "/" + folder, bundleRoot + "/" + folder, std::to_string(kContentVersion)};
+        if (auto why = road::updateFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
+            return endRun("resource update " + folder, why);
+        report.passed("resource update " + folder, f.rtBaseUrl);
+        if (auto why = road::checkFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
+            return endRun("resource check " + folder, why);
+        report.passed("resource check " + folder);
+    }
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
