@@ -14,11 +14,14 @@
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Lobby/Bindings.h"
+#include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "Road.h"
@@ -26,6 +29,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/LoopbackOperator.h"
@@ -40,9 +44,6 @@ namespace fs = std::filesystem;
 
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
-// Longest wait of one step on the operator.
-constexpr double kStepTimeoutSeconds = 10.0;
-
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
 
@@ -54,6 +55,7 @@ struct Options {
     std::string operatorUrl;
     std::string contentDir = std::string(HALL_SOURCE_DIR) + "/content";
     std::string logLevel = "info";
+    double stepTimeout = 10.0;  // longest wait of one step on the operator
 };
 
 // A fresh folder under the system's temporary folder.
@@ -88,7 +90,11 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", o.logLevel, "Lowest engine log level shown: info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->capture_default_str();
+    app.add_option("--step-timeout", o.stepTimeout, "Seconds one step may wait for the operator before it fails")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    const double kStepTimeoutSeconds = o.stepTimeout;
 
     RunReport report;
     engine::log::setMinimumLevel(levelFromName(o.logLevel));
@@ -168,6 +174,21 @@ int main(int argc, char** argv) {
             return endRun("resource check " + folder, why);
         report.passed("resource check " + folder);
     }
+
+    // The hall's Lua state reads its scripts from the checked bundles.
+    AssetCache::Instance();
+    Bs_LuaManager::getInst();
+    if (!road::frameUntil(host, [] { return Bs_LuaManager::getLuaSvr() != nullptr; }, kStepTimeoutSeconds, o.frameRate))
+        return endRun("hall Lua state", "the state did not initialise");
+    report.passed("hall Lua state");
+    engine::SceneObject::create("lobby")->add<Lb_GameLogic>();
+    auto lobbyStarted = [] {
+        auto* svr = Bs_LuaManager::getLuaSvr();
+        return svr && svr->global("lobby_main_logic.started").truthy();
+    };
+    if (!road::frameUntil(host, lobbyStarted, kStepTimeoutSeconds, o.frameRate))
+        return endRun("lobby script", std::string(Lb_GameLogic::kMainFunction) + " did not run");
+    report.passed("lobby script", Lb_GameLogic::kMainFunction);
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);

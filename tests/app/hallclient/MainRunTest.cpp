@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempDir.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -35,7 +37,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     for (const char* part : {"data folder: ok", "local operator: ok", "\"bundles\":", "engine: ok",
                              "resource update lobby: ok (http://127.0.0.1:", "/assets/lobby)",
-                             "resource check lobby: ok", "frames: ok", "exit: ok",
+                             "resource check lobby: ok", "hall Lua state: ok",
+                             "lobby script: ok (lobby_main_logic.main)", "frames: ok", "exit: ok",
                              "summary:", "steps passed", "sent ", "received ", "frames ", "wall time",
                              "peak memory", "result         ok"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
@@ -62,10 +65,20 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
     }
 }
 
+TEST(MainRunTest, ALobbyBundleWithoutItsScriptFailsTheLobbyStep) {
+    testsupport::TempDir content("mainrun_content");
+    fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", content / "bundles", fs::copy_options::recursive);
+    fs::remove(content / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua");
+    auto r = runClient("--duration 0.2 --step-timeout 3 --log-level error --content " + content.str());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("resource check lobby: ok"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("lobby script: FAILED: lobby_main_logic.main did not run"), std::string::npos) << r.out;
+}
+
 TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate"})
+    for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
