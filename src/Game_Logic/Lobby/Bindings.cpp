@@ -130,6 +130,7 @@ void bindUserInfo() {
         .field("pddNeed", &U::pddNeed)
         .field("gfkEndTime", &U::gfkEndTime)
         .field("userLryInfo", &U::userLryInfo)
+        .field("userScratchInfo", &U::userScratchInfo)
         .field("props", &U::props)
         .field("fuzhiMonthAgo", &U::fuzhiMonthAgo)
         .field("betMonthAgo", &U::betMonthAgo)

@@ -233,6 +233,7 @@ void Lb_UserInfo::parseFromJson(const std::string& json) {
     }
 
     userLryInfo = std::make_shared<Bs_LryData>();
+    userScratchInfo = std::make_shared<Bs_ScratchData>();
 
     if (has(o, "hvm")) iHisVipMax = number(o, "hvm");
 

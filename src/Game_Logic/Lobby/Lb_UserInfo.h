@@ -15,6 +15,7 @@
 
 #include "Game_Logic/Base/Bs_LryData.h"
 #include "Game_Logic/Base/Bs_PropLogic.h"
+#include "Game_Logic/Base/Bs_ScratchData.h"
 #include "Game_Logic/Lobby/Lb_Records.h"
 #include "engine/core/Object.h"
 #include "engine/text/DateTime.h"
@@ -112,6 +113,7 @@ public:
     int64_t pddNeed = 0;
     int64_t gfkEndTime = 0;
     std::shared_ptr<Bs_LryData> userLryInfo;  // a new empty one at every parse
+    std::shared_ptr<Bs_ScratchData> userScratchInfo;  // likewise
     std::shared_ptr<Bs_PropLogic> props = std::make_shared<Bs_PropLogic>();
     std::vector<int64_t> fuzhiMonthAgo;
     std::vector<int64_t> betMonthAgo;

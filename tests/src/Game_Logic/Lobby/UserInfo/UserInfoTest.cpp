@@ -118,6 +118,14 @@ TEST_F(UserInfoTest, FullReplyFillsTheRecordAndTheLoginState) {
     EXPECT_EQ(AppInfo::strUserName, "alice");
     EXPECT_EQ(AppInfo::strOpenName, "alice");
     EXPECT_EQ(AppInfo::iAgentId, 10003);
+    // The lottery and scratch records start empty again at every parse.
+    ASSERT_TRUE(u.userScratchInfo);
+    u.userScratchInfo->set("seen", engine::Value(1));
+    const auto firstScratch = u.userScratchInfo;
+    u.parseFromJson(kFullReply);
+    ASSERT_TRUE(u.userScratchInfo);
+    EXPECT_NE(u.userScratchInfo, firstScratch);
+    EXPECT_TRUE(u.userScratchInfo->get("seen").isNil());
 }
 
 TEST_F(UserInfoTest, AMissingKeyFailsAndKeepsWhatWasReadBefore) {
