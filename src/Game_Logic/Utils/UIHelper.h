@@ -1,0 +1,33 @@
+#pragma once
+// Split-screen and canvas helpers the hall's overlays use: the left and right
+// camera viewports of the desktop layout (the main area's share of the width
+// comes from the global data, one value per orientation), a canvas scaler's
+// reference resolution, and its match factor chosen by aspect.
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+class UIHelper {
+public:
+    UIHelper() = delete;
+    // Viewport (0, 0, w, 1).
+    static void ProcessLeftCamera(engine::Camera* camera, bool landscape);
+    // Viewport (w, 0, 1 - w, 1).
+    static void ProcessRightCamera(engine::Camera* camera, bool landscape);
+    // The reference resolution of the object's canvas scaler, when it has one.
+    static void SetCanvasResolution(engine::SceneObject* ui, float x, float y);
+    // The main area's share of the width: mainCameraWidth_h in landscape, mainCameraWidth in portrait.
+    static float MainCameraWidth(bool landscape);
+};
+
+class UIHelperForLua {
+public:
+    UIHelperForLua() = delete;
+    // Match factor `low` when the reference aspect (height / width) is at least
+    // the screen's (height / (f x width)), else `high`; f is 1, or the main
+    // area's share for the desktop agent.
+    static void setCanvasScaler(engine::SceneObject* ui, float low, float high);
+};
