@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ScreenScaler.h"
 
 namespace {
 
@@ -183,6 +186,31 @@ TEST_F(LockbarTest, DesktopAgentSplitsTheScreen) {
     auto* scaler = bar->transform()->find("lock_bar")->sceneObject()->get<engine::ScreenScaler>();
     EXPECT_EQ(scaler->referenceResolution, (engine::Vector2{1600, 900}));
     Bs_GlobalData::pResolution = {1280, 720};
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LockbarTest, ScriptsLockAndShowBoxes) {
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    ASSERT_TRUE(lua->doString(R"(
+        Bs_MsgBox.LoadUI(nil)
+        Bs_Lockbar.s_bSilentOnce = true
+        Bs_Lockbar.DoLock()
+        silentCleared = not Bs_Lockbar.s_bSilentOnce
+        Bs_Lockbar.showEnterTip = "wait"
+        Bs_Lockbar.DoLock()
+        tip = Bs_Lockbar.GetInst().txtRollTip.text
+        Bs_Lockbar.UnLock()
+        Bs_MsgBox.bShowClose = true
+    )"));
+    EXPECT_TRUE(lua->global("silentCleared").truthy());
+    EXPECT_EQ(lua->global("tip").toString(), "wait");
+    ASSERT_NE(Bs_MsgBox::instance(), nullptr);
+    EXPECT_TRUE(Bs_MsgBox::bShowClose);
+    lua->close();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/assets/Asset.h"
+#include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
 #include "support/HttpServer.h"
 #include "support/TempDir.h"
@@ -292,6 +293,29 @@ TEST_F(SocialLoginTest, GraphRequestsGoOutAsGetThroughTheWebRequest) {
     }));
     EXPECT_TRUE(got->hasError);
     EXPECT_NE(got->error.find("404"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SocialLoginTest, ScriptsDriveTheLoginAndEvents) {
+    kit->initialized = true;
+    kit->loggedIn = true;
+    Bs_GlobalData::current()->bOpenFBEventTrack = true;
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    ASSERT_TRUE(lua->doString(R"(
+        got = nil
+        Bs_FBHelper.getInst():FBLogin(function(token) got = token end, function(c, e) got = "fail" end)
+        Bs_FBHelper.LogFBCustomDictEvent("share", { where = "lobby", count = 2 })
+        flag = Bs_FBHelper.GetFbEventTrackFlag()
+    )"));
+    EXPECT_EQ(lua->global("got").toString(), "EAAB-secret-token");
+    EXPECT_TRUE(lua->global("flag").truthy());
+    ASSERT_EQ(kit->events.size(), 1u);
+    EXPECT_EQ(kit->events[0].second, (FbParams{{"count", "2"}, {"where", "lobby"}}));
+    lua->close();
 }
 
 }  // namespace
