@@ -24,21 +24,35 @@ function(hall_add_program name dir)
   endif()
 endfunction()
 
-# Every folder below root that holds test sources directly is one test program,
-# named after its path (tests/engine/core -> test_engine_core).
-function(hall_add_test_folders root)
+# Test programs, named after their folder's path (tests/engine/core ->
+# tests_engine_core). With `depth` 0 every folder below root that holds test
+# sources is one program; with depth N the folders are grouped by their first
+# N levels below root (tests/src/PexaBase5/Http -> tests_src_PexaBase5 at 1), so
+# that the folders whose programs link the whole client share one program.
+function(hall_add_test_folders root depth)
   if(NOT IS_DIRECTORY ${root})
     return()
   endif()
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
-  set(dirs "")
+  set(groups "")
   foreach(f ${all})
     get_filename_component(d ${f} DIRECTORY)
-    list(APPEND dirs ${d})
+    file(RELATIVE_PATH below ${root} ${d})
+    if(depth GREATER 0 AND NOT below STREQUAL "")
+      string(REPLACE "/" ";" parts ${below})
+      list(LENGTH parts n)
+      if(n GREATER depth)
+        list(SUBLIST parts 0 ${depth} parts)
+        string(REPLACE ";" "/" below "${parts}")
+        set(d ${root}/${below})
+      endif()
+    endif()
+    list(APPEND groups ${d})
+    list(APPEND "srcs_${d}" ${f})
   endforeach()
-  list(REMOVE_DUPLICATES dirs)
-  foreach(d ${dirs})
-    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+  list(REMOVE_DUPLICATES groups)
+  foreach(d ${groups})
+    set(srcs ${srcs_${d}})
     file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${d})
     string(REPLACE "/" "_" name ${rel})
     add_executable(${name} ${srcs})

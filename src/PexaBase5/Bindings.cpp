@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
 #include "PathTool.h"
@@ -242,5 +243,6 @@ void registerPexaBase5Bindings() {
     registerSceneComponentBindings();
     registerSoundBindings();
     registerLoaderBindings();
+    registerBundleDdBindings();
     registerScriptHelperBindings();
 }

@@ -6,6 +6,7 @@
 #include "LoaderFixture.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
+#include "engine/assets/Asset.h"
 
 namespace fs = std::filesystem;
 using engine::AssetPtr;
@@ -271,6 +272,20 @@ TEST_F(AssetLoaderTest, QueriesFindOpenBundlesByAssetName) {
     std::vector<std::string> full;
     loader->CollectLoadedBundleFullPaths(&full);
     EXPECT_EQ(full, (std::vector<std::string>{bundleFile("lobby/common.ab").string(), bundleFile("lobby/one.ab").string()}));
+}
+
+TEST_F(AssetLoaderTest, ClipQueryFindsATemplateWhosePlayerShowsTheClip) {
+    source("lobby/show/bundle.json", "{}");
+    source("lobby/show/stage.tpl.json", R"({"format": "template/1", "root": {"name": "stage", "children": [
+        {"name": "screen", "active": false,
+         "components": [{"type": "VideoPlayer", "clip": {"asset": "lobby/clips@intro"}}]}]}})");
+    pack("lobby");
+    loader->LoadAssetSync("lobby/common@welcome");
+    loader->LoadAssetSync("lobby/show@stage");
+    engine::VideoClip intro("intro", "bundles/lobby/clips/intro.mp4", 1.0, 30.0, engine::SharedBytes());
+    engine::VideoClip other("outro", "bundles/lobby/clips/outro.mp4", 1.0, 30.0, engine::SharedBytes());
+    EXPECT_EQ(loader->FindLoadedBundlePathByVideoClip(&intro), "lobby/show.ab");
+    EXPECT_EQ(loader->FindLoadedBundlePathByVideoClip(&other), "");
 }
 
 }  // namespace

@@ -1,0 +1,76 @@
+#pragma once
+// Brings a bundle folder from its local version to the server's with one zip
+// pack: the incremental pack "<N>_<local>-<remote>.ab" when the server has it,
+// else the whole pack "<N>.ab?v=<remote>" (N: the last segment of rtBaseUrl).
+// The owner may confirm the size first (notifyNeedDdRes / ddConfirmStatus).
+// Game updaters download two at a time; the lobby's (intParam -1) never waits.
+// Results: onDded 0 failed, 1 done, 2 waiting for a slot; onDding 0..100
+// (download 0..70, extraction 70..100).
+//
+// The pack is extracted into a staging folder beside the local one and moved
+// in file by file, "version.txt" last: a failed or unsafe pack (an entry with
+// "..", an absolute path, a link) leaves the folder and its version as they were.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/lua/Callback.h"
+
+namespace engine::net {
+class WebRequest;
+}
+
+class BundleUtr : public engine::Component {
+public:
+    static inline const std::string versionFileName = "version.txt";
+    static inline int32_t ddingCount = 0;  // pack downloads running
+    // Every updater created and not yet finished, in creation order.
+    static inline std::vector<BundleUtr*> ddList;
+
+    std::string m_strLocalUrl;
+    std::string m_strRtUrl;
+    std::string m_strFileName;
+    engine::net::WebRequest* webRequest = nullptr;  // the running try, while one runs
+    engine::Callback<void(BundleUtr*, int64_t)> notifyNeedDdRes;
+    engine::Callback<void()> onVerDd;  // never raised
+    engine::Callback<void(int32_t, BundleUtr*)> onDding;
+    engine::Callback<void(int32_t, BundleUtr*)> onDded;
+    int32_t ddStatus = 0;  // 0 idle, 1 downloading or extracting, 2 waiting for a slot, 3 sizing
+    int32_t intParam = -1;  // game id; -1 for the lobby
+    int32_t ddProgress = 0;
+    bool notified = false;  // for the scripts
+    std::string rtBaseUrl;
+    std::string localBasePath;
+    int64_t ddSeconds = 0;
+    int64_t ddTotalSize = 0;
+    int32_t ddConfirmStatus = 1;  // 1 go ahead, 0 waiting for the owner, 2 declined
+    std::string localVersion;
+    std::string rtVersion;
+
+    static BundleUtr* create();
+    void startUt();
+    bool abortUt();
+    void release();
+    void pause() {}
+    void notifyDdResult(bool ok, const std::string& lastFile);
+    void DestroyAndNextUt(bool minus);
+    static void clearUtrCallback();
+
+    void onDestroy() override;
+
+private:
+    engine::Task _checkDdSize();
+    void _checkDd();
+    engine::Task _dd();
+    void lookUpVersions();
+    void choosePack(bool incremental);
+    // Moves the extracted staging folder's files over the local folder, version file last.
+    bool moveIn(const std::string& staging, const std::string& folder);
+    void leaveList(bool minus);
+
+    bool m_bHoldsSlot = false;  // counted in ddingCount
+    bool m_bEnded = false;
+};

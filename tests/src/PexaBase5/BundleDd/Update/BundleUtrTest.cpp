@@ -1,0 +1,295 @@
+#include "PexaBase5/BundleDd/BundleUtr.h"
+
+#include <algorithm>
+
+#include "PexaBase5/Bindings.h"
+#include "PexaBase5/BundleDd/VersionDiffer.h"
+#include "UpdateFixture.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/net/HttpClient.h"
+#include "support/TestCertificates.h"
+
+namespace fs = std::filesystem;
+using testsupport::BundleServer;
+using testsupport::Ms;
+
+namespace {
+
+class BundleUtrTest : public UpdateFixture {
+protected:
+    struct Watch {
+        std::vector<int32_t> results;
+        std::vector<int32_t> progress;
+    };
+
+    BundleUtr* updater(const std::string& folder, int32_t gameId, std::string localVer, std::string rtVer,
+                       Watch& watch) {
+        BundleUtr* u = BundleUtr::create();
+        u->rtBaseUrl = server.folderUrl(folder);
+        u->localBasePath = local(folder);
+        u->intParam = gameId;
+        u->localVersion = std::move(localVer);
+        u->rtVersion = std::move(rtVer);
+        u->onDded = [&watch](int32_t r, BundleUtr*) { watch.results.push_back(r); };
+        u->onDding = [&watch](int32_t p, BundleUtr*) { watch.progress.push_back(p); };
+        return u;
+    }
+    std::string title(const std::string& folder) {
+        auto bundle = AssetLoader::LoadAssetBundle(local(folder) + "/ui.ab");
+        if (!bundle) return "<none>";
+        auto text = bundle->load<engine::TextAsset>("title");
+        return text ? text->text() : "<none>";
+    }
+    std::string versionLine(const std::string& folder) {
+        std::string v = read(local(folder) + "/version.txt");
+        return v.substr(0, v.find('\n'));
+    }
+};
+
+TEST_F(BundleUtrTest, MissingIncrementalPackFallsBackToTheWholePack) {
+    install("game7", 1);
+    publish("game7", 2);
+    Watch w;
+    BundleUtr* u = updater("game7", 7, "1", "2", w);
+    u->startUt();
+    EXPECT_EQ(u->ddStatus, 3);
+    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+    host->stepFrames(3, 0.05);
+    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
+    EXPECT_EQ(server.requestCount("HEAD", "game7/game7_1-2.ab"), 1u);
+    EXPECT_EQ(server.requestCount("GET", "game7/game7_1-2.ab"), 0u);
+    EXPECT_EQ(server.requestCount("GET", "game7/game7.ab"), 1u);
+    bool versioned = false;
+    for (const auto& r : server.http().requests())
+        if (r.path.ends_with("/game7.ab")) versioned = r.query == "v=2";
+    EXPECT_TRUE(versioned);
+    EXPECT_EQ(versionLine("game7"), "ver:2");
+    EXPECT_EQ(title("game7"), "game7 title v2");
+    ASSERT_FALSE(w.progress.empty());
+    EXPECT_TRUE(std::is_sorted(w.progress.begin(), w.progress.end()));
+    EXPECT_EQ(w.progress.back(), 100);
+    EXPECT_FALSE(fs::exists(local("game7") + "/game7.ab"));  // the pack is deleted
+    EXPECT_FALSE(fs::exists(local("game7") + ".staging"));
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(BundleUtrTest, IncrementalPackIsUsedWhenTheServerHasIt) {
+    install("game7", 1);
+    publish("game7", 2);
+    ASSERT_TRUE(server.addIncrementalPack("game7", 1));
+    Watch w;
+    updater("game7", 7, "1", "2", w)->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
+    EXPECT_EQ(server.requestCount("GET", "game7/game7_1-2.ab"), 1u);
+    EXPECT_EQ(server.requestCount("HEAD", "game7/game7.ab"), 0u);
+    EXPECT_EQ(versionLine("game7"), "ver:2");
+    EXPECT_EQ(title("game7"), "game7 title v2");
+}
+
+TEST_F(BundleUtrTest, LocalVersionZeroOrGameListVersionsSizeTheWholePack) {
+    publish("game7", 2);
+    Watch w;
+    updater("game7", 7, "0", "2", w)->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
+    EXPECT_EQ(server.requestCount("HEAD", "game7/game7_0-2.ab"), 0u);
+    EXPECT_EQ(versionLine("game7"), "ver:2");
+
+    // Empty versions are taken from the game list; a finished update re-reads it.
+    install("game8", 1);
+    publish("game8", 3);
+    std::vector<int32_t> reread;
+    Bs_HallServices::gameVersions = [](int32_t id) -> std::optional<std::pair<std::string, std::string>> {
+        if (id == 8) return std::pair<std::string, std::string>{"1", "3"};
+        return std::nullopt;
+    };
+    Bs_HallServices::checkLocalVersion = [&](int32_t id) { reread.push_back(id); };
+    Watch w8;
+    BundleUtr* u = updater("game8", 8, "", "", w8);
+    u->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w8.results.empty(); }));
+    EXPECT_EQ(w8.results, (std::vector<int32_t>{1}));
+    EXPECT_EQ(server.requestCount("HEAD", "game8/game8_1-3.ab"), 1u);
+    EXPECT_EQ(reread, (std::vector<int32_t>{8}));
+}
+
+TEST_F(BundleUtrTest, NoPackAtAllReportsFailureOnceWithEvent301) {
+    install("game7", 1);
+    server.remove("game7/game7.ab");
+    Watch w;
+    updater("game7", 7, "1", "2", w)->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+    host->stepFrames(10, 0.1);
+    EXPECT_EQ(w.results, (std::vector<int32_t>{0}));
+    EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}}));
+    EXPECT_EQ(BundleUtr::ddingCount, 0);
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+    EXPECT_EQ(versionLine("game7"), "ver:1");
+}
+
+TEST_F(BundleUtrTest, ThirdGameWaitsForASlotWhileTheLobbyNeverWaits) {
+    for (const char* f : {"game7", "game8", "game9", "lobby"}) publish(f, 2);
+    server.delayGets("game7/game7.ab", Ms(300));
+    server.delayGets("game8/game8.ab", Ms(600));
+    Watch w7, w8, w9, wl;
+    updater("game7", 7, "0", "2", w7)->startUt();
+    updater("game8", 8, "0", "2", w8)->startUt();
+    ASSERT_TRUE(stepUntil([&] { return BundleUtr::ddingCount == 2; }));
+    BundleUtr* third = updater("game9", 9, "0", "2", w9);
+    third->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w9.results.empty(); }));
+    EXPECT_EQ(w9.results, (std::vector<int32_t>{2}));
+    EXPECT_EQ(third->ddStatus, 2);
+    EXPECT_EQ(server.requestCount("GET", "game9/game9.ab"), 0u);
+    // The lobby's updater downloads beside the two games.
+    updater("lobby", -1, "0", "2", wl)->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !wl.results.empty(); }));
+    EXPECT_EQ(wl.results, (std::vector<int32_t>{1}));
+    ASSERT_TRUE(stepUntil([&] { return w9.results.back() == 1 && w8.results.size() == 1; }));
+    EXPECT_EQ(w7.results, (std::vector<int32_t>{1}));
+    // A finishing updater starts the waiting one, which may report 2 again while both slots are taken.
+    EXPECT_EQ(w9.results.front(), 2);
+    EXPECT_EQ(w9.results.back(), 1);
+    EXPECT_EQ(std::count(w9.results.begin(), w9.results.end(), 1), 1);
+    EXPECT_EQ(versionLine("game9"), "ver:2");
+    EXPECT_EQ(BundleUtr::ddingCount, 0);
+}
+
+TEST_F(BundleUtrTest, AbortingWhileExtractingIsRefusedAndWaitingOrSizingOnesGoQuietly) {
+    install("game7", 1);
+    publish("game7", 2);
+    Watch w;
+    BundleUtr* u = updater("game7", 7, "1", "2", w);
+    std::vector<bool> aborts;
+    u->onDding = [&](int32_t p, BundleUtr* self) {
+        if (p >= 70 && aborts.empty()) aborts.push_back(self->abortUt());
+    };
+    u->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+    EXPECT_EQ(aborts, (std::vector<bool>{false}));
+    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
+    EXPECT_EQ(versionLine("game7"), "ver:2");
+
+    // Sizing: removed at once, no callback, no slot touched.
+    Watch quiet;
+    BundleUtr* sizing = updater("game7", 7, "2", "3", quiet);
+    sizing->startUt();
+    EXPECT_TRUE(sizing->abortUt());
+    BundleUtr* waiting = updater("game8", 8, "0", "2", quiet);
+    waiting->ddStatus = 2;
+    BundleUtr::ddingCount = 2;
+    EXPECT_TRUE(waiting->abortUt());
+    EXPECT_EQ(BundleUtr::ddingCount, 2);
+    BundleUtr::ddingCount = 0;
+    host->stepFrames(10, 0.1);
+    EXPECT_TRUE(quiet.results.empty());
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+}
+
+TEST_F(BundleUtrTest, DeclinedDownloadEndsSilently) {
+    publish("game7", 2);
+    Watch w;
+    BundleUtr* u = updater("game7", 7, "0", "2", w);
+    int64_t asked = 0;
+    u->notifyNeedDdRes = [&](BundleUtr* self, int64_t size) {
+        asked = size;
+        self->ddConfirmStatus = 0;  // ask the player
+    };
+    u->startUt();
+    ASSERT_TRUE(stepUntil([&] { return asked > 0; }));
+    host->stepFrames(5, 0.1);
+    EXPECT_EQ(u->ddStatus, 3);
+    EXPECT_EQ(asked, static_cast<int64_t>(server.body("game7/game7.ab").size()));
+    u->ddConfirmStatus = 2;
+    host->stepFrames(3, 0.1);
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+    EXPECT_TRUE(w.results.empty());
+    EXPECT_EQ(server.requestCount("GET", "game7/game7.ab"), 0u);
+}
+
+TEST_F(BundleUtrTest, UnsafeOrBrokenPacksChangeNothing) {
+    struct Case {
+        const char* name;
+        std::string pack;
+    } cases[] = {
+        {"parent entry", BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"../escaped.txt", "x"}})},
+        {"absolute entry", BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"/tmp/abs_escape.txt", "x"}})},
+        {"not a zip", "this is not a zip archive"},
+    };
+    for (const auto& c : cases) {
+        install("game7", 1);
+        const std::string before = read(local("game7") + "/ui.ab");
+        server.serve("game7/game7.ab", c.pack);
+        events.clear();
+        Watch w;
+        updater("game7", 7, "0", "2", w)->startUt();
+        ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); })) << c.name;
+        EXPECT_EQ(w.results, (std::vector<int32_t>{0})) << c.name;
+        EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}})) << c.name;
+        EXPECT_EQ(versionLine("game7"), "ver:1") << c.name;
+        EXPECT_EQ(read(local("game7") + "/ui.ab"), before) << c.name;
+        EXPECT_FALSE(fs::exists(root() + "/escaped.txt")) << c.name;
+        EXPECT_FALSE(fs::exists(root() + "/game7.staging")) << c.name;
+        EXPECT_FALSE(fs::exists("/tmp/abs_escape.txt")) << c.name;
+    }
+}
+
+TEST_F(BundleUtrTest, ClearingCallbacksSilencesEveryUpdater) {
+    publish("game7", 2);
+    Watch w;
+    updater("game7", 7, "0", "2", w)->startUt();
+    Bs_HallServices::runStep(Bs_HallServices::kBundleUtrCallbacksClear);
+    ASSERT_TRUE(stepUntil([&] { return BundleUtr::ddList.empty(); }));
+    EXPECT_TRUE(w.results.empty());
+    EXPECT_TRUE(w.progress.empty());
+    EXPECT_EQ(versionLine("game7"), "ver:2");
+}
+
+TEST_F(BundleUtrTest, HttpsAddressesAreCheckedAgainstTrustedCertificates) {
+    testsupport::TestCertificates certificates;
+    BundleServer secure([](std::string_view stem) { return AbHeadRule::makeHead(stem); }, "/assets", &certificates);
+    sources("game7", 2);
+    ASSERT_TRUE(secure.publish(src.str(), "game7", 2));
+    ASSERT_EQ(secure.folderUrl("game7").rfind("https://", 0), 0u);
+    for (bool trusted : {false, true}) {
+        engine::net::HttpClient::setExtraCaFile(trusted ? certificates.caFile() : "");
+        Watch w;
+        BundleUtr* u = updater("game7", 7, "0", "2", w);
+        u->rtBaseUrl = secure.folderUrl("game7");
+        u->startUt();
+        ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); })) << trusted;
+        EXPECT_EQ(w.results, (std::vector<int32_t>{trusted ? 1 : 0})) << trusted;
+        EXPECT_EQ(fs::exists(local("game7") + "/version.txt"), trusted);
+    }
+    engine::net::HttpClient::setExtraCaFile("");
+}
+
+TEST_F(BundleUtrTest, ScriptsDriveAnUpdater) {
+    registerPexaBase5Bindings();
+    publish("game7", 2);
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    lua->setGlobal("URL", engine::Value(server.folderUrl("game7")));
+    lua->setGlobal("LOCAL", engine::Value(local("game7")));
+    ASSERT_TRUE(lua->doString(R"(
+        results = ""
+        local u = BundleUtr.create()
+        u.rtBaseUrl = URL
+        u.localBasePath = LOCAL
+        u.intParam = 7
+        u.localVersion = "0"
+        u.rtVersion = "2"
+        u.onDded = function(r, self) results = results .. r .. ":" .. self.m_strFileName end
+        u:startUt()
+        listed = #BundleUtr.ddList
+    )"));
+    EXPECT_EQ(lua->global("listed").asInt(), 1);
+    ASSERT_TRUE(stepUntil([&] { return !lua->global("results").asString().empty(); }));
+    EXPECT_EQ(lua->global("results").asString(), "1:game7.ab");
+    auto infos = VersionDiffer::parseVersionFile(local("game7") + "/version.txt");
+    EXPECT_EQ(infos.size(), 3u);  // two bundles and the manifest
+}
+
+}  // namespace

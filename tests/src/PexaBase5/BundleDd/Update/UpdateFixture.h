@@ -1,0 +1,113 @@
+#pragma once
+// A bundle server packing small folders, a local bundle root below a
+// temporary storage root, recorded user events, and a manual-clock host that
+// steps until a condition holds (bounded by real time).
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/BundleDd/BundleChecker.h"
+#include "PexaBase5/BundleDd/BundleUtr.h"
+#include "PexaBase5/DebugTools.h"
+#include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/KeyStoreFile.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetLoader.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
+#include "support/BundleServer.h"
+#include "support/TempDir.h"
+#include "support/Wait.h"
+
+class UpdateFixture : public ::testing::Test {
+protected:
+    struct Event {
+        int32_t type;
+        std::string detail;
+        bool operator==(const Event&) const = default;
+    };
+
+    void SetUp() override {
+        engine::log::setStderrEnabled(false);
+        engine::Platform& platform = engine::Platform::reset();
+        platform.setSandbox(sandbox.path());
+        platform.scripted()->defineClass("com.plovik.base.AndroidApi");
+        platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", storage.str());
+        engine::appPrefs().deleteAll();
+        Utilities::KeySaver::store().unload();
+        Bs_HallServices::reset();
+        Bs_HallServices::sendEventLog = [this](int32_t, int32_t type, const std::string& detail) {
+            events.push_back({type, detail});
+        };
+        AssetLoader::_assetBundlePath = root();
+        DebugTools::isDebugBuild = false;
+        host = std::make_unique<engine::EngineHost>();
+    }
+    void TearDown() override {
+        host.reset();
+        EXPECT_EQ(BundleUtr::ddingCount, 0);
+        BundleUtr::ddingCount = 0;
+        DebugTools::isDebugBuild = true;
+        Utilities::KeySaver::store().unload();
+        AssetLoader::_assetBundlePath.clear();
+        Bs_HallServices::reset();
+        engine::log::setStderrEnabled(true);
+    }
+
+    std::string root() const { return (storage / "assets").string(); }
+    std::string local(const std::string& folder) const { return root() + "/" + folder; }
+
+    static void write(const std::filesystem::path& p, const std::string& text) {
+        std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary | std::ios::trunc) << text;
+    }
+    static std::string read(const std::filesystem::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // A folder of two bundles whose texts carry the version.
+    void sources(const std::string& folder, int version) {
+        write(src / folder / "ui/bundle.json", "{}");
+        write(src / folder / "ui/title.txt", folder + " title v" + std::to_string(version));
+        write(src / folder / "sound/bundle.json", "{}");
+        write(src / folder / "sound/note.txt", "unchanged");
+    }
+    void publish(const std::string& folder, int version) {
+        sources(folder, version);
+        std::string error;
+        ASSERT_TRUE(server.publish(src.str(), folder, version, &error)) << error;
+    }
+    // The folder as the given version was published, copied into the local root.
+    void install(const std::string& folder, int version) {
+        publish(folder, version);
+        std::filesystem::remove_all(local(folder));
+        std::filesystem::create_directories(local(folder));
+        std::filesystem::copy(server.packedFolder(folder), local(folder), std::filesystem::copy_options::recursive);
+    }
+
+    template <class Pred>
+    bool stepUntil(Pred done, testsupport::Ms timeout = testsupport::Ms(5000)) {
+        return testsupport::waitFor(
+            [&] {
+                host->step(0.05);
+                return done();
+            },
+            timeout);
+    }
+
+    testsupport::TempDir sandbox{"hall_update_box"};
+    testsupport::TempDir storage{"hall_update_sd"};
+    testsupport::TempDir src{"hall_update_src"};
+    testsupport::BundleServer server{[](std::string_view stem) { return AbHeadRule::makeHead(stem); }};
+    std::vector<Event> events;
+    std::unique_ptr<engine::EngineHost> host;
+};
