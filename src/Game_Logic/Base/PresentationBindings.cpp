@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/Bs_LryData.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Base/Bs_RootRight.h"
+#include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/Bs_PropLogic.h"
 #include "Game_Logic/Base/Bs_RollBar.h"
 #include "Game_Logic/Base/PageOpenHelper.h"
@@ -158,6 +159,19 @@ void bindWidgets() {
         .method("setRealVal", &Bs_RollBar::setRealVal)
         .method("startAddVal", &Bs_RollBar::startAddVal);
     engine::registerComponentType<Bs_RollBar>("Bs_RollBar");
+
+    using T = Bs_SlideText;
+    reg::Class<Bs_SlideText>("Bs_SlideText")
+        .base<engine::Component>()
+        .prop("pause", &T::pause, &T::setPause)
+        .field("fMaskWidth", &T::fMaskWidth, reg::serialized)
+        .field("fMoveSpeed", &T::fMoveSpeed, reg::serialized)
+        .field("fIntervalTime", &T::fIntervalTime, reg::serialized)
+        .field("eEase", &T::eEase, reg::serialized)
+        .field("bCenterWhenNotMove", &T::bCenterWhenNotMove, reg::serialized)
+        .method("startCheck", &T::startCheck)
+        .method("stopCheck", &T::stopCheck);
+    engine::registerComponentType<Bs_SlideText>("Bs_SlideText");
 }
 
 void bindMsgBox() {
