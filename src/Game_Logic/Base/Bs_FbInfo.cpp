@@ -5,6 +5,7 @@
 #include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/StringUtils.h"
@@ -40,10 +41,7 @@ void Bs_FbInfo::fetchHead(const std::string& url, const std::string& openId, std
         // A failed download keeps the picture already there.
         if (tex) {
             fbHeadIcon = tex;
-            fbHeadSprite = std::make_shared<engine::Sprite>(
-                tex->name(), tex,
-                engine::AssetRect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())}, 0.0f,
-                0.0f);
+            fbHeadSprite = UIHelper::WholeSprite(tex, 0.0f, 0.0f);
         }
         if (done) done();
     };

@@ -14,6 +14,7 @@
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/TimerHelper.h"
+#include "PexaBase5/TransformUtils.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/audio/AudioSource.h"
@@ -42,16 +43,14 @@ bool isFishType(int32_t type) {
            type == Bs_LoadUi::TYPE_ENTER_TORVEKY1;
 }
 
+// Parts are looked up with the hall's child lookup ("" is the object itself).
 engine::SceneObject* childObject(engine::SceneObject* obj, const std::string& path) {
-    if (!obj) return nullptr;
-    engine::Transform* t = obj->transform()->find(path);
-    return t ? t->sceneObject() : nullptr;
+    return Utilities::TransformUtils::getChildObj(obj, path);
 }
 
 template <class T>
 T* childComponent(engine::SceneObject* obj, const std::string& path) {
-    engine::SceneObject* child = childObject(obj, path);
-    return child ? child->get<T>() : nullptr;
+    return Utilities::TransformUtils::getComponent<T>(obj, path);
 }
 
 engine::RectTransform* rectOf(engine::Component* c) {
@@ -79,14 +78,6 @@ std::string gamePathed(const std::string& pattern, const std::string& path) {
     std::string out = pattern;
     for (size_t at; (at = out.find("{0}")) != std::string::npos;) out.replace(at, 3, path);
     return out;
-}
-
-// A sprite over the whole texture.
-std::shared_ptr<engine::Sprite> wholeSprite(const std::shared_ptr<engine::Texture>& tex, float pivotX, float pivotY) {
-    if (!tex) return nullptr;
-    return std::make_shared<engine::Sprite>(
-        tex->name(), tex,
-        engine::AssetRect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())}, pivotX, pivotY);
 }
 
 std::shared_ptr<Bs_GameInfoItem> currentGame() {
@@ -236,7 +227,7 @@ void Bs_LoadUi::LoadInfo::InitValue() {
     if (t == TYPE_ENTER_GAMEV || t == TYPE_ENTER_GAMEH) {
         auto put = [](const engine::Ref<engine::Image>& img, const std::string& texPath) {
             auto tex = S::loadTexture(texPath);
-            if (img && tex) img->setSprite(wholeSprite(tex, 0.5f, 0.5f));
+            if (img && tex) img->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
         };
         put(imgLogo, "lobby/gameicon_texture/game_" + std::to_string(game) + "_d");
         put(imgIcon1, gamePathed("{0}/loading_icon/icon_1", path));
@@ -272,7 +263,7 @@ void Bs_LoadUi::LoadInfo::InitValue() {
 
 void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_bg", sGamePath)); tex && imgBackground)
-        imgBackground->setSprite(wholeSprite(tex, 0.5f, 0.5f));
+        imgBackground->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
     auto item = Bs_GameLoadingInfo::GetInst()->GetGameLoadingItem(AppInfo::iGameId);
     if (!item) {
         if (rectNewTips) rectNewTips->sceneObject()->setActive(false);
@@ -282,7 +273,7 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (imgGameName) {
         auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_gamename", sGamePath));
         if (tex) {
-            imgGameName->setSprite(wholeSprite(tex, 0.5f, 0.5f));
+            imgGameName->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
             imgGameName->setNativeSize();
             if (auto* rect = rectOf(imgGameName.get())) rect->setAnchoredPosition(item->g_vecGameNamePosition);
         }
@@ -292,11 +283,11 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (!text.empty()) {
         if (imgNewTipsBg) {
             auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_tipsbg", sGamePath));
-            imgNewTipsBg->setSprite(tex ? wholeSprite(tex, 0.5f, 0.5f) : sptNormalTipsBg);
+            imgNewTipsBg->setSprite(tex ? UIHelper::WholeSprite(tex, 0.5f, 0.5f) : sptNormalTipsBg);
             imgNewTipsBg->setNativeSize();
         }
         auto spotTex = S::loadTexture(gamePathed("{0}/loading_icon/loading_tipsspot", sGamePath));
-        std::shared_ptr<engine::Sprite> spot = spotTex ? wholeSprite(spotTex, 0.5f, 0.5f) : sptNormalTipsSpot;
+        std::shared_ptr<engine::Sprite> spot = spotTex ? UIHelper::WholeSprite(spotTex, 0.5f, 0.5f) : sptNormalTipsSpot;
         if (txtNewTips) {
             txtNewTips->setFontSize(item->g_iFontSize);
             txtNewTips->setLineSpacing(item->g_fLineSpacing);

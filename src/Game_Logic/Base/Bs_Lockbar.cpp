@@ -6,6 +6,7 @@
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/TransformUtils.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/render/Camera.h"
@@ -18,8 +19,7 @@ int32_t gameOrientation() { return Bs_GlobalData::current()->gameInfo()->getScre
 
 template <class T>
 T* under(engine::Transform* root, const std::string& path) {
-    engine::Transform* t = root ? root->find(path) : nullptr;
-    return t ? t->sceneObject()->get<T>() : nullptr;
+    return Utilities::TransformUtils::getComponent<T>(root ? root->sceneObject() : nullptr, path);
 }
 
 }  // namespace

@@ -63,10 +63,7 @@ void Bs_RootRight::ShowAd() {
     if (tex && chosen) {
         engine::Transform* image = chosen->transform()->find("image");
         if (auto* img = image ? image->sceneObject()->get<engine::Image>() : nullptr)
-            img->setSprite(std::make_shared<engine::Sprite>(
-                tex->name(), tex,
-                engine::AssetRect{0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())}, 0.0f,
-                0.0f));
+            img->setSprite(UIHelper::WholeSprite(tex, 0.0f, 0.0f));
     }
     ++m_iAdIndex;
     if (chosen) chosen->setActive(true);

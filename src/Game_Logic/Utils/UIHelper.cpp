@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,13 @@
 float UIHelper::MainCameraWidth(bool landscape) {
     Bs_GlobalData* data = Bs_GlobalData::current();
     return landscape ? data->mainCameraWidth_h : data->mainCameraWidth;
+}
+
+std::shared_ptr<engine::Sprite> UIHelper::WholeSprite(const std::shared_ptr<engine::Texture>& texture, float pivotX,
+                                                      float pivotY) {
+    if (!texture) return nullptr;
+    engine::AssetRect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return std::make_shared<engine::Sprite>(texture->name(), texture, whole, pivotX, pivotY);
 }
 
 void UIHelper::ProcessLeftCamera(engine::Camera* camera, bool landscape) {

@@ -32,15 +32,6 @@ constexpr const char* kFishLoading = R"({ "format": "template/1",
           { "name": "tips0", "rect": {}, "children": [ { "name": "info", "rect": {}, "components": [ { "type": "Label" } ] } ] }
         ] } ] } ] } })";
 
-// A game's own progress bar.
-constexpr const char* kCustomBar = R"({ "format": "template/1",
-  "root": { "name": "loading_progress", "rect": {}, "children": [
-    { "name": "bg", "rect": {}, "components": [ { "type": "Image" } ] },
-    { "name": "mask", "rect": { "sizeDelta": [500, 24] }, "components": [ { "type": "Image" } ],
-      "children": [ { "name": "effect", "rect": {} } ] },
-    { "name": "num", "rect": {}, "components": [ { "type": "Label" } ] },
-    { "name": "info", "rect": {}, "components": [ { "type": "Label" } ] } ] } })";
-
 class LoadUiTest : public uitest::UiTest {
 protected:
     LoadUiTest() {
