@@ -6,6 +6,8 @@
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Lobby/Bindings.h"
+#include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     installHallBridgeHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
+    registerLobbyBindings();
+    Lb_EventLog::installAsHallReporter();
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);

@@ -12,6 +12,8 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "BundleDd/TransferBindings.h"
+#include "GameRecorders/GameRecorderAdapter.h"
 #include "BundleDd/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
@@ -20,6 +22,7 @@
 #include "SceneComponents.h"
 #include "ScriptHelperBindings.h"
 #include "ServicesBindings.h"
+#include "ClientKitBindings.h"
 #include "SessionBindings.h"
 #include "SoundBindings.h"
 #include "StringUtils.h"
@@ -238,10 +241,13 @@ void registerPexaBase5Bindings() {
     });
     registerRecordBindings();
     registerClientServicesBindings();
+    registerClientKitBindings();
     RegisterHttpBindings();  // the socket surface comes with it
     RegisterSessionBindings();
     registerSceneComponentBindings();
     registerSoundBindings();
+    registerGameRecorderBindings();
+    registerFileTransferBindings();
     registerLoaderBindings();
     registerBundleDdBindings();
     registerScriptHelperBindings();

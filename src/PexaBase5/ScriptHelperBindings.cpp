@@ -4,6 +4,10 @@
 
 #include "DoTweenHelper.h"
 #include "EventTriggerListener.h"
+#include "FrameHelperBindings.h"
+#include "GamePauseHelper/GamePauseHelper.h"
+#include "GamePauseHelper/PopupManager.h"
+#include "SoundManager/Bindings.h"
 #include "TransformUtils.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/Registry.h"
@@ -144,6 +148,51 @@ void registerTransformUtils() {
                       [](engine::Canvas* c, engine::Vector2 screen) { return U::WorldToUIPoint(c, screen); });
 }
 
+void registerPauseAndPopups() {
+    using P = Utilities::GamePauseHelper;
+    using H = DoTweenHelper;
+    reg::Class<P>("GamePauseHelper")
+        .staticProp("Instance", &P::Instance)
+        .staticMethod("clear", &P::clear)
+        .staticMethod("addTweener", &P::addTweener)
+        .staticMethod("removeTweener", &P::removeTweener)
+        .staticMethod("addTimerId", &P::addTimerId)
+        .staticMethod("removeTimerId", &P::removeTimerId)
+        // Scripts hand over components with their own pause (views, helpers).
+        .staticMethod("addOwnPause", [](Component* c) { P::addOwnPause(dynamic_cast<Utilities::IOwnPause*>(c)); })
+        .staticMethod("removeOwnPause",
+                      [](Component* c) { P::removeOwnPause(dynamic_cast<Utilities::IOwnPause*>(c)); })
+        .staticMethod("addObjects", [](Component* c) { P::addObjects(c); })
+        .staticMethod("removeObjects", [](Component* c) { P::removeObjects(c); })
+        .staticMethod("addCallback", &P::addCallback)
+        .staticMethod("addCallback2", &P::addCallback2)
+        .staticMethod("addCountDown", &P::addCountDown)
+        .staticMethod("dropCallback", &P::dropCallback)
+        .staticMethod("Tof", [](float a, float b, float d, H::FloatAction f) { return P::Tof(a, b, d, std::move(f)); })
+        .staticMethod("Toi", [](int64_t a, int64_t b, float d, H::LongAction f) { return P::Toi(a, b, d, std::move(f)); })
+        .staticMethod("Tol", &P::Tol)
+        .staticMethod("TextTof", &P::TextTof)
+        .staticMethod("TextToi", &P::TextToi)
+        .staticMethod("TextTol", &P::TextTol)
+        .staticMethod("getPause", &P::getPause)
+        .staticMethod("setPause", &P::setPause)
+        .prop("pause", [](const P& p) { return p.pause(); }, [](P& p, bool v) { p.pause(v); });
+
+    using M = Utilities::PopupManager;
+    reg::Class<M>("PopupManager")
+        .staticProp("Instance", &M::Instance)
+        .staticMethod("clear", &M::clear)
+        .staticMethod("show", &M::show)
+        .staticMethod("hide", &M::hide)
+        .staticMethod("checkPopups", &M::checkPopups)
+        .staticMethod("checkContains", &M::checkContains)
+        .staticMethod("checkContainsPauseGame", &M::checkContainsPauseGame)
+        .staticMethod("getPopupCount", &M::getPopupCount)
+        .staticMethod("getPauseGamePopupCount", &M::getPauseGamePopupCount)
+        .staticMethod("getAllPopupCount", &M::getAllPopupCount)
+        .field("m_pCallBack", &M::m_pCallBack);
+}
+
 }  // namespace
 
 void registerScriptHelperBindings() {
@@ -153,5 +202,8 @@ void registerScriptHelperBindings() {
         registerDoTweenHelper();
         registerEventTriggerListener();
         registerTransformUtils();
+        registerPauseAndPopups();
     });
+    registerFrameHelperBindings();
+    registerSoundManagerBindings();
 }

@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,6 +95,21 @@ bool BundleServer::publish(const std::string& source, const std::string& folder,
     files_[folder + "/" + wholePackName(folder)] = std::move(whole);
     published_[{folder, version}] = std::move(files);
     current_[folder] = version;
+    return true;
+}
+
+bool BundleServer::publishAll(const std::string& source, int version, std::string* error) {
+    std::error_code ec;
+    std::vector<std::string> folders;
+    for (const auto& e : fs::directory_iterator(source, ec))
+        if (e.is_directory()) folders.push_back(e.path().filename().string());
+    if (ec) {
+        if (error) *error = source + ": " + ec.message();
+        return false;
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders)
+        if (!publish(source, folder, version, error)) return false;
     return true;
 }
 

@@ -41,6 +41,8 @@ public:
     // Packs <source>/<folder> as `version` and serves it (version file, bundles
     // and whole pack) in place of what was served for the folder before.
     bool publish(const std::string& source, const std::string& folder, int version, std::string* error = nullptr);
+    // Publishes every folder of <source> (content/bundles in the main run).
+    bool publishAll(const std::string& source, int version, std::string* error = nullptr);
     // Serves the incremental pack from an earlier published version to the
     // current one: the files added or changed since, and version.txt.
     bool addIncrementalPack(const std::string& folder, int fromVersion, std::string* error = nullptr);

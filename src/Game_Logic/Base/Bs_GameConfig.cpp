@@ -68,7 +68,10 @@ bool safeGamePath(const std::string& path) {
 
 }  // namespace
 
-std::string Bs_GameConfig::assetBundlePath() { return PathTool::ConcatDir(PlatformAPI::GetSDCdRootPath(), "/assets"); }
+std::string Bs_GameConfig::assetBundlePath() {
+    return Bs_HallServices::assetBundlePath ? Bs_HallServices::assetBundlePath()
+                                            : PathTool::ConcatDir(PlatformAPI::GetSDCdRootPath(), "/assets");
+}
 
 // Versions are ordered component by component ("1.1" is above "1.0.10").
 // Removing the dots and comparing the numbers, as the servers' own tables

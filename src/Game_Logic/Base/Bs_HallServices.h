@@ -46,6 +46,10 @@ public:
     static constexpr std::string_view kSocialLogout = "social.logout";
     static constexpr std::string_view kMsgBoxClearAndHide = "msgbox.clearAndHide";
     static constexpr std::string_view kMsgBoxClearQueue = "msgbox.clearQueue";
+    // The hall message box's LoadUI, ClearMsg and DestroyUI (the app-wide object's steps).
+    static constexpr std::string_view kMsgBoxLoadUI = "msgbox.loadUI";
+    static constexpr std::string_view kMsgBoxClearMsg = "msgbox.clearMsg";
+    static constexpr std::string_view kMsgBoxDestroyUI = "msgbox.destroyUI";
 
     // Installs (or with an empty function removes) a step.
     static void setStep(std::string_view name, std::function<void()> fn);

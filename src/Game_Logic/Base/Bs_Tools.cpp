@@ -1,6 +1,12 @@
 #include "Game_Logic/Base/Bs_Tools.h"
 
+#include <openssl/evp.h>
+
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <map>
 #include <stdexcept>
 
@@ -9,7 +15,12 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/GZipTextHelper.h"
 #include "PexaBase5/StringUtils.h"
+#include "engine/assets/Asset.h"
+#include "engine/platform/Platform.h"
+#include "engine/text/Codec.h"
+#include "engine/text/Utf.h"
 #include "engine/lua/LuaHost.h"
 
 namespace {
@@ -90,4 +101,204 @@ engine::lua::LuaHost* Bs_Tools::getLuaSvr() {
 
 void Bs_Tools::setFishGameSvr(int32_t gameId, std::function<engine::lua::LuaHost*()> reader) {
     fishGameSvrs()[gameId] = std::move(reader);
+}
+
+// ---- text, numbers and bytes ----
+
+std::string Bs_Tools::getHexString(const std::string& text) {
+    return StringUtils::Bytes2HexString(std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<uint8_t> Bs_Tools::getBytesFromHex(const std::string& hex) { return StringUtils::HexString2Bytes(hex); }
+
+std::vector<uint8_t> Bs_Tools::decodeBase64(const std::string& text) {
+    auto bytes = engine::base64Decode(text);
+    if (!bytes) throw std::invalid_argument(bytes.error());
+    return std::vector<uint8_t>(bytes->begin(), bytes->end());
+}
+
+std::vector<uint8_t> Bs_Tools::parseTableList(const std::string& text) {
+    return GZipTextHelper::Decompress(decodeBase64(text));
+}
+
+std::string Bs_Tools::parseReplayData(const std::string& text) {
+    std::vector<uint8_t> bytes = parseTableList(text);
+    return StringUtils::GetStringUtf8(bytes);
+}
+
+std::vector<uint8_t> Bs_Tools::byteSub(const std::vector<uint8_t>& bytes, int32_t start, int32_t len) {
+    if (start < 0 || len <= 0 || static_cast<size_t>(start) >= bytes.size()) return {};
+    size_t n = std::min(bytes.size() - static_cast<size_t>(start), static_cast<size_t>(len));
+    return std::vector<uint8_t>(bytes.begin() + start, bytes.begin() + start + static_cast<std::ptrdiff_t>(n));
+}
+
+int32_t Bs_Tools::getArrayIndex(const std::vector<int32_t>& thresholds, int32_t value) {
+    for (size_t i = thresholds.size(); i-- > 0;)
+        if (thresholds[i] <= value) return static_cast<int32_t>(i);
+    return 0;
+}
+
+int64_t Bs_Tools::getLongByJsonData(const engine::Json& value) {
+    std::string text = value.is_string() ? value.get<std::string>() : engine::dumpJson(value);
+    std::string_view t = StringUtils::Trim(text);
+    int64_t out = 0;
+    auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return ec == std::errc() && p == t.data() + t.size() && !t.empty() ? out : 0;
+}
+
+int32_t Bs_Tools::GetStringLength(const std::string& text) {
+    return static_cast<int32_t>(std::min<size_t>(engine::utf16Length(text), INT32_MAX));
+}
+
+std::string Bs_Tools::GetFileSize(int64_t bytes) {
+    constexpr double k = 1024.0;
+    if (bytes <= 1023) return std::to_string(bytes) + "B";
+    const double b = static_cast<double>(bytes);
+    const char* units[] = {"K", "M", "G"};
+    double scale = k;
+    for (const char* unit : units) {
+        if (b < scale * k) return fmt::format("{:.2f}{}", b / scale, unit);
+        scale *= k;
+    }
+    return fmt::format("{:.2f}T", b / scale);
+}
+
+int32_t Bs_Tools::GetMaxIntNum(int64_t value) {
+    if (value > 2'100'000'000) return 2'100'000'000;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+void Bs_Tools::CopyToClipboard(const std::string& text) { engine::Platform::current().side().setClipboard(text); }
+
+// ---- hashes ----
+
+std::string Bs_Tools::GetFileMD5(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return {};
+    auto hex = engine::hashFileHex(engine::HashKind::Md5, path);
+    if (!hex) throw std::runtime_error(hex.error());
+    return *hex;
+}
+
+std::string Bs_Tools::GetFileSHA1(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        std::printf("%s文件找不到！\n", path.c_str());
+        return {};
+    }
+    auto hex = engine::hashFileHex(engine::HashKind::Sha1, path);
+    if (!hex) throw std::runtime_error(hex.error());
+    return *hex;
+}
+
+std::string Bs_Tools::GetTextureMD5(const std::shared_ptr<engine::Texture>& texture) {
+    if (!texture) return {};
+    return engine::hashHex(engine::HashKind::Md5, texture->encodeJpg());
+}
+
+std::string Bs_Tools::GetStringMD5(const std::string& text) { return StringUtils::StrToMD5(text); }
+
+// ---- geometry ----
+
+engine::Vector3 Bs_Tools::CalcBezierPoint3(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2) {
+    float u = 1 - t;
+    return p0 * (u * u) + p1 * (2 * u * t) + p2 * (t * t);
+}
+
+engine::Vector3 Bs_Tools::CalcBezierPoint4(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
+                                           engine::Vector3 p3) {
+    float u = 1 - t;
+    return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+}
+
+engine::Vector2 Bs_Tools::GetResolution(bool landscape) {
+    if (landscape) return {1424.0f, 768.0f};
+    if (engine::Platform::current().screen.height() < 901) return {976.0f, 768.0f};
+    return {1068.0f, 840.0f};
+}
+
+// ---- text cipher ----
+
+namespace {
+
+// The default key text is assembled from the table, as the shipped builds
+// did; deployments set the real key (it must equal what the others wrote).
+constexpr int kKeyIndices[16] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 6, 5, 4, 3, 2, 1, 0};
+
+struct CipherKey {
+    std::mutex mutex;
+    std::string key;
+    CipherKey() {
+        const char* env = std::getenv("HALL_TEXT_CIPHER_KEY");
+        if (env && *env) {
+            key = env;
+        } else {
+            for (int i : kKeyIndices) key += Bs_Tools::aes_key[static_cast<size_t>(i)];
+        }
+    }
+};
+
+CipherKey& cipherKey() {
+    static CipherKey k;
+    return k;
+}
+
+const EVP_CIPHER* ecbFor(size_t keyLength) {
+    switch (keyLength) {
+        case 16: return EVP_aes_128_ecb();
+        case 24: return EVP_aes_192_ecb();
+        case 32: return EVP_aes_256_ecb();
+        default: return nullptr;
+    }
+}
+
+// One ECB pass with PKCS#7 padding; none on any failure.
+std::optional<std::vector<uint8_t>> ecb(bool encrypt, std::span<const uint8_t> in) {
+    const std::string key = Bs_Tools::TextCipherKey();
+    const EVP_CIPHER* cipher = ecbFor(key.size());
+    if (!cipher) return std::nullopt;
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx) return std::nullopt;
+    const auto* k = reinterpret_cast<const unsigned char*>(key.data());
+    if (EVP_CipherInit_ex(ctx.get(), cipher, nullptr, k, nullptr, encrypt ? 1 : 0) != 1) return std::nullopt;
+    std::vector<uint8_t> out(in.size() + 32);
+    int n = 0, tail = 0;
+    if (in.size() > static_cast<size_t>(INT32_MAX - 32)) return std::nullopt;
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &n, in.data(), static_cast<int>(in.size())) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx.get(), out.data() + n, &tail) != 1) return std::nullopt;
+    out.resize(static_cast<size_t>(n + tail));
+    return out;
+}
+
+}  // namespace
+
+std::string Bs_Tools::TextCipherKey() {
+    std::lock_guard lock(cipherKey().mutex);
+    return cipherKey().key;
+}
+
+void Bs_Tools::SetTextCipherKey(std::string key) {
+    std::lock_guard lock(cipherKey().mutex);
+    cipherKey().key = std::move(key);
+}
+
+std::string Bs_Tools::AesEncrypt(const std::string& text) {
+    auto out = ecb(true, engine::asBytes(text));
+    if (!out) {
+        LogManager::getInst()->LogError("encrypt error!!!");
+        return {};
+    }
+    return engine::base64Encode(*out);
+}
+
+std::string Bs_Tools::AesDecrypt(const std::string& text) {
+    auto bytes = engine::base64Decode(text);
+    std::optional<std::vector<uint8_t>> out;
+    if (bytes) out = ecb(false, *bytes);
+    if (!out || !engine::isValidUtf8(engine::asText(*out))) {
+        LogManager::getInst()->LogError("decrypt error!!!");
+        return {};
+    }
+    return std::string(out->begin(), out->end());
 }

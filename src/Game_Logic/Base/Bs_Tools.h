@@ -5,8 +5,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <memory>
 #include <vector>
 
+#include "engine/core/Vector.h"
+#include "engine/text/Json.h"
+
+namespace engine {
+class Texture;
+}
 namespace engine::lua {
 class LuaHost;
 }
@@ -31,6 +38,56 @@ public:
     // naming the piece that is no number (std::out_of_range when too big).
     static std::vector<int32_t> parseIntAry(const std::string& text, char delimiter);
     static std::vector<int64_t> parseLongAry(const std::string& text, char delimiter);
+
+    // ---- text, numbers and bytes ----
+    // The text's UTF-8 bytes as upper-case hexadecimal text.
+    static std::string getHexString(const std::string& text);
+    static std::vector<uint8_t> getBytesFromHex(const std::string& hex);
+    // Throws std::invalid_argument for text that is no Base64.
+    static std::vector<uint8_t> decodeBase64(const std::string& text);
+    // Base64, then gzip; throws std::invalid_argument for damaged input.
+    static std::vector<uint8_t> parseTableList(const std::string& text);
+    static std::string parseReplayData(const std::string& text);
+    // At most len bytes from start; empty for a start beyond the end or a
+    // negative start or length.
+    static std::vector<uint8_t> byteSub(const std::vector<uint8_t>& bytes, int32_t start, int32_t len);
+    // From the last element down, the first index whose element is not above
+    // the value; 0 when none is.
+    static int32_t getArrayIndex(const std::vector<int32_t>& thresholds, int32_t value);
+    // The value's text (a string's content) as a 64-bit integer; 0 otherwise.
+    static int64_t getLongByJsonData(const engine::Json& value);
+    // UTF-16 code units, as the scripts count text.
+    static int32_t GetStringLength(const std::string& text);
+    // "1023B", "1.00K", "1.00M", "1.00G", "1.00T".
+    static std::string GetFileSize(int64_t bytes);
+    // Capped at 2,100,000,000 (and at the 32-bit minimum below).
+    static int32_t GetMaxIntNum(int64_t value);
+    static void CopyToClipboard(const std::string& text);
+
+    // ---- hashes (lower-case hexadecimal) ----
+    // "" when the file does not exist; read errors throw.
+    static std::string GetFileMD5(const std::string& path);
+    static std::string GetFileSHA1(const std::string& path);
+    static std::string GetTextureMD5(const std::shared_ptr<engine::Texture>& texture);
+    static std::string GetStringMD5(const std::string& text);
+
+    // ---- geometry ----
+    static engine::Vector3 CalcBezierPoint3(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2);
+    static engine::Vector3 CalcBezierPoint4(float t, engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
+                                            engine::Vector3 p3);
+    static engine::Vector2 GetResolution(bool landscape);
+
+    // ---- text cipher: AES-ECB with PKCS#7 over UTF-8, carried as Base64 ----
+    // The key is a setting: SetTextCipherKey, else HALL_TEXT_CIPHER_KEY from
+    // the environment when first read, else the text assembled from aes_key.
+    // Its UTF-8 bytes must be 16, 24 or 32 long; it is never logged.
+    static inline const std::vector<std::string> aes_key{"k", "e", "y", "p", "l", "a", "c", "h"};
+    static std::string TextCipherKey();
+    static void SetTextCipherKey(std::string key);
+    // "" (and "encrypt error!!!" logged) on failure.
+    static std::string AesEncrypt(const std::string& text);
+    // "" (and "decrypt error!!!" logged) on failure.
+    static std::string AesDecrypt(const std::string& text);
 
     // Installs the script error output on the state: every error text holding
     // "traceback" goes out as event log (0, 234, text). Nothing for null.

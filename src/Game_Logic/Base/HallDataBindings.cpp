@@ -2,6 +2,13 @@
 
 #include "Game_Logic/Base/Bs_AdConfig.h"
 #include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_ExtensionFunc.h"
+#include "Game_Logic/Base/Bs_GameLoadingInfo.h"
+#include "Game_Logic/Base/Bs_MaskWord.h"
+#include "Game_Logic/Base/Bs_NameConf.h"
+#include "Game_Logic/Base/Bs_ScratchData.h"
+#include "Game_Logic/Base/Bs_TimeChecker.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_FileHelper.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
@@ -22,6 +29,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Registry.h"
 #include "engine/lua/LuaHost.h"
+#include "PexaBase5/TimerHelper.h"
 
 namespace reg = engine::reg;
 using G = Bs_GlobalData;
@@ -512,6 +520,216 @@ void bindFileHelper() {
         .staticMethod("GetDirectoryName", [](const std::string& p) { return F::GetDirectoryName(p); });
 }
 
+engine::ValueArray pairValue(const std::pair<std::string, std::optional<std::string>>& r) {
+    engine::ValueArray out;
+    out.push_back(engine::Value(r.first));
+    out.push_back(optionalText(r.second));
+    return out;
+}
+
+engine::Bytes bytesOf(std::vector<uint8_t> v) { return engine::Bytes(std::move(v)); }
+
+void bindMaskWordAndNames() {
+    using M = Bs_MaskWord;
+    reg::Class<M>("Bs_MaskWord")
+        .ctor<>()
+        .staticMethod("ReadFileData", [] { Utilities::TimerHelper::getInst()->startTask(M::ReadFileData()); })
+        .staticMethod("ReplaceMaskWord",
+                      [](const engine::Value& src, bool special) {
+                          return pairValue(M::ReplaceMaskWord(src.isString() ? src.asString() : std::string(), special));
+                      })
+        .staticMethod("CheckMaskWord",
+                      [](const engine::Value& src) {
+                          if (!src.isString()) {
+                              engine::ValueArray out;
+                              out.push_back(src);
+                              out.push_back(engine::Value());
+                              return out;
+                          }
+                          return pairValue(M::CheckMaskWord(src.asString()));
+                      })
+        .staticField("g_iVersionNum", &M::g_iVersionNum);
+
+    reg::Class<Bs_NameConf::OpenName>("Bs_NameConf.OpenName")
+        .ctor<>()
+        .field("userId", &Bs_NameConf::OpenName::userId)
+        .field("name", &Bs_NameConf::OpenName::name);
+    reg::Class<Bs_NameConf>("Bs_NameConf")
+        .ctor<>()
+        .staticMethod("getInst", [] { return Bs_NameConf::getInst(); })
+        .method("getRandName", &Bs_NameConf::getRandName);
+
+    reg::Class<Bs_TimeChecker>("Bs_TimeChecker")
+        .staticField("lastTime", &Bs_TimeChecker::lastTime)
+        .staticMethod("reset", [] { Bs_TimeChecker::reset(); })
+        .staticMethod("interval", [] { return Bs_TimeChecker::interval(); })
+        .staticMethod("log", [](const std::string& key) { Bs_TimeChecker::log(key); });
+}
+
+void bindLoadingTips() {
+    using L = Bs_GameLoadingItem;
+    reg::Class<L>("Bs_GameLoadingItem")
+        .ctor<>()
+        .field("g_strTips", &L::g_strTips)
+        .field("g_vecGameNamePosition", &L::g_vecGameNamePosition)
+        .field("g_vecAnchorMin", &L::g_vecAnchorMin)
+        .field("g_vecAnchorMax", &L::g_vecAnchorMax)
+        .field("g_vecAnchoredPosition", &L::g_vecAnchoredPosition)
+        .field("g_iFontSize", &L::g_iFontSize)
+        .field("g_fLineSpacing", &L::g_fLineSpacing)
+        .field("g_colorTips", &L::g_colorTips)
+        .field("g_bShowOutline", &L::g_bShowOutline)
+        .field("g_colorTipsOutline", &L::g_colorTipsOutline)
+        .field("g_iSpotCount", &L::g_iSpotCount)
+        .field("g_vecSpotAnchoredPosition", &L::g_vecSpotAnchoredPosition)
+        .prop("g_lstSpotOffsetY", [](L& l) { return l.g_lstSpotOffsetY; })
+        .field("g_fBgOffsetX", &L::g_fBgOffsetX)
+        .field("g_iBgExtraWidth", &L::g_iBgExtraWidth)
+        .field("g_iBgExtraHeight", &L::g_iBgExtraHeight);
+    reg::Class<Bs_GameLoadingInfo>("Bs_GameLoadingInfo")
+        .staticMethod("GetInst", [] { return Bs_GameLoadingInfo::GetInst(); })
+        .method("GetGameLoadingItem", &Bs_GameLoadingInfo::GetGameLoadingItem)
+        .method("ParseFromConfig", &Bs_GameLoadingInfo::ParseFromConfig)
+        .method("ClearGameInfo", &Bs_GameLoadingInfo::ClearGameInfo);
+}
+
+template <class T>
+void bindValues(reg::Class<T>& c) {
+    c.method("set", [](T& t, const std::string& key, engine::Value v) { t.set(key, std::move(v)); })
+        .method("get", [](T& t, const std::string& key) { return t.get(key); });
+}
+
+void bindScratch() {
+    auto ball = reg::Class<ScratchBallBaseData>("ScratchBallBaseData");
+    ball.ctor<>()
+        .field("m_iBallId1", &ScratchBallBaseData::m_iBallId1)
+        .field("m_iBallId2", &ScratchBallBaseData::m_iBallId2)
+        .field("m_iBallId3", &ScratchBallBaseData::m_iBallId3);
+    bindValues(ball);
+    auto rank = reg::Class<ScratchRankData>("ScratchRankData");
+    rank.ctor<>()
+        .field("m_iPlayerId", &ScratchRankData::m_iPlayerId)
+        .field("m_iRank", &ScratchRankData::m_iRank)
+        .field("m_strName", &ScratchRankData::m_strName)
+        .field("m_iGoldNum", &ScratchRankData::m_iGoldNum);
+    bindValues(rank);
+    using B = ScratchBaseData;
+    auto base = reg::Class<B>("ScratchBaseData");
+    base.ctor<>()
+        .field("m_iSessionId", &B::m_iSessionId)
+        .field("m_strFullSessionId", &B::m_strFullSessionId)
+        .field("m_rewardBallData", &B::m_rewardBallData)
+        .field("m_iOneBallPeople", &B::m_iOneBallPeople)
+        .field("m_iTwoBallPeople", &B::m_iTwoBallPeople)
+        .field("m_iThreeBallPeople", &B::m_iThreeBallPeople)
+        .field("m_iOneBallMy", &B::m_iOneBallMy)
+        .field("m_iTwoBallMy", &B::m_iTwoBallMy)
+        .field("m_iThreeBallMy", &B::m_iThreeBallMy)
+        .field("m_iTotalWinMy", &B::m_iTotalWinMy)
+        .field("m_iStartTime", &B::m_iStartTime)
+        .field("m_iEndTime", &B::m_iEndTime)
+        .field("m_iSelfOneBallNum", &B::m_iSelfOneBallNum)
+        .field("m_iSelfTwoBallNum", &B::m_iSelfTwoBallNum)
+        .field("m_iSelfThreeBallNum", &B::m_iSelfThreeBallNum)
+        .field("m_eScratchOpenType", &B::m_eScratchOpenType)
+        .field("m_iRewardOverdueTime", &B::m_iRewardOverdueTime);
+    bindValues(base);
+    auto single = reg::Class<ScratchSingleData>("ScratchSingleData");
+    single.ctor<>()
+        .field("m_eScratchType", &ScratchSingleData::m_eScratchType)
+        .field("m_currAuBallData", &ScratchSingleData::m_currAuBallData)
+        .field("m_listAgScoreNum", &ScratchSingleData::m_listAgScoreNum)
+        .field("m_iRewardMy", &ScratchSingleData::m_iRewardMy);
+    bindValues(single);
+    auto history = reg::Class<HistoryScratchData>("HistoryScratchData");
+    history.ctor<>()
+        .field("m_currScratchData", &HistoryScratchData::m_currScratchData)
+        .field("m_listSelfHistoryBall", &HistoryScratchData::m_listSelfHistoryBall)
+        .field("m_listScratchRankData", &HistoryScratchData::m_listScratchRankData)
+        .field("m_iTotalRewardPeople", &HistoryScratchData::m_iTotalRewardPeople);
+    bindValues(history);
+    using S = Bs_ScratchData;
+    auto data = reg::Class<S>("Bs_ScratchData");
+    data.ctor<>()
+        .field("m_iAuCdNum", &S::m_iAuCdNum)
+        .field("m_iAgCdNum", &S::m_iAgCdNum)
+        .field("m_currScratchData", &S::m_currScratchData)
+        .field("m_listMyBallData", &S::m_listMyBallData)
+        // The history map crosses by key.
+        .method("GetHistoryScratchData",
+                [](S& s, int32_t id) {
+                    auto it = s.m_dictHistoryScratchData.find(id);
+                    return it == s.m_dictHistoryScratchData.end() ? nullptr : it->second;
+                })
+        .method("SetHistoryScratchData",
+                [](S& s, int32_t id, std::shared_ptr<HistoryScratchData> h) {
+                    if (h)
+                        s.m_dictHistoryScratchData[id] = std::move(h);
+                    else
+                        s.m_dictHistoryScratchData.erase(id);
+                })
+        .method("ClearHistoryScratchData", [](S& s) { s.m_dictHistoryScratchData.clear(); });
+    bindValues(data);
+}
+
+void bindTools() {
+    using T = Bs_Tools;
+    using E = Bs_ExtensionFunc;
+    reg::Class<E>("Bs_ExtensionFunc")
+        .staticMethod("sum", [](const engine::Array<int64_t>& a) { return E::sum(a); })
+        .staticMethod("sumEnd", [](const engine::Array<int64_t>& a) { return E::sumEnd(a); })
+        .staticMethod("Convert2String", [](const engine::ValueArray& a) { return E::Convert2String(a); })
+        .staticMethod("RandArray", [](engine::ValueArray a) { E::RandArray(a.vec()); });
+    reg::Class<T>("Bs_Tools")
+        .constant("isDebugBuild", T::isDebugBuild)
+        .constant("isDevelopBuild", T::isDevelopBuild)
+        .constant("isAndroid", T::isAndroid)
+        .constant("isAndroidAlone", T::isAndroidAlone)
+        .constant("isIphone", T::isIphone)
+        .constant("isIphoneAlone", T::isIphoneAlone)
+        .constant("isWindows", T::isWindows)
+        .constant("isWindowsAlone", T::isWindowsAlone)
+        .staticMethod("getHexString", [](const std::string& t) { return T::getHexString(t); })
+        .staticMethod("getBytesFromHex", [](const std::string& h) { return bytesOf(T::getBytesFromHex(h)); })
+        .staticMethod("decodeBase64", [](const std::string& t) { return bytesOf(T::decodeBase64(t)); })
+        .staticMethod("parseTableList", [](const std::string& t) { return bytesOf(T::parseTableList(t)); })
+        .staticMethod("parseReplayData", [](const std::string& t) { return T::parseReplayData(t); })
+        .staticMethod("byteSub",
+                      [](const engine::Bytes& b, int32_t start, int32_t len) { return bytesOf(T::byteSub(b.vec(), start, len)); })
+        // The array, then the parsed values as the out array.
+        .staticMethod("parseIntAry",
+                      [](const std::string& text, const std::string& delimiter, engine::Array<int32_t>& out) {
+                          out = engine::Array<int32_t>(T::parseIntAry(text, delimiter.empty() ? ',' : delimiter[0]));
+                      })
+        .staticMethod("parseLongAry",
+                      [](const std::string& text, const std::string& delimiter, engine::Array<int64_t>& out) {
+                          out = engine::Array<int64_t>(T::parseLongAry(text, delimiter.empty() ? ',' : delimiter[0]));
+                      })
+        .staticMethod("getArrayIndex",
+                      [](const engine::Array<int32_t>& a, int32_t v) { return T::getArrayIndex(a.vec(), v); })
+        .staticMethod("getLongByJsonData",
+                      [](const engine::Value& v) {
+                          if (const HallJson* j = v.boxedAs<HallJson>()) return T::getLongByJsonData(j->json());
+                          if (v.isString()) return T::getLongByJsonData(engine::Json(v.asString()));
+                          if (v.isInt()) return v.asInt();
+                          return int64_t(0);
+                      })
+        .staticMethod("GetStringLength",
+                      [](const engine::Value& v) { return v.isString() ? T::GetStringLength(v.asString()) : 0; })
+        .staticMethod("GetFileSize", [](int64_t b) { return T::GetFileSize(b); })
+        .staticMethod("GetMaxIntNum", [](int64_t v) { return T::GetMaxIntNum(v); })
+        .staticMethod("CopyToClipboard", [](const std::string& t) { T::CopyToClipboard(t); })
+        .staticMethod("GetFileMD5", [](const std::string& p) { return T::GetFileMD5(p); })
+        .staticMethod("GetFileSHA1", [](const std::string& p) { return T::GetFileSHA1(p); })
+        .staticMethod("GetTextureMD5", [](std::shared_ptr<engine::Texture> t) { return T::GetTextureMD5(t); })
+        .staticMethod("GetStringMD5", [](const std::string& t) { return T::GetStringMD5(t); })
+        .staticMethod("CalcBezierPoint3", &T::CalcBezierPoint3)
+        .staticMethod("CalcBezierPoint4", &T::CalcBezierPoint4)
+        .staticMethod("GetResolution", [](bool landscape) { return T::GetResolution(landscape); })
+        .staticMethod("AesEncrypt", [](const std::string& t) { return T::AesEncrypt(t); })
+        .staticMethod("AesDecrypt", [](const std::string& t) { return T::AesDecrypt(t); });
+}
+
 }  // namespace
 
 void registerHallDataBindings() {
@@ -524,5 +742,9 @@ void registerHallDataBindings() {
         bindConfigs();
         bindTables();
         bindFileHelper();
+        bindMaskWordAndNames();
+        bindLoadingTips();
+        bindScratch();
+        bindTools();
     });
 }

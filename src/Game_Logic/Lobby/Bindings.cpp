@@ -1,6 +1,7 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Lobby/HttpMsg/Bindings.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
 #include "Game_Logic/Lobby/Lb_Records.h"
 #include "Game_Logic/Lobby/Lb_SDCdConf.h"
@@ -195,4 +196,5 @@ void registerLobbyBindings() {
         bindUserInfo();
         bindLoaderAndHelpers();
     });
+    registerLobbyHttpBindings();
 }

@@ -15,18 +15,18 @@ PopupManager* PopupManager::Instance() {
 
 void PopupManager::clear() { _instance.reset(); }
 
-bool PopupManager::contains(const List& list, engine::Object* popup) {
+bool PopupManager::contains(const List& list, engine::SceneObject* popup) {
     return popup && std::any_of(list.begin(), list.end(), [&](const auto& r) { return r.get() == popup; });
 }
 
-bool PopupManager::removeFrom(List& list, engine::Object* popup) {
+bool PopupManager::removeFrom(List& list, engine::SceneObject* popup) {
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& r) { return r.get() == popup; });
     if (!popup || it == list.end()) return false;
     list.erase(it);
     return true;
 }
 
-void PopupManager::show(engine::Object* popup, bool pauseGame) {
+void PopupManager::show(engine::SceneObject* popup, bool pauseGame) {
     if (!popup) return;
     PopupManager* m = Instance();
     List& list = pauseGame ? m->m_pLstPauseGamePopupObjects : m->m_pLstPopupObjects;
@@ -34,14 +34,14 @@ void PopupManager::show(engine::Object* popup, bool pauseGame) {
     checkPopups(1, popup);
 }
 
-void PopupManager::hide(engine::Object* popup) {
+void PopupManager::hide(engine::SceneObject* popup) {
     PopupManager* m = Instance();
     removeFrom(m->m_pLstPopupObjects, popup);
     removeFrom(m->m_pLstPauseGamePopupObjects, popup);
     checkPopups(0, popup);
 }
 
-void PopupManager::checkPopups(int32_t kind, engine::Object* popup) {
+void PopupManager::checkPopups(int32_t kind, engine::SceneObject* popup) {
     PopupManager* m = Instance();
     auto& list = m->m_pLstPopupObjects;
     auto empty = std::find_if(list.begin(), list.end(), [](const auto& r) { return !r; });
@@ -54,8 +54,8 @@ void PopupManager::checkPopups(int32_t kind, engine::Object* popup) {
     }
 }
 
-bool PopupManager::checkContains(engine::Object* popup) { return contains(Instance()->m_pLstPopupObjects, popup); }
-bool PopupManager::checkContainsPauseGame(engine::Object* popup) {
+bool PopupManager::checkContains(engine::SceneObject* popup) { return contains(Instance()->m_pLstPopupObjects, popup); }
+bool PopupManager::checkContainsPauseGame(engine::SceneObject* popup) {
     return contains(Instance()->m_pLstPauseGamePopupObjects, popup);
 }
 int32_t PopupManager::getPopupCount() { return static_cast<int32_t>(Instance()->m_pLstPopupObjects.size()); }

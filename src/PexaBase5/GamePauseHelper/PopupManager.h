@@ -7,22 +7,27 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Callback.h"
 
 namespace Utilities {
 
 class PopupManager {
 public:
-    using PopupCallback = engine::lua::Callback<void(int32_t, engine::Object*)>;
+    using PopupCallback = engine::lua::Callback<void(int32_t, engine::SceneObject*)>;
+
+    PopupManager() = default;
+    PopupManager(const PopupManager&) = delete;
+    PopupManager& operator=(const PopupManager&) = delete;
 
     static PopupManager* Instance();
     static void clear();
 
-    static void show(engine::Object* popup, bool pauseGame);
-    static void hide(engine::Object* popup);
-    static void checkPopups(int32_t kind, engine::Object* popup);
-    static bool checkContains(engine::Object* popup);
-    static bool checkContainsPauseGame(engine::Object* popup);
+    static void show(engine::SceneObject* popup, bool pauseGame);
+    static void hide(engine::SceneObject* popup);
+    static void checkPopups(int32_t kind, engine::SceneObject* popup);
+    static bool checkContains(engine::SceneObject* popup);
+    static bool checkContainsPauseGame(engine::SceneObject* popup);
     static int32_t getPopupCount();
     static int32_t getPauseGamePopupCount();
     static int32_t getAllPopupCount();
@@ -30,9 +35,9 @@ public:
     PopupCallback m_pCallBack;
 
 private:
-    using List = std::vector<engine::Ref<engine::Object>>;
-    static bool contains(const List& list, engine::Object* popup);
-    static bool removeFrom(List& list, engine::Object* popup);
+    using List = std::vector<engine::Ref<engine::SceneObject>>;
+    static bool contains(const List& list, engine::SceneObject* popup);
+    static bool removeFrom(List& list, engine::SceneObject* popup);
 
     static inline std::unique_ptr<PopupManager> _instance;
     List m_pLstPopupObjects;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -48,7 +49,10 @@ struct Try {
 
 class FileDderTest : public ::testing::Test {
 protected:
-    void SetUp() override { runner = engine::SceneObject::create("runner")->add<Runner>(); }
+    void SetUp() override {
+        LogManager::getInst()->resetRates();  // log lines are asserted
+        runner = engine::SceneObject::create("runner")->add<Runner>();
+    }
     void TearDown() override {
         FileDder::s_iLowSpeedSeconds = 30;
         FileDder::s_iConnectTimeoutMs = 10000;

@@ -124,10 +124,15 @@ TEST_F(AttributionTest, TenResendsOneDelayApartThenTimeoutEventAndTheTaskEnds) {
         EXPECT_EQ(sends(), i) << "no re-send before the delay";
         advance(1.0);
         EXPECT_EQ(sends(), i + 1);
+        if (i < 10) {
+            EXPECT_EQ(countOf(5), 0);
+        }
     }
-    EXPECT_EQ(events.back().position, 5);
-    EXPECT_EQ(events.back().detail, "mac-9 checkSendAdCompaignInfo timeout");
-    EXPECT_EQ(events.back().type, 375);
+    // Failed answers (no hall address here) add their own events meanwhile.
+    ASSERT_EQ(countOf(5), 1);
+    const auto timeout = std::find_if(events.begin(), events.end(), [](const Event& e) { return e.position == 5; });
+    EXPECT_EQ(timeout->detail, "mac-9 checkSendAdCompaignInfo timeout");
+    EXPECT_EQ(timeout->type, 375);
     EXPECT_FALSE(cb->isResending());
     advance(100.0);
     EXPECT_EQ(sends(), 11);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../BundleSandbox.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
@@ -25,16 +26,7 @@
 class LoaderFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::log::setStderrEnabled(false);
-        engine::Platform& platform = engine::Platform::reset();
-        platform.setSandbox(sandbox.path());
-        platform.scripted()->defineClass("com.plovik.base.AndroidApi");
-        platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", storage.str());
-        engine::appPrefs().deleteAll();
-        Utilities::KeySaver::store().unload();
-        Bs_HallServices::reset();
-        AssetLoader::_assetBundlePath = (storage / "assets").string();
-        AssetLoader::s_bVerifyBundles = true;
+        box.enter();
         previousResources = engine::BuiltinResources::main().root();
         engine::BuiltinResources::main().setRoot(resources.str());
         engine::BuiltinResources::main().unloadAll();
@@ -44,10 +36,7 @@ protected:
         host.reset();
         engine::BuiltinResources::main().setRoot(previousResources);
         engine::BuiltinResources::main().unloadAll();
-        Utilities::KeySaver::store().unload();
-        AssetLoader::_assetBundlePath.clear();
-        Bs_HallServices::reset();
-        engine::log::setStderrEnabled(true);
+        box.leave();
     }
 
     static void write(const std::filesystem::path& p, const std::string& text) {
@@ -72,8 +61,8 @@ protected:
         for (int i = 0; i < n; ++i) host->step(1.0 / 30);
     }
 
-    testsupport::TempDir sandbox{"hall_loader_box"};
-    testsupport::TempDir storage{"hall_loader_sd"};
+    BundleSandbox box;
+    const testsupport::TempDir& storage = box.storage;
     testsupport::TempDir src{"hall_loader_src"};
     testsupport::TempDir resources{"hall_loader_res"};
     std::string previousResources;

@@ -122,8 +122,7 @@ TEST_F(GamePauseHelperTest, PlayersMatchedByExactType) {
 
 TEST_F(GamePauseHelperTest, PopupsInTwoListsWithOneCallback) {
     std::vector<std::string> calls;
-    PopupManager::Instance()->m_pCallBack = [&](int32_t kind, engine::Object* p) {
-        auto* o = dynamic_cast<engine::SceneObject*>(p);
+    PopupManager::Instance()->m_pCallBack = [&](int32_t kind, engine::SceneObject* o) {
         calls.push_back(std::to_string(kind) + ":" + (o ? o->name() : "none"));
     };
     auto* shop = engine::SceneObject::create("Shop");

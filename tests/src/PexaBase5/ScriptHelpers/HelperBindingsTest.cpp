@@ -3,6 +3,9 @@
 
 #include "HelperFixture.h"
 #include "PexaBase5/Bindings.h"
+#include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
@@ -22,6 +25,9 @@ protected:
     }
     void TearDown() override {
         lua.reset();
+        Utilities::GamePauseHelper::clear();
+        SoundManager::reset();
+        engine::appPrefs().deleteAll();
         HelperTest::TearDown();
     }
     void run(const std::string& code) { ASSERT_TRUE(lua->doString(code)) << errors; }
@@ -61,6 +67,51 @@ TEST_F(HelperBindingsTest, ScriptsRollTextsFindChildrenAndListen) {
     engine::PointerEvent e;
     engine::UiEvents::execute(coins, e, engine::UiEventKind::PointerClick);
     EXPECT_EQ(global("clicked").toString(), "Coins");
+}
+
+}  // namespace
+}  // namespace helpertest
+
+namespace helpertest {
+namespace {
+
+TEST_F(HelperBindingsTest, ScriptsReachPausePopupsSoundAndFrameHelpers) {
+    auto* popup = engine::SceneObject::create("Shop");
+    lua->setGlobal("popup", engine::Value(popup));
+    run(R"(
+        kinds = {}
+        PopupManager.Instance.m_pCallBack = function(kind, p) kinds[#kinds + 1] = kind .. p.name end
+        PopupManager.show(popup, true)
+        pausing = PopupManager.getPauseGamePopupCount()
+        PopupManager.hide(popup)
+        fired = 0
+        id = GamePauseHelper.addCallback(function() fired = fired + 1 end, 0.5, nil, 1, false)
+        GamePauseHelper.setPause(true)
+        paused = GamePauseHelper.getPause()
+        SoundManager.volume = 0.25
+        vol = SoundManager.volume
+        on = SoundManager.IsOn
+        SoundManager.MuteGroup(ESoundGroup.Cannon, true)
+        muted = SoundManager.IsGroupMuted(ESoundGroup.Cannon)
+        SoundManager.UnmuteAllGroups()
+        helper = MonoHelper ~= nil and Delay ~= nil and GlobalMono ~= nil and SpineHelper ~= nil
+        size = ProfileTool.FormatSize(1536)
+    )");
+    frames(4);
+    EXPECT_EQ(global("fired").asInt(), 0);
+    run("GamePauseHelper.setPause(false)");
+    frames(4);
+    EXPECT_EQ(global("fired").asInt(), 1);
+    run("a, b = kinds[1], kinds[2]");
+    EXPECT_EQ(global("a").toString(), "1Shop");
+    EXPECT_EQ(global("b").toString(), "0Shop");
+    EXPECT_EQ(global("pausing").asInt(), 1);
+    EXPECT_TRUE(global("paused").asBool());
+    EXPECT_DOUBLE_EQ(global("vol").asDouble(), 0.25);
+    EXPECT_TRUE(global("on").asBool());
+    EXPECT_TRUE(global("muted").asBool());
+    EXPECT_TRUE(global("helper").asBool());
+    EXPECT_EQ(global("size").toString(), "1.50 KB");
 }
 
 }  // namespace

@@ -9,10 +9,6 @@ namespace {
 
 class BundleCheckerTest : public UpdateFixture {
 protected:
-    struct Watch {
-        std::vector<int32_t> results;
-        std::vector<int32_t> progress;
-    };
     BundleChecker* checker(const std::string& folder, int32_t gameId, Watch& watch) {
         BundleChecker* c = BundleChecker::create();
         c->rtBaseUrl = server.folderUrl(folder);

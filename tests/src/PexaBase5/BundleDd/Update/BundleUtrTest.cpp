@@ -4,6 +4,7 @@
 
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/BundleDd/VersionDiffer.h"
+#include "PexaBase5/Loader/AssetCache.h"
 #include "UpdateFixture.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/HttpClient.h"
@@ -17,10 +18,6 @@ namespace {
 
 class BundleUtrTest : public UpdateFixture {
 protected:
-    struct Watch {
-        std::vector<int32_t> results;
-        std::vector<int32_t> progress;
-    };
 
     BundleUtr* updater(const std::string& folder, int32_t gameId, std::string localVer, std::string rtVer,
                        Watch& watch) {
@@ -290,6 +287,19 @@ TEST_F(BundleUtrTest, ScriptsDriveAnUpdater) {
     EXPECT_EQ(lua->global("results").asString(), "1:game7.ab");
     auto infos = VersionDiffer::parseVersionFile(local("game7") + "/version.txt");
     EXPECT_EQ(infos.size(), 3u);  // two bundles and the manifest
+}
+
+TEST_F(BundleUtrTest, ContentBundlesInstallAndLoadThroughTheCache) {
+    ASSERT_TRUE(server.publishAll(std::string(HALL_SOURCE_DIR) + "/content/bundles", 2));
+    Watch w;
+    updater("lobby", -1, "0", "2", w)->startUt();
+    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
+    EXPECT_EQ(versionLine("lobby"), "ver:2");
+    auto welcome = std::dynamic_pointer_cast<engine::TextAsset>(AssetCache::Instance()->GetAssetSync("Lobby/Common@Welcome"));
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->text(), read(std::string(HALL_SOURCE_DIR) + "/content/bundles/lobby/common/welcome.txt"));
+    EXPECT_NE(AssetCache::Instance()->GetAssetSync("lobby/ui/login@main_login"), nullptr);
 }
 
 }  // namespace

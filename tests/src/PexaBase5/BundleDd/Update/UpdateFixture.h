@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../BundleSandbox.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
@@ -29,6 +30,10 @@
 
 class UpdateFixture : public ::testing::Test {
 protected:
+    struct Watch {
+        std::vector<int32_t> results;
+        std::vector<int32_t> progress;
+    };
     struct Event {
         int32_t type;
         std::string detail;
@@ -36,18 +41,10 @@ protected:
     };
 
     void SetUp() override {
-        engine::log::setStderrEnabled(false);
-        engine::Platform& platform = engine::Platform::reset();
-        platform.setSandbox(sandbox.path());
-        platform.scripted()->defineClass("com.plovik.base.AndroidApi");
-        platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", storage.str());
-        engine::appPrefs().deleteAll();
-        Utilities::KeySaver::store().unload();
-        Bs_HallServices::reset();
+        box.enter();
         Bs_HallServices::sendEventLog = [this](int32_t, int32_t type, const std::string& detail) {
             events.push_back({type, detail});
         };
-        AssetLoader::_assetBundlePath = root();
         DebugTools::isDebugBuild = false;
         host = std::make_unique<engine::EngineHost>();
     }
@@ -56,13 +53,10 @@ protected:
         EXPECT_EQ(BundleUtr::ddingCount, 0);
         BundleUtr::ddingCount = 0;
         DebugTools::isDebugBuild = true;
-        Utilities::KeySaver::store().unload();
-        AssetLoader::_assetBundlePath.clear();
-        Bs_HallServices::reset();
-        engine::log::setStderrEnabled(true);
+        box.leave();
     }
 
-    std::string root() const { return (storage / "assets").string(); }
+    std::string root() const { return box.root(); }
     std::string local(const std::string& folder) const { return root() + "/" + folder; }
 
     static void write(const std::filesystem::path& p, const std::string& text) {
@@ -104,8 +98,8 @@ protected:
             timeout);
     }
 
-    testsupport::TempDir sandbox{"hall_update_box"};
-    testsupport::TempDir storage{"hall_update_sd"};
+    BundleSandbox box;
+    const testsupport::TempDir& storage = box.storage;
     testsupport::TempDir src{"hall_update_src"};
     testsupport::BundleServer server{[](std::string_view stem) { return AbHeadRule::makeHead(stem); }};
     std::vector<Event> events;
