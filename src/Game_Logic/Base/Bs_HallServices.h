@@ -103,6 +103,11 @@ public:
     // loading begins; the games install it. Unset: nothing.
     static inline std::function<void(int32_t gameId, const std::string& gamePath)> initFishGame;
 
+    // ---- lock bar ----
+    // The hall's input-blocking overlay (Bs_Lockbar.DoLock / UnLock); unset, nothing shows.
+    static inline std::function<void()> lockScreen;
+    static inline std::function<void()> unlockScreen;
+
     // ---- game list ----
     struct GameEntry {
         int32_t iGameId = 0;

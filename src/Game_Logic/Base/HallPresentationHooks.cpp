@@ -5,12 +5,15 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/Base/Bs_Lockbar.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
 
 void installHallPresentationHooks() {
     using S = Bs_HallServices;
     S::showLoadUi = [](int32_t type) { Bs_LoadUi::Show(type); };
     S::hideLoadUi = [] { Bs_LoadUi::Hide(); };
+    S::lockScreen = [] { Bs_Lockbar::DoLock(); };
+    S::unlockScreen = [] { Bs_Lockbar::UnLock(); };
     S::setStep(S::kMsgBoxClearAndHide, [] {
         Bs_MsgBox::ClearMsg();
         Bs_MsgBox::HideUI();

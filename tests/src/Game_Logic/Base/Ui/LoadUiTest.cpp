@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "Game_Logic/Base/HallPresentationHooks.h"
+
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -249,6 +251,46 @@ TEST_F(LoadUiTest, ScriptsReachTheLoadingScreen) {
     )"));
     EXPECT_FALSE(shown(Bs_LoadUi::TYPE_BACK_LOBBY));
     lua->close();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoadUiTest, TheHallShowsAndClearsThroughItsServices) {
+    installHallPresentationHooks();
+    Bs_HallServices::showLoadUi(Bs_LoadUi::TYPE_BACK_LOBBY);
+    EXPECT_TRUE(shown(Bs_LoadUi::TYPE_BACK_LOBBY));
+    Bs_HallServices::hideLoadUi();
+    EXPECT_FALSE(shown(Bs_LoadUi::TYPE_BACK_LOBBY));
+    Bs_MsgBox::LoadUI();
+    CMsgBox::showWithMsg("one", [] {});
+    CMsgBox::showWithMsg("two", [] {});
+    Bs_HallServices::runStep(Bs_HallServices::kMsgBoxClearAndHide);
+    EXPECT_FALSE(Bs_MsgBox::instance()->rootObject->activeSelf());
+    EXPECT_TRUE(Bs_MsgBox::instance()->m_listAllRequest.empty());
+    Bs_HallServices::lockScreen();
+    ASSERT_NE(Bs_Lockbar::_instance.get(), nullptr);
+    EXPECT_TRUE(Bs_Lockbar::_instance->rootObject->activeSelf());
+    Bs_HallServices::unlockScreen();
+    EXPECT_FALSE(Bs_Lockbar::_instance->rootObject->activeSelf());
+}
+
+TEST_F(LoadUiTest, PlainGameVisualsShowTheGamesIconsAndTips) {
+    useTexts({{"loading.game.item.tips.21.0", "first tip"}, {"loading.game.item.tips.21.1", "second tip"}});
+    addGame(21, "slot21", true);
+    addTexture("lobby/gameicon_texture/game_21_d", 200, 200);
+    addTexture("slot21/loading_icon/icon_1", 40, 40);
+    AppInfo::iGameId = 21;
+    Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);
+    auto info = Bs_LoadUi::GetLoadInfo();
+    ASSERT_TRUE(info && info->imgLogo && info->imgIcon1 && info->imgIcon2);
+    EXPECT_EQ(info->imgLogo->sprite()->texture()->width(), 200);
+    EXPECT_EQ(info->imgIcon1->sprite()->texture()->width(), 40);
+    EXPECT_EQ(info->imgIcon2->sprite(), nullptr);  // no picture: the template's stays
+    EXPECT_EQ(info->txtInfo1->text(), "first tip");
+    EXPECT_EQ(info->txtInfo2->text(), "second tip");
+    EXPECT_EQ(info->txtVersion->text(), "v1.2.3");
 }
 
 }  // namespace

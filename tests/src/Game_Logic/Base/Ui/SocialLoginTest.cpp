@@ -319,3 +319,22 @@ TEST_F(SocialLoginTest, ScriptsDriveTheLoginAndEvents) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SocialLoginTest, SharingWaitsForTheKitToStart) {
+    std::vector<std::string> got;
+    Bs_FBHelper* fb = Bs_FBHelper::getInst();
+    fb->FBShareLink("https://hall/x", "t", "d", "https://hall/p.png", [&](std::string id) { got.push_back("ok:" + id); },
+                    [&](bool, std::string e) { got.push_back("fail:" + e); });
+    EXPECT_EQ(kit->calls, std::vector<std::string>{"init"});  // not started yet: nothing shared
+    kit->initialized = true;
+    kit->pendingInit();
+    EXPECT_EQ(kit->calls.back(), "share:https://hall/x");
+    EXPECT_EQ(got, std::vector<std::string>{"ok:"});  // no post id: an empty one
+    EXPECT_TRUE(logs.contains("ShareLink success!"));
+    fb->FBLogout();
+    EXPECT_EQ(kit->calls.back(), "logout");
+}
+
+}  // namespace
