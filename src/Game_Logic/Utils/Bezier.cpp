@@ -1,4 +1,4 @@
-#include "PexaBase5/Bezier.h"
+#include "Game_Logic/Utils/Bezier.h"
 
 #include <algorithm>
 
@@ -357,7 +357,7 @@ void MyBezierPlus::onUpdate() {
 // ---- script surface ----
 
 void BezierFly::registerType() {
-    reg::runOnce("PexaBase5.Bezier", [] {
+    reg::runOnce("Game_Logic.Utils.Bezier", [] {
         engine::registerTweenBindings();
         reg::Class<Bezier>("Bezier")
             .ctor<Vector3, Vector3, Vector3, Vector3>()

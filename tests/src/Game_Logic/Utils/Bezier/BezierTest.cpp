@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "PexaBase5/Bezier.h"
+#include "Game_Logic/Utils/Bezier.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
