@@ -6,6 +6,7 @@
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
+    installHallDataHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
     registerLobbyBindings();
