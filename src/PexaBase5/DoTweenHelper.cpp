@@ -65,6 +65,19 @@ bool formatterUsable(const std::string& formatter, T sample, const char* what) {
     }
 }
 
+// Reports every step's value, and the target once more at the end.
+template <class T, class A>
+DoTweenHelper::TweenPtr reportingTween(T from, T to, float duration, A onUpdate) {
+    auto st = stateOf<T>(from, to);
+    auto t = valueTween(st, duration);
+    if (onUpdate) t->onUpdate([st, onUpdate] { onUpdate(st->v); });
+    t->onComplete([st, onUpdate] {
+        st->v = st->fTo;
+        if (onUpdate) onUpdate(st->fTo);
+    });
+    return t;
+}
+
 enum class TextEnd { OwnOrReplaced, ReplacedOnce, Both };
 
 // Rolls the number shown in `text` to `to`. T is float or int64_t.
@@ -122,25 +135,11 @@ DoTweenHelper::TweenPtr rollText(Label* text, T to, float duration, const std::s
 }  // namespace
 
 DoTweenHelper::TweenPtr DoTweenHelper::Tof(float from, float to, float duration, FloatAction onUpdate) {
-    auto st = stateOf(from, to);
-    auto t = valueTween(st, duration);
-    if (onUpdate) t->onUpdate([st, onUpdate] { onUpdate(st->v); });
-    t->onComplete([st, onUpdate] {
-        st->v = st->fTo;
-        if (onUpdate) onUpdate(st->fTo);
-    });
-    return t;
+    return reportingTween<float>(from, to, duration, std::move(onUpdate));
 }
 
 DoTweenHelper::TweenPtr DoTweenHelper::Toi(int32_t from, int32_t to, float duration, IntAction onUpdate) {
-    auto st = stateOf<int>(from, to);
-    auto t = valueTween(st, duration);
-    if (onUpdate) t->onUpdate([st, onUpdate] { onUpdate(st->v); });
-    t->onComplete([st, onUpdate] {
-        st->v = st->fTo;
-        if (onUpdate) onUpdate(st->fTo);
-    });
-    return t;
+    return reportingTween<int>(from, to, duration, std::move(onUpdate));
 }
 
 DoTweenHelper::TweenPtr DoTweenHelper::Toi(int64_t from, int64_t to, float duration, LongAction onUpdate) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "DebugTools.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "FrameHelperBindings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -15,20 +15,22 @@ void FPS::onCreate() {
     if (!showText) {
         if (engine::Transform* t = transform()->find("Text")) showText = t->sceneObject()->get<engine::Label>();
     }
-    showing = DebugTools::isDebugBuild;
+    showing = Bs_Tools::isDebugBuild;
     show();
     invokeRepeating(kReadoutMethod, 1.0f, 1.0f);
 }
 
-void FPS::onUpdate() {
-    ++m_iTmpFrames;
+void FPS::CountFrame(int32_t& fps, int32_t& frames, float& lastTime) {
+    ++frames;
     float now = engine::Time::realtimeSinceStartup();
-    if (now - m_fLastTime > 1.0f) {
-        m_iFps = m_iTmpFrames;
-        m_iTmpFrames = 0;
-        m_fLastTime = now;
+    if (now - lastTime > 1.0f) {
+        fps = frames;
+        frames = 0;
+        lastTime = now;
     }
 }
+
+void FPS::onUpdate() { CountFrame(m_iFps, m_iTmpFrames, m_fLastTime); }
 
 void FPS::FpsReadout() {
     if (engine::Label* l = showText.get()) l->setText("FPS:" + std::to_string(m_iFps));

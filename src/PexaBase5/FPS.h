@@ -22,6 +22,9 @@ public:
     void onPointerClick(engine::PointerEvent& e) override;
     // The readout, every second.
     void FpsReadout();
+    // Counts a frame; once more than a second of real time has passed since
+    // lastTime, fps becomes the count and counting starts again.
+    static void CountFrame(int32_t& fps, int32_t& frames, float& lastTime);
 
     engine::Ref<engine::Label> showText;
     bool showing = false;

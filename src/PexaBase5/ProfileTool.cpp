@@ -1,6 +1,7 @@
 #include "ProfileTool.h"
 
-#include "DebugTools.h"
+#include "Game_Logic/Base/Bs_Tools.h"
+#include "FPS.h"
 #include "FrameHelperBindings.h"
 #include "PlatformApi/PlatformAPI.h"
 #include "TransformUtils.h"
@@ -35,7 +36,7 @@ void ProfileTool::onCreate() {
         return;
     }
     g_pSelf = this;
-    if (!DebugTools::isDebugBuild) {
+    if (!Bs_Tools::isDebugBuild) {
         engine::destroy(sceneObject());
         return;
     }
@@ -60,15 +61,7 @@ void ProfileTool::onDestroy() {
     if (g_pSelf.get() == this) g_pSelf.reset();
 }
 
-void ProfileTool::onUpdate() {
-    ++m_iTmpFrames;
-    float now = engine::Time::realtimeSinceStartup();
-    if (now - m_fLastTime > 1.0f) {
-        m_iFps = m_iTmpFrames;
-        m_iTmpFrames = 0;
-        m_fLastTime = now;
-    }
-}
+void ProfileTool::onUpdate() { FPS::CountFrame(m_iFps, m_iTmpFrames, m_fLastTime); }
 
 void ProfileTool::ProfileUpdate() {
     if (engine::Platform::current().input.keyDown("Escape")) {

@@ -71,6 +71,7 @@ void BundleChecker::pause() {
 }
 
 void BundleChecker::release() {
+    m_bEnded = true;
     removeFromList();
     engine::destroy(sceneObject());
 }
@@ -107,6 +108,8 @@ bool BundleChecker::DeleteDirectory(const std::string& path, bool recursive) {
 }
 
 void BundleChecker::notifyCheckResult(bool passed) {
+    if (m_bEnded) return;  // ended already (a script's call, a release)
+    m_bEnded = true;
     if (passed && intParam >= 0) {
         if (Bs_HallServices::checkLocalVersion) Bs_HallServices::checkLocalVersion(intParam);
         setFlagValue(sGameResCheckFlag, intParam, 0);

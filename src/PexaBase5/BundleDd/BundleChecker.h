@@ -60,4 +60,6 @@ public:
 private:
     engine::Task _check();
     void removeFromList();
+
+    bool m_bEnded = false;
 };

@@ -225,6 +225,11 @@ engine::Task BundleUtr::_dd() {
         std::error_code ec;
         fs::remove_all(staging, ec);
         engine::Ref<ZipFileHelper> zip(folder.empty() ? nullptr : ZipFileHelper::create(m_strLocalUrl));
+        // An updater destroyed while extracting takes the helper's object with it.
+        bool zipReleased = false;
+        auto dropZip = engine::scopeGuard([&] {
+            if (!zipReleased && zip) engine::destroy(zip->sceneObject());
+        });
         int32_t zipStatus = zip ? ZipFileHelper::Extracting : ZipFileHelper::Failed;
         if (zip) {
             zip->onExtractProgress = [this, &zipStatus](int64_t done, int64_t total, int32_t st) {
@@ -250,6 +255,7 @@ engine::Task BundleUtr::_dd() {
         fs::remove_all(staging, ec);
         co_await engine::seconds(0.5f);
         fs::remove(m_strLocalUrl, ec);
+        zipReleased = true;
         if (zip)
             engine::destroy(zip->sceneObject());
         else
@@ -261,6 +267,7 @@ engine::Task BundleUtr::_dd() {
 }
 
 void BundleUtr::notifyDdResult(bool ok, const std::string& lastFile) {
+    if (m_bEnded) return;  // ended already (a script's call, an abort)
     if (!ok) {
         reportFailure( std::to_string(intParam) + ":" + lastFile);
     } else if (intParam > 0 && Bs_HallServices::checkLocalVersion) {

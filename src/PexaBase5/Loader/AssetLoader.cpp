@@ -161,9 +161,11 @@ engine::Bytes AssetLoader::GetAbHeadOffset(const std::string& fileName, int32_t&
     return engine::Bytes(static_cast<size_t>(offset));
 }
 
-bool AssetLoader::isBundleFileChecked(const std::string& assetPath) {
+bool AssetLoader::isBundleFileChecked(const std::string& path) {
     if (!s_bVerifyBundles) return true;
-    const std::string& root = AssetBundlePath();
+    std::string root = fs::path(AssetBundlePath()).lexically_normal().generic_string();
+    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    const std::string assetPath = fs::path(path).lexically_normal().generic_string();
     if (!startsWith(assetPath, root + "/")) return true;  // shipped with the app, not downloaded
     const std::string rel = assetPath.substr(root.size() + 1);
     const size_t slash = rel.find('/');

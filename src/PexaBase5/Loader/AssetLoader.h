@@ -74,7 +74,7 @@ public:
     static std::shared_ptr<engine::BundleRequest> LoadAssetBundleAsync(const std::string& assetPath);
     // Whether a bundle file (full path) may be opened: outside the root, or
     // listed with its MD5 in its folder's version file.
-    static bool isBundleFileChecked(const std::string& assetPath);
+    static bool isBundleFileChecked(const std::string& path);
     // The full path of `name` below `root`, or none when it leaves the root
     // ("..", a link out, an absolute path elsewhere; with relativeOnly any
     // absolute path). Names from servers and scripts go through here.

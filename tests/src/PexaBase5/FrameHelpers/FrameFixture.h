@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/FrameHelperBindings.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
@@ -24,6 +25,7 @@ protected:
         engine::appPrefs().deleteAll();
         Utilities::KeySaver::store().unload();
         Bs_HallServices::reset();
+        Bs_Tools::isDebugBuild = false;
         LogManager::getInst()->SetLogEnable(true);
         LogManager::getInst()->resetRates();
         registerFrameHelperBindings();

@@ -8,7 +8,7 @@
 #include "PexaBase5/EscapeListener.h"
 #include "PexaBase5/FPS.h"
 #include "PexaBase5/MonoHelper.h"
-#include "PexaBase5/DebugTools.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
@@ -151,7 +151,7 @@ TEST_F(FrameHelpersTest, OneFontTrackerRebuildsTextsOfARebuiltFont) {
 }
 
 TEST_F(FrameHelpersTest, FpsReadoutEverySecondAndDoubleClickFlips) {
-    DebugTools::isDebugBuild = true;
+    Bs_Tools::isDebugBuild = true;
     auto* obj = engine::SceneObject::create("Fps");
     auto* text = engine::SceneObject::create("Text", obj->transform())->add<engine::Label>();
     auto* fps = obj->add<FPS>();

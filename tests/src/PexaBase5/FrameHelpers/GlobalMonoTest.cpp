@@ -1,6 +1,8 @@
 #include <string>
 
 #include "FrameFixture.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/GlobalMono.h"
@@ -86,6 +88,30 @@ TEST_F(GlobalMonoTest, QuitAsksOnceThenPasses) {
     EXPECT_FALSE(GlobalMono::onQuit());
     GlobalMono::quitFlag = 1;
     EXPECT_TRUE(GlobalMono::onQuit());
+}
+
+class ReturningRunner : public Lua_LogicRunner {
+public:
+    void returnToLobby() override { ++returned; }
+    int returned = 0;
+};
+
+TEST_F(GlobalMonoTest, LongAbsenceInsideAGameGoesBackToTheLobby) {
+    GlobalMono::GetInst();
+    auto* holder = engine::SceneObject::create("Runner");
+    holder->setActive(false);  // nothing of the runner starts
+    auto* runner = holder->add<ReturningRunner>();
+    Lua_GameLogic logic;
+    runner->gameLogic = &logic;
+    Lua_LogicRunner::_self = runner;
+    AppInfo::iGameId = 57;
+    away(1801);
+    EXPECT_EQ(runner->returned, 1);
+    EXPECT_TRUE(logic.tokenInvalid);
+    EXPECT_FALSE(GlobalMono::autoLogin);
+    EXPECT_EQ(Lb_SceneReflect::reflectSceneName, "");
+    Lua_LogicRunner::_self = {};
+    runner->gameLogic = nullptr;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "FrameFixture.h"
-#include "PexaBase5/DebugTools.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/ProfileTool.h"
 #include "PexaBase5/SpineHelper.h"
 #include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
@@ -25,7 +25,7 @@ std::shared_ptr<engine::Sprite> sprite(const std::string& name) {
 class ToolsTest : public FrameTest {
 protected:
     void TearDown() override {
-        DebugTools::isDebugBuild = true;
+        Bs_Tools::isDebugBuild = false;
         FrameTest::TearDown();
     }
 };
@@ -61,12 +61,12 @@ TEST_F(ToolsTest, SizesInBinaryUnits) {
 }
 
 TEST_F(ToolsTest, OverlayOnlyInDebugBuilds) {
-    DebugTools::isDebugBuild = false;
+    Bs_Tools::isDebugBuild = false;
     engine::Ref<ProfileTool> release = engine::SceneObject::createWith<engine::RectTransform>("Profile")->add<ProfileTool>();
     host.step(0.02);
     EXPECT_FALSE(release);
 
-    DebugTools::isDebugBuild = true;
+    Bs_Tools::isDebugBuild = true;
     engine::appPrefs().setFloat(ProfileTool::kPanelXKey, 30);
     engine::appPrefs().setFloat(ProfileTool::kPanelYKey, -40);
     auto* tool = engine::SceneObject::createWith<engine::RectTransform>("Profile");
@@ -119,6 +119,30 @@ TEST_F(ToolsTest, SkeletonShortcutsDriveTheUiRenderer) {
     SpineHelper::SetAnimation(r, 1, "idle", false);
     SpineHelper::ClearAnimation(r, 1);
     EXPECT_EQ(r->current(1), nullptr);
+}
+
+TEST_F(ToolsTest, DraggingMovesThePanelAndStoresItsPlace) {
+    Bs_Tools::isDebugBuild = true;
+    auto* tool = engine::SceneObject::createWith<engine::RectTransform>("Profile");
+    auto* toolRect = static_cast<engine::RectTransform*>(tool->transform());
+    toolRect->setSizeDelta({800, 600});
+    auto* panel = engine::SceneObject::createWith<engine::RectTransform>("Image", tool->transform());
+    auto* panelRect = static_cast<engine::RectTransform*>(panel->transform());
+    panelRect->setAnchoredPosition({10, 20});
+    auto* p = tool->add<ProfileTool>();
+    engine::Vector2 start, moved;
+    ASSERT_TRUE(engine::RectUtil::screenPointToLocalPointInRectangle(*toolRect, {100, 100}, nullptr, start));
+    ASSERT_TRUE(engine::RectUtil::screenPointToLocalPointInRectangle(*toolRect, {130, 90}, nullptr, moved));
+    engine::PointerEvent e;
+    e.position = {100, 100};
+    p->onPointerDown(e);
+    e.position = {130, 90};
+    p->onDrag(e);
+    engine::Vector2 expected = moved - start + engine::Vector2{10, 20};
+    EXPECT_NEAR(panelRect->anchoredPosition().x, expected.x, 1e-3);
+    EXPECT_NEAR(panelRect->anchoredPosition().y, expected.y, 1e-3);
+    EXPECT_FLOAT_EQ(engine::appPrefs().getFloat(ProfileTool::kPanelXKey, -1), panelRect->anchoredPosition().x);
+    EXPECT_FLOAT_EQ(engine::appPrefs().getFloat(ProfileTool::kPanelYKey, -1), panelRect->anchoredPosition().y);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "HelperFixture.h"
 #include "PexaBase5/EventTriggerListener.h"
+#include "PexaBase5/JsonDataHelper.h"
 #include "PexaBase5/ScriptHelperBindings.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Json.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -129,6 +131,14 @@ TEST_F(TransformUtilsTest, ListenerForwardsEventsAndToggles) {
     toggle->setIsOn(true);
     EXPECT_EQ(heard, 2);  // set twice: called twice per change
     EXPECT_TRUE(lastValue);
+}
+
+TEST(JsonDataHelperTest, KeysOfObjectsOnly) {
+    auto data = engine::Json::parse(R"({"a": 1, "b": null})");
+    EXPECT_TRUE(JsonDataHelper::hasKey(data, "a"));
+    EXPECT_TRUE(JsonDataHelper::hasKey(data, "b"));
+    EXPECT_FALSE(JsonDataHelper::hasKey(data, "c"));
+    EXPECT_FALSE(JsonDataHelper::hasKey(engine::Json::parse("[1, 2]"), "a"));
 }
 
 }  // namespace

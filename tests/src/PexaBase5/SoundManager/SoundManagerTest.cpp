@@ -198,4 +198,15 @@ TEST_F(SoundManagerTest, MusicAndCrossing) {
     SoundManager::fmodSyncFromSoundManager = nullptr;
 }
 
+TEST_F(SoundManagerTest, BusVolumesAndFadeUp) {
+    sm()->SetFmodBusVolume("bus:/nowhere", 0.5f);  // an invalid bus is ignored
+    EXPECT_EQ(log.count(Level::Warning, "SetFmodBusVolume failed"), 0);
+    sm()->playEffect("a", {}, 0.2f);
+    SoundManager::setVolume(0.5f);
+    sm()->fadeUpEffect("a", 0, 1.0f);
+    EXPECT_FLOAT_EQ(sm()->trackedSounds()[0].source->volume(), 0.5f);
+    sm()->fadeUpEffect("other", 0, 1.0f);  // another path: untouched
+    EXPECT_FLOAT_EQ(sm()->trackedSounds()[0].source->volume(), 0.5f);
+}
+
 }  // namespace

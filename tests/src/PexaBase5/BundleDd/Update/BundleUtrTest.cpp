@@ -302,4 +302,26 @@ TEST_F(BundleUtrTest, ContentBundlesInstallAndLoadThroughTheCache) {
     EXPECT_NE(AssetCache::Instance()->GetAssetSync("lobby/ui/login@main_login"), nullptr);
 }
 
+TEST_F(BundleUtrTest, AbortOrReleaseDuringTheDownloadGivesItsSlotBack) {
+    publish("game7", 2);
+    publish("game8", 2);
+    server.delayGets("game7/game7.ab", Ms(400));
+    server.delayGets("game8/game8.ab", Ms(400));
+    Watch w7, w8;
+    BundleUtr* a = updater("game7", 7, "0", "2", w7);
+    BundleUtr* b = updater("game8", 8, "0", "2", w8);
+    a->startUt();
+    b->startUt();
+    ASSERT_TRUE(stepUntil([&] { return BundleUtr::ddingCount == 2; }));
+    EXPECT_TRUE(a->abortUt());
+    b->release();
+    host->step(0.05);
+    EXPECT_EQ(BundleUtr::ddingCount, 0);
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+    host->stepFrames(20, 0.05);
+    EXPECT_TRUE(w7.results.empty());
+    EXPECT_TRUE(w8.results.empty());
+    EXPECT_FALSE(fs::exists(local("game7") + "/version.txt"));
+}
+
 }  // namespace
