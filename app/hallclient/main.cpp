@@ -14,6 +14,7 @@
 #include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
+#include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
     installHallDataHooks();
+    installLobbyHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
     registerLobbyBindings();

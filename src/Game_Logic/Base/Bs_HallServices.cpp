@@ -88,6 +88,8 @@ void Bs_HallServices::reset() {
     loadUiPlaySound = 0;
     loadUiByLoadFlag = 0;
     findGame = nullptr;
+    lockScreen = nullptr;
+    unlockScreen = nullptr;
     gameVersions = nullptr;
     checkLocalVersion = nullptr;
     unloadSoundBanks = nullptr;
