@@ -15,6 +15,7 @@
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
@@ -136,6 +137,7 @@ int main(int argc, char** argv) {
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
+    installHallDataHooks();
     installLobbyHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();

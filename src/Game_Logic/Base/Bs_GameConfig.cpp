@@ -10,6 +10,7 @@
 #include "Game_Logic/Base/Bs_FileHelper.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HallJson.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
@@ -25,30 +26,6 @@ namespace {
 constexpr const char* kListTag = "===Bs_GameConfig::getGameListByPath===";
 
 LogManager& logs() { return *LogManager::getInst(); }
-
-// A decimal 32-bit integer; surrounding blanks (a CR included) are allowed.
-int32_t parseField(std::string_view text) {
-    std::string_view t = StringUtils::Trim(text);
-    const char* first = t.data();
-    const char* last = t.data() + t.size();
-    if (first != last && *first == '+') ++first;
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(first, last, v);
-    if (t.empty() || ec != std::errc() || p != last)
-        throw std::invalid_argument("'" + std::string(t) + "' is not a 32-bit integer");
-    return v;
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        size_t at = text.find(sep, start);
-        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return out;
-        start = at + 1;
-    }
-}
 
 // The order entry a venue list sorts an item by: the one of exactly that
 // venue, else that of its lowest venue value sharing a bit with it.
@@ -81,7 +58,7 @@ std::string Bs_GameConfig::assetBundlePath() {
 int Bs_GameConfig::compareVersions(const std::string& a, const std::string& b) {
     auto parts = [](const std::string& v) {
         std::vector<uint64_t> out;
-        for (const std::string& piece : split(v, '.')) {
+        for (const std::string& piece : Bs_Tools::splitText(v, '.')) {
             std::string_view t = StringUtils::Trim(piece);
             uint64_t n = 0;
             auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
@@ -118,11 +95,11 @@ void Bs_GameConfig::getGameListByPath(const std::string& path, int32_t iVersion,
 
 void Bs_GameConfig::parseGameList(const std::string& text, int32_t iVersion, bool bHideNew) {
     m_listGameInfo.vec().clear();
-    std::vector<std::string> lines = split(text, '\n');
+    std::vector<std::string> lines = Bs_Tools::splitText(text, '\n');
     if (!lines[0].empty()) {
         try {
             if (lines[0].size() < 4) throw std::invalid_argument("header too short: '" + lines[0] + "'");
-            iConfigVersion = parseField(std::string_view(lines[0]).substr(4));
+            iConfigVersion = Bs_Tools::parseInt(std::string_view(lines[0]).substr(4));
         } catch (const std::exception& e) {
             logs().LogError(std::string(kListTag) + e.what());
         }
@@ -133,12 +110,12 @@ void Bs_GameConfig::parseGameList(const std::string& text, int32_t iVersion, boo
         for (size_t n = 1; n < lines.size(); ++n) {
             const std::string& line = lines[n];
             if (line.size() < 10) continue;
-            std::vector<std::string> f = split(line, '\t');
+            std::vector<std::string> f = Bs_Tools::splitText(line, '\t');
             if (f.size() < 13)
                 throw std::invalid_argument("line " + std::to_string(n) + " has " + std::to_string(f.size()) +
                                             " fields, 13 needed");
-            int32_t id = parseField(f[1]);
-            int32_t venue = parseField(f[11]);
+            int32_t id = Bs_Tools::parseInt(f[1]);
+            int32_t venue = Bs_Tools::parseInt(f[11]);
             std::shared_ptr<Bs_GameInfoItem> item;
             if (auto it = seen.find(id); it != seen.end()) {
                 item = it->second;
@@ -146,14 +123,14 @@ void Bs_GameConfig::parseGameList(const std::string& text, int32_t iVersion, boo
                 item = std::make_shared<Bs_GameInfoItem>();
                 item->iGameId = id;
                 item->sGamePath = f[2];
-                item->iUnLockLevel = parseField(f[6]);
+                item->iUnLockLevel = Bs_Tools::parseInt(f[6]);
                 item->sGameEntryScene = f[7];
-                item->iOpenFlag = parseField(f[8]);
-                item->iLandscape = parseField(f[9]);
-                item->ifNewOrHot = parseField(f[10]);
+                item->iOpenFlag = Bs_Tools::parseInt(f[8]);
+                item->iLandscape = Bs_Tools::parseInt(f[9]);
+                item->ifNewOrHot = Bs_Tools::parseInt(f[10]);
                 if (hide && (item->ifNewOrHot & 1) != 0) continue;
                 item->iVenueId = venue;
-                item->iOwnLoading = parseField(f[12]);
+                item->iOwnLoading = Bs_Tools::parseInt(f[12]);
                 if (f.size() >= 14) item->sGameScene = f[13];
                 item->sIconName = "game_" + std::to_string(id);
                 item->iNeedVip = getNeedVip(id);
@@ -162,9 +139,9 @@ void Bs_GameConfig::parseGameList(const std::string& text, int32_t iVersion, boo
             }
             if (!item->dicItemOrder.count(venue)) {
                 Bs_GameInfoItem::ItemOrder order;
-                order.iDisplayOrder = parseField(f[3]);
-                order.iSubDisplayOrder = parseField(f[4]);
-                order.iIconType = parseField(f[5]);
+                order.iDisplayOrder = Bs_Tools::parseInt(f[3]);
+                order.iSubDisplayOrder = Bs_Tools::parseInt(f[4]);
+                order.iIconType = Bs_Tools::parseInt(f[5]);
                 item->dicItemOrder.emplace(venue, order);
                 item->iVenueId |= venue;
             }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HallJson.h"
 #include "PexaBase5/LogManager.h"
 
@@ -17,16 +18,7 @@ void Bs_GameTag::ParseFromConfig(const engine::Json* data) {
     try {
         if (auto names = tags->find("names"); names != tags->end()) {
             if (!names->is_string()) throw std::runtime_error("\"names\" is not a text");
-            engine::Array<std::string> out;
-            const std::string text = names->get<std::string>();
-            size_t start = 0;
-            for (;;) {
-                size_t comma = text.find(',', start);
-                out.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-                if (comma == std::string::npos) break;
-                start = comma + 1;
-            }
-            g_arrTagNames = out;
+            g_arrTagNames = engine::Array<std::string>(Bs_Tools::splitText(names->get<std::string>(), ','));
         }
         auto values = tags->find("value");
         if (values == tags->end()) return;

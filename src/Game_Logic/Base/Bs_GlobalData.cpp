@@ -8,6 +8,7 @@
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HallJson.h"
 #include "Game_Logic/Base/RoomRepairState.h"
 #include "Game_Logic/Base/WebSocketConnector.h"
@@ -20,18 +21,6 @@
 namespace {
 
 constexpr int64_t kUtc8Seconds = 28800;
-
-int32_t parseInt32(std::string_view text) {
-    text = StringUtils::Trim(text);
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    if (first != last && *first == '+') ++first;
-    int32_t v = 0;
-    auto [p, ec] = std::from_chars(first, last, v);
-    if (text.empty() || ec != std::errc() || p != last)
-        throw std::invalid_argument("not a 32-bit integer: '" + std::string(text) + "'");
-    return v;
-}
 
 }  // namespace
 
@@ -106,7 +95,7 @@ std::optional<std::string> Bs_GlobalData::getJsonDataStr(const std::string& key)
 bool Bs_GlobalData::isOpenTracker() const {
     if (lstTrickerWhiteList.empty()) return false;
     for (const std::string& entry : lstTrickerWhiteList)
-        if (parseInt32(entry) == userInfo->iUserId) return true;
+        if (Bs_Tools::parseInt(entry) == userInfo->iUserId) return true;
     return false;
 }
 

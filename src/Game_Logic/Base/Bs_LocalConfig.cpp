@@ -27,16 +27,6 @@ namespace {
 
 LogManager& logs() { return *LogManager::getInst(); }
 
-const char* kindName(const engine::Json& node) {
-    if (node.is_null()) return "null";
-    if (node.is_boolean()) return "boolean";
-    if (node.is_number_integer()) return "integer";
-    if (node.is_number_float()) return "real";
-    if (node.is_string()) return "string";
-    if (node.is_array()) return "array";
-    return "object";
-}
-
 // Reads of one member: absent gives none (a required one throws), another
 // kind than the one named throws.
 class Reader {
@@ -71,7 +61,7 @@ public:
 
 private:
     [[noreturn]] static void kind(const std::string& key, const engine::Json& n, const char* wanted) {
-        throw std::runtime_error("key \"" + key + "\": expected " + wanted + ", got " + kindName(n));
+        throw std::runtime_error("key \"" + key + "\": expected " + wanted + ", got " + jsonKindName(n));
     }
     const engine::Json& doc_;
 };
@@ -198,7 +188,7 @@ void Bs_LocalConfig::analyzeConfig(const engine::Json& data) {
     Bs_SpiritConfig::getInst()->initFromConfig(*spirit);
     Bs_VipConfig::getInst()->initFromConfig(*r.node("vip2", true));
     const engine::Json* exp = r.node("exp", true);
-    if (!exp->is_array()) throw std::runtime_error(std::string("key \"exp\": expected array, got ") + kindName(*exp));
+    if (!exp->is_array()) throw std::runtime_error(std::string("key \"exp\": expected array, got ") + jsonKindName(*exp));
     Bs_LevelConfig::initFromConfig(*exp);
     if (const engine::Json* popup = r.object("popupConfig", false)) Bs_PopupConfig::initFromConfig(popup);
 
@@ -228,19 +218,8 @@ void Bs_LocalConfig::analyzeConfig(const engine::Json& data) {
     setInt(loopCount, r.int32("by_loopcount", false));
     Bs_GameTag::GetInst()->ParseFromConfig(&data);
 
-    engine::Array<std::string> ids;
-    if (std::optional<std::string> byIds = r.text("by_game_id", false)) {
-        size_t start = 0;
-        for (;;) {
-            size_t comma = byIds->find(',', start);
-            ids.push_back(byIds->substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-    } else {
-        ids.push_back("550");
-    }
-    g.byGameId = ids;
+    std::optional<std::string> byIds = r.text("by_game_id", false);
+    g.byGameId = engine::Array<std::string>(byIds ? Bs_Tools::splitText(*byIds, ',') : std::vector<std::string>{"550"});
 
     if (auto cg = interval(r, "cg_interval", 200, 10000)) {
         QARV_FishParam::m_iCgInterval = *cg;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/core/Random.h"
@@ -32,11 +33,11 @@ void Bs_NameConf::readOpenNames(const std::string& text) {
         start = lf == std::string::npos ? text.size() + 1 : lf + 1;
         size_t tab = line.find('\t');
         if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) continue;
-        std::string_view id = StringUtils::Trim(std::string_view(line).substr(0, tab));
         int32_t userId = 0;
-        auto [p, ec] = std::from_chars(id.data(), id.data() + id.size(), userId);
-        if (id.empty() || ec != std::errc() || p != id.data() + id.size()) {
-            LogManager::getInst()->LogError("Bs_NameConf: user id is not a number: '" + std::string(id) + "'");
+        try {
+            userId = Bs_Tools::parseInt(std::string_view(line).substr(0, tab));
+        } catch (const std::exception& e) {
+            LogManager::getInst()->LogError(std::string("Bs_NameConf: user id: ") + e.what());
             return;
         }
         auto entry = std::make_shared<OpenName>();

@@ -44,28 +44,39 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 }
 
 template <class I>
+I parseOne(std::string_view text) {
+    std::string_view t = StringUtils::Trim(text);
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    if (first != last && *first == '+') ++first;
+    I value{};
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) throw std::out_of_range("number too large: '" + std::string(t) + "'");
+    if (t.empty() || ec != std::errc() || ptr != last) throw std::invalid_argument("not a number: '" + std::string(t) + "'");
+    return value;
+}
+
+template <class I>
 std::vector<I> parseIntegers(const std::string& text, char delimiter) {
     std::vector<I> out;
-    size_t start = 0;
-    for (;;) {
-        size_t end = text.find(delimiter, start);
-        std::string_view piece = StringUtils::Trim(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start));
-        I value{};
-        const char* first = piece.data();
-        const char* last = piece.data() + piece.size();
-        if (!piece.empty() && *first == '+') ++first;
-        auto [ptr, ec] = std::from_chars(first, last, value);
-        if (ec == std::errc::result_out_of_range) throw std::out_of_range("number too large: '" + std::string(piece) + "'");
-        if (piece.empty() || ec != std::errc() || ptr != last)
-            throw std::invalid_argument("not a number: '" + std::string(piece) + "'");
-        out.push_back(value);
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    for (const std::string& piece : Bs_Tools::splitText(text, delimiter)) out.push_back(parseOne<I>(piece));
     return out;
 }
 
 }  // namespace
+
+int32_t Bs_Tools::parseInt(std::string_view text) { return parseOne<int32_t>(text); }
+
+std::vector<std::string> Bs_Tools::splitText(const std::string& text, char separator) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t at = text.find(separator, start);
+        out.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) return out;
+        start = at + 1;
+    }
+}
 
 std::vector<int32_t> Bs_Tools::parseIntAry(const std::string& text, char delimiter) {
     return parseIntegers<int32_t>(text, delimiter);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,11 @@ public:
     // naming the piece that is no number (std::out_of_range when too big).
     static std::vector<int32_t> parseIntAry(const std::string& text, char delimiter);
     static std::vector<int64_t> parseLongAry(const std::string& text, char delimiter);
+    // One trimmed decimal 32-bit integer (a leading "+" allowed); throws as
+    // parseIntAry does.
+    static int32_t parseInt(std::string_view text);
+    // The text split at every separator, empty pieces kept.
+    static std::vector<std::string> splitText(const std::string& text, char separator);
 
     // ---- text, numbers and bytes ----
     // The text's UTF-8 bytes as upper-case hexadecimal text.

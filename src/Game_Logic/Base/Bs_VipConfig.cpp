@@ -48,17 +48,7 @@ Bs_VipConfig* Bs_VipConfig::getInst() {
 
 void Bs_VipConfig::initFromConfig(const engine::Json& data) {
     if (!data.is_object()) throw std::runtime_error("vip configuration: expected an object");
-    std::vector<std::string> names;
-    {
-        std::string text = textOf(data, "names");
-        size_t start = 0;
-        for (;;) {
-            size_t comma = text.find(',', start);
-            names.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-    }
+    std::vector<std::string> names = Bs_Tools::splitText(textOf(data, "names"), ',');
     std::vector<int32_t> basic = Bs_Tools::parseIntAry(textOf(data, "basic"), ',');
     if (basic.size() < 3) throw std::runtime_error("vip configuration: \"basic\" needs three values");
     std::vector<int64_t> count = perLevel(textOf(data, "count"), "\"count\"");

@@ -4,6 +4,8 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_ExtensionFunc.h"
 #include "Game_Logic/Base/Bs_GameLoadingInfo.h"
+#include "Game_Logic/Base/Bs_GameRecorder.h"
+#include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "Game_Logic/Base/Bs_MaskWord.h"
 #include "Game_Logic/Base/Bs_NameConf.h"
 #include "Game_Logic/Base/Bs_ScratchData.h"
@@ -566,6 +568,15 @@ void bindMaskWordAndNames() {
         .staticMethod("log", [](const std::string& key) { Bs_TimeChecker::log(key); });
 }
 
+void bindRecorder() {
+    registerGameRecorderBindings();
+    // Made by the scripts and handed to the recorder adapter at once, which
+    // owns it from then on.
+    reg::Class<Bs_GameRecorder>("Bs_GameRecorder")
+        .base<Utilities::GameRecorder>()
+        .staticMethod("New", [] { return Bs_GameRecorder::install(); });
+}
+
 void bindLoadingTips() {
     using L = Bs_GameLoadingItem;
     reg::Class<L>("Bs_GameLoadingItem")
@@ -744,6 +755,7 @@ void registerHallDataBindings() {
         bindFileHelper();
         bindMaskWordAndNames();
         bindLoadingTips();
+        bindRecorder();
         bindScratch();
         bindTools();
     });

@@ -19,7 +19,9 @@ std::string lower(std::string_view text) {
     return out;
 }
 
-const char* kindName(const engine::Json& node) {
+}  // namespace
+
+const char* jsonKindName(const engine::Json& node) {
     if (node.is_null()) return "null";
     if (node.is_boolean()) return "boolean";
     if (node.is_number_integer()) return "integer";
@@ -29,8 +31,10 @@ const char* kindName(const engine::Json& node) {
     return "object";
 }
 
+namespace {
+
 [[noreturn]] void kindError(const engine::Json& node, std::string_view wanted) {
-    throw JsonKindError("json: expected " + std::string(wanted) + ", got " + kindName(node));
+    throw JsonKindError("json: expected " + std::string(wanted) + ", got " + jsonKindName(node));
 }
 
 // Any integer node as int64 (an unsigned one above int64 is out of range).

@@ -24,6 +24,9 @@ struct HallJson {
 // plain value, an object or array a JsonData.
 engine::Value jsonToValue(const engine::Json& node);
 
+// "null", "boolean", "integer", "real", "string", "array" or "object".
+const char* jsonKindName(const engine::Json& node);
+
 // A thrown conversion error of the typed reads.
 class JsonKindError : public std::runtime_error {
 public:

@@ -1,0 +1,112 @@
+#include "DataFixture.h"
+
+#include "Game_Logic/Base/Bs_GameRecorder.h"
+#include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
+#include "engine/prefs/Prefs.h"
+
+using namespace halldatatest;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void le32(Bytes& b, int32_t v) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+}
+
+struct FakeSender : Utilities::IHttpSender {
+    std::vector<std::pair<int32_t, Bytes>> sent;
+    std::map<int32_t, Utilities::FunHttpHandler> handlers;
+    void send(int32_t type, const PackInput& record) override {
+        auto bytes = std::get<XRecordRef>(record).ToByte();
+        ASSERT_TRUE(bytes);
+        sent.emplace_back(type, Bytes(bytes->begin(), bytes->end()));
+    }
+    void addHandler(int32_t type, Utilities::FunHttpHandler h) override { handlers[type] = std::move(h); }
+    void dropHandler(int32_t type, const Utilities::FunHttpHandler&) override { handlers.erase(type); }
+    void reply(int32_t type, std::optional<Lb_TraceGameStateRes> res) { (*handlers.at(type))(res); }
+};
+
+Lb_TraceGameStateRes answer(int32_t rt, int32_t first) {
+    Lb_TraceGameStateRes r;
+    r.iRt = rt;
+    r.iNowState[0] = first;
+    return r;
+}
+
+}  // namespace
+
+class RecorderTest : public DataTest {
+protected:
+    RecorderTest() {
+        engine::appPrefs().deleteAll();
+        rec.setGameId(57);
+        rec.setAgentId(1121);
+        rec.setVersion(3.01f);
+        rec.setMac("AA:BB");
+    }
+    ~RecorderTest() override { engine::appPrefs().deleteAll(); }
+    FakeSender sender;
+    Bs_GameRecorder rec;
+};
+
+TEST_F(RecorderTest, WithoutSenderNothingIsSent) {
+    engine::log::LogCapture logs;
+    EXPECT_TRUE(rec.recordByMac(0, 5));
+    EXPECT_TRUE(logs.contains("GameRecorder_360._sendToServer..............."));
+    EXPECT_TRUE(logs.contains("_sendToServer failed: call setHttpSender first!"));
+}
+
+TEST_F(RecorderTest, DeviceRiseSendsTheDeviceRecord) {
+    engine::log::LogCapture logs;
+    rec.setHttpSender(&sender);
+    EXPECT_TRUE(logs.contains("setHttpSender...................."));
+    ASSERT_TRUE(sender.handlers.count(41104) && sender.handlers.count(41105));
+    ASSERT_TRUE(rec.recordByMac(2, 9));
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_EQ(sender.sent[0].first, 41104);
+    // Head (16 zero bytes until the packer fills it), game, agent, version,
+    // the eight steps, then the 40-byte device id.
+    Bytes expected(16, 0);
+    le32(expected, 57);
+    le32(expected, 1121);
+    le32(expected, 301);
+    for (int i = 0; i < 8; ++i) le32(expected, i == 2 ? 9 : 0);
+    const std::string mac = "AA:BB";
+    expected.insert(expected.end(), mac.begin(), mac.end());
+    expected.resize(expected.size() + 40 - mac.size(), 0);
+    EXPECT_EQ(sender.sent[0].second, expected);
+}
+
+TEST_F(RecorderTest, RejectedDeviceAnswerDropsOnlyTheDeviceCache) {
+    rec.setHttpSender(&sender);
+    rec.recordByMac(0, 5);
+    rec.recordByUserId(0, 6);
+    sender.reply(41105, answer(0, 6));
+    EXPECT_EQ(engine::appPrefs().getInt(rec.userKey(0), 0), 6);
+    sender.reply(41104, answer(1, 99));
+    EXPECT_FALSE(rec.m_iTmpMacState);
+    ASSERT_TRUE(rec.m_iTmpUidState);
+    EXPECT_EQ((*rec.m_iTmpUidState)[0], 6);
+    EXPECT_EQ(rec.getRecordOfMac(0), 0);  // reloaded from the stored settings
+    sender.reply(41104, std::nullopt);
+    EXPECT_FALSE(rec.m_iTmpMacState);
+    // A confirmed answer stores the server's values.
+    rec.recordByMac(1, 4);
+    sender.reply(41104, answer(0, 12));
+    EXPECT_EQ(engine::appPrefs().getInt(rec.macKey(0), 0), 12);
+    EXPECT_EQ(rec.getRecordOfMac(0), 12);
+}
+
+TEST_F(RecorderTest, ReplyBytesAreTheAnswerRecordWhateverTheType) {
+    Bytes bytes;
+    le32(bytes, 0);
+    for (int i = 0; i < 8; ++i) le32(bytes, i + 1);
+    NetBytes net(bytes.begin(), bytes.end());
+    for (int32_t type : {41104, 41105, 7}) {
+        auto res = rec.getObjectByMsgType(type, &net);
+        ASSERT_TRUE(res) << type;
+        EXPECT_EQ(res->iNowState[7], 8);
+    }
+    EXPECT_FALSE(rec.getObjectByMsgType(41104, nullptr));
+}
