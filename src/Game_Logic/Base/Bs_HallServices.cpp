@@ -88,8 +88,6 @@ void Bs_HallServices::reset() {
     loadUiPlaySound = 0;
     loadUiByLoadFlag = 0;
     findGame = nullptr;
-    gameVersions = nullptr;
-    checkLocalVersion = nullptr;
     unloadSoundBanks = nullptr;
     sendEventLog = nullptr;
     attributionEvent = nullptr;
