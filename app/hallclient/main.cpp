@@ -1,38 +1,112 @@
-// The client: boots the engine headless and runs the frame loop on the real clock.
+// The client: boots the engine headless, points it at an operator (by default
+// an embedded local one on loopback) and runs the frame loop on the real clock,
+// logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "RunReport.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "support/LoopbackOperator.h"
+
+#ifndef HALL_SOURCE_DIR
+#define HALL_SOURCE_DIR "."
+#endif
 
 namespace {
+
+namespace fs = std::filesystem;
+
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
+
+struct Options {
+    double frameRate = 30.0;
+    double duration = 3.0;
+    int seed = 0;
+    std::string dataDir;
+    std::string operatorUrl;
+    std::string contentDir = std::string(HALL_SOURCE_DIR) + "/content";
+    std::string logLevel = "info";
+};
+
+// A fresh folder under the system's temporary folder.
+std::string freshDataDir() {
+    std::string pattern = (fs::temp_directory_path() / "hallclient-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+engine::log::Level levelFromName(const std::string& name) {
+    if (name == "warning") return engine::log::Level::Warning;
+    if (name == "error") return engine::log::Level::Error;
+    return engine::log::Level::Info;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"hallclient: the game-hall client (headless engine)"};
-    double frameRate = 30.0;
-    double duration = 0.0;
-    int seed = 0;
-    app.add_option("--frame-rate", frameRate, "Frames per second (0 = as fast as possible)")->check(CLI::NonNegativeNumber);
-    app.add_option("--duration", duration, "Seconds to run before an orderly end (0 = until quit)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", seed, "Seed of the engine's random source");
+    CLI::App app{"hallclient: the game-hall client (headless engine) against an operator"};
+    Options o;
+    app.add_option("--duration", o.duration, "Seconds of frames before an orderly exit (0 = until interrupted)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--frame-rate", o.frameRate, "Frames per second (0 = as fast as possible)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--seed", o.seed, "Seed of the engine's random source")->capture_default_str();
+    app.add_option("--data", o.dataDir, "Data folder (default: a fresh temporary folder, removed at exit)");
+    app.add_option("--operator", o.operatorUrl,
+                   "Base URL of an operator to use instead of the embedded local one (e.g. http://127.0.0.1:8080)");
+    app.add_option("--content", o.contentDir, "Content folder the embedded operator serves")->capture_default_str();
+    app.add_option("--log-level", o.logLevel, "Lowest engine log level shown: info, warning or error")
+        ->check(CLI::IsMember({"info", "warning", "error"}))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
+    RunReport report;
+    engine::log::setMinimumLevel(levelFromName(o.logLevel));
+
+    const bool ownData = o.dataDir.empty();
+    if (ownData) o.dataDir = freshDataDir();
+    std::error_code ec;
+    if (o.dataDir.empty() || (fs::create_directories(o.dataDir, ec), ec)) {
+        report.failed("data folder", o.dataDir.empty() ? "no temporary folder" : ec.message());
+        report.summary(0);
+        return report.exitCode();
+    }
+    engine::Platform::current().setSandbox(o.dataDir);
+    report.passed("data folder", o.dataDir);
+
+    std::unique_ptr<testsupport::LoopbackOperator> local;
+    if (o.operatorUrl.empty()) {
+        if (!fs::is_directory(o.contentDir, ec)) {
+            report.failed("local operator", "no content folder " + o.contentDir);
+            report.summary(0);
+            return report.exitCode();
+        }
+        local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
+        o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
+        report.passed("local operator", local->describe());
+    } else {
+        report.passed("operator", o.operatorUrl);
+    }
+
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
-    engine::Random::initState(seed);
+    engine::Random::initState(o.seed);
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
@@ -40,14 +114,20 @@ int main(int argc, char** argv) {
     registerHallBaseBindings();
     registerLobbyBindings();
     Lb_EventLog::installAsHallReporter();
+    report.passed("engine", "seed " + std::to_string(o.seed));
+
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.stop", [&host] {
         if (g_stop) host.requestQuit();
     });
-    ENGINE_LOG_INFO("hallclient: start (frame rate {}, duration {} s, seed {})", frameRate, duration, seed);
-    host.run(frameRate, duration);
-    ENGINE_LOG_INFO("hallclient: end after {} frames", engine::Time::frameCount());
-    return 0;
+    host.run(o.frameRate, o.duration);
+    report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");
+
+    local.reset();
+    if (ownData) fs::remove_all(o.dataDir, ec);
+    report.passed("exit");
+    report.summary(engine::Time::frameCount());
+    return report.exitCode();
 }

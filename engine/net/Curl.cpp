@@ -1,5 +1,7 @@
 #include "engine/net/Curl.h"
 
+#include "engine/net/Traffic.h"
+
 #include <algorithm>
 #include <cctype>
 #include <csignal>
@@ -148,6 +150,18 @@ std::string connectionErrorText(CURLcode code, const char* detail) {
         text += detail;
     }
     return text;
+}
+
+void countTransfer(CURL* h) {
+    long requestSize = 0, headerSize = 0, status = 0;
+    curl_off_t up = 0, down = 0;
+    curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &requestSize);
+    curl_easy_getinfo(h, CURLINFO_HEADER_SIZE, &headerSize);
+    curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &up);
+    curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &down);
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+    countSent(size_t(std::max<long>(requestSize, 0)) + size_t(std::max<curl_off_t>(up, 0)), 1);
+    countReceived(size_t(std::max<long>(headerSize, 0)) + size_t(std::max<curl_off_t>(down, 0)), status > 0 ? 1 : 0);
 }
 
 }  // namespace curl

@@ -29,4 +29,8 @@ std::string findHeader(const HeaderList& headers, std::string_view name);
 // The connection error text: libcurl's message and its detail.
 std::string connectionErrorText(CURLcode code, const char* detail);
 
+// Adds a finished transfer to the traffic totals: one message out, and one in
+// when the peer answered.
+void countTransfer(CURL* h);
+
 }  // namespace engine::net::curl

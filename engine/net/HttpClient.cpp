@@ -50,6 +50,7 @@ HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::millisec
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
 
     CURLcode rc = curl_easy_perform(c);
+    curl::countTransfer(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.status);
     out.statusLine = collector.statusLine;
     out.headers = std::move(collector.headers);

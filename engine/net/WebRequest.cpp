@@ -234,6 +234,7 @@ private:
     void finish(const SharedPtr& s, CURLcode rc) {
         Shared::Outcome out;
         curl_easy_getinfo(s->handle, CURLINFO_RESPONSE_CODE, &out.status);
+        curl::countTransfer(s->handle);
         out.statusLine = s->collector.statusLine;
         out.headers = std::move(s->collector.headers);
         if (s->abortRequested) {

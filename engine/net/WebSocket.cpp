@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/net/NetPool.h"
+#include "engine/net/Traffic.h"
 
 namespace engine::net {
 namespace {
@@ -138,8 +139,9 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
 
     template <class Ws>
     void read(const std::shared_ptr<Session>& s, Ws& ws) {
-        ws.async_read(s->buffer, asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t) {
+        ws.async_read(s->buffer, asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t n) {
             if (s->ended) return;
+            if (!ec) countReceived(n, 1);
             if (ec == websocket::error::closed) return end(s, true, "", std::string(ws.reason().reason.c_str()));
             if (ec) return end(s, true, ec.message(), "");
             report(Kind::Message, beast::buffers_to_string(s->buffer.data()));
@@ -154,11 +156,12 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
         s->writing = true;
         ws.text(true);
         ws.async_write(asio::buffer(s->outbox.front()),
-                       asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t) {
+                       asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t n) {
                            s->writing = false;
                            if (s->ended) return;
                            s->outbox.pop_front();
                            if (ec) return end(s, true, "send failed: " + ec.message(), "");
+                           countSent(n, 1);
                            write(s, ws);
                        }));
     }

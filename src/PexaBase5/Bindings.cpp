@@ -12,6 +12,7 @@
 #include "ConfFileReader.h"
 #include "DebugTools.h"
 #include "HttpBindings.h"
+#include "IosAppHelperBindings.h"
 #include "BundleDd/TransferBindings.h"
 #include "GameRecorders/GameRecorderAdapter.h"
 #include "BundleDd/Bindings.h"
@@ -249,6 +250,7 @@ void registerPexaBase5Bindings() {
     registerGameRecorderBindings();
     registerFileTransferBindings();
     registerLoaderBindings();
+    registerIosAppHelperBindings();
     registerBundleDdBindings();
     registerScriptHelperBindings();
 }

@@ -14,6 +14,7 @@
 #include "PexaBase5/IPv6Support.h"
 #include "engine/core/Time.h"
 #include "engine/net/NetPool.h"
+#include "engine/net/Traffic.h"
 
 namespace asio = boost::asio;
 using Tcp = asio::ip::tcp;
@@ -258,7 +259,11 @@ int32_t CNetSocket::send(std::span<const uint8_t> data) {
         usock = m_state->udp;
     }
     try {
-        if (sock) return int32_t(asio::write(*sock, asio::buffer(data.data(), data.size())));
+        if (sock) {
+            const size_t sent = asio::write(*sock, asio::buffer(data.data(), data.size()));
+            engine::net::countSent(sent);
+            return int32_t(sent);
+        }
         if (usock) return -1;  // a datagram needs its destination
     } catch (const std::exception& e) {
         DebugTools::LogError(std::string("NetSocket.send, exp: ") + e.what());
@@ -274,7 +279,9 @@ int32_t CNetSocket::send(std::span<const uint8_t> data, const Udp::endpoint& to)
     }
     if (!usock || data.empty()) return -1;
     try {
-        return int32_t(usock->send_to(asio::buffer(data.data(), data.size()), to));
+        const size_t sent = usock->send_to(asio::buffer(data.data(), data.size()), to);
+        engine::net::countSent(sent);
+        return int32_t(sent);
     } catch (const std::exception& e) {
         DebugTools::LogError(std::string("NetSocket.send, exp: ") + e.what());
         return -1;
@@ -335,10 +342,12 @@ void CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
             return receiveLocked();
         }
         addr = st.from;
+        engine::net::countReceived(n);
         if (n > 0 && !OnRead(std::span<const uint8_t>(st.buf.data(), n), st.from)) return localClose();
         return receiveLocked();
     }
     if (socketThere && !ec && n > 0) {
+        engine::net::countReceived(n);
         const std::span<const uint8_t> chunk(st.buf.data(), n);
         if (m_bUsePy) {
             const int32_t r = py.MakePt(chunk, int32_t(n));

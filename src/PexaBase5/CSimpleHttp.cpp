@@ -13,6 +13,7 @@
 
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/DebugTools.h"
+#include "engine/net/Traffic.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ void sendAll(int fd, const char* data, size_t n) {
             if (errno == EINTR) continue;
             throw std::runtime_error(std::string("send failed: ") + std::strerror(errno));
         }
+        engine::net::countSent(size_t(w));
         data += w;
         n -= size_t(w);
     }
@@ -207,6 +209,7 @@ NetBytes CSimpleHttp::exchange(const std::string& url, const std::string& head, 
         ~Closer() { self->closeConnection(); }
     } closer{this};
 
+    engine::net::countSent(0, 1);
     sendAll(fd, head.data(), head.size());
     if (Connection == POST)
         for (size_t at = 0; at < PostData.size(); at += kPieceSize)
@@ -231,8 +234,10 @@ NetBytes CSimpleHttp::exchange(const std::string& url, const std::string& head, 
             if (m_bCancelAsync) throw std::runtime_error("user cancelled http request.");
             throw std::runtime_error(std::strerror(errno));
         }
+        engine::net::countReceived(size_t(n));
         reply.insert(reply.end(), buf, buf + n);
     }
+    if (!reply.empty()) engine::net::countReceived(0, 1);
     if (m_bCancelAsync) throw std::runtime_error("user cancelled http request.");
     return reply;
 }

@@ -2,6 +2,7 @@
 
 #include "PexaBase5/DebugTools.h"
 #include "engine/core/Time.h"
+#include "engine/net/Traffic.h"
 
 CTcpBaseClient::CTcpBaseClient() = default;
 
@@ -109,7 +110,9 @@ int32_t CTcpBaseClient::SendRaw(int32_t, std::span<const uint8_t> oriObj) {
         DebugTools::LogError("GameClient.SendCliMsg, exp: payload too long to frame");
         return -2;
     }
-    return send(*frame);
+    const int32_t sent = send(*frame);
+    if (sent > 0) engine::net::countSent(0, 1);
+    return sent;
 }
 
 // Pool thread, with the socket state locked.
@@ -128,6 +131,7 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
             if (plain && plain->size() >= 2) {
                 int32_t type = 0;
                 m_pUpperPacker->UnPack(*plain, int32_t(plain->size()), type);
+                engine::net::countReceived(0, 1);
                 Pt pkg;
                 pkg.iMsgType = type;
                 pkg.data = std::move(*plain);

@@ -159,12 +159,19 @@ void GamePauseHelper::setPause(bool value) { Instance()->pause(value); }
 
 void GamePauseHelper::pause(bool value) {
     _pause = value;
-    for (size_t i = m_pLstTweeners.size(); i-- > 0;)
-        if (!DoTweenHelper::setTweenerPause(m_pLstTweeners[i], value)) m_pLstTweeners.erase(m_pLstTweeners.begin() + i);
+    // Every list is read by index each time: a tween's callback or a pause
+    // switch may register or remove entries while the walk runs.
+    for (size_t i = m_pLstTweeners.size(); i-- > 0;) {
+        if (i >= m_pLstTweeners.size()) continue;
+        TweenPtr t = m_pLstTweeners[i];
+        if (!DoTweenHelper::setTweenerPause(t, value)) {
+            auto it = std::find(m_pLstTweeners.begin(), m_pLstTweeners.end(), t);
+            if (it != m_pLstTweeners.end()) m_pLstTweeners.erase(it);
+        }
+    }
     for (size_t i = m_pLstTimerIds.size(); i-- > 0;)
         if (!TimerHelper::setTimerPause(m_pLstTimerIds[i], value)) m_pLstTimerIds.erase(m_pLstTimerIds.begin() + i);
     for (size_t i = m_pLstOwnPauses.size(); i-- > 0;) {
-        // Read by index each time: a pause switch may register or remove others.
         if (i >= m_pLstOwnPauses.size()) continue;
         IOwnPause* p = m_pLstOwnPauses[i].get();
         if (!p) {
@@ -174,6 +181,7 @@ void GamePauseHelper::pause(bool value) {
         p->setPause(value);
     }
     for (size_t i = m_pLstObjects.size(); i-- > 0;) {
+        if (i >= m_pLstObjects.size()) continue;
         engine::Object* obj = m_pLstObjects[i].get();
         if (!obj) {
             m_pLstObjects.erase(m_pLstObjects.begin() + i);

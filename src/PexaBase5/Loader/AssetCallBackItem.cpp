@@ -1,6 +1,7 @@
 #include "PexaBase5/Loader/AssetCallBackItem.h"
 
 #include <exception>
+#include <vector>
 
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/Loader/AssetContent.h"
@@ -27,28 +28,25 @@ void AssetCallBackItem::RemoveCall(const LoadCallBack& pCallBack, bool bRemoveAl
 }
 
 void AssetCallBackItem::DoCall(const std::shared_ptr<AssetContent>& content) {
-    // A callback may register or remove callbacks of this path while it runs,
-    // so the entry is looked up again before it is removed.
-    for (size_t i = events.size(); i-- > 0;) {
-        if (i >= events.size()) continue;
-        const LoadCallBack call = events[i];
+    std::erase_if(events, [](const LoadCallBack& e) { return !e; });
+    // Callbacks may register or remove callbacks of this path while they run:
+    // the walk covers the entries listed at its start that are still listed.
+    const std::vector<LoadCallBack> walk = events;
+    auto listed = [this](const LoadCallBack& call) {
+        for (size_t j = events.size(); j-- > 0;)
+            if (events[j].sameAs(call)) return static_cast<std::ptrdiff_t>(j);
+        return std::ptrdiff_t(-1);
+    };
+    for (size_t i = walk.size(); i-- > 0;) {
+        const LoadCallBack& call = walk[i];
+        if (listed(call) < 0) continue;
         bool done = true;
-        if (call) {
-            try {
-                done = call(resource, content);
-            } catch (const std::exception& e) {
-                DebugTools::LogError("AssetCallBackItem.DoCall: " + resource + ": " + e.what());
-            }
+        try {
+            done = call(resource, content);
+        } catch (const std::exception& e) {
+            DebugTools::LogError("AssetCallBackItem.DoCall: " + resource + ": " + e.what());
         }
         if (!done) continue;
-        if (i < events.size() && (events[i].sameAs(call) || (!call && !events[i]))) {
-            events.erase(events.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        for (size_t j = events.size(); j-- > 0;)
-            if (events[j].sameAs(call)) {
-                events.erase(events.begin() + static_cast<std::ptrdiff_t>(j));
-                break;
-            }
+        if (const std::ptrdiff_t at = listed(call); at >= 0) events.erase(events.begin() + at);
     }
 }

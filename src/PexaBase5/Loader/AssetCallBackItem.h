@@ -15,6 +15,8 @@ public:
     void RemoveCall(const LoadCallBack& pCallBack, bool bRemoveAll);
     // From the last entry back: empty entries go; the others are called and go
     // when they answer true. A callback that fails is logged and goes too.
+    // Entries added during the walk wait for the next one; entries removed
+    // during it are not called.
     void DoCall(const std::shared_ptr<AssetContent>& content);
     bool IsCallOver() const { return events.empty(); }
 

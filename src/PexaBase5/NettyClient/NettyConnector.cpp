@@ -14,6 +14,7 @@
 
 #include "PexaBase5/IPv6Support.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/net/Traffic.h"
 
 // One stream socket. Closing shuts it down (which ends a blocking read) and
 // marks it, so the receive thread ends without reporting a drop; the
@@ -210,7 +211,10 @@ void NettyConnector::Send(std::span<const uint8_t> payload) {
     frame.push_back(uint8_t(payload.size() >> 8));
     frame.push_back(uint8_t(payload.size() & 0xff));
     frame.insert(frame.end(), payload.begin(), payload.end());
-    if (sendRaw(sock, frame)) return;
+    if (sendRaw(sock, frame)) {
+        engine::net::countSent(frame.size(), 1);
+        return;
+    }
     int code = errno;
     std::string message = std::strerror(code);
     if (sock->closedLocally) {
@@ -247,6 +251,7 @@ bool NettyConnector::readFrames(const uint8_t* data, size_t n) {
         pos += take;
         if (size_t(nowLen) == msgData->size()) {
             std::string text(msgData->begin(), msgData->end());
+            engine::net::countReceived(4 + text.size(), 1);
             resetReader();
             report(0, std::move(text));
         }

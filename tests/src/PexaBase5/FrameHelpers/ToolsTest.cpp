@@ -145,5 +145,31 @@ TEST_F(ToolsTest, DraggingMovesThePanelAndStoresItsPlace) {
     EXPECT_FLOAT_EQ(engine::appPrefs().getFloat(ProfileTool::kPanelYKey, -1), panelRect->anchoredPosition().y);
 }
 
+TEST_F(ToolsTest, EscapeTwiceWithinHalfASecondTogglesThePanel) {
+    Bs_Tools::isDebugBuild = true;
+    auto* tool = engine::SceneObject::createWith<engine::RectTransform>("Profile");
+    auto* panel = engine::SceneObject::createWith<engine::RectTransform>("Image", tool->transform());
+    auto* p = tool->add<ProfileTool>();
+    p->cancelInvoke();  // the steps below are driven by hand
+    auto escapeSeenBy = [&](int framesBefore) {
+        host.stepFrames(framesBefore, 0.1);
+        input().pressKey("Escape");
+        host.step(0.02);  // down in this frame
+        p->ProfileUpdate();
+        input().releaseKey("Escape");
+    };
+    escapeSeenBy(10);
+    EXPECT_TRUE(panel->activeSelf());
+    escapeSeenBy(2);
+    EXPECT_FALSE(panel->activeSelf());  // toggled, and the time forgotten
+    escapeSeenBy(2);
+    EXPECT_FALSE(panel->activeSelf());
+    escapeSeenBy(3);  // 0.32 s later: toggles back
+    EXPECT_TRUE(panel->activeSelf());
+    escapeSeenBy(9);
+    escapeSeenBy(9);  // too far apart
+    EXPECT_TRUE(panel->activeSelf());
+}
+
 }  // namespace
 }  // namespace frametest

@@ -10,6 +10,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiInput.h"
+#include "support/ScriptHost.h"
 
 namespace helpertest {
 namespace {
@@ -19,22 +20,21 @@ protected:
     void SetUp() override {
         HelperTest::SetUp();
         registerPexaBase5Bindings();
-        lua = engine::lua::LuaHost::create();
-        lua->init(false);
-        lua->setErrorHook([this](const std::string& text) { errors += text; });
+        script = std::make_unique<testsupport::ScriptHost>();
+        lua = script->lua.get();
     }
     void TearDown() override {
-        lua.reset();
+        script.reset();
         Utilities::GamePauseHelper::clear();
         SoundManager::reset();
         engine::appPrefs().deleteAll();
         HelperTest::TearDown();
     }
-    void run(const std::string& code) { ASSERT_TRUE(lua->doString(code)) << errors; }
-    engine::Value global(const std::string& name) { return lua->global(name); }
+    void run(const std::string& code) { ASSERT_TRUE(script->run(code)); }
+    engine::Value global(const std::string& name) { return script->global(name); }
 
-    std::unique_ptr<engine::lua::LuaHost> lua;
-    std::string errors;
+    std::unique_ptr<testsupport::ScriptHost> script;
+    engine::lua::LuaHost* lua = nullptr;
 };
 
 TEST_F(HelperBindingsTest, ScriptsRollTextsFindChildrenAndListen) {
@@ -68,12 +68,6 @@ TEST_F(HelperBindingsTest, ScriptsRollTextsFindChildrenAndListen) {
     engine::UiEvents::execute(coins, e, engine::UiEventKind::PointerClick);
     EXPECT_EQ(global("clicked").toString(), "Coins");
 }
-
-}  // namespace
-}  // namespace helpertest
-
-namespace helpertest {
-namespace {
 
 TEST_F(HelperBindingsTest, ScriptsReachPausePopupsSoundAndFrameHelpers) {
     auto* popup = engine::SceneObject::create("Shop");
@@ -112,6 +106,29 @@ TEST_F(HelperBindingsTest, ScriptsReachPausePopupsSoundAndFrameHelpers) {
     EXPECT_TRUE(global("muted").asBool());
     EXPECT_TRUE(global("helper").asBool());
     EXPECT_EQ(global("size").toString(), "1.50 KB");
+}
+
+TEST_F(HelperBindingsTest, ScriptsSetForwardedCallbacksUnderTheirOwnNames) {
+    auto* obj = engine::SceneObject::create("Helper");
+    lua->setGlobal("obj", engine::Value(obj));
+    run(R"(
+        calls = {}
+        local m = obj:AddComponent("MonoHelper")
+        m.onUt = function() calls[#calls + 1] = "ut" end
+        m.onEnable = function(on) calls[#calls + 1] = on and "on" or "off" end
+        m.onDestroy = function() calls[#calls + 1] = "gone" end
+        m.pause = true
+        local d = obj:AddComponent("Delay")
+        d.delayTime = 3
+        delayState = d.iState
+    )");
+    frames(1);  // the delay starts counting and hides the object
+    EXPECT_FALSE(obj->activeSelf());
+    obj->setActive(true);
+    engine::destroyNow(obj);
+    run("joined = table.concat(calls, ',')");
+    EXPECT_EQ(global("joined").toString(), "off,on,off,gone");  // paused: no onUt
+    EXPECT_EQ(global("delayState").asInt(), 0);              // counting starts with the first frame
 }
 
 }  // namespace

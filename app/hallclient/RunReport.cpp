@@ -1,0 +1,51 @@
+#include "RunReport.h"
+
+#include <sys/resource.h>
+
+#include <fmt/format.h>
+
+#include "engine/net/Traffic.h"
+
+RunReport::RunReport(std::FILE* out) : out_(out), start_(std::chrono::steady_clock::now()) {}
+
+double RunReport::elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+}
+
+void RunReport::line(const std::string& text) {
+    std::fputs(fmt::format("[{:8.3f} s] {}\n", elapsed(), text).c_str(), out_);
+    std::fflush(out_);
+}
+
+void RunReport::passed(const std::string& step, const std::string& detail) {
+    ++passed_;
+    line(detail.empty() ? step + ": ok" : step + ": ok (" + detail + ")");
+}
+
+void RunReport::failed(const std::string& step, const std::string& why) {
+    if (failedStep_.empty()) {
+        failedStep_ = step;
+        failure_ = why;
+    }
+    line(step + ": FAILED: " + why);
+}
+
+void RunReport::summary(uint64_t frames) {
+    const auto t = engine::net::traffic();
+    std::string text = "summary:\n";
+    text += fmt::format("  steps passed   {}{}\n", passed_, ok() ? "" : " (then failed: " + failedStep_ + ")");
+    text += fmt::format("  sent           {} messages, {} bytes\n", t.messagesSent, t.bytesSent);
+    text += fmt::format("  received       {} messages, {} bytes\n", t.messagesReceived, t.bytesReceived);
+    text += fmt::format("  frames         {}\n", frames);
+    text += fmt::format("  wall time      {:.3f} s\n", elapsed());
+    text += fmt::format("  peak memory    {:.1f} MB\n", double(peakResidentBytes()) / (1024.0 * 1024.0));
+    text += ok() ? "  result         ok\n" : "  result         failed at " + failedStep_ + ": " + failure_ + "\n";
+    std::fputs(text.c_str(), out_);
+    std::fflush(out_);
+}
+
+uint64_t peakResidentBytes() {
+    rusage u{};
+    if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
+    return uint64_t(u.ru_maxrss) * 1024u;  // kilobytes on Linux
+}

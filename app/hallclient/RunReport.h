@@ -1,0 +1,36 @@
+#pragma once
+// The main run's progress log and summary: one line per step with the time
+// since start, then the totals. A failed step ends the run.
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+class RunReport {
+public:
+    explicit RunReport(std::FILE* out = stdout);
+
+    // Logs "[  0.123 s] <step>: ok" (or the failure text) and counts the step.
+    void passed(const std::string& step, const std::string& detail = {});
+    void failed(const std::string& step, const std::string& why);
+    bool ok() const { return failedStep_.empty(); }
+    const std::string& failedStep() const { return failedStep_; }
+
+    // Seconds since the report was made.
+    double elapsed() const;
+    // The summary block; `frames` is what the frame loop ran.
+    void summary(uint64_t frames);
+    int exitCode() const { return ok() ? 0 : 1; }
+
+private:
+    void line(const std::string& text);
+
+    std::FILE* out_;
+    std::chrono::steady_clock::time_point start_;
+    int passed_ = 0;
+    std::string failedStep_;
+    std::string failure_;
+};
+
+// Peak resident memory of this process in bytes.
+uint64_t peakResidentBytes();

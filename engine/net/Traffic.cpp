@@ -1,0 +1,33 @@
+#include "engine/net/Traffic.h"
+
+#include <atomic>
+
+namespace engine::net {
+
+namespace {
+std::atomic<uint64_t> g_messagesSent{0}, g_messagesReceived{0}, g_bytesSent{0}, g_bytesReceived{0};
+}  // namespace
+
+void countSent(size_t bytes, size_t messages) {
+    g_bytesSent.fetch_add(bytes, std::memory_order_relaxed);
+    g_messagesSent.fetch_add(messages, std::memory_order_relaxed);
+}
+
+void countReceived(size_t bytes, size_t messages) {
+    g_bytesReceived.fetch_add(bytes, std::memory_order_relaxed);
+    g_messagesReceived.fetch_add(messages, std::memory_order_relaxed);
+}
+
+TrafficTotals traffic() {
+    return {g_messagesSent.load(std::memory_order_relaxed), g_messagesReceived.load(std::memory_order_relaxed),
+            g_bytesSent.load(std::memory_order_relaxed), g_bytesReceived.load(std::memory_order_relaxed)};
+}
+
+void resetTraffic() {
+    g_messagesSent = 0;
+    g_messagesReceived = 0;
+    g_bytesSent = 0;
+    g_bytesReceived = 0;
+}
+
+}  // namespace engine::net

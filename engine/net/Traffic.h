@@ -1,0 +1,22 @@
+#pragma once
+// Process-wide totals of what the client's transports carried (sockets, HTTP,
+// WebSocket, chat). Bytes are counted where they cross the transport, messages
+// where a transport knows one whole message; the main run's summary reads them.
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::net {
+
+struct TrafficTotals {
+    uint64_t messagesSent = 0;
+    uint64_t messagesReceived = 0;
+    uint64_t bytesSent = 0;
+    uint64_t bytesReceived = 0;
+};
+
+void countSent(size_t bytes, size_t messages = 0);
+void countReceived(size_t bytes, size_t messages = 0);
+TrafficTotals traffic();
+void resetTraffic();
+
+}  // namespace engine::net

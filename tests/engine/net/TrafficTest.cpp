@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/net/HttpClient.h"
+#include "engine/net/Traffic.h"
+#include "engine/net/WebSocket.h"
+#include "support/HttpServer.h"
+#include "support/WebSocketServer.h"
+
+namespace {
+
+using engine::net::traffic;
+using testsupport::Ms;
+
+TEST(TrafficTest, HttpFetchesCountOneMessageEachWayWithHeadsAndBodies) {
+    testsupport::HttpServer server;
+    server.route("/a", testsupport::HttpReply::text(std::string(1000, 'x')));
+    engine::net::resetTraffic();
+    engine::net::HttpRequest req;
+    req.url = server.url("/a");
+    ASSERT_TRUE(engine::net::HttpClient::fetch(req, Ms(3000)).ok());
+    auto t = traffic();
+    EXPECT_EQ(t.messagesSent, 1u);
+    EXPECT_EQ(t.messagesReceived, 1u);
+    EXPECT_GT(t.bytesSent, 20u);  // the request line and head
+    EXPECT_GT(t.bytesReceived, 1000u);
+    EXPECT_LT(t.bytesReceived, 1400u);
+    // A refused connection sends a message that is never answered.
+    uint16_t closed = 0;
+    {
+        testsupport::HttpServer gone;
+        closed = gone.port();
+    }
+    req.url = "http://127.0.0.1:" + std::to_string(closed) + "/a";
+    engine::net::resetTraffic();
+    EXPECT_FALSE(engine::net::HttpClient::fetch(req, Ms(3000)).ok());
+    EXPECT_EQ(traffic().messagesReceived, 0u);
+    EXPECT_EQ(traffic().bytesReceived, 0u);
+}
+
+TEST(TrafficTest, WebSocketTextsCountOneMessageEach) {
+    testsupport::WebSocketServer server;
+    engine::net::WebSocket ws(server.url("/"));
+    ws.connect();
+    ASSERT_TRUE(testsupport::waitFor(
+        [&] {
+            auto e = ws.pollEvent();
+            return e && e->kind == engine::net::WebSocketEvent::Kind::Open;
+        },
+        Ms(3000)));
+    ASSERT_TRUE(server.waitForOpen(1));
+    engine::net::resetTraffic();
+    ws.sendText("hello");
+    ASSERT_TRUE(server.waitForTexts(1));
+    server.sendToAll("four");
+    // The server echoes "hello", then sends "four".
+    ASSERT_TRUE(testsupport::waitFor([&] { return traffic().messagesReceived == 2; }, Ms(3000)));
+    auto t = traffic();
+    EXPECT_EQ(t.messagesSent, 1u);
+    EXPECT_EQ(t.bytesSent, 5u);
+    EXPECT_EQ(t.bytesReceived, 9u);
+}
+
+}  // namespace
