@@ -13,6 +13,7 @@
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
+#include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
+    installLobbyHooks();
     // The hall's script surface and the relay scene "scene_reflect".
     registerHallBaseBindings();
     registerLobbyBindings();

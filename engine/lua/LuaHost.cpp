@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <mutex>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -144,7 +145,25 @@ void protectedCall(lua_State* L, int nargs, int nresults) {
     throw ScriptError(message, traceback);
 }
 
-void closedStateCall() { ENGINE_LOG_WARN("call into a closed Lua state ignored"); }
+namespace {
+std::mutex closedHookLock;
+std::function<void()> closedHook;
+}  // namespace
+
+void closedStateCall() {
+    ENGINE_LOG_WARN("call into a closed Lua state ignored");
+    std::function<void()> hook;
+    {
+        std::lock_guard lock(closedHookLock);
+        hook = closedHook;
+    }
+    if (!hook) return;
+    try {
+        hook();
+    } catch (const std::exception& e) {
+        ENGINE_LOG_ERROR("closed-state hook failed: {}", e.what());
+    }
+}
 
 uint64_t nextNativeId() {
     static std::atomic<uint64_t> next{1};
@@ -152,6 +171,11 @@ uint64_t nextNativeId() {
 }
 
 }  // namespace detail
+
+void setClosedStateHook(std::function<void()> hook) {
+    std::lock_guard lock(detail::closedHookLock);
+    detail::closedHook = std::move(hook);
+}
 
 LuaHost::LuaHost() : link_(std::make_shared<StateLink>()) {}
 

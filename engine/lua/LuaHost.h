@@ -164,4 +164,8 @@ ValueList LuaHost::call(std::string_view path, const A&... args) {
     return *out;
 }
 
+// Runs after each ignored call into a closed state (the hall reports such
+// calls); an empty function clears it. A hook that throws is logged.
+void setClosedStateHook(std::function<void()> hook);
+
 }  // namespace engine::lua

@@ -88,6 +88,8 @@ void Bs_HallServices::reset() {
     loadUiPlaySound = 0;
     loadUiByLoadFlag = 0;
     findGame = nullptr;
+    lockScreen = nullptr;
+    unlockScreen = nullptr;
     unloadSoundBanks = nullptr;
     sendEventLog = nullptr;
     attributionEvent = nullptr;

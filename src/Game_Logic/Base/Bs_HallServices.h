@@ -97,6 +97,11 @@ public:
     // Resets the game's two resource-check flags (the loading screen's ClearFlags).
     static void clearResCheckFlags(int32_t gameId);
 
+    // ---- lock bar ----
+    // The hall's input-blocking overlay (Bs_Lockbar.DoLock / UnLock); unset, nothing shows.
+    static inline std::function<void()> lockScreen;
+    static inline std::function<void()> unlockScreen;
+
     // ---- game list ----
     struct GameEntry {
         int32_t iGameId = 0;

@@ -2,6 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <sys/socket.h>
+
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -10,10 +14,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/AppsFlyerKit.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/GZipTextHelper.h"
 #include "PexaBase5/StringUtils.h"
@@ -22,6 +28,7 @@
 #include "engine/text/Codec.h"
 #include "engine/text/Utf.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/text/Json.h"
 
 namespace {
 
@@ -301,4 +308,53 @@ std::string Bs_Tools::AesDecrypt(const std::string& text) {
         return {};
     }
     return std::string(out->begin(), out->end());
+}
+
+std::string Bs_Tools::parseUrl(const std::string& url) {
+    std::string host = url;
+    if (auto scheme = host.find("://"); scheme != std::string::npos) host = host.substr(scheme + 3);
+    host = host.substr(0, host.find_first_of("/?#"));
+    if (auto at = host.rfind('@'); at != std::string::npos) host = host.substr(at + 1);
+    if (!host.empty() && host.front() == '[') {
+        host = host.substr(1, host.find(']') == std::string::npos ? std::string::npos : host.find(']') - 1);
+    } else if (auto colon = host.find(':'); colon != std::string::npos) {
+        host = host.substr(0, colon);
+    }
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    const int rc = host.empty() ? EAI_NONAME : ::getaddrinfo(host.c_str(), nullptr, &hints, &found);
+    if (rc != 0 || !found) {
+        LogManager::getInst()->LogError("parse url error: " + std::string(::gai_strerror(rc)));
+        return {};
+    }
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* addr = found->ai_family == AF_INET6
+                           ? static_cast<const void*>(&reinterpret_cast<sockaddr_in6*>(found->ai_addr)->sin6_addr)
+                           : static_cast<const void*>(&reinterpret_cast<sockaddr_in*>(found->ai_addr)->sin_addr);
+    const bool ok = ::inet_ntop(found->ai_family, addr, text, sizeof text) != nullptr;
+    ::freeaddrinfo(found);
+    return ok ? std::string(text) : std::string();
+}
+
+void Bs_Tools::appsFlyerEvent(const std::string& key, const std::string& json) {
+    const auto doc = engine::Json::parse(json, nullptr, false);
+    if (!doc.is_object()) {
+        LogManager::getInst()->LogError("appsFlyerEvent: not a JSON object for " + key);
+        return;
+    }
+    std::map<std::string, std::string> values;
+    for (const auto& [name, value] : doc.items()) values[name] = value.is_string() ? value.get<std::string>() : value.dump();
+    static const std::string kKitPrefix = "af_";
+    if (key.rfind(kKitPrefix, 0) == 0) {
+        appsFlyerKit().sendEvent(key, values);
+        return;
+    }
+    FbParams params(values.begin(), values.end());
+    if (key.rfind("fb_", 0) == 0) {
+        Bs_FbSdk::current().logAppEvent(key, std::nullopt, params);
+        return;
+    }
+    appsFlyerKit().sendEvent(kKitPrefix + key, values);
+    Bs_FbSdk::current().logAppEvent("fb_" + key, std::nullopt, params);
 }

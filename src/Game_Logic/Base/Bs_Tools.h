@@ -102,4 +102,14 @@ public:
     // The fishing games (550, 56, 57) keep their state in their global data;
     // they hand a reader of it here.
     static void setFishGameSvr(int32_t gameId, std::function<engine::lua::LuaHost*()> reader);
+
+    // The first address the name lookup gives for the address's host, as
+    // text; "" (with "parse url error: " logged) when the lookup fails.
+    static std::string parseUrl(const std::string& url);
+    // An attribution event named key with each member of the JSON object as a
+    // text value: names with the kit's prefix "af_" go to the kit unchanged,
+    // names starting "fb_" only to Facebook, any other to the kit as "af_" +
+    // name and to Facebook as "fb_" + name. A text that is not a JSON object
+    // is logged and dropped.
+    static void appsFlyerEvent(const std::string& key, const std::string& json);
 };

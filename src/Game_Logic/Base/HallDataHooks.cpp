@@ -7,11 +7,15 @@
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/Base/Bs_SpiritConfig.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/Bs_VipConfig.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "PexaBase5/AppsFlyerTrackerCallbacks.h"
+#include "PexaBase5/BagImageCache.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/NettyClient/NettyClient.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
+#include "PexaBase5/RawImageCache.h"
 
 void installHallDataHooks() {
     using S = Bs_HallServices;
@@ -67,4 +71,14 @@ void installHallDataHooks() {
     hall.keepPoint = [] { return Bs_VipConfig::s_iKeepPoint; };
     hall.unlimitedVipState = [] { return Bs_GlobalData::iUnlimiitedVipState; };
     hall.maxVipLevel = [] { return Bs_GlobalData::iMaxVipLevel; };
+
+    // Image caches and attribution read the global data and the remote configuration.
+    Utilities::RawImageCache::s_headUrl = [] { return Bs_GlobalData::current()->HeadUrl; };
+    auto configInt = [](const char* key) -> std::optional<int32_t> {
+        if (!Bs_LocalConfig::jsonMember(key)) return std::nullopt;
+        return static_cast<int32_t>(Bs_LocalConfig::getJsonData(key, "int").asInt());
+    };
+    Utilities::BagImageCache::s_cacheMinutes = [configInt] { return configInt("bagicon_cache"); };
+    AppsFlyerTrackerCallbacks::s_sendDelayConfig = [configInt] { return configInt("appfly_send_msg_delay"); };
+    S::attributionEvent = [](const std::string& name, const std::string& json) { Bs_Tools::appsFlyerEvent(name, json); };
 }

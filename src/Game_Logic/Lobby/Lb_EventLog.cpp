@@ -12,6 +12,7 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/lua/LuaHost.h"
 
 // Texts from scripts may hold broken UTF-8; they travel with U+FFFD in place.
 std::string Lb_EventLog::toJsonText(const nlohmann::ordered_json& j) {
@@ -46,6 +47,7 @@ void Lb_EventLog::installAsHallReporter() {
     Bs_HallServices::sendEventLog = [](int32_t pos, int32_t type, const std::string& detail) {
         sendEventLog(pos, type, detail);
     };
+    engine::lua::setClosedStateHook([] { sendLuaClosedCallbackLog(); });
 }
 
 void Lb_EventLog::sendLuaClosedCallbackLog() {

@@ -17,7 +17,8 @@ public:
 
     static void sendEventLog(int32_t eventPos, int32_t eventType, const std::string& eventDetail);
     static void sendLuaClosedCallbackLog();
-    // Makes this the hall's user-event reporter (the hall frame's reports hook).
+    // Makes this the hall's user-event reporter (the hall frame's reports hook)
+    // and the reporter of calls into closed script states.
     static void installAsHallReporter();
 
     // The JSON body of 40977, keys in wire order.

@@ -1,6 +1,6 @@
 #pragma once
-// Small scene components of the lobby: a delayed appearance and a parallax
-// of backgrounds following a scroll view.
+// Small scene components of the lobby: a delayed appearance, a parallax of
+// backgrounds following a scroll view, and a bundle-dependency diagnostic.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +18,17 @@ public:
 
     void onStart() override;
     void DelayFunc();
+};
+
+// A diagnostic: when it starts it logs every bundle that the bundle "models"
+// depends on, from the manifest of the bundle file "ab/win32/win32" in the
+// streaming folder. Nothing per frame.
+class Lb_ResourceLoader : public engine::Component {
+public:
+    static constexpr const char* kBundleFile = "ab/win32/win32";
+    static constexpr const char* kManifest = "AssetBundleManifest";
+
+    void onStart() override;
 };
 
 // Each background i sits at (-x * distance[i], 0), x being the scroll view's

@@ -71,7 +71,6 @@ Lb_UserInfo::Hall defaults() {
     h.agentId = [] { return AppInfo::iAgentId; };
     h.setSalesPromotionTime = [](const std::string&, const std::string&) {};
     h.setCommentCoin = [](int64_t, const std::string&) {};
-    h.addPropNum = [](int32_t, int32_t) {};
     h.onUserKnown = [](int32_t, const std::string&) {};
     h.getVipLevel = [](int64_t, int64_t) { return 0; };
     h.getVipByBet = [](int64_t) { return 0; };
@@ -233,12 +232,14 @@ void Lb_UserInfo::parseFromJson(const std::string& json) {
         }
     }
 
+    userLryInfo = std::make_shared<Bs_LryData>();
+
     if (has(o, "hvm")) iHisVipMax = number(o, "hvm");
 
     if (has(o, "props")) {
-        const auto& props = o["props"];
-        if (!props.is_array()) fail("props", "is not an array");
-        for (const auto& p : props) h.addPropNum(number(p, "id"), number(p, "num"));
+        const auto& list = o["props"];
+        if (!list.is_array()) fail("props", "is not an array");
+        for (const auto& p : list) props->addPropNum(number(p, "id"), number(p, "num"));
     }
 
     if (has(o, "smy")) iSilverMy = decimal(o, "smy");

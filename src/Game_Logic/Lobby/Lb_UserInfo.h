@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/Bs_LryData.h"
+#include "Game_Logic/Base/Bs_PropLogic.h"
 #include "Game_Logic/Lobby/Lb_Records.h"
 #include "engine/core/Object.h"
 #include "engine/text/DateTime.h"
@@ -27,7 +29,6 @@ public:
         std::function<int32_t()> agentId;
         std::function<void(const std::string& start, const std::string& end)> setSalesPromotionTime;
         std::function<void(int64_t coin, const std::string& url)> setCommentCoin;
-        std::function<void(int32_t propId, int32_t num)> addPropNum;
         std::function<void(int32_t userId, const std::string& userName)> onUserKnown;  // crash reporter, recorder
         // VIP configuration.
         std::function<int32_t(int64_t points, int64_t bet)> getVipLevel;
@@ -110,6 +111,8 @@ public:
     int64_t pddPool = 0;
     int64_t pddNeed = 0;
     int64_t gfkEndTime = 0;
+    std::shared_ptr<Bs_LryData> userLryInfo;  // a new empty one at every parse
+    std::shared_ptr<Bs_PropLogic> props = std::make_shared<Bs_PropLogic>();
     std::vector<int64_t> fuzhiMonthAgo;
     std::vector<int64_t> betMonthAgo;
     engine::DateTime lastCBTime;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_HttpCryptor.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -17,6 +19,7 @@
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
+#include "engine/lua/LuaHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "support/HallMessagePeer.h"
@@ -225,6 +228,28 @@ TEST_F(LobbyEventSendTest, LuaClosedReportsAreHeldBackForFiveSeconds) {
             << first.body;
         engine::destroyNow(Bs_GlobalHttpLogic::getInst()->sceneObject());
     }
+}
+
+TEST_F(LobbyEventSendTest, CallIntoAClosedScriptStateIsReportedAndTheHallReporterIsThisLog) {
+    Lb_EventLog::installAsHallReporter();
+    Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    ASSERT_TRUE(lua->doString("function late() end"));
+    engine::lua::FunctionRef late = lua->function("late");
+    ASSERT_TRUE(late);
+    lua->close();
+    lua->callRef(late, {});  // ignored, and reported
+    lua->callRef(late, {});  // within 5 s: not again
+    Bs_HallServices::sendEventLog(4, 389, "page close");
+    ASSERT_TRUE(settle(2));
+    std::vector<HallMessage> sent = peer.messages();
+    std::sort(sent.begin(), sent.end(), [](const HallMessage& a, const HallMessage& b) { return a.body < b.body; });
+    EXPECT_NE(sent[0].body.find("\"event_pos\":0,\"event_type\":391,"), std::string::npos) << sent[0].body;
+    EXPECT_NE(sent[1].body.find("\"event_pos\":4,\"event_type\":389,\"event_detail\":\"page close\""), std::string::npos)
+        << sent[1].body;
+    engine::lua::setClosedStateHook({});
+    Bs_HallServices::sendEventLog = nullptr;
 }
 
 }  // namespace

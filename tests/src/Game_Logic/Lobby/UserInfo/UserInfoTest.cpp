@@ -51,7 +51,6 @@ protected:
         auto& h = Lb_UserInfo::hall();
         h.serverTime = [this] { return now; };
         h.agentId = [] { return 10003; };
-        h.addPropNum = [this](int32_t id, int32_t n) { props.push_back({id, n}); };
         h.setSalesPromotionTime = [this](const std::string& a, const std::string& b) { promo = a + "|" + b; };
         h.getVipLevel = [](int64_t p, int64_t b) { return std::max(levelBy(kPoint, p), levelBy(kBet, b)); };
         h.getVipByBet = [](int64_t b) { return levelBy(kBet, b); };
@@ -77,7 +76,6 @@ protected:
     }
 
     engine::DateTime now{2026, 3, 20, 12, 0, 0};
-    std::vector<std::pair<int32_t, int32_t>> props;
     std::string promo;
     int32_t basicVip = 1, keepDif = 0, keepPoint = 0, unlimited = 0;
     Lb_UserInfo u;
@@ -111,7 +109,9 @@ TEST_F(UserInfoTest, FullReplyFillsTheRecordAndTheLoginState) {
     EXPECT_EQ(u.iHisVipMax, 4);
     EXPECT_EQ(u.iSilverMy, 11);
     EXPECT_EQ(u.sEmail, "a@b");
-    EXPECT_EQ(props, (std::vector<std::pair<int32_t, int32_t>>{{7, 2}, {9, 1}}));
+    EXPECT_EQ(u.props->getPropNum(7), 2);
+    EXPECT_EQ(u.props->getPropNum(9), 1);
+    EXPECT_TRUE(u.userLryInfo);
     EXPECT_EQ(promo, "2026-01-01 00:00:00|2026-02-01 00:00:00");
     EXPECT_EQ(AppInfo::iUserId, 4711);
     EXPECT_EQ(AppInfo::strToken, "tok");
@@ -142,7 +142,7 @@ TEST_F(UserInfoTest, ASecondParseKeepsOptionalValuesAndAddsProps) {
     u.parseFromJson(without("email"));
     EXPECT_EQ(u.sEmail, "a@b");
     EXPECT_EQ(u.iGoldBox, 9);
-    EXPECT_EQ(props.size(), 4u);
+    EXPECT_EQ(u.props->getPropNum(7), 4);  // added to what was there
 }
 
 TEST_F(UserInfoTest, FlagProperties) {
@@ -312,6 +312,28 @@ TEST_F(UserInfoTest, ScriptsParseAndReadTheRecord) {
     EXPECT_EQ(lua->global("ok").asBool(), false);
     EXPECT_NE(lua->global("err").toString().find("open_id"), std::string::npos);
     lua->close();
+}
+
+}  // namespace
+
+#include "Game_Logic/Lobby/Lb_VipInfo.h"
+
+namespace {
+
+TEST(LobbyVipInfo, LevelsByTopUpAmount) {
+    struct Case {
+        int32_t amount, level, left;
+    } cases[] = {{0, 0, 10}, {9, 0, 1}, {10, 1, 90}, {1199, 3, 1}, {100000, 9, 0}, {500000, 9, 0}};
+    for (const auto& c : cases) {
+        Lb_VipInfo::setIlAmount(c.amount);
+        EXPECT_EQ(Lb_VipInfo::getVipLevel(), c.level) << c.amount;
+        EXPECT_EQ(Lb_VipInfo::getLeftIlToNextLevel(), c.left) << c.amount;
+    }
+    EXPECT_EQ(Lb_VipInfo::getVipExp(0), 0);
+    EXPECT_EQ(Lb_VipInfo::getVipExp(4), 1200);
+    EXPECT_EQ(Lb_VipInfo::getVipExp(10), 0);
+    EXPECT_EQ(Lb_VipInfo::getVipInfo(-3), Lb_VipInfo::getVipInfo(1));
+    EXPECT_EQ(Lb_VipInfo::getVipInfo(12), Lb_VipInfo::getVipInfo(9));
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// How the lobby widgets load their atlases and icon textures. The asset cache
+// installs its own loaders when it starts; the defaults read the engine's
+// built-in resources (an asynchronous load answers on the next main-thread pump).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Asset.h"
+
+class Lb_Assets {
+public:
+    Lb_Assets() = delete;
+
+    using Loaded = std::function<void(engine::AssetPtr)>;
+    static inline std::function<engine::AssetPtr(const std::string& path)> loadSync;
+    static inline std::function<void(const std::string& path, Loaded done)> loadAsync;
+
+    // The asset of that type, or null when missing or of another type.
+    template <class T>
+    static std::shared_ptr<T> load(const std::string& path) {
+        return std::dynamic_pointer_cast<T>(loadSync ? loadSync(path) : builtin(path));
+    }
+    static void loadLater(const std::string& path, Loaded done);
+
+    // Back to the built-in resources (tests).
+    static void reset();
+
+private:
+    static engine::AssetPtr builtin(const std::string& path);
+};

@@ -1,0 +1,5 @@
+#pragma once
+// Hooks the lobby into the hall: the scene switch's clearing steps for the
+// game tiles' pending icon requests ("gameicon.clearCallback") and the
+// banner ("bull.clearTweener"). Call once when the hall starts; again is harmless.
+void installLobbyHooks();

@@ -1,0 +1,104 @@
+#pragma once
+// The login scene's controller: prepares the process when the scene loads,
+// then one start task walks a cold start to the login script, waiting in turn
+// for the language, the agent configuration, the advertising id, the
+// extraction of the packed resources, the hall's Lua state with the version
+// check's go-ahead, and the local configuration; then the version file
+// "game_vers.txt", the lobby's bundle update when it is behind, and the login
+// script. Every milestone is a device event and a recorder step.
+//
+// Waits that could last for ever do not: the advertising id is waited for at
+// most kGaidWaitSeconds (then start-up goes on without it), and a failed
+// extraction offers a retry/quit box instead of stopping.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+class Label;
+class SceneObject;
+class StateAnimator;
+}  // namespace engine
+
+class BundleUtr;
+
+class Lb_LoginUi : public engine::Component {
+public:
+    static inline const std::string RES_ZIP_NAME = "res.zip";
+    static inline const std::string KEY_EXTRACT_RES_VERSION = "__extract_res_version__";
+    static inline const std::string KEY_NOTIFICATION_ASKED = "notification_permission_asked";
+    static inline const std::string LANGUAGE_PATH = "lobby/internal/config/language";
+    static inline const std::string MAIN_LOGIN_PATH = "lobby/internal/ui/main_login";
+    static constexpr float kGaidWaitSeconds = 10.0f;
+    static constexpr float kPermissionWaitSeconds = 120.0f;
+
+    // Deployment settings: the attribution kit's developer keys (agent 10003
+    // has its own). Never logged.
+    static inline std::string s_strAfDevKey;
+    static inline std::string s_strAfDevKey10003;
+
+    // Scene settings.
+    std::string scriptName;
+    std::string funcName;
+    int32_t defaultLanguage = 1;
+
+    engine::Ref<engine::SceneObject> uiroot, root, plovik;
+    engine::Ref<engine::StateAnimator> plovikAnime;
+    int32_t plovikFlag = 0;
+    int32_t plovikTimer = 0;
+    engine::Ref<engine::SceneObject> m_pOperate, m_pImgRoll, m_pProgressObj;
+    engine::Ref<engine::Label> m_pTxtRoll, m_pProgressText, m_pProgressTips;
+    static inline bool showedPlovik = false;
+    std::string localVersion, rtVersion;
+    bool m_bExtractChecked = false;
+    bool m_bNeedExtract = false;
+    bool m_bAppCheckOk = false;
+
+    void onCreate() override;
+    void onStart() override;
+
+    // "lobby/internal/config/language" into the localization store.
+    static void loadLanguageText();
+
+    void setShowType(int32_t mode);
+    void setProgress(int32_t value);
+    void setProgressTips(const std::string& text);
+    void launchLua();
+    void TestClick();
+    // The extraction check done at once, without its log lines.
+    void checkExtractRes();
+    // True when the lobby's bundles are behind the version file.
+    bool checkLobbyNeedUt();
+    // After the version file: the login script, or the lobby update first.
+    void lobbyUpdateDecision();
+    // The updater's size report; a large update asks first (agents below 10003).
+    void onNeedDd(BundleUtr* updater, int64_t size);
+
+    // What the start task has passed, in order (for the start-up's own checks).
+    const std::vector<std::string>& passedWaits() const { return m_passed; }
+    int32_t showType() const { return m_iShowType; }
+    bool launched() const { return m_bLaunched; }
+
+private:
+    engine::Task startUpTask();
+    engine::Task notificationTask();
+    engine::Task versionFileTask();
+    void startAttributionKit();
+    void startExtraction();
+    void onExtractProgress(int64_t transferred, int64_t total, int32_t status);
+    bool isNewVersion() const;
+    void storeExtractedVersion();
+    void startLobbyUpdate();
+    void onUtDone(int32_t status, BundleUtr* updater);
+    void plovikTick();
+    void passed(const char* wait) { m_passed.emplace_back(wait); }
+
+    std::vector<std::string> m_passed;
+    int32_t m_iShowType = 0;
+    bool m_bLaunched = false;
+};
