@@ -10,6 +10,7 @@
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Utf.h"
 
@@ -114,7 +115,15 @@ std::string IOSLogReceiver::firstStackLine(std::string_view stackTrace) {
 
 std::string IOSLogReceiver::redact(std::string_view text) {
     std::string out(text);
-    const std::string& token = AppInfo::strToken;
+    // AppInfo belongs to the main thread; lines from workers read the copy it
+    // keeps here, refreshed every frame.
+    std::string token;
+    if (engine::MainThread::isMainThread()) {
+        token = AppInfo::strToken;
+    } else {
+        std::lock_guard lock(m_hostErrorLogLock);
+        token = s_strTokenCopy;
+    }
     if (token.size() >= 4) {
         for (size_t at = out.find(token); at != std::string::npos; at = out.find(token, at + 3)) out.replace(at, token.size(), "***");
     }
@@ -193,6 +202,10 @@ void IOSLogReceiver::QueueHostErrorLog(std::string_view message, std::string_vie
 }
 
 void IOSLogReceiver::FlushHostErrorLogs() {
+    {
+        std::lock_guard lock(m_hostErrorLogLock);
+        if (s_strTokenCopy != AppInfo::strToken) s_strTokenCopy = AppInfo::strToken;
+    }
     if (IsHostErrorSendClosed()) {
         std::lock_guard lock(m_hostErrorLogLock);
         m_hostErrorLogs.clear();

@@ -68,5 +68,6 @@ public:
     static inline thread_local bool m_bSendingHostErrorLog = false;
 
 private:
+    static inline std::string s_strTokenCopy;  // the login token for redaction off the main thread
     int m_iSink = 0;
 };

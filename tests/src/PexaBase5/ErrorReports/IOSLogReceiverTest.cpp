@@ -125,6 +125,16 @@ TEST_F(IOSLogReceiverTest, LongReportsAreCutAndSecretsBlanked) {
     AppInfo::strToken.clear();
 }
 
+TEST_F(IOSLogReceiverTest, WorkerLinesAreRedactedWithTheTokenTheMainThreadLastSaw) {
+    AppInfo::strToken = "tok-abcdef";
+    IOSLogReceiver::FlushHostErrorLogs();  // the frame's refresh of the copy
+    std::thread worker([] { IOSLogReceiver::QueueHostErrorLog("chat login tok-abcdef refused", "", Level::Error); });
+    worker.join();
+    AppInfo::strToken.clear();
+    IOSLogReceiver::FlushHostErrorLogs();
+    EXPECT_EQ(drain(), std::vector<std::string>{"Host traceback\n[Error] chat login *** refused"});
+}
+
 TEST_F(IOSLogReceiverTest, TheSendingThreadIsIgnoredButOtherThreadsAreNot) {
     IOSLogReceiver::m_bSendingHostErrorLog = true;
     IOSLogReceiver::QueueHostErrorLog("from the send itself", "", Level::Error);
