@@ -3,22 +3,33 @@
 // logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Lobby/Bindings.h"
+#include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
+#include "PexaBase5/DebugTools.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "Road.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/LoopbackOperator.h"
@@ -31,6 +42,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The version the embedded operator gives its packs.
+constexpr int kContentVersion = 1;
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
 
@@ -42,6 +55,7 @@ struct Options {
     std::string operatorUrl;
     std::string contentDir = std::string(HALL_SOURCE_DIR) + "/content";
     std::string logLevel = "info";
+    double stepTimeout = 10.0;  // longest wait of one step on the operator
 };
 
 // A fresh folder under the system's temporary folder.
@@ -76,7 +90,11 @@ int main(int argc, char** argv) {
     app.add_option("--log-level", o.logLevel, "Lowest engine log level shown: info, warning or error")
         ->check(CLI::IsMember({"info", "warning", "error"}))
         ->capture_default_str();
+    app.add_option("--step-timeout", o.stepTimeout, "Seconds one step may wait for the operator before it fails")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    const double kStepTimeoutSeconds = o.stepTimeout;
 
     RunReport report;
     engine::log::setMinimumLevel(levelFromName(o.logLevel));
@@ -100,6 +118,13 @@ int main(int argc, char** argv) {
             return report.exitCode();
         }
         local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
+        std::string error;
+        if (!local->publishBundles([](std::string_view stem) { return AbHeadRule::makeHead(stem); },
+                                   kContentVersion, &error)) {
+            report.failed("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
+            report.summary(0);
+            return report.exitCode();
+        }
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         report.passed("local operator", local->describe());
     } else {
@@ -117,6 +142,53 @@ int main(int argc, char** argv) {
     registerLobbyBindings();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));
+
+    road::HeadlessMsgBox box;
+    // A shipped client: three tries per download, not the developers' six hundred.
+    DebugTools::isDebugBuild = false;
+    const std::string bundleRoot = (fs::path(o.dataDir) / "assets").string();
+    AssetLoader::_assetBundlePath = bundleRoot;
+    const std::string assetsUrl = local ? local->bundles()->assetsUrl() : o.operatorUrl + "/assets";
+    std::vector<std::string> folders{"lobby"};
+    if (local) {
+        folders.clear();
+        for (const auto& entry : fs::directory_iterator(fs::path(o.contentDir) / "bundles", ec))
+            if (entry.is_directory()) folders.push_back(entry.path().filename().string());
+        std::sort(folders.begin(), folders.end());
+    }
+    // Resource update then check of every folder, into the fresh data folder.
+    auto endRun = [&](const std::string& step, std::string why) {
+        for (const auto& text : box.take()) why += " (message box: " + text + ")";
+        report.failed(step, why);
+        report.summary(engine::Time::frameCount());
+        local.reset();
+        if (ownData) fs::remove_all(o.dataDir, ec);
+        return report.exitCode();
+    };
+    for (const auto& folder : folders) {
+        road::BundleFolder f{assetsUrl + "/" + folder, bundleRoot + "/" + folder, std::to_string(kContentVersion)};
+        if (auto why = road::updateFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
+            return endRun("resource update " + folder, why);
+        report.passed("resource update " + folder, f.rtBaseUrl);
+        if (auto why = road::checkFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
+            return endRun("resource check " + folder, why);
+        report.passed("resource check " + folder);
+    }
+
+    // The hall's Lua state reads its scripts from the checked bundles.
+    AssetCache::Instance();
+    Bs_LuaManager::getInst();
+    if (!road::frameUntil(host, [] { return Bs_LuaManager::getLuaSvr() != nullptr; }, kStepTimeoutSeconds, o.frameRate))
+        return endRun("hall Lua state", "the state did not initialise");
+    report.passed("hall Lua state");
+    engine::SceneObject::create("lobby")->add<Lb_GameLogic>();
+    auto lobbyStarted = [] {
+        auto* svr = Bs_LuaManager::getLuaSvr();
+        return svr && svr->global("lobby_main_logic.started").truthy();
+    };
+    if (!road::frameUntil(host, lobbyStarted, kStepTimeoutSeconds, o.frameRate))
+        return endRun("lobby script", std::string(Lb_GameLogic::kMainFunction) + " did not run");
+    report.passed("lobby script", Lb_GameLogic::kMainFunction);
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);

@@ -102,4 +102,10 @@ std::string hex(const Bytes& bytes) {
     return out;
 }
 
+Bytes unhex(std::string_view text) {
+    Bytes out;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) out.push_back(uint8_t(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+    return out;
+}
+
 }  // namespace testsupport

@@ -40,5 +40,7 @@ Bytes chatPayload(uint32_t type, std::string_view text);
 
 std::string base64(std::string_view in);
 std::string hex(const Bytes& bytes);
+// Two hex digits a byte (either case); a trailing odd digit is ignored.
+Bytes unhex(std::string_view text);
 
 }  // namespace testsupport

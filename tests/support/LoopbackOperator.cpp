@@ -34,9 +34,15 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
 
 LoopbackOperator::~LoopbackOperator() = default;
 
+bool LoopbackOperator::publishBundles(BundleServer::HeadFn head, int version, std::string* error) {
+    if (!bundles_) bundles_ = std::make_unique<BundleServer>(std::move(head));
+    return bundles_->publishAll((fs::path(root_) / "bundles").string(), version, error);
+}
+
 std::string LoopbackOperator::describe() const {
     return "{\"http\":" + std::to_string(http_.port()) + ",\"game\":" + std::to_string(game_.port()) +
-           ",\"chat\":" + std::to_string(chat_.port()) + ",\"websocket\":" + std::to_string(ws_.port()) + "}";
+           ",\"chat\":" + std::to_string(chat_.port()) + ",\"websocket\":" + std::to_string(ws_.port()) +
+           (bundles_ ? ",\"bundles\":" + std::to_string(bundles_->http().port()) : std::string()) + "}";
 }
 
 }  // namespace testsupport

@@ -2,11 +2,14 @@
 // A local stand-in for the operator's servers on loopback: file hosting over
 // HTTP, a framed socket server, the chat server and a WebSocket server, each
 // on its own free port. The main run and tools start one; tests script the
-// single peers directly.
+// single peers directly. The bundle server (packs and bundles of
+// <content>/bundles) starts on demand, since packing needs the client's
+// bundle head rule.
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "support/BundleServer.h"
 #include "support/ChatServer.h"
 #include "support/FramedServer.h"
 #include "support/HttpServer.h"
@@ -25,6 +28,11 @@ public:
     ChatServer& chat() { return chat_; }
     WebSocketServer& webSocket() { return ws_; }
 
+    // Packs every folder of <content>/bundles as `version` and serves them;
+    // false (with the reason) when packing fails. Null until then.
+    bool publishBundles(BundleServer::HeadFn head, int version, std::string* error = nullptr);
+    BundleServer* bundles() { return bundles_.get(); }
+
     // One JSON object naming every port.
     std::string describe() const;
 
@@ -34,6 +42,7 @@ private:
     FramedServer game_;
     ChatServer chat_;
     WebSocketServer ws_;
+    std::unique_ptr<BundleServer> bundles_;
 };
 
 // Reads a file below root for a request path; none when the path leaves the

@@ -23,6 +23,10 @@ void Bs_RoomLogic::pickRoomInfo() {
     req.timeZone = TimeZoneHours();
     req.iReqRoomId = AppInfo::iRoomTypeId;
     req.iProxyFlag = Bs_PyLogic::Instance()->m_bUsePy ? 1 : 0;
+    sendRoomInfoReq(req);
+}
+
+void Bs_RoomLogic::sendRoomInfoReq(const RoomInfoReqBody& req) {
     auto body = XConvert::ToByte(req);
     IHallHttpMessaging* http = IHallHttpMessaging::Current();
     if (!http || !body) {

@@ -45,4 +45,9 @@ public:
 
     // Whole hours of the device's offset from UTC, cut toward zero.
     static int32_t TimeZoneHours();
+
+protected:
+    // Registers this object's reply handler for message 39 and sends the
+    // request; without the hall's messaging it fails at once (logged).
+    void sendRoomInfoReq(const RoomInfoReqBody& req);
 };

@@ -2,7 +2,6 @@
 
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/CPlatformAPI.h"
-#include "PexaBase5/LogManager.h"
 #include "PexaBase5/RoomInfo.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/core/SceneObject.h"
@@ -29,22 +28,7 @@ void Lb_RoomLogic::ask(int32_t gameId) {
     req.szOsName = std::to_string(StringUtils::getVersionNum(CPlatformAPI::sharedInst().GetSelfAppVersion()));
     req.timeZone = TimeZoneHours();
     req.iReqRoomId = 0;
-    auto body = XConvert::ToByte(req);
-    IHallHttpMessaging* http = IHallHttpMessaging::Current();
-    if (!http || !body) {
-        LogManager::getInst()->LogError("Lb_RoomLogic: no hall HTTP messaging to ask");
-        CallRoomInfoDone(RIEC_HTTP_FAILED, "");
-        return;
-    }
-    engine::Ref<Lb_RoomLogic> self(this);
-    http->RegHandler(ROOM_INFO_MSG, [self](const HallHttpReply& reply) {
-        if (Lb_RoomLogic* room = self.get()) {
-            room->handleHttpRoomInfo(reply);
-        } else if (IHallHttpMessaging* h = IHallHttpMessaging::Current()) {
-            h->DropHandler(ROOM_INFO_MSG);
-        }
-    });
-    http->SendUnsigned(ROOM_INFO_MSG, *body);
+    sendRoomInfoReq(req);
 }
 
 void Lb_RoomLogic::CallRoomInfoDone(RoomInfoErrCode errCode, const std::string&) {

@@ -30,6 +30,16 @@ std::shared_ptr<AssetContent> AssetBundleAsyncLoader::GenAssetContent() {
     return std::make_shared<AssetContent>(this);
 }
 
+void AssetBundleAsyncLoader::onDisable() {
+    std::list<std::string> restart;
+    for (auto& [path, content] : m_sBundleLoading) {
+        content->Unload();
+        restart.push_back(path);
+    }
+    m_sBundleLoading.clear();
+    m_sBundlePending.splice(m_sBundlePending.begin(), restart);
+}
+
 void AssetBundleAsyncLoader::LoadAsync(const std::string& strPath) { LoadAsync(strPath, m_pDefCallback); }
 
 void AssetBundleAsyncLoader::LoadAsync(const std::string& strPath, const LoadCallBack& pCallBack) {

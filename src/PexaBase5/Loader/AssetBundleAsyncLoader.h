@@ -30,6 +30,10 @@ public:
 
     void onCreate() override { Initialise(); }
     void onUpdate() override { LoopLogic(); }
+    // Deactivation stops the loading tasks: their paths go back to the front of
+    // the pending list, so they load anew once the object is active again
+    // rather than holding a gate slot for ever.
+    void onDisable() override;
 
     void LoadAsync(const std::string& strPath) override;
     // The callback is registered once per path; the path is queued unless it is

@@ -28,6 +28,7 @@
 #include "support/PayloadCipher.h"
 #include "support/ProxyServers.h"
 #include "support/Wait.h"
+#include "FakeHallHttp.h"
 #include "../../PexaBase5/Session/SessionFixture.h"
 
 namespace {
@@ -40,6 +41,7 @@ using sessiontest::deadPort;
 using sessiontest::KnownDevice;
 using sessiontest::RecordingBox;
 using sessiontest::Wire;
+using halltest::FakeHallHttp;
 
 const std::string kPhrase = "r00mpyph4se1";
 
@@ -47,20 +49,6 @@ const std::string kPhrase = "r00mpyph4se1";
 Bytes room(int32_t game, int32_t type, uint16_t port) {
     return Wire(96).le32(0, uint32_t(game)).le32(4, uint32_t(type)).u8(60, 127).u8(63, 1).le32(64, port).b;
 }
-
-struct FakeHallHttp : IHallHttpMessaging {
-    std::map<int32_t, Handler> handlers;
-    std::vector<std::pair<int32_t, Bytes>> sent;
-    void RegHandler(int32_t type, Handler h) override { handlers[type] = std::move(h); }
-    void DropHandler(int32_t type) override { handlers.erase(type); }
-    void SendUnsigned(int32_t type, const std::vector<uint8_t>& body) override { sent.emplace_back(type, body); }
-    void deliver(int32_t type, HallHttpReply reply) {
-        auto it = handlers.find(type);
-        ASSERT_NE(it, handlers.end()) << "no handler for " << type;
-        Handler h = it->second;
-        h(reply);
-    }
-};
 
 class TestRoomLogic : public Bs_RoomLogic {
 public:

@@ -334,6 +334,25 @@ TEST_F(AsyncLoaderTest, UnloadingReleasesOnlyFinishedLoadsAndALaterRequestLoadsA
     EXPECT_NE(calls.back().content, kept);
 }
 
+TEST_F(AsyncLoaderTest, LoadsCutShortByDeactivationStartAgainWhenActive) {
+    writeBig("big.bin", 2'500'000);
+    writeText("a.bin", "small");
+    loader->LoadAsync("big.bin", callback("big"));
+    frames(2);
+    ASSERT_EQ(loader->m_sBundleLoading.count("big.bin"), 1u);
+    loader->LoadAsync("a.bin", callback("a"));
+    loader->sceneObject()->setActive(false);
+    frames(3);
+    EXPECT_TRUE(loader->m_sBundleLoading.empty());
+    EXPECT_EQ(loader->m_sBundlePending, (std::list<std::string>{"big.bin", "a.bin"}));
+    EXPECT_TRUE(calls.empty());
+    loader->sceneObject()->setActive(true);
+    for (int i = 0; i < 12 && calls.size() < 2; ++i) frames(1);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].tag == "big" ? calls[0].bytes.size() : calls[1].bytes.size(), 2'500'000u);
+    EXPECT_TRUE(idle());
+}
+
 TEST_F(AsyncLoaderTest, MemoryIsReleasedOnTheIntervalInWholeSeconds) {
     const int before = engine::Scenes::unloadUnusedAssetsCount();
     loader->AutoFreeMemory(0);

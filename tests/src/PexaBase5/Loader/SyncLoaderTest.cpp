@@ -23,6 +23,10 @@ protected:
         loader = engine::SceneObject::create("sync")->add<AssetBundleSyncLoader>();
         loader->SetBasePath(dir.str());
     }
+    void TearDown() override {
+        engine::destroyNow(loader->sceneObject());  // its release log stays quiet
+        LoaderTest::TearDown();
+    }
     AssetBundleSyncLoader* loader = nullptr;
 };
 
@@ -89,6 +93,7 @@ TEST_F(SyncLoaderTest, UnloadingAllKeepsTakenObjectsUsableAndRunsOnDestroy) {
     engine::destroy(loader->sceneObject());
     frames(1);
     EXPECT_FALSE(bundle->isLoaded());
+    loader = engine::SceneObject::create("sync")->add<AssetBundleSyncLoader>();
 }
 
 class ResourceLoaderTest : public LoaderTest {

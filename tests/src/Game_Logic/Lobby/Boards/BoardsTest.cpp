@@ -22,31 +22,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "support/HttpServer.h"
+#include "support/Layouts.h"
 #include "support/Wait.h"
 
 namespace {
 
 using namespace testsupport;
-
-std::string unhex(const std::string& hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-std::string hexOf(std::string_view bytes) {
-    static const char* digits = "0123456789abcdef";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-int32_t le32At(const std::string& m, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | uint8_t(m[at + size_t(i)]);
-    return int32_t(v);
-}
 
 // A page as the server writes it: the head, then the entries.
 std::string page(int gid, int index, int total, const std::vector<engine::Json>& entries, int ret = 0) {
@@ -70,16 +51,16 @@ struct BoardPeer {
     std::vector<Seen> seen;
     std::function<std::string(int32_t type, const engine::Json& req)> answer;
     HttpReply operator()(const HttpRequestRecord& r) {
-        const std::string m = unhex(r.query.substr(2));
-        int32_t type = le32At(m, 4);
-        std::string json = m.substr(16);
+        const Bytes m = unhex(r.query.substr(2));
+        int32_t type = int32_t(le32(m.data() + 4));
+        std::string json = textOf(Bytes(m.begin() + 16, m.end()));
         std::string reply;
         {
             std::lock_guard lock(mutex);
             seen.push_back({type, json});
             reply = answer(type, *engine::parseJson(json));
         }
-        return HttpReply::text(hexOf(reply));
+        return HttpReply::text(hex(bytesOf(reply)));
     }
     size_t count() {
         std::lock_guard lock(mutex);

@@ -1,5 +1,7 @@
 #include "src/Game_Logic/Base/HallFixture.h"
 
+#include "src/Game_Logic/Base/FakeHallHttp.h"
+
 #include "Game_Logic/Base/IHallHttpMessaging.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
@@ -13,19 +15,7 @@ namespace {
 
 using S = Bs_HallServices;
 
-struct FakeHallHttp : IHallHttpMessaging {
-    std::map<int32_t, Handler> handlers;
-    std::vector<std::pair<int32_t, std::vector<uint8_t>>> sent;
-    void RegHandler(int32_t type, Handler h) override { handlers[type] = std::move(h); }
-    void DropHandler(int32_t type) override { handlers.erase(type); }
-    void SendUnsigned(int32_t type, const std::vector<uint8_t>& body) override { sent.emplace_back(type, body); }
-    void deliver(int32_t type, HallHttpReply reply) {
-        auto it = handlers.find(type);
-        ASSERT_NE(it, handlers.end()) << "no handler for " << type;
-        Handler h = it->second;
-        h(reply);
-    }
-};
+using halltest::FakeHallHttp;
 
 // A room list reply as the hall writes it: result, count, then 96-byte rooms.
 std::vector<uint8_t> roomReply(const std::vector<std::pair<int32_t, int32_t>>& rooms, int32_t result = 0) {

@@ -1,0 +1,94 @@
+#include "Road.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "PexaBase5/BundleDd/BundleChecker.h"
+#include "PexaBase5/BundleDd/BundleUtr.h"
+#include "PexaBase5/CMsgBox.h"
+#include "engine/core/EngineHost.h"
+
+namespace road {
+
+bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
+                double frameRate) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(timeoutSeconds));
+    const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
+    while (!done()) {
+        if (Clock::now() >= deadline || host.quitRequested()) return false;
+        host.frame();
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+    }
+    return true;
+}
+
+HeadlessMsgBox::HeadlessMsgBox() { CMsgBox::sharedInst().ImpMsgBox(this); }
+
+HeadlessMsgBox::~HeadlessMsgBox() {
+    if (auto* box = CMsgBox::existingInst(); box && box->m_sMsgBoxImp == this) box->ImpMsgBox(nullptr);
+}
+
+void HeadlessMsgBox::show(const std::string& msg, VoidFunc, VoidFunc, bool, int32_t) { shown_.push_back(msg); }
+
+std::vector<std::string> HeadlessMsgBox::take() {
+    std::vector<std::string> out;
+    out.swap(shown_);
+    return out;
+}
+
+std::string updateFolder(engine::EngineHost& host, const BundleFolder& folder, double timeoutSeconds,
+                         double frameRate) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder.localPath, ec);
+    if (ec) return "cannot make " + folder.localPath + ": " + ec.message();
+    int32_t result = -1;
+    BundleUtr* u = BundleUtr::create();
+    u->rtBaseUrl = folder.rtBaseUrl;
+    u->localBasePath = folder.localPath;
+    u->intParam = folder.gameId;
+    u->localVersion = "0";  // a fresh data folder: the whole pack
+    u->rtVersion = folder.rtVersion;
+    // 2 only says the download waits for a slot; 0 and 1 end it.
+    u->onDded = [&result](int32_t r, BundleUtr*) {
+        if (r != 2) result = r;
+    };
+    engine::Ref<BundleUtr> alive(u);
+    u->startUt();
+    const bool ended = frameUntil(host, [&] { return result >= 0; }, timeoutSeconds, frameRate);
+    if (!ended) {
+        if (alive) {
+            alive->onDded = nullptr;
+            alive->abortUt();
+        }
+        return "no answer from " + folder.rtBaseUrl + " in " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+    }
+    return result == 1 ? std::string() : "the pack of " + folder.rtBaseUrl + " could not be downloaded";
+}
+
+std::string checkFolder(engine::EngineHost& host, const BundleFolder& folder, double timeoutSeconds,
+                        double frameRate) {
+    int32_t result = -1;
+    BundleChecker* c = BundleChecker::create();
+    c->rtBaseUrl = folder.rtBaseUrl;
+    c->localBasePath = folder.localPath;
+    c->intParam = folder.gameId;
+    c->onChecked = [&result](int32_t r, BundleChecker*) {
+        if (r == 0 || r == 1) result = r;
+    };
+    engine::Ref<BundleChecker> alive(c);
+    c->startCheck();
+    const bool ended = frameUntil(host, [&] { return result >= 0; }, timeoutSeconds, frameRate);
+    if (!ended) {
+        if (alive) {
+            alive->onChecked = nullptr;
+            alive->release();
+        }
+        return "no answer from " + folder.rtBaseUrl + " in " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+    }
+    return result == 1 ? std::string() : "the bundles of " + folder.localPath + " do not match " + folder.rtBaseUrl;
+}
+
+}  // namespace road

@@ -1,0 +1,59 @@
+#pragma once
+// The steps of the main run that drive the client's own pieces: bounded frame
+// loops, the headless message box whose texts end a step, and the resource
+// update and check of a bundle folder.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "PexaBase5/IMsgBox.h"
+
+namespace engine {
+class EngineHost;
+}
+
+namespace road {
+
+// Runs frames on the real clock until `done` holds or `timeoutSeconds` pass;
+// false on time-out. frameRate 0 runs frames back to back.
+bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
+                double frameRate);
+
+// No player to press buttons: every box shown is kept, and the step that
+// showed one fails with its text.
+class HeadlessMsgBox : public IMsgBox {
+public:
+    HeadlessMsgBox();
+    ~HeadlessMsgBox() override;
+
+    void show(const std::string& msg, VoidFunc ok, VoidFunc cancell, bool defaultOK, int32_t clock) override;
+    void SetDefTime(int32_t iTime) override { defTime_ = iTime; }
+    int32_t GetDefTime() override { return defTime_; }
+    bool IsVisible() override { return !shown_.empty(); }
+    void SetDefFun(VoidFunc) override {}
+    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
+
+    // Every text shown, in order; take() empties the list.
+    const std::vector<std::string>& shown() const { return shown_; }
+    std::vector<std::string> take();
+
+private:
+    std::vector<std::string> shown_;
+    int32_t defTime_ = 0;
+};
+
+struct BundleFolder {
+    std::string rtBaseUrl;     // ".../assets/lobby"
+    std::string localPath;     // "<bundle root>/lobby"
+    std::string rtVersion;     // the operator's version of the folder
+    int32_t gameId = -1;       // -1: the lobby
+};
+
+// Brings the folder to rtVersion with the whole pack; empty on success, else why.
+std::string updateFolder(engine::EngineHost& host, const BundleFolder& folder, double timeoutSeconds,
+                         double frameRate);
+// Verifies every bundle the server's version file lists; empty on success, else why.
+std::string checkFolder(engine::EngineHost& host, const BundleFolder& folder, double timeoutSeconds,
+                        double frameRate);
+
+}  // namespace road
