@@ -81,6 +81,7 @@ void Bs_HallServices::reset() {
     soundEngineExists = nullptr;
     soundEngineSetMute = nullptr;
     fetchHeadIcon = nullptr;
+    initFishGame = nullptr;
     isBundleChecked = nullptr;
     cpuBits = [] { return PlatformAPI::getCpuBits(); };
     showLoadUi = nullptr;

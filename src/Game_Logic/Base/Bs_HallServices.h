@@ -97,6 +97,11 @@ public:
     // Resets the game's two resource-check flags (the loading screen's ClearFlags).
     static void clearResCheckFlags(int32_t gameId);
 
+    // ---- fishing games ----
+    // Starts a fishing game's global set-up (its asset path and id) when its
+    // loading begins; the games install it. Unset: nothing.
+    static inline std::function<void(int32_t gameId, const std::string& gamePath)> initFishGame;
+
     // ---- lock bar ----
     // The hall's input-blocking overlay (Bs_Lockbar.DoLock / UnLock); unset, nothing shows.
     static inline std::function<void()> lockScreen;

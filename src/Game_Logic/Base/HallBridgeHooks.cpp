@@ -2,12 +2,14 @@
 
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/HallPresentationHooks.h"
 #include "Game_Logic/Base/WebSocketConnector.h"
 #include "PexaBase5/NettyClient/NettyClient.h"
 #include "PexaBase5/Notification/NotificationManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 
 void installHallBridgeHooks() {
+    installHallPresentationHooks();
     Bs_HallServices::setStep(Bs_HallServices::kWebSocketClear, [] { WebSocketConnector::clear(); });
     Bs_HallServices::setStep(Bs_HallServices::kChatCallbacksClear, [] { NettyClient::ClearCallback(); });
     Bs_HallServices::setStep(Bs_HallServices::kChatClose, [] { NettyClient::Close(); });

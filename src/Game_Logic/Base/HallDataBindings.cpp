@@ -69,7 +69,10 @@ void bindRecords() {
         .field("fbOpenId", &Bs_FbInfo::fbOpenId)
         .field("fbUnitId", &Bs_FbInfo::fbUnitId)
         .field("bLoaded", &Bs_FbInfo::bLoaded)
-        .field("accessToken", &Bs_FbInfo::accessToken);
+        .field("accessToken", &Bs_FbInfo::accessToken)
+        .method("getFbInfo", &Bs_FbInfo::getFbInfo)
+        .method("reGetFbInfo", &Bs_FbInfo::reGetFbInfo)
+        .method("getShowName", &Bs_FbInfo::getShowName);
     reg::Class<RoomRepairState>("RoomRepairState").ctor<>().field("iRoomState", &RoomRepairState::iRoomState);
     reg::Class<FishInfoData>("FishInfoData")
         .ctor<>()

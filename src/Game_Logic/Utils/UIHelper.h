@@ -1,13 +1,20 @@
 #pragma once
-// Putting UI assets on screen: an asset instantiated under the canvas that a
-// UI camera renders, and a canvas given to an object on a camera.
+// Putting UI on screen: an asset instantiated under the canvas that a UI
+// camera renders, a canvas given to an object on a camera, the left and right
+// camera viewports of the desktop layout (the main area's share of the width
+// comes from the global data, one value per orientation), a canvas scaler's
+// reference resolution and its match factor chosen by aspect.
+#include <memory>
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Vector.h"
 
 namespace engine {
 class Camera;
 class SceneObject;
+class Sprite;
+class Texture;
 }  // namespace engine
 
 class UIHelper {
@@ -17,6 +24,17 @@ public:
     // (the camera's own object when no canvas names it); null for a missing or
     // unusable asset.
     static engine::SceneObject* AddCanvasChild(engine::Camera* camera, const engine::AssetPtr& asset);
+    // Viewport (0, 0, w, 1).
+    static void ProcessLeftCamera(engine::Camera* camera, bool landscape);
+    // Viewport (w, 0, 1 - w, 1).
+    static void ProcessRightCamera(engine::Camera* camera, bool landscape);
+    // The reference resolution of the object's canvas scaler, when it has one.
+    static void SetCanvasResolution(engine::SceneObject* ui, float x, float y);
+    // The main area's share of the width: mainCameraWidth_h in landscape, mainCameraWidth in portrait.
+    static float MainCameraWidth(bool landscape);
+    // A sprite over the whole texture with the pivot given in fractions; null without a texture.
+    static std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture>& texture, float pivotX,
+                                                       float pivotY);
 };
 
 class UIHelperForLua {
@@ -24,4 +42,8 @@ public:
     UIHelperForLua() = delete;
     // The object gets (or keeps) a canvas rendered by the camera.
     static void setCanvasNew(engine::SceneObject* obj, engine::Camera* camera);
+    // Match factor `low` when the reference aspect (height / width) is at least
+    // the screen's (height / (f x width)), else `high`; f is 1, or the main
+    // area's share for the desktop agent.
+    static void setCanvasScaler(engine::SceneObject* ui, float low, float high);
 };

@@ -6,6 +6,7 @@
 #include "Game_Logic/Base/Bs_LryData.h"
 #include "Game_Logic/Base/Bs_PropLogic.h"
 #include "Game_Logic/Base/Bs_RollBar.h"
+#include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/PresentationBindings.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -140,6 +141,59 @@ TEST_F(HallWidgetsTest, ScriptsFillLotteryRecordsAndProps) {
         assert(p.size == 1 and p:getPropNum(5) == 4 and not p:useProp(5, 5))
     )"));
     lua->close();
+}
+
+}  // namespace
+
+namespace {
+
+// A label of `text` in a 100-wide mask (the headless font: 7 px per letter at size 14).
+Bs_SlideText* makeSlide(const std::string& text) {
+    auto* mask = engine::SceneObject::createWith<engine::RectTransform>("mask");
+    auto* obj = engine::SceneObject::createWith<engine::RectTransform>("label", mask->transform());
+    auto* label = obj->add<engine::Label>();
+    label->setText(text);
+    auto* slide = obj->add<Bs_SlideText>();
+    slide->fMaskWidth = 100;
+    return slide;
+}
+
+float xOf(Bs_SlideText* s) { return dynamic_cast<engine::RectTransform*>(s->transform())->anchoredPosition().x; }
+
+TEST_F(HallWidgetsTest, SlideTextGoesBackAndForthWithPausesWhenTooWide) {
+    Bs_SlideText* slide = makeSlide(std::string(20, 'a'));  // 140 px: 40 over the mask
+    host.step(0.02);                                       // start: takes its rectangle and label
+    float overflow = slide->sceneObject()->get<engine::Label>()->preferredWidth() - 100;
+    ASSERT_GT(overflow, 0);
+    slide->startCheck();
+    EXPECT_TRUE(slide->m_bLeft);
+    host.stepFrames(90, 0.02);  // 1.8 s: still in the first pause
+    EXPECT_FLOAT_EQ(xOf(slide), 0.0f);
+    host.stepFrames(20, 0.02);  // the move has begun: 40 px at 50 px/s take 0.8 s
+    EXPECT_LT(xOf(slide), 0.0f);
+    host.stepFrames(40, 0.02);
+    EXPECT_NEAR(xOf(slide), -overflow, 1e-3);
+    EXPECT_FALSE(slide->m_bLeft);  // the next move runs back
+    host.stepFrames(150, 0.02);
+    EXPECT_NEAR(xOf(slide), 0.0f, 1e-3);
+    slide->stopCheck();
+    EXPECT_FALSE(slide->m_bCheck);
+    host.stepFrames(200, 0.02);
+    EXPECT_FLOAT_EQ(xOf(slide), 0.0f);
+}
+
+TEST_F(HallWidgetsTest, SlideTextCentresAShortText) {
+    Bs_SlideText* slide = makeSlide("abc");
+    host.step(0.02);
+    float overflow = slide->sceneObject()->get<engine::Label>()->preferredWidth() - 100;
+    slide->startCheck();
+    host.stepFrames(110, 0.02);
+    EXPECT_NEAR(xOf(slide), -overflow / 2, 1e-3);
+    EXPECT_TRUE(slide->m_bCheck);  // still checking: a longer text would start to move
+    slide->bCenterWhenNotMove = false;
+    host.stepFrames(110, 0.02);
+    EXPECT_FLOAT_EQ(xOf(slide), 0.0f);
+    slide->stopCheck();
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "Game_Logic/Base/Bs_RootRight.h"
+
+#include <filesystem>
+#include <string>
+
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Utils/UIHelper.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+// Bundles ending ".ab" under the folder, subfolders included; 0 without the folder.
+int32_t countBundles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    int32_t count = 0;
+    for (std::filesystem::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec) && it->path().extension() == ".ab") ++count;
+    return count;
+}
+
+}  // namespace
+
+Bs_RootRight* Bs_RootRight::GetInst() {
+    if (auto* panel = _instance.get()) return panel;
+    auto* obj = engine::SceneObject::find("uiroot_right");
+    if (!obj) {
+        LogManager::getInst()->LogWarning("Bs_RootRight: no uiroot_right in the scene");
+        return nullptr;
+    }
+    obj->keepAcrossScenes();
+    _instance = obj->add<Bs_RootRight>();
+    return _instance.get();
+}
+
+void Bs_RootRight::onCreate() {
+    engine::Transform* cam = transform()->find("camera");
+    mainCamera = cam ? cam->sceneObject()->get<engine::Camera>() : nullptr;
+    UIHelper::ProcessRightCamera(mainCamera.get(), engine::isLandscape(engine::Platform::current().screen.orientation()));
+    goAds.clear();
+    for (const char* name : {"ad1", "ad2", "ad3"}) {
+        engine::Transform* ad = transform()->find(name);
+        goAds.emplace_back(ad ? ad->sceneObject() : nullptr);
+        if (ad) ad->sceneObject()->setActive(false);
+    }
+}
+
+void Bs_RootRight::ShowAd() {
+    auto panel = [this](int32_t i) -> engine::SceneObject* {
+        return i >= 0 && i < static_cast<int32_t>(goAds.size()) ? goAds[static_cast<size_t>(i)].get() : nullptr;
+    };
+    if (auto* shown = panel(nowAdIndex)) shown->setActive(false);
+    std::string root = Bs_HallServices::assetBundlePath ? Bs_HallServices::assetBundlePath() : std::string();
+    int32_t total = countBundles(root + "/lobby/pc_ad");
+    LogManager::getInst()->Log("totalCount==" + std::to_string(total));
+    if (total == 0) total = 1;
+    nowAdIndex = engine::Random::range(0, 3);
+    m_iAdIndex %= total;
+    auto tex = Bs_HallServices::loadTexture("lobby/pc_ad/pc_ad" + std::to_string(m_iAdIndex + 1));
+    engine::SceneObject* chosen = panel(nowAdIndex);
+    if (tex && chosen) {
+        engine::Transform* image = chosen->transform()->find("image");
+        if (auto* img = image ? image->sceneObject()->get<engine::Image>() : nullptr)
+            img->setSprite(UIHelper::WholeSprite(tex, 0.0f, 0.0f));
+    }
+    ++m_iAdIndex;
+    if (chosen) chosen->setActive(true);
+}
+
+void Bs_RootRight::HideAd() {
+    if (nowAdIndex >= 0 && nowAdIndex < static_cast<int32_t>(goAds.size()))
+        if (auto* shown = goAds[static_cast<size_t>(nowAdIndex)].get()) shown->setActive(false);
+}
+
+void Bs_RootRight::AddChildUI(engine::SceneObject* obj) {
+    if (obj) uis.emplace_back(obj);
+}
+
+void Bs_RootRight::RemoveChildUI(engine::SceneObject* obj) {
+    std::erase_if(uis, [obj](const engine::Ref<engine::SceneObject>& r) { return !r || r.get() == obj; });
+}
+
+void Bs_RootRight::ClearChildUI() {
+    for (auto& r : uis)
+        if (r) engine::destroy(r.get());
+    uis.clear();
+}

@@ -1,0 +1,26 @@
+#include "Game_Logic/Base/HallPresentationHooks.h"
+
+#include "Game_Logic/Base/Bs_FBHelper.h"
+#include "Game_Logic/Base/Bs_FbInfo.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/Base/Bs_Lockbar.h"
+#include "Game_Logic/Base/Bs_MsgBox.h"
+
+void installHallPresentationHooks() {
+    using S = Bs_HallServices;
+    S::showLoadUi = [](int32_t type) { Bs_LoadUi::Show(type); };
+    S::hideLoadUi = [] { Bs_LoadUi::Hide(); };
+    S::lockScreen = [] { Bs_Lockbar::DoLock(); };
+    S::unlockScreen = [] { Bs_Lockbar::UnLock(); };
+    S::setStep(S::kMsgBoxClearAndHide, [] {
+        Bs_MsgBox::ClearMsg();
+        Bs_MsgBox::HideUI();
+    });
+    S::setStep(S::kMsgBoxClearQueue, [] { Bs_MsgBox::ClearMsg(); });
+    S::setStep(S::kSocialLogout, [] { Bs_FBHelper::getInst()->FBLogout(); });
+    S::setStep(S::kSocialCallbackDrop, [] {
+        if (auto info = Bs_GlobalData::current()->fbInfo) info->fnCallback.reset();
+    });
+}
