@@ -91,8 +91,6 @@ void Bs_HallServices::reset() {
     findGame = nullptr;
     lockScreen = nullptr;
     unlockScreen = nullptr;
-    gameVersions = nullptr;
-    checkLocalVersion = nullptr;
     unloadSoundBanks = nullptr;
     sendEventLog = nullptr;
     attributionEvent = nullptr;

@@ -13,7 +13,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -116,11 +115,6 @@ public:
         std::string sGameScene;
     };
     static inline std::function<std::optional<GameEntry>(int32_t gameId)> findGame;
-    // The game's local and server version texts (gameLocalVerNum, gameVerNum);
-    // none for an id not in the list.
-    static inline std::function<std::optional<std::pair<std::string, std::string>>(int32_t gameId)> gameVersions;
-    // Reads the game's local version again from its folder (after an update or a check).
-    static inline std::function<void(int32_t gameId)> checkLocalVersion;
 
     // ---- sound ----
     // Plays an effect by asset path (the sound manager's playEffect); unset: silent.

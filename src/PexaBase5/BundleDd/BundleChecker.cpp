@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "PexaBase5/BundleDd/FileDder.h"
 #include "PexaBase5/BundleDd/VersionDiffer.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
@@ -111,7 +112,8 @@ void BundleChecker::notifyCheckResult(bool passed) {
     if (m_bEnded) return;  // ended already (a script's call, a release)
     m_bEnded = true;
     if (passed && intParam >= 0) {
-        if (Bs_HallServices::checkLocalVersion) Bs_HallServices::checkLocalVersion(intParam);
+        Bs_GameConfig* games = Bs_GlobalData::current()->gameInfo();
+        games->checkLocalVersion(games->getById(intParam));
         setFlagValue(sGameResCheckFlag, intParam, 0);
         setFlagValue(sGameResCheckPause, intParam, 0);
         setFlagValue(sSyncLoadResError, intParam, 0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/BundleDd/FileDder.h"
 #include "PexaBase5/DebugTools.h"
@@ -105,10 +107,10 @@ bool BundleUtr::abortUt() {
 }
 
 void BundleUtr::lookUpVersions() {
-    if (!localVersion.empty() || intParam <= 0 || !Bs_HallServices::gameVersions) return;
-    if (auto versions = Bs_HallServices::gameVersions(intParam)) {
-        localVersion = versions->first;
-        rtVersion = versions->second;
+    if (!localVersion.empty() || intParam <= 0) return;
+    if (auto item = Bs_GlobalData::current()->gameInfo()->getById(intParam)) {
+        localVersion = item->gameLocalVerNum;
+        rtVersion = item->gameVerNum;
     }
 }
 
@@ -270,8 +272,9 @@ void BundleUtr::notifyDdResult(bool ok, const std::string& lastFile) {
     if (m_bEnded) return;  // ended already (a script's call, an abort)
     if (!ok) {
         reportFailure( std::to_string(intParam) + ":" + lastFile);
-    } else if (intParam > 0 && Bs_HallServices::checkLocalVersion) {
-        Bs_HallServices::checkLocalVersion(intParam);
+    } else if (intParam > 0) {
+        Bs_GameConfig* games = Bs_GlobalData::current()->gameInfo();
+        games->checkLocalVersion(games->getById(intParam));
     }
     if (onDded) onDded(ok ? 1 : 0, this);
     DestroyAndNextUt(true);

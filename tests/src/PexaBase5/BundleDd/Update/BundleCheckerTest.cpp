@@ -33,8 +33,7 @@ TEST_F(BundleCheckerTest, CorruptedBundleIsDownloadedAgainAndTheCheckPasses) {
     fs::remove(local("game7") + "/sound.ab");  // a missing one is fetched too
     for (const char* flag : {"game_res_check_flag_", "game_res_check_pause_", "sync_load_res_error_"})
         BundleChecker::setFlagValue(flag, 7, 1);
-    std::vector<int32_t> reread;
-    Bs_HallServices::checkLocalVersion = [&](int32_t id) { reread.push_back(id); };
+    auto game7 = listGame(7, "0", "1");
     Watch w;
     checker("game7", 7, w)->startCheck();
     ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
@@ -48,7 +47,7 @@ TEST_F(BundleCheckerTest, CorruptedBundleIsDownloadedAgainAndTheCheckPasses) {
     ASSERT_FALSE(w.progress.empty());
     EXPECT_TRUE(std::is_sorted(w.progress.begin(), w.progress.end()));
     EXPECT_EQ(w.progress.back(), 100);
-    EXPECT_EQ(reread, (std::vector<int32_t>{7}));
+    EXPECT_EQ(game7->gameLocalVerNum, "1");  // read again from the checked folder
     for (const char* flag : {"game_res_check_flag_", "game_res_check_pause_", "sync_load_res_error_"})
         EXPECT_EQ(BundleChecker::getFlagValue(flag, 7), 0) << flag;
     EXPECT_TRUE(BundleChecker::checkerList.empty());

@@ -97,19 +97,15 @@ TEST_F(BundleUtrTest, LocalVersionZeroOrGameListVersionsSizeTheWholePack) {
     // Empty versions are taken from the game list; a finished update re-reads it.
     install("game8", 1);
     publish("game8", 3);
-    std::vector<int32_t> reread;
-    Bs_HallServices::gameVersions = [](int32_t id) -> std::optional<std::pair<std::string, std::string>> {
-        if (id == 8) return std::pair<std::string, std::string>{"1", "3"};
-        return std::nullopt;
-    };
-    Bs_HallServices::checkLocalVersion = [&](int32_t id) { reread.push_back(id); };
+    auto game8 = listGame(8, "1", "3");
     Watch w8;
     BundleUtr* u = updater("game8", 8, "", "", w8);
     u->startUt();
     ASSERT_TRUE(stepUntil([&] { return !w8.results.empty(); }));
     EXPECT_EQ(w8.results, (std::vector<int32_t>{1}));
     EXPECT_EQ(server.requestCount("HEAD", "game8/game8_1-3.ab"), 1u);
-    EXPECT_EQ(reread, (std::vector<int32_t>{8}));
+    EXPECT_EQ(game8->gameLocalVerNum, "3");
+    EXPECT_EQ(game8->iDdStatus, 1);
 }
 
 TEST_F(BundleUtrTest, NoPackAtAllReportsFailureOnceWithEvent301) {
@@ -128,8 +124,9 @@ TEST_F(BundleUtrTest, NoPackAtAllReportsFailureOnceWithEvent301) {
 
 TEST_F(BundleUtrTest, ThirdGameWaitsForASlotWhileTheLobbyNeverWaits) {
     for (const char* f : {"game7", "game8", "game9", "lobby"}) publish(f, 2);
-    server.delayGets("game7/game7.ab", Ms(300));
-    server.delayGets("game8/game8.ab", Ms(600));
+    // Long enough that the third updater is sized while both games still download.
+    server.delayGets("game7/game7.ab", Ms(1200));
+    server.delayGets("game8/game8.ab", Ms(1800));
     Watch w7, w8, w9, wl;
     updater("game7", 7, "0", "2", w7)->startUt();
     updater("game8", 8, "0", "2", w8)->startUt();
@@ -144,7 +141,7 @@ TEST_F(BundleUtrTest, ThirdGameWaitsForASlotWhileTheLobbyNeverWaits) {
     updater("lobby", -1, "0", "2", wl)->startUt();
     ASSERT_TRUE(stepUntil([&] { return !wl.results.empty(); }));
     EXPECT_EQ(wl.results, (std::vector<int32_t>{1}));
-    ASSERT_TRUE(stepUntil([&] { return w9.results.back() == 1 && w8.results.size() == 1; }));
+    ASSERT_TRUE(stepUntil([&] { return w9.results.back() == 1 && w8.results.size() == 1; }, Ms(10000)));
     EXPECT_EQ(w7.results, (std::vector<int32_t>{1}));
     // A finishing updater starts the waiting one, which may report 2 again while both slots are taken.
     EXPECT_EQ(w9.results.front(), 2);
@@ -305,8 +302,8 @@ TEST_F(BundleUtrTest, ContentBundlesInstallAndLoadThroughTheCache) {
 TEST_F(BundleUtrTest, AbortOrReleaseDuringTheDownloadGivesItsSlotBack) {
     publish("game7", 2);
     publish("game8", 2);
-    server.delayGets("game7/game7.ab", Ms(400));
-    server.delayGets("game8/game8.ab", Ms(400));
+    server.delayGets("game7/game7.ab", Ms(800));
+    server.delayGets("game8/game8.ab", Ms(800));
     Watch w7, w8;
     BundleUtr* a = updater("game7", 7, "0", "2", w7);
     BundleUtr* b = updater("game8", 8, "0", "2", w8);

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "../../BundleSandbox.h"
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
@@ -46,6 +48,7 @@ protected:
             events.push_back({type, detail});
         };
         DebugTools::isDebugBuild = false;
+        Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
         host = std::make_unique<engine::EngineHost>();
     }
     void TearDown() override {
@@ -57,6 +60,16 @@ protected:
     }
 
     std::string root() const { return box.root(); }
+    // A game in the hall's game list, with its local and server versions.
+    std::shared_ptr<Bs_GameInfoItem> listGame(int32_t id, const std::string& localVer, const std::string& rtVer) {
+        auto item = std::make_shared<Bs_GameInfoItem>();
+        item->iGameId = id;
+        item->sGamePath = "game" + std::to_string(id);
+        item->gameLocalVerNum = localVer;
+        item->gameVerNum = rtVer;
+        Bs_GlobalData::current()->gameInfo()->m_listGameInfo.push_back(item);
+        return item;
+    }
     std::string local(const std::string& folder) const { return root() + "/" + folder; }
 
     static void write(const std::filesystem::path& p, const std::string& text) {
