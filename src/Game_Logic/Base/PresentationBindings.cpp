@@ -17,6 +17,8 @@
 #include "engine/render/Camera.h"
 #include "engine/audio/Bindings.h"
 #include "engine/core/Registry.h"
+#include "Game_Logic/Utils/Bezier.h"
+#include "Game_Logic/Utils/Vantri_Sequencer.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/core/SceneObject.h"
@@ -346,6 +348,9 @@ void registerHallPresentationBindings() {
     engine::registerUiBindings();
     engine::registerAudioBindings();
     engine::registerRenderBindings();
+    // Flyers and the trigger sequencer are placed by presentation templates.
+    Utilities::BezierFly::registerType();
+    Vantri_Sequencer::registerType();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();
         bindRecords();
