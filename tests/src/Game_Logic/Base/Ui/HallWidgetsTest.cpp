@@ -139,6 +139,8 @@ TEST_F(HallWidgetsTest, ScriptsFillLotteryRecordsAndProps) {
         local p = Bs_PropLogic()
         p:addPropNum(5, 2); p:addPropNum(5, 2)
         assert(p.size == 1 and p:getPropNum(5) == 4 and not p:useProp(5, 5))
+        -- Flyers and the trigger sequencer come with the presentation surface.
+        assert(Bezier ~= nil and BezierFly ~= nil and MyBezier ~= nil and Vantri_Sequencer ~= nil)
     )"));
     lua->close();
 }
