@@ -30,6 +30,8 @@ void RunReport::failed(const std::string& step, const std::string& why) {
     line(step + ": FAILED: " + why);
 }
 
+void RunReport::reached(const std::string& milestone) { milestones_.emplace_back(milestone, elapsed()); }
+
 void RunReport::summary(uint64_t frames) {
     const auto t = engine::net::traffic();
     std::string text = "summary:\n";
@@ -37,6 +39,7 @@ void RunReport::summary(uint64_t frames) {
     text += fmt::format("  sent           {} messages, {} bytes\n", t.messagesSent, t.bytesSent);
     text += fmt::format("  received       {} messages, {} bytes\n", t.messagesReceived, t.bytesReceived);
     text += fmt::format("  frames         {}\n", frames);
+    for (const auto& [name, at] : milestones_) text += fmt::format("  {:<14} {:.3f} s\n", name, at);
     text += fmt::format("  wall time      {:.3f} s\n", elapsed());
     text += fmt::format("  peak memory    {:.1f} MB\n", double(peakResidentBytes()) / (1024.0 * 1024.0));
     text += ok() ? "  result         ok\n" : "  result         failed at " + failedStep_ + ": " + failure_ + "\n";

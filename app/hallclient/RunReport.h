@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 class RunReport {
 public:
@@ -18,6 +20,8 @@ public:
 
     // Seconds since the report was made.
     double elapsed() const;
+    // Notes the time of a milestone the summary names ("to the lobby").
+    void reached(const std::string& milestone);
     // The summary block; `frames` is what the frame loop ran.
     void summary(uint64_t frames);
     int exitCode() const { return ok() ? 0 : 1; }
@@ -30,6 +34,7 @@ private:
     int passed_ = 0;
     std::string failedStep_;
     std::string failure_;
+    std::vector<std::pair<std::string, double>> milestones_;
 };
 
 // Peak resident memory of this process in bytes.

@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
     if (!road::frameUntil(host, lobbyStarted, kStepTimeoutSeconds, o.frameRate))
         return endRun("lobby script", std::string(Lb_GameLogic::kMainFunction) + " did not run");
     report.passed("lobby script", Lb_GameLogic::kMainFunction);
+    report.reached("to the lobby");
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);

@@ -4,6 +4,7 @@
 // little-endian head (extra info, type, time stamp, language) and the body.
 // Records each message; answers with `reply`'s bytes as hex text.
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ public:
     void setReply(std::string bytes) {
         std::lock_guard lock(mutex_);
         reply_ = std::move(bytes);
+    }
+    // The reply for one message type (others get setReply's).
+    void setReplyFor(int32_t type, std::string bytes) {
+        std::lock_guard lock(mutex_);
+        replies_[type] = std::move(bytes);
     }
     std::vector<HallMessage> messages() const {
         std::lock_guard lock(mutex_);
@@ -54,10 +60,12 @@ private:
             msg.body = m.substr(16);
         }
         std::lock_guard lock(mutex_);
+        auto special = replies_.find(msg.type);
+        const std::string& reply = special != replies_.end() ? special->second : reply_;
         messages_.push_back(std::move(msg));
         static const char* digits = "0123456789abcdef";
         std::string out;
-        for (unsigned char c : reply_) {
+        for (unsigned char c : reply) {
             out += digits[c >> 4];
             out += digits[c & 15];
         }
@@ -67,6 +75,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<HallMessage> messages_;
     std::string reply_;
+    std::map<int32_t, std::string> replies_;
 };
 
 }  // namespace testsupport

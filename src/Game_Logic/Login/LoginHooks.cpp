@@ -1,5 +1,6 @@
 #include "Game_Logic/Login/LoginHooks.h"
 
+#include "Game_Logic/Base/Bs_GameLoadingInfo.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Lobby/Lb_GameEventInfo.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
@@ -33,6 +34,7 @@ void installLoginHooks() {
     };
     S::initErrorReports = [] { IOSLogReceiver::Initialize(); };
     S::globalMono = [] { GlobalMono::GetInst(); };
+    S::clearGameInfo = [] { Bs_GameLoadingInfo::GetInst()->ClearGameInfo(); };
 }
 
 void registerLoginScene(const std::string& scriptName, const std::string& funcName, int32_t defaultLanguage) {

@@ -39,7 +39,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                              "resource update lobby: ok (http://127.0.0.1:", "/assets/lobby)",
                              "resource check lobby: ok", "hall Lua state: ok",
                              "lobby script: ok (lobby_main_logic.main)", "frames: ok", "exit: ok",
-                             "summary:", "steps passed", "sent ", "received ", "frames ", "wall time",
+                             "summary:", "steps passed", "sent ", "received ", "frames ", "to the lobby   ", "wall time",
                              "peak memory", "result         ok"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
 }

@@ -9,6 +9,7 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
+#include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "engine/assets/BuiltinResources.h"
@@ -48,6 +49,7 @@ protected:
     void TearDown() override {
         engine::BuiltinResources::main().setRoot(saved);
         Lb_StartupServices::recordStep = nullptr;
+        CPlatformAPI::sharedInst().ImpPlatformAPI(nullptr);  // the controller installed its own
     }
     Lb_LoginUi* ui = nullptr;
     std::string bundles, saved;

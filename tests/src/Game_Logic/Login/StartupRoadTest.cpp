@@ -19,6 +19,7 @@
 #include "Game_Logic/Lobby/HttpMsg/Lb_CheckAppVersion.h"
 #include "Game_Logic/Login/Bindings.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
+#include "PexaBase5/CPlatformAPI.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
@@ -27,6 +28,7 @@
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -35,6 +37,7 @@
 #include "engine/text/Json.h"
 #include "engine/ui/Bindings.h"
 #include "src/Game_Logic/Base/HallFixture.h"
+#include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
@@ -44,25 +47,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testsupport;
 
-std::string unhex(const std::string& hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-std::string hexOf(std::string_view bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-int32_t le32At(const std::string& m, size_t at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | uint8_t(m[at + size_t(i)]);
-    return int32_t(v);
-}
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -79,39 +63,16 @@ void writeZip(const fs::path& path, const std::vector<std::pair<std::string, std
     ASSERT_EQ(zip_close(z), 0);
 }
 
-// The hall as the client meets it: one address, the message type in the
-// head, JSON bodies behind the 16-byte head, hex text both ways.
-struct HallPeer {
-    std::mutex mutex;
-    std::vector<std::pair<int32_t, std::string>> messages;  // type, JSON body
-    std::string versionReply;
-
-    HttpReply operator()(const HttpRequestRecord& r) {
-        const std::string m = unhex(r.query.substr(2));
-        if (m.size() < 16) return HttpReply::withStatus(400);
-        const int32_t type = le32At(m, 4);
-        std::lock_guard lock(mutex);
-        messages.emplace_back(type, m.substr(16));
-        if (type == Lb_CheckAppVersionHandler::APP_CHECK_VERSION_MSG) return HttpReply::text(hexOf(versionReply));
-        return HttpReply::text(hexOf("{}"));
+// Device events of the hall's messages: (type, detail) in arrival order.
+std::vector<std::pair<int32_t, std::string>> deviceEvents(const HallMessagePeer& hall) {
+    std::vector<std::pair<int32_t, std::string>> out;
+    for (const auto& m : hall.messages()) {
+        if (m.type != MacEventLog::MSG_TYPE) continue;
+        const auto j = engine::Json::parse(m.body);
+        out.emplace_back(j["event_type"].get<int32_t>(), j["event_detail"].get<std::string>());
     }
-    std::vector<std::pair<int32_t, std::string>> deviceEvents() {
-        std::lock_guard lock(mutex);
-        std::vector<std::pair<int32_t, std::string>> out;
-        for (const auto& [type, body] : messages) {
-            if (type != MacEventLog::MSG_TYPE) continue;
-            const auto j = engine::Json::parse(body);
-            out.emplace_back(j["event_type"].get<int32_t>(), j["event_detail"].get<std::string>());
-        }
-        return out;
-    }
-    size_t count(int32_t type) {
-        std::lock_guard lock(mutex);
-        size_t n = 0;
-        for (const auto& m : messages) n += m.first == type;
-        return n;
-    }
-};
+    return out;
+}
 
 class StartupRoadTest : public halltest::HallTest {
 protected:
@@ -138,9 +99,10 @@ protected:
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
         writeZip(packedZip, {{"lobby/version.txt", "ver:100\nlogin.ab\t0123\t1\n"}});
 
-        hall.versionReply = R"({"server_time":1700000000,"assets_url":")" + server.url("/res/a/b/") +
-                            R"(","flag":0,"service_cg":"5","gt_my_min":"10","gt_my_keep":"20","gt_my_level":3})";
-        server.route("*", "/hall", [this](const HttpRequestRecord& r) { return hall(r); });
+        hall.setReply("{}");
+        hall.setReplyFor(Lb_CheckAppVersionHandler::APP_CHECK_VERSION_MSG, R"({"server_time":1700000000,"assets_url":")" + server.url("/res/a/b/") +
+                            R"(","flag":0,"service_cg":"5","gt_my_min":"10","gt_my_keep":"20","gt_my_level":3})");
+        hall.attach(server, "/hall");
         server.route("/res/a/b/game_vers.txt", HttpReply::text(R"([{"game_id":7,"game_ver_num":"900"},{"game_id":0,"game_ver_num":"100"}])"));
         server.route("/config/config103.lan",
                      HttpReply::text(readText(std::string(HALL_SOURCE_DIR) + "/content/fixtures/halldata/config103.lan")));
@@ -159,6 +121,7 @@ protected:
     void TearDown() override {
         engine::BuiltinResources::main().setRoot(savedResources);
         Lb_StartupServices::recordStep = nullptr;
+        CPlatformAPI::sharedInst().ImpPlatformAPI(nullptr);  // the controller installed its own
         Utilities::KeySaver::store().unload();
         Lb_CheckAppVersionHandler::onNotUtApp = nullptr;
         CAsyncTcpClient::s_iConnectSettleMs = 500;
@@ -198,7 +161,7 @@ protected:
     TempDir sd{"login_sd"};
     fs::path packedZip = sd.path() / "packed_res.zip";
     HttpServer server;
-    HallPeer hall;
+    HallMessagePeer hall;
     std::string savedResources;
     std::vector<int32_t> steps;
 };
@@ -226,9 +189,9 @@ TEST_F(StartupRoadTest, ColdStartReachesTheLoginScriptInOrder) {
     EXPECT_EQ(engine::appPrefs().getInt("notification_permission_asked"), 1);
 
     // Device events in order (their replies come later: wait for all sent).
-    ASSERT_TRUE(runUntil([&] { return hall.deviceEvents().size() >= 7; }));
+    ASSERT_TRUE(runUntil([&] { return deviceEvents(hall).size() >= 7; }));
     // Two requests are in flight at a time, so the peer may see them in another order.
-    const auto events = hall.deviceEvents();
+    const auto events = deviceEvents(hall);
     auto has = [&](int32_t type, const std::string& detail) {
         return std::any_of(events.begin(), events.end(), [&](const auto& e) {
             return e.first == type && e.second.rfind(detail, 0) == 0;
@@ -241,17 +204,38 @@ TEST_F(StartupRoadTest, ColdStartReachesTheLoginScriptInOrder) {
     };
     for (const auto& [type, detail] : expected) EXPECT_TRUE(has(type, detail)) << type << " " << detail;
     EXPECT_EQ(events.size(), std::size(expected));
-    EXPECT_EQ(hall.count(Lb_CheckAppVersionHandler::APP_CHECK_VERSION_MSG), 1u);
-    const auto request = [&] {
-        std::lock_guard lock(hall.mutex);
-        for (const auto& m : hall.messages)
-            if (m.first == Lb_CheckAppVersionHandler::APP_CHECK_VERSION_MSG) return engine::Json::parse(m.second);
-        return engine::Json();
-    }();
+    std::vector<engine::Json> checks;
+    for (const auto& m : hall.messages())
+        if (m.type == Lb_CheckAppVersionHandler::APP_CHECK_VERSION_MSG) checks.push_back(engine::Json::parse(m.body));
+    ASSERT_EQ(checks.size(), 1u);
+    const engine::Json& request = checks[0];
     EXPECT_EQ(request["mac"], "mac-e2e");
     EXPECT_EQ(request["agent_id"], 10001);
     EXPECT_EQ(request["gaid"], "gaid-1");
     EXPECT_EQ(request["with_appopen"], 1);
+}
+
+TEST_F(StartupRoadTest, NoAdvertisingIdHoldsStartUpOnlyForAWhile) {
+    engine::Platform::current().scripted()->setStaticResult("com.plovik.base.AndroidApi", "getGaidOk", false);
+    engine::log::LogCapture capture;
+    Lb_LoginUi* ui = loadLoginScene();
+    for (int i = 0; i < 40; ++i) host.step(0.05);
+    EXPECT_EQ(ui->passedWaits(), (std::vector<std::string>{"language", "agent"}));
+    ASSERT_TRUE(runUntil([&] { return ui->launched(); })) << ::testing::PrintToString(ui->passedWaits());
+    EXPECT_TRUE(capture.contains("no advertising id, going on without it"));
+}
+
+TEST_F(StartupRoadTest, FailedExtractionOffersARetryThatCanSucceed) {
+    std::ofstream(packedZip, std::ios::binary | std::ios::trunc) << "this is not a zip archive";
+    Lb_LoginUi* ui = loadLoginScene();
+    ASSERT_TRUE(runUntil([&] { return !box.shown.empty(); }));
+    EXPECT_EQ(box.shown.back().msg, LocalizationHelper::GetTip("extract.res.failed"));
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 4}));
+    EXPECT_FALSE(Utilities::KeySaver::get("__extract_res_version__").has_value());
+    writeZip(packedZip, {{"lobby/version.txt", "ver:100\n"}});
+    box.pressOk();
+    ASSERT_TRUE(runUntil([&] { return ui->launched(); })) << ::testing::PrintToString(ui->passedWaits());
+    EXPECT_EQ(steps, (std::vector<int32_t>{1, 4, 5, 7, 15, 18}));
 }
 
 }  // namespace

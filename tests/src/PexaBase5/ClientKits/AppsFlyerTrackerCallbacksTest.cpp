@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
@@ -306,27 +307,12 @@ TEST_F(AttributionTest, DeepLinksAreBoundOnceAndOnlyLogged) {
     EXPECT_TRUE(capture.contains("AppsFlyerTrackerCallbacks.OnDeepLinkReceived: args is null"));
 }
 
-std::string unhex(const std::string& hex) {
-    std::string out;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2) out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return out;
-}
-std::string hexOf(std::string_view bytes) {
-    static const char* digits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    return out;
-}
-
 TEST_F(AttributionTest, ReportReachesALoopbackHallWithItsKeysInOrderAndTheAnswerConfirmsIt) {
     CAsyncTcpClient::s_iConnectSettleMs = 0;
     testsupport::HttpServer server;
-    server.route("*", "/hall", [](const testsupport::HttpRequestRecord&) {
-        return testsupport::HttpReply::text(hexOf("{\"ret\":0}"));
-    });
+    testsupport::HallMessagePeer hall;
+    hall.setReply("{\"ret\":0}");
+    hall.attach(server, "/hall");
     Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
     Cb* cb = Cb::getInst();
     cb->onConversionDataSuccess(data);
@@ -335,11 +321,10 @@ TEST_F(AttributionTest, ReportReachesALoopbackHallWithItsKeysInOrderAndTheAnswer
         return KeySaver::getI("appfly_advertise_res_success") == 1;
     }, testsupport::Ms(5000)));
     CAsyncTcpClient::s_iConnectSettleMs = 500;
-    ASSERT_EQ(server.requestCount(), 1u);
-    const std::string message = unhex(server.requests()[0].query.substr(2));
-    ASSERT_GT(message.size(), 16u);
-    EXPECT_EQ(uint8_t(message[4]) | uint8_t(message[5]) << 8, 41540);  // the head's message type
-    const auto report = nlohmann::ordered_json::parse(message.substr(16));
+    ASSERT_EQ(hall.count(), 1u);
+    const auto message = hall.messages()[0];
+    EXPECT_EQ(message.type, 41540);
+    const auto report = nlohmann::ordered_json::parse(message.body);
     std::vector<std::string> keys;
     for (const auto& [k, v] : report.items()) keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"mac", "os_name", "agent_id", "version", "os_type_name", "emulator_value",
