@@ -3,6 +3,7 @@
 #include "PexaBase5/Loader/ResourceLoader.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/lua/LuaHost.h"
+#include "support/ScriptHost.h"
 
 namespace loadertest {
 namespace {
@@ -12,18 +13,17 @@ protected:
     void SetUp() override {
         LoaderTest::SetUp();
         registerPexaBase5Bindings();
-        lua = engine::lua::LuaHost::create();
-        lua->init(false);
-        lua->setErrorHook([this](const std::string& text) { errors += text; });
+        host = std::make_unique<testsupport::ScriptHost>();
+        lua = host->lua.get();
     }
     void TearDown() override {
-        lua.reset();
+        host.reset();
         LoaderTest::TearDown();
     }
-    void run(const std::string& code) { ASSERT_TRUE(lua->doString(code)) << errors; }
+    void run(const std::string& code) { ASSERT_TRUE(host->run(code)); }
 
-    std::unique_ptr<engine::lua::LuaHost> lua;
-    std::string errors;
+    std::unique_ptr<testsupport::ScriptHost> host;
+    engine::lua::LuaHost* lua = nullptr;
 };
 
 TEST_F(LoaderBindingsTest, ScriptsLoadWithTheirOwnCallbacksAndReadTheContent) {
