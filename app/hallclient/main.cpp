@@ -103,29 +103,27 @@ int main(int argc, char** argv) {
     const bool ownData = o.dataDir.empty();
     if (ownData) o.dataDir = freshDataDir();
     std::error_code ec;
-    if (o.dataDir.empty() || (fs::create_directories(o.dataDir, ec), ec)) {
-        report.failed("data folder", o.dataDir.empty() ? "no temporary folder" : ec.message());
-        report.summary(0);
+    std::unique_ptr<testsupport::LoopbackOperator> local;
+    // A failed step ends the run; a data folder made for it goes too.
+    auto fail = [&](const std::string& step, const std::string& why) {
+        report.failed(step, why);
+        report.summary(engine::Time::frameCount());
+        local.reset();
+        if (ownData && !o.dataDir.empty()) fs::remove_all(o.dataDir, ec);
         return report.exitCode();
-    }
+    };
+    if (o.dataDir.empty() || (fs::create_directories(o.dataDir, ec), ec))
+        return fail("data folder", o.dataDir.empty() ? "no temporary folder" : ec.message());
     engine::Platform::current().setSandbox(o.dataDir);
     report.passed("data folder", o.dataDir);
 
-    std::unique_ptr<testsupport::LoopbackOperator> local;
     if (o.operatorUrl.empty()) {
-        if (!fs::is_directory(o.contentDir, ec)) {
-            report.failed("local operator", "no content folder " + o.contentDir);
-            report.summary(0);
-            return report.exitCode();
-        }
+        if (!fs::is_directory(o.contentDir, ec)) return fail("local operator", "no content folder " + o.contentDir);
         local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
         std::string error;
         if (!local->publishBundles([](std::string_view stem) { return AbHeadRule::makeHead(stem); },
-                                   kContentVersion, &error)) {
-            report.failed("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
-            report.summary(0);
-            return report.exitCode();
-        }
+                                   kContentVersion, &error))
+            return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         report.passed("local operator", local->describe());
     } else {
@@ -161,11 +159,7 @@ int main(int argc, char** argv) {
     // Resource update then check of every folder, into the fresh data folder.
     auto endRun = [&](const std::string& step, std::string why) {
         for (const auto& text : box.take()) why += " (message box: " + text + ")";
-        report.failed(step, why);
-        report.summary(engine::Time::frameCount());
-        local.reset();
-        if (ownData) fs::remove_all(o.dataDir, ec);
-        return report.exitCode();
+        return fail(step, why);
     };
     for (const auto& folder : folders) {
         road::BundleFolder f{assetsUrl + "/" + folder, bundleRoot + "/" + folder, std::to_string(kContentVersion)};
