@@ -3,34 +3,31 @@
 // logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
-#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/HallDataHooks.h"
-#include "Game_Logic/Lobby/Bindings.h"
-#include "Game_Logic/Lobby/Lb_GameLogic.h"
+#include "Game_Logic/Login/Bindings.h"
+#include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
-#include "PexaBase5/DebugTools.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/LoopbackOperator.h"
@@ -132,59 +129,33 @@ int main(int argc, char** argv) {
 
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
     engine::Random::initState(o.seed);
+    engine::Platform::current().app.version = road::kAppVersion;
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
     installHallDataHooks();
     installLobbyHooks();
-    // The hall's script surface and the relay scene "scene_reflect".
+    installLoginHooks();
+    // The hall's script surface, the relay scene "scene_reflect" and the
+    // scenes of the road.
     registerHallBaseBindings();
-    registerLobbyBindings();
+    registerLoginBindings();
+    road::registerScenes();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     road::HeadlessMsgBox box;
-    // A shipped client: three tries per download, not the developers' six hundred.
-    DebugTools::isDebugBuild = false;
-    const std::string bundleRoot = (fs::path(o.dataDir) / "assets").string();
-    AssetLoader::_assetBundlePath = bundleRoot;
-    const std::string assetsUrl = local ? local->bundles()->assetsUrl() : o.operatorUrl + "/assets";
-    std::vector<std::string> folders{"lobby"};
-    if (local) {
-        folders.clear();
-        for (const auto& entry : fs::directory_iterator(fs::path(o.contentDir) / "bundles", ec))
-            if (entry.is_directory()) folders.push_back(entry.path().filename().string());
-        std::sort(folders.begin(), folders.end());
-    }
-    // Resource update then check of every folder, into the fresh data folder.
-    auto endRun = [&](const std::string& step, std::string why) {
-        for (const auto& text : box.take()) why += " (message box: " + text + ")";
-        return fail(step, why);
-    };
-    for (const auto& folder : folders) {
-        road::BundleFolder f{assetsUrl + "/" + folder, bundleRoot + "/" + folder, std::to_string(kContentVersion)};
-        if (auto why = road::updateFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
-            return endRun("resource update " + folder, why);
-        report.passed("resource update " + folder, f.rtBaseUrl);
-        if (auto why = road::checkFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
-            return endRun("resource check " + folder, why);
-        report.passed("resource check " + folder);
-    }
-
-    // The hall's Lua state reads its scripts from the checked bundles.
+    // What the app package ships, laid out for this operator.
+    if (auto why = road::installApp(o.contentDir + "/app"); !why.empty()) return fail("app install", why);
+    engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
+    AssetLoader::_assetBundlePath = (fs::path(o.dataDir) / "assets").string();
     AssetCache::Instance();
-    Bs_LuaManager::getInst();
-    if (!road::frameUntil(host, [] { return Bs_LuaManager::getLuaSvr() != nullptr; }, kStepTimeoutSeconds, o.frameRate))
-        return endRun("hall Lua state", "the state did not initialise");
-    report.passed("hall Lua state");
-    engine::SceneObject::create("lobby")->add<Lb_GameLogic>();
-    auto lobbyStarted = [] {
-        auto* svr = Bs_LuaManager::getLuaSvr();
-        return svr && svr->global("lobby_main_logic.started").truthy();
-    };
-    if (!road::frameUntil(host, lobbyStarted, kStepTimeoutSeconds, o.frameRate))
-        return endRun("lobby script", std::string(Lb_GameLogic::kMainFunction) + " did not run");
-    report.passed("lobby script", Lb_GameLogic::kMainFunction);
+    const std::string hallUrl = local ? local->hall().messageUrl() : o.operatorUrl + testsupport::HallEndpoints::kPath + "?d=";
+    road::useAddressConfig(road::addressConfig(hallUrl));
+    report.passed("app install", hallUrl);
+
+    if (auto failure = road::toLobby(host, report, box, kStepTimeoutSeconds, o.frameRate))
+        return fail(failure->step, failure->why);
     report.reached("to the lobby");
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).

@@ -12,6 +12,7 @@
 #include "support/BundleServer.h"
 #include "support/ChatServer.h"
 #include "support/FramedServer.h"
+#include "support/HallEndpoints.h"
 #include "support/HttpServer.h"
 #include "support/WebSocketServer.h"
 
@@ -27,6 +28,9 @@ public:
     FramedServer& game() { return game_; }
     ChatServer& chat() { return chat_; }
     WebSocketServer& webSocket() { return ws_; }
+    // The hall (version check, events, remote configuration) on http(); its
+    // files come from <content>/operator.
+    HallEndpoints& hall() { return *hall_; }
 
     // Packs every folder of <content>/bundles as `version` and serves them;
     // false (with the reason) when packing fails. Null until then.
@@ -43,6 +47,7 @@ private:
     ChatServer chat_;
     WebSocketServer ws_;
     std::unique_ptr<BundleServer> bundles_;
+    std::unique_ptr<HallEndpoints> hall_;
 };
 
 // Reads a file below root for a request path; none when the path leaves the

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -18,61 +20,104 @@ struct Run {
     std::string out;
 };
 
-// Runs the client program next to this test program, merging its streams.
-Run runClient(const std::string& args) {
+// The client program next to this test program, started with its streams
+// merged; finish() reads it to the end.
+struct Started {
+    std::FILE* pipe = nullptr;
+};
+
+Started startClient(const std::string& args) {
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
+    return Started{::popen((exe.string() + " " + args + " 2>&1").c_str(), "r")};
+}
+
+Run finish(Started s) {
     Run r;
-    std::FILE* p = ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
-    if (!p) return r;
+    if (!s.pipe) return r;
     std::array<char, 4096> buf{};
     size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(p);
+    while ((n = std::fread(buf.data(), 1, buf.size(), s.pipe)) > 0) r.out.append(buf.data(), n);
+    const int status = ::pclose(s.pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
+}
+
+Run runClient(const std::string& args) { return finish(startClient(args)); }
+
+// The demo content without the test fixtures, in a folder of its own.
+void copyContent(const fs::path& to) {
+    const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
+    for (const char* part : {"app", "bundles", "operator", "resources"})
+        fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
 TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
     auto r = runClient("--duration 0.5 --frame-rate 30 --log-level warning");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    for (const char* part : {"data folder: ok", "local operator: ok", "\"bundles\":", "engine: ok",
-                             "resource update lobby: ok (http://127.0.0.1:", "/assets/lobby)",
-                             "resource check lobby: ok", "hall Lua state: ok",
-                             "lobby script: ok (lobby_main_logic.main)", "frames: ok", "exit: ok",
-                             "summary:", "steps passed", "sent ", "received ", "frames ", "to the lobby   ", "wall time",
-                             "peak memory", "result         ok"})
-        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    // Every step of the road, in order.
+    const char* steps[] = {"data folder: ok", "local operator: ok", "\"bundles\":", "engine: ok",
+                           "app install: ok (http://127.0.0.1:", "/hall?d=)",
+                           "login scene: ok (lobby/uiqv/uiqv@login_main_logic)", "language: ok",
+                           "agent configuration: ok (agent 10001)", "advertising id: ok",
+                           "packed resources: ok (res.zip extracted, lobby 0)",
+                           "version check: ok (assets at http://127.0.0.1:", "/assets)", "hall Lua state: ok",
+                           "local configuration: ok", "version file: ok (lobby version 1)",
+                           "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
+                           "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "frames: ok", "exit: ok",
+                           "summary:", "steps passed   19\n", "sent ", "received ", "frames ", "to the lobby   ",
+                           "wall time", "peak memory", "result         ok"};
+    size_t at = 0;
+    for (const char* part : steps) {
+        const size_t found = r.out.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\n" << r.out;
+        at = found;
+    }
+    EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
 }
 
 TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
     struct Case {
         std::string args;
+        std::string missing;  // a file taken out of a copy of the content
         std::string step;
         std::string text;
     };
     const Case cases[] = {
-        {"--content /nonexistent/content", "local operator", "no content folder /nonexistent/content"},
-        // Nothing listens on port 1: the download is refused, the run does not hang.
-        {"--operator http://127.0.0.1:1", "resource update lobby",
-         "the pack of http://127.0.0.1:1/assets/lobby could not be downloaded"},
+        {"--content /nonexistent/content", "", "local operator", "no content folder /nonexistent/content"},
+        // Nothing listens on port 1: the version check is refused and its box
+        // (retry or quit) ends the run instead of waiting for a player.
+        {"--operator http://127.0.0.1:1", "", "version check",
+         "message box: Cannot reach the server. Try again?"},
+        // The operator has no hall configuration to give.
+        {"", "operator/config103.lan", "local configuration", "message box: Cannot load the hall configuration."},
+        // Without its agent configuration the start task would wait for ever.
+        {"--step-timeout 1.5", "app/streaming/agent.txt", "agent configuration", "agent.txt not read in 1.5 s"},
+        {"--step-timeout 3", "bundles/lobby/uiqv/uiqv/login_main_logic.lua", "login script",
+         "login_main_logic.main did not run in 3 s"},
+        {"--step-timeout 3", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
+         "lobby_main_logic.main did not run in 3 s"},
     };
+    // The runs mostly wait on sockets and time-outs: they run side by side.
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<Started> runs;
     for (const auto& c : cases) {
-        auto r = runClient("--duration 0.2 " + c.args);
+        std::string args = "--duration 0.2 --log-level error " + c.args;
+        if (!c.missing.empty()) {
+            auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+            copyContent(content.path());
+            ASSERT_TRUE(fs::remove(content / c.missing)) << c.missing;
+            args += " --content " + content.str();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.text), std::string::npos) << r.out;
-        EXPECT_NE(r.out.find("result         failed at " + c.step), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("result         failed at " + c.step + ": " + c.text), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("frames: ok"), std::string::npos) << r.out;
     }
-}
-
-TEST(MainRunTest, ALobbyBundleWithoutItsScriptFailsTheLobbyStep) {
-    testsupport::TempDir content("mainrun_content");
-    fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", content / "bundles", fs::copy_options::recursive);
-    fs::remove(content / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua");
-    auto r = runClient("--duration 0.2 --step-timeout 3 --log-level error --content " + content.str());
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("resource check lobby: ok"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("lobby script: FAILED: lobby_main_logic.main did not run"), std::string::npos) << r.out;
 }
 
 TEST(MainRunTest, HelpNamesEveryOption) {
