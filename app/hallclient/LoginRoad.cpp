@@ -19,6 +19,7 @@
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/StringUtils.h"
+#include "GameRoad.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "engine/core/SceneObject.h"
@@ -120,10 +121,10 @@ void useAddressConfig(std::string text) {
 
 void registerScenes() {
     registerLoginScene(kLoginScript, kLoginFunction, kLoginLanguage);
-    engine::Scenes::registerBuilder("lobby", [] { engine::SceneObject::create("lobby")->add<Lb_GameLogic>(); });
+    installLobbyScene();
 }
 
-std::optional<Failure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
+std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
                                double frameRate) {
     Lb_LoginUi* ui = nullptr;
     auto wait = [&](const char* name) { return [&ui, name] { return waited(ui, name); }; };
@@ -165,9 +166,9 @@ std::optional<Failure> toLobby(engine::EngineHost& host, RunReport& report, Head
         if (box.IsVisible()) {
             std::string why;
             for (const auto& text : box.take()) why += (why.empty() ? "message box: " : "; ") + text;
-            return Failure{step.name, why};
+            return StepFailure{step.name, why};
         }
-        if (!done) return Failure{step.name, fmt::format("{} in {:g} s", step.stuck, stepTimeout)};
+        if (!done) return StepFailure{step.name, fmt::format("{} in {:g} s", step.stuck, stepTimeout)};
         report.passed(step.name, step.detail());
     }
     return std::nullopt;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "GameRoad.h"
+
 class RunReport;
 
 namespace engine {
@@ -41,15 +43,10 @@ void useAddressConfig(std::string text);
 // The scenes the road passes: "login" (with the settings above) and "lobby".
 void registerScenes();
 
-struct Failure {
-    std::string step;
-    std::string why;
-};
-
 // Loads the login scene and runs frames until the lobby script has run, a
 // message box is shown (the step fails with its text) or one step makes no
 // progress in `stepTimeout` seconds. Each step passed goes to the report.
-std::optional<Failure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
+std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
              double frameRate);
 
 }  // namespace road

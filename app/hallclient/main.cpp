@@ -7,8 +7,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
@@ -17,10 +19,12 @@
 #include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
+#include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "GameRoad.h"
 #include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
@@ -54,6 +58,8 @@ struct Options {
     std::string contentDir = std::string(HALL_SOURCE_DIR) + "/content";
     std::string logLevel = "info";
     double stepTimeout = 10.0;  // longest wait of one step on the operator
+    double play = 3.0;          // seconds of game messages at the table
+    int gameId = 901;           // the demo game of content/
 };
 
 // A fresh folder under the system's temporary folder.
@@ -91,6 +97,10 @@ int main(int argc, char** argv) {
     app.add_option("--step-timeout", o.stepTimeout, "Seconds one step may wait for the operator before it fails")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--play", o.play, "Seconds of game messages at the table before returning to the lobby")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--game", o.gameId, "Id of the game entered from the lobby")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     const double kStepTimeoutSeconds = o.stepTimeout;
 
@@ -122,6 +132,9 @@ int main(int argc, char** argv) {
                                    kContentVersion, &error))
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
+        // The room of the demo game; its servers speak the client's payload cipher.
+        local->openRoom({o.gameId, 1})
+            .useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         report.passed("local operator", local->describe());
     } else {
         report.passed("operator", o.operatorUrl);
@@ -150,13 +163,40 @@ int main(int argc, char** argv) {
     engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
     AssetLoader::_assetBundlePath = (fs::path(o.dataDir) / "assets").string();
     AssetCache::Instance();
-    const std::string hallUrl = local ? local->hall().messageUrl() : o.operatorUrl + testsupport::HallEndpoints::kPath + "?d=";
+    const std::string hallUrl = local ? local->hallUrl() : o.operatorUrl + testsupport::HallEndpoints::kPath + "?d=";
     road::useAddressConfig(road::addressConfig(hallUrl));
     report.passed("app install", hallUrl);
 
     if (auto failure = road::toLobby(host, report, box, kStepTimeoutSeconds, o.frameRate))
         return fail(failure->step, failure->why);
     report.reached("to the lobby");
+
+    // The games' bundles, which the lobby's road does not bring: update and
+    // check every other folder the local operator serves.
+    std::vector<std::string> games;
+    if (local)
+        for (const auto& entry : fs::directory_iterator(fs::path(o.contentDir) / "bundles", ec))
+            if (entry.is_directory() && entry.path().filename() != "lobby") games.push_back(entry.path().filename().string());
+    std::sort(games.begin(), games.end());
+    const std::string bundleRoot = AssetLoader::_assetBundlePath;
+    auto endRun = [&](const std::string& step, std::string why) {
+        for (const auto& text : box.take()) why += " (message box: " + text + ")";
+        return fail(step, why);
+    };
+    for (const auto& folder : games) {
+        road::BundleFolder f{local->bundles()->assetsUrl() + "/" + folder, bundleRoot + "/" + folder,
+                             std::to_string(kContentVersion)};
+        if (auto why = road::updateFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
+            return endRun("resource update " + folder, why);
+        report.passed("resource update " + folder, f.rtBaseUrl);
+        if (auto why = road::checkFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
+            return endRun("resource check " + folder, why);
+        report.passed("resource check " + folder);
+    }
+
+    road::GameRun game{o.gameId, hallUrl, kStepTimeoutSeconds, o.frameRate, o.play};
+    if (auto failed = road::playGame(host, report, box, game)) return fail(failed->step, failed->why);
+    report.reached("game and back");
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);

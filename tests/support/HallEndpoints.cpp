@@ -68,6 +68,7 @@ std::string HallEndpoints::versionReply() const {
     j["gt_my_level"] = 0;
     // Lobby updates up to this size go without asking the player.
     j["resSize"] = int64_t(50) << 20;
+    j["use_py"] = 0;  // straight sockets: no proxy list on loopback
     if (!chatHost_.empty()) {
         j["chat_url"] = chatHost_;
         j["chat_port"] = chatPort_;

@@ -34,8 +34,9 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
     hall_->setChat("127.0.0.1", chat_.port());
 }
 
+// The HTTP servers stop first: their handlers reach the peers below them.
 LoopbackOperator::~LoopbackOperator() {
-    http_.stop();  // its routes call into hall_, which goes first
+    http_.stop();
     if (bundles_) bundles_->http().stop();
 }
 
@@ -50,10 +51,21 @@ bool LoopbackOperator::publishBundles(BundleServer::HeadFn head, int version, st
     return true;
 }
 
+LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room) {
+    centre_ = std::make_unique<LocalCentre>(room);
+    const Bytes rooms = centre_->roomListReply();
+    hall_->messages().setReplyFor(39, std::string(rooms.begin(), rooms.end()));
+    return *centre_;
+}
+
 std::string LoopbackOperator::describe() const {
     return "{\"http\":" + std::to_string(http_.port()) + ",\"game\":" + std::to_string(game_.port()) +
            ",\"chat\":" + std::to_string(chat_.port()) + ",\"websocket\":" + std::to_string(ws_.port()) +
-           (bundles_ ? ",\"bundles\":" + std::to_string(bundles_->http().port()) : std::string()) + "}";
+           (bundles_ ? ",\"bundles\":" + std::to_string(bundles_->http().port()) : std::string()) +
+           (centre_ ? ",\"centre\":" + std::to_string(centre_->centre().port()) +
+                          ",\"play\":" + std::to_string(centre_->play().port())
+                    : std::string()) +
+           "}";
 }
 
 }  // namespace testsupport

@@ -14,6 +14,7 @@
 #include "support/FramedServer.h"
 #include "support/HallEndpoints.h"
 #include "support/HttpServer.h"
+#include "support/LocalCentre.h"
 #include "support/WebSocketServer.h"
 
 namespace testsupport {
@@ -28,14 +29,21 @@ public:
     FramedServer& game() { return game_; }
     ChatServer& chat() { return chat_; }
     WebSocketServer& webSocket() { return ws_; }
-    // The hall (version check, events, remote configuration) on http(); its
-    // files come from <content>/operator.
+    // The hall (version check, events, remote configuration, replies of other
+    // message types) on http(); its files come from <content>/operator.
     HallEndpoints& hall() { return *hall_; }
 
     // Packs every folder of <content>/bundles as `version` and serves them;
     // false (with the reason) when packing fails. Null until then.
     bool publishBundles(BundleServer::HeadFn head, int version, std::string* error = nullptr);
     BundleServer* bundles() { return bundles_.get(); }
+
+    // The address clients give the hall's message endpoint ("/hall").
+    std::string hallUrl() const { return hall_->messageUrl(); }
+    // Opens the session servers of one room and lists it in the hall's room
+    // list (message 39). Null until then.
+    LocalCentre& openRoom(LocalCentre::Room room);
+    LocalCentre* centre() { return centre_.get(); }
 
     // One JSON object naming every port.
     std::string describe() const;
@@ -48,6 +56,7 @@ private:
     WebSocketServer ws_;
     std::unique_ptr<BundleServer> bundles_;
     std::unique_ptr<HallEndpoints> hall_;
+    std::unique_ptr<LocalCentre> centre_;
 };
 
 // Reads a file below root for a request path; none when the path leaves the

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -51,11 +52,20 @@ void copyContent(const fs::path& to) {
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
+// The count and bytes of one summary line ("sent           12 messages, 345 bytes").
+std::pair<long, long> traffic(const std::string& out, const std::string& label) {
+    const size_t at = out.find("  " + label + " ");
+    if (at == std::string::npos) return {-1, -1};
+    long messages = -1, bytes = -1;
+    std::sscanf(out.c_str() + at + label.size() + 2, " %ld messages, %ld bytes", &messages, &bytes);
+    return {messages, bytes};
+}
+
 TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
-    auto r = runClient("--duration 0.5 --frame-rate 30 --log-level warning");
+    auto r = runClient("--duration 0.5 --play 0.5 --frame-rate 30 --log-level warning");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     // Every step of the road, in order.
-    const char* steps[] = {"data folder: ok", "local operator: ok", "\"bundles\":", "engine: ok",
+    const char* steps[] = {"data folder: ok", "local operator: ok", "\"bundles\":", "\"centre\":", "engine: ok",
                            "app install: ok (http://127.0.0.1:", "/hall?d=)",
                            "login scene: ok (lobby/uiqv/uiqv@login_main_logic)", "language: ok",
                            "agent configuration: ok (agent 10001)", "advertising id: ok",
@@ -63,9 +73,14 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "version check: ok (assets at http://127.0.0.1:", "/assets)", "hall Lua state: ok",
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
-                           "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "frames: ok", "exit: ok",
-                           "summary:", "steps passed   19\n", "sent ", "received ", "frames ", "to the lobby   ",
-                           "wall time", "peak memory", "result         ok"};
+                           "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)",
+                           "resource update game_901: ok", "resource check game_901: ok",
+                           "game list: ok (games 901; 901 enters game_901)", "room list: ok (1 room(s), room type 1)",
+                           "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
+                           "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
+                           "return to lobby: ok", "frames: ok", "exit: ok", "summary:", "steps passed", "sent ",
+                           "received ", "frames ", "to the lobby   ", "game and back  ", "wall time", "peak memory",
+                           "result         ok"};
     size_t at = 0;
     for (const char* part : steps) {
         const size_t found = r.out.find(part, at);
@@ -73,6 +88,14 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
         at = found;
     }
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
+    // Each line of the progress log carries its time.
+    EXPECT_NE(r.out.find("] sit-down: ok"), std::string::npos) << r.out;
+    for (const char* way : {"sent", "received"}) {
+        auto [messages, bytes] = traffic(r.out, way);
+        // Hall messages, downloads and the table's pings: far more than the lobby alone.
+        EXPECT_GT(messages, 10) << way << "\n" << r.out;
+        EXPECT_GT(bytes, 500) << way << "\n" << r.out;
+    }
 }
 
 TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
@@ -96,6 +119,8 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
          "login_main_logic.main did not run in 3 s"},
         {"--step-timeout 3", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 3 s"},
+        // The operator lists a room for it, the lobby's game list does not.
+        {"--game 902 --step-timeout 3", "", "game list", "game 902 is not in the game list (901)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -123,7 +148,8 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
 TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout"})
+    for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
+                            "--play", "--game"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
