@@ -19,6 +19,7 @@
 #include "engine/core/Registry.h"
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
+#include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
@@ -353,6 +354,7 @@ void registerHallPresentationBindings() {
     Utilities::BezierFly::registerType();
     Vantri_Sequencer::registerType();
     registerPlayerBindings();
+    registerButtonBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();
         bindRecords();
