@@ -163,11 +163,8 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
     engine::Scenes::load("login");
     for (const auto& step : steps) {
         const bool done = frameUntil(host, [&] { return step.done() || box.IsVisible(); }, stepTimeout, frameRate);
-        if (box.IsVisible()) {
-            std::string why;
-            for (const auto& text : box.take()) why += (why.empty() ? "message box: " : "; ") + text;
-            return StepFailure{step.name, why};
-        }
+        // The box stays for the caller, which names its text.
+        if (box.IsVisible()) return StepFailure{step.name, step.stuck};
         if (!done) return StepFailure{step.name, fmt::format("{} in {:g} s", step.stuck, stepTimeout)};
         report.passed(step.name, step.detail());
     }

@@ -44,8 +44,9 @@ void useAddressConfig(std::string text);
 void registerScenes();
 
 // Loads the login scene and runs frames until the lobby script has run, a
-// message box is shown (the step fails with its text) or one step makes no
-// progress in `stepTimeout` seconds. Each step passed goes to the report.
+// message box is shown (the step fails; the box stays for the caller to name)
+// or one step makes no progress in `stepTimeout` seconds. Each step passed
+// goes to the report.
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
              double frameRate);
 

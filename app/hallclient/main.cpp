@@ -2,6 +2,7 @@
 // an embedded local one on loopback) and runs the frame loop on the real clock,
 // logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include <atomic>
 #include <csignal>
@@ -17,6 +18,8 @@
 #include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Login/Bindings.h"
 #include "Game_Logic/Login/LoginHooks.h"
+#include "Game_Logic/Utils/MacEventLog.h"
+#include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/AESCrypt.h"
@@ -60,6 +63,7 @@ struct Options {
     double stepTimeout = 10.0;  // longest wait of one step on the operator
     double play = 3.0;          // seconds of game messages at the table
     int gameId = 901;           // the demo game of content/
+    std::string operatorFault;  // one step the embedded operator gets wrong
 };
 
 // A fresh folder under the system's temporary folder.
@@ -101,6 +105,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--game", o.gameId, "Id of the game entered from the lobby")->capture_default_str();
+    app.add_option("--operator-fault", o.operatorFault,
+                   "Make the embedded operator get one step wrong, to see the client fail it")
+        ->check(CLI::IsMember(testsupport::LocalCentre::faultNames()));
     CLI11_PARSE(app, argc, argv);
     const double kStepTimeoutSeconds = o.stepTimeout;
 
@@ -133,7 +140,8 @@ int main(int argc, char** argv) {
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         // The room of the demo game; its servers speak the client's payload cipher.
-        local->openRoom({o.gameId, 1})
+        local->openRoom({o.gameId, 1}, testsupport::LocalCentre::faultNamed(o.operatorFault)
+                                           .value_or(testsupport::LocalCentre::Fault::None))
             .useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         report.passed("local operator", local->describe());
     } else {
@@ -158,6 +166,11 @@ int main(int argc, char** argv) {
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     road::HeadlessMsgBox box;
+    // A step that ends with a box shown names its text.
+    auto endRun = [&](const std::string& step, std::string why) {
+        for (const auto& text : box.take()) why += " (message box: " + text + ")";
+        return fail(step, why);
+    };
     // What the app package ships, laid out for this operator.
     if (auto why = road::installApp(o.contentDir + "/app"); !why.empty()) return fail("app install", why);
     engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
@@ -168,8 +181,17 @@ int main(int argc, char** argv) {
     report.passed("app install", hallUrl);
 
     if (auto failure = road::toLobby(host, report, box, kStepTimeoutSeconds, o.frameRate))
-        return fail(failure->step, failure->why);
+        return endRun(failure->step, failure->why);
     report.reached("to the lobby");
+    if (local) {
+        // What the start-up reported to the hall so far (the events are not waited for).
+        const auto& hall = local->hall();
+        report.passed("hall events",
+                      fmt::format("{} device, {} user, {} recorder, {} game events",
+                                  hall.countOf(MacEventLog::MSG_TYPE), hall.countOf(Lb_HttpMsgId::LOBBY_EVENT_LOG_MSG),
+                                  hall.countOf(Lb_HttpMsgId::FOREST_MAC_GAME_STATE),
+                                  hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
+    }
 
     // The games' bundles, which the lobby's road does not bring: update and
     // check every other folder the local operator serves.
@@ -179,10 +201,6 @@ int main(int argc, char** argv) {
             if (entry.is_directory() && entry.path().filename() != "lobby") games.push_back(entry.path().filename().string());
     std::sort(games.begin(), games.end());
     const std::string bundleRoot = AssetLoader::_assetBundlePath;
-    auto endRun = [&](const std::string& step, std::string why) {
-        for (const auto& text : box.take()) why += " (message box: " + text + ")";
-        return fail(step, why);
-    };
     for (const auto& folder : games) {
         road::BundleFolder f{local->bundles()->assetsUrl() + "/" + folder, bundleRoot + "/" + folder,
                              std::to_string(kContentVersion)};
@@ -195,7 +213,7 @@ int main(int argc, char** argv) {
     }
 
     road::GameRun game{o.gameId, hallUrl, kStepTimeoutSeconds, o.frameRate, o.play};
-    if (auto failed = road::playGame(host, report, box, game)) return fail(failed->step, failed->why);
+    if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
     report.reached("game and back");
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).

@@ -51,8 +51,8 @@ bool LoopbackOperator::publishBundles(BundleServer::HeadFn head, int version, st
     return true;
 }
 
-LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room) {
-    centre_ = std::make_unique<LocalCentre>(room);
+LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room, LocalCentre::Fault fault) {
+    centre_ = std::make_unique<LocalCentre>(room, fault);
     const Bytes rooms = centre_->roomListReply();
     hall_->messages().setReplyFor(39, std::string(rooms.begin(), rooms.end()));
     return *centre_;

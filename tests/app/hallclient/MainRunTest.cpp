@@ -21,24 +21,20 @@ struct Run {
     std::string out;
 };
 
-// The client program next to this test program, started with its streams
-// merged; finish() reads it to the end.
-struct Started {
-    std::FILE* pipe = nullptr;
-};
-
-Started startClient(const std::string& args) {
+// Starts the client program next to this test program, merging its streams.
+std::FILE* startClient(const std::string& args) {
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    return Started{::popen((exe.string() + " " + args + " 2>&1").c_str(), "r")};
+    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
 }
 
-Run finish(Started s) {
+// Reads a started client to its end.
+Run finish(std::FILE* p) {
     Run r;
-    if (!s.pipe) return r;
+    if (!p) return r;
     std::array<char, 4096> buf{};
     size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), s.pipe)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(s.pipe);
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int status = ::pclose(p);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
@@ -73,7 +69,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "version check: ok (assets at http://127.0.0.1:", "/assets)", "hall Lua state: ok",
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
-                           "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)",
+                           "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
                            "resource update game_901: ok", "resource check game_901: ok",
                            "game list: ok (games 901; 901 enters game_901)", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -88,6 +84,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
         at = found;
     }
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
+    // The start-up's device events reached the hall.
+    EXPECT_EQ(r.out.find("hall events: ok (0 device"), std::string::npos) << r.out;
     // Each line of the progress log carries its time.
     EXPECT_NE(r.out.find("] sit-down: ok"), std::string::npos) << r.out;
     for (const char* way : {"sent", "received"}) {
@@ -110,9 +108,9 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         // Nothing listens on port 1: the version check is refused and its box
         // (retry or quit) ends the run instead of waiting for a player.
         {"--operator http://127.0.0.1:1", "", "version check",
-         "message box: Cannot reach the server. Try again?"},
+         "no go-ahead (message box: Cannot reach the server. Try again?)"},
         // The operator has no hall configuration to give.
-        {"", "operator/config103.lan", "local configuration", "message box: Cannot load the hall configuration."},
+        {"", "operator/config103.lan", "local configuration", "not loaded (message box: Cannot load the hall configuration.)"},
         // Without its agent configuration the start task would wait for ever.
         {"--step-timeout 1.5", "app/streaming/agent.txt", "agent configuration", "agent.txt not read in 1.5 s"},
         {"--step-timeout 3", "bundles/lobby/uiqv/uiqv/login_main_logic.lua", "login script",
@@ -124,7 +122,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<Started> runs;
+    std::vector<std::FILE*> runs;
     for (const auto& c : cases) {
         std::string args = "--duration 0.2 --log-level error " + c.args;
         if (!c.missing.empty()) {
@@ -145,11 +143,36 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
     }
 }
 
+TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
+    struct Case {
+        std::string fault;
+        std::string step;
+        std::string failure;
+    };
+    const Case cases[] = {
+        // Nothing listens at the room's centre: the connect is refused, the proxied retry has no proxy.
+        {"centre-refused", "centre server", "no server list (message box: Cannot connect to the centre server.)"},
+        {"login-refused", "play server login", "not logged in (message box: The room is under maintenance.)"},
+        {"sitdown-refused", "sit-down", "not seated (message box: No seat could be taken (0).)"},
+    };
+    // The runs mostly wait on their sockets: side by side.
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 5 --log-level error --operator-fault " + c.fault));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.fault << "\n" << r.out;
+        EXPECT_EQ(r.out.find("game messages: ok"), std::string::npos) << r.out;
+    }
+}
+
 TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--game"})
+                            "--play", "--game", "--operator-fault"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
