@@ -19,6 +19,7 @@
 #include "engine/core/Registry.h"
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
+#include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/core/SceneObject.h"
@@ -351,6 +352,7 @@ void registerHallPresentationBindings() {
     // Flyers and the trigger sequencer are placed by presentation templates.
     Utilities::BezierFly::registerType();
     Vantri_Sequencer::registerType();
+    registerScratchScrollBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();
         bindRecords();
