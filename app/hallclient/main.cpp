@@ -20,13 +20,16 @@
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
+#include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "GameRoad.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,6 +60,8 @@ struct Options {
     std::string contentDir = std::string(HALL_SOURCE_DIR) + "/content";
     std::string logLevel = "info";
     double stepTimeout = 10.0;  // longest wait of one step on the operator
+    double play = 3.0;          // seconds of game messages at the table
+    int gameId = 901;           // the demo game of content/
 };
 
 // A fresh folder under the system's temporary folder.
@@ -94,6 +99,10 @@ int main(int argc, char** argv) {
     app.add_option("--step-timeout", o.stepTimeout, "Seconds one step may wait for the operator before it fails")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    app.add_option("--play", o.play, "Seconds of game messages at the table before returning to the lobby")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--game", o.gameId, "Id of the game entered from the lobby")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     const double kStepTimeoutSeconds = o.stepTimeout;
 
@@ -125,6 +134,9 @@ int main(int argc, char** argv) {
                                    kContentVersion, &error))
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
+        // The room of the demo game; its servers speak the client's payload cipher.
+        local->openRoom({o.gameId, 1})
+            .useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         report.passed("local operator", local->describe());
     } else {
         report.passed("operator", o.operatorUrl);
@@ -177,6 +189,8 @@ int main(int argc, char** argv) {
     if (!road::frameUntil(host, [] { return Bs_LuaManager::getLuaSvr() != nullptr; }, kStepTimeoutSeconds, o.frameRate))
         return endRun("hall Lua state", "the state did not initialise");
     report.passed("hall Lua state");
+    engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
+    road::installLobbyScene();
     engine::SceneObject::create("lobby")->add<Lb_GameLogic>();
     auto lobbyStarted = [] {
         auto* svr = Bs_LuaManager::getLuaSvr();
@@ -186,6 +200,11 @@ int main(int argc, char** argv) {
         return endRun("lobby script", std::string(Lb_GameLogic::kMainFunction) + " did not run");
     report.passed("lobby script", Lb_GameLogic::kMainFunction);
     report.reached("to the lobby");
+
+    road::GameRun game{o.gameId, local ? local->hallUrl() : o.operatorUrl + "/hall?d=", kStepTimeoutSeconds,
+                       o.frameRate, o.play};
+    if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
+    report.reached("game and back");
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);

@@ -27,7 +27,10 @@ void registerViews() {
         .base<engine::Component>()
         .prop("pause", [](const CustomBehaviour& c) { return c.pause(); },
               [](CustomBehaviour& c, bool v) { c.setPause(v); })
-        .method("GetChild", [](CustomBehaviour& c, std::string path) { return c.GetChild(path); });
+        .method("GetChild", [](CustomBehaviour& c, std::string path) { return c.GetChild(path); })
+        .method("SetClickEvent", [](CustomBehaviour& c, std::string path, engine::lua::Callback<void()> cb) {
+            return c.SetClickEvent(path, std::move(cb));
+        });
     reg::Class<GamePauseBaseBehaviour>("GamePauseBaseBehaviour").base<CustomBehaviour>();
 }
 

@@ -30,19 +30,32 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
     game_.onAny([](const ReceivedFrame& f) { return PeerActions{FramedServer::frame(f.payload, f.encrypted)}; });
     chat_.on(0xE000, [](const ChatMessage&) { return PeerActions{}; });
     chat_.echo();
+    hall_.attach(http_, "/hall");
 }
 
-LoopbackOperator::~LoopbackOperator() = default;
+// The HTTP server stops first: its handlers reach the peers below it.
+LoopbackOperator::~LoopbackOperator() { http_.stop(); }
 
 bool LoopbackOperator::publishBundles(BundleServer::HeadFn head, int version, std::string* error) {
     if (!bundles_) bundles_ = std::make_unique<BundleServer>(std::move(head));
     return bundles_->publishAll((fs::path(root_) / "bundles").string(), version, error);
 }
 
+LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room) {
+    centre_ = std::make_unique<LocalCentre>(room);
+    const Bytes rooms = centre_->roomListReply();
+    hall_.setReplyFor(39, std::string(rooms.begin(), rooms.end()));
+    return *centre_;
+}
+
 std::string LoopbackOperator::describe() const {
     return "{\"http\":" + std::to_string(http_.port()) + ",\"game\":" + std::to_string(game_.port()) +
            ",\"chat\":" + std::to_string(chat_.port()) + ",\"websocket\":" + std::to_string(ws_.port()) +
-           (bundles_ ? ",\"bundles\":" + std::to_string(bundles_->http().port()) : std::string()) + "}";
+           (bundles_ ? ",\"bundles\":" + std::to_string(bundles_->http().port()) : std::string()) +
+           (centre_ ? ",\"centre\":" + std::to_string(centre_->centre().port()) +
+                          ",\"play\":" + std::to_string(centre_->play().port())
+                    : std::string()) +
+           "}";
 }
 
 }  // namespace testsupport

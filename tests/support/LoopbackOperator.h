@@ -12,7 +12,9 @@
 #include "support/BundleServer.h"
 #include "support/ChatServer.h"
 #include "support/FramedServer.h"
+#include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
+#include "support/LocalCentre.h"
 #include "support/WebSocketServer.h"
 
 namespace testsupport {
@@ -33,6 +35,14 @@ public:
     bool publishBundles(BundleServer::HeadFn head, int version, std::string* error = nullptr);
     BundleServer* bundles() { return bundles_.get(); }
 
+    // The hall's message endpoint at "/hall"; clients address it as hallUrl().
+    HallMessagePeer& hall() { return hall_; }
+    std::string hallUrl() const { return http_.url("/hall?d="); }
+    // Opens the session servers of one room and lists it in the hall's room
+    // list (message 39). Null until then.
+    LocalCentre& openRoom(LocalCentre::Room room);
+    LocalCentre* centre() { return centre_.get(); }
+
     // One JSON object naming every port.
     std::string describe() const;
 
@@ -43,6 +53,8 @@ private:
     ChatServer chat_;
     WebSocketServer ws_;
     std::unique_ptr<BundleServer> bundles_;
+    HallMessagePeer hall_;
+    std::unique_ptr<LocalCentre> centre_;
 };
 
 // Reads a file below root for a request path; none when the path leaves the

@@ -19,7 +19,9 @@ engine::Task Bs_ReadOnlyConf::asyncLoad() {
     auto request = engine::net::WebRequest::get(uri);
     request->send();
     engine::net::WebRequest* req = request.get();
-    co_await engine::until([req] { return req->isDone(); });
+    // Named: temporaries inside a co_await expression are not safe with every compiler.
+    auto done = engine::until([req] { return req->isDone(); });
+    co_await done;
     if (request->errorKind() == engine::net::ErrorKind::Connection) {
         LogManager::getInst()->LogError("open " + path + " error!");
         co_return;

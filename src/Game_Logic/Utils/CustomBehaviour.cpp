@@ -1,5 +1,6 @@
 #include "CustomBehaviour.h"
 
+#include "Game_Logic/Utils/ButtonListener.h"
 #include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -8,6 +9,15 @@
 engine::SceneObject* CustomBehaviour::GetChild(std::string_view path) const {
     engine::Transform* t = path.empty() ? transform() : transform()->find(path);
     return t ? t->sceneObject() : nullptr;
+}
+
+engine::SceneObject* CustomBehaviour::SetClickEvent(std::string_view path, std::function<void()> onClick) const {
+    engine::SceneObject* child = GetChild(path);
+    if (!child) return nullptr;
+    Utilities::ButtonListener::Get(child)->onClick = [onClick = std::move(onClick)](engine::SceneObject*) {
+        if (onClick) onClick();
+    };
+    return child;
 }
 
 engine::RectTransform* CustomBehaviour::rectTransform() {

@@ -2,6 +2,7 @@
 // The base scene component of many views: a cached rectangle transform, child
 // lookup by path, and its own pause switch that the game-wide pause can set
 // (the base form only stores the flag; views override the setter).
+#include <functional>
 #include <string_view>
 
 #include "PexaBase5/GamePauseHelper/IOwnPause.h"
@@ -20,6 +21,10 @@ public:
 
     // The child object at that path below this one ("" is this object); none when missing.
     engine::SceneObject* GetChild(std::string_view path) const;
+    // Wires a click on that child to `onClick` (the clicked object is not
+    // passed), replacing the child's earlier click callback; the child, or none
+    // (and nothing wired) when it is missing.
+    engine::SceneObject* SetClickEvent(std::string_view path, std::function<void()> onClick) const;
     // This object's rectangle transform (none when it has a plain transform).
     engine::RectTransform* rectTransform();
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "support/TempDir.h"
 
@@ -32,16 +33,36 @@ Run runClient(const std::string& args) {
     return r;
 }
 
+// The count and bytes of one summary line ("sent           12 messages, 345 bytes").
+std::pair<long, long> traffic(const std::string& out, const std::string& label) {
+    const size_t at = out.find("  " + label + " ");
+    if (at == std::string::npos) return {-1, -1};
+    long messages = -1, bytes = -1;
+    std::sscanf(out.c_str() + at + label.size() + 2, " %ld messages, %ld bytes", &messages, &bytes);
+    return {messages, bytes};
+}
+
 TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
-    auto r = runClient("--duration 0.5 --frame-rate 30 --log-level warning");
+    auto r = runClient("--duration 0.5 --play 0.5 --frame-rate 30 --log-level warning");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    for (const char* part : {"data folder: ok", "local operator: ok", "\"bundles\":", "engine: ok",
+    for (const char* part : {"data folder: ok", "local operator: ok", "\"bundles\":", "\"centre\":", "engine: ok",
                              "resource update lobby: ok (http://127.0.0.1:", "/assets/lobby)",
-                             "resource check lobby: ok", "hall Lua state: ok",
-                             "lobby script: ok (lobby_main_logic.main)", "frames: ok", "exit: ok",
-                             "summary:", "steps passed", "sent ", "received ", "frames ", "to the lobby   ", "wall time",
-                             "peak memory", "result         ok"})
+                             "resource check lobby: ok", "resource update game_901: ok", "resource check game_901: ok",
+                             "hall Lua state: ok", "lobby script: ok (lobby_main_logic.main)",
+                             "game list: ok (games 901; 901 enters game_901)", "room list: ok (1 room(s), room type 1)",
+                             "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
+                             "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
+                             "return to lobby: ok", "frames: ok", "exit: ok", "summary:", "steps passed", "frames ",
+                             "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    // Each line of the progress log carries its time.
+    EXPECT_NE(r.out.find("] sit-down: ok"), std::string::npos) << r.out;
+    for (const char* way : {"sent", "received"}) {
+        auto [messages, bytes] = traffic(r.out, way);
+        // Hall messages, downloads and the table's pings: far more than the lobby alone.
+        EXPECT_GT(messages, 10) << way << "\n" << r.out;
+        EXPECT_GT(bytes, 500) << way << "\n" << r.out;
+    }
 }
 
 TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
@@ -55,6 +76,8 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         // Nothing listens on port 1: the download is refused, the run does not hang.
         {"--operator http://127.0.0.1:1", "resource update lobby",
          "the pack of http://127.0.0.1:1/assets/lobby could not be downloaded"},
+        // The operator lists a room for it, the lobby's game list does not.
+        {"--game 902 --step-timeout 3", "game list", "game 902 is not in the game list (901)"},
     };
     for (const auto& c : cases) {
         auto r = runClient("--duration 0.2 " + c.args);
@@ -78,7 +101,8 @@ TEST(MainRunTest, ALobbyBundleWithoutItsScriptFailsTheLobbyStep) {
 TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
-    for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout"})
+    for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
+                            "--play", "--game"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

@@ -1,0 +1,210 @@
+#include "GameRoad.h"
+
+#include <chrono>
+#include <exception>
+#include <functional>
+
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/Bs_PyLogic.h"
+#include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
+#include "Game_Logic/Lobby/Lb_GameLogic.h"
+#include "Game_Logic/Login/Lb_LoginUi.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/ServerConnector.h"
+#include "Road.h"
+#include "RunReport.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/lua/LuaHost.h"
+
+namespace road {
+
+namespace {
+
+using engine::lua::LuaHost;
+
+std::string seconds(double s) { return std::to_string(static_cast<int>(s)) + " s"; }
+
+// The game's own state while its runner lives.
+LuaHost* gameState() {
+    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
+    return runner ? runner->getLuaSvr() : nullptr;
+}
+
+Lua_GameLogic* session() {
+    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
+    return runner ? runner->gameLogic : nullptr;
+}
+
+bool truthy(LuaHost* state, std::string_view path) { return state && state->global(path).truthy(); }
+
+// Calls a script function; the text of its first result, or why it failed.
+std::optional<std::string> call(LuaHost* state, std::string_view fn, std::string* why, const engine::Value& arg = {}) {
+    if (!state) {
+        *why = "no Lua state for " + std::string(fn);
+        return std::nullopt;
+    }
+    try {
+        auto results = arg.isNil() ? state->tryCall(fn) : state->tryCall(fn, arg);
+        if (!results) {
+            *why = "the script has no " + std::string(fn);
+            return std::nullopt;
+        }
+        return results->empty() ? std::string() : results->front().toString();
+    } catch (const std::exception& e) {
+        *why = std::string(fn) + " failed: " + e.what();
+        return std::nullopt;
+    }
+}
+
+class Steps {
+public:
+    Steps(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, const GameRun& run)
+        : host_(host), report_(report), box_(box), run_(run), id_(std::to_string(run.gameId)) {}
+
+    std::optional<StepFailure> all() {
+        for (auto step : {&Steps::gameList, &Steps::roomList, &Steps::enterGame, &Steps::centre, &Steps::login,
+                          &Steps::sitDown, &Steps::messages, &Steps::backToLobby})
+            if (!(this->*step)()) return failure_;
+        return std::nullopt;
+    }
+
+private:
+    bool fail(std::string step, std::string why) {
+        failure_ = StepFailure{std::move(step), std::move(why)};
+        return false;
+    }
+    // Frames until `done`, a message box or the step's time-out; false unless done.
+    bool waitFor(const std::function<bool()>& done) {
+        return frameUntil(host_, [&] { return done() || box_.IsVisible(); }, run_.stepTimeout, run_.frameRate) &&
+               done();
+    }
+
+    bool gameList() {
+        // Without the login's start-up the hall has neither the operator's
+        // address nor its proxy switch: the address given, straight sockets.
+        if (!Bs_GlobalHttpLogic::IsReadyForSend()) {
+            Bs_GlobalHttpLogic::getInst()->setURL(run_.hallUrl);
+            Bs_PyLogic::Instance()->m_bUsePy = false;
+        }
+        std::string why;
+        auto ids = call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.listGames", &why);
+        if (!ids) return fail("game list", why);
+        auto entry = Bs_GlobalData::current()->gameInfo()->getById(run_.gameId);
+        if (!entry) return fail("game list", "game " + id_ + " is not in the game list (" + *ids + ")");
+        // The relay loads the entry scene the list names: the game's runner lives there.
+        engine::Scenes::registerBuilder(entry->sGameEntryScene,
+                                        [] { engine::SceneObject::create("runner")->add<Lua_LogicRunner>(); });
+        report_.passed("game list", "games " + *ids + "; " + id_ + " enters " + entry->sGameEntryScene);
+        return true;
+    }
+
+    bool roomList() {
+        std::string why;
+        LuaHost* hall = Bs_LuaManager::getLuaSvr();
+        if (!call(hall, "lobby_main_logic.pickRoom", &why, engine::Value(int64_t(run_.gameId))))
+            return fail("room list", why);
+        if (!waitFor([hall] { return !hall->global("lobby_main_logic.room").isNil(); }))
+            return fail("room list", "no room list for game " + id_ + " in " + seconds(run_.stepTimeout));
+        const engine::Value room = hall->global("lobby_main_logic.room");
+        if (!room.truthy()) return fail("room list", "the hall listed no room of game " + id_);
+        report_.passed("room list", hall->global("lobby_main_logic.rooms").toString() + " room(s), room type " +
+                                        room.toString());
+        return true;
+    }
+
+    bool enterGame() {
+        std::string why;
+        if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.enterGame", &why, engine::Value(int64_t(run_.gameId))))
+            return fail("enter game", why);
+        if (!waitFor([] { return truthy(gameState(), "demo_game.started"); }))
+            return fail("enter game", "main_" + id_ + " did not run in " + seconds(run_.stepTimeout));
+        const engine::Value centre = gameState()->global("demo_game.centre");
+        if (centre.isNil()) return fail("enter game", "the game has no room to connect to");
+        report_.passed("enter game", "main_" + id_ + ", centre " + centre.toString());
+        return true;
+    }
+
+    bool centre() {
+        auto listed = [] {
+            Lua_GameLogic* s = session();
+            ServerConnector* c = s ? s->GetConnector() : nullptr;
+            return c && !c->m_bCentServer && !c->GetServers().empty();
+        };
+        if (!waitFor(listed)) return fail("centre server", "no server list in " + seconds(run_.stepTimeout));
+        report_.passed("centre server", std::to_string(session()->GetConnector()->GetServers().size()) +
+                                            " play server(s)");
+        return true;
+    }
+
+    bool login() {
+        if (!waitFor([] { return session() && session()->authenOk; }))
+            return fail("play server login", "no login on the play server in " + seconds(run_.stepTimeout));
+        report_.passed("play server login");
+        return true;
+    }
+
+    bool sitDown() {
+        if (!waitFor([] { return session() && session()->GetGameStatus() == 2; }))
+            return fail("sit-down", "not seated in " + seconds(run_.stepTimeout));
+        report_.passed("sit-down", "table " + std::to_string(AppInfo::iSitTableNum));
+        return true;
+    }
+
+    bool messages() {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(run_.playSeconds));
+        // The table plays until its time is up or something goes wrong.
+        frameUntil(host_, [&] { return Clock::now() >= end || box_.IsVisible() || !session(); },
+                   run_.playSeconds + run_.stepTimeout, run_.frameRate);
+        LuaHost* game = gameState();
+        if (box_.IsVisible() || !game) return fail("game messages", "the table ended early");
+        const engine::Value sent = game->global("demo_game.sent"), received = game->global("demo_game.received");
+        if (!received.isInt() || received.asInt() < 1)
+            return fail("game messages", "no answer from the play server (" + sent.toString() + " sent)");
+        report_.passed("game messages", sent.toString() + " sent, " + received.toString() + " received");
+        return true;
+    }
+
+    bool backToLobby() {
+        std::string why;
+        if (!call(gameState(), "demo_game.leave", &why)) return fail("return to lobby", why);
+        auto inLobby = [] {
+            return engine::Scenes::activeName() == "lobby" && !gameState() &&
+                   truthy(Bs_LuaManager::g_pInst.get() ? Bs_LuaManager::getLuaSvr() : nullptr, "lobby_main_logic.started");
+        };
+        if (!waitFor(inLobby))
+            return fail("return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again in " +
+                                               seconds(run_.stepTimeout));
+        report_.passed("return to lobby");
+        return true;
+    }
+
+    engine::EngineHost& host_;
+    RunReport& report_;
+    HeadlessMsgBox& box_;
+    const GameRun& run_;
+    const std::string id_;
+    StepFailure failure_;
+};
+
+}  // namespace
+
+void installLobbyScene() {
+    engine::Scenes::registerBuilder("lobby", [] { engine::SceneObject::create("lobby")->add<Lb_GameLogic>(); });
+}
+
+std::optional<StepFailure> playGame(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box,
+                                    const GameRun& run) {
+    // The texts the session's message boxes show; the login loads them when it runs.
+    Lb_LoginUi::loadLanguageText();
+    return Steps(host, report, box, run).all();
+}
+
+}  // namespace road

@@ -1,0 +1,62 @@
+#include "Game_Logic/Utils/ButtonListener.h"
+
+#include <exception>
+
+#include "PexaBase5/LogManager.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+
+namespace reg = engine::reg;
+
+namespace Utilities {
+
+namespace {
+template <class F>
+void guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        LogManager::getInst()->LogError(std::string("ButtonListener.") + what + " exception: " + e.what());
+    }
+}
+}  // namespace
+
+ButtonListener* ButtonListener::Get(engine::SceneObject* go) {
+    if (!go) {
+        LogManager::getInst()->LogError("ButtonListener.Get: object is null");
+        return nullptr;
+    }
+    if (auto* l = go->get<ButtonListener>()) return l;
+    return go->add<ButtonListener>();
+}
+
+void ButtonListener::onPointerClick(engine::PointerEvent&) {
+    if (onClick) guarded("onClick", [&] { onClick(sceneObject()); });
+}
+
+void ButtonListener::OnJavaCallback(const std::string& text) {
+    if (javaCallback) guarded("javaCallback", [&] { javaCallback(text); });
+}
+
+void ButtonListener::registerType() {
+    reg::runOnce("Game_Logic.Utils.ButtonListener", [] {
+        using B = ButtonListener;
+        reg::Class<B>("ButtonListener")
+            .base<engine::Component>()
+            .field("onClick", &B::onClick)
+            .field("javaCallback", &B::javaCallback)
+            .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
+            .method("OnPointerClick", [](B& b, engine::PointerEvent* e) {
+                engine::PointerEvent none;
+                b.onPointerClick(e ? *e : none);
+            })
+            .method("OnPointerClick", [](B& b) {
+                engine::PointerEvent none;
+                b.onPointerClick(none);
+            })
+            .method("OnJavaCallback", &B::OnJavaCallback, reg::message);
+        engine::registerComponentType<B>("ButtonListener");
+    });
+}
+
+}  // namespace Utilities

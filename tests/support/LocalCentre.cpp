@@ -1,0 +1,116 @@
+#include "support/LocalCentre.h"
+
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+constexpr uint8_t kAuthen = 225, kSitDown = 226, kKeepAlive = 224;
+constexpr uint8_t kServerList = 240, kAuthenRes = 232, kSitDownRes = 233;
+constexpr size_t kRoomRecord = 96;
+
+void put32(Bytes& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) b.at(at + i) = uint8_t(v >> (8 * i));
+}
+
+void putText(Bytes& b, size_t at, const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) b.at(at + i) = uint8_t(s[i]);
+}
+
+// The body behind the inner head of a whole message.
+Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
+
+}  // namespace
+
+LocalCentre::LocalCentre(Room room) : room_(room) {
+    centre_ = std::make_unique<FramedServer>();
+    // The group channel listens on the play server's port + 1.
+    for (int tries = 0; tries < 20 && !group_; ++tries) {
+        play_ = std::make_unique<FramedServer>();
+        try {
+            group_ = std::make_unique<FramedServer>(uint16_t(play_->port() + 1));
+        } catch (const std::exception&) {
+            play_.reset();
+        }
+    }
+    if (!group_) throw std::runtime_error("no two adjacent free ports for the play server");
+
+    centre_->on(kAuthen, [this](const ReceivedFrame&) {
+        return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(play_->port())))};
+    });
+    play_->on(kAuthen, [this](const ReceivedFrame&) {
+        return PeerActions{play_->sealed(kAuthenRes, bodyOf(authenRes(0, 1001)))};
+    });
+    play_->on(kSitDown, [this](const ReceivedFrame&) {
+        return PeerActions{play_->sealed(kSitDownRes, bodyOf(sitDownRes(1, 0, 1)))};
+    });
+    play_->reply(kKeepAlive, {});
+    play_->on(kPing, [this](const ReceivedFrame& f) {
+        ++pongs_;
+        return PeerActions{play_->sealed(kPong, f.body())};
+    });
+}
+
+LocalCentre::~LocalCentre() = default;
+
+void LocalCentre::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->useCipher(cipher);
+}
+
+Bytes LocalCentre::roomListReply() const { return roomListReplyWithCentre(centre_->port()); }
+
+Bytes LocalCentre::roomListReplyWithCentre(uint16_t port) const {
+    Bytes out(8 + kRoomRecord, 0);
+    put32(out, 4, 1);  // result 0, one room
+    const size_t r = 8;
+    put32(out, r + 0, uint32_t(room_.gameId));
+    put32(out, r + 4, uint32_t(room_.roomTypeId));
+    put32(out, r + 8, 1);  // base points
+    out.at(r + 60) = 127;  // centre address 127.0.0.1, first number in the lowest byte
+    out.at(r + 63) = 1;
+    put32(out, r + 64, port);
+    put32(out, r + 68, 4);  // players per table
+    return out;
+}
+
+Bytes LocalCentre::serverList(uint16_t port) {
+    Bytes m(kInnerHeadSize + 4 + 8, 0);
+    m[0] = kFrameVersion;
+    m[1] = kServerList;
+    put32(m, 4, uint32_t(m.size() - kInnerHeadSize));
+    put32(m, 8, 1);
+    m[12] = 127;
+    m[15] = 1;
+    m[16] = uint8_t(port);
+    m[17] = uint8_t(port >> 8);
+    return m;
+}
+
+Bytes LocalCentre::authenRes(uint8_t result, int32_t userId) {
+    Bytes m(376, 0);
+    m[0] = kFrameVersion;
+    m[1] = kAuthenRes;
+    put32(m, 4, uint32_t(m.size() - kInnerHeadSize));
+    m[8] = result;
+    put32(m, 84, 1);  // table id
+    const size_t p = 96;  // the player record
+    put32(m, p + 0, uint32_t(userId));
+    putText(m, p + 4, "demo");
+    putText(m, p + 44, "demo-nick");
+    m[p + 100] = 0xff;  // not seated yet
+    return m;
+}
+
+Bytes LocalCentre::sitDownRes(uint8_t result, uint8_t seat, int32_t table) {
+    Bytes m(16, 0);
+    m[0] = kFrameVersion;
+    m[1] = kSitDownRes;
+    put32(m, 4, uint32_t(m.size() - kInnerHeadSize));
+    m[8] = result;
+    m[9] = seat;
+    put32(m, 12, uint32_t(table));
+    return m;
+}
+
+}  // namespace testsupport

@@ -1,0 +1,64 @@
+#pragma once
+// The operator's session servers of one room on loopback, as a game reaches
+// them: the room list the hall's HTTP endpoint answers (message 39), a centre
+// server that answers the centre login (225) with a list of one play server
+// (240), and that play server, with its group channel on the next port, which
+// logs the player in (232), seats him (233) and answers each game message with
+// one of its own. Every peer speaks the payload cipher once it is given one.
+//
+//   LocalCentre centre({901, 1});
+//   centre.useCipher(cipher);
+//   hall.setReplyFor(39, centre.roomListReply());
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "support/FramedServer.h"
+#include "support/Layouts.h"
+
+namespace testsupport {
+
+class LocalCentre {
+public:
+    struct Room {
+        int32_t gameId = 0;
+        int32_t roomTypeId = 0;
+    };
+    // Game messages the play server answers: a ping of this type gets the
+    // same body back as a pong.
+    static constexpr uint8_t kPing = 50;
+    static constexpr uint8_t kPong = 51;
+
+    explicit LocalCentre(Room room);
+    ~LocalCentre();
+
+    void useCipher(std::shared_ptr<const PayloadCipher> cipher);
+
+    // Answer of message 39: result 0, then the one room with this centre.
+    Bytes roomListReply() const;
+    // A reply that names the room with a centre port nothing listens on.
+    Bytes roomListReplyWithCentre(uint16_t port) const;
+
+    const Room& room() const { return room_; }
+    FramedServer& centre() { return *centre_; }
+    FramedServer& play() { return *play_; }
+    FramedServer& group() { return *group_; }
+    // Pings answered by the play server.
+    size_t pongs() const { return pongs_; }
+
+    // Layouts of the records the servers send, written from the wire form.
+    // 240: [head][count LE32] then per server [IPv4, first number first][port LE16][2 zero].
+    static Bytes serverList(uint16_t port);
+    // 232 with result `result` (0 accepted); table id at 84, the player record at 96.
+    static Bytes authenRes(uint8_t result, int32_t userId);
+    // 233: result at 8 (1 seated), seat at 9, table number at 12.
+    static Bytes sitDownRes(uint8_t result, uint8_t seat, int32_t table);
+
+private:
+    Room room_;
+    std::unique_ptr<FramedServer> centre_, play_, group_;
+    std::atomic<size_t> pongs_{0};
+};
+
+}  // namespace testsupport
