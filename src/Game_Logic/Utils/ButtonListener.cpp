@@ -1,7 +1,6 @@
 #include "Game_Logic/Utils/ButtonListener.h"
 
-#include <exception>
-
+#include "Game_Logic/Utils/CallbackGuard.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -9,17 +8,6 @@
 namespace reg = engine::reg;
 
 namespace Utilities {
-
-namespace {
-template <class F>
-void guarded(const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        LogManager::getInst()->LogError(std::string("ButtonListener.") + what + " exception: " + e.what());
-    }
-}
-}  // namespace
 
 ButtonListener* ButtonListener::Get(engine::SceneObject* go) {
     if (!go) {
@@ -31,11 +19,11 @@ ButtonListener* ButtonListener::Get(engine::SceneObject* go) {
 }
 
 void ButtonListener::onPointerClick(engine::PointerEvent&) {
-    if (onClick) guarded("onClick", [&] { onClick(sceneObject()); });
+    if (onClick) callLogged("ButtonListener.onClick", [&] { onClick(sceneObject()); });
 }
 
 void ButtonListener::OnJavaCallback(const std::string& text) {
-    if (javaCallback) guarded("javaCallback", [&] { javaCallback(text); });
+    if (javaCallback) callLogged("ButtonListener.javaCallback", [&] { javaCallback(text); });
 }
 
 void ButtonListener::registerType() {

@@ -1,0 +1,86 @@
+#include "Game_Logic/Utils/MyButton.h"
+
+#include "Game_Logic/Utils/CallbackGuard.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace reg = engine::reg;
+
+namespace {
+constexpr const char* kCall = "OnLongPressCall";
+}
+
+void MyButton::onCreate() { _longPressTime = 2; }
+
+void MyButton::onPointerDown(engine::PointerEvent& e) {
+    engine::Button::onPointerDown(e);
+    if (!isInteractable()) return;
+    m_bPressed = true;
+    m_bCanValue = true;
+    if (onLongPress) {
+        cancelInvoke(kCall);
+        invoke(kCall, _longPressTime);
+    }
+    if (onDown) Utilities::callLogged("MyButton.onDown", [&] { onDown(sceneObject()); });
+    countDownTime = _longPressTime;
+}
+
+void MyButton::OnLongPressCall() {
+    if (!m_bPressed) return;
+    m_bPressed = false;
+    if (onLongPress) Utilities::callLogged("MyButton.onLongPress", [&] { onLongPress(sceneObject(), true); });
+}
+
+void MyButton::onUpdate() {
+    if (!m_bPressed) return;
+    const float dt = engine::Time::deltaTime();
+    countDownTime -= dt;
+    if (countDownTime <= 0 && m_bCanValue) {
+        m_bCanValue = false;
+        oneTime = _doOneTime;
+    }
+    if (oneTime > 0 && countDownTime <= 0 && !m_bCanValue) {
+        oneTime -= dt;
+        if (oneTime <= 0 && doOnLongPress) {
+            Utilities::callLogged("MyButton.doOnLongPress", [&] { doOnLongPress(sceneObject(), true); });
+            oneTime = _doOneTime;
+        }
+    }
+}
+
+void MyButton::onPointerUp(engine::PointerEvent& e) {
+    engine::Button::onPointerUp(e);
+    if (m_bPressed) {
+        m_bPressed = false;
+        cancelInvoke(kCall);
+        if (onLongPress) Utilities::callLogged("MyButton.onLongPress", [&] { onLongPress(sceneObject(), false); });
+        if (doOnLongPress && m_bCanValue)
+            Utilities::callLogged("MyButton.doOnLongPress", [&] { doOnLongPress(sceneObject(), true); });
+    }
+    if (onUp) Utilities::callLogged("MyButton.onUp", [&] { onUp(sceneObject()); });
+}
+
+void MyButton::registerType() {
+    reg::runOnce("Game_Logic.Utils.MyButton", [] {
+        using B = MyButton;
+        reg::Class<B>("MyButton")
+            .base<engine::Button>()
+            .prop("longPressTime", &B::longPressTime, &B::setLongPressTime, reg::serialized)
+            .prop("doOneTime", &B::doOneTime, &B::setDoOneTime, reg::serialized)
+            .writeOnly("onLongPress", [](B& b, LongPressDelegate f) { b.onLongPress = std::move(f); })
+            .writeOnly("doOnLongPress", [](B& b, LongPressDelegate f) { b.doOnLongPress = std::move(f); })
+            .writeOnly("onDown", [](B& b, VoidDelegate f) { b.onDown = std::move(f); })
+            .writeOnly("onUp", [](B& b, VoidDelegate f) { b.onUp = std::move(f); })
+            .method("OnPointerDown", [](B& b, engine::PointerEvent* e) {
+                engine::PointerEvent none;
+                b.onPointerDown(e ? *e : none);
+            })
+            .method("OnPointerUp", [](B& b, engine::PointerEvent* e) {
+                engine::PointerEvent none;
+                b.onPointerUp(e ? *e : none);
+            })
+            .method(kCall, &B::OnLongPressCall, reg::message);
+        engine::registerComponentType<B>("MyButton");
+    });
+}

@@ -1,0 +1,193 @@
+#include "Game_Logic/Utils/UIButton.h"
+
+#include <memory>
+
+#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/EventTriggerListener.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace reg = engine::reg;
+
+namespace {
+constexpr const char* kTimer = "OnLongPressTimer";
+const engine::Color kDisabledShadow{0.27f, 0.27f, 0.27f, 1.0f};
+}  // namespace
+
+UIButton* UIButton::Get(engine::SceneObject* go) {
+    if (!go) return nullptr;
+    UIButton* b = go->get<UIButton>();
+    if (!b) b = go->add<UIButton>();
+    if (b && !b->m_init) b->startStep();
+    return b;
+}
+
+void UIButton::onCreate() { _longPressTime = 2; }
+
+void UIButton::onStart() {
+    if (!m_init) startStep();
+}
+
+void UIButton::startStep() {
+    m_init = true;
+    if (!m_image) m_image = sceneObject()->get<engine::Image>();
+}
+
+void UIButton::SetText(const std::string& text) {
+    m_txt = text;
+    refreshCaption();
+}
+
+void UIButton::SetFontSize(int size) {
+    if (m_text) m_text->setFontSize(size);
+}
+
+void UIButton::refreshCaption() {
+    engine::Label* text = m_text.get();
+    if (!text) return;
+    if (m_txt.empty()) m_txt = text->text();
+    if (!m_shadowTaken) {
+        m_shadowTaken = true;
+        m_shadow = text->sceneObject()->get<engine::ShadowEffect>();
+        if (m_shadow) m_effectColor = m_shadow->effectColor;
+    }
+    if (m_gray) {
+        text->setText("<color=#999999>" + m_txt + "</color>");
+        if (m_shadow) m_shadow->effectColor = kDisabledShadow;
+    } else {
+        text->setText(m_txt);
+        if (m_shadow) m_shadow->effectColor = m_effectColor;
+    }
+}
+
+void UIButton::setDisabled(bool bDisable) {
+    if (bDisable) m_bPressed = false;
+    m_gray = bDisable;
+    SetShader(bDisable ? eBtnEffectTpye::Gray : eBtnEffectTpye::None);
+    refreshCaption();
+}
+
+void UIButton::SetShader(eBtnEffectTpye type) {
+    engine::Image* image = m_image.get();
+    if (!image || !image->material()) return;
+    if (m_gray && type != eBtnEffectTpye::Gray) return;
+    if (image->material()->shaderName() == kDefaultShader)
+        image->setMaterial(std::make_shared<engine::Material>(kButtonShader));
+    image->material()->setInt(engine::propertyId("_type"), static_cast<int>(type));
+}
+
+void UIButton::call(const VoidDelegate& cb, const char* what) {
+    if (!cb) return;
+    Utilities::callLogged(std::string("UIButton.") + what, [&] { cb(sceneObject()); });
+}
+
+void UIButton::callLongPress(bool reached) {
+    if (!onLongPress) return;
+    Utilities::callLogged("UIButton.onLongPress", [&] { onLongPress(sceneObject(), reached); });
+}
+
+void UIButton::onPointerDown(engine::PointerEvent&) {
+    if (m_gray) return;
+    m_bPressed = true;
+    if (onLongPress) {
+        cancelInvoke(kTimer);
+        invoke(kTimer, _longPressTime);
+    }
+    SetShader(eBtnEffectTpye::Dark);
+    call(onDown, "onDown");
+}
+
+void UIButton::OnLongPressTimer() {
+    if (m_gray || !m_bPressed) return;
+    m_bPressed = false;
+    callLongPress(true);
+}
+
+void UIButton::onPointerUp(engine::PointerEvent&) {
+    if (m_gray) return;
+    if (m_bPressed) {
+        m_bPressed = false;
+        cancelInvoke(kTimer);
+        callLongPress(false);
+    }
+    SetShader(eBtnEffectTpye::None);
+    call(onUp, "onUp");
+}
+
+void UIButton::onPointerClick(engine::PointerEvent&) {
+    if (m_gray) return;
+    call(onClick, "onClick");
+    call(Utilities::EventTriggerListener::onAllClick, "onAllClick");
+}
+
+void UIButton::onPointerEnter(engine::PointerEvent&) {
+    if (m_gray) return;
+    SetShader(eBtnEffectTpye::Light);
+    call(onEnter, "onEnter");
+}
+
+void UIButton::onPointerExit(engine::PointerEvent&) {
+    if (m_gray) return;
+    SetShader(eBtnEffectTpye::None);
+    call(onExit, "onExit");
+}
+
+void UIButton::onSelect(engine::PointerEvent&) {
+    if (!m_gray) call(onSelectCb, "onSelect");
+}
+
+void UIButton::onUpdateSelected(engine::PointerEvent&) {
+    if (!m_gray) call(onUtSelect, "onUtSelect");
+}
+
+namespace {
+// Script calls may come without the engine's event.
+template <void (UIButton::*Handler)(engine::PointerEvent&)>
+void fromScript(UIButton& b, engine::PointerEvent* e) {
+    engine::PointerEvent none;
+    (b.*Handler)(e ? *e : none);
+}
+}  // namespace
+
+void UIButton::registerType() {
+    reg::runOnce("Game_Logic.Utils.UIButton", [] {
+        using B = UIButton;
+        using T = eBtnEffectTpye;
+        reg::Enum<T>("UIButton.eBtnEffectTpye")
+            .value("None", T::None)
+            .value("Light", T::Light)
+            .value("Dark", T::Dark)
+            .value("Gray", T::Gray);
+        reg::Class<B>("UIButton")
+            .base<engine::Component>()
+            .field("m_image", &B::m_image, reg::serialized)
+            .field("m_text", &B::m_text, reg::serialized)
+            .prop("longPressTime", &B::longPressTime, &B::setLongPressTime)
+            .field("onClick", &B::onClick)
+            .field("onDown", &B::onDown)
+            .field("onEnter", &B::onEnter)
+            .field("onExit", &B::onExit)
+            .field("onUp", &B::onUp)
+            .field("onSelect", &B::onSelectCb)
+            .field("onUtSelect", &B::onUtSelect)
+            .field("onLongPress", &B::onLongPress)
+            .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
+            .method("SetText", &B::SetText)
+            .method("SetFontSize", &B::SetFontSize)
+            .method("setDisabled", &B::setDisabled)
+            .method("SetShader", &B::SetShader)
+            .method("OnPointerClick", &fromScript<&B::onPointerClick>)
+            .method("OnPointerDown", &fromScript<&B::onPointerDown>)
+            .method("OnPointerUp", &fromScript<&B::onPointerUp>)
+            .method("OnPointerEnter", &fromScript<&B::onPointerEnter>)
+            .method("OnPointerExit", &fromScript<&B::onPointerExit>)
+            .method("OnSelect", &fromScript<&B::onSelect>)
+            .method("OnUtSelected", &fromScript<&B::onUpdateSelected>)
+            .method(kTimer, &B::OnLongPressTimer, reg::message);
+        engine::registerComponentType<B>("UIButton");
+    });
+}
