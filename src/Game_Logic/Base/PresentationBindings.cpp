@@ -18,6 +18,7 @@
 #include "engine/audio/Bindings.h"
 #include "engine/core/Registry.h"
 #include "Game_Logic/Utils/Bezier.h"
+#include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
@@ -353,6 +354,7 @@ void registerHallPresentationBindings() {
     // Flyers and the trigger sequencer are placed by presentation templates.
     Utilities::BezierFly::registerType();
     Vantri_Sequencer::registerType();
+    registerPlayerBindings();
     registerButtonBindings();
     registerScratchScrollBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
