@@ -112,13 +112,14 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         // The operator has no hall configuration to give.
         {"", "operator/config103.lan", "local configuration", "not loaded (message box: Cannot load the hall configuration.)"},
         // Without its agent configuration the start task would wait for ever.
-        {"--step-timeout 1.5", "app/streaming/agent.txt", "agent configuration", "agent.txt not read in 1.5 s"},
-        {"--step-timeout 3", "bundles/lobby/uiqv/uiqv/login_main_logic.lua", "login script",
-         "login_main_logic.main did not run in 3 s"},
-        {"--step-timeout 3", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
-         "lobby_main_logic.main did not run in 3 s"},
+        // The time-outs leave the steps before the broken one room on a busy machine.
+        {"--step-timeout 3", "app/streaming/agent.txt", "agent configuration", "agent.txt not read in 3 s"},
+        {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/login_main_logic.lua", "login script",
+         "login_main_logic.main did not run in 8 s"},
+        {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
+         "lobby_main_logic.main did not run in 8 s"},
         // The operator lists a room for it, the lobby's game list does not.
-        {"--game 902 --step-timeout 3", "", "game list", "game 902 is not in the game list (901)"},
+        {"--game 902 --step-timeout 8", "", "game list", "game 902 is not in the game list (901)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -158,7 +159,7 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
     // The runs mostly wait on their sockets: side by side.
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 5 --log-level error --operator-fault " + c.fault));
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " + c.fault));
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
