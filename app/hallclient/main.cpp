@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Login/Bindings.h"
@@ -193,26 +194,9 @@ int main(int argc, char** argv) {
                                   hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
     }
 
-    // The games' bundles, which the lobby's road does not bring: update and
-    // check every other folder the local operator serves.
-    std::vector<std::string> games;
-    if (local)
-        for (const auto& entry : fs::directory_iterator(fs::path(o.contentDir) / "bundles", ec))
-            if (entry.is_directory() && entry.path().filename() != "lobby") games.push_back(entry.path().filename().string());
-    std::sort(games.begin(), games.end());
-    const std::string bundleRoot = AssetLoader::_assetBundlePath;
-    for (const auto& folder : games) {
-        road::BundleFolder f{local->bundles()->assetsUrl() + "/" + folder, bundleRoot + "/" + folder,
-                             std::to_string(kContentVersion)};
-        if (auto why = road::updateFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
-            return endRun("resource update " + folder, why);
-        report.passed("resource update " + folder, f.rtBaseUrl);
-        if (auto why = road::checkFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
-            return endRun("resource check " + folder, why);
-        report.passed("resource check " + folder);
-    }
-
-    road::GameRun game{o.gameId, hallUrl, kStepTimeoutSeconds, o.frameRate, o.play};
+    // A game's bundles come when the lobby enters it, from the address the version check gave.
+    road::GameRun game{o.gameId,     hallUrl,  Bs_GlobalData::current()->sAssetsUrl, AssetLoader::_assetBundlePath,
+                       std::to_string(kContentVersion), kStepTimeoutSeconds, o.frameRate, o.play};
     if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
     report.reached("game and back");
 

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -70,8 +72,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "resource update game_901: ok", "resource check game_901: ok",
-                           "game list: ok (games 901; 901 enters game_901)", "room list: ok (1 room(s), room type 1)",
+                           "game list: ok (games 901; 901 enters game_901)", "resource update game_901: ok",
+                           "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
                            "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
                            "return to lobby: ok", "frames: ok", "exit: ok", "summary:", "steps passed", "sent ",
@@ -166,6 +168,41 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.fault << "\n" << r.out;
         EXPECT_EQ(r.out.find("game messages: ok"), std::string::npos) << r.out;
+    }
+}
+
+TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path& bundles)> breakIt;
+        std::string passed;  // the last step before
+        std::string failure;
+    };
+    const fs::path gameList = "lobby/internal/config/game_list_release/game_list_release.txt";
+    const Case cases[] = {
+        {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
+         "room list: ok", "enter game: FAILED: main_901 did not run in 8 s"},
+        // A game folder that climbs out of the bundle root is never downloaded into.
+        {"game folder outside",
+         [&](const fs::path& b) {
+             std::ofstream(b / gameList) << "ver:1\n#\t901\t../outside\t1\t0\t0\t0\tgame_901\t1\t1\t0\t1\t0\n";
+         },
+         "game list: ok", "resource update: FAILED: game 901 names the folder \"../outside\""},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        contents.push_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+        const fs::path root = contents.back()->path();
+        fs::copy(std::string(HALL_SOURCE_DIR) + "/content", root, fs::copy_options::recursive);
+        c.breakIt(root / "bundles");
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --content " + root.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
+        EXPECT_NE(r.out.find(cases[i].passed), std::string::npos) << cases[i].name << "\n" << r.out;
+        EXPECT_NE(r.out.find(cases[i].failure), std::string::npos) << cases[i].name << "\n" << r.out;
     }
 }
 
