@@ -222,6 +222,7 @@ struct QualityState {
     int level = 3;
     int vSync = 1;
     int aa = 0;
+    bool linear = false;
 };
 QualityState& quality() {
     static QualityState q;
@@ -250,6 +251,8 @@ int Quality::vSyncCount() { return quality().vSync; }
 void Quality::setVSyncCount(int n) { quality().vSync = std::clamp(n, 0, 4); }
 int Quality::antiAliasing() { return quality().aa; }
 void Quality::setAntiAliasing(int samples) { quality().aa = samples == 2 || samples == 4 || samples == 8 ? samples : 0; }
+bool Quality::linearColorSpace() { return quality().linear; }
+void Quality::setLinearColorSpace(bool linear) { quality().linear = linear; }
 void Quality::reset() { quality() = QualityState(); }
 
 }  // namespace engine

@@ -139,6 +139,9 @@ int vSyncCount();
 void setVSyncCount(int n);
 int antiAliasing();
 void setAntiAliasing(int samples);
+// The project renders in linear colour space (default: gamma).
+bool linearColorSpace();
+void setLinearColorSpace(bool linear);
 void reset();
 }  // namespace Quality
 

@@ -108,6 +108,12 @@ void CommandList::drawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, 
     commands_.push_back(std::move(c));
 }
 
+void CommandList::drawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                           int submesh, int pass, const PropertyBlock& properties) {
+    drawMesh(std::move(mesh), matrix, std::move(material), submesh, pass);
+    commands_.back().properties = properties;
+}
+
 void CommandList::drawRenderer(Renderer* renderer, std::shared_ptr<Material> material, int submesh, int pass) {
     RenderCommand c(RenderCommandKind::DrawRenderer);
     c.renderer = renderer;

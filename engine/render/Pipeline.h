@@ -55,6 +55,7 @@ struct RenderCommand {
     std::shared_ptr<RenderTarget> source;  // blit source
     std::shared_ptr<Material> material;
     std::shared_ptr<Mesh> mesh;
+    PropertyBlock properties;  // draw mesh: overrides of the material's values
     Renderer* renderer = nullptr;  // valid while the frame's record is read
     Rect viewport;
     Matrix4x4 view, projection, matrix;
@@ -82,6 +83,9 @@ public:
     void setViewProjectionMatrices(const Matrix4x4& view, const Matrix4x4& projection);
     void drawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
                   int submesh = 0, int pass = -1);
+    // The same with per-draw overrides (a copy of `properties` is recorded).
+    void drawMesh(std::shared_ptr<Mesh> mesh, const Matrix4x4& matrix, std::shared_ptr<Material> material,
+                  int submesh, int pass, const PropertyBlock& properties);
     void drawRenderer(Renderer* renderer, std::shared_ptr<Material> material, int submesh = 0, int pass = -1);
     // Null source = the current target; null destination = the camera's target.
     void blit(std::shared_ptr<RenderTarget> source, std::shared_ptr<RenderTarget> dest,
