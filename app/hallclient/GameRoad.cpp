@@ -79,10 +79,12 @@ private:
         failure_ = StepFailure{std::move(step), std::move(why)};
         return false;
     }
-    // Frames until `done`, a message box or the step's time-out; false unless done.
-    bool waitFor(const std::function<bool()>& done) {
-        return frameUntil(host_, [&] { return done() || box_.IsVisible(); }, run_.stepTimeout, run_.frameRate) &&
-               done();
+    // Frames until `done`, a message box or the step's time-out; unless done,
+    // the step fails with `what` (and the time waited, when no box ended it).
+    bool waitFor(const std::function<bool()>& done, const std::string& step, const std::string& what) {
+        if (frameUntil(host_, [&] { return done() || box_.IsVisible(); }, run_.stepTimeout, run_.frameRate) && done())
+            return true;
+        return fail(step, box_.IsVisible() ? what : what + " in " + seconds(run_.stepTimeout));
     }
 
     bool gameList() {
@@ -109,8 +111,9 @@ private:
         LuaHost* hall = Bs_LuaManager::getLuaSvr();
         if (!call(hall, "lobby_main_logic.pickRoom", &why, engine::Value(int64_t(run_.gameId))))
             return fail("room list", why);
-        if (!waitFor([hall] { return !hall->global("lobby_main_logic.room").isNil(); }))
-            return fail("room list", "no room list for game " + id_ + " in " + seconds(run_.stepTimeout));
+        if (!waitFor([hall] { return !hall->global("lobby_main_logic.room").isNil(); }, "room list",
+                     "no room list for game " + id_))
+            return false;
         const engine::Value room = hall->global("lobby_main_logic.room");
         if (!room.truthy()) return fail("room list", "the hall listed no room of game " + id_);
         report_.passed("room list", hall->global("lobby_main_logic.rooms").toString() + " room(s), room type " +
@@ -122,8 +125,8 @@ private:
         std::string why;
         if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.enterGame", &why, engine::Value(int64_t(run_.gameId))))
             return fail("enter game", why);
-        if (!waitFor([] { return truthy(gameState(), "demo_game.started"); }))
-            return fail("enter game", "main_" + id_ + " did not run in " + seconds(run_.stepTimeout));
+        if (!waitFor([] { return truthy(gameState(), "demo_game.started"); }, "enter game", "main_" + id_ + " did not run"))
+            return false;
         const engine::Value centre = gameState()->global("demo_game.centre");
         if (centre.isNil()) return fail("enter game", "the game has no room to connect to");
         report_.passed("enter game", "main_" + id_ + ", centre " + centre.toString());
@@ -136,22 +139,22 @@ private:
             ServerConnector* c = s ? s->GetConnector() : nullptr;
             return c && !c->m_bCentServer && !c->GetServers().empty();
         };
-        if (!waitFor(listed)) return fail("centre server", "no server list in " + seconds(run_.stepTimeout));
+        if (!waitFor(listed, "centre server", "no server list")) return false;
         report_.passed("centre server", std::to_string(session()->GetConnector()->GetServers().size()) +
                                             " play server(s)");
         return true;
     }
 
     bool login() {
-        if (!waitFor([] { return session() && session()->authenOk; }))
-            return fail("play server login", "no login on the play server in " + seconds(run_.stepTimeout));
+        if (!waitFor([] { return session() && session()->authenOk; }, "play server login", "not logged in"))
+            return false;
         report_.passed("play server login");
         return true;
     }
 
     bool sitDown() {
-        if (!waitFor([] { return session() && session()->GetGameStatus() == 2; }))
-            return fail("sit-down", "not seated in " + seconds(run_.stepTimeout));
+        if (!waitFor([] { return session() && session()->GetGameStatus() == 2; }, "sit-down", "not seated"))
+            return false;
         report_.passed("sit-down", "table " + std::to_string(AppInfo::iSitTableNum));
         return true;
     }
@@ -179,9 +182,8 @@ private:
             return engine::Scenes::activeName() == "lobby" && !gameState() &&
                    truthy(Bs_LuaManager::g_pInst.get() ? Bs_LuaManager::getLuaSvr() : nullptr, "lobby_main_logic.started");
         };
-        if (!waitFor(inLobby))
-            return fail("return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again in " +
-                                               seconds(run_.stepTimeout));
+        if (!waitFor(inLobby, "return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again"))
+            return false;
         report_.passed("return to lobby");
         return true;
     }

@@ -62,6 +62,7 @@ struct Options {
     double stepTimeout = 10.0;  // longest wait of one step on the operator
     double play = 3.0;          // seconds of game messages at the table
     int gameId = 901;           // the demo game of content/
+    std::string operatorFault;  // one step the embedded operator gets wrong
 };
 
 // A fresh folder under the system's temporary folder.
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--game", o.gameId, "Id of the game entered from the lobby")->capture_default_str();
+    app.add_option("--operator-fault", o.operatorFault,
+                   "Make the embedded operator get one step wrong, to see the client fail it")
+        ->check(CLI::IsMember(testsupport::LocalCentre::faultNames()));
     CLI11_PARSE(app, argc, argv);
     const double kStepTimeoutSeconds = o.stepTimeout;
 
@@ -135,7 +139,8 @@ int main(int argc, char** argv) {
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         // The room of the demo game; its servers speak the client's payload cipher.
-        local->openRoom({o.gameId, 1})
+        local->openRoom({o.gameId, 1}, testsupport::LocalCentre::faultNamed(o.operatorFault)
+                                           .value_or(testsupport::LocalCentre::Fault::None))
             .useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         report.passed("local operator", local->describe());
     } else {

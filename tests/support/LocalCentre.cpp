@@ -1,5 +1,9 @@
 #include "support/LocalCentre.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <stdexcept>
 
 namespace testsupport {
@@ -18,12 +22,40 @@ void putText(Bytes& b, size_t at, const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) b.at(at + i) = uint8_t(s[i]);
 }
 
+// A loopback port nothing listens on (bound once, then released).
+uint16_t deadPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    uint16_t port = 1;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port = ntohs(a.sin_port);
+    if (fd >= 0) ::close(fd);
+    return port;
+}
+
 // The body behind the inner head of a whole message.
 Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
 
 }  // namespace
 
-LocalCentre::LocalCentre(Room room) : room_(room) {
+const std::vector<std::string>& LocalCentre::faultNames() {
+    static const std::vector<std::string> names{"centre-refused", "room-full", "play-refused", "login-refused",
+                                                "sitdown-refused"};
+    return names;
+}
+
+std::optional<LocalCentre::Fault> LocalCentre::faultNamed(std::string_view name) {
+    const auto& names = faultNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<Fault>(i + 1);
+    return std::nullopt;
+}
+
+LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     centre_ = std::make_unique<FramedServer>();
     // The group channel listens on the play server's port + 1.
     for (int tries = 0; tries < 20 && !group_; ++tries) {
@@ -37,13 +69,17 @@ LocalCentre::LocalCentre(Room room) : room_(room) {
     if (!group_) throw std::runtime_error("no two adjacent free ports for the play server");
 
     centre_->on(kAuthen, [this](const ReceivedFrame&) {
-        return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(play_->port())))};
+        if (fault_ == Fault::RoomFull) return PeerActions{centre_->sealed(kServerList, Bytes(4, 0))};
+        const uint16_t port = fault_ == Fault::PlayRefused ? deadPort() : play_->port();
+        return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(port)))};
     });
     play_->on(kAuthen, [this](const ReceivedFrame&) {
-        return PeerActions{play_->sealed(kAuthenRes, bodyOf(authenRes(0, 1001)))};
+        const uint8_t result = fault_ == Fault::LoginRefused ? 7 : 0;
+        return PeerActions{play_->sealed(kAuthenRes, bodyOf(authenRes(result, 1001)))};
     });
     play_->on(kSitDown, [this](const ReceivedFrame&) {
-        return PeerActions{play_->sealed(kSitDownRes, bodyOf(sitDownRes(1, 0, 1)))};
+        const uint8_t result = fault_ == Fault::SitDownRefused ? 0 : 1;
+        return PeerActions{play_->sealed(kSitDownRes, bodyOf(sitDownRes(result, 0, 1)))};
     });
     play_->reply(kKeepAlive, {});
     play_->on(kPing, [this](const ReceivedFrame& f) {
@@ -58,9 +94,8 @@ void LocalCentre::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
     for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->useCipher(cipher);
 }
 
-Bytes LocalCentre::roomListReply() const { return roomListReplyWithCentre(centre_->port()); }
-
-Bytes LocalCentre::roomListReplyWithCentre(uint16_t port) const {
+Bytes LocalCentre::roomListReply() const {
+    const uint16_t port = fault_ == Fault::CentreRefused ? deadPort() : centre_->port();
     Bytes out(8 + kRoomRecord, 0);
     put32(out, 4, 1);  // result 0, one room
     const size_t r = 8;

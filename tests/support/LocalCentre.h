@@ -12,7 +12,10 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "support/FramedServer.h"
 #include "support/Layouts.h"
@@ -30,15 +33,26 @@ public:
     static constexpr uint8_t kPing = 50;
     static constexpr uint8_t kPong = 51;
 
-    explicit LocalCentre(Room room);
+    // One step the servers get wrong, to see how a client copes.
+    enum class Fault {
+        None,
+        CentreRefused,   // the room names a centre port nothing listens on
+        RoomFull,        // the centre lists no play server
+        PlayRefused,     // the list names a play port nothing listens on
+        LoginRefused,    // the play server answers the login with 7 (maintenance)
+        SitDownRefused,  // the play server answers the sit-down with 0
+    };
+    // "centre-refused", "room-full", "play-refused", "login-refused", "sitdown-refused".
+    static std::optional<Fault> faultNamed(std::string_view name);
+    static const std::vector<std::string>& faultNames();
+
+    explicit LocalCentre(Room room, Fault fault = Fault::None);
     ~LocalCentre();
 
     void useCipher(std::shared_ptr<const PayloadCipher> cipher);
 
     // Answer of message 39: result 0, then the one room with this centre.
     Bytes roomListReply() const;
-    // A reply that names the room with a centre port nothing listens on.
-    Bytes roomListReplyWithCentre(uint16_t port) const;
 
     const Room& room() const { return room_; }
     FramedServer& centre() { return *centre_; }
@@ -57,6 +71,7 @@ public:
 
 private:
     Room room_;
+    Fault fault_;
     std::unique_ptr<FramedServer> centre_, play_, group_;
     std::atomic<size_t> pongs_{0};
 };

@@ -41,8 +41,8 @@ bool LoopbackOperator::publishBundles(BundleServer::HeadFn head, int version, st
     return bundles_->publishAll((fs::path(root_) / "bundles").string(), version, error);
 }
 
-LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room) {
-    centre_ = std::make_unique<LocalCentre>(room);
+LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room, LocalCentre::Fault fault) {
+    centre_ = std::make_unique<LocalCentre>(room, fault);
     const Bytes rooms = centre_->roomListReply();
     hall_.setReplyFor(39, std::string(rooms.begin(), rooms.end()));
     return *centre_;

@@ -40,7 +40,7 @@ public:
     std::string hallUrl() const { return http_.url("/hall?d="); }
     // Opens the session servers of one room and lists it in the hall's room
     // list (message 39). Null until then.
-    LocalCentre& openRoom(LocalCentre::Room room);
+    LocalCentre& openRoom(LocalCentre::Room room, LocalCentre::Fault fault = LocalCentre::Fault::None);
     LocalCentre* centre() { return centre_.get(); }
 
     // One JSON object naming every port.

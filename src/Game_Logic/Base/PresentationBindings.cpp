@@ -18,6 +18,7 @@
 #include "engine/audio/Bindings.h"
 #include "engine/core/Registry.h"
 #include "Game_Logic/Utils/Bezier.h"
+#include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
 #include "engine/render/Bindings.h"
@@ -352,6 +353,7 @@ void registerHallPresentationBindings() {
     // Flyers and the trigger sequencer are placed by presentation templates.
     Utilities::BezierFly::registerType();
     Vantri_Sequencer::registerType();
+    registerPlayerBindings();
     registerButtonBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();

@@ -222,9 +222,12 @@ void MyBezier::play() {
 
 void MyBezier::moveObject(BezierObject& o, float k) {
     if (o.pointIndex < static_cast<int>(o.trackPoints->size())) {
-        o.particle->transform()->setLocalPosition((*o.trackPoints)[static_cast<size_t>(o.pointIndex)]);
+        // A copy destroyed by someone else still walks its track, unseen.
+        if (o.particle) {
+            o.particle->transform()->setLocalPosition((*o.trackPoints)[static_cast<size_t>(o.pointIndex)]);
+            o.particle->transform()->setLocalScale({k, k, 0});
+        }
         ++o.pointIndex;
-        o.particle->transform()->setLocalScale({k, k, 0});
     } else {
         o.stopTime = engine::Time::time();
         o.isFinish = true;
@@ -237,7 +240,7 @@ void MyBezier::onUpdate() {
     if (now - _lastCreateTime >= _createInterval) {
         _createInterval += _createIntervalDelta;
         if (_currentCreate < totalCreate) {
-            _bezierObjects[static_cast<size_t>(_currentCreate)].particle->setActive(true);
+            if (auto& p = _bezierObjects[static_cast<size_t>(_currentCreate)].particle) p->setActive(true);
             ++_currentCreate;
             _lastCreateTime = now;
         }
@@ -252,7 +255,7 @@ void MyBezier::onUpdate() {
             moveObject(o, _scales[static_cast<size_t>(idx)]);
             if (o.isFinish) {
                 ++_currentFinish;
-                o.particle->setActive(false);
+                if (o.particle) o.particle->setActive(false);
                 if (onOneFinish) onOneFinish(this, o.index);
                 if (_currentFinish == totalCreate && onAllFinish) onAllFinish(this);
             }
@@ -274,6 +277,7 @@ void MyBezier::reset() {
         it->pointIndex = 0;
         it->stopTime = 0;
         it->isFinish = false;
+        if (!it->particle) continue;
         it->particle->transform()->setLocalPosition((*_trackPoint)[0]);
         it->particle->transform()->setLocalScale({k0, k0, 0});
         it->particle->setActive(false);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
 #include "engine/tween/Ease.h"
@@ -84,7 +85,7 @@ private:
 // One launched copy of MyBezier's template.
 struct BezierObject {
     int index = 0;
-    engine::SceneObject* particle = nullptr;
+    engine::Ref<engine::SceneObject> particle;
     std::shared_ptr<std::vector<Vector3>> trackPoints;
     int pointIndex = 0;
     float stopTime = 0;
@@ -98,7 +99,7 @@ public:
 
     int pointCount = 0;
     int totalCreate = 0;
-    engine::SceneObject* particle = nullptr;
+    engine::Ref<engine::SceneObject> particle;
     float offset = 0;
     bool offsetX = false;
     float createFirstInterval = 0, createLastInterval = 0;
@@ -156,7 +157,7 @@ public:
     float firstScaleValue = 0, lastScaleValue = 0;
     float firstMoveInterval = 0, lastMoveInterval = 0;
     engine::lua::Callback<void(MyBezierPlus*)> onFinish;
-    engine::SceneObject* particle = nullptr;
+    engine::Ref<engine::SceneObject> particle;
 
     void setParticle(const std::string& path);
     void setPos(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3);

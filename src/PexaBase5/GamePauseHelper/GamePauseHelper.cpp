@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game_Logic/Utils/AnimationPlayer.h"
 #include "PexaBase5/GamePauseHelper/PopupManager.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/anim/ClipPlayer.h"
@@ -24,14 +25,6 @@ template <class T, class Eq>
 void removeOne(std::vector<T>& list, const T& item, Eq same) {
     auto it = std::find_if(list.begin(), list.end(), [&](const T& e) { return same(e, item); });
     if (it != list.end()) list.erase(it);
-}
-
-// The whole legacy animation: every clip state stops or runs; an animation that
-// is not playing is left alone.
-void setClipPlayerPause(engine::ClipPlayer& player, bool pause) {
-    if (!player.isPlaying()) return;
-    for (int i = 0; i < player.clipCount(); ++i)
-        if (engine::ClipState* s = player.stateAt(i)) s->speed = pause ? 0.0f : 1.0f;
 }
 
 }  // namespace
@@ -194,7 +187,7 @@ void GamePauseHelper::pause(bool value) {
 void GamePauseHelper::pauseObject(engine::Object* obj, bool state) {
     namespace reg = engine::reg;
     if (reg::isExactly<engine::ClipPlayer>(obj)) {
-        setClipPlayerPause(*static_cast<engine::ClipPlayer*>(obj), state);
+        AnimationPlayer::SetAnimationPause(static_cast<engine::ClipPlayer*>(obj), "", state);
     } else if (reg::isExactly<engine::StateAnimator>(obj)) {
         static_cast<engine::StateAnimator*>(obj)->speed = state ? 0.0f : 1.0f;
     } else if (reg::isExactly<engine::ParticleEmitter>(obj)) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -19,11 +20,15 @@ struct Run {
     std::string out;
 };
 
-// Runs the client program next to this test program, merging its streams.
-Run runClient(const std::string& args) {
+// Starts the client program next to this test program, merging its streams.
+std::FILE* startClient(const std::string& args) {
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
+    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
+}
+
+// Reads a started client to its end.
+Run finish(std::FILE* p) {
     Run r;
-    std::FILE* p = ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf{};
     size_t n = 0;
@@ -32,6 +37,8 @@ Run runClient(const std::string& args) {
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+Run runClient(const std::string& args) { return finish(startClient(args)); }
 
 // The count and bytes of one summary line ("sent           12 messages, 345 bytes").
 std::pair<long, long> traffic(const std::string& out, const std::string& label) {
@@ -88,6 +95,31 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
     }
 }
 
+TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
+    struct Case {
+        std::string fault;
+        std::string step;
+        std::string failure;
+    };
+    const Case cases[] = {
+        // Nothing listens at the room's centre: the connect is refused, the proxied retry has no proxy.
+        {"centre-refused", "centre server", "no server list (message box: Cannot connect to the centre server.)"},
+        {"login-refused", "play server login", "not logged in (message box: The room is under maintenance.)"},
+        {"sitdown-refused", "sit-down", "not seated (message box: No seat could be taken (0).)"},
+    };
+    // The runs mostly wait on their sockets: side by side.
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 5 --log-level error --operator-fault " + c.fault));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.fault << "\n" << r.out;
+        EXPECT_EQ(r.out.find("game messages: ok"), std::string::npos) << r.out;
+    }
+}
+
 TEST(MainRunTest, ALobbyBundleWithoutItsScriptFailsTheLobbyStep) {
     testsupport::TempDir content("mainrun_content");
     fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", content / "bundles", fs::copy_options::recursive);
@@ -102,7 +134,7 @@ TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--game"})
+                            "--play", "--game", "--operator-fault"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 

@@ -212,7 +212,7 @@ TEST_F(Flyers, WalkerStepsEveryTrackPointWithItsScale) {
     auto* gem = engine::SceneObject::create("gem", root->transform());
     auto* mp = root->add<MyBezierPlus>();
     mp->setParticle("gem");
-    ASSERT_EQ(mp->particle, gem);
+    ASSERT_EQ(mp->particle.get(), gem);
     mp->pointCount = 4;
     mp->firstScaleValue = 1;
     mp->lastScaleValue = 2;
@@ -237,6 +237,46 @@ TEST_F(Flyers, WalkerStepsEveryTrackPointWithItsScale) {
     std::vector<float> want{1, 1.25f, 1.5f, 1.75f};
     for (size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(scales[i], want[i]);
     host.stepFrames(3, 0.1f);
+    EXPECT_EQ(finished, 1);
+}
+
+// Templates and copies are held by handle: destroying them elsewhere leaves
+// the flyers working instead of touching freed objects.
+TEST_F(Flyers, DestroyedTemplatesAndCopiesAreNeverTouched) {
+    auto* root = engine::SceneObject::create("stream");
+    auto* tmpl = engine::SceneObject::create("coin");
+    auto* mb = makeStream(root, tmpl, 10, 3);
+    engine::destroyNow(tmpl);
+    EXPECT_EQ(mb->particle, nullptr);
+    host.step(0.01f);
+    EXPECT_TRUE(mb->bezierObjects().empty());
+
+    auto* root2 = engine::SceneObject::create("stream2");
+    auto* tmpl2 = engine::SceneObject::create("coin");
+    auto* mb2 = makeStream(root2, tmpl2, 10, 3);
+    mb2->SetPos({0, 0, 0}, {}, {}, {9, 0, 0});
+    mb2->createFirstInterval = mb2->createLastInterval = 0.05f;
+    mb2->moveInterval1 = mb2->moveInterval2 = 0.01f;
+    mb2->autoPlay = true;
+    std::vector<int> events;
+    mb2->onOneFinish = [&](MyBezier*, int i) { events.push_back(i); };
+    host.step(0.02f);
+    ASSERT_EQ(mb2->bezierObjects().size(), 3u);
+    engine::destroyNow(mb2->bezierObjects()[1].particle.get());
+    host.stepFrames(200, 0.02f);
+    EXPECT_EQ(events, (std::vector<int>{1, 2, 3}));
+    mb2->reset();
+
+    auto* walkerRoot = engine::SceneObject::create("walker");
+    auto* gem = engine::SceneObject::create("gem", walkerRoot->transform());
+    auto* mp = walkerRoot->add<MyBezierPlus>();
+    mp->setParticle("gem");
+    mp->pointCount = 4;
+    mp->play();
+    int finished = 0;
+    mp->onFinish = [&](MyBezierPlus*) { ++finished; };
+    engine::destroyNow(gem);
+    host.stepFrames(6, 0.1f);
     EXPECT_EQ(finished, 1);
 }
 

@@ -1,0 +1,242 @@
+#include "Game_Logic/Utils/PlayerBindings.h"
+
+#include <memory>
+#include <string>
+
+#include "Game_Logic/Utils/AnimationPlayer.h"
+#include "Game_Logic/Utils/CoinFly.h"
+#include "Game_Logic/Utils/EffectPauseManager.h"
+#include "Game_Logic/Utils/EffectPlayer.h"
+#include "Game_Logic/Utils/RawImagePlayer.h"
+#include "Game_Logic/Utils/SkeletonGraphicPlayer.h"
+#include "PexaBase5/AnimationPlay/CoinMove.h"
+#include "PexaBase5/AnimationPlay/NewCoinFly.h"
+#include "PexaBase5/AnimationPlay/SkeletonAnimationPlayer.h"
+#include "PexaBase5/AnimationPlay/TestNewCoinFly.h"
+#include "PexaBase5/FrameHelperBindings.h"
+#include "engine/anim/Bindings.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Bindings.h"
+#include "engine/ui/Bindings.h"
+
+namespace reg = engine::reg;
+using namespace Utilities;
+
+namespace {
+
+// A clip state as scripts hold it: looked up by name on each access, so a
+// state whose animation is gone reads as empty instead of dangling.
+struct AnimationStateView {
+    engine::Ref<engine::ClipPlayer> animation;
+    std::string name;
+    engine::ClipState* get() const { return animation ? animation->state(name) : nullptr; }
+};
+
+void bindClipPlayers() {
+    using V = AnimationStateView;
+    reg::Class<V>("AnimationState")
+        .prop("name", [](const V& v) { return v.name; })
+        .prop("time", [](const V& v) { auto* s = v.get(); return s ? s->time : 0.0f; },
+              [](V& v, float t) { if (auto* s = v.get()) s->time = t; })
+        .prop("speed", [](const V& v) { auto* s = v.get(); return s ? s->speed : 0.0f; },
+              [](V& v, float x) { if (auto* s = v.get()) s->speed = x; })
+        .prop("normalizedTime", [](const V& v) { auto* s = v.get(); return s ? s->normalizedTime() : 0.0f; },
+              [](V& v, float t) { if (auto* s = v.get()) s->setNormalizedTime(t); })
+        .prop("length", [](const V& v) { auto* s = v.get(); return s ? s->length() : 0.0f; })
+        .prop("enabled", [](const V& v) { auto* s = v.get(); return s && s->enabled; });
+    using A = AnimationPlayer;
+    reg::Class<A>("AnimationPlayer")
+        .staticMethod("SetAnimationPause", [](engine::ClipPlayer* a, engine::Value name, bool pause) {
+            A::SetAnimationPause(a, name.isNil() ? std::string() : name.toString(), pause);
+        })
+        .staticMethod("SetAnimationPauseAtPos", [](engine::ClipPlayer* a, engine::Value name, bool pause, float pos) {
+            A::SetAnimationPauseAtPos(a, name.isNil() ? std::string() : name.toString(), pause, pos);
+        })
+        .staticMethod("GetCurrentPlayingAnimationClip", [](engine::ClipPlayer* a) { return A::GetCurrentPlayingAnimationClip(a); })
+        .staticMethod("GetAnimationState", [](engine::ClipPlayer* a, engine::Value name) -> std::shared_ptr<V> {
+            engine::ClipState* s = A::GetAnimationState(a, name.isNil() ? std::string() : name.toString());
+            return s ? std::make_shared<V>(V{a, s->name()}) : nullptr;
+        });
+}
+
+void bindGroupPlayers() {
+    using E = EffectPlayer;
+    reg::Class<E>("EffectPlayer")
+        .base<CustomBehaviour>()
+        .method("play", &E::play)
+        .method("stop", &E::stop)
+        .method("reset", &E::reset)
+        .method("show", &E::show)
+        .field("m_pAnimators", &E::m_pAnimators)
+        .field("m_pAnimations", &E::m_pAnimations)
+        .field("m_pSpriteAnims", &E::m_pSpriteAnims)
+        .field("m_pSpinPlayers", &E::m_pSpinPlayers)
+        .field("m_pSpinAniPlayers", &E::m_pSpinAniPlayers)
+        .field("m_pSkeletonGraphics", &E::m_pSkeletonGraphics)
+        .field("m_pSkeletonAnimations", &E::m_pSkeletonAnimations);
+    engine::registerComponentType<E>("EffectPlayer");
+    using M = EffectPauseManager;
+    reg::Class<M>("EffectPauseManager")
+        .base<GamePauseBaseBehaviour>()
+        .field("m_pAnimators", &M::m_pAnimators)
+        .field("m_pAnimations", &M::m_pAnimations)
+        .field("m_pSkeletonGraphics", &M::m_pSkeletonGraphics)
+        .field("m_pSkeletonAnimations", &M::m_pSkeletonAnimations)
+        .field("m_pParticleSystems", &M::m_pParticleSystems)
+        .field("m_pDelays", &M::m_pDelays);
+    engine::registerComponentType<M>("EffectPauseManager");
+}
+
+void bindFrameSheet() {
+    using R = RawImagePlayer;
+    reg::Class<R>("RawImagePlayer")
+        .base<engine::Component>()
+        .method("play", &R::play)
+        .method("stop", &R::stop)
+        .method("reset", &R::reset)
+        .prop("pause", &R::pause, &R::setPause)
+        .field("autoPlay", &R::autoPlay, reg::serialized)
+        .field("xGrids", &R::xGrids, reg::serialized)
+        .field("yGrids", &R::yGrids, reg::serialized)
+        .field("interval", &R::interval, reg::serialized)
+        .field("loopInterval", &R::loopInterval, reg::serialized)
+        .field("loop", &R::loop, reg::serialized)
+        .field("frames", &R::frames, reg::serialized)
+        .writeOnly("onComplete", [](R& r, engine::lua::Callback<void(R*)> f) { r.onComplete = std::move(f); });
+    engine::registerComponentType<R>("RawImagePlayer");
+}
+
+template <class Info>
+void bindInfo(const char* name) {
+    reg::Class<Info>(name)
+        .template ctor<>()
+        .field("animationName", &Info::animationName)
+        .field("loops", &Info::loops);
+}
+
+template <class P>
+reg::Class<P>& bindSkeletal(reg::Class<P>& cls) {
+    return cls.template base<CustomBehaviour>()
+        .method("play", &P::play)
+        .method("stop", &P::stop)
+        .method("reset", &P::reset)
+        .method("clear", &P::clear)
+        .prop("playScript", [](const P& p) { return p.playScript; },
+              [](P& p, engine::Array<typename P::InfoPtr> script) { p.playScript = std::move(script); })
+        .prop("autoPlay", [](const P& p) { return p.autoPlay; }, [](P& p, bool on) { p.autoPlay = on; }, reg::serialized)
+        .writeOnly("onAnimEndByName",
+                   [](P& p, engine::lua::Callback<void(std::string)> f) { p.onAnimEndByName = std::move(f); });
+}
+
+void bindSkeletalPlayers() {
+    bindInfo<SkeletonGraphicPlayerInfo>("SkeletonGraphicPlayerInfo");
+    bindInfo<SkeletonAnimationPlayerInfo>("SkeletonAnimationPlayerInfo");
+    {
+        auto cls = reg::Class<SkeletonGraphicPlayer>("SkeletonGraphicPlayer");
+        bindSkeletal(cls).method("playByName",
+                                 [](SkeletonGraphicPlayer& p, std::string name) { p.playByName(name); });
+    }
+    engine::registerComponentType<SkeletonGraphicPlayer>("SkeletonGraphicPlayer");
+    {
+        auto cls = reg::Class<SkeletonAnimationPlayer>("SkeletonAnimationPlayer");
+        bindSkeletal(cls).method("playByName", [](SkeletonAnimationPlayer& p, std::string name, bool loop) {
+            p.playByName(name, loop);
+        });
+    }
+    engine::registerComponentType<SkeletonAnimationPlayer>("SkeletonAnimationPlayer");
+}
+
+void bindCoinFlyers() {
+    using C = CoinFly;
+    reg::Class<C>("CoinFly")
+        .base<engine::Component>()
+        .method("Emit", &C::Emit)
+        .method("setPos", &C::setPos)
+        .field("fromObj", &C::fromObj, reg::serialized)
+        .field("toObj", &C::toObj, reg::serialized)
+        .field("flyObj", &C::flyObj, reg::serialized)
+        .field("amount", &C::amount, reg::serialized)
+        .field("speed", &C::speed, reg::serialized)
+        .field("speedOffset", &C::speedOffset, reg::serialized)
+        .field("rotateSpeed", &C::rotateSpeed, reg::serialized)
+        .field("spreadAngle", &C::spreadAngle, reg::serialized)
+        .field("timeInteval", &C::timeInteval, reg::serialized)
+        .field("timeOffset", &C::timeOffset, reg::serialized)
+        .field("decelerator", &C::decelerator, reg::serialized)
+        .field("speedThreashold", &C::speedThreashold, reg::serialized)
+        .field("accelerator", &C::accelerator, reg::serialized)
+        .field("midPos", &C::midPos, reg::serialized)
+        .field("duration", &C::duration)
+        .field("finishCount", &C::finishCount)
+        .field("ignoreDist", &C::ignoreDist, reg::serialized)
+        .writeOnly("onAllFinish", [](C& c, engine::lua::Callback<void(C*)> f) { c.onAllFinish = std::move(f); })
+        .writeOnly("onOneFinish",
+                   [](C& c, engine::lua::Callback<void(C*, int32_t)> f) { c.onOneFinish = std::move(f); });
+    engine::registerComponentType<C>("CoinFly");
+
+    using M = CoinMove;
+    reg::Enum<M::COIN_FLY_STATE>("CoinMove.COIN_FLY_STATE")
+        .value("COIN_FLY_WAIT", M::COIN_FLY_WAIT)
+        .value("COIN_FLY_STAGE1", M::COIN_FLY_STAGE1)
+        .value("COIN_FLY_STAGE2", M::COIN_FLY_STAGE2)
+        .value("COIN_FLY_END", M::COIN_FLY_END);
+    reg::Class<M>("CoinMove")
+        .ctor<>()
+        .method("Init", &M::Init)
+        .method("DoUpdate", &M::DoUpdate)
+        .method("RegisterFunc", &M::RegisterFunc)
+        .method("GetCurrPoint", &M::GetCurrPoint)
+        .method("GetStateLevel", &M::GetStateLevel)
+        .method("IsEnd", &M::IsEnd);
+
+    using N = NewCoinFly;
+    reg::Class<N>("NewCoinFly")
+        .base<engine::Component>()
+        .method("InitFly", &N::InitFly)
+        .field("g_arrTemplete", &N::g_arrTemplete)
+        .field("g_bRandCoin", &N::g_bRandCoin, reg::serialized)
+        .field("g_fStartScale", &N::g_fStartScale, reg::serialized)
+        .field("g_fEndScale", &N::g_fEndScale, reg::serialized)
+        .field("g_sOffsetPos1", &N::g_sOffsetPos1, reg::serialized)
+        .field("g_sOffsetPos2", &N::g_sOffsetPos2, reg::serialized)
+        .field("g_iPointCount", &N::g_iPointCount, reg::serialized)
+        .field("g_iCoinCount", &N::g_iCoinCount, reg::serialized)
+        .field("g_fGapTime", &N::g_fGapTime, reg::serialized)
+        .field("g_bChainSpawn", &N::g_bChainSpawn, reg::serialized)
+        .field("duration", &N::duration)
+        .field("g_fScaleRate", &N::g_fScaleRate, reg::serialized)
+        .field("g_fOneFrameTime", &N::g_fOneFrameTime, reg::serialized)
+        .writeOnly("OnOneFinish",
+                   [](N& n, engine::lua::Callback<void(N*, int32_t)> f) { n.OnOneFinish = std::move(f); })
+        .writeOnly("OnAllFinish", [](N& n, engine::lua::Callback<void(N*)> f) { n.OnAllFinish = std::move(f); });
+    engine::registerComponentType<N>("NewCoinFly");
+
+    using T = TestNewCoinFly;
+    reg::Class<T>("TestNewCoinFly")
+        .base<engine::Component>()
+        .field("sNewCoinFly", &T::sNewCoinFly, reg::serialized)
+        .field("sButton", &T::sButton, reg::serialized)
+        .field("sStartPos", &T::sStartPos, reg::serialized)
+        .field("sEndPos", &T::sEndPos, reg::serialized);
+    engine::registerComponentType<T>("TestNewCoinFly");
+}
+
+}  // namespace
+
+void registerPlayerBindings() {
+    // The players drive these engine kinds and scripts hand them over.
+    engine::registerAnimBindings();
+    engine::registerRenderBindings();
+    engine::registerUiBindings();
+    registerFrameHelperBindings();
+    reg::runOnce("Game_Logic.Utils.Players", [] {
+        bindClipPlayers();
+        bindGroupPlayers();
+        bindFrameSheet();
+        bindSkeletalPlayers();
+        bindCoinFlyers();
+    });
+}
