@@ -1,6 +1,7 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/Lobby/HttpMsg/Bindings.h"
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
@@ -533,4 +534,5 @@ void registerLobbyBindings() {
         bindBoards();
     });
     registerLobbyHttpBindings();
+    registerChannelBindings();
 }
