@@ -37,7 +37,8 @@ ClientRun runClientOnce() {
         ::dup2(out[1], 1);
         ::close(out[0]);
         ::close(out[1]);
-        ::execl(exe.c_str(), exe.c_str(), "--duration", "0.001", "--log-level", "error", static_cast<char*>(nullptr));
+        ::execl(exe.c_str(), exe.c_str(), "--lobby-only", "--duration", "0.001", "--log-level", "error",
+                static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(out[1]);

@@ -65,6 +65,7 @@ struct Options {
     double play = 3.0;          // seconds of game messages at the table
     int gameId = 901;           // the demo game of content/
     std::string operatorFault;  // one step the embedded operator gets wrong
+    bool lobbyOnly = false;     // the cold start alone: no game
 };
 
 // A fresh folder under the system's temporary folder.
@@ -109,6 +110,7 @@ int main(int argc, char** argv) {
     app.add_option("--operator-fault", o.operatorFault,
                    "Make the embedded operator get one step wrong, to see the client fail it")
         ->check(CLI::IsMember(testsupport::LocalCentre::faultNames()));
+    app.add_flag("--lobby-only", o.lobbyOnly, "Stay in the lobby: the cold start alone, no game");
     CLI11_PARSE(app, argc, argv);
     const double kStepTimeoutSeconds = o.stepTimeout;
 
@@ -194,11 +196,13 @@ int main(int argc, char** argv) {
                                   hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
     }
 
-    // A game's bundles come when the lobby enters it, from the address the version check gave.
-    road::GameRun game{o.gameId,     hallUrl,  Bs_GlobalData::current()->sAssetsUrl, AssetLoader::_assetBundlePath,
-                       std::to_string(kContentVersion), kStepTimeoutSeconds, o.frameRate, o.play};
-    if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
-    report.reached("game and back");
+    if (!o.lobbyOnly) {
+        // A game's bundles come when the lobby enters it, from the address the version check gave.
+        road::GameRun game{o.gameId,     hallUrl,  Bs_GlobalData::current()->sAssetsUrl, AssetLoader::_assetBundlePath,
+                           std::to_string(kContentVersion), kStepTimeoutSeconds, o.frameRate, o.play};
+        if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
+        report.reached("game and back");
+    }
 
     // Ctrl-C or a stop request ends the loop in order (quit hooks run).
     std::signal(SIGINT, onSignal);

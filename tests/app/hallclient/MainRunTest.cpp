@@ -206,11 +206,20 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     }
 }
 
+TEST(MainRunTest, ALobbyOnlyRunEndsInTheLobby) {
+    auto r = runClient("--lobby-only --duration 0.2 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    for (const char* part : {"lobby script: ok", "frames: ok", "to the lobby   ", "result         ok"})
+        EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
+    EXPECT_EQ(r.out.find("game list"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("game and back"), std::string::npos) << r.out;
+}
+
 TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--game", "--operator-fault"})
+                            "--play", "--game", "--operator-fault", "--lobby-only"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
 
