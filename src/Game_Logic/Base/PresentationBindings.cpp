@@ -21,6 +21,7 @@
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
+#include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/core/SceneObject.h"
@@ -355,6 +356,7 @@ void registerHallPresentationBindings() {
     Vantri_Sequencer::registerType();
     registerPlayerBindings();
     registerButtonBindings();
+    registerScratchScrollBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();
         bindRecords();
