@@ -1,6 +1,8 @@
 #include "GameRoad.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <exception>
 #include <functional>
 
@@ -41,6 +43,13 @@ Lua_GameLogic* session() {
     return runner ? runner->gameLogic : nullptr;
 }
 
+// A folder named by a downloaded list stays below the bundle root.
+bool belowRoot(const std::string& folder) {
+    const std::filesystem::path p(folder);
+    if (folder.empty() || p.is_absolute()) return false;
+    return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
+}
+
 bool truthy(LuaHost* state, std::string_view path) { return state && state->global(path).truthy(); }
 
 // Calls a script function; the text of its first result, or why it failed.
@@ -68,7 +77,7 @@ public:
         : host_(host), report_(report), box_(box), run_(run), id_(std::to_string(run.gameId)) {}
 
     std::optional<StepFailure> all() {
-        for (auto step : {&Steps::gameList, &Steps::roomList, &Steps::enterGame, &Steps::centre, &Steps::login,
+        for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::centre, &Steps::login,
                           &Steps::sitDown, &Steps::messages, &Steps::backToLobby})
             if (!(this->*step)()) return failure_;
         return std::nullopt;
@@ -103,6 +112,25 @@ private:
         engine::Scenes::registerBuilder(entry->sGameEntryScene,
                                         [] { engine::SceneObject::create("runner")->add<Lua_LogicRunner>(); });
         report_.passed("game list", "games " + *ids + "; " + id_ + " enters " + entry->sGameEntryScene);
+        game_ = entry;
+        return true;
+    }
+
+    // The lobby brings a game's bundles up to date before it enters the game.
+    bool gameBundles() {
+        Bs_GlobalData::current()->gameInfo()->checkLocalVersion(game_);
+        const std::string folder = game_->sGamePath;
+        if (!belowRoot(folder)) return fail("resource update", "game " + id_ + " names the folder \"" + folder + "\"");
+        if (game_->iDdStatus == 3) return fail("resource update " + folder, "the app is older than the game needs");
+        if (game_->iDdStatus == 1) return true;
+        BundleFolder f{run_.assetsUrl + "/" + folder, run_.bundleRoot + "/" + folder,
+                       game_->gameVerNum != "0" ? game_->gameVerNum : run_.version, run_.gameId};
+        if (auto why = updateFolder(host_, f, run_.stepTimeout, run_.frameRate); !why.empty())
+            return fail("resource update " + folder, why);
+        report_.passed("resource update " + folder, f.rtBaseUrl);
+        if (auto why = checkFolder(host_, f, run_.stepTimeout, run_.frameRate); !why.empty())
+            return fail("resource check " + folder, why);
+        report_.passed("resource check " + folder);
         return true;
     }
 
@@ -194,6 +222,7 @@ private:
     const GameRun& run_;
     const std::string id_;
     StepFailure failure_;
+    std::shared_ptr<Bs_GameInfoItem> game_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 // The main run's steps from the lobby into a script-driven game and back: the
-// lobby script's game list and room list, the hall's game loader through the
+// lobby script's game list, the game's bundles when they are missing or old,
+// its room list, the hall's game loader through the
 // relay scene into the game's runner, the centre server's list, the play
 // server's login and sit-down, a spell of game messages each way, the way
 // back to the lobby. Each passed step is one line of the report; a step that
@@ -22,6 +23,9 @@ class HeadlessMsgBox;
 struct GameRun {
     int32_t gameId = 901;
     std::string hallUrl;        // the hall message address, ending "?d="
+    std::string assetsUrl;      // where the operator serves bundle folders
+    std::string bundleRoot;     // where the client keeps them
+    std::string version;        // the operator's version of a game folder it does not name
     double stepTimeout = 10.0;  // seconds one step may wait
     double frameRate = 30.0;
     double playSeconds = 2.0;   // seconds of game messages at the table

@@ -166,13 +166,8 @@ int main(int argc, char** argv) {
     const std::string bundleRoot = (fs::path(o.dataDir) / "assets").string();
     AssetLoader::_assetBundlePath = bundleRoot;
     const std::string assetsUrl = local ? local->bundles()->assetsUrl() : o.operatorUrl + "/assets";
-    std::vector<std::string> folders{"lobby"};
-    if (local) {
-        folders.clear();
-        for (const auto& entry : fs::directory_iterator(fs::path(o.contentDir) / "bundles", ec))
-            if (entry.is_directory()) folders.push_back(entry.path().filename().string());
-        std::sort(folders.begin(), folders.end());
-    }
+    // The lobby's folder; a game's comes when the lobby enters it.
+    const std::vector<std::string> folders{"lobby"};
     // Resource update then check of every folder, into the fresh data folder.
     auto endRun = [&](const std::string& step, std::string why) {
         for (const auto& text : box.take()) why += " (message box: " + text + ")";
@@ -206,8 +201,10 @@ int main(int argc, char** argv) {
     report.passed("lobby script", Lb_GameLogic::kMainFunction);
     report.reached("to the lobby");
 
-    road::GameRun game{o.gameId, local ? local->hallUrl() : o.operatorUrl + "/hall?d=", kStepTimeoutSeconds,
-                       o.frameRate, o.play};
+    road::GameRun game{o.gameId,      local ? local->hallUrl() : o.operatorUrl + "/hall?d=",
+                       assetsUrl,     bundleRoot,
+                       std::to_string(kContentVersion), kStepTimeoutSeconds,
+                       o.frameRate,   o.play};
     if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
     report.reached("game and back");
 

@@ -253,6 +253,10 @@ Event<Font*>& Label::fontRebuilt() {
 
 void Label::rebuildForFont(const Font* font) {
     fontRebuilt().invoke(const_cast<Font*>(font));
+    markFontChanged(font);
+}
+
+void Label::markFontChanged(const Font* font) {
     for (Label* l : findAll<Label>())
         if (l->font_.get() == font) l->setVerticesDirty();
 }

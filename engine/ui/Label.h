@@ -120,6 +120,8 @@ public:
     // Fired when a font asset is rebuilt; labels using it rebuild.
     static Event<Font*>& fontRebuilt();
     static void rebuildForFont(const Font* font);
+    // Marks the labels of that font for a glyph rebuild without raising the notice.
+    static void markFontChanged(const Font* font);
 
 protected:
     void onPopulateMesh(UiMeshBuilder& b) override;

@@ -6,6 +6,7 @@
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
+#include "Game_Logic/Utils/LongPress.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_RoomLogic.h"
@@ -525,6 +526,8 @@ void registerLobbyBindings() {
     registerHallBaseBindings();
     // The lobby's widgets move by tweens, and its scripts make their own.
     engine::registerTweenBindings();
+    // A tile's long-press button is a serialized reference.
+    LongPress::registerType();
     reg::runOnce("Game_Logic.Lobby", [] {
         bindUserInfo();
         bindLoaderAndHelpers();

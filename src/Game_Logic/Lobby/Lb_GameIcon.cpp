@@ -1,6 +1,7 @@
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
 
 #include "Game_Logic/Lobby/Lb_Assets.h"
+#include "Game_Logic/Utils/LongPress.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
 #include "engine/anim/StateAnimator.h"

@@ -15,13 +15,14 @@
 
 namespace engine {
 class Button;
-class Control;
 class Image;
 class Label;
 class RectTransform;
 class SceneObject;
 class StateAnimator;
 }  // namespace engine
+
+class LongPress;
 
 class Lb_GameIcon : public engine::Component {
 public:
@@ -34,7 +35,7 @@ public:
     engine::Ref<engine::Label> txtLock, txtJp;
     engine::Ref<engine::Image> downSpr;
     engine::Ref<engine::Image> imgBg, imgMask;
-    engine::Ref<engine::Control> btnBg;
+    engine::Ref<LongPress> btnBg;
     engine::Ref<engine::StateAnimator> anime, lockAnime;
     engine::Ref<engine::Button> btnMask, btnPlayNow, btnChoose, btnSavePlay;
     std::shared_ptr<engine::Sprite> sprDefaultIcon;

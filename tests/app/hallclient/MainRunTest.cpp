@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,14 +123,41 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
     }
 }
 
-TEST(MainRunTest, ALobbyBundleWithoutItsScriptFailsTheLobbyStep) {
-    testsupport::TempDir content("mainrun_content");
-    fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", content / "bundles", fs::copy_options::recursive);
-    fs::remove(content / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua");
-    auto r = runClient("--duration 0.2 --step-timeout 3 --log-level error --content " + content.str());
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_NE(r.out.find("resource check lobby: ok"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("lobby script: FAILED: lobby_main_logic.main did not run"), std::string::npos) << r.out;
+TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
+    struct Case {
+        std::string name;
+        std::function<void(const fs::path& bundles)> breakIt;
+        std::string passed;  // the last step before
+        std::string failure;
+    };
+    const fs::path gameList = "lobby/internal/config/game_list_release/game_list_release.txt";
+    const Case cases[] = {
+        {"no lobby script", [](const fs::path& b) { fs::remove(b / "lobby/uiqv/uiqv/lobby_main_logic.lua"); },
+         "resource check lobby: ok", "lobby script: FAILED: lobby_main_logic.main did not run"},
+        {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
+         "room list: ok", "enter game: FAILED: main_901 did not run in 3 s"},
+        // A game folder that climbs out of the bundle root is never downloaded into.
+        {"game folder outside",
+         [&](const fs::path& b) {
+             std::ofstream(b / gameList) << "ver:1\n#\t901\t../outside\t1\t0\t0\t0\tgame_901\t1\t1\t0\t1\t0\n";
+         },
+         "game list: ok", "resource update: FAILED: game 901 names the folder \"../outside\""},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        contents.push_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+        const fs::path root = contents.back()->path();
+        fs::copy(std::string(HALL_SOURCE_DIR) + "/content", root, fs::copy_options::recursive);
+        c.breakIt(root / "bundles");
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 3 --log-level error --content " + root.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
+        EXPECT_NE(r.out.find(cases[i].passed), std::string::npos) << cases[i].name << "\n" << r.out;
+        EXPECT_NE(r.out.find(cases[i].failure), std::string::npos) << cases[i].name << "\n" << r.out;
+    }
 }
 
 TEST(MainRunTest, HelpNamesEveryOption) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game_Logic/Utils/ButtonBindings.h"
+#include "Game_Logic/Utils/LongPress.h"
 #include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/UIButton.h"
 #include "PexaBase5/EventTriggerListener.h"
@@ -324,6 +325,50 @@ TEST_F(IconButtonTest, LongPressAndRepeatedSteps) {
         EXPECT_EQ(got, c.expected) << "hold " << c.hold << " long " << c.longPress;
         leave();
     }
+}
+
+// ---- long-press tiles ----
+
+class LongPressTest : public ButtonFixture {
+protected:
+    void SetUp() override {
+        ButtonFixture::SetUp();
+        tile = button->add<LongPress>();
+        tile->onLongPress = [this] { events.push_back("long"); };
+        tile->onLongClick = [this] { events.push_back("click"); };
+        tile->onKeepLongPress = [this] { ++kept; };
+        tile->onClick.add([this] { events.push_back("button"); });
+    }
+    LongPress* tile = nullptr;
+    std::vector<std::string> events;
+    int kept = 0;
+};
+
+TEST_F(LongPressTest, AShortPressClicksAndAHoldPressesOnceThenKeepsEveryFrame) {
+    EXPECT_FLOAT_EQ(tile->longPressTime(), 2.0f);
+    pressFor(1.0);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "button"}));
+    EXPECT_EQ(kept, 0);
+    events.clear();
+    pressFor(2.5);  // 20 frames held: the long press in frame 16, kept in frames 16..20
+    EXPECT_EQ(events, (std::vector<std::string>{"long", "button"}));
+    EXPECT_EQ(kept, 5);
+    for (int i = 0; i < 5; ++i) frame(kDt);
+    EXPECT_EQ(kept, 5);
+}
+
+TEST_F(LongPressTest, LeavingTheTileCancelsEverything) {
+    hover();
+    press();
+    frame(kDt);
+    leave();
+    for (int i = 0; i < 20; ++i) frame(kDt);
+    release();
+    frame(kDt);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(kept, 0);
+    tile->onLongPressTimer();
+    EXPECT_EQ(events, std::vector<std::string>{"long"});
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include "Game_Logic/Utils/LongPress.h"
+
+#include <string>
+
+#include "Game_Logic/Utils/CallbackGuard.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+
+namespace reg = engine::reg;
+
+void LongPress::onCreate() { _longPressTime = 2; }
+
+void LongPress::run(const Action& a, const char* what) {
+    if (a) Utilities::callLogged(std::string("LongPress.") + what, [&] { a(); });
+}
+
+void LongPress::onPointerDown(engine::PointerEvent&) {
+    m_bPressed = m_bClicked = m_bLongPressed = true;
+    countDownTime = _longPressTime;
+}
+
+void LongPress::onUpdate() {
+    if (m_bPressed) {
+        countDownTime -= engine::Time::deltaTime();
+        if (countDownTime <= 0) {
+            run(onLongPress, "onLongPress");
+            m_bPressed = m_bClicked = false;
+        }
+    }
+    if (m_bLongPressed && countDownTime <= 0) run(onKeepLongPress, "onKeepLongPress");
+}
+
+void LongPress::onPointerUp(engine::PointerEvent& e) {
+    m_bPressed = m_bLongPressed = false;
+    if (e.dragging) {
+        m_bClicked = false;
+        return;
+    }
+    if (m_bClicked && isInteractable()) run(onLongClick, "onLongClick");
+}
+
+void LongPress::onPointerExit(engine::PointerEvent&) { m_bPressed = m_bClicked = m_bLongPressed = false; }
+
+void LongPress::onLongPressTimer() { run(onLongPress, "onLongPress"); }
+
+void LongPress::registerType() {
+    reg::runOnce("Game_Logic.Utils.LongPress", [] {
+        using L = LongPress;
+        auto event = [](auto handler) {
+            return [handler](L& b, engine::PointerEvent* e) {
+                engine::PointerEvent none;
+                (b.*handler)(e ? *e : none);
+            };
+        };
+        reg::Class<L>("LongPress")
+            .base<engine::Button>()
+            .prop("longPressTime", &L::longPressTime, &L::setLongPressTime, reg::serialized)
+            .writeOnly("onLongPress", [](L& b, Action f) { b.onLongPress = std::move(f); })
+            .writeOnly("onLongClick", [](L& b, Action f) { b.onLongClick = std::move(f); })
+            .writeOnly("onKeepLongPress", [](L& b, Action f) { b.onKeepLongPress = std::move(f); })
+            .method("OnPointerDown", event(&L::onPointerDown))
+            .method("OnPointerUp", event(&L::onPointerUp))
+            .method("OnPointerExit", event(&L::onPointerExit))
+            .method("onLongPressTimer", &L::onLongPressTimer);
+        engine::registerComponentType<L>("LongPress");
+    });
+}
