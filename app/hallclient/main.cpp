@@ -3,7 +3,6 @@
 // logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -158,6 +157,8 @@ int main(int argc, char** argv) {
     registerHallBaseBindings();
     registerLobbyBindings();
     Lb_EventLog::installAsHallReporter();
+    // Built-in resources (the language texts among them) come with the content.
+    engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     road::HeadlessMsgBox box;
@@ -189,7 +190,6 @@ int main(int argc, char** argv) {
     if (!road::frameUntil(host, [] { return Bs_LuaManager::getLuaSvr() != nullptr; }, kStepTimeoutSeconds, o.frameRate))
         return endRun("hall Lua state", "the state did not initialise");
     report.passed("hall Lua state");
-    engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
     road::installLobbyScene();
     engine::SceneObject::create("lobby")->add<Lb_GameLogic>();
     auto lobbyStarted = [] {
@@ -201,10 +201,14 @@ int main(int argc, char** argv) {
     report.passed("lobby script", Lb_GameLogic::kMainFunction);
     report.reached("to the lobby");
 
-    road::GameRun game{o.gameId,      local ? local->hallUrl() : o.operatorUrl + "/hall?d=",
-                       assetsUrl,     bundleRoot,
-                       std::to_string(kContentVersion), kStepTimeoutSeconds,
-                       o.frameRate,   o.play};
+    const road::GameRun game{.gameId = o.gameId,
+                             .hallUrl = local ? local->hallUrl() : o.operatorUrl + "/hall?d=",
+                             .assetsUrl = assetsUrl,
+                             .bundleRoot = bundleRoot,
+                             .version = std::to_string(kContentVersion),
+                             .stepTimeout = kStepTimeoutSeconds,
+                             .frameRate = o.frameRate,
+                             .playSeconds = o.play};
     if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
     report.reached("game and back");
 
