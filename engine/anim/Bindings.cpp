@@ -6,9 +6,11 @@
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/anim/TimelinePlayer.h"
+#include "engine/anim/UiSkeletonGraphic.h"
 #include "engine/core/Bindings.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Bindings.h"
 
 namespace engine {
 
@@ -203,12 +205,18 @@ void registerSkeleton() {
     registerComponentType<SkeletonPlayer>("SkeletonPlayer");
     reg::Class<UiSkeletonPlayer>("UiSkeletonPlayer").base<SkeletonPlayer>();
     registerComponentType<UiSkeletonPlayer>("UiSkeletonPlayer");
+    reg::Class<UiSkeletonGraphic>("UiSkeletonGraphic")
+        .base<ClippableGraphic>()
+        .prop("IsValid", [](const UiSkeletonGraphic& g) { return g.isValid(); })
+        .method("UpdateMesh", [](UiSkeletonGraphic& g) { g.updateMesh(); });
+    registerComponentType<UiSkeletonGraphic>("UiSkeletonGraphic");
 }
 
 }  // namespace
 
 void registerAnimBindings() {
     registerCoreBindings();
+    registerUiBindings();
     registerAnimAssetKinds();
     reg::runOnce("engine.anim", [] {
         registerAssets();

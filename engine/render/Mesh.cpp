@@ -8,7 +8,7 @@ namespace engine {
 
 void Mesh::setSubMeshCount(int n) { submeshes_.resize(static_cast<size_t>(std::max(n, 1))); }
 
-bool Mesh::setTriangles(const std::vector<int>& indices, int submesh) {
+bool Mesh::setTriangles(const std::vector<int>& indices, int submesh, bool calculateBounds) {
     if (submesh < 0 || submesh >= subMeshCount()) {
         ENGINE_LOG_ERROR("mesh '{}': submesh {} out of range", name_, submesh);
         return false;
@@ -19,7 +19,7 @@ bool Mesh::setTriangles(const std::vector<int>& indices, int submesh) {
             return false;
         }
     submeshes_[static_cast<size_t>(submesh)] = indices;
-    recalculateBounds();
+    if (calculateBounds) recalculateBounds();
     return true;
 }
 

@@ -25,16 +25,21 @@ public:
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
     void setSubMeshCount(int n);
     // Indices outside the vertex range are refused (logged); false then.
-    bool setTriangles(const std::vector<int>& indices, int submesh = 0);
+    bool setTriangles(const std::vector<int>& indices, int submesh = 0, bool calculateBounds = true);
     const std::vector<int>& triangles(int submesh = 0) const;
     Bounds bounds() const { return bounds_; }
+    void setBounds(Bounds b) { bounds_ = b; }
     void recalculateBounds();
+    // Marked as updated often (state only).
+    void markDynamic() { dynamic_ = true; }
+    bool isDynamic() const { return dynamic_; }
     void clear();
 
 private:
     std::string name_;
     std::vector<std::vector<int>> submeshes_{1};
     Bounds bounds_;
+    bool dynamic_ = false;
 };
 
 }  // namespace engine

@@ -256,6 +256,8 @@ const std::vector<ImmediateLines::Line>& ImmediateLines::lines() { return immedi
 void ImmediateLines::clear() { immediate().clear(); }
 
 void RenderPipeline::execute(const CommandList& list) {
+    if (immediate_.size() >= 64) immediate_.erase(immediate_.begin());
+    immediate_.push_back(list);
     RenderContext ctx;
     ctx.pipeline = this;
     execute(list, ctx);
@@ -413,6 +415,7 @@ void RenderPipeline::reset() {
     floats_.clear();
     vectors_.clear();
     textures_.clear();
+    immediate_.clear();
     stencil_.clear();
     RenderTarget::setActive(nullptr);
     beforeRender.clear();

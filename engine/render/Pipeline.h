@@ -187,6 +187,9 @@ public:
     Vector4 globalVector(const std::string& name) const;
     std::shared_ptr<RenderTarget> globalTexture(const std::string& name) const;
     int stencilDepth() const { return static_cast<int>(stencil_.size()); }
+    // Lists run by execute(list) outside a camera, oldest first (the last 64), for tests and debug tools.
+    const std::vector<CommandList>& immediateRecord() const { return immediate_; }
+    void clearImmediateRecord() { immediate_.clear(); }
 
     void reset();
     static void attachToHost();
@@ -200,6 +203,7 @@ private:
     std::map<std::string, Vector4> vectors_;
     std::map<std::string, std::shared_ptr<RenderTarget>> textures_;
     std::vector<int> stencil_;
+    std::vector<CommandList> immediate_;
 };
 
 // Lines drawn in screen space after a camera renders (by its onPostRender

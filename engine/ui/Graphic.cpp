@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectClipper.h"
@@ -226,6 +227,20 @@ void ClippableGraphic::updateMaterial() {
     Graphic::updateMaterial();
     UiRenderState* rs = renderState();
     rs->stencilDepth = maskable ? StencilMask::depthAbove(*sceneObject()) : 0;
+    rs->popMaterials.clear();
+    StencilMask* mask = sceneObject()->get<StencilMask>();
+    if (!mask || !mask->maskEnabled()) return;
+    // A mask's graphic writes its stencil level before the children and clears it after them.
+    std::shared_ptr<Material> base = rs->materials.empty() ? nullptr : rs->materials.front();
+    auto stencil = [&](const char* name, int op) {
+        auto m = base ? base->instance() : std::make_shared<Material>("UI/Default", "Default UI Material");
+        m->setName(name);
+        m->setInt(propertyId("_Stencil"), StencilMask::depthAbove(*sceneObject()));
+        m->setInt(propertyId("_StencilOp"), op);
+        return m;
+    };
+    rs->materials = {stencil("StencilPush", 2)};
+    rs->popMaterials = {stencil("StencilPop", 0)};
 }
 
 // ---- MeshEffect ----

@@ -35,7 +35,9 @@ public:
     Rect clipRect;
     int stencilDepth = 0;  // masks above the graphic
     std::vector<std::shared_ptr<Material>> materials;
-    std::shared_ptr<Material> popMaterial;
+    // Drawn after the children (a stencil mask's clear of its stencil level).
+    std::vector<std::shared_ptr<Material>> popMaterials;
+    bool cullTransparentMesh = false;
     std::shared_ptr<Texture> texture;
     // The triangle list as last set.
     std::vector<UiVertex> vertices;

@@ -115,6 +115,12 @@ void TextureImage::setTexture(std::shared_ptr<Texture> t) {
     setAllDirty();
 }
 
+void TextureImage::setRenderTarget(std::shared_ptr<RenderTarget> t) {
+    if (renderTarget_ == t) return;
+    renderTarget_ = std::move(t);
+    setMaterialDirty();
+}
+
 void TextureImage::setUvRect(Rect r) {
     if (uvRect_ == r) return;
     uvRect_ = r;

@@ -6,6 +6,7 @@
 // images draw as simple (state only).
 #include <memory>
 
+#include "engine/render/RenderTarget.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 
@@ -66,12 +67,16 @@ public:
     // Size delta = texture size scaled by the uv rect.
     void setNativeSize();
     std::shared_ptr<Texture> mainTexture() const override { return texture_; }
+    // A render target shown instead of a texture.
+    std::shared_ptr<RenderTarget> renderTarget() const { return renderTarget_; }
+    void setRenderTarget(std::shared_ptr<RenderTarget> t);
 
 protected:
     void onPopulateMesh(UiMeshBuilder& b) override;
 
 private:
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<RenderTarget> renderTarget_;
     Rect uvRect_{0, 0, 1, 1};
 };
 

@@ -60,6 +60,8 @@ protected:
         canvasObj = SceneObject::createWith<RectTransform>("Canvas");
         canvas = canvasObj->add<Canvas>();
     }
+    // Handlers a case adds capture its locals: they must not outlive it.
+    void TearDown() override { Canvas::willRenderCanvases().clear(); }
     SceneObject* child(const char* name, Transform* parent = nullptr) {
         return SceneObject::createWith<RectTransform>(name, parent ? parent : canvasObj->transform());
     }

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
+#include "Game_Logic/Utils/UIExt/UIGradientComposite.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/UiParticles.h"
 
 using engine::Rect;
 
@@ -73,10 +77,19 @@ void thinValues(std::vector<float>& v) {
 
 }  // namespace
 
+bool UIGradientMask::s_bBakeHooked = false;
+
 UIGradientMask::UIGradientMask() {
     ensureLists();
     m_lstGraphics.reserve(32);
     m_lstEffects.reserve(32);
+    m_lstComposites.reserve(4);
+    m_lstUnitScan.reserve(4);
+}
+
+UIGradientMask::~UIGradientMask() {
+    unhookRender();
+    stopComposites();
 }
 
 void UIGradientMask::ensureLists() {
@@ -302,9 +315,125 @@ void UIGradientMask::refresh() {
         --m_iStructureFollow;
     for (const auto& ref : m_lstEffects) {
         auto* e = ref.get();
-        if (!e) continue;
+        if (!e || e->HasSpine()) continue;  // skeletons are faded by the composites
+        if (e->RefreshParticleGraphic() || e->IsBakeGraphic()) continue;
         if (e->NeedRebuild(this)) e->MarkGraphicDirty();
     }
+    updateComposites();
+}
+
+bool UIGradientMask::ensureCompositeResources() {
+    if (m_pCompositeMat) return true;
+    if (m_bCompositeMiss) return false;
+    if (!engine::Shaders::find(UIGradientComposite::s_strShaderName)) {
+        m_bCompositeMiss = true;  // skeletal content is drawn unfaded from now on
+        return false;
+    }
+    m_pCompositeMat = std::make_shared<engine::Material>(std::string(UIGradientComposite::s_strShaderName),
+                                                          std::string(s_strCompositeName));
+    m_pCompositeCmd = std::make_unique<engine::CommandList>(std::string(s_strCompositeName));
+    m_pCompositeBlock = std::make_unique<engine::PropertyBlock>();
+    return true;
+}
+
+void UIGradientMask::releaseCompositeResources() {
+    m_pCompositeCmd.reset();
+    m_pCompositeBlock.reset();
+    m_pCompositeMat.reset();
+}
+
+void UIGradientMask::stopComposites() {
+    for (auto& c : m_lstComposites) c->Stop();
+    m_lstComposites.clear();
+}
+
+bool UIGradientMask::unitInFadeZone(engine::RectTransform* unit, const Rect& f) const {
+    auto w = unit->worldCorners();
+    float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (int i = 0; i < s_iCornerCount; ++i) {
+        m_arrUnitCorners[i] = transform()->inverseTransformPoint(w[static_cast<size_t>(i)]);
+        minX = std::min(minX, m_arrUnitCorners[i].x), maxX = std::max(maxX, m_arrUnitCorners[i].x);
+        minY = std::min(minY, m_arrUnitCorners[i].y), maxY = std::max(maxY, m_arrUnitCorners[i].y);
+    }
+    if (minY >= f.yMax() || f.yMin() >= maxY || f.xMin() >= maxX || minX >= f.xMax()) return false;
+    float oMinX, oMaxX, oMinY, oMaxY;
+    GetOpaqueBounds(f, oMinX, oMaxX, oMinY, oMaxY);
+    bool inside = (!hasUsable(m_lstLeft.get()) || minX >= oMinX) && (!hasUsable(m_lstRight.get()) || maxX <= oMaxX) &&
+                  (!hasUsable(m_lstDown.get()) || minY >= oMinY) && (!hasUsable(m_lstUp.get()) || maxY <= oMaxY);
+    return !inside;
+}
+
+void UIGradientMask::updateComposites() {
+    Rect fade;
+    if (!HasAnyStop() || !TryGetFadeRect(fade) || !ensureCompositeResources()) {
+        stopComposites();
+        return;
+    }
+    engine::Transform* root = m_pTranContent.get();
+    if (!root) root = transform();
+    m_lstUnitScan.clear();
+    for (const auto& ref : m_lstEffects) {
+        auto* e = ref.get();
+        if (!e || !e->isActiveAndEnabled() || !e->m_bAlive || !e->HasSpine()) continue;
+        engine::Transform* t = e->transform();
+        while (t && t->parent() != root && t->parent() != transform()) t = t->parent();
+        auto* unit = t ? dynamic_cast<engine::RectTransform*>(t) : nullptr;
+        if (!unit || std::find(m_lstUnitScan.begin(), m_lstUnitScan.end(), unit) != m_lstUnitScan.end()) continue;
+        if (unitInFadeZone(unit, fade)) m_lstUnitScan.push_back(unit);
+    }
+    for (size_t i = m_lstComposites.size(); i-- > 0;) {
+        auto* unit = m_lstComposites[i]->GetUnit();
+        if (unit && std::find(m_lstUnitScan.begin(), m_lstUnitScan.end(), unit) != m_lstUnitScan.end()) continue;
+        m_lstComposites[i]->Stop();
+        m_lstComposites.erase(m_lstComposites.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    for (auto* unit : m_lstUnitScan) {
+        bool has = std::any_of(m_lstComposites.begin(), m_lstComposites.end(), [unit](const auto& c) { return c->GetUnit() == unit; });
+        if (!has) m_lstComposites.push_back(std::make_unique<UIGradientComposite>(this, unit));
+    }
+    m_lstUnitScan.clear();
+    for (auto& c : m_lstComposites) c->PrepareSources();
+}
+
+void UIGradientMask::hookRender() {
+    if (m_bRenderHooked) return;
+    engine::CanvasUpdate::attachToHost();
+    willRender_ = engine::Callback<void()>([this] { onWillRenderCanvases(); });
+    beforeRender_ = engine::Callback<void()>([this] { onBeforeRender(); });
+    engine::Canvas::willRenderCanvases().add(willRender_);
+    engine::RenderPipeline::current().beforeRender.add(beforeRender_);
+    m_bRenderHooked = true;
+}
+
+void UIGradientMask::unhookRender() {
+    if (!m_bRenderHooked) return;
+    engine::Canvas::willRenderCanvases().remove(willRender_);
+    engine::RenderPipeline::current().beforeRender.remove(beforeRender_);
+    m_bRenderHooked = false;
+}
+
+void UIGradientMask::onBeforeRender() {
+    for (size_t i = 0; i < m_lstComposites.size(); ++i) m_lstComposites[i]->PrepareForRebuild();
+}
+
+void UIGradientMask::onWillRenderCanvases() {
+    for (size_t i = m_lstComposites.size(); i-- > 0;) {
+        if (i >= m_lstComposites.size()) continue;
+        auto& c = m_lstComposites[i];
+        if (c->Render(m_pCompositeCmd.get(), m_pCompositeBlock.get(), m_pCompositeMat)) continue;
+        c->Stop();
+        m_lstComposites.erase(m_lstComposites.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void UIGradientMask::hookBake() {
+    if (s_bBakeHooked) return;
+    s_bBakeHooked = true;
+    // Never removed: one static handler serves every mask.
+    engine::UiParticleRenderer::meshBaked().add(engine::Callback<void(engine::UiParticleRenderer*)>([](engine::UiParticleRenderer* p) {
+        auto* mask = p && p->sceneObject() ? p->sceneObject()->getInParent<UIGradientMask>() : nullptr;
+        if (mask && mask->isActiveAndEnabled()) mask->MarkStructureDirty();
+    }));
 }
 
 void UIGradientMask::rebuildEffects() {
@@ -316,7 +445,7 @@ void UIGradientMask::rebuildEffects() {
         if (g->sceneObject()->getInParent<UIGradientMask>() != this) continue;
         auto* e = g->sceneObject()->get<UIGradientMaskEffect>();
         if (!e) e = g->sceneObject()->add<UIGradientMaskEffect>();
-        e->SetAlive(true);
+        e->SetAlive(true);  // also finds its skeletal and particle graphics
         m_lstEffects.emplace_back(e);
     }
 }
@@ -325,7 +454,7 @@ void UIGradientMask::clearEffects() {
     for (const auto& ref : m_lstEffects) {
         auto* e = ref.get();
         if (!e) continue;
-        e->SetAlive(false);
+        e->SetAlive(false);  // forgets its skeleton
         if (auto* g = e->graphic()) g->setVerticesDirty();
         engine::destroy(e);
     }
@@ -366,10 +495,15 @@ void UIGradientMask::onEnable() {
     markAll(true);
     ensureLists();
     bindContent();
+    hookRender();
+    hookBake();
 }
 
 void UIGradientMask::onDisable() {
     unbindContent();
+    unhookRender();
+    stopComposites();
+    releaseCompositeResources();
     clearEffects();
     RectClipper::onDisable();
     markAll(false);

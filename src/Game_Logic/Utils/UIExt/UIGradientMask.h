@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
+#include "engine/render/Material.h"
+#include "engine/render/Pipeline.h"
 #include "engine/core/Object.h"
 #include "engine/lua/Callback.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +18,7 @@
 
 namespace UIExt {
 
+class UIGradientComposite;
 class UIGradientMaskEffect;
 
 struct UIGradientAlpha {
@@ -51,6 +54,7 @@ public:
     static constexpr std::string_view s_strCompositeName = "GradComposite";
 
     UIGradientMask();
+    ~UIGradientMask() override;
 
     engine::ScrollView* m_pScrollRect() const { return scrollRect_.get(); }
     void setScrollRect(engine::ScrollView* v) { scrollRect_ = engine::Ref<engine::ScrollView>(v); }
@@ -90,6 +94,8 @@ public:
     void PerformClipping();
     void performClipping() override { PerformClipping(); }
     std::vector<UIGradientMaskEffect*> effects() const;
+    const std::vector<std::unique_ptr<UIGradientComposite>>& composites() const { return m_lstComposites; }
+    const std::shared_ptr<engine::Material>& compositeMaterial() const { return m_pCompositeMat; }
 
     void onEnable() override;
     void onDisable() override;
@@ -106,6 +112,16 @@ private:
     void unbindContent();
     bool contentMoved();
     void markAll(bool structure);
+    void updateComposites();
+    bool ensureCompositeResources();
+    bool unitInFadeZone(engine::RectTransform* unit, const engine::Rect& fade) const;
+    void stopComposites();
+    void releaseCompositeResources();
+    void hookRender();
+    void unhookRender();
+    void onBeforeRender();
+    void onWillRenderCanvases();
+    static void hookBake();
 
     engine::Ref<engine::ScrollView> scrollRect_;
     engine::Ref<engine::ScrollView> m_pBoundScrollRect;
@@ -114,6 +130,16 @@ private:
     engine::Callback<void(engine::Vector2)> listener_;
     std::vector<engine::ClippableGraphic*> m_lstGraphics;
     std::vector<engine::Ref<UIGradientMaskEffect>> m_lstEffects;
+    std::vector<std::unique_ptr<UIGradientComposite>> m_lstComposites;
+    std::vector<engine::RectTransform*> m_lstUnitScan;
+    mutable engine::Vector3 m_arrUnitCorners[s_iCornerCount];
+    std::shared_ptr<engine::Material> m_pCompositeMat;
+    std::unique_ptr<engine::CommandList> m_pCompositeCmd;
+    std::unique_ptr<engine::PropertyBlock> m_pCompositeBlock;
+    bool m_bCompositeMiss = false;
+    bool m_bRenderHooked = false;
+    engine::Callback<void()> beforeRender_, willRender_;
+    static bool s_bBakeHooked;
 };
 
 }  // namespace UIExt

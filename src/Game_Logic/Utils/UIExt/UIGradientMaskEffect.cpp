@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game_Logic/Utils/UIExt/UIGradientComposite.h"
+#include "engine/anim/UiSkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiParticles.h"
 
 using engine::Rect;
 using engine::Vector2;
@@ -67,6 +70,11 @@ SFadeVertex Lerp3FadeVertex(const SFadeVertex& a, const SFadeVertex& b, const SF
     return LerpFadeVertex(a, b, wB);
 }
 
+std::vector<Vector3> UIGradientMaskEffect::s_lstCapturePos;
+std::vector<engine::Color32> UIGradientMaskEffect::s_lstCaptureColor;
+std::vector<engine::Vector4> UIGradientMaskEffect::s_lstCaptureUv0, UIGradientMaskEffect::s_lstCaptureUv1;
+std::vector<int> UIGradientMaskEffect::s_lstCaptureTri;
+
 UIGradientMaskEffect::UIGradientMaskEffect() {
     for (auto* l : {&m_lstStream, &m_lstWrite}) l->reserve(s_iMeshBufferCap);
     for (auto* l : {&m_lstVertA, &m_lstVertB}) l->reserve(s_iMeshBufferCap);
@@ -74,8 +82,110 @@ UIGradientMaskEffect::UIGradientMaskEffect() {
     m_lstSplitY.reserve(8);
 }
 
+void UIGradientMaskEffect::findGraphics() {
+    auto* obj = sceneObject();
+    m_pSpine = engine::Ref<engine::UiSkeletonGraphic>(obj ? obj->get<engine::UiSkeletonGraphic>() : nullptr);
+    m_pParticles = engine::Ref<engine::UiParticleRenderer>(obj ? obj->get<engine::UiParticleRenderer>() : nullptr);
+}
+
+bool UIGradientMaskEffect::carriesSpine() const {
+    return sceneObject() && sceneObject()->get<engine::UiSkeletonGraphic>() != nullptr;
+}
+
+void UIGradientMaskEffect::SetAlive(bool alive) {
+    m_bAlive = alive;
+    if (alive)
+        findGraphics();
+    else
+        m_pSpine = {};
+}
+
+bool UIGradientMaskEffect::IsBakeGraphic() const {
+    auto* g = graphic();
+    auto* obj = sceneObject();
+    if (!g || !obj) return false;
+    for (engine::Transform* t = obj->transform(); t; t = t->parent())
+        for (auto* r : t->sceneObject()->getAll<engine::UiParticleRenderer>())
+            if (r->isOwnGraphic(g)) return true;
+    return false;
+}
+
+bool UIGradientMaskEffect::RefreshParticleGraphic() {
+    auto* p = m_pParticles.get();
+    if (!p) return false;
+    if (m_bAlive && p->isActiveAndEnabled()) MarkGraphicDirty();
+    return true;
+}
+
 void UIGradientMaskEffect::MarkGraphicDirty() {
+    if (carriesSpine()) return;
     if (auto* g = graphic()) g->setVerticesDirty();
+}
+
+void UIGradientMaskEffect::SetCapture(bool capture) {
+    if (capture == m_bCapture) return;
+    m_bCapture = capture;
+    m_bCaptureReady = false;
+    if (!capture)
+        releaseCapture();
+    else
+        MarkGraphicDirty();
+}
+
+std::shared_ptr<engine::Mesh> UIGradientMaskEffect::GetCaptureMesh() const {
+    return m_bCapture && m_bCaptureReady ? m_pCaptureMesh : nullptr;
+}
+
+void UIGradientMaskEffect::releaseCapture() {
+    m_bCaptureReady = false;
+    m_pCaptureMesh.reset();
+}
+
+void UIGradientMaskEffect::capture(engine::UiMeshBuilder& builder) {
+    builder.getUiVertexStream(m_lstStream);
+    s_lstCapturePos.clear();
+    s_lstCaptureColor.clear();
+    s_lstCaptureUv0.clear();
+    s_lstCaptureUv1.clear();
+    s_lstCaptureTri.clear();
+    for (size_t i = 0; i < m_lstStream.size(); ++i) {
+        const auto& v = m_lstStream[i];
+        s_lstCapturePos.push_back(v.position);
+        s_lstCaptureColor.push_back(v.color);
+        s_lstCaptureUv0.push_back(v.uv0);
+        s_lstCaptureUv1.push_back(v.uv1);
+        s_lstCaptureTri.push_back(static_cast<int>(i));
+    }
+    UIGradientComposite::ConvertColors(s_lstCaptureColor, UIGradientComposite::NeedLinearColor(graphic()));
+    if (!m_pCaptureMesh) {
+        m_pCaptureMesh = std::make_shared<engine::Mesh>(std::string(s_strCaptureName));
+        m_pCaptureMesh->markDynamic();
+    }
+    auto& m = *m_pCaptureMesh;
+    m.clear();
+    m.vertices = s_lstCapturePos;
+    m.colors = s_lstCaptureColor;
+    m.uv[s_iUv0] = s_lstCaptureUv0;
+    m.uv[s_iUv1] = s_lstCaptureUv1;
+    m.setTriangles(s_lstCaptureTri, s_iCaptureSub);
+    m_bCaptureReady = true;
+}
+
+void UIGradientMaskEffect::onEnable() {
+    if (!carriesSpine()) MeshEffect::onEnable();
+    if (m_bAlive) findGraphics();
+}
+
+void UIGradientMaskEffect::onDisable() {
+    bool had = HasSpine();
+    m_pSpine = {};
+    if (!had) MeshEffect::onDisable();
+}
+
+void UIGradientMaskEffect::onDestroy() {
+    m_pSpine = {};
+    m_pMeshHelper.reset();
+    releaseCapture();
 }
 
 int UIGradientMaskEffect::CornerSplitCount(int error) {
@@ -126,6 +236,7 @@ int UIGradientMaskEffect::sampleAlpha(const SFadeVertex& v) const {
 }
 
 void UIGradientMaskEffect::ModifyMesh(engine::UiMeshBuilder& builder) {
+    if (m_bCapture) capture(builder);
     auto* g = graphic();
     auto* mask = sceneObject() ? sceneObject()->getInParent<UIGradientMask>() : nullptr;
     Rect fade;
@@ -282,6 +393,67 @@ bool UIGradientMaskEffect::trySubdivide(const SFadeVertex& a, const SFadeVertex&
         }
     }
     return true;
+}
+
+}  // namespace UIExt
+
+namespace UIExt {
+
+void UIGradientMaskEffect::ModifyMesh(engine::Mesh& mesh) {
+    auto* obj = sceneObject();
+    auto* mask = obj ? obj->getInParent<UIGradientMask>() : nullptr;
+    Rect fade;
+    if (!m_bAlive || !mask || !mask->HasAnyStop() || !mask->TryGetFadeRect(fade)) return;
+    auto* g = graphic();
+    auto* grt = g ? g->rectTransform() : nullptr;
+    if (!grt || !mask->transform()) return;
+    float oMinX, oMaxX, oMinY, oMaxY;
+    mask->GetOpaqueBounds(fade, oMinX, oMaxX, oMinY, oMaxY);
+    if (oMaxX >= oMinX && oMaxY >= oMinY) {
+        m_pFadeMask = mask;
+        m_sFadeRect = fade;
+        const engine::Bounds b = mesh.bounds();
+        const Vector3 lo = b.min(), hi = b.max();
+        bool allOpaque = true;
+        for (int i = 0; i < s_iBoundCornerCount && allOpaque; ++i) {
+            Vector3 c((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+            Vector3 p = mask->transform()->inverseTransformPoint(grt->transformPoint(c));
+            allOpaque = opaquePoint({p.x, p.y});
+        }
+        if (allOpaque) return;
+    }
+    const int n = mesh.vertexCount();
+    if (n < 3) return;
+    if (!m_pMeshHelper) m_pMeshHelper = std::make_unique<engine::UiMeshBuilder>();
+    auto& b = *m_pMeshHelper;
+    b.clear();
+    const auto k = [](int i) { return static_cast<size_t>(i); };
+    for (int i = 0; i < n; ++i) {
+        engine::UiVertex v;
+        v.position = mesh.vertices[k(i)];
+        v.color = k(i) < mesh.colors.size() ? mesh.colors[k(i)] : engine::Color32{255, 255, 255, 255};
+        engine::Vector4* uvs[4] = {&v.uv0, &v.uv1, &v.uv2, &v.uv3};
+        for (int u = s_iUv0; u <= s_iUv3; ++u) *uvs[u] = k(i) < mesh.uv[u].size() ? mesh.uv[u][k(i)] : engine::Vector4();
+        v.normal = k(i) < mesh.normals.size() ? mesh.normals[k(i)] : Vector3();
+        v.tangent = k(i) < mesh.tangents.size() ? mesh.tangents[k(i)] : engine::Vector4();
+        b.addVert(v);
+    }
+    int tris = 0;
+    for (int s = 0; s < mesh.subMeshCount(); ++s) {
+        const auto& idx = mesh.triangles(s);
+        if (idx.size() <= 2) continue;
+        for (size_t i = 0; i + 2 < idx.size(); i += s_iTriStride) {
+            b.addTriangle(idx[i], idx[i + s_iTriIndexB], idx[i + s_iTriIndexC]);
+            ++tris;
+        }
+    }
+    if (tris == 0) return;
+    ModifyMesh(b);
+    b.fillMesh(mesh);
+    engine::Bounds flat = mesh.bounds();
+    flat.center.z = s_fMeshPlane;
+    flat.extents.z = s_fMeshPlane;
+    mesh.setBounds(flat);
 }
 
 }  // namespace UIExt

@@ -5,6 +5,9 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "MaskFixture.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/UiParticles.h"
 
 using namespace engine;
 using UIExt::UIGradientAlpha;
@@ -212,6 +215,84 @@ TEST_F(GradientMask, MarksRefreshThisPassAndTwoMore) {
     frame(0.016);
     frame(0.016);
     EXPECT_EQ(mask->m_iFollowFrame, 0);
+}
+
+TEST_F(GradientMask, CaptureRecordsTheMeshBeforeTheFade) {
+    mask->AddPercentAlpha(UIGradientMask::s_iEdgeLeft, 0.2f, 128);
+    UiVertex grey = UiVertex::simple({-50, 50, 0}, {128, 128, 128, 255}, {0, 1});
+    auto* g = graphic({at(-50, -50), grey, at(50, 50)});
+    frame(0.016);
+    auto* e = g->sceneObject()->get<UIGradientMaskEffect>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->GetCaptureMesh(), nullptr);
+    engine::Quality::setLinearColorSpace(true);
+    e->SetCapture(true);
+    EXPECT_TRUE(g->verticesDirty());
+    EXPECT_EQ(e->GetCaptureMesh(), nullptr);  // not ready until the rebuild
+    frame(0.016);
+    auto mesh = e->GetCaptureMesh();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->name(), "GradCapture");
+    EXPECT_EQ(mesh->triangles(), (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(mesh->colors.size(), 3u);
+    EXPECT_EQ(mesh->colors[0].a, 255);  // unfaded
+    EXPECT_EQ(mesh->colors[1].r, 55);   // gamma to linear
+    EXPECT_EQ(mesh->uv[1].size(), 3u);
+    EXPECT_GT(g->renderState()->vertexCount(), 3);  // what is drawn is still cut and faded
+    e->SetCapture(false);
+    EXPECT_FALSE(e->IsCapturing());
+    EXPECT_EQ(e->GetCaptureMesh(), nullptr);
+    engine::Quality::reset();
+}
+
+TEST_F(GradientMask, FinishedMeshEntryCutsFadesAndFlattens) {
+    mask->AddPercentAlpha(UIGradientMask::s_iEdgeLeft, 0.2f, 128);
+    auto* g = graphic({at(-50, -50), at(-50, 50), at(50, 50)});
+    frame(0.016);
+    auto* e = g->sceneObject()->get<UIGradientMaskEffect>();
+    ASSERT_NE(e, nullptr);
+    Mesh ramp;
+    ramp.vertices = {{-50, -50, 5}, {-50, 50, -5}, {50, 50, 0}, {50, -50, 0}};
+    ramp.setTriangles({0, 1, 2, 2, 3, 0});
+    e->ModifyMesh(ramp);
+    EXPECT_GT(ramp.vertexCount(), 4);
+    ASSERT_EQ(ramp.colors.size(), static_cast<size_t>(ramp.vertexCount()));
+    int clear = 0;
+    for (int i = 0; i < ramp.vertexCount(); ++i)
+        if (ramp.vertices[static_cast<size_t>(i)].x == -50) clear += ramp.colors[static_cast<size_t>(i)].a == 0;
+    EXPECT_GT(clear, 0);  // a missing colour counts as opaque white, then the border fades it out
+    EXPECT_FLOAT_EQ(ramp.bounds().center.z, 0);
+    EXPECT_FLOAT_EQ(ramp.bounds().extents.z, 0);
+
+    Mesh centre;
+    centre.vertices = {{-10, -10, 0}, {-10, 10, 0}, {10, 10, 0}};
+    centre.setTriangles({0, 1, 2});
+    e->ModifyMesh(centre);
+    EXPECT_EQ(centre.vertexCount(), 3);
+    EXPECT_TRUE(centre.colors.empty());  // left alone
+}
+
+TEST_F(GradientMask, ParticleGraphicsFollowTheirBakes) {
+    auto* obj = child("fx", {20, 20}, maskObj->transform());
+    auto* particles = obj->add<UiParticleRenderer>();
+    for (int i = 0; i < 4; ++i) frame(0.016);
+    EXPECT_FALSE(mask->m_bStructureDirty);
+    EXPECT_EQ(mask->m_iStructureFollow, 0);
+    particles->raiseMeshBaked();
+    EXPECT_TRUE(mask->m_bStructureDirty);
+    EXPECT_TRUE(mask->m_bFadeDirty);
+    EXPECT_EQ(mask->m_iStructureFollow, 2);
+    auto* e = obj->get<UIGradientMaskEffect>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->IsBakeGraphic());
+    frame(0.016);
+    EXPECT_TRUE(e->RefreshParticleGraphic());
+    EXPECT_TRUE(particles->verticesDirty());
+    // A plain graphic has no particle graphic to refresh.
+    auto* plain = graphic({at(-50, -50), at(-50, 50), at(50, 50)});
+    frame(0.016);
+    EXPECT_FALSE(plain->sceneObject()->get<UIGradientMaskEffect>()->RefreshParticleGraphic());
+    EXPECT_FALSE(plain->sceneObject()->get<UIGradientMaskEffect>()->IsBakeGraphic());
 }
 
 }  // namespace
