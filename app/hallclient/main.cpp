@@ -2,38 +2,40 @@
 // an embedded local one on loopback) and runs the frame loop on the real clock,
 // logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
-#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
-#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/HallDataHooks.h"
-#include "Game_Logic/Lobby/Bindings.h"
-#include "Game_Logic/Lobby/Lb_GameLogic.h"
+#include "Game_Logic/Login/Bindings.h"
+#include "Game_Logic/Login/LoginHooks.h"
+#include "Game_Logic/Utils/MacEventLog.h"
+#include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/AESCrypt.h"
-#include "PexaBase5/DebugTools.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "GameRoad.h"
+#include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/LoopbackOperator.h"
@@ -149,62 +151,52 @@ int main(int argc, char** argv) {
 
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
     engine::Random::initState(o.seed);
+    engine::Platform::current().app.version = road::kAppVersion;
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
     installHallDataHooks();
     installLobbyHooks();
-    // The hall's script surface and the relay scene "scene_reflect".
+    installLoginHooks();
+    // The hall's script surface, the relay scene "scene_reflect" and the
+    // scenes of the road.
     registerHallBaseBindings();
-    registerLobbyBindings();
+    registerLoginBindings();
+    road::registerScenes();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     road::HeadlessMsgBox box;
-    // A shipped client: three tries per download, not the developers' six hundred.
-    DebugTools::isDebugBuild = false;
-    const std::string bundleRoot = (fs::path(o.dataDir) / "assets").string();
-    AssetLoader::_assetBundlePath = bundleRoot;
-    const std::string assetsUrl = local ? local->bundles()->assetsUrl() : o.operatorUrl + "/assets";
-    // The lobby's folder; a game's comes when the lobby enters it.
-    const std::vector<std::string> folders{"lobby"};
-    // Resource update then check of every folder, into the fresh data folder.
+    // A step that ends with a box shown names its text.
     auto endRun = [&](const std::string& step, std::string why) {
         for (const auto& text : box.take()) why += " (message box: " + text + ")";
         return fail(step, why);
     };
-    for (const auto& folder : folders) {
-        road::BundleFolder f{assetsUrl + "/" + folder, bundleRoot + "/" + folder, std::to_string(kContentVersion)};
-        if (auto why = road::updateFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
-            return endRun("resource update " + folder, why);
-        report.passed("resource update " + folder, f.rtBaseUrl);
-        if (auto why = road::checkFolder(host, f, kStepTimeoutSeconds, o.frameRate); !why.empty())
-            return endRun("resource check " + folder, why);
-        report.passed("resource check " + folder);
+    // What the app package ships, laid out for this operator.
+    if (auto why = road::installApp(o.contentDir + "/app"); !why.empty()) return fail("app install", why);
+    engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
+    AssetLoader::_assetBundlePath = (fs::path(o.dataDir) / "assets").string();
+    AssetCache::Instance();
+    const std::string hallUrl = local ? local->hallUrl() : o.operatorUrl + testsupport::HallEndpoints::kPath + "?d=";
+    road::useAddressConfig(road::addressConfig(hallUrl));
+    report.passed("app install", hallUrl);
+
+    if (auto failure = road::toLobby(host, report, box, kStepTimeoutSeconds, o.frameRate))
+        return endRun(failure->step, failure->why);
+    report.reached("to the lobby");
+    if (local) {
+        // What the start-up reported to the hall so far (the events are not waited for).
+        const auto& hall = local->hall();
+        report.passed("hall events",
+                      fmt::format("{} device, {} user, {} recorder, {} game events",
+                                  hall.countOf(MacEventLog::MSG_TYPE), hall.countOf(Lb_HttpMsgId::LOBBY_EVENT_LOG_MSG),
+                                  hall.countOf(Lb_HttpMsgId::FOREST_MAC_GAME_STATE),
+                                  hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
     }
 
-    // The hall's Lua state reads its scripts from the checked bundles.
-    AssetCache::Instance();
-    Bs_LuaManager::getInst();
-    if (!road::frameUntil(host, [] { return Bs_LuaManager::getLuaSvr() != nullptr; }, kStepTimeoutSeconds, o.frameRate))
-        return endRun("hall Lua state", "the state did not initialise");
-    report.passed("hall Lua state");
-    engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
-    road::installLobbyScene();
-    engine::SceneObject::create("lobby")->add<Lb_GameLogic>();
-    auto lobbyStarted = [] {
-        auto* svr = Bs_LuaManager::getLuaSvr();
-        return svr && svr->global("lobby_main_logic.started").truthy();
-    };
-    if (!road::frameUntil(host, lobbyStarted, kStepTimeoutSeconds, o.frameRate))
-        return endRun("lobby script", std::string(Lb_GameLogic::kMainFunction) + " did not run");
-    report.passed("lobby script", Lb_GameLogic::kMainFunction);
-    report.reached("to the lobby");
-
-    road::GameRun game{o.gameId,      local ? local->hallUrl() : o.operatorUrl + "/hall?d=",
-                       assetsUrl,     bundleRoot,
-                       std::to_string(kContentVersion), kStepTimeoutSeconds,
-                       o.frameRate,   o.play};
+    // A game's bundles come when the lobby enters it, from the address the version check gave.
+    road::GameRun game{o.gameId,     hallUrl,  Bs_GlobalData::current()->sAssetsUrl, AssetLoader::_assetBundlePath,
+                       std::to_string(kContentVersion), kStepTimeoutSeconds, o.frameRate, o.play};
     if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
     report.reached("game and back");
 

@@ -30,21 +30,31 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
     game_.onAny([](const ReceivedFrame& f) { return PeerActions{FramedServer::frame(f.payload, f.encrypted)}; });
     chat_.on(0xE000, [](const ChatMessage&) { return PeerActions{}; });
     chat_.echo();
-    hall_.attach(http_, "/hall");
+    hall_ = std::make_unique<HallEndpoints>(http_, (fs::path(root_) / "operator").string());
+    hall_->setChat("127.0.0.1", chat_.port());
 }
 
-// The HTTP server stops first: its handlers reach the peers below it.
-LoopbackOperator::~LoopbackOperator() { http_.stop(); }
+// The HTTP servers stop first: their handlers reach the peers below them.
+LoopbackOperator::~LoopbackOperator() {
+    http_.stop();
+    if (bundles_) bundles_->http().stop();
+}
 
 bool LoopbackOperator::publishBundles(BundleServer::HeadFn head, int version, std::string* error) {
-    if (!bundles_) bundles_ = std::make_unique<BundleServer>(std::move(head));
-    return bundles_->publishAll((fs::path(root_) / "bundles").string(), version, error);
+    if (!bundles_) {
+        bundles_ = std::make_unique<BundleServer>(std::move(head));
+        hall_->setAssetsUrl(bundles_->assetsUrl());
+        hall_->serveConfig(bundles_->http());
+    }
+    if (!bundles_->publishAll((fs::path(root_) / "bundles").string(), version, error)) return false;
+    bundles_->setGameVersions({{0, version}});  // the lobby's entry
+    return true;
 }
 
 LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room, LocalCentre::Fault fault) {
     centre_ = std::make_unique<LocalCentre>(room, fault);
     const Bytes rooms = centre_->roomListReply();
-    hall_.setReplyFor(39, std::string(rooms.begin(), rooms.end()));
+    hall_->messages().setReplyFor(39, std::string(rooms.begin(), rooms.end()));
     return *centre_;
 }
 

@@ -12,7 +12,7 @@
 #include "support/BundleServer.h"
 #include "support/ChatServer.h"
 #include "support/FramedServer.h"
-#include "support/HallMessagePeer.h"
+#include "support/HallEndpoints.h"
 #include "support/HttpServer.h"
 #include "support/LocalCentre.h"
 #include "support/WebSocketServer.h"
@@ -29,15 +29,17 @@ public:
     FramedServer& game() { return game_; }
     ChatServer& chat() { return chat_; }
     WebSocketServer& webSocket() { return ws_; }
+    // The hall (version check, events, remote configuration, replies of other
+    // message types) on http(); its files come from <content>/operator.
+    HallEndpoints& hall() { return *hall_; }
 
     // Packs every folder of <content>/bundles as `version` and serves them;
     // false (with the reason) when packing fails. Null until then.
     bool publishBundles(BundleServer::HeadFn head, int version, std::string* error = nullptr);
     BundleServer* bundles() { return bundles_.get(); }
 
-    // The hall's message endpoint at "/hall"; clients address it as hallUrl().
-    HallMessagePeer& hall() { return hall_; }
-    std::string hallUrl() const { return http_.url("/hall?d="); }
+    // The address clients give the hall's message endpoint ("/hall").
+    std::string hallUrl() const { return hall_->messageUrl(); }
     // Opens the session servers of one room and lists it in the hall's room
     // list (message 39). Null until then.
     LocalCentre& openRoom(LocalCentre::Room room, LocalCentre::Fault fault = LocalCentre::Fault::None);
@@ -53,7 +55,7 @@ private:
     ChatServer chat_;
     WebSocketServer ws_;
     std::unique_ptr<BundleServer> bundles_;
-    HallMessagePeer hall_;
+    std::unique_ptr<HallEndpoints> hall_;
     std::unique_ptr<LocalCentre> centre_;
 };
 

@@ -5,6 +5,9 @@
 
 #include "engine/net/HttpClient.h"
 #include "support/LoopbackOperator.h"
+#include "support/TempDir.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -40,6 +43,76 @@ TEST(LoopbackOperatorTest, ServesFilesOnlyFromBelowItsRoot) {
     }
     fs::remove_all(root);
     fs::remove(root.parent_path() / ("secret-" + std::to_string(::getpid())));
+}
+
+// The hall's message endpoint takes hex text after "d=": a 16-byte head whose
+// second field is the type (little-endian), then the body.
+std::string hallQuery(uint32_t type, const std::string& body) {
+    static const char* digits = "0123456789abcdef";
+    std::string bytes(16, '\0');
+    for (int i = 0; i < 4; ++i) bytes[4 + size_t(i)] = char((type >> (8 * i)) & 0xff);
+    bytes += body;
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    return hex;
+}
+
+std::string unhex(const std::string& text) {
+    std::string out;
+    for (size_t i = 0; i + 1 < text.size(); i += 2) out += char(std::stoi(text.substr(i, 2), nullptr, 16));
+    return out;
+}
+
+engine::net::HttpResponse get(const std::string& url) {
+    engine::net::HttpRequest req;
+    req.url = url;
+    return engine::net::HttpClient::fetch(req, Ms(3000));
+}
+
+TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
+    TempDir root("operator_hall");
+    fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", root / "bundles", fs::copy_options::recursive);
+    fs::create_directories(root / "operator");
+    std::ofstream(root / "operator" / "config103.lan") << "{\"exp\": []}";
+    LoopbackOperator op(root.str());
+    ASSERT_TRUE(op.publishBundles([](std::string_view) { return std::vector<uint8_t>{}; }, 3));
+    const std::string hall = op.hall().messageUrl();
+    EXPECT_EQ(hall, op.http().url("/hall?d="));
+
+    // 40963 (0xA003): the version check.
+    auto check = get(hall + hallQuery(0xA003, "{\"mac\":\"m\"}"));
+    ASSERT_EQ(check.status, 200);
+    const auto reply = nlohmann::json::parse(unhex(check.body));
+    EXPECT_EQ(reply["assets_url"], op.bundles()->assetsUrl());
+    EXPECT_EQ(reply["flag"], 0);
+    EXPECT_EQ(reply["chat_url"], "127.0.0.1");
+    EXPECT_EQ(reply["chat_port"], op.chat().port());
+    for (const char* key : {"server_time", "service_cg", "gt_my_min", "gt_my_keep", "gt_my_level"})
+        EXPECT_TRUE(reply.contains(key)) << key;
+    op.hall().setFlag(1, "down for maintenance");
+    const auto down = nlohmann::json::parse(unhex(get(hall + hallQuery(0xA003, "{}")).body));
+    EXPECT_EQ(down["flag"], 1);
+    EXPECT_EQ(down["message"], "down for maintenance");
+
+    // 40982 (0xA016): a device event, answered with an empty object and counted.
+    auto event = get(hall + hallQuery(0xA016, "{\"event_type\":0}"));
+    EXPECT_EQ(unhex(event.body), "{}");
+    EXPECT_EQ(op.hall().countOf(0xA016), 1u);
+    EXPECT_EQ(op.hall().countOf(0xA003), 2u);
+    EXPECT_EQ(op.hall().messages().messages().at(2).body, "{\"event_type\":0}");
+
+    // The configuration sits where the client looks for it: three folders up
+    // from the asset address; the version list names the lobby.
+    auto config = get(op.bundles()->assetsUrl() + "/../../../config/config103.lan");
+    EXPECT_EQ(config.status, 200);
+    EXPECT_EQ(config.body, "{\"exp\": []}");
+    EXPECT_EQ(nlohmann::json::parse(get(op.bundles()->assetsUrl() + "/game_vers.txt").body),
+              nlohmann::json::parse(R"([{"game_id":0,"game_ver_num":3}])"));
+    fs::remove(root / "operator" / "config103.lan");
+    EXPECT_EQ(get(op.bundles()->http().url("/config/config103.lan")).status, 404);
 }
 
 }  // namespace

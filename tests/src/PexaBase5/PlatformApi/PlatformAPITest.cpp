@@ -1,5 +1,7 @@
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -238,6 +241,32 @@ TEST_F(PlatformAPITest, DesktopSideAnswersWithFixedValues) {
     EXPECT_FALSE(PlatformAPI::OpenPage("https://x"));  // no page sheet: the browser
     EXPECT_NO_THROW(PlatformAPI::OpenWV("u", "t", true, ""));
     EXPECT_NO_THROW(PlatformAPI::GetNotchHeight());
+}
+
+TEST_F(PlatformAPITest, DesktopSideCopiesOnlyPlainFilesOfItsPackage) {
+    namespace fs = std::filesystem;
+    testsupport::TempDir sandbox("desktop_side");
+    platform->setSandbox(sandbox.path());
+    installDesktopPlatformSide(*side);
+    const fs::path package = platform->app.streamingFolder();
+    std::ofstream(package / "res.zip", std::ios::binary) << "packed";
+    fs::create_directories(package / "sub");
+    std::ofstream(package / "sub" / "inner.zip") << "inner";
+    std::ofstream(sandbox / "outside.zip") << "outside";
+    const struct {
+        std::string name;
+        bool copied;
+    } cases[] = {{"res.zip", true}, {"missing.zip", false}, {"../outside.zip", false},
+                 {"sub/inner.zip", false}, {"sub", false}, {"", false}, {"..", false}};
+    for (const auto& c : cases) {
+        const fs::path target = sandbox / "external" / "copy" / "res.zip";
+        fs::remove(target);
+        EXPECT_EQ(PlatformAPI::copyAssetFileTo(c.name, target.string()), c.copied) << c.name;
+        EXPECT_EQ(fs::exists(target), c.copied) << c.name;
+        if (!c.copied) continue;
+        std::ifstream copied(target);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copied), {}), "packed");
+    }
 }
 
 TEST_F(PlatformAPITest, ScriptsReachTheFacade) {

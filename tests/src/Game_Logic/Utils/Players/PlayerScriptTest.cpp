@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "Game_Logic/Utils/AnimationPlayer.h"
 #include "Game_Logic/Utils/CoinFly.h"
+#include "Game_Logic/Utils/EffectPlayer.h"
 #include "Game_Logic/Base/PresentationBindings.h"
 #include "Game_Logic/Utils/RawImagePlayer.h"
 #include "Game_Logic/Utils/SkeletonGraphicPlayer.h"
 #include "PexaBase5/AnimationPlay/NewCoinFly.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/anim/SkeletonPlayer.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
@@ -100,6 +106,62 @@ TEST_F(PlayerScripts, ScriptsDriveSheetsClipsAndFlyers) {
     EXPECT_TRUE(lua->doString("assert(done == 1)"));
     EXPECT_EQ(swarm->amount, 4);
     EXPECT_TRUE(stream->g_bChainSpawn);
+}
+
+// A coin burst as a presentation template places it: the swarm and its sheet
+// come with their settings and references.
+constexpr const char* kBurst = R"({ "format": "template/1",
+  "root": { "name": "burst",
+    "components": [ { "type": "CoinFly", "fields": {
+        "fromObj": { "ref": "from" }, "toObj": { "ref": "to" }, "flyObj": { "ref": "coin" },
+        "amount": 3, "spreadAngle": 0 } } ],
+    "children": [
+      { "name": "from" },
+      { "name": "to", "transform": { "pos": [50, 0, 0] } },
+      { "name": "coin", "rect": {}, "components": [ { "type": "TextureImage" },
+          { "type": "RawImagePlayer", "fields": { "autoPlay": true, "xGrids": 2, "yGrids": 2,
+            "frames": 4, "interval": 0.05 } } ] } ] } })";
+
+TEST_F(PlayerScripts, TemplatesPlaceSwarmsAndSheetsWithTheirSettings) {
+    std::string error;
+    auto tpl = engine::Template::parse("burst", {reinterpret_cast<const uint8_t*>(kBurst), strlen(kBurst)}, error);
+    ASSERT_TRUE(tpl) << error;
+    engine::SceneObject* root = engine::instantiateTemplate(*tpl);
+    ASSERT_NE(root, nullptr);
+    auto* swarm = root->get<Utilities::CoinFly>();
+    ASSERT_NE(swarm, nullptr);
+    EXPECT_EQ(swarm->amount, 3);
+    EXPECT_EQ(swarm->toObj->name(), "to");
+    auto* sheet = swarm->flyObj->get<Utilities::RawImagePlayer>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isPlaying());  // autoPlay on waking
+    swarm->Emit();
+    EXPECT_FALSE(swarm->flyObj->activeSelf());
+    host.stepFrames(3, 0.02f);
+    // Each launched copy carries its own playing sheet.
+    ASSERT_FALSE(swarm->coins().empty());
+    ASSERT_TRUE(swarm->coins()[0].go);
+    auto* copied = swarm->coins()[0].go->get<Utilities::RawImagePlayer>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, sheet);
+    EXPECT_TRUE(copied->isPlaying());
+}
+
+TEST_F(PlayerScripts, ScriptsReplaceAnEffectsGroups) {
+    auto* root = engine::SceneObject::create("effect");
+    auto* a1 = engine::SceneObject::create("a1", root->transform())->add<engine::StateAnimator>();
+    auto* a2 = engine::SceneObject::create("a2", root->transform())->add<engine::StateAnimator>();
+    auto* fx = root->add<Utilities::EffectPlayer>();
+    lua->setGlobal("fx", engine::Value(fx));
+    lua->setGlobal("a2", engine::Value(a2));
+    ASSERT_TRUE(lua->doString(R"(
+        assert(#fx.m_pAnimators == 2)
+        fx.m_pAnimators = { a2 }
+        fx.pause = true
+        assert(fx.pause)
+    )"));
+    EXPECT_EQ(a1->speed, 1);
+    EXPECT_EQ(a2->speed, 0);
 }
 
 }  // namespace

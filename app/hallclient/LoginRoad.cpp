@@ -1,0 +1,174 @@
+#include "LoginRoad.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Base/Bs_MainConf.h"
+#include "Game_Logic/Lobby/Lb_GameLogic.h"
+#include "Game_Logic/Login/Lb_LoginUi.h"
+#include "Game_Logic/Login/LoginHooks.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/BundleDd/BundleUtr.h"
+#include "PexaBase5/Loader/AssetLoader.h"
+#include "PexaBase5/StringUtils.h"
+#include "GameRoad.h"
+#include "Road.h"
+#include "RunReport.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/platform/Platform.h"
+#include "support/BundleServer.h"
+
+namespace road {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Lb_LoginUi* loginUi() {
+    auto* holder = engine::SceneObject::find("login");
+    return holder ? holder->get<Lb_LoginUi>() : nullptr;
+}
+
+bool waited(Lb_LoginUi* ui, const char* wait) {
+    if (!ui) return false;
+    const auto& passed = ui->passedWaits();
+    return std::find(passed.begin(), passed.end(), wait) != passed.end();
+}
+
+bool scriptFlag(const char* name) {
+    auto* svr = Bs_LuaManager::getLuaSvr();
+    return svr && svr->global(name).truthy();
+}
+
+// First line of the lobby's installed version file.
+std::string installedLobbyVersion() {
+    std::ifstream in(fs::path(AssetLoader::AssetBundlePath()) / "lobby" / BundleUtr::versionFileName);
+    std::string first;
+    std::getline(in, first);
+    if (first.rfind("ver:", 0) != 0) return {};
+    first.erase(0, 4);
+    while (!first.empty() && (first.back() == '\r' || first.back() == ' ')) first.pop_back();
+    return first;
+}
+
+bool lobbyBehind(const Lb_LoginUi& ui) {
+    if ((Bs_GlobalData::current()->localFlag & 2) != 0) return false;
+    return StringUtils::getVersionNum(ui.localVersion) < StringUtils::getVersionNum(ui.rtVersion);
+}
+
+struct Step {
+    std::string name;
+    std::function<bool()> done;
+    std::function<std::string()> detail;
+    std::string stuck;  // why, when it does not pass in time
+};
+
+}  // namespace
+
+std::string installApp(const std::string& appContent) {
+    const fs::path streaming = engine::Platform::current().app.streamingFolder();
+    std::error_code ec;
+    fs::create_directories(streaming, ec);
+    if (ec) return "cannot make " + streaming.string() + ": " + ec.message();
+    const fs::path shipped = fs::path(appContent) / "streaming";
+    if (!fs::is_directory(shipped, ec)) return "no folder " + shipped.string();
+    fs::copy(shipped, streaming, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    if (ec) return "cannot copy " + shipped.string() + ": " + ec.message();
+
+    const fs::path res = fs::path(appContent) / "res";
+    if (!fs::is_directory(res, ec)) return {};  // an app without packed resources
+    testsupport::BundleServer::Entries entries;
+    for (auto it = fs::recursive_directory_iterator(res, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file()) entries.emplace_back(fs::relative(it->path(), res).generic_string(), readAll(it->path()));
+    if (ec) return "cannot read " + res.string() + ": " + ec.message();
+    std::sort(entries.begin(), entries.end());
+    const fs::path zip = streaming / Lb_LoginUi::RES_ZIP_NAME;
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << testsupport::BundleServer::makeZip(entries);
+    if (!fs::exists(zip, ec)) return "cannot write " + zip.string();
+    return {};
+}
+
+std::string addressConfig(const std::string& hallUrl) {
+    std::string text;
+    for (const char* section : {"server_conf_release", "server_conf_test", "server_conf_develop"})
+        text += std::string("[") + section + "]\nhttp_url=" + hallUrl + "\nhttp_url2=" + hallUrl + "\n";
+    return text;
+}
+
+void useAddressConfig(std::string text) {
+    auto before = Bs_HallServices::loadTextAsset;
+    Bs_HallServices::loadTextAsset = [before, text = std::move(text)](const std::string& path) -> std::optional<std::string> {
+        if (path == Bs_MainConf::kResourcePath) return text;
+        return before ? before(path) : std::nullopt;
+    };
+}
+
+void registerScenes() {
+    registerLoginScene(kLoginScript, kLoginFunction, kLoginLanguage);
+    installLobbyScene();
+}
+
+std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
+                               double frameRate) {
+    Lb_LoginUi* ui = nullptr;
+    auto wait = [&](const char* name) { return [&ui, name] { return waited(ui, name); }; };
+    auto none = [] { return std::string(); };
+    const std::vector<Step> steps = {
+        {"login scene", [&] { return (ui = loginUi()) != nullptr; }, [&] { return ui->scriptName; }, "not loaded"},
+        {"language", wait("language"), none, "not loaded"},
+        {"agent configuration", wait("agent"), [] { return "agent " + std::to_string(AppInfo::iAgentId); },
+         "agent.txt not read"},
+        {"advertising id", wait("gaid"), none, "not known"},
+        {"packed resources", wait("extract"),
+         [] {
+             const std::string lobby = installedLobbyVersion();
+             return lobby.empty() ? std::string("nothing extracted") : Lb_LoginUi::RES_ZIP_NAME + " extracted, lobby " + lobby;
+         },
+         "not extracted"},
+        {"version check", [&] { return ui && ui->m_bAppCheckOk; },
+         [] { return "assets at " + Bs_GlobalData::current()->sAssetsUrl; }, "no go-ahead"},
+        {"hall Lua state", wait("lua+check"), none, "not initialised"},
+        {"local configuration", wait("localConfig"), none, "not loaded"},
+        {"version file", [&] { return ui && !ui->rtVersion.empty(); }, [&] { return "lobby version " + ui->rtVersion; },
+         "game_vers.txt names no lobby version"},
+        // Done once the installed lobby is the published one and the screen is
+        // back from the progress bar.
+        {"lobby update",
+         [&] { return ui && (ui->launched() || (installedLobbyVersion() == ui->rtVersion && ui->showType() != 1)); },
+         [&] { return lobbyBehind(*ui) ? "lobby " + ui->localVersion + " -> " + ui->rtVersion : "not needed"; },
+         "the lobby is not at its published version"},
+        {"login script", [&] { return ui && ui->launched() && scriptFlag("login_main_logic.started"); },
+         [] { return std::string(kLoginFunction); }, std::string(kLoginFunction) + " did not run"},
+        {"lobby scene", [] { return engine::Scenes::activeName() == "lobby"; }, none, "not loaded"},
+        {"lobby script", [] { return scriptFlag("lobby_main_logic.started"); },
+         [] { return std::string(Lb_GameLogic::kMainFunction); }, std::string(Lb_GameLogic::kMainFunction) + " did not run"},
+    };
+
+    engine::Scenes::load("login");
+    for (const auto& step : steps) {
+        const bool done = frameUntil(host, [&] { return step.done() || box.IsVisible(); }, stepTimeout, frameRate);
+        // The box stays for the caller, which names its text.
+        if (box.IsVisible()) return StepFailure{step.name, step.stuck};
+        if (!done) return StepFailure{step.name, fmt::format("{} in {:g} s", step.stuck, stepTimeout)};
+        report.passed(step.name, step.detail());
+    }
+    return std::nullopt;
+}
+
+}  // namespace road

@@ -1,0 +1,53 @@
+#pragma once
+// The client's own road from a cold start to the lobby: the app as installed
+// for one operator (its streaming folder and built-in address configuration),
+// the login scene whose start task runs the version check, the local
+// configuration, the version file and the lobby update, the login script, and
+// the lobby scene with its script. The run only watches: each step is logged
+// as it passes, and a message box or a step that makes no progress in time
+// ends the run.
+#include <optional>
+#include <string>
+
+#include "GameRoad.h"
+
+class RunReport;
+
+namespace engine {
+class EngineHost;
+}
+
+namespace road {
+
+class HeadlessMsgBox;
+
+// The installed app's version (a number, as the hall reads it) and the login
+// screen's script settings.
+inline constexpr const char* kAppVersion = "1.00";
+inline constexpr const char* kLoginScript = "lobby/uiqv/uiqv@login_main_logic";
+inline constexpr const char* kLoginFunction = "login_main_logic.main";
+inline constexpr int kLoginLanguage = 2;
+
+// Lays out what the app package ships into the current sandbox's streaming
+// folder: every file of <appContent>/streaming, and "res.zip" packed from
+// <appContent>/res. Empty on success, else why.
+std::string installApp(const std::string& appContent);
+
+// The built-in address configuration ("lobby/internal/config/url") naming the
+// hall's message address for every kind of build.
+std::string addressConfig(const std::string& hallUrl);
+// The asset cache answers the address configuration with `text` from now on;
+// everything else as before.
+void useAddressConfig(std::string text);
+
+// The scenes the road passes: "login" (with the settings above) and "lobby".
+void registerScenes();
+
+// Loads the login scene and runs frames until the lobby script has run, a
+// message box is shown (the step fails; the box stays for the caller to name)
+// or one step makes no progress in `stepTimeout` seconds. Each step passed
+// goes to the report.
+std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
+             double frameRate);
+
+}  // namespace road
