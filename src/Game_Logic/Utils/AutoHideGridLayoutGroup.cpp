@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Game_Logic/Utils/ScriptCallbacks.h"
+#include "Game_Logic/Utils/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -109,7 +109,7 @@ void AutoHideGridLayoutGroup::ScrollCallback(Vector2) {
             visible = viewA <= cellRight && viewB >= cellLeft;
         }
         if (!onShow) return;
-        callLogged("AutoHideGridLayoutGroup", "onShow", onShow, cell, visible);
+        Utilities::callLogged("AutoHideGridLayoutGroup.onShow", [&] { onShow(cell, visible); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Game_Logic/Utils/ButtonListener.h"
 
 #include "Game_Logic/Utils/CallbackGuard.h"
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -34,10 +35,7 @@ void ButtonListener::registerType() {
             .field("onClick", &B::onClick)
             .field("javaCallback", &B::javaCallback)
             .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
-            .method("OnPointerClick", [](B& b, engine::PointerEvent* e) {
-                engine::PointerEvent none;
-                b.onPointerClick(e ? *e : none);
-            })
+            .method("OnPointerClick", Utilities::pointerHandler<B>(&B::onPointerClick))
             .method("OnPointerClick", [](B& b) {
                 engine::PointerEvent none;
                 b.onPointerClick(none);

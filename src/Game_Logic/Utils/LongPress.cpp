@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game_Logic/Utils/CallbackGuard.h"
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -47,21 +48,15 @@ void LongPress::onLongPressTimer() { run(onLongPress, "onLongPress"); }
 void LongPress::registerType() {
     reg::runOnce("Game_Logic.Utils.LongPress", [] {
         using L = LongPress;
-        auto event = [](auto handler) {
-            return [handler](L& b, engine::PointerEvent* e) {
-                engine::PointerEvent none;
-                (b.*handler)(e ? *e : none);
-            };
-        };
         reg::Class<L>("LongPress")
             .base<engine::Button>()
             .prop("longPressTime", &L::longPressTime, &L::setLongPressTime, reg::serialized)
             .writeOnly("onLongPress", [](L& b, Action f) { b.onLongPress = std::move(f); })
             .writeOnly("onLongClick", [](L& b, Action f) { b.onLongClick = std::move(f); })
             .writeOnly("onKeepLongPress", [](L& b, Action f) { b.onKeepLongPress = std::move(f); })
-            .method("OnPointerDown", event(&L::onPointerDown))
-            .method("OnPointerUp", event(&L::onPointerUp))
-            .method("OnPointerExit", event(&L::onPointerExit))
+            .method("OnPointerDown", Utilities::pointerHandler<L>(&L::onPointerDown))
+            .method("OnPointerUp", Utilities::pointerHandler<L>(&L::onPointerUp))
+            .method("OnPointerExit", Utilities::pointerHandler<L>(&L::onPointerExit))
             .method("onLongPressTimer", &L::onLongPressTimer);
         engine::registerComponentType<L>("LongPress");
     });

@@ -1,6 +1,7 @@
 #include "Game_Logic/Utils/MyButton.h"
 
 #include "Game_Logic/Utils/CallbackGuard.h"
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -72,14 +73,8 @@ void MyButton::registerType() {
             .writeOnly("doOnLongPress", [](B& b, LongPressDelegate f) { b.doOnLongPress = std::move(f); })
             .writeOnly("onDown", [](B& b, VoidDelegate f) { b.onDown = std::move(f); })
             .writeOnly("onUp", [](B& b, VoidDelegate f) { b.onUp = std::move(f); })
-            .method("OnPointerDown", [](B& b, engine::PointerEvent* e) {
-                engine::PointerEvent none;
-                b.onPointerDown(e ? *e : none);
-            })
-            .method("OnPointerUp", [](B& b, engine::PointerEvent* e) {
-                engine::PointerEvent none;
-                b.onPointerUp(e ? *e : none);
-            })
+            .method("OnPointerDown", Utilities::pointerHandler<B>(&B::onPointerDown))
+            .method("OnPointerUp", Utilities::pointerHandler<B>(&B::onPointerUp))
             .method(kCall, &B::OnLongPressCall, reg::message);
         engine::registerComponentType<B>("MyButton");
     });

@@ -1,5 +1,6 @@
 #include "Game_Logic/Utils/MyIconButton.h"
 
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -109,19 +110,13 @@ void MyIconButton::registerType() {
             .method("OnSelect", &ButtonImage::OnSelect)
             .method("setInteractable", &ButtonImage::setInteractable);
         using I = MyIconButton;
-        auto event = [](auto handler) {
-            return [handler](I& b, engine::PointerEvent* e) {
-                engine::PointerEvent none;
-                (b.*handler)(e ? *e : none);
-            };
-        };
         reg::Class<I>("MyIconButton")
             .base<MyButton>()
-            .method("OnPointerDown", event(&I::onPointerDown))
-            .method("OnPointerUp", event(&I::onPointerUp))
-            .method("OnPointerEnter", event(&I::onPointerEnter))
-            .method("OnPointerExit", event(&I::onPointerExit))
-            .method("OnSelect", event(&I::onSelect))
+            .method("OnPointerDown", Utilities::pointerHandler<I>(&I::onPointerDown))
+            .method("OnPointerUp", Utilities::pointerHandler<I>(&I::onPointerUp))
+            .method("OnPointerEnter", Utilities::pointerHandler<I>(&I::onPointerEnter))
+            .method("OnPointerExit", Utilities::pointerHandler<I>(&I::onPointerExit))
+            .method("OnSelect", Utilities::pointerHandler<I>(&I::onSelect))
             .method("setInteractable", &I::setInteractable);
         engine::registerComponentType<ButtonImage>("ButtonImage");
         engine::registerComponentType<I>("MyIconButton");

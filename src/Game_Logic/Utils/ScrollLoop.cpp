@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
-#include "Game_Logic/Utils/ScriptCallbacks.h"
+#include "Game_Logic/Utils/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/SceneObject.h"
@@ -49,7 +49,7 @@ void ScrollLoop::onStart() {
     for (size_t i = 0; i < childTras.size(); ++i) {
         const int32_t ci = static_cast<int32_t>(i);
         place(ci, static_cast<float>(int64_t{x0} + int64_t{ci} * ceilWidth));
-        callLogged("ScrollLoop", "onShow", onShow, engine::wrapAdd32(ci, firstCeilPos), ci);
+        Utilities::callLogged("ScrollLoop.onShow", [&] { onShow(engine::wrapAdd32(ci, firstCeilPos), ci); });
     }
     firstIndex = 0;
     lastIndex = static_cast<int32_t>(childTras.size()) - 1;
@@ -106,7 +106,9 @@ void ScrollLoop::refreshEnds() {
     if (RectTransform* last = childTras[static_cast<size_t>(lastIndex)].get()) rightx = last->anchoredPosition().x;
 }
 
-void ScrollLoop::report(int32_t child) { callLogged("ScrollLoop", "onShow", onShow, firstCeilPos, child); }
+void ScrollLoop::report(int32_t child) {
+    Utilities::callLogged("ScrollLoop.onShow", [&] { onShow(firstCeilPos, child); });
+}
 
 void ScrollLoop::onDestroy() {
     if (scroll && listener_) scroll->onValueChanged.remove(listener_);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game_Logic/Utils/CallbackGuard.h"
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/EventTriggerListener.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
@@ -144,15 +145,6 @@ void UIButton::onUpdateSelected(engine::PointerEvent&) {
     if (!m_gray) call(onUtSelect, "onUtSelect");
 }
 
-namespace {
-// Script calls may come without the engine's event.
-template <void (UIButton::*Handler)(engine::PointerEvent&)>
-void fromScript(UIButton& b, engine::PointerEvent* e) {
-    engine::PointerEvent none;
-    (b.*Handler)(e ? *e : none);
-}
-}  // namespace
-
 void UIButton::registerType() {
     reg::runOnce("Game_Logic.Utils.UIButton", [] {
         using B = UIButton;
@@ -180,13 +172,13 @@ void UIButton::registerType() {
             .method("SetFontSize", &B::SetFontSize)
             .method("setDisabled", &B::setDisabled)
             .method("SetShader", &B::SetShader)
-            .method("OnPointerClick", &fromScript<&B::onPointerClick>)
-            .method("OnPointerDown", &fromScript<&B::onPointerDown>)
-            .method("OnPointerUp", &fromScript<&B::onPointerUp>)
-            .method("OnPointerEnter", &fromScript<&B::onPointerEnter>)
-            .method("OnPointerExit", &fromScript<&B::onPointerExit>)
-            .method("OnSelect", &fromScript<&B::onSelect>)
-            .method("OnUtSelected", &fromScript<&B::onUpdateSelected>)
+            .method("OnPointerClick", Utilities::pointerHandler<B>(&B::onPointerClick))
+            .method("OnPointerDown", Utilities::pointerHandler<B>(&B::onPointerDown))
+            .method("OnPointerUp", Utilities::pointerHandler<B>(&B::onPointerUp))
+            .method("OnPointerEnter", Utilities::pointerHandler<B>(&B::onPointerEnter))
+            .method("OnPointerExit", Utilities::pointerHandler<B>(&B::onPointerExit))
+            .method("OnSelect", Utilities::pointerHandler<B>(&B::onSelect))
+            .method("OnUtSelected", Utilities::pointerHandler<B>(&B::onUpdateSelected))
             .method(kTimer, &B::OnLongPressTimer, reg::message);
         engine::registerComponentType<B>("UIButton");
     });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 #include "Game_Logic/Utils/CustomBehaviour.h"
 #include "Game_Logic/Utils/PrefabProperty.h"
 #include "PexaBase5/FrameHelperBindings.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Messages.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -174,6 +177,34 @@ TEST_F(PropertyTable, TemplateFormFillsTheTableAndDropsMalformedEntries) {
     p->m_bInited = false;
     EXPECT_EQ(p->GetComponent("title", Kind::Text), titleText);
     EXPECT_EQ(p->GetArrayGameObject("rows", 3), icon);
+}
+
+// A panel template whose table names its title text, its icon and two rows.
+constexpr const char* kPanel = R"({ "format": "template/1",
+  "root": { "name": "panel",
+    "components": [ { "type": "PrefabProperty", "fields": { "lstObject": [
+        ["title", false, [[5, { "ref": "title", "component": "Label" }]]],
+        ["rows", true, null, [[0, [[0, { "ref": "row0" }]]], [1, [[1, { "ref": "row1", "component": "Image" }]]]]]
+    ] } } ],
+    "children": [
+      { "name": "title", "components": [ { "type": "Label" } ] },
+      { "name": "row0" },
+      { "name": "row1", "components": [ { "type": "Image" } ] } ] } })";
+
+TEST_F(PropertyTable, TemplatesFillTheTableBeforeItWakes) {
+    std::string error;
+    auto tpl = engine::Template::parse("panel", {reinterpret_cast<const uint8_t*>(kPanel), std::strlen(kPanel)}, error);
+    ASSERT_TRUE(tpl) << error;
+    engine::SceneObject* panel = engine::instantiateTemplate(*tpl);
+    ASSERT_NE(panel, nullptr);
+    auto* p = panel->get<PrefabProperty>();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->m_bInited);
+    engine::Transform* t = panel->transform();
+    EXPECT_EQ(p->GetComponent("title", Kind::Text), t->find("title")->sceneObject()->get<engine::Label>());
+    EXPECT_EQ(p->GetArrayGameObject("rows", 0), t->find("row0")->sceneObject());
+    EXPECT_EQ(p->GetArrayGameObject("rows", 1), t->find("row1")->sceneObject());
+    EXPECT_EQ(p->GetArrayComponent("rows", 1, Kind::Image), t->find("row1")->sceneObject()->get<engine::Image>());
 }
 
 // ---- click listener ----

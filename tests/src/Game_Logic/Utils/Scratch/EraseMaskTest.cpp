@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <memory>
+#include <stdexcept>
 
 #include "Game_Logic/Utils/EraseMask.h"
 #include "engine/assets/Asset.h"
@@ -259,6 +260,23 @@ TEST_F(EraseMaskTest, PointerEventsOnTheMaskScratch) {
     EXPECT_EQ(maskPixel(m, 80, 50) & 0xFFu, 0u);
     release();
     frame();
+}
+
+TEST_F(EraseMaskTest, AFailingScriptHandlerIsLoggedAndTheScratchingGoesOn) {
+    testsupport::LogCapture log;
+    EraseMask* m = makeMask(10, 10);
+    m->g_iBrushSize = 0;
+    m->onEraseChange = [this] {
+        ++changes;
+        throw std::runtime_error("handler broke");
+    };
+    m->OnPointerDown(at(0, 0));
+    frame();
+    m->OnPointerDown(at(1, 0));
+    host.stepFrames(5, 0.1);
+    EXPECT_EQ(changes, 2);
+    EXPECT_DOUBLE_EQ(m->g_dLastErasedRate, 0.02);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "EraseMask.onEraseChange exception: handler broke"), 2);
 }
 
 TEST_F(EraseMaskTest, MissingPicturesAreReportedNotScratched) {
