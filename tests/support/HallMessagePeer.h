@@ -48,7 +48,9 @@ public:
 
 private:
     HttpReply answer(const HttpRequestRecord& r) {
-        const std::string hexText = r.query.size() > 2 ? r.query.substr(2) : "";
+        // An https client carries the query as a POST body.
+        const std::string& carried = r.query.empty() ? r.body : r.query;
+        const std::string hexText = carried.size() > 2 ? carried.substr(2) : "";
         std::string m;
         for (size_t i = 0; i + 1 < hexText.size(); i += 2) m += char(std::stoi(hexText.substr(i, 2), nullptr, 16));
         HallMessage msg;

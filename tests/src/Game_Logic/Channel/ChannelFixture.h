@@ -28,6 +28,7 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
 #include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
@@ -118,6 +119,12 @@ struct Box : IMsgBox {
     }
 };
 
+struct QuietSender : Utilities::IHttpSender {
+    void send(int32_t, const PackInput&) override {}
+    void addHandler(int32_t, Utilities::FunHttpHandler) override {}
+    void dropHandler(int32_t, const Utilities::FunHttpHandler&) override {}
+};
+
 struct Stage {
     int32_t stage;
     bool ok;
@@ -131,6 +138,7 @@ inline std::ostream& operator<<(std::ostream& os, const Stage& s) {
 class ChannelTest : public ::testing::Test {
 protected:
     ChannelTest() {
+        registerChannelBindings();
         platform = &engine::Platform::reset();
         platform->setSandbox(sandbox.path());
         side = platform->scripted();
@@ -148,6 +156,7 @@ protected:
         f.osName = [] { return std::string("android"); };
         Bs_AgentConf::reset();
         Bs_AgentConf::getInst()->m_iAgentID = 10001;
+        savedData = Bs_GlobalData::currentShared();
         Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
         Lb_UserInfo& u = *Bs_GlobalData::current()->userInfo;
         u.iUserId = 1001;
@@ -165,13 +174,15 @@ protected:
             texts += std::string(key) + "=" + key + "\n";
         LocalizationHelper::SetData("channel_test", texts);
         CMsgBox::sharedInst().ImpMsgBox(&box);
-        Utilities::GameRecorderAdapter::sharedInst()->setRecorder(std::make_unique<Utilities::GameRecorder>());
+        freshRecorder();
+        engine::Scenes::registerBuilder("elsewhere", [] {});
         peer.attach(server, "/hall");
         Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
         Bs_Lockbar::showEnterTip.clear();
         Bs_Lockbar::showTipMask = false;
     }
     ~ChannelTest() override {
+        Bs_GlobalData::setCurrent(savedData);
         CMsgBox::sharedInst().ImpMsgBox(nullptr);
         LocalizationHelper::Clear("");
         Lb_HttpFacts::reset();
@@ -226,6 +237,11 @@ protected:
         }
         return out;
     }
+    // A recorder whose values stay as recorded (no server confirms or resets them).
+    void freshRecorder() {
+        Utilities::GameRecorderAdapter::sharedInst()->setRecorder(std::make_unique<Utilities::GameRecorder>());
+        Utilities::GameRecorderAdapter::getRecorder()->setHttpSender(&quietRecorderServer);
+    }
     int32_t recorded() { return Utilities::GameRecorderAdapter::getRecorder()->getRecordOfUserId(0); }
     // A request that got its reply (the handlers read only its error and bytes).
     static std::shared_ptr<CHttpRequest> answered(const Bytes& bytes = {}) {
@@ -239,13 +255,15 @@ protected:
         return r;
     }
 
+    std::shared_ptr<Bs_GlobalData> savedData;
     TempDir sandbox;
     engine::EngineHost host;
     engine::Platform* platform = nullptr;
     engine::ScriptedPlatformSide* side = nullptr;
+    HallMessagePeer peer;  // outlives the server's threads
     HttpServer server;
-    HallMessagePeer peer;
     Box box;
+    QuietSender quietRecorderServer;
     std::vector<Stage> stages;
     bool answer = true;
 };
