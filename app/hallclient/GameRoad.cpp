@@ -85,6 +85,7 @@ public:
 
 private:
     bool fail(std::string step, std::string why) {
+        if (host_.quitRequested()) why = "the run was stopped";
         failure_ = StepFailure{std::move(step), std::move(why)};
         return false;
     }
@@ -191,8 +192,13 @@ private:
         using Clock = std::chrono::steady_clock;
         const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                             std::chrono::duration<double>(run_.playSeconds));
-        // The table plays until its time is up or something goes wrong.
-        frameUntil(host_, [&] { return Clock::now() >= end || box_.IsVisible() || !session(); },
+        auto answers = [] {
+            LuaHost* game = gameState();
+            const engine::Value n = game ? game->global("demo_game.received") : engine::Value();
+            return n.isInt() ? n.asInt() : 0;
+        };
+        // The table plays until its time is up and an answer came, or something goes wrong.
+        frameUntil(host_, [&] { return (Clock::now() >= end && answers() > 0) || box_.IsVisible() || !session(); },
                    run_.playSeconds + run_.stepTimeout, run_.frameRate);
         LuaHost* game = gameState();
         if (box_.IsVisible() || !game) return fail("game messages", "the table ended early");

@@ -150,6 +150,13 @@ int main(int argc, char** argv) {
     }
 
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
+    // Ctrl-C or a stop request ends the run in order (quit hooks run): a step
+    // under way fails, the frame loop ends.
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.stop", [&host] {
+        if (g_stop) host.requestQuit();
+    });
     engine::Random::initState(o.seed);
     engine::Platform::current().app.version = road::kAppVersion;
     // No Android side on the desktop: its classes answer with fixed values.
@@ -195,17 +202,17 @@ int main(int argc, char** argv) {
     }
 
     // A game's bundles come when the lobby enters it, from the address the version check gave.
-    road::GameRun game{o.gameId,     hallUrl,  Bs_GlobalData::current()->sAssetsUrl, AssetLoader::_assetBundlePath,
-                       std::to_string(kContentVersion), kStepTimeoutSeconds, o.frameRate, o.play};
+    const road::GameRun game{.gameId = o.gameId,
+                             .hallUrl = hallUrl,
+                             .assetsUrl = Bs_GlobalData::current()->sAssetsUrl,
+                             .bundleRoot = AssetLoader::_assetBundlePath,
+                             .version = std::to_string(kContentVersion),
+                             .stepTimeout = kStepTimeoutSeconds,
+                             .frameRate = o.frameRate,
+                             .playSeconds = o.play};
     if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
     report.reached("game and back");
 
-    // Ctrl-C or a stop request ends the loop in order (quit hooks run).
-    std::signal(SIGINT, onSignal);
-    std::signal(SIGTERM, onSignal);
-    engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.stop", [&host] {
-        if (g_stop) host.requestQuit();
-    });
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");
 

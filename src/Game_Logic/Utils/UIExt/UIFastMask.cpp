@@ -32,10 +32,13 @@ void UIFastMask::onStart() {
     // One listener identity so the same handler can be removed again.
     listener_ = engine::Callback<void(engine::Vector2)>([this](engine::Vector2 p) { onScrollrect(p); });
     if (auto* s = scrollrect()) s->onValueChanged.add(listener_);
+    if (auto* l = loopscrollrect()) l->m_OnValueChanged.add(listener_);
 }
 
 void UIFastMask::onDestroy() {
-    if (auto* s = scrollrect(); s && listener_) s->onValueChanged.remove(listener_);
+    if (!listener_) return;
+    if (auto* s = scrollrect()) s->onValueChanged.remove(listener_);
+    if (auto* l = loopscrollrect()) l->m_OnValueChanged.remove(listener_);
 }
 
 void UIFastMask::onEnable() {
@@ -62,12 +65,17 @@ void UIFastMask::onCanvasChanged() {
 void UIFastMask::registerType() {
     reg::runOnce("Game_Logic.Utils.UIExt.UIFastMask", [] {
         engine::registerUiBindings();
+        reg::Class<UILoopScrollRect>("UILoopScrollRect")
+            .prop("m_Content", &UILoopScrollRect::content, &UILoopScrollRect::setContent, reg::serialized)
+            .event("m_OnValueChanged", &UILoopScrollRect::m_OnValueChanged);
+        engine::registerComponentType<UILoopScrollRect>("UILoopScrollRect");
         reg::Class<UIFastMask>("UIFastMask")
             .base<engine::RectClipper>()
             .method("SetNeedUt", &UIFastMask::SetNeedUt)
             .method("onScrollrect", &UIFastMask::onScrollrect)
             .method("PerformClipping", &UIFastMask::PerformClipping)
             .prop("scrollrect", &UIFastMask::scrollrect, &UIFastMask::setScrollrect, reg::serialized)
+            .prop("loopscrollrect", &UIFastMask::loopscrollrect, &UIFastMask::setLoopscrollrect, reg::serialized)
             .field("UtCD", &UIFastMask::UtCD, reg::serialized);
         engine::registerComponentType<UIFastMask>("UIFastMask");
     });

@@ -5,6 +5,7 @@
 #include "engine/lua/Callback.h"
 #include "engine/ui/RectClipper.h"
 #include "engine/ui/RectTransform.h"
+#include "Game_Logic/Utils/UIExt/UILoopScrollRect.h"
 #include "engine/ui/ScrollView.h"
 
 namespace UIExt {
@@ -19,6 +20,8 @@ public:
 
     engine::ScrollView* scrollrect() const { return scrollrect_.get(); }
     void setScrollrect(engine::ScrollView* v) { scrollrect_ = engine::Ref<engine::ScrollView>(v); }
+    UILoopScrollRect* loopscrollrect() const { return loopscrollrect_.get(); }
+    void setLoopscrollrect(UILoopScrollRect* v) { loopscrollrect_ = engine::Ref<UILoopScrollRect>(v); }
     float UtCD = 0.04f;
     int NeedUtCount = UtCOUNT;
     float fPassedTime = 0;
@@ -40,6 +43,7 @@ public:
 
 private:
     engine::Ref<engine::ScrollView> scrollrect_;
+    engine::Ref<UILoopScrollRect> loopscrollrect_;
     engine::Callback<void(engine::Vector2)> listener_;
 };
 

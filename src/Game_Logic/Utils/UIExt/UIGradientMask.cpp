@@ -467,17 +467,26 @@ void UIGradientMask::bindContent() {
     engine::ScrollView* sv = m_pScrollRect();
     if (!sv && sceneObject()) sv = sceneObject()->getInParent<engine::ScrollView>();
     m_pBoundScrollRect = engine::Ref<engine::ScrollView>(sv);
+    UILoopScrollRect* loop = m_pLoopScrollRect();
+    if (!loop && sceneObject()) loop = sceneObject()->getInParent<UILoopScrollRect>();
+    m_pBoundLoopScrollRect = engine::Ref<UILoopScrollRect>(loop);
+    if (!listener_) listener_ = engine::Callback<void(engine::Vector2)>([this](engine::Vector2 p) { OnScrollRect(p); });
     if (sv) {
-        listener_ = engine::Callback<void(engine::Vector2)>([this](engine::Vector2 p) { OnScrollRect(p); });
         sv->onValueChanged.add(listener_);
         m_pTranContent = engine::Ref<engine::RectTransform>(sv->content());
+    }
+    if (loop) {
+        loop->m_OnValueChanged.add(listener_);
+        if (!m_pTranContent) m_pTranContent = engine::Ref<engine::RectTransform>(loop->content());
     }
     contentMoved();  // record the matrix so binding is not a move
 }
 
 void UIGradientMask::unbindContent() {
     if (auto* sv = m_pBoundScrollRect.get(); sv && listener_) sv->onValueChanged.remove(listener_);
+    if (auto* loop = m_pBoundLoopScrollRect.get(); loop && listener_) loop->m_OnValueChanged.remove(listener_);
     m_pBoundScrollRect = {};
+    m_pBoundLoopScrollRect = {};
     m_pTranContent = {};
 }
 

@@ -14,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectClipper.h"
 #include "engine/ui/RectTransform.h"
+#include "Game_Logic/Utils/UIExt/UILoopScrollRect.h"
 #include "engine/ui/ScrollView.h"
 
 namespace UIExt {
@@ -58,6 +59,8 @@ public:
 
     engine::ScrollView* m_pScrollRect() const { return scrollRect_.get(); }
     void setScrollRect(engine::ScrollView* v) { scrollRect_ = engine::Ref<engine::ScrollView>(v); }
+    UILoopScrollRect* m_pLoopScrollRect() const { return loopScrollRect_.get(); }
+    void setLoopScrollRect(UILoopScrollRect* v) { loopScrollRect_ = engine::Ref<UILoopScrollRect>(v); }
     float m_fUtCd = s_fDefaultUtCd;
     std::unique_ptr<std::vector<UIGradientAlpha>> m_lstLeft, m_lstRight, m_lstUp, m_lstDown;
     int m_iNeedUtCount = s_iUtCount;
@@ -124,7 +127,9 @@ private:
     static void hookBake();
 
     engine::Ref<engine::ScrollView> scrollRect_;
+    engine::Ref<UILoopScrollRect> loopScrollRect_;
     engine::Ref<engine::ScrollView> m_pBoundScrollRect;
+    engine::Ref<UILoopScrollRect> m_pBoundLoopScrollRect;
     engine::Ref<engine::RectTransform> m_pTranContent;
     engine::Matrix4x4 m_sLastContentMatrix = engine::Matrix4x4::identity();
     engine::Callback<void(engine::Vector2)> listener_;

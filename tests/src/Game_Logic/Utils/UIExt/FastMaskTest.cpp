@@ -88,6 +88,19 @@ TEST_F(FastMask, ScrollEventMarksLikeSetNeedUt) {
     EXPECT_EQ(sv->onValueChanged.count(), 0u);
 }
 
+TEST_F(FastMask, LoopScrollEventMarksToo) {
+    auto* loop = child("loop", {100, 100})->add<UIExt::UILoopScrollRect>();
+    SceneObject* mObj = child("mask2", {100, 100});
+    auto* m2 = mObj->add<UIFastMask>();
+    m2->setLoopscrollrect(loop);
+    for (int i = 0; i < 5; ++i) frame(0.01);
+    EXPECT_EQ(m2->NeedUtCount, 0);
+    loop->m_OnValueChanged.invoke({0.5f, 0});
+    EXPECT_EQ(m2->NeedUtCount, 3);
+    destroyNow(mObj);
+    EXPECT_EQ(loop->m_OnValueChanged.count(), 0u);
+}
+
 TEST_F(FastMask, WithoutScrollViewStillClipsOnRectChange) {
     run(6, 0.001);
     rt(obj)->setSizeDelta({50, 50});

@@ -6,6 +6,8 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "MaskFixture.h"
 #include "engine/anim/Bindings.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Registry.h"
 #include "engine/anim/UiSkeletonGraphic.h"
 #include "engine/render/Material.h"
 #include "engine/render/Particles.h"
@@ -88,6 +90,43 @@ TEST_F(GradientComposite, BoundsGrowOnlyByMoreThanOne) {
     c.MeasureBounds();
     EXPECT_FLOAT_EQ(c.bounds().xMax(), 66);
     EXPECT_FLOAT_EQ(c.bounds().xMin(), -51);
+}
+
+// Moves its object along x; animated through a clip curve.
+struct SweepMover : Component {
+    float x() const { return transform()->localPosition().x; }
+    void setX(float v) {
+        Vector3 p = transform()->localPosition();
+        p.x = v;
+        transform()->setLocalPosition(p);
+    }
+};
+
+TEST_F(GradientComposite, AnimationSweepCoversAtMost128SamplesOnceAndRestoresThePose) {
+    reg::runOnce("tests.SweepMover", [] {
+        reg::Class<SweepMover>("SweepMover").prop("x", &SweepMover::x, &SweepMover::setX, reg::serialized);
+    });
+    auto* kid = child("kid", {10, 10}, unitObj->transform());
+    kid->add<Image>();
+    kid->add<SweepMover>();
+    auto clip = std::make_shared<ClipData>();
+    clip->name = "slide";
+    clip->length = 3;  // 100 units a second
+    clip->curves.push_back({"", "SweepMover", "x", Curve::linear(0, 0, 3, 300)});
+    auto* player = kid->add<ClipPlayer>();
+    player->playAutomatically = false;
+    player->addClip(clip);
+    UIGradientComposite c(nullptr, rt(unitObj));
+    ASSERT_TRUE(c.MeasureBounds());
+    // The last sample is at 2.54 s (x 254, right edge 259), padded: not the clip's end at 300.
+    EXPECT_GE(c.bounds().xMax(), 260);
+    EXPECT_LE(c.bounds().xMax(), 261);
+    EXPECT_FLOAT_EQ(c.bounds().xMin(), -51);
+    EXPECT_FLOAT_EQ(kid->transform()->localPosition().x, 0);  // pose put back
+    // Later measurements see the current pose only.
+    kid->transform()->setLocalPosition({-200, 0, 0});
+    ASSERT_TRUE(c.MeasureBounds());
+    EXPECT_FLOAT_EQ(c.bounds().xMin(), -206);
 }
 
 TEST_F(GradientComposite, StopRestoresHiddenColours) {

@@ -217,6 +217,27 @@ TEST_F(GradientMask, MarksRefreshThisPassAndTwoMore) {
     EXPECT_EQ(mask->m_iFollowFrame, 0);
 }
 
+TEST_F(GradientMask, FollowsTheNearestLoopScrollViewsContent) {
+    auto* viewObj = child("view", {100, 100});
+    auto* loop = viewObj->add<UIExt::UILoopScrollRect>();
+    auto* content = child("content", {100, 300}, viewObj->transform());
+    loop->setContent(rt(content));
+    auto* inner = child("inner", {100, 100}, viewObj->transform())->add<UIGradientMask>();
+    for (int i = 0; i < 4; ++i) frame(0.016);
+    EXPECT_EQ(inner->m_iFollowFrame, 0);
+    EXPECT_EQ(loop->m_OnValueChanged.count(), 1u);
+    // Moving the content by code is caught on the next pass.
+    rt(content)->setAnchoredPosition({0, 40});
+    frame(0.016);
+    EXPECT_EQ(inner->m_iFollowFrame, 2);
+    for (int i = 0; i < 3; ++i) frame(0.016);
+    loop->m_OnValueChanged.invoke({0, 0.5f});
+    EXPECT_EQ(inner->m_iNeedUtCount, 3);
+    EXPECT_TRUE(inner->m_bFadeDirty);
+    inner->setEnabled(false);
+    EXPECT_EQ(loop->m_OnValueChanged.count(), 0u);
+}
+
 TEST_F(GradientMask, CaptureRecordsTheMeshBeforeTheFade) {
     mask->AddPercentAlpha(UIGradientMask::s_iEdgeLeft, 0.2f, 128);
     UiVertex grey = UiVertex::simple({-50, 50, 0}, {128, 128, 128, 255}, {0, 1});
