@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

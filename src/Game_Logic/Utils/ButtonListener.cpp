@@ -1,6 +1,6 @@
 #include "Game_Logic/Utils/ButtonListener.h"
 
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Registry.h"

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "PexaBase5/AnimationPlay/PlayerCallback.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

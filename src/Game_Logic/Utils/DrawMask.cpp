@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Game_Logic/Utils/BrushPath.h"
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"

@@ -1,6 +1,6 @@
 #include "Game_Logic/Utils/LineInfo.h"
 
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"

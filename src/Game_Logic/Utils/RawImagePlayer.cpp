@@ -1,6 +1,6 @@
 #include "Game_Logic/Utils/RawImagePlayer.h"
 
-#include "PexaBase5/AnimationPlay/PlayerCallback.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"

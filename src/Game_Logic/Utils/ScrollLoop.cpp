@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/SceneObject.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Game_Logic/Utils/CallbackGuard.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/EventTriggerListener.h"
 #include "engine/core/Registry.h"

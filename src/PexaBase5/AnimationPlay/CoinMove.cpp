@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "PexaBase5/AnimationPlay/PlayerCallback.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Time.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "Game_Logic/Utils/CustomBehaviour.h"
-#include "PexaBase5/AnimationPlay/PlayerCallback.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
