@@ -90,11 +90,7 @@ TEST_F(CashierTest, RefusedAndFailedOrdersSayWhyAndRecordTheRefusal) {
     yp->spirit(7, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        freshRecorder();
-        peer.clear();
-        stages.clear();
-        Bs_TimeChecker::reset();
-        host.manualClock().advance(0.2504);  // whole milliseconds: 250
+        newCase();
         yp->handleGetOIdRes(c.transportFails ? failedRequest() : answered(), c.reply);
         EXPECT_EQ(stages, (std::vector<Stage>{{ORDER_INFO, false, c.info}}));
         ASSERT_TRUE(settle(40977, 1));

@@ -242,6 +242,18 @@ protected:
         Utilities::GameRecorderAdapter::sharedInst()->setRecorder(std::make_unique<Utilities::GameRecorder>());
         Utilities::GameRecorderAdapter::getRecorder()->setHttpSender(&quietRecorderServer);
     }
+    // The stopwatch reads 250 ms when the next step arrives.
+    void quarterSecondPasses() {
+        Bs_TimeChecker::reset();
+        host.manualClock().advance(0.2504);  // whole milliseconds: 250
+    }
+    // A case of a table starts with nothing recorded, sent or reported.
+    void newCase() {
+        freshRecorder();
+        peer.clear();
+        stages.clear();
+        quarterSecondPasses();
+    }
     int32_t recorded() { return Utilities::GameRecorderAdapter::getRecorder()->getRecordOfUserId(0); }
     // A request that got its reply (the handlers read only its error and bytes).
     static std::shared_ptr<CHttpRequest> answered(const Bytes& bytes = {}) {

@@ -28,11 +28,6 @@ protected:
         yp->centerOrderNo = "C-1";
         return yp;
     }
-    // The stopwatch reads 250 ms when the result arrives.
-    void quarterSecondPasses() {
-        Bs_TimeChecker::reset();
-        host.manualClock().advance(0.2504);  // whole milliseconds: 250
-    }
     // The one top-up event of a case, waited for at the hall.
     std::string onlyEvent() {
         EXPECT_TRUE(settle(40977, 1));
@@ -84,6 +79,9 @@ TEST_F(StoreTest, AGooglePlayTopUpRunsFromOrderToCredit) {
     EXPECT_EQ(logs.count("SIG+/=="), 0);
     EXPECT_EQ(logs.count("AUTH-SECRET"), 0);
     EXPECT_EQ(logs.count("onGgSpiritResult strSpiritRt=gp|0|O-1|<"), 1);
+    // Leftover purchases are asked for; they come back as results with code 1.
+    EXPECT_FALSE(yp->checkHasFailedSpirit());
+    EXPECT_EQ(lastCall(kSdk, "checkLobbyBuDan"), texts({"", "", "", "", ""}));
 }
 
 TEST_F(StoreTest, GooglePlayFailuresReportRecordAndLogTheirCode) {
@@ -104,10 +102,7 @@ TEST_F(StoreTest, GooglePlayFailuresReportRecordAndLogTheirCode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        freshRecorder();
-        peer.clear();
-        stages.clear();
-        quarterSecondPasses();
+        newCase();
         yp->onGgSpiritResult(c.result);
         EXPECT_EQ(stages, (std::vector<Stage>{{SK_OVER, false, c.info}}));
         EXPECT_EQ(onlyEvent(), c.event);
@@ -169,10 +164,7 @@ TEST_F(StoreTest, TheSdkPaysOnlyWithReturnCodeOneAndPayResultThree) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
-        freshRecorder();
-        peer.clear();
-        stages.clear();
-        quarterSecondPasses();
+        newCase();
         yp->onTobbSpiritResult(c.result);
         const std::vector<Stage> reported = stages;  // before the finish reply can add one
         EXPECT_EQ(onlyEvent(), c.event);
@@ -208,11 +200,8 @@ TEST_F(StoreTest, FinishRepliesEndTheTopUpOrStartThePoll) {
     auto* yp = ready(AgYp::getInst());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.event);
-        freshRecorder();
-        peer.clear();
-        stages.clear();
+        newCase();
         yp->cancelInvoke();
-        quarterSecondPasses();
         yp->handleFuzhiFinishRes(c.reply ? answered() : failedRequest(), c.reply);
         EXPECT_EQ(stages, (std::vector<Stage>{c.stage}));
         EXPECT_EQ(onlyEvent(), c.event);
@@ -304,10 +293,7 @@ TEST_F(AppStoreTest, StoreFailuresRecordTheirValue) {
     for (const Case& c : {Case{"2|cancelled", "2:2:250:2|cancelled", 37}, Case{"4|x", "4:2:250:4|x", 35},
                           Case{"5|", "5:2:250:5|", 35}}) {
         SCOPED_TRACE(c.result);
-        freshRecorder();
-        peer.clear();
-        stages.clear();
-        quarterSecondPasses();
+        newCase();
         is->onAppStoreResult(c.result);
         EXPECT_EQ(stages, (std::vector<Stage>{{SK_OVER, false, "lobby.msgbox.spirit.failed"}}));
         EXPECT_EQ(onlyEvent(), c.event);
