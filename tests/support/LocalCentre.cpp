@@ -22,19 +22,21 @@ void putText(Bytes& b, size_t at, const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) b.at(at + i) = uint8_t(s[i]);
 }
 
-// A loopback port nothing listens on (bound once, then released).
-uint16_t deadPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+// A loopback socket bound but never listening: connects to its port are
+// refused, and while it stays open no other peer can be given that port.
+int boundSocket(uint16_t* port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
-    uint16_t port = 1;
-    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
-        port = ntohs(a.sin_port);
-    if (fd >= 0) ::close(fd);
-    return port;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (fd >= 0) ::close(fd);
+        throw std::runtime_error("LocalCentre: no loopback port to refuse connects on");
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
 }
 
 // The body behind the inner head of a whole message.
@@ -56,6 +58,7 @@ std::optional<LocalCentre::Fault> LocalCentre::faultNamed(std::string_view name)
 }
 
 LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
+    if (fault_ == Fault::CentreRefused || fault_ == Fault::PlayRefused) deadFd_ = boundSocket(&deadPort_);
     centre_ = std::make_unique<FramedServer>();
     // The group channel listens on the play server's port + 1.
     for (int tries = 0; tries < 20 && !group_; ++tries) {
@@ -70,7 +73,7 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
 
     centre_->on(kAuthen, [this](const ReceivedFrame&) {
         if (fault_ == Fault::RoomFull) return PeerActions{centre_->sealed(kServerList, Bytes(4, 0))};
-        const uint16_t port = fault_ == Fault::PlayRefused ? deadPort() : play_->port();
+        const uint16_t port = fault_ == Fault::PlayRefused ? deadPort_ : play_->port();
         return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(port)))};
     });
     play_->on(kAuthen, [this](const ReceivedFrame&) {
@@ -88,14 +91,16 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     });
 }
 
-LocalCentre::~LocalCentre() = default;
+LocalCentre::~LocalCentre() {
+    if (deadFd_ >= 0) ::close(deadFd_);
+}
 
 void LocalCentre::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
     for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->useCipher(cipher);
 }
 
 Bytes LocalCentre::roomListReply() const {
-    const uint16_t port = fault_ == Fault::CentreRefused ? deadPort() : centre_->port();
+    const uint16_t port = fault_ == Fault::CentreRefused ? deadPort_ : centre_->port();
     Bytes out(8 + kRoomRecord, 0);
     put32(out, 4, 1);  // result 0, one room
     const size_t r = 8;

@@ -74,6 +74,9 @@ private:
     Fault fault_;
     std::unique_ptr<FramedServer> centre_, play_, group_;
     std::atomic<size_t> pongs_{0};
+    // The refused port of a Refused fault, held for the servers' lifetime.
+    int deadFd_ = -1;
+    uint16_t deadPort_ = 0;
 };
 
 }  // namespace testsupport
