@@ -11,15 +11,7 @@
 
 #include "GameRoad.h"
 
-class RunReport;
-
-namespace engine {
-class EngineHost;
-}
-
 namespace road {
-
-class HeadlessMsgBox;
 
 // The installed app's version (a number, as the hall reads it) and the login
 // screen's script settings.

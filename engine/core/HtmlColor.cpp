@@ -3,31 +3,22 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Numeric.h"
+
 namespace engine {
-
-namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::optional<Color> parseHtmlColor(std::string_view text) {
     if (!text.empty() && text[0] == '#') {
         std::string_view h = text.substr(1);
         if (h.size() != 3 && h.size() != 4 && h.size() != 6 && h.size() != 8) return std::nullopt;
         for (char c : h)
-            if (hexDigit(c) < 0) return std::nullopt;
+            if (hexDigitValue(c) < 0) return std::nullopt;
         uint8_t v[4] = {0, 0, 0, 255};
         if (h.size() <= 4) {
-            for (size_t i = 0; i < h.size(); ++i) v[i] = static_cast<uint8_t>(hexDigit(h[i]) * 17);
+            for (size_t i = 0; i < h.size(); ++i) v[i] = static_cast<uint8_t>(hexDigitValue(h[i]) * 17);
         } else {
             for (size_t i = 0; i < h.size() / 2; ++i)
-                v[i] = static_cast<uint8_t>(hexDigit(h[2 * i]) * 16 + hexDigit(h[2 * i + 1]));
+                v[i] = static_cast<uint8_t>(hexDigitValue(h[2 * i]) * 16 + hexDigitValue(h[2 * i + 1]));
         }
         return Color(v[0] / 255.0f, v[1] / 255.0f, v[2] / 255.0f, v[3] / 255.0f);
     }

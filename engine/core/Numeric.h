@@ -25,6 +25,14 @@ constexpr int64_t wrapMul64(int64_t a, int64_t b) {
     return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b));
 }
 
+// The value of one hex digit, either case; -1 when the character is none.
+constexpr int hexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // Shift counts are taken modulo the width, as the original runtime did (x << 33 == x << 1).
 constexpr int32_t shl32(int32_t v, int count) {
     return static_cast<int32_t>(static_cast<uint32_t>(v) << (count & 31));

@@ -7,16 +7,11 @@
 #include <fmt/format.h>
 #include <openssl/evp.h>
 
+#include "engine/core/Numeric.h"
+
 namespace engine {
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
@@ -61,8 +56,8 @@ Result<ByteVector> hexDecode(std::string_view text) {
     ByteVector out;
     out.reserve(text.size() / 2);
     for (size_t i = 0; i < text.size(); i += 2) {
-        int hi = hexValue(text[i]);
-        int lo = hexValue(text[i + 1]);
+        int hi = hexDigitValue(text[i]);
+        int lo = hexDigitValue(text[i + 1]);
         if (hi < 0 || lo < 0) return makeError(fmt::format("hex: invalid character at {}", hi < 0 ? i : i + 1));
         out.push_back(static_cast<uint8_t>(hi << 4 | lo));
     }

@@ -3,23 +3,17 @@
 #include <cstring>
 
 #include "Game_Logic/Base/Bs_Lockbar.h"
+#include "engine/core/Numeric.h"
 #include "engine/text/Utf.h"
 
 namespace {
-
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 // Four hex digits at s[i]; -1 when they are not.
 int32_t hex4(const std::string& s, size_t i) {
     if (i + 4 > s.size()) return -1;
     int32_t v = 0;
     for (size_t k = 0; k < 4; ++k) {
-        const int d = hexDigit(s[i + k]);
+        const int d = engine::hexDigitValue(s[i + k]);
         if (d < 0) return -1;
         v = v * 16 + d;
     }
