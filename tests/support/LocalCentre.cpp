@@ -39,6 +39,13 @@ int boundSocket(uint16_t* port) {
     return fd;
 }
 
+// A whole message of `size` zero bytes behind its inner head.
+Bytes blankMessage(uint8_t type, size_t size) {
+    Bytes m = innerHead(type, uint32_t(size - kInnerHeadSize));
+    m.resize(size, 0);
+    return m;
+}
+
 // The body behind the inner head of a whole message.
 Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
 
@@ -115,10 +122,7 @@ Bytes LocalCentre::roomListReply() const {
 }
 
 Bytes LocalCentre::serverList(uint16_t port) {
-    Bytes m(kInnerHeadSize + 4 + 8, 0);
-    m[0] = kFrameVersion;
-    m[1] = kServerList;
-    put32(m, 4, uint32_t(m.size() - kInnerHeadSize));
+    Bytes m = blankMessage(kServerList, kInnerHeadSize + 4 + 8);
     put32(m, 8, 1);
     m[12] = 127;
     m[15] = 1;
@@ -128,10 +132,7 @@ Bytes LocalCentre::serverList(uint16_t port) {
 }
 
 Bytes LocalCentre::authenRes(uint8_t result, int32_t userId) {
-    Bytes m(376, 0);
-    m[0] = kFrameVersion;
-    m[1] = kAuthenRes;
-    put32(m, 4, uint32_t(m.size() - kInnerHeadSize));
+    Bytes m = blankMessage(kAuthenRes, 376);
     m[8] = result;
     put32(m, 84, 1);  // table id
     const size_t p = 96;  // the player record
@@ -143,10 +144,7 @@ Bytes LocalCentre::authenRes(uint8_t result, int32_t userId) {
 }
 
 Bytes LocalCentre::sitDownRes(uint8_t result, uint8_t seat, int32_t table) {
-    Bytes m(16, 0);
-    m[0] = kFrameVersion;
-    m[1] = kSitDownRes;
-    put32(m, 4, uint32_t(m.size() - kInnerHeadSize));
+    Bytes m = blankMessage(kSitDownRes, 16);
     m[8] = result;
     m[9] = seat;
     put32(m, 12, uint32_t(table));
