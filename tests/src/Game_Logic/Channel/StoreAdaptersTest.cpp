@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/Channel/ag_gg/AgYp_gg.h"
@@ -28,11 +29,28 @@ protected:
         yp->centerOrderNo = "C-1";
         return yp;
     }
-    // The one top-up event of a case, waited for at the hall.
-    std::string onlyEvent() {
-        EXPECT_TRUE(settle(40977, 1));
-        const std::vector<std::string> d = eventDetails();
+    // The one top-up event of a case, waited for at the hall. A case that sends a
+    // finish request names its step: the finish reply brings an event of its own,
+    // and when that one arrives depends on the loopback round trip.
+    std::string onlyEvent(int32_t step = 0) {
+        const auto found = [&] {
+            std::vector<std::string> out;
+            for (const std::string& d : eventDetails())
+                if (step == 0 || stepOf(d) == step) out.push_back(d);
+            return out;
+        };
+        EXPECT_TRUE(stepUntil([&] { return !found().empty(); }));
+        for (int i = 0; i < 5; ++i) host.step(0.1);
+        const std::vector<std::string> d = found();
+        EXPECT_EQ(d.size(), 1u);
         return d.empty() ? std::string() : d.back();
+    }
+    // The step of an event detail "code:step:ms[:more]".
+    static int32_t stepOf(const std::string& detail) {
+        const size_t from = detail.find(':');
+        if (from == std::string::npos) return -1;
+        const size_t to = detail.find(':', from + 1);
+        return std::atoi(detail.substr(from + 1, to == std::string::npos ? std::string::npos : to - from - 1).c_str());
     }
     Args lastCall(const char* cls, const char* method) {
         const auto calls = side->callsTo(cls, method);
@@ -125,7 +143,7 @@ TEST_F(StoreTest, AnUnfinishedGooglePlayPurchaseIsFinishedOnlyAfterThePlayerConf
     ASSERT_TRUE(settle(40975, 1));
     EXPECT_EQ(sentOf(40975)[0].body, R"({"user_id":1001,"agent_id":10001,"version":125,"p_id":8,"finish_type":1,)"
                                      R"("o_id":"C-7","pinfo":"DATA","data_signature":"SIG","third_order":"GPA.7"})");
-    EXPECT_EQ(onlyEvent(), "1:2:250:进入:C-7");
+    EXPECT_EQ(onlyEvent(AgYp::kStepPay), "1:2:250:进入:C-7");
 
     // A box that cannot show lifts the lock bar and closes the purchase on the store's side.
     peer.clear();
@@ -167,7 +185,7 @@ TEST_F(StoreTest, TheSdkPaysOnlyWithReturnCodeOneAndPayResultThree) {
         newCase();
         yp->onTobbSpiritResult(c.result);
         const std::vector<Stage> reported = stages;  // before the finish reply can add one
-        EXPECT_EQ(onlyEvent(), c.event);
+        EXPECT_EQ(onlyEvent(AgYp::kStepPay), c.event);
         EXPECT_EQ(recorded(), c.recorded);
         if (c.recorded) {
             EXPECT_EQ(reported, (std::vector<Stage>{{SK_OVER, false, "lobby.msgbox.spirit.failed"}}));
@@ -271,7 +289,7 @@ TEST_F(AppStoreTest, APaidPurchaseIsFinishedUnderTheDealingTip) {
                                      R"("o_id":"C-1","pinfo":"RECEIPT-DATA","third_order":"T-1"})");
     EXPECT_EQ(Bs_Lockbar::showEnterTip, "lobby.msgbox.spirit.dealing");
     EXPECT_TRUE(Bs_Lockbar::showTipMask);
-    EXPECT_EQ(onlyEvent(), "0:2:250");
+    EXPECT_EQ(onlyEvent(AgYp::kStepPay), "0:2:250");
     ASSERT_TRUE(stepUntil([&] { return !stages.empty(); }));  // the finish reply (none here)
 
     // Without an order of this run a paid result waits for the leftover check.
