@@ -16,6 +16,7 @@
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Scenes.h"
@@ -70,6 +71,8 @@ protected:
     HallTest() {
         registerHallBaseBindings();
         engine::Platform::reset().setSandbox(sandbox.path());
+        // The game runner and the login screen install the device-backed API.
+        CPlatformAPI::sharedInst().ImpPlatformAPI(nullptr);
         Bs_HallServices::reset();
         Bs_HallServices::loadTextAsset = [this](const std::string& path) -> std::optional<std::string> {
             requested.push_back(path);
@@ -102,6 +105,7 @@ protected:
         engine::Scenes::removeLoaded(loadedHook);
         CMsgBox::sharedInst().ImpMsgBox(nullptr);
         LocalizationHelper::Clear("");
+        CPlatformAPI::sharedInst().ImpPlatformAPI(nullptr);
         Bs_HallServices::reset();
     }
 
