@@ -189,8 +189,8 @@ protected:
         return ok && peer.count() == n;
     }
     engine::EngineHost host;
+    HallMessagePeer peer;  // outlives the server's threads
     HttpServer server;
-    HallMessagePeer peer;
 };
 
 TEST_F(LobbyEventSendTest, EventReachesTheHallAsType40977) {

@@ -160,8 +160,8 @@ protected:
 
     TempDir sd{"login_sd"};
     fs::path packedZip = sd.path() / "packed_res.zip";
+    HallMessagePeer hall;  // outlives the server's threads
     HttpServer server;
-    HallMessagePeer hall;
     std::string savedResources;
     std::vector<int32_t> steps;
 };

@@ -42,9 +42,12 @@ HttpHandler failingThen(int failures, std::string body, int status = 500) {
 }
 
 // One try as the task saw it: game time of its first and last progress call.
+// The next try's request can take the freed memory of the last one, so a try
+// also ends when its request is done.
 struct Try {
     const engine::net::WebRequest* request;
     double first, last;
+    bool done = false;
 };
 
 class FileDderTest : public ::testing::Test {
@@ -74,7 +77,10 @@ protected:
                 EXPECT_GE(percent, 0);
                 EXPECT_LE(percent, 100);
                 double now = engine::Time::time();
-                if (tries.empty() || tries.back().request != &r) tries.push_back({&r, now, now});
+                if (tries.empty() || tries.back().request != &r || tries.back().done) {
+                    tries.push_back({&r, now, now});
+                    r.onDone([this](engine::net::WebRequest&) { tries.back().done = true; });
+                }
                 tries.back().last = now;
             },
             tryCount));

@@ -309,8 +309,8 @@ TEST_F(AttributionTest, DeepLinksAreBoundOnceAndOnlyLogged) {
 
 TEST_F(AttributionTest, ReportReachesALoopbackHallWithItsKeysInOrderAndTheAnswerConfirmsIt) {
     CAsyncTcpClient::s_iConnectSettleMs = 0;
+    testsupport::HallMessagePeer hall;  // outlives the server's threads
     testsupport::HttpServer server;
-    testsupport::HallMessagePeer hall;
     hall.setReply("{\"ret\":0}");
     hall.attach(server, "/hall");
     Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));

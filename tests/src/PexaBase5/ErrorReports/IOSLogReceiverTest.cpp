@@ -149,8 +149,8 @@ TEST_F(IOSLogReceiverTest, ReportsWaitForTheHallThenGoOutOnePerFrameOldestFirst)
     CHttpRequest::ResetFailCounts();
     {
         engine::EngineHost host;
+        HallMessagePeer peer;  // outlives the server's threads
         HttpServer server;
-        HallMessagePeer peer;
         peer.attach(server, "/hall");
         IOSLogReceiver::Initialize();
         IOSLogReceiver::Initialize();

@@ -169,8 +169,8 @@ TEST(GameRecorderAdapterLoopback, RiseTravelsAndTheReplyIsStored) {
     CHttpRequest::ResetFailCounts();
     {
         engine::EngineHost host;
+        HallMessagePeer peer;  // outlives the server's threads
         HttpServer server;
-        HallMessagePeer peer;
         peer.attach(server, "/rec");
         Bytes reply;  // accepted; the server keeps 5 in state 0
         for (int32_t v : {0, 5, 0, 0, 0, 0, 0, 0, 0}) le32(reply, v);

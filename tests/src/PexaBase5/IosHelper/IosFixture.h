@@ -81,8 +81,6 @@ public:
         return raw;
     }
 
-    testsupport::HttpServer server;
-
 private:
     testsupport::HttpReply serve(const testsupport::HttpRequestRecord& r) {
         std::lock_guard lock(mutex);
@@ -103,6 +101,10 @@ private:
     std::map<int, int> statuses;
     std::map<int, std::vector<std::string>> received;
     std::vector<std::string> raw;
+
+public:
+    // Last, so that its threads stop before what serve() touches goes.
+    testsupport::HttpServer server;
 };
 
 // The device side: fixed answers; the store purchase and the text message are
