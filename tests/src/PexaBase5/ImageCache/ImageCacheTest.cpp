@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -85,9 +86,9 @@ protected:
 
     TempDir root;
     engine::EngineHost host;
-    HttpServer server;
     std::string png = pngOf(3, 2);
-    bool fail = false;
+    std::atomic<bool> fail = false;  // read by the server's threads
+    HttpServer server;               // after what its routes read, so it stops first
     std::vector<std::string> order;
     std::vector<Answer> answers;
 };
