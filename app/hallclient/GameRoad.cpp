@@ -30,8 +30,6 @@ namespace {
 
 using engine::lua::LuaHost;
 
-std::string seconds(double s) { return std::to_string(static_cast<int>(s)) + " s"; }
-
 // The game's own state while its runner lives.
 LuaHost* gameState() {
     Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
@@ -85,16 +83,13 @@ public:
 
 private:
     bool fail(std::string step, std::string why) {
-        if (host_.quitRequested()) why = "the run was stopped";
         failure_ = StepFailure{std::move(step), std::move(why)};
         return false;
     }
-    // Frames until `done`, a message box or the step's time-out; unless done,
-    // the step fails with `what` (and the time waited, when no box ended it).
+    // Unless `done` holds in time, the step fails with why it did not.
     bool waitFor(const std::function<bool()>& done, const std::string& step, const std::string& what) {
-        if (frameUntil(host_, [&] { return done() || box_.IsVisible(); }, run_.stepTimeout, run_.frameRate) && done())
-            return true;
-        return fail(step, box_.IsVisible() ? what : what + " in " + seconds(run_.stepTimeout));
+        auto why = waitStep(host_, box_, done, what, run_.stepTimeout, run_.frameRate);
+        return why ? fail(step, *why) : true;
     }
 
     bool gameList() {

@@ -6,8 +6,6 @@
 #include <functional>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
@@ -162,10 +160,8 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
 
     engine::Scenes::load("login");
     for (const auto& step : steps) {
-        const bool done = frameUntil(host, [&] { return step.done() || box.IsVisible(); }, stepTimeout, frameRate);
-        // The box stays for the caller, which names its text.
-        if (box.IsVisible()) return StepFailure{step.name, step.stuck};
-        if (!done) return StepFailure{step.name, fmt::format("{} in {:g} s", step.stuck, stepTimeout)};
+        if (auto why = waitStep(host, box, step.done, step.stuck, stepTimeout, frameRate))
+            return StepFailure{step.name, *why};
         report.passed(step.name, step.detail());
     }
     return std::nullopt;

@@ -3,6 +3,7 @@
 // loops, the headless message box whose texts end a step, and the resource
 // update and check of a bundle folder.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ private:
     std::vector<std::string> shown_;
     int32_t defTime_ = 0;
 };
+
+// `what` with the time a step waited in vain: "no server list in 8 s".
+std::string timedOut(const std::string& what, double seconds);
+
+// Frames until `done` holds or a message box is shown (it stays for the caller
+// to name); none when done, even with a box (the next step then fails on it),
+// else `stuck`, with the time waited when no box ended the wait.
+std::optional<std::string> waitStep(engine::EngineHost& host, HeadlessMsgBox& box, const std::function<bool()>& done,
+                                    const std::string& stuck, double timeoutSeconds, double frameRate);
 
 struct BundleFolder {
     std::string rtBaseUrl;     // ".../assets/lobby"

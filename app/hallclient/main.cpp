@@ -176,8 +176,10 @@ int main(int argc, char** argv) {
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     road::HeadlessMsgBox box;
-    // A step that ends with a box shown names its text.
+    // A step that ends with a box shown names its text; one cut short by a
+    // stop request says so rather than what it was waiting for.
     auto endRun = [&](const std::string& step, std::string why) {
+        if (host.quitRequested()) why = "the run was stopped";
         for (const auto& text : box.take()) why += " (message box: " + text + ")";
         return fail(step, why);
     };
