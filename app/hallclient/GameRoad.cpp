@@ -48,8 +48,6 @@ bool belowRoot(const std::string& folder) {
     return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
 
-bool truthy(LuaHost* state, std::string_view path) { return state && state->global(path).truthy(); }
-
 // Calls a script function; the text of its first result, or why it failed.
 std::optional<std::string> call(LuaHost* state, std::string_view fn, std::string* why, const engine::Value& arg = {}) {
     if (!state) {
@@ -149,7 +147,8 @@ private:
         std::string why;
         if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.enterGame", &why, engine::Value(int64_t(run_.gameId))))
             return fail("enter game", why);
-        if (!waitFor([] { return truthy(gameState(), "demo_game.started"); }, "enter game", "main_" + id_ + " did not run"))
+        if (!waitFor([] { return scriptFlag(gameState(), "demo_game.started"); }, "enter game",
+                     "main_" + id_ + " did not run"))
             return false;
         const engine::Value centre = gameState()->global("demo_game.centre");
         if (centre.isNil()) return fail("enter game", "the game has no room to connect to");
@@ -209,7 +208,7 @@ private:
         if (!call(gameState(), "demo_game.leave", &why)) return fail("return to lobby", why);
         auto inLobby = [] {
             return engine::Scenes::activeName() == "lobby" && !gameState() &&
-                   truthy(Bs_LuaManager::g_pInst.get() ? Bs_LuaManager::getLuaSvr() : nullptr, "lobby_main_logic.started");
+                   scriptFlag(hallState(), "lobby_main_logic.started");
         };
         if (!waitFor(inLobby, "return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again"))
             return false;

@@ -8,7 +8,6 @@
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
@@ -46,11 +45,6 @@ bool waited(Lb_LoginUi* ui, const char* wait) {
     if (!ui) return false;
     const auto& passed = ui->passedWaits();
     return std::find(passed.begin(), passed.end(), wait) != passed.end();
-}
-
-bool scriptFlag(const char* name) {
-    auto* svr = Bs_LuaManager::getLuaSvr();
-    return svr && svr->global(name).truthy();
 }
 
 // First line of the lobby's installed version file.
@@ -151,10 +145,10 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
          [&] { return ui && (ui->launched() || (installedLobbyVersion() == ui->rtVersion && ui->showType() != 1)); },
          [&] { return lobbyBehind(*ui) ? "lobby " + ui->localVersion + " -> " + ui->rtVersion : "not needed"; },
          "the lobby is not at its published version"},
-        {"login script", [&] { return ui && ui->launched() && scriptFlag("login_main_logic.started"); },
+        {"login script", [&] { return ui && ui->launched() && scriptFlag(hallState(), "login_main_logic.started"); },
          [] { return std::string(kLoginFunction); }, std::string(kLoginFunction) + " did not run"},
         {"lobby scene", [] { return engine::Scenes::activeName() == "lobby"; }, none, "not loaded"},
-        {"lobby script", [] { return scriptFlag("lobby_main_logic.started"); },
+        {"lobby script", [] { return scriptFlag(hallState(), "lobby_main_logic.started"); },
          [] { return std::string(Lb_GameLogic::kMainFunction); }, std::string(Lb_GameLogic::kMainFunction) + " did not run"},
     };
 

@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/CMsgBox.h"
 #include "engine/core/EngineHost.h"
+#include "engine/lua/LuaHost.h"
 
 namespace road {
 
@@ -26,6 +28,12 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
     }
     return true;
 }
+
+engine::lua::LuaHost* hallState() {
+    return Bs_LuaManager::g_pInst.get() ? Bs_LuaManager::getLuaSvr() : nullptr;
+}
+
+bool scriptFlag(engine::lua::LuaHost* state, std::string_view path) { return state && state->global(path).truthy(); }
 
 std::string timedOut(const std::string& what, double seconds) { return fmt::format("{} in {:g} s", what, seconds); }
 

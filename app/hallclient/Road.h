@@ -5,13 +5,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PexaBase5/IMsgBox.h"
 
 namespace engine {
 class EngineHost;
+namespace lua {
+class LuaHost;
 }
+}  // namespace engine
 
 namespace road {
 
@@ -19,6 +23,11 @@ namespace road {
 // false on time-out. frameRate 0 runs frames back to back.
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate);
+
+// The hall's Lua state while its manager lives; watching never makes one.
+engine::lua::LuaHost* hallState();
+// Whether a global of a script state (a flag the script sets) is truthy; false without a state.
+bool scriptFlag(engine::lua::LuaHost* state, std::string_view path);
 
 // No player to press buttons: every box shown is kept, and the step that
 // showed one fails with its text.
