@@ -31,11 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 Lb_LoginUi* loginUi() {
     auto* holder = engine::SceneObject::find("login");
     return holder ? holder->get<Lb_LoginUi>() : nullptr;
@@ -84,14 +79,11 @@ std::string installApp(const std::string& appContent) {
 
     const fs::path res = fs::path(appContent) / "res";
     if (!fs::is_directory(res, ec)) return {};  // an app without packed resources
-    testsupport::BundleServer::Entries entries;
-    for (auto it = fs::recursive_directory_iterator(res, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file()) entries.emplace_back(fs::relative(it->path(), res).generic_string(), readAll(it->path()));
-    if (ec) return "cannot read " + res.string() + ": " + ec.message();
-    std::sort(entries.begin(), entries.end());
+    std::string why;
+    const auto entries = testsupport::BundleServer::filesBelow(res.string(), &why);
+    if (!entries) return "cannot read " + res.string() + ": " + why;
     const fs::path zip = streaming / Lb_LoginUi::RES_ZIP_NAME;
-    std::ofstream(zip, std::ios::binary | std::ios::trunc) << testsupport::BundleServer::makeZip(entries);
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << testsupport::BundleServer::makeZip(*entries);
     if (!fs::exists(zip, ec)) return "cannot write " + zip.string();
     return {};
 }
