@@ -20,11 +20,11 @@ ButtonListener* ButtonListener::Get(engine::SceneObject* go) {
 }
 
 void ButtonListener::onPointerClick(engine::PointerEvent&) {
-    if (onClick) callLogged("ButtonListener.onClick", [&] { onClick(sceneObject()); });
+    callLogged("ButtonListener.onClick", onClick, sceneObject());
 }
 
 void ButtonListener::OnJavaCallback(const std::string& text) {
-    if (javaCallback) callLogged("ButtonListener.javaCallback", [&] { javaCallback(text); });
+    callLogged("ButtonListener.javaCallback", javaCallback, text);
 }
 
 void ButtonListener::registerType() {
