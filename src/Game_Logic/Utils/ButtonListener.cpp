@@ -36,10 +36,6 @@ void ButtonListener::registerType() {
             .field("javaCallback", &B::javaCallback)
             .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
             .method("OnPointerClick", Utilities::pointerHandler<B>(&B::onPointerClick))
-            .method("OnPointerClick", [](B& b) {
-                engine::PointerEvent none;
-                b.onPointerClick(none);
-            })
             .method("OnJavaCallback", &B::OnJavaCallback, reg::message);
         engine::registerComponentType<B>("ButtonListener");
     });
