@@ -73,12 +73,8 @@ void setText(const engine::Ref<T>& label, const std::string& text) {
 
 std::string tip(const std::string& key) { return LocalizationHelper::GetTip(key); }
 
-// "{0}/..." with the game's path.
-std::string gamePathed(const std::string& pattern, const std::string& path) {
-    std::string out = pattern;
-    for (size_t at; (at = out.find("{0}")) != std::string::npos;) out.replace(at, 3, path);
-    return out;
-}
+// A picture or template of the game's own loading artwork.
+std::string loadingIcon(const std::string& gamePath, const char* name) { return gamePath + "/loading_icon/" + name; }
 
 std::shared_ptr<Bs_GameInfoItem> currentGame() {
     return Bs_GlobalData::current()->gameInfo()->getById(AppInfo::iGameId);
@@ -230,8 +226,8 @@ void Bs_LoadUi::LoadInfo::InitValue() {
             if (img && tex) img->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
         };
         put(imgLogo, "lobby/gameicon_texture/game_" + std::to_string(game) + "_d");
-        put(imgIcon1, gamePathed("{0}/loading_icon/icon_1", path));
-        put(imgIcon2, gamePathed("{0}/loading_icon/icon_2", path));
+        put(imgIcon1, loadingIcon(path, "icon_1"));
+        put(imgIcon2, loadingIcon(path, "icon_2"));
         std::string key = "loading.game.item.tips." + std::to_string(game);
         setText(txtInfo1, tip(key + ".0"));
         setText(txtInfo2, tip(key + ".1"));
@@ -262,7 +258,7 @@ void Bs_LoadUi::LoadInfo::InitValue() {
 }
 
 void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
-    if (auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_bg", sGamePath)); tex && imgBackground)
+    if (auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_bg")); tex && imgBackground)
         imgBackground->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
     auto item = Bs_GameLoadingInfo::GetInst()->GetGameLoadingItem(AppInfo::iGameId);
     if (!item) {
@@ -271,7 +267,7 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
         return;
     }
     if (imgGameName) {
-        auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_gamename", sGamePath));
+        auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_gamename"));
         if (tex) {
             imgGameName->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
             imgGameName->setNativeSize();
@@ -282,11 +278,11 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     std::string text = tip("loading.game.item.tips." + std::to_string(AppInfo::iGameId));
     if (!text.empty()) {
         if (imgNewTipsBg) {
-            auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_tipsbg", sGamePath));
+            auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_tipsbg"));
             imgNewTipsBg->setSprite(tex ? UIHelper::WholeSprite(tex, 0.5f, 0.5f) : sptNormalTipsBg);
             imgNewTipsBg->setNativeSize();
         }
-        auto spotTex = S::loadTexture(gamePathed("{0}/loading_icon/loading_tipsspot", sGamePath));
+        auto spotTex = S::loadTexture(loadingIcon(sGamePath, "loading_tipsspot"));
         std::shared_ptr<engine::Sprite> spot = spotTex ? UIHelper::WholeSprite(spotTex, 0.5f, 0.5f) : sptNormalTipsSpot;
         if (txtNewTips) {
             txtNewTips->setFontSize(item->g_iFontSize);
@@ -321,7 +317,7 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (rectNewTips) rectNewTips->sceneObject()->setActive(!text.empty());
 
     auto bar = std::dynamic_pointer_cast<engine::Template>(
-        S::loadAsset(gamePathed("{0}/loading_icon/loading_progress", sGamePath)));
+        S::loadAsset(loadingIcon(sGamePath, "loading_progress")));
     logInfo("ShowNewUI: custom progress " + (bar ? bar->name() : std::string()));
     if (!bar || !sceneObject) return;
     engine::SceneObject* custom = engine::instantiateTemplate(*bar, sceneObject->transform());
