@@ -30,14 +30,6 @@ using Id = Bs_GlobalData::FishGameId;
 
 namespace {
 
-// The loading screen writes to the engine's log.
-void logInfo(const std::string& text, engine::log::Site at = engine::log::Site::current()) {
-    engine::log::write(engine::log::Level::Info, text, at.file_name(), at.line());
-}
-void logError(const std::string& text, engine::log::Site at = engine::log::Site::current()) {
-    engine::log::write(engine::log::Level::Error, text, at.file_name(), at.line());
-}
-
 bool isFishType(int32_t type) {
     return type == Bs_LoadUi::TYPE_ENTER_BUYU || type == Bs_LoadUi::TYPE_ENTER_BUYU_NEW ||
            type == Bs_LoadUi::TYPE_ENTER_TORVEKY1;
@@ -90,7 +82,7 @@ std::string appVersion() {
     try {
         return PlatformAPI::GetSelfAppVersion();
     } catch (const std::exception& e) {
-        logError(std::string("Bs_LoadUi: no app version: ") + e.what());
+        ENGINE_LOG_ERROR("Bs_LoadUi: no app version: {}", e.what());
         return {};
     }
 }
@@ -197,7 +189,7 @@ void Bs_LoadUi::LoadInfo::Hide() {
         rectProgressEffect.reset();
     }
     setActive(sceneObject, false);
-    logInfo(std::string("========LoadInfo:Hide======== bCustomProgress = ") + (custom ? "True" : "False"));
+    ENGINE_LOG_INFO("========LoadInfo:Hide======== bCustomProgress = {}", custom ? "True" : "False");
 }
 
 void Bs_LoadUi::LoadInfo::InitValue() {
@@ -318,7 +310,7 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
 
     auto bar = std::dynamic_pointer_cast<engine::Template>(
         S::loadAsset(loadingIcon(sGamePath, "loading_progress")));
-    logInfo("ShowNewUI: custom progress " + (bar ? bar->name() : std::string()));
+    ENGINE_LOG_INFO("ShowNewUI: custom progress {}", bar ? bar->name() : std::string());
     if (!bar || !sceneObject) return;
     engine::SceneObject* custom = engine::instantiateTemplate(*bar, sceneObject->transform());
     if (!custom) return;
@@ -370,8 +362,7 @@ void Bs_LoadUi::Show(int32_t iLoadType) {
     if (before != orientation) SetScreenOrientation(orientation == LANDSCAPE, false);
     int32_t type = iLoadType == TYPE_ENTER_GAME ? ChooseEnterGameType() : iLoadType;
     HideAll();
-    logInfo("ShowNow: show beforeOri=" + std::to_string(before) + " ori=" + std::to_string(orientation) +
-                      " loadType=" + std::to_string(type) + " oldLT=" + std::to_string(loadType));
+    ENGINE_LOG_INFO("ShowNow: show beforeOri={} ori={} loadType={} oldLT={}", before, orientation, type, loadType);
     if (!s_dicLoadInfo.count(type)) InitLoading(type);
     loadType = type;
     auto info = GetLoadInfo();
@@ -411,9 +402,8 @@ void Bs_LoadUi::ShowNow() {
         const auto& screen = engine::Platform::current().screen;
         int32_t flag = _instance ? _instance->m_iShowFlag : 0;
         int32_t target = _instance ? _instance->m_iTargetOrien : orientation;
-        logInfo("ShowNow: targetOrient=" + std::to_string(target) + " width=" +
-                          std::to_string(screen.width()) + " height=" + std::to_string(screen.height()) +
-                          " flag=" + std::to_string(flag));
+        ENGINE_LOG_INFO("ShowNow: targetOrient={} width={} height={} flag={}", target, screen.width(), screen.height(),
+                        flag);
         if (loadType == TYPE_ENTER_LOBBY && playSound >= 1) {
             engine::Transform* parent = info->sceneObject->transform()->parent();
             engine::Transform* clip = parent ? parent->find("clip") : nullptr;
@@ -425,7 +415,7 @@ void Bs_LoadUi::ShowNow() {
             playSound = 0;
         }
     } catch (const std::exception& e) {
-        logError(std::string("Bs_LoadUi.ShowNow exception: ") + e.what() + "\n");
+        ENGINE_LOG_ERROR("Bs_LoadUi.ShowNow exception: {}\n", e.what());
     }
 }
 
@@ -436,8 +426,8 @@ void Bs_LoadUi::onUpdate() {
         float now = engine::Time::time();
         if (now - m_fLastTm >= 0.5f) {
             m_fLastTm = now;
-            logInfo("ShowNow: ---------- wait=" + std::to_string(m_iTargetOrien) + " width=" +
-                              std::to_string(screen.width()) + " height=" + std::to_string(screen.height()));
+            ENGINE_LOG_INFO("ShowNow: ---------- wait={} width={} height={}", m_iTargetOrien, screen.width(),
+                            screen.height());
         }
         bool turned = m_iTargetOrien == LANDSCAPE ? screen.width() >= screen.height() : screen.height() >= screen.width();
         if (!turned) return;
@@ -445,7 +435,7 @@ void Bs_LoadUi::onUpdate() {
         m_iShowFlag = 0;
         SetScreenOrientAuto(m_iTargetOrien == LANDSCAPE);
     } catch (const std::exception& e) {
-        logError(std::string("Bs_LoadUi.Update exception: ") + e.what() + "\n");
+        ENGINE_LOG_ERROR("Bs_LoadUi.Update exception: {}\n", e.what());
         m_iShowFlag = 0;
     }
 }
@@ -488,7 +478,7 @@ void Bs_LoadUi::InitLoading(int32_t iLoadType) {
         auto tpl = std::dynamic_pointer_cast<engine::Template>(S::loadAsset(path));
         tplObj = tpl ? engine::instantiateTemplate(*tpl) : nullptr;
         if (!tplObj) {
-            logError("Bs_LoadUi.InitLoading: no loading template at " + path);
+            ENGINE_LOG_ERROR("Bs_LoadUi.InitLoading: no loading template at {}", path);
             return;
         }
         tplObj->keepAcrossScenes();
@@ -496,7 +486,7 @@ void Bs_LoadUi::InitLoading(int32_t iLoadType) {
     }
     engine::SceneObject* child = childObject(tplObj, childOf(iLoadType));
     if (!child) {
-        logError(std::string("Bs_LoadUi.InitLoading: ") + path + " has no " + childOf(iLoadType));
+        ENGINE_LOG_ERROR("Bs_LoadUi.InitLoading: {} has no {}", path, childOf(iLoadType));
         return;
     }
     auto info = std::make_shared<LoadInfo>(iLoadType);
