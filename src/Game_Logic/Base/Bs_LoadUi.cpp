@@ -30,6 +30,13 @@ using Id = Bs_GlobalData::FishGameId;
 
 namespace {
 
+// A fishing game's own visual.
+int32_t fishTypeOf(int32_t game) {
+    return game == Id::BY         ? Bs_LoadUi::TYPE_ENTER_BUYU
+           : game == Id::TORVEKY1 ? Bs_LoadUi::TYPE_ENTER_TORVEKY1
+                                  : Bs_LoadUi::TYPE_ENTER_BUYU_NEW;
+}
+
 bool isFishType(int32_t type) {
     return type == Bs_LoadUi::TYPE_ENTER_BUYU || type == Bs_LoadUi::TYPE_ENTER_BUYU_NEW ||
            type == Bs_LoadUi::TYPE_ENTER_TORVEKY1;
@@ -345,10 +352,8 @@ int32_t Bs_LoadUi::ChooseEnterGameType() {
     const int32_t game = AppInfo::iGameId;
     auto* config = Bs_GlobalData::current()->gameInfo();
     if (config->CheckByGame(game)) {
-        const std::string path = currentGamePath();
-        if (game == Id::BY) return TYPE_ENTER_BUYU;
-        if (S::initFishGame) S::initFishGame(game, path);
-        return game == Id::TORVEKY1 ? TYPE_ENTER_TORVEKY1 : TYPE_ENTER_BUYU_NEW;
+        if (game != Id::BY && S::initFishGame) S::initFishGame(game, currentGamePath());
+        return fishTypeOf(game);
     }
     bool hasItem = static_cast<bool>(Bs_GameLoadingInfo::GetInst()->GetGameLoadingItem(game));
     bool landscape = orientation == LANDSCAPE;
@@ -500,9 +505,7 @@ std::shared_ptr<Bs_LoadUi::LoadInfo> Bs_LoadUi::GetLoadInfo() {
 }
 
 void Bs_LoadUi::showByEnterGameTip(int32_t id) {
-    const int32_t game = AppInfo::iGameId;
-    int32_t type = game == Id::BY ? TYPE_ENTER_BUYU : game == Id::TORVEKY1 ? TYPE_ENTER_TORVEKY1 : TYPE_ENTER_BUYU_NEW;
-    auto it = s_dicLoadInfo.find(type);
+    auto it = s_dicLoadInfo.find(fishTypeOf(AppInfo::iGameId));
     if (it == s_dicLoadInfo.end() || !it->second) return;
     setText(it->second->txtTips0, tip("fish.loading.enter.game") + std::to_string(id));
 }
