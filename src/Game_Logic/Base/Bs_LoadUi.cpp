@@ -96,6 +96,14 @@ std::string appVersion() {
 
 bool isWaterGame() { return AppInfo::iGameId == Id::RIZODA1 || AppInfo::iGameId == Id::TORVEKY1; }
 
+// Automatic turning keeps to the sides of one shape (never upside down).
+void allowTurnsOf(engine::Screen& screen, bool isLandscape) {
+    screen.allowLandscapeLeft = isLandscape;
+    screen.allowLandscapeRight = isLandscape;
+    screen.allowPortrait = !isLandscape;
+    screen.allowPortraitUpsideDown = false;
+}
+
 // Child paths of each type's visual under its template.
 const char* childOf(int32_t type) {
     switch (type) {
@@ -519,20 +527,14 @@ void Bs_LoadUi::SetScreenOrientation(bool isLandscape, bool bSetAuto) {
                                   : engine::ScreenOrientation::LandscapeLeft);
     else
         screen.setOrientation(engine::ScreenOrientation::Portrait);
-    screen.allowLandscapeLeft = isLandscape;
-    screen.allowLandscapeRight = isLandscape;
-    screen.allowPortrait = !isLandscape;
-    screen.allowPortraitUpsideDown = false;
+    allowTurnsOf(screen, isLandscape);
     if (bSetAuto) SetScreenOrientAuto(isLandscape);
 }
 
 void Bs_LoadUi::SetScreenOrientAuto(bool isLandscape) {
     auto& screen = engine::Platform::current().screen;
     screen.setOrientation(engine::ScreenOrientation::AutoRotation);
-    screen.allowLandscapeLeft = isLandscape;
-    screen.allowLandscapeRight = isLandscape;
-    screen.allowPortrait = !isLandscape;
-    screen.allowPortraitUpsideDown = false;
+    allowTurnsOf(screen, isLandscape);
 }
 
 void Bs_LoadUi::SetCamerasEnabled(bool on) {
