@@ -18,6 +18,13 @@ namespace {
 
 bool same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
 
+// pointCount points from one end of the curve to the other, both ends included.
+void sampleTrack(Bezier& curve, int pointCount, std::vector<Vector3>& out) {
+    out.clear();
+    for (int i = 0; i < pointCount; ++i)
+        out.push_back(curve.GetPointAtTime(static_cast<float>(i) / static_cast<float>(pointCount - 1)));
+}
+
 }  // namespace
 
 // ---- Bezier ----
@@ -166,14 +173,13 @@ void MyBezier::Init() {
 }
 
 void MyBezier::buildTrack() {
-    _trackPoint->clear();
+    sampleTrack(myBezier, pointCount, *_trackPoint);
     _scales.clear();
     float s = 0;
     if (scaleStartIndex < scaleEndIndex && scaleEndIndex > 0)
         s = (scaleEndValue - scaleStartValue) / static_cast<float>(scaleEndIndex - scaleStartIndex);
     float prev = scaleStartValue;
     for (int i = 0; i < pointCount; ++i) {
-        _trackPoint->push_back(myBezier.GetPointAtTime(static_cast<float>(i) / static_cast<float>(pointCount - 1)));
         float k;
         if (s == 0 || i < scaleStartIndex) {
             k = scaleStartValue;
@@ -330,9 +336,7 @@ void MyBezierPlus::play() {
         return;
     }
     init();
-    _trackPoints.clear();
-    for (int i = 0; i < pointCount; ++i)
-        _trackPoints.push_back(myBezier.GetPointAtTime(static_cast<float>(i) / static_cast<float>(pointCount - 1)));
+    sampleTrack(myBezier, pointCount, _trackPoints);
     particle->transform()->setPosition(_trackPoints[0]);
     particle->transform()->setLocalScale({firstScaleValue, firstScaleValue, firstScaleValue});
     _playing = true;
