@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -262,8 +263,9 @@ void MyBezier::onUpdate() {
             if (o.isFinish) {
                 ++_currentFinish;
                 if (o.particle) o.particle->setActive(false);
-                if (onOneFinish) onOneFinish(this, o.index);
-                if (_currentFinish == totalCreate && onAllFinish) onAllFinish(this);
+                // A failing script is logged, so the last copy still ends the whole stream.
+                callLogged("MyBezier.onOneFinish", onOneFinish, this, o.index);
+                if (_currentFinish == totalCreate) callLogged("MyBezier.onAllFinish", onAllFinish, this);
             }
         }
     }
