@@ -180,19 +180,9 @@ std::optional<engine::Json> AgYp::acceptOrderReply(const std::shared_ptr<CHttpRe
                                                    const std::optional<std::string>& content) {
     const int64_t ms = Bs_TimeChecker::interval();
     Bs_GlobalHttpLogic::getInst()->dropHandler(Lb_HttpMsgId::FUZHI_ORDER_MSG);
-    std::optional<engine::Json> reply;
-    if (!failed(request, content)) {
-        auto parsed = engine::parseJson(*content);
-        if (parsed && parsed->is_object())
-            reply = std::move(*parsed);
-        else
-            logs().LogError(typeName() + ".handleGetOIdRes: unreadable order reply");
-    }
-    if (!reply) {
-        callHandler(ORDER_INFO, false, tip("lobby.msgbox.net.error"));
-        logEvent("100", kStepOrder, ms);
-        return std::nullopt;
-    }
+    std::optional<engine::Json> reply =
+        readReplyObject(request, content, ORDER_INFO, kStepOrder, ms, ".handleGetOIdRes: unreadable order reply");
+    if (!reply) return std::nullopt;
     const std::string ret = jsonText(*reply, "ret");
     if (ret != "0") {
         record(kRecOrderRefused);
@@ -210,6 +200,19 @@ std::optional<engine::Json> AgYp::acceptOrderReply(const std::shared_ptr<CHttpRe
     // Ids only: the reply's auth code opens the payment.
     logs().Log(typeName() + ".handleGetOIdRes: cent_order=" + centerOrderNo);
     return reply;
+}
+
+std::optional<engine::Json> AgYp::readReplyObject(const std::shared_ptr<CHttpRequest>& request,
+                                                  const std::optional<std::string>& content, int32_t stage,
+                                                  int32_t step, int64_t ms, const char* unreadable) {
+    if (!failed(request, content)) {
+        auto parsed = engine::parseJson(*content);
+        if (parsed && parsed->is_object()) return std::move(*parsed);
+        logs().LogError(typeName() + unreadable);
+    }
+    callHandler(stage, false, tip("lobby.msgbox.net.error"));
+    logEvent("100", step, ms);
+    return std::nullopt;
 }
 
 void AgYp::reportCashierOrder(const engine::Json& reply) {
@@ -240,19 +243,9 @@ std::optional<AgYp::FinishReply> AgYp::readFinishReply(const std::shared_ptr<CHt
                                                        const std::optional<std::string>& strInfo) {
     Bs_GlobalHttpLogic::getInst()->dropHandler(Lb_HttpMsgId::FUZHI_FINISH_MSG);
     const int64_t ms = Bs_TimeChecker::interval();
-    std::optional<engine::Json> body;
-    if (!failed(request, strInfo)) {
-        auto parsed = engine::parseJson(*strInfo);
-        if (parsed && parsed->is_object())
-            body = std::move(*parsed);
-        else
-            logs().LogError(typeName() + ".handleFuzhiFinishRes: unreadable finish reply");
-    }
-    if (!body) {
-        callHandler(SK_OVER, false, tip("lobby.msgbox.net.error"));
-        logEvent("100", kStepFinish, ms);
-        return std::nullopt;
-    }
+    std::optional<engine::Json> body =
+        readReplyObject(request, strInfo, SK_OVER, kStepFinish, ms, ".handleFuzhiFinishRes: unreadable finish reply");
+    if (!body) return std::nullopt;
     FinishReply reply;
     reply.ret = jsonText(*body, "ret");
     reply.accepted = reply.ret == "0";

@@ -125,6 +125,12 @@ protected:
     // recorder and centerOrderNo done), or none when the top-up ended here.
     std::optional<engine::Json> acceptOrderReply(const std::shared_ptr<CHttpRequest>& request,
                                                  const std::optional<std::string>& content);
+    // A reply as a JSON object. A failed request or a text that is no object
+    // (logged with `unreadable` behind the type name) is reported at `stage` as
+    // a network error and logged as code 100 at `step`: none then.
+    std::optional<engine::Json> readReplyObject(const std::shared_ptr<CHttpRequest>& request,
+                                                const std::optional<std::string>& content, int32_t stage, int32_t step,
+                                                int64_t ms, const char* unreadable);
     // Called with an accepted reply before its event is logged.
     virtual void takeAcceptedOrder(const engine::Json& /*reply*/) {}
     // A cashier's accepted order: "agid|centerOrderNo|auth_code" to the scripts.
