@@ -335,16 +335,8 @@ void AgYp::handleRefreshUserMy(const std::shared_ptr<CHttpRequest>& request, con
                    " resPId=" + std::to_string(res->pId));
         return;
     }
-    logEvent("0", kStepPoll, Bs_TimeChecker::interval());
-    m_iCgMy = res->iFuzhiMy;
-    m_iCgDiamond = res->iFuzhiTicket;
-    m_iPId = res->pId;
-    m_iCgSilver = res->iDifSilver;
-    cancelInvoke("timerRefreshVacMy");
     Bs_GlobalHttpLogic::getInst()->dropHandler(Lb_HttpMsgId::REFRESH_MY);
-    const bool polling = m_iRefreshMyCount >= 1;
-    m_iRefreshMyCount = 0;  // the poll is over: a second credit reports nothing
-    if (polling) callHandler(REFRESH_MY, true, "");
+    takeCredit(res->iFuzhiMy, res->iFuzhiTicket, res->iDifSilver, res->pId);
 }
 
 void AgYp::handleRefreshMyRes(int32_t, const std::vector<uint8_t>& pMsg) {
@@ -358,14 +350,18 @@ void AgYp::handleRefreshMyRes(int32_t, const std::vector<uint8_t>& pMsg) {
                    " resPId=" + std::to_string(res->iPId));
         return;
     }
+    takeCredit(res->iDifMy, res->iDifDiamond, res->iDifSilver, res->iPId);
+}
+
+void AgYp::takeCredit(int64_t my, int64_t diamond, int64_t silver, int32_t pId) {
     logEvent("0", kStepPoll, Bs_TimeChecker::interval());
-    m_iCgMy = res->iDifMy;
-    m_iCgSilver = res->iDifSilver;
-    m_iCgDiamond = res->iDifDiamond;
-    m_iPId = res->iPId;
+    m_iCgMy = my;
+    m_iCgDiamond = diamond;
+    m_iCgSilver = silver;
+    m_iPId = pId;
     cancelInvoke("timerRefreshVacMy");
     const bool polling = m_iRefreshMyCount >= 1;
-    m_iRefreshMyCount = 0;
+    m_iRefreshMyCount = 0;  // the poll is over: a second credit reports nothing
     if (polling) callHandler(REFRESH_MY, true, "");
 }
 

@@ -156,6 +156,9 @@ protected:
     // "handleFuzhiFinishRes:request=" and the request's id and type (never its text).
     static void logFinishRequest(const std::shared_ptr<CHttpRequest>& request);
 
+    // A money reply that shows this order credited: its values taken, the poll
+    // stopped, and REFRESH_MY reported when a poll was running.
+    void takeCredit(int64_t my, int64_t diamond, int64_t silver, int32_t pId);
     // "code:step:ms" and a tail, as user event 100 at m_iPId.
     void logEvent(const std::string& code, int32_t step, int64_t ms, const std::string& tail = {});
     static void record(int32_t value);
