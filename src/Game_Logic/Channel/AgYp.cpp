@@ -433,6 +433,20 @@ void AgYp::setPlatformCallback(const std::string& method) {
     }
 }
 
+void AgYp::startPlatformPayment(const std::string& resultMethod, const std::function<void()>& start) {
+    setPlatformCallback(resultMethod);
+    try {
+        start();
+    } catch (const std::exception& e) {
+        // The payment never started: nothing will call back.
+        logs().LogError(typeName() + ": payment not started: " + e.what());
+        setPlatformCallback("");
+        callHandler(ORDER_INFO, false, tip("lobby.msgbox.spirit.failed"));
+        return;
+    }
+    callHandler(ORDER_INFO, true, "");
+}
+
 std::string AgYp::jsonText(const engine::Json& obj, const char* key) {
     if (!obj.is_object()) return {};
     auto it = obj.find(key);

@@ -9,6 +9,7 @@
 // only.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -169,6 +170,11 @@ protected:
     void reportPurchase();
     // This object's result method as the platform's receiver ("" clears it).
     void setPlatformCallback(const std::string& method);
+
+    // Hands the accepted order to the platform's payment (`start`), whose result
+    // comes back to resultMethod; ORDER_INFO reports it started, or failed
+    // when `start` threw.
+    void startPlatformPayment(const std::string& resultMethod, const std::function<void()>& start);
 
     // A member as text: a string as it is, a number in decimal, else "".
     static std::string jsonText(const engine::Json& obj, const char* key);
