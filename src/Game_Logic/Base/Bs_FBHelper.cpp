@@ -1,11 +1,10 @@
 #include "Game_Logic/Base/Bs_FBHelper.h"
 
-#include <exception>
-
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"
@@ -14,16 +13,7 @@ namespace {
 
 LogManager& logger() { return *LogManager::getInst(); }
 
-// Runs a script or native callback; a failing one is logged, never thrown on.
-template <class Fn, class... A>
-void tell(const Fn& fn, const char* what, A&&... args) {
-    if (!fn) return;
-    try {
-        fn(std::forward<A>(args)...);
-    } catch (const std::exception& e) {
-        logger().LogError(std::string("Bs_FBHelper: ") + what + " callback failed: " + e.what());
-    }
-}
+using Utilities::callLogged;
 
 }  // namespace
 
@@ -38,7 +28,7 @@ void Bs_FBHelper::FBLogin(SuccessFunc onSuccess, FailFunc onFail) {
     Bs_FbSdk& sdk = Bs_FbSdk::current();
     if (sdk.isLoggedIn()) {
         logger().Log("cache FBLoginSucceed");
-        tell(onSuccess, "login", sdk.currentAccessToken());
+        callLogged("Bs_FBHelper.FBLogin", onSuccess, sdk.currentAccessToken());
         return;
     }
     static const std::vector<std::string> permissions{"public_profile"};
@@ -46,12 +36,12 @@ void Bs_FBHelper::FBLogin(SuccessFunc onSuccess, FailFunc onFail) {
         Bs_FbSdk& kit = Bs_FbSdk::current();
         if (kit.isLoggedIn()) {
             logger().Log("FBLoginSucceed");
-            tell(onSuccess, "login", kit.currentAccessToken());
+            callLogged("Bs_FBHelper.FBLogin", onSuccess, kit.currentAccessToken());
             return;
         }
         // The raw result may carry tokens: only the outcome is logged.
         logger().Log(std::string("FBLoginFaild cancelled=") + (result.cancelled ? "True" : "False"));
-        tell(onFail, "login", result.cancelled, result.error);
+        callLogged("Bs_FBHelper.FBLogin", onFail, result.cancelled, result.error);
     });
 }
 
@@ -79,10 +69,10 @@ void Bs_FBHelper::HandleLimitedLoginResult(const FbLoginResult* result, SuccessF
     logger().LogErrorCore(std::string("HandleLimitedLoginResult: FB.IsLoggedIn:") + (loggedIn ? "True" : "False"));
     if (!loggedIn) {
         logger().LogErrorCore("HandleLimitedLoginResult: FBLoginFaild!!!");
-        tell(onFail, "limited login", result->cancelled, result->error);
+        callLogged("Bs_FBHelper.HandleLimitedLoginResult", onFail, result->cancelled, result->error);
         return;
     }
-    tell(onSuccess, "limited login", sdk.currentAuthenticationToken());
+    callLogged("Bs_FBHelper.HandleLimitedLoginResult", onSuccess, sdk.currentAuthenticationToken());
 }
 
 void Bs_FBHelper::FBLogout() { Bs_FbSdk::current().logOut(); }
@@ -106,11 +96,11 @@ void Bs_FBHelper::ShareParsed(const std::string& link, const std::string& title,
                                   [onSuccess, onFail](const FbShareResult& result) {
                                       if (result.cancelled || !result.error.empty()) {
                                           logger().Log("ShareLink Faild");
-                                          tell(onFail, "share", result.cancelled, result.error);
+                                          callLogged("Bs_FBHelper.FBShareLink", onFail, result.cancelled, result.error);
                                           return;
                                       }
                                       logger().Log("ShareLink success!");
-                                      tell(onSuccess, "share", result.postId);
+                                      callLogged("Bs_FBHelper.FBShareLink", onSuccess, result.postId);
                                   });
 }
 
@@ -131,7 +121,7 @@ engine::Task Bs_FBHelper::RunApi(std::string url, GraphFunc callback) {
     result->hasError = !request->ok();
     result->error = request->error();
     result->rawResult = request->text();
-    tell(callback, "graph", result);
+    callLogged("Bs_FBHelper.API", callback, result);
 }
 
 bool Bs_FBHelper::GetFbEventTrackFlag() {

@@ -1,12 +1,11 @@
 #include "Game_Logic/Base/Bs_FbInfo.h"
 
-#include <exception>
-
 #include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/assets/Asset.h"
@@ -17,14 +16,8 @@ namespace {
 constexpr const char* kFieldsById = "id,name,picture.width(64)";
 constexpr const char* kFieldsOfMe = "id,name,email,picture.width(64),token_for_business";
 
-void tell(const engine::lua::Callback<void(bool)>& fn, bool ok) {
-    if (!fn) return;
-    try {
-        fn(ok);
-    } catch (const std::exception& e) {
-        LogManager::getInst()->LogError(std::string("getFbInfo: callback failed: ") + e.what());
-    }
-}
+// The profile read's callback; a failing one is logged.
+void tell(const engine::lua::Callback<void(bool)>& fn, bool ok) { Utilities::callLogged("getFbInfo", fn, ok); }
 
 std::string textAt(const engine::Json& doc, const char* key, bool& present) {
     auto it = doc.find(key);

@@ -30,12 +30,11 @@ using Id = Bs_GlobalData::FishGameId;
 
 namespace {
 
-// The loading screen writes to the engine's log.
-void logInfo(const std::string& text, engine::log::Site at = engine::log::Site::current()) {
-    engine::log::write(engine::log::Level::Info, text, at.file_name(), at.line());
-}
-void logError(const std::string& text, engine::log::Site at = engine::log::Site::current()) {
-    engine::log::write(engine::log::Level::Error, text, at.file_name(), at.line());
+// A fishing game's own visual.
+int32_t fishTypeOf(int32_t game) {
+    return game == Id::BY         ? Bs_LoadUi::TYPE_ENTER_BUYU
+           : game == Id::TORVEKY1 ? Bs_LoadUi::TYPE_ENTER_TORVEKY1
+                                  : Bs_LoadUi::TYPE_ENTER_BUYU_NEW;
 }
 
 bool isFishType(int32_t type) {
@@ -73,12 +72,8 @@ void setText(const engine::Ref<T>& label, const std::string& text) {
 
 std::string tip(const std::string& key) { return LocalizationHelper::GetTip(key); }
 
-// "{0}/..." with the game's path.
-std::string gamePathed(const std::string& pattern, const std::string& path) {
-    std::string out = pattern;
-    for (size_t at; (at = out.find("{0}")) != std::string::npos;) out.replace(at, 3, path);
-    return out;
-}
+// A picture or template of the game's own loading artwork.
+std::string loadingIcon(const std::string& gamePath, const char* name) { return gamePath + "/loading_icon/" + name; }
 
 std::shared_ptr<Bs_GameInfoItem> currentGame() {
     return Bs_GlobalData::current()->gameInfo()->getById(AppInfo::iGameId);
@@ -94,12 +89,20 @@ std::string appVersion() {
     try {
         return PlatformAPI::GetSelfAppVersion();
     } catch (const std::exception& e) {
-        logError(std::string("Bs_LoadUi: no app version: ") + e.what());
+        ENGINE_LOG_ERROR("Bs_LoadUi: no app version: {}", e.what());
         return {};
     }
 }
 
 bool isWaterGame() { return AppInfo::iGameId == Id::RIZODA1 || AppInfo::iGameId == Id::TORVEKY1; }
+
+// Automatic turning keeps to the sides of one shape (never upside down).
+void allowTurnsOf(engine::Screen& screen, bool isLandscape) {
+    screen.allowLandscapeLeft = isLandscape;
+    screen.allowLandscapeRight = isLandscape;
+    screen.allowPortrait = !isLandscape;
+    screen.allowPortraitUpsideDown = false;
+}
 
 // Child paths of each type's visual under its template.
 const char* childOf(int32_t type) {
@@ -201,7 +204,7 @@ void Bs_LoadUi::LoadInfo::Hide() {
         rectProgressEffect.reset();
     }
     setActive(sceneObject, false);
-    logInfo(std::string("========LoadInfo:Hide======== bCustomProgress = ") + (custom ? "True" : "False"));
+    ENGINE_LOG_INFO("========LoadInfo:Hide======== bCustomProgress = {}", custom ? "True" : "False");
 }
 
 void Bs_LoadUi::LoadInfo::InitValue() {
@@ -230,8 +233,8 @@ void Bs_LoadUi::LoadInfo::InitValue() {
             if (img && tex) img->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
         };
         put(imgLogo, "lobby/gameicon_texture/game_" + std::to_string(game) + "_d");
-        put(imgIcon1, gamePathed("{0}/loading_icon/icon_1", path));
-        put(imgIcon2, gamePathed("{0}/loading_icon/icon_2", path));
+        put(imgIcon1, loadingIcon(path, "icon_1"));
+        put(imgIcon2, loadingIcon(path, "icon_2"));
         std::string key = "loading.game.item.tips." + std::to_string(game);
         setText(txtInfo1, tip(key + ".0"));
         setText(txtInfo2, tip(key + ".1"));
@@ -262,7 +265,7 @@ void Bs_LoadUi::LoadInfo::InitValue() {
 }
 
 void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
-    if (auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_bg", sGamePath)); tex && imgBackground)
+    if (auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_bg")); tex && imgBackground)
         imgBackground->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
     auto item = Bs_GameLoadingInfo::GetInst()->GetGameLoadingItem(AppInfo::iGameId);
     if (!item) {
@@ -271,7 +274,7 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
         return;
     }
     if (imgGameName) {
-        auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_gamename", sGamePath));
+        auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_gamename"));
         if (tex) {
             imgGameName->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
             imgGameName->setNativeSize();
@@ -282,11 +285,11 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     std::string text = tip("loading.game.item.tips." + std::to_string(AppInfo::iGameId));
     if (!text.empty()) {
         if (imgNewTipsBg) {
-            auto tex = S::loadTexture(gamePathed("{0}/loading_icon/loading_tipsbg", sGamePath));
+            auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_tipsbg"));
             imgNewTipsBg->setSprite(tex ? UIHelper::WholeSprite(tex, 0.5f, 0.5f) : sptNormalTipsBg);
             imgNewTipsBg->setNativeSize();
         }
-        auto spotTex = S::loadTexture(gamePathed("{0}/loading_icon/loading_tipsspot", sGamePath));
+        auto spotTex = S::loadTexture(loadingIcon(sGamePath, "loading_tipsspot"));
         std::shared_ptr<engine::Sprite> spot = spotTex ? UIHelper::WholeSprite(spotTex, 0.5f, 0.5f) : sptNormalTipsSpot;
         if (txtNewTips) {
             txtNewTips->setFontSize(item->g_iFontSize);
@@ -321,8 +324,8 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (rectNewTips) rectNewTips->sceneObject()->setActive(!text.empty());
 
     auto bar = std::dynamic_pointer_cast<engine::Template>(
-        S::loadAsset(gamePathed("{0}/loading_icon/loading_progress", sGamePath)));
-    logInfo("ShowNewUI: custom progress " + (bar ? bar->name() : std::string()));
+        S::loadAsset(loadingIcon(sGamePath, "loading_progress")));
+    ENGINE_LOG_INFO("ShowNewUI: custom progress {}", bar ? bar->name() : std::string());
     if (!bar || !sceneObject) return;
     engine::SceneObject* custom = engine::instantiateTemplate(*bar, sceneObject->transform());
     if (!custom) return;
@@ -357,10 +360,8 @@ int32_t Bs_LoadUi::ChooseEnterGameType() {
     const int32_t game = AppInfo::iGameId;
     auto* config = Bs_GlobalData::current()->gameInfo();
     if (config->CheckByGame(game)) {
-        const std::string path = currentGamePath();
-        if (game == Id::BY) return TYPE_ENTER_BUYU;
-        if (S::initFishGame) S::initFishGame(game, path);
-        return game == Id::TORVEKY1 ? TYPE_ENTER_TORVEKY1 : TYPE_ENTER_BUYU_NEW;
+        if (game != Id::BY && S::initFishGame) S::initFishGame(game, currentGamePath());
+        return fishTypeOf(game);
     }
     bool hasItem = static_cast<bool>(Bs_GameLoadingInfo::GetInst()->GetGameLoadingItem(game));
     bool landscape = orientation == LANDSCAPE;
@@ -374,8 +375,7 @@ void Bs_LoadUi::Show(int32_t iLoadType) {
     if (before != orientation) SetScreenOrientation(orientation == LANDSCAPE, false);
     int32_t type = iLoadType == TYPE_ENTER_GAME ? ChooseEnterGameType() : iLoadType;
     HideAll();
-    logInfo("ShowNow: show beforeOri=" + std::to_string(before) + " ori=" + std::to_string(orientation) +
-                      " loadType=" + std::to_string(type) + " oldLT=" + std::to_string(loadType));
+    ENGINE_LOG_INFO("ShowNow: show beforeOri={} ori={} loadType={} oldLT={}", before, orientation, type, loadType);
     if (!s_dicLoadInfo.count(type)) InitLoading(type);
     loadType = type;
     auto info = GetLoadInfo();
@@ -415,9 +415,8 @@ void Bs_LoadUi::ShowNow() {
         const auto& screen = engine::Platform::current().screen;
         int32_t flag = _instance ? _instance->m_iShowFlag : 0;
         int32_t target = _instance ? _instance->m_iTargetOrien : orientation;
-        logInfo("ShowNow: targetOrient=" + std::to_string(target) + " width=" +
-                          std::to_string(screen.width()) + " height=" + std::to_string(screen.height()) +
-                          " flag=" + std::to_string(flag));
+        ENGINE_LOG_INFO("ShowNow: targetOrient={} width={} height={} flag={}", target, screen.width(), screen.height(),
+                        flag);
         if (loadType == TYPE_ENTER_LOBBY && playSound >= 1) {
             engine::Transform* parent = info->sceneObject->transform()->parent();
             engine::Transform* clip = parent ? parent->find("clip") : nullptr;
@@ -429,7 +428,7 @@ void Bs_LoadUi::ShowNow() {
             playSound = 0;
         }
     } catch (const std::exception& e) {
-        logError(std::string("Bs_LoadUi.ShowNow exception: ") + e.what() + "\n");
+        ENGINE_LOG_ERROR("Bs_LoadUi.ShowNow exception: {}\n", e.what());
     }
 }
 
@@ -440,8 +439,8 @@ void Bs_LoadUi::onUpdate() {
         float now = engine::Time::time();
         if (now - m_fLastTm >= 0.5f) {
             m_fLastTm = now;
-            logInfo("ShowNow: ---------- wait=" + std::to_string(m_iTargetOrien) + " width=" +
-                              std::to_string(screen.width()) + " height=" + std::to_string(screen.height()));
+            ENGINE_LOG_INFO("ShowNow: ---------- wait={} width={} height={}", m_iTargetOrien, screen.width(),
+                            screen.height());
         }
         bool turned = m_iTargetOrien == LANDSCAPE ? screen.width() >= screen.height() : screen.height() >= screen.width();
         if (!turned) return;
@@ -449,7 +448,7 @@ void Bs_LoadUi::onUpdate() {
         m_iShowFlag = 0;
         SetScreenOrientAuto(m_iTargetOrien == LANDSCAPE);
     } catch (const std::exception& e) {
-        logError(std::string("Bs_LoadUi.Update exception: ") + e.what() + "\n");
+        ENGINE_LOG_ERROR("Bs_LoadUi.Update exception: {}\n", e.what());
         m_iShowFlag = 0;
     }
 }
@@ -492,7 +491,7 @@ void Bs_LoadUi::InitLoading(int32_t iLoadType) {
         auto tpl = std::dynamic_pointer_cast<engine::Template>(S::loadAsset(path));
         tplObj = tpl ? engine::instantiateTemplate(*tpl) : nullptr;
         if (!tplObj) {
-            logError("Bs_LoadUi.InitLoading: no loading template at " + path);
+            ENGINE_LOG_ERROR("Bs_LoadUi.InitLoading: no loading template at {}", path);
             return;
         }
         tplObj->keepAcrossScenes();
@@ -500,7 +499,7 @@ void Bs_LoadUi::InitLoading(int32_t iLoadType) {
     }
     engine::SceneObject* child = childObject(tplObj, childOf(iLoadType));
     if (!child) {
-        logError(std::string("Bs_LoadUi.InitLoading: ") + path + " has no " + childOf(iLoadType));
+        ENGINE_LOG_ERROR("Bs_LoadUi.InitLoading: {} has no {}", path, childOf(iLoadType));
         return;
     }
     auto info = std::make_shared<LoadInfo>(iLoadType);
@@ -514,9 +513,7 @@ std::shared_ptr<Bs_LoadUi::LoadInfo> Bs_LoadUi::GetLoadInfo() {
 }
 
 void Bs_LoadUi::showByEnterGameTip(int32_t id) {
-    const int32_t game = AppInfo::iGameId;
-    int32_t type = game == Id::BY ? TYPE_ENTER_BUYU : game == Id::TORVEKY1 ? TYPE_ENTER_TORVEKY1 : TYPE_ENTER_BUYU_NEW;
-    auto it = s_dicLoadInfo.find(type);
+    auto it = s_dicLoadInfo.find(fishTypeOf(AppInfo::iGameId));
     if (it == s_dicLoadInfo.end() || !it->second) return;
     setText(it->second->txtTips0, tip("fish.loading.enter.game") + std::to_string(id));
 }
@@ -530,20 +527,14 @@ void Bs_LoadUi::SetScreenOrientation(bool isLandscape, bool bSetAuto) {
                                   : engine::ScreenOrientation::LandscapeLeft);
     else
         screen.setOrientation(engine::ScreenOrientation::Portrait);
-    screen.allowLandscapeLeft = isLandscape;
-    screen.allowLandscapeRight = isLandscape;
-    screen.allowPortrait = !isLandscape;
-    screen.allowPortraitUpsideDown = false;
+    allowTurnsOf(screen, isLandscape);
     if (bSetAuto) SetScreenOrientAuto(isLandscape);
 }
 
 void Bs_LoadUi::SetScreenOrientAuto(bool isLandscape) {
     auto& screen = engine::Platform::current().screen;
     screen.setOrientation(engine::ScreenOrientation::AutoRotation);
-    screen.allowLandscapeLeft = isLandscape;
-    screen.allowLandscapeRight = isLandscape;
-    screen.allowPortrait = !isLandscape;
-    screen.allowPortraitUpsideDown = false;
+    allowTurnsOf(screen, isLandscape);
 }
 
 void Bs_LoadUi::SetCamerasEnabled(bool on) {

@@ -21,6 +21,10 @@ int32_t countBundles(const std::filesystem::path& dir) {
     return count;
 }
 
+engine::SceneObject* panelAt(const std::vector<engine::Ref<engine::SceneObject>>& ads, int32_t i) {
+    return i >= 0 && i < static_cast<int32_t>(ads.size()) ? ads[static_cast<size_t>(i)].get() : nullptr;
+}
+
 }  // namespace
 
 Bs_RootRight* Bs_RootRight::GetInst() {
@@ -48,10 +52,7 @@ void Bs_RootRight::onCreate() {
 }
 
 void Bs_RootRight::ShowAd() {
-    auto panel = [this](int32_t i) -> engine::SceneObject* {
-        return i >= 0 && i < static_cast<int32_t>(goAds.size()) ? goAds[static_cast<size_t>(i)].get() : nullptr;
-    };
-    if (auto* shown = panel(nowAdIndex)) shown->setActive(false);
+    HideAd();
     std::string root = Bs_HallServices::assetBundlePath ? Bs_HallServices::assetBundlePath() : std::string();
     int32_t total = countBundles(root + "/lobby/pc_ad");
     LogManager::getInst()->Log("totalCount==" + std::to_string(total));
@@ -59,7 +60,7 @@ void Bs_RootRight::ShowAd() {
     nowAdIndex = engine::Random::range(0, 3);
     m_iAdIndex %= total;
     auto tex = Bs_HallServices::loadTexture("lobby/pc_ad/pc_ad" + std::to_string(m_iAdIndex + 1));
-    engine::SceneObject* chosen = panel(nowAdIndex);
+    engine::SceneObject* chosen = panelAt(goAds, nowAdIndex);
     if (tex && chosen) {
         engine::Transform* image = chosen->transform()->find("image");
         if (auto* img = image ? image->sceneObject()->get<engine::Image>() : nullptr)
@@ -70,8 +71,7 @@ void Bs_RootRight::ShowAd() {
 }
 
 void Bs_RootRight::HideAd() {
-    if (nowAdIndex >= 0 && nowAdIndex < static_cast<int32_t>(goAds.size()))
-        if (auto* shown = goAds[static_cast<size_t>(nowAdIndex)].get()) shown->setActive(false);
+    if (auto* shown = panelAt(goAds, nowAdIndex)) shown->setActive(false);
 }
 
 void Bs_RootRight::AddChildUI(engine::SceneObject* obj) {

@@ -293,4 +293,15 @@ TEST_F(LoadUiTest, PlainGameVisualsShowTheGamesIconsAndTips) {
     EXPECT_EQ(info->txtVersion->text(), "v1.2.3");
 }
 
+// A game's folder name is used as it is, whatever characters it holds.
+TEST_F(LoadUiTest, TheGamesPicturesComeFromItsFolderAsNamed) {
+    addGame(21, "slot{0}", true);
+    addTexture("slot{0}/loading_icon/icon_1", 40, 40);
+    AppInfo::iGameId = 21;
+    Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);
+    auto info = Bs_LoadUi::GetLoadInfo();
+    ASSERT_TRUE(info && info->imgIcon1 && info->imgIcon1->sprite());
+    EXPECT_EQ(info->imgIcon1->sprite()->texture()->width(), 40);
+}
+
 }  // namespace
