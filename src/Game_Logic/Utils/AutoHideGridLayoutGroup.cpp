@@ -109,7 +109,7 @@ void AutoHideGridLayoutGroup::ScrollCallback(Vector2) {
             visible = viewA <= cellRight && viewB >= cellLeft;
         }
         if (!onShow) return;
-        Utilities::callLogged("AutoHideGridLayoutGroup.onShow", [&] { onShow(cell, visible); });
+        Utilities::callLogged("AutoHideGridLayoutGroup.onShow", onShow, cell, visible);
     }
 }
 

@@ -20,11 +20,11 @@ ButtonListener* ButtonListener::Get(engine::SceneObject* go) {
 }
 
 void ButtonListener::onPointerClick(engine::PointerEvent&) {
-    if (onClick) callLogged("ButtonListener.onClick", [&] { onClick(sceneObject()); });
+    callLogged("ButtonListener.onClick", onClick, sceneObject());
 }
 
 void ButtonListener::OnJavaCallback(const std::string& text) {
-    if (javaCallback) callLogged("ButtonListener.javaCallback", [&] { javaCallback(text); });
+    callLogged("ButtonListener.javaCallback", javaCallback, text);
 }
 
 void ButtonListener::registerType() {
@@ -36,10 +36,6 @@ void ButtonListener::registerType() {
             .field("javaCallback", &B::javaCallback)
             .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
             .method("OnPointerClick", Utilities::pointerHandler<B>(&B::onPointerClick))
-            .method("OnPointerClick", [](B& b) {
-                engine::PointerEvent none;
-                b.onPointerClick(none);
-            })
             .method("OnJavaCallback", &B::OnJavaCallback, reg::message);
         engine::registerComponentType<B>("ButtonListener");
     });

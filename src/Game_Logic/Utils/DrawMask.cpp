@@ -53,7 +53,7 @@ void DrawMask::onUpdate() {
     const Vector2 pointer(in.mouseX(), in.mouseY());
     if (in.mouseDown(0)) {
         Vector3 world;
-        if (worldPoint(pointer, world)) Utilities::callLogged("DrawMask.onStartDraw", [&] { onStartDraw(this, world); });
+        if (worldPoint(pointer, world)) Utilities::callLogged("DrawMask.onStartDraw", onStartDraw, this, world);
         penultPos = pointer;
     }
     if (in.mouseHeld(0)) stroke(pointer);
@@ -73,7 +73,7 @@ void DrawMask::stroke(Vector2 pointer) {
         if (worldPoint(p, world)) stamp(world);
     }
     Vector3 world;
-    if (worldPoint(pointer, world)) Utilities::callLogged("DrawMask.drawing", [&] { drawing(this, world); });
+    if (worldPoint(pointer, world)) Utilities::callLogged("DrawMask.drawing", drawing, this, world);
     lastPos = pointer;
     penultPos = piece[piece.size() - 2];
 }
@@ -81,12 +81,12 @@ void DrawMask::stroke(Vector2 pointer) {
 void DrawMask::release(Vector2 pointer) {
     Vector3 world;
     const bool placed = worldPoint(pointer, world);
-    if (placed) Utilities::callLogged("DrawMask.onEndDraw", [&] { onEndDraw(this, world); });
+    if (placed) Utilities::callLogged("DrawMask.onEndDraw", onEndDraw, this, world);
     // A callback fires once: it is taken before the call, so a handler may set a new one.
     auto fireOnce = [&](const char* name, PointCallback& cb) {
         PointCallback taken = std::move(cb);
         cb.reset();
-        Utilities::callLogged(std::string("DrawMask.") + name, [&] { taken(this, world); });
+        Utilities::callLogged(std::string("DrawMask.") + name, taken, this, world);
     };
     if (m_fSpiltPercent < 1) {
         const float upper = upperShare();

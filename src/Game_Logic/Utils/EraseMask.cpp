@@ -99,7 +99,7 @@ void EraseMask::eraseAt(Vector2 screen) {
     if (!m_bStartEraser) {
         m_bStartEraser = true;
         invokeRepeating(kCheck, 0, g_fCheckPercentTime);
-        Utilities::callLogged("EraseMask.onStartErase", [&] { onStartErase(); });
+        Utilities::callLogged("EraseMask.onStartErase", onStartErase);
     }
 }
 
@@ -113,10 +113,10 @@ void EraseMask::CheckPercent() {
         g_dLastErasedRate = g_dErasedRate;
         StopCheckPercent();
         showMask(false);
-        Utilities::callLogged("EraseMask.onEndErase", [&] { onEndErase(); });
+        Utilities::callLogged("EraseMask.onEndErase", onEndErase);
     } else if (g_dErasedRate != g_dLastErasedRate) {
         g_dLastErasedRate = g_dErasedRate;
-        Utilities::callLogged("EraseMask.onEraseChange", [&] { onEraseChange(); });
+        Utilities::callLogged("EraseMask.onEraseChange", onEraseChange);
     }
 }
 
@@ -128,7 +128,7 @@ void EraseMask::StopCheckPercent() {
 void EraseMask::HandleEnd() {
     StopCheckPercent();
     showMask(false);
-    Utilities::callLogged("EraseMask.onEndErase", [&] { onEndErase(); });
+    Utilities::callLogged("EraseMask.onEndErase", onEndErase);
 }
 
 void EraseMask::showMask(bool on) {

@@ -11,7 +11,7 @@ namespace reg = engine::reg;
 void LineInfo::loadLineIcon(int32_t iconType, LoadCallback callback) {
     fnCallback = std::move(callback);
     if (iLoadState == kLoaded) {
-        if (fnCallback) Utilities::callLogged("LineInfo.fnCallback", [this] { fnCallback(true); });
+        Utilities::callLogged("LineInfo.fnCallback", fnCallback, true);
         return;
     }
     engine::log::write(engine::log::Level::Info, "Line load headIcon:" + std::to_string(iconType), __FILE__, __LINE__);

@@ -1,7 +1,5 @@
 #include "Game_Logic/Utils/LongPress.h"
 
-#include <string>
-
 #include "PexaBase5/CallbackGuard.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/core/Registry.h"
@@ -12,10 +10,6 @@ namespace reg = engine::reg;
 
 void LongPress::onCreate() { _longPressTime = 2; }
 
-void LongPress::run(const Action& a, const char* what) {
-    if (a) Utilities::callLogged(std::string("LongPress.") + what, [&] { a(); });
-}
-
 void LongPress::onPointerDown(engine::PointerEvent&) {
     m_bPressed = m_bClicked = m_bLongPressed = true;
     countDownTime = _longPressTime;
@@ -25,11 +19,11 @@ void LongPress::onUpdate() {
     if (m_bPressed) {
         countDownTime -= engine::Time::deltaTime();
         if (countDownTime <= 0) {
-            run(onLongPress, "onLongPress");
+            Utilities::callLogged("LongPress.onLongPress", onLongPress);
             m_bPressed = m_bClicked = false;
         }
     }
-    if (m_bLongPressed && countDownTime <= 0) run(onKeepLongPress, "onKeepLongPress");
+    if (m_bLongPressed && countDownTime <= 0) Utilities::callLogged("LongPress.onKeepLongPress", onKeepLongPress);
 }
 
 void LongPress::onPointerUp(engine::PointerEvent& e) {
@@ -38,12 +32,12 @@ void LongPress::onPointerUp(engine::PointerEvent& e) {
         m_bClicked = false;
         return;
     }
-    if (m_bClicked && isInteractable()) run(onLongClick, "onLongClick");
+    if (m_bClicked && isInteractable()) Utilities::callLogged("LongPress.onLongClick", onLongClick);
 }
 
 void LongPress::onPointerExit(engine::PointerEvent&) { m_bPressed = m_bClicked = m_bLongPressed = false; }
 
-void LongPress::onLongPressTimer() { run(onLongPress, "onLongPress"); }
+void LongPress::onLongPressTimer() { Utilities::callLogged("LongPress.onLongPress", onLongPress); }
 
 void LongPress::registerType() {
     reg::runOnce("Game_Logic.Utils.LongPress", [] {

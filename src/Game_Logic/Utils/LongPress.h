@@ -25,8 +25,6 @@ public:
     static void registerType();
 
 private:
-    void run(const Action& a, const char* what);
-
     bool m_bPressed = false, m_bClicked = false, m_bLongPressed = false;
     float countDownTime = 0;
     float _longPressTime = 2;

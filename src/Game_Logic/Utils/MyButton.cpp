@@ -23,14 +23,14 @@ void MyButton::onPointerDown(engine::PointerEvent& e) {
         cancelInvoke(kCall);
         invoke(kCall, _longPressTime);
     }
-    if (onDown) Utilities::callLogged("MyButton.onDown", [&] { onDown(sceneObject()); });
+    Utilities::callLogged("MyButton.onDown", onDown, sceneObject());
     countDownTime = _longPressTime;
 }
 
 void MyButton::OnLongPressCall() {
     if (!m_bPressed) return;
     m_bPressed = false;
-    if (onLongPress) Utilities::callLogged("MyButton.onLongPress", [&] { onLongPress(sceneObject(), true); });
+    Utilities::callLogged("MyButton.onLongPress", onLongPress, sceneObject(), true);
 }
 
 void MyButton::onUpdate() {
@@ -44,7 +44,7 @@ void MyButton::onUpdate() {
     if (oneTime > 0 && countDownTime <= 0 && !m_bCanValue) {
         oneTime -= dt;
         if (oneTime <= 0 && doOnLongPress) {
-            Utilities::callLogged("MyButton.doOnLongPress", [&] { doOnLongPress(sceneObject(), true); });
+            Utilities::callLogged("MyButton.doOnLongPress", doOnLongPress, sceneObject(), true);
             oneTime = _doOneTime;
         }
     }
@@ -55,11 +55,10 @@ void MyButton::onPointerUp(engine::PointerEvent& e) {
     if (m_bPressed) {
         m_bPressed = false;
         cancelInvoke(kCall);
-        if (onLongPress) Utilities::callLogged("MyButton.onLongPress", [&] { onLongPress(sceneObject(), false); });
-        if (doOnLongPress && m_bCanValue)
-            Utilities::callLogged("MyButton.doOnLongPress", [&] { doOnLongPress(sceneObject(), true); });
+        Utilities::callLogged("MyButton.onLongPress", onLongPress, sceneObject(), false);
+        if (m_bCanValue) Utilities::callLogged("MyButton.doOnLongPress", doOnLongPress, sceneObject(), true);
     }
-    if (onUp) Utilities::callLogged("MyButton.onUp", [&] { onUp(sceneObject()); });
+    Utilities::callLogged("MyButton.onUp", onUp, sceneObject());
 }
 
 void MyButton::registerType() {

@@ -49,7 +49,7 @@ void ScrollLoop::onStart() {
     for (size_t i = 0; i < childTras.size(); ++i) {
         const int32_t ci = static_cast<int32_t>(i);
         place(ci, static_cast<float>(int64_t{x0} + int64_t{ci} * ceilWidth));
-        Utilities::callLogged("ScrollLoop.onShow", [&] { onShow(engine::wrapAdd32(ci, firstCeilPos), ci); });
+        Utilities::callLogged("ScrollLoop.onShow", onShow, engine::wrapAdd32(ci, firstCeilPos), ci);
     }
     firstIndex = 0;
     lastIndex = static_cast<int32_t>(childTras.size()) - 1;
@@ -107,7 +107,7 @@ void ScrollLoop::refreshEnds() {
 }
 
 void ScrollLoop::report(int32_t child) {
-    Utilities::callLogged("ScrollLoop.onShow", [&] { onShow(firstCeilPos, child); });
+    Utilities::callLogged("ScrollLoop.onShow", onShow, firstCeilPos, child);
 }
 
 void ScrollLoop::onDestroy() {

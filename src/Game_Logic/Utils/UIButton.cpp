@@ -82,13 +82,7 @@ void UIButton::SetShader(eBtnEffectTpye type) {
 }
 
 void UIButton::call(const VoidDelegate& cb, const char* what) {
-    if (!cb) return;
-    Utilities::callLogged(std::string("UIButton.") + what, [&] { cb(sceneObject()); });
-}
-
-void UIButton::callLongPress(bool reached) {
-    if (!onLongPress) return;
-    Utilities::callLogged("UIButton.onLongPress", [&] { onLongPress(sceneObject(), reached); });
+    Utilities::callLogged(std::string("UIButton.") + what, cb, sceneObject());
 }
 
 void UIButton::onPointerDown(engine::PointerEvent&) {
@@ -105,7 +99,7 @@ void UIButton::onPointerDown(engine::PointerEvent&) {
 void UIButton::OnLongPressTimer() {
     if (m_gray || !m_bPressed) return;
     m_bPressed = false;
-    callLongPress(true);
+    Utilities::callLogged("UIButton.onLongPress", onLongPress, sceneObject(), true);
 }
 
 void UIButton::onPointerUp(engine::PointerEvent&) {
@@ -113,7 +107,7 @@ void UIButton::onPointerUp(engine::PointerEvent&) {
     if (m_bPressed) {
         m_bPressed = false;
         cancelInvoke(kTimer);
-        callLongPress(false);
+        Utilities::callLogged("UIButton.onLongPress", onLongPress, sceneObject(), false);
     }
     SetShader(eBtnEffectTpye::None);
     call(onUp, "onUp");

@@ -77,7 +77,6 @@ private:
     void startStep();
     void refreshCaption();
     void call(const VoidDelegate& cb, const char* what);
-    void callLongPress(bool reached);
 
     bool m_gray = false;
     bool m_init = false;
