@@ -18,11 +18,7 @@ void Bs_GameRecorder::setHttpSender(Utilities::IHttpSender* sender) {
 
 void Bs_GameRecorder::_sendToSever(int32_t iMsgType, const PackInput& record) {
     LogManager::getInst()->Log("GameRecorder_360._sendToServer...............");
-    if (!m_pHttpSender) {
-        LogManager::getInst()->Log("_sendToServer failed: call setHttpSender first!");
-        return;
-    }
-    m_pHttpSender->send(iMsgType, record);
+    GameRecorder::_sendToSever(iMsgType, record);
 }
 
 Bs_GameRecorder* Bs_GameRecorder::install() {

@@ -1,11 +1,8 @@
 #include "Game_Logic/Base/Bs_NameConf.h"
 
-#include <charconv>
-
 #include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/LogManager.h"
-#include "PexaBase5/StringUtils.h"
 #include "engine/core/Random.h"
 
 Bs_NameConf* Bs_NameConf::getInst() {
@@ -26,23 +23,19 @@ void Bs_NameConf::readOpenNames() {
 }
 
 void Bs_NameConf::readOpenNames(const std::string& text) {
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t lf = text.find('\n', start);
-        std::string line = text.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
-        start = lf == std::string::npos ? text.size() + 1 : lf + 1;
-        size_t tab = line.find('\t');
-        if (tab == std::string::npos || line.find('\t', tab + 1) != std::string::npos) continue;
+    for (const std::string& line : Bs_Tools::splitText(text, '\n')) {
+        std::vector<std::string> fields = Bs_Tools::splitText(line, '\t');
+        if (fields.size() != 2) continue;
         int32_t userId = 0;
         try {
-            userId = Bs_Tools::parseInt(std::string_view(line).substr(0, tab));
+            userId = Bs_Tools::parseInt(fields[0]);
         } catch (const std::exception& e) {
             LogManager::getInst()->LogError(std::string("Bs_NameConf: user id: ") + e.what());
             return;
         }
         auto entry = std::make_shared<OpenName>();
         entry->userId = userId;
-        entry->name = line.substr(tab + 1);  // a CR before the LF stays part of the name
+        entry->name = fields[1];  // a CR before the LF stays part of the name
         m_listOpenNames.push_back(std::move(entry));
     }
 }

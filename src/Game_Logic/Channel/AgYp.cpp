@@ -180,19 +180,9 @@ std::optional<engine::Json> AgYp::acceptOrderReply(const std::shared_ptr<CHttpRe
                                                    const std::optional<std::string>& content) {
     const int64_t ms = Bs_TimeChecker::interval();
     Bs_GlobalHttpLogic::getInst()->dropHandler(Lb_HttpMsgId::FUZHI_ORDER_MSG);
-    std::optional<engine::Json> reply;
-    if (!failed(request, content)) {
-        auto parsed = engine::parseJson(*content);
-        if (parsed && parsed->is_object())
-            reply = std::move(*parsed);
-        else
-            logs().LogError(typeName() + ".handleGetOIdRes: unreadable order reply");
-    }
-    if (!reply) {
-        callHandler(ORDER_INFO, false, tip("lobby.msgbox.net.error"));
-        logEvent("100", kStepOrder, ms);
-        return std::nullopt;
-    }
+    std::optional<engine::Json> reply =
+        readReplyObject(request, content, ORDER_INFO, kStepOrder, ms, ".handleGetOIdRes: unreadable order reply");
+    if (!reply) return std::nullopt;
     const std::string ret = jsonText(*reply, "ret");
     if (ret != "0") {
         record(kRecOrderRefused);
@@ -210,6 +200,19 @@ std::optional<engine::Json> AgYp::acceptOrderReply(const std::shared_ptr<CHttpRe
     // Ids only: the reply's auth code opens the payment.
     logs().Log(typeName() + ".handleGetOIdRes: cent_order=" + centerOrderNo);
     return reply;
+}
+
+std::optional<engine::Json> AgYp::readReplyObject(const std::shared_ptr<CHttpRequest>& request,
+                                                  const std::optional<std::string>& content, int32_t stage,
+                                                  int32_t step, int64_t ms, const char* unreadable) {
+    if (!failed(request, content)) {
+        auto parsed = engine::parseJson(*content);
+        if (parsed && parsed->is_object()) return std::move(*parsed);
+        logs().LogError(typeName() + unreadable);
+    }
+    callHandler(stage, false, tip("lobby.msgbox.net.error"));
+    logEvent("100", step, ms);
+    return std::nullopt;
 }
 
 void AgYp::reportCashierOrder(const engine::Json& reply) {
@@ -240,19 +243,9 @@ std::optional<AgYp::FinishReply> AgYp::readFinishReply(const std::shared_ptr<CHt
                                                        const std::optional<std::string>& strInfo) {
     Bs_GlobalHttpLogic::getInst()->dropHandler(Lb_HttpMsgId::FUZHI_FINISH_MSG);
     const int64_t ms = Bs_TimeChecker::interval();
-    std::optional<engine::Json> body;
-    if (!failed(request, strInfo)) {
-        auto parsed = engine::parseJson(*strInfo);
-        if (parsed && parsed->is_object())
-            body = std::move(*parsed);
-        else
-            logs().LogError(typeName() + ".handleFuzhiFinishRes: unreadable finish reply");
-    }
-    if (!body) {
-        callHandler(SK_OVER, false, tip("lobby.msgbox.net.error"));
-        logEvent("100", kStepFinish, ms);
-        return std::nullopt;
-    }
+    std::optional<engine::Json> body =
+        readReplyObject(request, strInfo, SK_OVER, kStepFinish, ms, ".handleFuzhiFinishRes: unreadable finish reply");
+    if (!body) return std::nullopt;
     FinishReply reply;
     reply.ret = jsonText(*body, "ret");
     reply.accepted = reply.ret == "0";
@@ -342,16 +335,8 @@ void AgYp::handleRefreshUserMy(const std::shared_ptr<CHttpRequest>& request, con
                    " resPId=" + std::to_string(res->pId));
         return;
     }
-    logEvent("0", kStepPoll, Bs_TimeChecker::interval());
-    m_iCgMy = res->iFuzhiMy;
-    m_iCgDiamond = res->iFuzhiTicket;
-    m_iPId = res->pId;
-    m_iCgSilver = res->iDifSilver;
-    cancelInvoke("timerRefreshVacMy");
     Bs_GlobalHttpLogic::getInst()->dropHandler(Lb_HttpMsgId::REFRESH_MY);
-    const bool polling = m_iRefreshMyCount >= 1;
-    m_iRefreshMyCount = 0;  // the poll is over: a second credit reports nothing
-    if (polling) callHandler(REFRESH_MY, true, "");
+    takeCredit(res->iFuzhiMy, res->iFuzhiTicket, res->iDifSilver, res->pId);
 }
 
 void AgYp::handleRefreshMyRes(int32_t, const std::vector<uint8_t>& pMsg) {
@@ -365,14 +350,18 @@ void AgYp::handleRefreshMyRes(int32_t, const std::vector<uint8_t>& pMsg) {
                    " resPId=" + std::to_string(res->iPId));
         return;
     }
+    takeCredit(res->iDifMy, res->iDifDiamond, res->iDifSilver, res->iPId);
+}
+
+void AgYp::takeCredit(int64_t my, int64_t diamond, int64_t silver, int32_t pId) {
     logEvent("0", kStepPoll, Bs_TimeChecker::interval());
-    m_iCgMy = res->iDifMy;
-    m_iCgSilver = res->iDifSilver;
-    m_iCgDiamond = res->iDifDiamond;
-    m_iPId = res->iPId;
+    m_iCgMy = my;
+    m_iCgDiamond = diamond;
+    m_iCgSilver = silver;
+    m_iPId = pId;
     cancelInvoke("timerRefreshVacMy");
     const bool polling = m_iRefreshMyCount >= 1;
-    m_iRefreshMyCount = 0;
+    m_iRefreshMyCount = 0;  // the poll is over: a second credit reports nothing
     if (polling) callHandler(REFRESH_MY, true, "");
 }
 
@@ -442,6 +431,20 @@ void AgYp::setPlatformCallback(const std::string& method) {
     } catch (const std::exception& e) {
         logs().LogError(typeName() + ": SetCallBack failed: " + e.what());
     }
+}
+
+void AgYp::startPlatformPayment(const std::string& resultMethod, const std::function<void()>& start) {
+    setPlatformCallback(resultMethod);
+    try {
+        start();
+    } catch (const std::exception& e) {
+        // The payment never started: nothing will call back.
+        logs().LogError(typeName() + ": payment not started: " + e.what());
+        setPlatformCallback("");
+        callHandler(ORDER_INFO, false, tip("lobby.msgbox.spirit.failed"));
+        return;
+    }
+    callHandler(ORDER_INFO, true, "");
 }
 
 std::string AgYp::jsonText(const engine::Json& obj, const char* key) {

@@ -9,6 +9,7 @@
 // only.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,6 +126,12 @@ protected:
     // recorder and centerOrderNo done), or none when the top-up ended here.
     std::optional<engine::Json> acceptOrderReply(const std::shared_ptr<CHttpRequest>& request,
                                                  const std::optional<std::string>& content);
+    // A reply as a JSON object. A failed request or a text that is no object
+    // (logged with `unreadable` behind the type name) is reported at `stage` as
+    // a network error and logged as code 100 at `step`: none then.
+    std::optional<engine::Json> readReplyObject(const std::shared_ptr<CHttpRequest>& request,
+                                                const std::optional<std::string>& content, int32_t stage, int32_t step,
+                                                int64_t ms, const char* unreadable);
     // Called with an accepted reply before its event is logged.
     virtual void takeAcceptedOrder(const engine::Json& /*reply*/) {}
     // A cashier's accepted order: "agid|centerOrderNo|auth_code" to the scripts.
@@ -150,6 +157,9 @@ protected:
     // "handleFuzhiFinishRes:request=" and the request's id and type (never its text).
     static void logFinishRequest(const std::shared_ptr<CHttpRequest>& request);
 
+    // A money reply that shows this order credited: its values taken, the poll
+    // stopped, and REFRESH_MY reported when a poll was running.
+    void takeCredit(int64_t my, int64_t diamond, int64_t silver, int32_t pId);
     // "code:step:ms" and a tail, as user event 100 at m_iPId.
     void logEvent(const std::string& code, int32_t step, int64_t ms, const std::string& tail = {});
     static void record(int32_t value);
@@ -160,6 +170,11 @@ protected:
     void reportPurchase();
     // This object's result method as the platform's receiver ("" clears it).
     void setPlatformCallback(const std::string& method);
+
+    // Hands the accepted order to the platform's payment (`start`), whose result
+    // comes back to resultMethod; ORDER_INFO reports it started, or failed
+    // when `start` threw.
+    void startPlatformPayment(const std::string& resultMethod, const std::function<void()>& start);
 
     // A member as text: a string as it is, a number in decimal, else "".
     static std::string jsonText(const engine::Json& obj, const char* key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
@@ -17,6 +18,13 @@ namespace Utilities {
 namespace {
 
 bool same(Vector3 a, Vector3 b) { return (a - b).sqrMagnitude() < 9.99999944e-11f; }
+
+// pointCount points from one end of the curve to the other, both ends included.
+void sampleTrack(Bezier& curve, int pointCount, std::vector<Vector3>& out) {
+    out.clear();
+    for (int i = 0; i < pointCount; ++i)
+        out.push_back(curve.GetPointAtTime(static_cast<float>(i) / static_cast<float>(pointCount - 1)));
+}
 
 }  // namespace
 
@@ -166,14 +174,13 @@ void MyBezier::Init() {
 }
 
 void MyBezier::buildTrack() {
-    _trackPoint->clear();
+    sampleTrack(myBezier, pointCount, *_trackPoint);
     _scales.clear();
     float s = 0;
     if (scaleStartIndex < scaleEndIndex && scaleEndIndex > 0)
         s = (scaleEndValue - scaleStartValue) / static_cast<float>(scaleEndIndex - scaleStartIndex);
     float prev = scaleStartValue;
     for (int i = 0; i < pointCount; ++i) {
-        _trackPoint->push_back(myBezier.GetPointAtTime(static_cast<float>(i) / static_cast<float>(pointCount - 1)));
         float k;
         if (s == 0 || i < scaleStartIndex) {
             k = scaleStartValue;
@@ -256,8 +263,9 @@ void MyBezier::onUpdate() {
             if (o.isFinish) {
                 ++_currentFinish;
                 if (o.particle) o.particle->setActive(false);
-                if (onOneFinish) onOneFinish(this, o.index);
-                if (_currentFinish == totalCreate && onAllFinish) onAllFinish(this);
+                // A failing script is logged, so the last copy still ends the whole stream.
+                callLogged("MyBezier.onOneFinish", onOneFinish, this, o.index);
+                if (_currentFinish == totalCreate) callLogged("MyBezier.onAllFinish", onAllFinish, this);
             }
         }
     }
@@ -330,9 +338,7 @@ void MyBezierPlus::play() {
         return;
     }
     init();
-    _trackPoints.clear();
-    for (int i = 0; i < pointCount; ++i)
-        _trackPoints.push_back(myBezier.GetPointAtTime(static_cast<float>(i) / static_cast<float>(pointCount - 1)));
+    sampleTrack(myBezier, pointCount, _trackPoints);
     particle->transform()->setPosition(_trackPoints[0]);
     particle->transform()->setLocalScale({firstScaleValue, firstScaleValue, firstScaleValue});
     _playing = true;

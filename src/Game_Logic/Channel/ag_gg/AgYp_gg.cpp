@@ -26,17 +26,9 @@ void AgYp_gg::initSdk() { GgApi::Init(Bs_AgentConf::getInst()->m_iAgentID); }
 void AgYp_gg::handleGetOIdRes(const std::shared_ptr<CHttpRequest>& request, const std::optional<std::string>& content) {
     const std::optional<engine::Json> reply = acceptOrderReply(request, content);
     if (!reply) return;
-    setPlatformCallback("onGgSpiritResult");
-    try {
+    startPlatformPayment("onGgSpiritResult", [&] {
         GgApi::GgSpirit(std::to_string(m_iPId), std::to_string(m_iCgAmount), centerOrderNo, jsonText(*reply, "o_id"));
-    } catch (const std::exception& e) {
-        // The store never started: nothing will call back.
-        LogManager::getInst()->LogError(std::string("AgYp_gg: purchase not started: ") + e.what());
-        setPlatformCallback("");
-        callHandler(ORDER_INFO, false, tip("lobby.msgbox.spirit.failed"));
-        return;
-    }
-    callHandler(ORDER_INFO, true, "");
+    });
 }
 
 void AgYp_gg::onGgSpiritResult(const std::string& strSpiritRt) {

@@ -1,7 +1,5 @@
 #include "Game_Logic/Channel/ag_tobb/AgYp_tobb.h"
 
-#include <exception>
-
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_TimeChecker.h"
 #include "Game_Logic/Base/Bs_Tools.h"
@@ -20,16 +18,7 @@ std::string AgYp_tobb::GetProductInfo() { return sdkProductInfo(); }
 void AgYp_tobb::handleGetOIdRes(const std::shared_ptr<CHttpRequest>& request, const std::optional<std::string>& content) {
     const std::optional<engine::Json> reply = acceptOrderReply(request, content);
     if (!reply) return;
-    setPlatformCallback("onTobbSpiritResult");
-    try {
-        TobbApi::Spirit(jsonText(*reply, "auth_code"), "no");
-    } catch (const std::exception& e) {
-        LogManager::getInst()->LogError(std::string("AgYp_tobb: payment not started: ") + e.what());
-        setPlatformCallback("");
-        callHandler(ORDER_INFO, false, tip("lobby.msgbox.spirit.failed"));
-        return;
-    }
-    callHandler(ORDER_INFO, true, "");
+    startPlatformPayment("onTobbSpiritResult", [&] { TobbApi::Spirit(jsonText(*reply, "auth_code"), "no"); });
 }
 
 void AgYp_tobb::onTobbSpiritResult(const std::string& strSpiritRt) {

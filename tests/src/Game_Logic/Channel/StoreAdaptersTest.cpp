@@ -199,6 +199,22 @@ TEST_F(StoreTest, TheSdkPaysOnlyWithReturnCodeOneAndPayResultThree) {
     }
 }
 
+TEST_F(StoreTest, APaymentTheAndroidSideCannotStartFailsTheOrderAndClearsTheReceiver) {
+    side->failWith(kSdk, "sky", "java.lang.IllegalStateException");
+    for (int32_t agent : {10001, 10003}) {
+        SCOPED_TRACE(agent);
+        Bs_AgentConf::getInst()->m_iAgentID = agent;
+        AgYp* yp = ready(AgYp::getInst());
+        stages.clear();
+        LogCapture logs;
+        yp->handleGetOIdRes(answered(), R"({"ret":"0","cent_order":"C-1","o_id":"O-1","auth_code":"AC-1"})");
+        EXPECT_EQ(stages, (std::vector<Stage>{{ORDER_INFO, false, "lobby.msgbox.spirit.failed"}}));
+        EXPECT_EQ(lastCall(kAndroid, "SetCallBack"), texts({"AgYp", ""}));
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "payment not started: java.lang.IllegalStateException"), 1);
+        engine::destroyNow(yp->sceneObject());
+    }
+}
+
 TEST_F(StoreTest, FinishRepliesEndTheTopUpOrStartThePoll) {
     struct Case {
         std::optional<std::string> reply;  // none: the request failed

@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "FakeRecorderSender.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
@@ -27,19 +28,7 @@ void le32(Bytes& b, int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
 }
 
-// Records what the recorder hands over, as wire bytes.
-struct FakeSender : IHttpSender {
-    std::vector<std::pair<int32_t, Bytes>> sent;
-    std::map<int32_t, FunHttpHandler> handlers;
-    void send(int32_t type, const PackInput& record) override {
-        auto bytes = std::get<XRecordRef>(record).ToByte();
-        ASSERT_TRUE(bytes);
-        sent.emplace_back(type, Bytes(bytes->begin(), bytes->end()));
-    }
-    void addHandler(int32_t type, FunHttpHandler h) override { handlers[type] = std::move(h); }
-    void dropHandler(int32_t type, const FunHttpHandler&) override { handlers.erase(type); }
-    void reply(int32_t type, std::optional<RecordGameStateResDef> res) { (*handlers.at(type))(res); }
-};
+using recordertest::FakeSender;
 
 RecordGameStateResDef resOf(int32_t rt, std::array<int32_t, 8> now) {
     RecordGameStateResDef r;

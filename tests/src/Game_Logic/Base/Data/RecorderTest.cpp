@@ -3,29 +3,16 @@
 #include "Game_Logic/Base/Bs_GameRecorder.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "engine/prefs/Prefs.h"
+#include "src/PexaBase5/GameRecorders/FakeRecorderSender.h"
+#include "support/Layouts.h"
 
 using namespace halldatatest;
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-void le32(Bytes& b, int32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(uint32_t(v) >> (8 * i)));
-}
-
-struct FakeSender : Utilities::IHttpSender {
-    std::vector<std::pair<int32_t, Bytes>> sent;
-    std::map<int32_t, Utilities::FunHttpHandler> handlers;
-    void send(int32_t type, const PackInput& record) override {
-        auto bytes = std::get<XRecordRef>(record).ToByte();
-        ASSERT_TRUE(bytes);
-        sent.emplace_back(type, Bytes(bytes->begin(), bytes->end()));
-    }
-    void addHandler(int32_t type, Utilities::FunHttpHandler h) override { handlers[type] = std::move(h); }
-    void dropHandler(int32_t type, const Utilities::FunHttpHandler&) override { handlers.erase(type); }
-    void reply(int32_t type, std::optional<Lb_TraceGameStateRes> res) { (*handlers.at(type))(res); }
-};
+using recordertest::FakeSender;
+using testsupport::Bytes;
+using testsupport::putLe32;
 
 Lb_TraceGameStateRes answer(int32_t rt, int32_t first) {
     Lb_TraceGameStateRes r;
@@ -68,10 +55,10 @@ TEST_F(RecorderTest, DeviceRiseSendsTheDeviceRecord) {
     // Head (16 zero bytes until the packer fills it), game, agent, version,
     // the eight steps, then the 40-byte device id.
     Bytes expected(16, 0);
-    le32(expected, 57);
-    le32(expected, 1121);
-    le32(expected, 301);
-    for (int i = 0; i < 8; ++i) le32(expected, i == 2 ? 9 : 0);
+    putLe32(expected, 57);
+    putLe32(expected, 1121);
+    putLe32(expected, 301);
+    for (int i = 0; i < 8; ++i) putLe32(expected, i == 2 ? 9 : 0);
     const std::string mac = "AA:BB";
     expected.insert(expected.end(), mac.begin(), mac.end());
     expected.resize(expected.size() + 40 - mac.size(), 0);
@@ -100,8 +87,8 @@ TEST_F(RecorderTest, RejectedDeviceAnswerDropsOnlyTheDeviceCache) {
 
 TEST_F(RecorderTest, ReplyBytesAreTheAnswerRecordWhateverTheType) {
     Bytes bytes;
-    le32(bytes, 0);
-    for (int i = 0; i < 8; ++i) le32(bytes, i + 1);
+    putLe32(bytes, 0);
+    for (int i = 0; i < 8; ++i) putLe32(bytes, i + 1);
     NetBytes net(bytes.begin(), bytes.end());
     for (int32_t type : {41104, 41105, 7}) {
         auto res = rec.getObjectByMsgType(type, &net);

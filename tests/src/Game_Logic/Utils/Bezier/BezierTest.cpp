@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "support/LogCapture.h"
 
 using Utilities::Bezier;
 using Utilities::BezierFly;
@@ -190,6 +192,26 @@ TEST_F(Flyers, StreamFinishesEveryCopyOnceThenAll) {
     host.stepFrames(200, 0.02f);
     EXPECT_EQ(events.size(), 8u);
     EXPECT_FLOAT_EQ(mb->getFirstToLastTime(), 0.05f * 3 + 0.01f * 10);
+}
+
+TEST_F(Flyers, FailingFinishScriptsAreLoggedAndTheStreamStillEnds) {
+    testsupport::LogCapture logs;
+    auto* root = engine::SceneObject::create("stream");
+    auto* tmpl = engine::SceneObject::create("coin");
+    auto* mb = makeStream(root, tmpl, 10, 3);
+    mb->SetPos({0, 0, 0}, {}, {}, {9, 0, 0});
+    mb->createFirstInterval = mb->createLastInterval = 0.05f;
+    mb->moveInterval1 = mb->moveInterval2 = 0.01f;
+    mb->autoPlay = true;
+    std::vector<int> events;
+    mb->onOneFinish = [&](MyBezier*, int i) {
+        events.push_back(i);
+        throw std::runtime_error("bad copy");
+    };
+    mb->onAllFinish = [&](MyBezier*) { events.push_back(0); };
+    host.stepFrames(200, 0.02f);
+    EXPECT_EQ(events, (std::vector<int>{1, 2, 3, 0}));
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "MyBezier.onOneFinish exception: bad copy"), 3);
 }
 
 TEST_F(Flyers, StreamWithTooFewPointsNeverInitialises) {
