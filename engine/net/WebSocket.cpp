@@ -1,5 +1,7 @@
 #include "engine/net/WebSocket.h"
 
+#include <utility>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -92,6 +94,7 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     std::string caFile;  // strand
     std::chrono::milliseconds connectTimeout{5000};
     std::shared_ptr<Session> current;  // strand
+    bool connectAfterClose = false;    // strand
     std::atomic<State> state{State::Closed};
     mutable std::mutex queueMutex;
     std::deque<WebSocketEvent> events;
@@ -115,10 +118,11 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
         state = State::Closed;
         if (closing) {
             report(Kind::Close, s->closeReason);
-            return;
+        } else {
+            if (!error.empty()) report(Kind::Error, error);
+            if (wasOpen) report(Kind::Close, reason);
         }
-        if (!error.empty()) report(Kind::Error, error);
-        if (wasOpen) report(Kind::Close, reason);
+        if (std::exchange(connectAfterClose, false)) start();
     }
 
     template <class Ws>
@@ -175,6 +179,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     }
 
     void start() {
+        // A connect during our own close would otherwise be lost.
+        if (state == State::Closing) connectAfterClose = true;
         if (state != State::Closed) return;
         Address a = parseUrl(url);
         if (!a.error.empty()) {
@@ -225,7 +231,10 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
         auto s = current;
         if (!s || s->ended) return;
         State was = state;
-        if (was == State::Closing) return;
+        if (was == State::Closing) {
+            connectAfterClose = false;  // the later close wins
+            return;
+        }
         state = State::Closing;
         s->closeReason = std::move(reason);
         if (was == State::Connecting) {

@@ -36,7 +36,8 @@ public:
     // Bounds resolving, connecting and both handshakes.
     void setConnectTimeout(std::chrono::milliseconds t);
 
-    // Asynchronous: Open or Error follows. Ignored unless closed.
+    // Asynchronous: Open or Error follows. During our own close it connects
+    // once the close is reported; otherwise ignored unless closed.
     void connect();
     // Ignored unless open.
     void sendText(std::string text);

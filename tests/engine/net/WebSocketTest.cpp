@@ -82,6 +82,28 @@ TEST(WebSocketTest, OwnCloseAndDropsEndWithOneClose) {
     EXPECT_FALSE(next(ws, Ms(100)).has_value());
 }
 
+TEST(WebSocketTest, AConnectDuringItsOwnCloseConnectsOnceTheCloseIsReported) {
+    WebSocketServer server;
+    WebSocket ws(server.url());
+    ws.connect();
+    expectEvent(ws, Kind::Open);
+    ASSERT_TRUE(server.waitForOpen(1));
+    ws.close("bye");
+    ws.connect();  // before the server has answered the close
+    expectEvent(ws, Kind::Close, "bye");
+    expectEvent(ws, Kind::Open);
+    ASSERT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == 2; }));
+
+    // A close after such a connect wins: the client stays closed.
+    ws.close("first");
+    ws.connect();
+    ws.close("second");
+    expectEvent(ws, Kind::Close, "first");
+    EXPECT_FALSE(next(ws, Ms(200)).has_value());
+    EXPECT_EQ(ws.state(), WebSocket::State::Closed);
+    EXPECT_EQ(server.acceptedCount(), 2u);
+}
+
 TEST(WebSocketTest, FailuresToConnectAreErrors) {
     uint16_t closed;
     {
