@@ -32,15 +32,15 @@ void UiSkeletonGraphic::updateMesh() {
         m.uv[0] = geometry->uv[0];
         m.colors.assign(m.vertices.size(), tint);
         m.setSubMeshCount(geometry->subMeshCount());
-        for (int s = 0; s < geometry->subMeshCount(); ++s) m.setTriangles(geometry->triangles(s), s);
+        for (int s = 0; s < geometry->subMeshCount(); ++s) m.setTriangles(geometry->triangles(s), s, false);
     } else if (RectTransform* rt = rectTransform()) {
-        Rect r = rt->rect();
-        m.vertices = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+        const auto corners = rt->localCorners();
+        m.vertices.assign(corners.begin(), corners.end());
         m.uv[0] = {{0, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {1, 0, 0, 0}};
         m.colors.assign(4, tint);
-        m.setTriangles({0, 1, 2, 2, 3, 0});
+        m.setTriangles({0, 1, 2, 2, 3, 0}, 0, false);
     }
-    m.recalculateBounds();
+    m.recalculateBounds();  // once, after every submesh is set
     // The canvas draws the triangles of every submesh.
     rs->vertices.clear();
     for (int s = 0; s < m.subMeshCount(); ++s)

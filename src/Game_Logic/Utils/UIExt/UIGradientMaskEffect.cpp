@@ -40,6 +40,23 @@ uint8_t lerpByte(uint8_t a, uint8_t b, float u, float t) {
 
 float keepOrLerp(float a, float b, float u, float t) { return a == b ? a : a * u + b * t; }
 
+// A mask's opaque bounds over its fade rectangle; empty on an axis whose ramps overlap.
+struct OpaqueBounds {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    OpaqueBounds(const UIGradientMask& mask, const Rect& f) { mask.GetOpaqueBounds(f, minX, maxX, minY, maxY); }
+    bool empty() const { return maxX < minX || maxY < minY; }
+    // The box is in the opaque centre: each side is within its bound, or that bound lies on the fade border.
+    bool holds(const Rect& f, float x0, float x1, float y0, float y1) const {
+        return (x0 >= minX || minX <= f.x + kEps) && (x1 <= maxX || maxX >= f.x + f.width - kEps) &&
+               (y0 >= minY || minY <= f.y + kEps) && (y1 <= maxY || maxY >= f.y + f.height - kEps);
+    }
+    // A point outside the fade rectangle is never opaque.
+    bool holdsPoint(const Rect& f, Vector2 p) const {
+        if (p.x < f.x || p.x > f.x + f.width || p.y < f.y || p.y > f.y + f.height) return false;
+        return holds(f, p.x, p.x, p.y, p.y);
+    }
+};
+
 }  // namespace
 
 SFadeVertex LerpFadeVertex(const SFadeVertex& a, const SFadeVertex& b, float t) {
@@ -199,36 +216,22 @@ EFadeHit UIGradientMaskEffect::Classify(const UIGradientMask* mask) const {
     auto* g = graphic();
     auto* grt = g ? g->rectTransform() : nullptr;
     if (!mask || !grt || !mask->transform() || !mask->TryGetFadeRect(f)) return EFadeHit::OUTSIDE;
-    Rect r = grt->rect();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-    for (auto c : corners) {
-        Vector3 p = mask->transform()->inverseTransformPoint(grt->transformPoint(Vector3(c.x, c.y, 0)));
+    for (const Vector3& c : grt->worldCorners()) {
+        Vector3 p = mask->transform()->inverseTransformPoint(c);
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x), minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
     }
     if (maxX < f.x || minX > f.x + f.width || maxY < f.y || minY > f.y + f.height) return EFadeHit::OUTSIDE;
     if (!mask->HasAnyStop()) return EFadeHit::CENTER;
-    float oMinX, oMaxX, oMinY, oMaxY;
-    mask->GetOpaqueBounds(f, oMinX, oMaxX, oMinY, oMaxY);
-    if (oMaxX < oMinX || oMaxY < oMinY) return EFadeHit::FADE;
-    bool center = (minX >= oMinX || oMinX <= f.x + kEps) && (maxX <= oMaxX || oMaxX >= f.x + f.width - kEps) &&
-                  (minY >= oMinY || oMinY <= f.y + kEps) && (maxY <= oMaxY || oMaxY >= f.y + f.height - kEps);
-    return center ? EFadeHit::CENTER : EFadeHit::FADE;
+    const OpaqueBounds o(*mask, f);
+    if (o.empty()) return EFadeHit::FADE;
+    return o.holds(f, minX, maxX, minY, maxY) ? EFadeHit::CENTER : EFadeHit::FADE;
 }
 
 bool UIGradientMaskEffect::NeedRebuild(const UIGradientMask* mask) const {
     if (!mask) return false;
     EFadeHit h = Classify(mask);
     return h == EFadeHit::FADE || (h == EFadeHit::CENTER && m_bApplied);
-}
-
-bool UIGradientMaskEffect::opaquePoint(Vector2 p) const {
-    const Rect& f = m_sFadeRect;
-    if (p.x < f.x || p.x > f.x + f.width || p.y < f.y || p.y > f.y + f.height) return false;
-    float oMinX, oMaxX, oMinY, oMaxY;
-    m_pFadeMask->GetOpaqueBounds(f, oMinX, oMaxX, oMinY, oMaxY);
-    return (p.x >= oMinX || oMinX <= f.x + kEps) && (p.x <= oMaxX || oMaxX >= f.x + f.width - kEps) &&
-           (p.y >= oMinY || oMinY <= f.y + kEps) && (p.y <= oMaxY || oMaxY >= f.y + f.height - kEps);
 }
 
 int UIGradientMaskEffect::sampleAlpha(const SFadeVertex& v) const {
@@ -255,12 +258,13 @@ void UIGradientMaskEffect::ModifyMesh(engine::UiMeshBuilder& builder) {
     m_pFadeMask = mask;
     m_sFadeRect = fade;
     m_lstVertA.clear();
+    const OpaqueBounds opaque(*mask, fade);
     bool allOpaque = true;
     for (const auto& v : m_lstStream) {
         Vector3 p = mask->transform()->inverseTransformPoint(grt->transformPoint(v.position));
         SFadeVertex fv{v, {p.x, p.y}, {p.x, p.y}};
         m_lstVertA.push_back(fv);
-        if (allOpaque && !opaquePoint(fv.m_vecMaskLocal)) allOpaque = false;
+        if (allOpaque && !opaque.holdsPoint(fade, fv.m_vecMaskLocal)) allOpaque = false;
     }
     if (allOpaque) {
         m_bApplied = false;
@@ -395,10 +399,6 @@ bool UIGradientMaskEffect::trySubdivide(const SFadeVertex& a, const SFadeVertex&
     return true;
 }
 
-}  // namespace UIExt
-
-namespace UIExt {
-
 void UIGradientMaskEffect::ModifyMesh(engine::Mesh& mesh) {
     auto* obj = sceneObject();
     auto* mask = obj ? obj->getInParent<UIGradientMask>() : nullptr;
@@ -407,18 +407,15 @@ void UIGradientMaskEffect::ModifyMesh(engine::Mesh& mesh) {
     auto* g = graphic();
     auto* grt = g ? g->rectTransform() : nullptr;
     if (!grt || !mask->transform()) return;
-    float oMinX, oMaxX, oMinY, oMaxY;
-    mask->GetOpaqueBounds(fade, oMinX, oMaxX, oMinY, oMaxY);
-    if (oMaxX >= oMinX && oMaxY >= oMinY) {
-        m_pFadeMask = mask;
-        m_sFadeRect = fade;
+    const OpaqueBounds opaque(*mask, fade);
+    if (!opaque.empty()) {
         const engine::Bounds b = mesh.bounds();
         const Vector3 lo = b.min(), hi = b.max();
         bool allOpaque = true;
         for (int i = 0; i < s_iBoundCornerCount && allOpaque; ++i) {
             Vector3 c((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
             Vector3 p = mask->transform()->inverseTransformPoint(grt->transformPoint(c));
-            allOpaque = opaquePoint({p.x, p.y});
+            allOpaque = opaque.holdsPoint(fade, {p.x, p.y});
         }
         if (allOpaque) return;
     }

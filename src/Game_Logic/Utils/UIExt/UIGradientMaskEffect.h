@@ -77,7 +77,6 @@ private:
     bool carriesSpine() const;
     void capture(engine::UiMeshBuilder& builder);
     void releaseCapture();
-    bool opaquePoint(engine::Vector2 p) const;
     void cutAlong(const UIGradientSplitLine& line, bool xAxis, const std::vector<SFadeVertex>& src,
                   std::vector<SFadeVertex>& dst);
     void subdivide(const std::vector<SFadeVertex>& src, std::vector<SFadeVertex>& dst);
