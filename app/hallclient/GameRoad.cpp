@@ -30,8 +30,6 @@ namespace {
 
 using engine::lua::LuaHost;
 
-std::string seconds(double s) { return std::to_string(static_cast<int>(s)) + " s"; }
-
 // The game's own state while its runner lives.
 LuaHost* gameState() {
     Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
@@ -49,8 +47,6 @@ bool belowRoot(const std::string& folder) {
     if (folder.empty() || p.is_absolute()) return false;
     return std::none_of(p.begin(), p.end(), [](const std::filesystem::path& part) { return part == ".."; });
 }
-
-bool truthy(LuaHost* state, std::string_view path) { return state && state->global(path).truthy(); }
 
 // Calls a script function; the text of its first result, or why it failed.
 std::optional<std::string> call(LuaHost* state, std::string_view fn, std::string* why, const engine::Value& arg = {}) {
@@ -85,16 +81,13 @@ public:
 
 private:
     bool fail(std::string step, std::string why) {
-        if (host_.quitRequested()) why = "the run was stopped";
         failure_ = StepFailure{std::move(step), std::move(why)};
         return false;
     }
-    // Frames until `done`, a message box or the step's time-out; unless done,
-    // the step fails with `what` (and the time waited, when no box ended it).
+    // Unless `done` holds in time, the step fails with why it did not.
     bool waitFor(const std::function<bool()>& done, const std::string& step, const std::string& what) {
-        if (frameUntil(host_, [&] { return done() || box_.IsVisible(); }, run_.stepTimeout, run_.frameRate) && done())
-            return true;
-        return fail(step, box_.IsVisible() ? what : what + " in " + seconds(run_.stepTimeout));
+        auto why = waitStep(host_, box_, done, what, run_.stepTimeout, run_.frameRate);
+        return why ? fail(step, *why) : true;
     }
 
     bool gameList() {
@@ -154,7 +147,8 @@ private:
         std::string why;
         if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.enterGame", &why, engine::Value(int64_t(run_.gameId))))
             return fail("enter game", why);
-        if (!waitFor([] { return truthy(gameState(), "demo_game.started"); }, "enter game", "main_" + id_ + " did not run"))
+        if (!waitFor([] { return scriptFlag(gameState(), "demo_game.started"); }, "enter game",
+                     "main_" + id_ + " did not run"))
             return false;
         const engine::Value centre = gameState()->global("demo_game.centre");
         if (centre.isNil()) return fail("enter game", "the game has no room to connect to");
@@ -214,7 +208,7 @@ private:
         if (!call(gameState(), "demo_game.leave", &why)) return fail("return to lobby", why);
         auto inLobby = [] {
             return engine::Scenes::activeName() == "lobby" && !gameState() &&
-                   truthy(Bs_LuaManager::g_pInst.get() ? Bs_LuaManager::getLuaSvr() : nullptr, "lobby_main_logic.started");
+                   scriptFlag(hallState(), "lobby_main_logic.started");
         };
         if (!waitFor(inLobby, "return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again"))
             return false;

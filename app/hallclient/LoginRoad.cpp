@@ -6,11 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
@@ -34,11 +31,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 Lb_LoginUi* loginUi() {
     auto* holder = engine::SceneObject::find("login");
     return holder ? holder->get<Lb_LoginUi>() : nullptr;
@@ -48,11 +40,6 @@ bool waited(Lb_LoginUi* ui, const char* wait) {
     if (!ui) return false;
     const auto& passed = ui->passedWaits();
     return std::find(passed.begin(), passed.end(), wait) != passed.end();
-}
-
-bool scriptFlag(const char* name) {
-    auto* svr = Bs_LuaManager::getLuaSvr();
-    return svr && svr->global(name).truthy();
 }
 
 // First line of the lobby's installed version file.
@@ -92,14 +79,11 @@ std::string installApp(const std::string& appContent) {
 
     const fs::path res = fs::path(appContent) / "res";
     if (!fs::is_directory(res, ec)) return {};  // an app without packed resources
-    testsupport::BundleServer::Entries entries;
-    for (auto it = fs::recursive_directory_iterator(res, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec))
-        if (it->is_regular_file()) entries.emplace_back(fs::relative(it->path(), res).generic_string(), readAll(it->path()));
-    if (ec) return "cannot read " + res.string() + ": " + ec.message();
-    std::sort(entries.begin(), entries.end());
+    std::string why;
+    const auto entries = testsupport::BundleServer::filesBelow(res.string(), &why);
+    if (!entries) return "cannot read " + res.string() + ": " + why;
     const fs::path zip = streaming / Lb_LoginUi::RES_ZIP_NAME;
-    std::ofstream(zip, std::ios::binary | std::ios::trunc) << testsupport::BundleServer::makeZip(entries);
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << testsupport::BundleServer::makeZip(*entries);
     if (!fs::exists(zip, ec)) return "cannot write " + zip.string();
     return {};
 }
@@ -153,19 +137,17 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
          [&] { return ui && (ui->launched() || (installedLobbyVersion() == ui->rtVersion && ui->showType() != 1)); },
          [&] { return lobbyBehind(*ui) ? "lobby " + ui->localVersion + " -> " + ui->rtVersion : "not needed"; },
          "the lobby is not at its published version"},
-        {"login script", [&] { return ui && ui->launched() && scriptFlag("login_main_logic.started"); },
+        {"login script", [&] { return ui && ui->launched() && scriptFlag(hallState(), "login_main_logic.started"); },
          [] { return std::string(kLoginFunction); }, std::string(kLoginFunction) + " did not run"},
         {"lobby scene", [] { return engine::Scenes::activeName() == "lobby"; }, none, "not loaded"},
-        {"lobby script", [] { return scriptFlag("lobby_main_logic.started"); },
+        {"lobby script", [] { return scriptFlag(hallState(), "lobby_main_logic.started"); },
          [] { return std::string(Lb_GameLogic::kMainFunction); }, std::string(Lb_GameLogic::kMainFunction) + " did not run"},
     };
 
     engine::Scenes::load("login");
     for (const auto& step : steps) {
-        const bool done = frameUntil(host, [&] { return step.done() || box.IsVisible(); }, stepTimeout, frameRate);
-        // The box stays for the caller, which names its text.
-        if (box.IsVisible()) return StepFailure{step.name, step.stuck};
-        if (!done) return StepFailure{step.name, fmt::format("{} in {:g} s", step.stuck, stepTimeout)};
+        if (auto why = waitStep(host, box, step.done, step.stuck, stepTimeout, frameRate))
+            return StepFailure{step.name, *why};
         report.passed(step.name, step.detail());
     }
     return std::nullopt;

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <thread>
 
+#include <fmt/format.h>
+
+#include "Game_Logic/Base/Bs_LuaManager.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/CMsgBox.h"
 #include "engine/core/EngineHost.h"
+#include "engine/lua/LuaHost.h"
 
 namespace road {
 
@@ -23,6 +27,21 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
         if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;
+}
+
+engine::lua::LuaHost* hallState() {
+    return Bs_LuaManager::g_pInst.get() ? Bs_LuaManager::getLuaSvr() : nullptr;
+}
+
+bool scriptFlag(engine::lua::LuaHost* state, std::string_view path) { return state && state->global(path).truthy(); }
+
+std::string timedOut(const std::string& what, double seconds) { return fmt::format("{} in {:g} s", what, seconds); }
+
+std::optional<std::string> waitStep(engine::EngineHost& host, HeadlessMsgBox& box, const std::function<bool()>& done,
+                                    const std::string& stuck, double timeoutSeconds, double frameRate) {
+    if (frameUntil(host, [&] { return done() || box.IsVisible(); }, timeoutSeconds, frameRate) && done())
+        return std::nullopt;
+    return box.IsVisible() ? stuck : timedOut(stuck, timeoutSeconds);
 }
 
 HeadlessMsgBox::HeadlessMsgBox() { CMsgBox::sharedInst().ImpMsgBox(this); }
@@ -63,7 +82,7 @@ std::string updateFolder(engine::EngineHost& host, const BundleFolder& folder, d
             alive->onDded = nullptr;
             alive->abortUt();
         }
-        return "no answer from " + folder.rtBaseUrl + " in " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+        return timedOut("no answer from " + folder.rtBaseUrl, timeoutSeconds);
     }
     return result == 1 ? std::string() : "the pack of " + folder.rtBaseUrl + " could not be downloaded";
 }
@@ -86,7 +105,7 @@ std::string checkFolder(engine::EngineHost& host, const BundleFolder& folder, do
             alive->onChecked = nullptr;
             alive->release();
         }
-        return "no answer from " + folder.rtBaseUrl + " in " + std::to_string(static_cast<int>(timeoutSeconds)) + " s";
+        return timedOut("no answer from " + folder.rtBaseUrl, timeoutSeconds);
     }
     return result == 1 ? std::string() : "the bundles of " + folder.localPath + " do not match " + folder.rtBaseUrl;
 }

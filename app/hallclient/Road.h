@@ -3,14 +3,19 @@
 // loops, the headless message box whose texts end a step, and the resource
 // update and check of a bundle folder.
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PexaBase5/IMsgBox.h"
 
 namespace engine {
 class EngineHost;
+namespace lua {
+class LuaHost;
 }
+}  // namespace engine
 
 namespace road {
 
@@ -18,6 +23,11 @@ namespace road {
 // false on time-out. frameRate 0 runs frames back to back.
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate);
+
+// The hall's Lua state while its manager lives; watching never makes one.
+engine::lua::LuaHost* hallState();
+// Whether a global of a script state (a flag the script sets) is truthy; false without a state.
+bool scriptFlag(engine::lua::LuaHost* state, std::string_view path);
 
 // No player to press buttons: every box shown is kept, and the step that
 // showed one fails with its text.
@@ -41,6 +51,15 @@ private:
     std::vector<std::string> shown_;
     int32_t defTime_ = 0;
 };
+
+// `what` with the time a step waited in vain: "no server list in 8 s".
+std::string timedOut(const std::string& what, double seconds);
+
+// Frames until `done` holds or a message box is shown (it stays for the caller
+// to name); none when done, even with a box (the next step then fails on it),
+// else `stuck`, with the time waited when no box ended the wait.
+std::optional<std::string> waitStep(engine::EngineHost& host, HeadlessMsgBox& box, const std::function<bool()>& done,
+                                    const std::string& stuck, double timeoutSeconds, double frameRate);
 
 struct BundleFolder {
     std::string rtBaseUrl;     // ".../assets/lobby"

@@ -8,10 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -112,7 +110,6 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember(testsupport::LocalCentre::faultNames()));
     app.add_flag("--lobby-only", o.lobbyOnly, "Stay in the lobby: the cold start alone, no game");
     CLI11_PARSE(app, argc, argv);
-    const double kStepTimeoutSeconds = o.stepTimeout;
 
     RunReport report;
     engine::log::setMinimumLevel(levelFromName(o.logLevel));
@@ -176,8 +173,10 @@ int main(int argc, char** argv) {
     report.passed("engine", "seed " + std::to_string(o.seed));
 
     road::HeadlessMsgBox box;
-    // A step that ends with a box shown names its text.
+    // A step that ends with a box shown names its text; one cut short by a
+    // stop request says so rather than what it was waiting for.
     auto endRun = [&](const std::string& step, std::string why) {
+        if (host.quitRequested()) why = "the run was stopped";
         for (const auto& text : box.take()) why += " (message box: " + text + ")";
         return fail(step, why);
     };
@@ -190,7 +189,7 @@ int main(int argc, char** argv) {
     road::useAddressConfig(road::addressConfig(hallUrl));
     report.passed("app install", hallUrl);
 
-    if (auto failure = road::toLobby(host, report, box, kStepTimeoutSeconds, o.frameRate))
+    if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate))
         return endRun(failure->step, failure->why);
     report.reached("to the lobby");
     if (local) {
@@ -210,7 +209,7 @@ int main(int argc, char** argv) {
                                  .assetsUrl = Bs_GlobalData::current()->sAssetsUrl,
                                  .bundleRoot = AssetLoader::_assetBundlePath,
                                  .version = std::to_string(kContentVersion),
-                                 .stepTimeout = kStepTimeoutSeconds,
+                                 .stepTimeout = o.stepTimeout,
                                  .frameRate = o.frameRate,
                                  .playSeconds = o.play};
         if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);

@@ -72,6 +72,20 @@ std::string BundleServer::makeZip(const Entries& entries) {
     return out;
 }
 
+std::optional<BundleServer::Entries> BundleServer::filesBelow(const std::string& dir, std::string* error) {
+    std::error_code ec;
+    Entries entries;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec))
+        if (it->is_regular_file()) entries.emplace_back(fs::relative(it->path(), dir).generic_string(), readAll(it->path()));
+    if (ec) {
+        if (error) *error = ec.message();
+        return std::nullopt;
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
 bool BundleServer::publish(const std::string& source, const std::string& folder, int version, std::string* error) {
     const fs::path out = work_->path() / std::to_string(version);
     engine::pack::Options options;
@@ -82,12 +96,14 @@ bool BundleServer::publish(const std::string& source, const std::string& folder,
         if (error) *error = why;
         return false;
     }
-    std::map<std::string, std::string> files;
-    const fs::path dir = out / folder;
-    for (const auto& e : fs::recursive_directory_iterator(dir))
-        if (e.is_regular_file()) files[fs::relative(e.path(), dir).generic_string()] = readAll(e.path());
-    Entries entries(files.begin(), files.end());
-    std::string whole = makeZip(entries);
+    const std::string dir = (out / folder).string();
+    auto entries = filesBelow(dir, &why);
+    if (!entries) {
+        if (error) *error = dir + ": " + why;
+        return false;
+    }
+    std::string whole = makeZip(*entries);
+    std::map<std::string, std::string> files(entries->begin(), entries->end());
     std::lock_guard lock(mutex_);
     for (auto it = files_.begin(); it != files_.end();)
         it = it->first.starts_with(folder + "/") ? files_.erase(it) : std::next(it);

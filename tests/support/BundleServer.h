@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -65,6 +66,9 @@ public:
     static std::string incrementalPackName(const std::string& folder, int from, int to);
     // A zip holding the entries as named (hostile names too).
     static std::string makeZip(const Entries& entries);
+    // Every file below `dir` as (path relative to it, bytes), sorted by path;
+    // none (with the reason) when the folder cannot be read.
+    static std::optional<Entries> filesBelow(const std::string& dir, std::string* error = nullptr);
 
     // ---- addresses ----
     std::string assetsUrl() const { return http_.url(prefix_); }

@@ -47,32 +47,7 @@ public:
     }
 
 private:
-    HttpReply answer(const HttpRequestRecord& r) {
-        // An https client carries the query as a POST body.
-        const std::string& carried = r.query.empty() ? r.body : r.query;
-        const std::string hexText = carried.size() > 2 ? carried.substr(2) : "";
-        std::string m;
-        for (size_t i = 0; i + 1 < hexText.size(); i += 2) m += char(std::stoi(hexText.substr(i, 2), nullptr, 16));
-        HallMessage msg;
-        if (m.size() >= 16) {
-            uint32_t type = 0;
-            for (int i = 3; i >= 0; --i) type = (type << 8) | uint8_t(m[4 + size_t(i)]);
-            msg.type = int32_t(type);
-            msg.head = m.substr(0, 16);
-            msg.body = m.substr(16);
-        }
-        std::lock_guard lock(mutex_);
-        auto special = replies_.find(msg.type);
-        const std::string& reply = special != replies_.end() ? special->second : reply_;
-        messages_.push_back(std::move(msg));
-        static const char* digits = "0123456789abcdef";
-        std::string out;
-        for (unsigned char c : reply) {
-            out += digits[c >> 4];
-            out += digits[c & 15];
-        }
-        return HttpReply::text(out);
-    }
+    HttpReply answer(const HttpRequestRecord& r);
 
     mutable std::mutex mutex_;
     std::vector<HallMessage> messages_;

@@ -125,8 +125,7 @@ void PrefabProperty::setEntries(const engine::ValueArray& entries) {
             LogManager::getInst()->LogError("PrefabProperty: entry " + std::to_string(i) + " dropped: " + e.what());
         }
     }
-    lstObject = engine::Array<std::shared_ptr<EntryKV>>(kept.size());
-    for (size_t i = 0; i < kept.size(); ++i) lstObject[i] = std::move(kept[i]);
+    lstObject = std::move(kept);
 }
 
 void PrefabProperty::registerType() {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/net/HttpClient.h"
+#include "support/Layouts.h"
 #include "support/LoopbackOperator.h"
 #include "support/TempDir.h"
 
@@ -48,23 +49,12 @@ TEST(LoopbackOperatorTest, ServesFilesOnlyFromBelowItsRoot) {
 // The hall's message endpoint takes hex text after "d=": a 16-byte head whose
 // second field is the type (little-endian), then the body.
 std::string hallQuery(uint32_t type, const std::string& body) {
-    static const char* digits = "0123456789abcdef";
     std::string bytes(16, '\0');
     for (int i = 0; i < 4; ++i) bytes[4 + size_t(i)] = char((type >> (8 * i)) & 0xff);
-    bytes += body;
-    std::string hex;
-    for (unsigned char c : bytes) {
-        hex += digits[c >> 4];
-        hex += digits[c & 15];
-    }
-    return hex;
+    return hex(bytesOf(bytes + body));
 }
 
-std::string unhex(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i + 1 < text.size(); i += 2) out += char(std::stoi(text.substr(i, 2), nullptr, 16));
-    return out;
-}
+std::string unhexText(const std::string& text) { return textOf(unhex(text)); }
 
 engine::net::HttpResponse get(const std::string& url) {
     engine::net::HttpRequest req;
@@ -85,7 +75,7 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     // 40963 (0xA003): the version check.
     auto check = get(hall + hallQuery(0xA003, "{\"mac\":\"m\"}"));
     ASSERT_EQ(check.status, 200);
-    const auto reply = nlohmann::json::parse(unhex(check.body));
+    const auto reply = nlohmann::json::parse(unhexText(check.body));
     EXPECT_EQ(reply["assets_url"], op.bundles()->assetsUrl());
     EXPECT_EQ(reply["flag"], 0);
     EXPECT_EQ(reply["chat_url"], "127.0.0.1");
@@ -93,13 +83,13 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     for (const char* key : {"server_time", "service_cg", "gt_my_min", "gt_my_keep", "gt_my_level"})
         EXPECT_TRUE(reply.contains(key)) << key;
     op.hall().setFlag(1, "down for maintenance");
-    const auto down = nlohmann::json::parse(unhex(get(hall + hallQuery(0xA003, "{}")).body));
+    const auto down = nlohmann::json::parse(unhexText(get(hall + hallQuery(0xA003, "{}")).body));
     EXPECT_EQ(down["flag"], 1);
     EXPECT_EQ(down["message"], "down for maintenance");
 
     // 40982 (0xA016): a device event, answered with an empty object and counted.
     auto event = get(hall + hallQuery(0xA016, "{\"event_type\":0}"));
-    EXPECT_EQ(unhex(event.body), "{}");
+    EXPECT_EQ(unhexText(event.body), "{}");
     EXPECT_EQ(op.hall().countOf(0xA016), 1u);
     EXPECT_EQ(op.hall().countOf(0xA003), 2u);
     EXPECT_EQ(op.hall().messages().messages().at(2).body, "{\"event_type\":0}");
