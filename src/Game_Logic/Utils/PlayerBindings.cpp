@@ -35,6 +35,9 @@ struct AnimationStateView {
     engine::ClipState* get() const { return animation ? animation->state(name) : nullptr; }
 };
 
+// A nil name from scripts reads as the empty one.
+std::string clipName(const engine::Value& name) { return name.isNil() ? std::string() : name.toString(); }
+
 void bindClipPlayers() {
     using V = AnimationStateView;
     reg::Class<V>("AnimationState")
@@ -50,14 +53,14 @@ void bindClipPlayers() {
     using A = AnimationPlayer;
     reg::Class<A>("AnimationPlayer")
         .staticMethod("SetAnimationPause", [](engine::ClipPlayer* a, engine::Value name, bool pause) {
-            A::SetAnimationPause(a, name.isNil() ? std::string() : name.toString(), pause);
+            A::SetAnimationPause(a, clipName(name), pause);
         })
         .staticMethod("SetAnimationPauseAtPos", [](engine::ClipPlayer* a, engine::Value name, bool pause, float pos) {
-            A::SetAnimationPauseAtPos(a, name.isNil() ? std::string() : name.toString(), pause, pos);
+            A::SetAnimationPauseAtPos(a, clipName(name), pause, pos);
         })
         .staticMethod("GetCurrentPlayingAnimationClip", [](engine::ClipPlayer* a) { return A::GetCurrentPlayingAnimationClip(a); })
         .staticMethod("GetAnimationState", [](engine::ClipPlayer* a, engine::Value name) -> std::shared_ptr<V> {
-            engine::ClipState* s = A::GetAnimationState(a, name.isNil() ? std::string() : name.toString());
+            engine::ClipState* s = A::GetAnimationState(a, clipName(name));
             return s ? std::make_shared<V>(V{a, s->name()}) : nullptr;
         });
 }
