@@ -112,22 +112,10 @@ std::string trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::vector<std::string> splitTexts(const std::string& s) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = s.find(',', start);
-        out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return out;
-}
-
 template <class T>
 std::vector<T> splitNumbers(const std::string& s, const char* key) {
     std::vector<T> out;
-    for (const auto& part : splitTexts(s)) {
+    for (const auto& part : Bs_Tools::splitText(s, ',')) {
         const std::string t = trim(part);
         size_t used = 0;
         long long v = 0;
@@ -182,9 +170,9 @@ Reply readReply(const std::string& body) {
     }
     r.melFlag = optional<int32_t>(j, "mel_flag", number32);
     r.usePy = optional<int32_t>(j, "use_py", number32);
-    if (auto s = optional<std::string>(j, "by_game_id", text)) r.byGameId = splitTexts(*s);
+    if (auto s = optional<std::string>(j, "by_game_id", text)) r.byGameId = Bs_Tools::splitText(*s, ',');
     r.trickerMyOpen = optional<int32_t>(j, "tricker_my_open", number32).value_or(0);
-    if (auto s = optional<std::string>(j, "tricker_player_id", text)) r.trickerPlayerId = splitTexts(*s);
+    if (auto s = optional<std::string>(j, "tricker_player_id", text)) r.trickerPlayerId = Bs_Tools::splitText(*s, ',');
     r.threadForceQuit = optional<int32_t>(j, "thread_force_quit", number32).value_or(0);
     r.resSize = optional<int32_t>(j, "resSize", number32);
     return r;
