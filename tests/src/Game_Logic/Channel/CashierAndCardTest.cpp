@@ -162,7 +162,8 @@ TEST_F(CashierTest, ACardOrderGoesOverVerifiedHttpsAndItsAcceptanceIsThePayment)
     card->addHandler(recorder());
     card->setRefreshInfo(true, {});
     card->sendCdSpiritReq("1234", "PIN-9876", "cp-1");
-    ASSERT_TRUE(stepUntil([&] { return stages.size() >= 2; }));
+    // A TLS handshake under the sanitizers takes seconds on a busy machine.
+    ASSERT_TRUE(stepUntil([&] { return stages.size() >= 2; }, Ms(15000)));
     EXPECT_EQ(stages, (std::vector<Stage>{{ORDER_INFO, true, "12"}, {SK_OVER, true, ""}}));
     EXPECT_TRUE(card->isInvoking("timerRefreshVacMy"));
     std::string order;
