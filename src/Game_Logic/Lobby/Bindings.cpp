@@ -1,7 +1,6 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
-#include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/Lobby/HttpMsg/Bindings.h"
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
@@ -10,6 +9,7 @@
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_RoomLogic.h"
+#include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "Game_Logic/Lobby/Lb_LuckyRotate.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
@@ -522,8 +522,20 @@ void bindBoards() {
 
 }  // namespace
 
+void registerSceneRelay() {
+    reg::runOnce("Game_Logic.Lobby.SceneRelay", [] {
+        reg::Class<Lb_SceneReflect>("Lb_SceneReflect")
+            .base<engine::Component>()
+            .staticField("reflectSceneName", &Lb_SceneReflect::reflectSceneName)
+            .staticField("waitForCloseLua", &Lb_SceneReflect::waitForCloseLua)
+            .staticField("onReady", &Lb_SceneReflect::onReady);
+        Lb_SceneReflect::registerScene();
+    });
+}
+
 void registerLobbyBindings() {
     registerHallBaseBindings();
+    registerSceneRelay();
     // The lobby's widgets move by tweens, and its scripts make their own.
     engine::registerTweenBindings();
     // A tile's long-press button is a serialized reference.
@@ -537,5 +549,4 @@ void registerLobbyBindings() {
         bindBoards();
     });
     registerLobbyHttpBindings();
-    registerChannelBindings();
 }

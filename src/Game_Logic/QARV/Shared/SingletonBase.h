@@ -6,7 +6,7 @@
 
 class SingletonBase : public engine::Component {
 public:
-    bool __mInited = false;
+    bool _mInited = false;  // Init has run (one underscore: two would be reserved)
 
     virtual void Init() {}
     virtual void Destroy() {}
