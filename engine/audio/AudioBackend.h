@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Backend.h"
+
 namespace engine {
 
 class AudioClip;
@@ -58,25 +60,17 @@ void setAudioBackend(std::shared_ptr<IAudioBackend> backend);
 // destroyed. Moves, never copies.
 class VoiceHandle {
 public:
-    VoiceHandle() = default;
-    VoiceHandle(VoiceHandle&& other) noexcept;
-    VoiceHandle& operator=(VoiceHandle&& other) noexcept;
-    VoiceHandle(const VoiceHandle&) = delete;
-    VoiceHandle& operator=(const VoiceHandle&) = delete;
-    ~VoiceHandle() { stop(); }
-
-    bool live() const { return id_ != 0; }
-    uint64_t id() const { return id_; }
+    bool live() const { return static_cast<bool>(lease_); }
+    uint64_t id() const { return lease_.id(); }
     // A new voice (a live one is stopped first), paused at once when asked.
     void start(const AudioVoice& voice, bool paused);
     // Tells the back end what changed since the last call.
     void setPaused(bool paused);
     void setMix(const VoiceMix& mix);
-    void stop();
+    void stop() { lease_.release(); }
 
 private:
-    std::shared_ptr<IAudioBackend> backend_;
-    uint64_t id_ = 0;
+    BackendLease<IAudioBackend, &IAudioBackend::stopVoice> lease_;
     VoiceMix mix_;
     bool paused_ = false;
 };

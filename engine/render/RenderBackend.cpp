@@ -2,22 +2,17 @@
 
 #include <utility>
 
+#include "engine/core/Backend.h"
 #include "engine/render/headless/HeadlessRenderBackend.h"
 
 namespace engine {
 
 namespace {
-std::shared_ptr<IRenderBackend>& installed() {
-    static std::shared_ptr<IRenderBackend> b;
-    return b;
-}
+BackendSlot<IRenderBackend>& slot() { return backendSlot<IRenderBackend, HeadlessRenderBackend>(); }
 }  // namespace
 
-IRenderBackend& renderBackend() {
-    static HeadlessRenderBackend headless;
-    return installed() ? *installed() : headless;
-}
+IRenderBackend& renderBackend() { return *slot().get(); }
 
-void setRenderBackend(std::shared_ptr<IRenderBackend> backend) { installed() = std::move(backend); }
+void setRenderBackend(std::shared_ptr<IRenderBackend> backend) { slot().install(std::move(backend)); }
 
 }  // namespace engine

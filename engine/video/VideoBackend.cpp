@@ -7,50 +7,20 @@
 namespace engine {
 
 namespace {
-
-std::shared_ptr<IVideoBackend>& installed() {
-    static std::shared_ptr<IVideoBackend> b;
-    return b;
-}
-
-std::shared_ptr<IVideoBackend> current() {
-    static auto headless = std::make_shared<HeadlessVideoBackend>();
-    return installed() ? installed() : headless;
-}
-
-uint64_t nextStreamId() {
-    static uint64_t next = 0;
-    return ++next;
-}
-
+BackendSlot<IVideoBackend>& slot() { return backendSlot<IVideoBackend, HeadlessVideoBackend>(); }
 }  // namespace
 
-IVideoBackend& videoBackend() { return *current(); }
+IVideoBackend& videoBackend() { return *slot().get(); }
 
-void setVideoBackend(std::shared_ptr<IVideoBackend> backend) { installed() = std::move(backend); }
-
-VideoStream::VideoStream(VideoStream&& other) noexcept
-    : backend_(std::move(other.backend_)), id_(std::exchange(other.id_, 0)) {}
-
-VideoStream& VideoStream::operator=(VideoStream&& other) noexcept {
-    if (this != &other) {
-        close();
-        backend_ = std::move(other.backend_);
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
-}
+void setVideoBackend(std::shared_ptr<IVideoBackend> backend) { slot().install(std::move(backend)); }
 
 template <class Open>
 Result<VideoMedia> VideoStream::openWith(Open open) {
     close();
-    auto backend = current();
-    uint64_t id = nextStreamId();
+    std::shared_ptr<IVideoBackend> backend = slot().get();
+    uint64_t id = nextBackendId();
     Result<VideoMedia> media = open(*backend, id);
-    if (media) {
-        backend_ = std::move(backend);
-        id_ = id;
-    }
+    if (media) lease_ = BackendLease<IVideoBackend, &IVideoBackend::close>(std::move(backend), id);
     return media;
 }
 
@@ -63,15 +33,7 @@ Result<VideoMedia> VideoStream::openPath(const std::string& pathOrUrl) {
 }
 
 void VideoStream::present(int64_t frame, RenderTarget* target) {
-    if (open()) backend_->presentFrame(id_, frame, target);
-}
-
-void VideoStream::close() {
-    if (!open()) return;
-    uint64_t id = std::exchange(id_, 0);
-    auto backend = std::move(backend_);
-    backend_.reset();
-    backend->close(id);
+    if (open()) lease_.backend().presentFrame(lease_.id(), frame, target);
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Backend.h"
 #include "engine/text/Result.h"
 #include "engine/video/VideoMedia.h"
 
@@ -45,27 +46,19 @@ void setVideoBackend(std::shared_ptr<IVideoBackend> backend);
 // One opened stream of a player; closes it when destroyed. Moves, never copies.
 class VideoStream {
 public:
-    VideoStream() = default;
-    VideoStream(VideoStream&& other) noexcept;
-    VideoStream& operator=(VideoStream&& other) noexcept;
-    VideoStream(const VideoStream&) = delete;
-    VideoStream& operator=(const VideoStream&) = delete;
-    ~VideoStream() { close(); }
-
-    bool open() const { return id_ != 0; }
-    uint64_t id() const { return id_; }
+    bool open() const { return static_cast<bool>(lease_); }
+    uint64_t id() const { return lease_.id(); }
     // A new stream (an open one is closed first); not open on failure.
     Result<VideoMedia> openClip(const VideoClip& clip);
     Result<VideoMedia> openPath(const std::string& pathOrUrl);
     void present(int64_t frame, RenderTarget* target);
-    void close();
+    void close() { lease_.release(); }
 
 private:
     template <class Open>
     Result<VideoMedia> openWith(Open open);
 
-    std::shared_ptr<IVideoBackend> backend_;
-    uint64_t id_ = 0;
+    BackendLease<IVideoBackend, &IVideoBackend::close> lease_;
 };
 
 }  // namespace engine

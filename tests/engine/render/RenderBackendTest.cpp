@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RenderScene.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -70,26 +71,13 @@ protected:
         setRenderBackend(rec);
     }
     void TearDown() override { setRenderBackend(nullptr); }
-    // An orthographic camera at z = -10, one world unit per pixel of its 20x10 target (or of none).
     Camera* camera(const char* name, float depth, bool withTarget) {
-        SceneObject* o = SceneObject::create(name);
-        o->transform()->setPosition({0, 0, -10});
-        Camera* c = o->add<Camera>();
-        c->depth = depth;
-        c->orthographic = true;
-        c->orthographicSize = 5;
-        if (withTarget) c->targetTexture = std::make_shared<RenderTarget>(RenderTargetDesc{20, 10}, std::string(name) + "Target");
-        c->clearFlags = CameraClearFlags::SolidColor;
-        return c;
+        return rendertest::orthoCamera(name, depth, withTarget ? std::string(name) + "Target" : std::string());
     }
+    // 4 x 2 world units, red, on `layer`.
     MeshRenderer* box(const char* name, int layer) {
-        SceneObject* o = SceneObject::create(name);
-        o->setLayer(layer);
-        auto* r = o->add<MeshRenderer>();
-        r->setBounds(Bounds({0, 0, 0}, {4, 2, 0}));
-        auto m = std::make_shared<Material>("Unlit/Color", std::string(name) + "Mat");
-        m->setColorMain(Color::red());
-        r->setSharedMaterial(m);
+        MeshRenderer* r = rendertest::colouredBox(name, {0, 0, 0}, {4, 2, 0}, Color::red());
+        r->sceneObject()->setLayer(layer);
         return r;
     }
 
