@@ -16,7 +16,7 @@
 #include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/CTcpDefCryptor.h"
 #include "PexaBase5/MsgHeadDef.h"
-#include "PexaBase5/NetBindings.h"
+#include "PexaBase5/Bindings.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/core/EngineHost.h"
 #include "support/DatagramPeer.h"
