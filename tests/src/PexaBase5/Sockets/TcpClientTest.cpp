@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -15,6 +17,7 @@
 #include "PexaBase5/CNetUdp.h"
 #include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/CTcpDefCryptor.h"
+#include "PexaBase5/CTcpUpperPacker.h"
 #include "PexaBase5/MsgHeadDef.h"
 #include "PexaBase5/NetBindings.h"
 #include "engine/lua/LuaHost.h"
@@ -144,6 +147,35 @@ TEST_F(TcpClientTest, LockHoldsBackTheLockQueueOnlyAndPutBackComesFirst) {
     client.PutBackMsg(message(9));
     for (int i = 0; i < 3; ++i) client.PumpMsg();
     EXPECT_EQ(listener.types(), (std::vector<int32_t>{7, 9, 5, 6}));
+}
+
+// Reads the type as the default packer does, shifted by 100 so that a type
+// that did not come from this packer shows, and counts its decodes.
+struct CountingUpperPacker : CTcpUpperPacker {
+    std::atomic<int> unpacks{0};
+    std::optional<NetBytes> UnPack(std::span<const uint8_t> data, int32_t len, int32_t& type) override {
+        ++unpacks;
+        auto out = CTcpUpperPacker::UnPack(data, len, type);
+        type += 100;
+        return out;
+    }
+};
+
+TEST_F(TcpClientTest, EachReceivedMessageIsDecodedOnceAndDeliveredWithTheTypeThatDecodeRead) {
+    auto packer = std::make_shared<CountingUpperPacker>();
+    client.SetUpperPacker(packer);
+    client.AddNoLockMsgType(107);  // routing uses the decoded type too
+    server.onConnect({PeerAction::write(concat({outerFrame(message(5, {1})), outerFrame(message(7)), outerFrame(message(6))}))});
+    connect(server.port());
+    ASSERT_TRUE(queued(3));
+    EXPECT_EQ(client.PendingNoLockCount(), 1u);
+    EXPECT_EQ(packer->unpacks, 3);
+    client.PutBackMsg(message(9));
+    EXPECT_EQ(packer->unpacks, 4);
+    for (int i = 0; i < 4; ++i) client.PumpMsg();
+    EXPECT_EQ(listener.types(), (std::vector<int32_t>{107, 109, 105, 106}));
+    EXPECT_EQ(listener.events[2].data, (Bytes{3, 5, 0, 0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(packer->unpacks, 4) << "the pump decodes nothing again";
 }
 
 TEST_F(TcpClientTest, GarbageClosesTheConnectionAsALocalClose) {
