@@ -15,7 +15,6 @@
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 #include "Game_Logic/Base/PresentationBindings.h"
 #include "PexaBase5/Bindings.h"
-#include "PexaBase5/NetBindings.h"
 #include "engine/core/Registry.h"
 
 namespace reg = engine::reg;
@@ -185,7 +184,6 @@ void bindScriptGames() {
 
 void registerHallBaseBindings() {
     registerPexaBase5Bindings();
-    RegisterNetBindings();
     registerHallPresentationBindings();
     reg::runOnce("Game_Logic.Base", [] {
         bindLuaHost();
