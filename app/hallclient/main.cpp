@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Base/HallDataHooks.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
     registerHallBaseBindings();
+    registerUtilsBindings();
     registerLoginBindings();
     registerChannelBindings();
     // The games' switches that the hall sets.

@@ -5,6 +5,7 @@
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/LongPress.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
@@ -535,6 +536,7 @@ void registerSceneRelay() {
 
 void registerLobbyBindings() {
     registerHallBaseBindings();
+    registerUtilsBindings();
     registerSceneRelay();
     // The lobby's widgets move by tweens, and its scripts make their own.
     engine::registerTweenBindings();

@@ -6,7 +6,7 @@
 
 class SingletonBase : public engine::Component {
 public:
-    bool _mInited = false;  // Init has run (one underscore: two would be reserved)
+    bool mInited = false;  // Init has run
 
     virtual void Init() {}
     virtual void Destroy() {}

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Base/Bs_AsyncPreLoader.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Lobby/Bindings.h"
@@ -71,6 +72,7 @@ class HallTest : public ::testing::Test {
 protected:
     HallTest() {
         registerHallBaseBindings();
+        registerUtilsBindings();
         registerSceneRelay();  // the lobby's relay scene that every switch goes through
         engine::Platform::reset().setSandbox(sandbox.path());
         // The game runner and the login screen install the device-backed API.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/PageOpenCloseReceiver.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "PexaBase5/HallServices.h"
@@ -34,6 +35,7 @@ class PageOpenHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerHallPresentationBindings();
+        registerUtilsBindings();
         engine::reg::runOnce("test.PageListener", [] {
             engine::reg::Class<PageListener>("PageListener")
                 .base<engine::Component>()

@@ -11,6 +11,7 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/HallServices.h"
 #include "engine/core/EngineHost.h"
@@ -91,6 +92,7 @@ class SocialLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerHallPresentationBindings();
+        registerUtilsBindings();
         engine::Platform::reset().setSandbox(sandbox.path());
         HallServices::reset();
         Bs_FbSdk::install(kit);

@@ -18,6 +18,7 @@
 #include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Base/Bs_RootRight.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
@@ -38,6 +39,7 @@ protected:
     UiTest() {
         engine::registerUiBindings();
         registerHallPresentationBindings();
+        registerUtilsBindings();
         engine::Platform::reset().setSandbox(sandbox.path());
         auto* side = engine::Platform::current().scripted();
         side->defineClass("com.plovik.base.AndroidApi");
