@@ -68,12 +68,12 @@ void PlatformAPI_Android::OpenWV(const std::string& strURL, const std::string& s
 }
 
 void PlatformAPI_Android::OpenWVNew(const std::string& strURL, const std::string& strNeedLandscape) {
-    DebugTools::Log("OpenWVNew: " + strURL);
+    DebugTools::Log("_OpenWVNew: " + strURL);
     none("OpenWVNew", {str(strURL), str(strNeedLandscape)});
 }
 
 void PlatformAPI_Android::OpenPortraitWeb(const std::string& strURL, const std::string& strTitleName) {
-    DebugTools::Log("OpenPortraitWeb: " + strURL);
+    DebugTools::Log("_OpenPortraitWeb: " + strURL);
     none("OpenPortraitWeb", {str(strURL), str(strTitleName)});
 }
 

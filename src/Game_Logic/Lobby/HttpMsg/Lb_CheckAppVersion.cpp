@@ -1,4 +1,3 @@
-#include "Game_Logic/Base/Bs_GameSwitches.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_CheckAppVersion.h"
 
 #include <exception>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_GameSwitches.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/Bs_TimeChecker.h"
