@@ -27,7 +27,7 @@
 #include "SessionBindings.h"
 #include "SoundBindings.h"
 #include "StringUtils.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/Callback.h"
 
 namespace reg = engine::reg;

@@ -1,6 +1,6 @@
 #include "SceneComponents.h"
 
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 void LookAtCamera::onStart() {

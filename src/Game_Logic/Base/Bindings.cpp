@@ -17,7 +17,7 @@
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/NetBindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using engine::lua::LuaHost;

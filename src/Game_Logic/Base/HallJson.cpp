@@ -4,7 +4,7 @@
 #include <cctype>
 #include <limits>
 
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "engine/lua/Callback.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ButtonBindings.h"

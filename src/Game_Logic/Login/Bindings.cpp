@@ -8,7 +8,7 @@
 #include "Game_Logic/SlotBase/Slot_Main.h"
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/Utils/MacEventLog.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

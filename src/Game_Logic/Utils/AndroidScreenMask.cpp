@@ -5,7 +5,7 @@
 
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 namespace reg = engine::reg;

@@ -5,7 +5,7 @@
 #include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

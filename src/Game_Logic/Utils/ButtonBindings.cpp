@@ -13,7 +13,7 @@
 #include "Game_Logic/Utils/PrefabProperty.h"
 #include "Game_Logic/Utils/ShakeScale.h"
 #include "Game_Logic/Utils/UIButton.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Bindings.h"
 #include "engine/ui/Bindings.h"

@@ -3,7 +3,7 @@
 #include "PexaBase5/CallbackGuard.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/LogManager.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 namespace reg = engine::reg;

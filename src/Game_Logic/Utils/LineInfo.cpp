@@ -4,7 +4,7 @@
 #include "PexaBase5/StringUtils.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

@@ -2,7 +2,7 @@
 
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"

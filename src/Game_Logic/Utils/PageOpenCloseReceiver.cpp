@@ -1,7 +1,7 @@
 #include "Game_Logic/Utils/PageOpenCloseReceiver.h"
 
 #include "Game_Logic/Base/PageOpenHelper.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 namespace reg = engine::reg;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "PexaBase5/LogManager.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 namespace reg = engine::reg;

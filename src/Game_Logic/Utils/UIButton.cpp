@@ -5,7 +5,7 @@
 #include "PexaBase5/CallbackGuard.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/EventTriggerListener.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"

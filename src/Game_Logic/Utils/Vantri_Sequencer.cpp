@@ -1,6 +1,6 @@
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
 
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgRecords.h"
 #include "Game_Logic/Lobby/Lb_GameEventInfo.h"
 #include "Game_Logic/Lobby/Lb_RecordSth.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

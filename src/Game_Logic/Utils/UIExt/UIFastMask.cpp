@@ -1,6 +1,6 @@
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Bindings.h"
