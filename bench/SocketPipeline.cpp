@@ -1,15 +1,19 @@
 // Where the time of a 1 KiB message goes through the socket plug-ins: the whole
 // send side (head stamp + encrypt + frame), the whole receive side (ring +
 // decrypt + head read), over a loopback connection into the pump, and the
-// cipher alone on the same bytes, so the packers' own share shows.
+// cipher alone on the same bytes, so the packers' own share shows. The
+// receive pipeline is also measured without a socket: framed bytes fed to the
+// client as its receive loop would, then pumped into a listener.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CTcpClient.h"
 #include "support/FramedServer.h"
+#include "support/Layouts.h"
 
 namespace {
 
@@ -79,8 +83,53 @@ void BM_LoopbackEchoIntoThePump(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * 1024);
 }
 
+// The client with its receive entry point reachable, so bytes can be fed as
+// the socket's receive loop hands them over.
+struct FedClient : CTcpClient {
+    using CTcpBaseClient::OnRead;
+};
+
+constexpr int64_t kBatch = 256;
+
+// kBatch messages of state.range(0) bytes (inner head included), framed plain
+// or encrypted (range 1), cut into receive-buffer-sized chunks; each iteration
+// feeds them all, then pumps once per message (one lock-queue packet per pump).
+void BM_ReceivedFramesThroughThePump(benchmark::State& state) {
+    const auto size = size_t(state.range(0));
+    const bool encrypted = state.range(1) != 0;
+    NetBytes stream;
+    for (int64_t i = 0; i < kBatch; ++i) {
+        const auto m = testsupport::message(uint8_t(1 + i % 200), NetBytes(size - testsupport::kInnerHeadSize, 0x5A));
+        const auto frame = testsupport::outerFrame(encrypted ? *AESCrypt::Encrypt(m, AESCrypt::KEY()) : m, encrypted);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    FedClient client;
+    Counter counter;
+    client.SetListener(&counter);
+    client.GetCryptor()->EnableCrypt(encrypted);
+    const boost::asio::ip::udp::endpoint none;
+    for (auto _ : state) {
+        const int64_t before = counter.messages;
+        for (size_t at = 0; at < stream.size(); at += CNetSocket::RECV_BUFFER_SIZE) {
+            const size_t n = std::min<size_t>(CNetSocket::RECV_BUFFER_SIZE, stream.size() - at);
+            if (!client.OnRead(std::span<const uint8_t>(stream.data() + at, n), none)) {
+                state.SkipWithError("the client refused the stream");
+                return;
+            }
+        }
+        for (int64_t i = 0; i < kBatch; ++i) client.PumpMsg();
+        if (counter.messages - before != kBatch) {
+            state.SkipWithError("messages were lost on the way");
+            return;
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * kBatch);
+    state.SetBytesProcessed(int64_t(state.iterations()) * kBatch * int64_t(size));
+}
+
 BENCHMARK(BM_CipherAlone);
 BENCHMARK(BM_PackersAndCipher);
 BENCHMARK(BM_LoopbackEchoIntoThePump)->Iterations(2000);
+BENCHMARK(BM_ReceivedFramesThroughThePump)->ArgNames({"bytes", "encrypted"})->ArgsProduct({{64, 1024}, {0, 1}});
 
 }  // namespace

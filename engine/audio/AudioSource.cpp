@@ -59,6 +59,8 @@ void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     timeNs_ = 0;
     clipOwned_ = std::move(clip);
     clip_ = clipOwned_.get();
+    clipVoice_.stop();
+    syncVoices();
 }
 
 void AudioSource::setVolume(float v) { volume_ = clamp01(v); }
@@ -66,9 +68,32 @@ void AudioSource::setVolume(float v) { volume_ = clamp01(v); }
 void AudioSource::setTime(float seconds) {
     double t = std::isnan(seconds) ? 0.0 : std::max(0.0, static_cast<double>(seconds));
     timeNs_ = std::min(static_cast<int64_t>(std::llround(std::min(t, 1e9) * 1e9)), lengthNs(clip()));
+    if (clipVoice_.live()) startClipVoice();
 }
 
 void AudioSource::record(std::string call) { calls_.push_back(std::move(call)); }
+
+float AudioSource::rate() const { return std::isnan(pitch) ? 0.0f : std::min(std::max(0.0f, pitch), 100.0f); }
+
+bool AudioSource::held() const { return paused_ || sources().listenerPaused; }
+
+VoiceMix AudioSource::mix(float volumeScale, bool loops) const {
+    return VoiceMix{effectiveVolume() * volumeScale, rate(), loops};
+}
+
+void AudioSource::startClipVoice() {
+    if (AudioClip* c = clip()) clipVoice_.start(AudioVoice{c->name(), c, time(), mix(1, loop)}, held());
+}
+
+void AudioSource::syncVoices() {
+    bool h = held();
+    clipVoice_.setPaused(h);
+    clipVoice_.setMix(mix(1, loop));
+    for (auto& s : oneShots_) {
+        s.voice.setPaused(h);
+        s.voice.setMix(mix(s.volumeScale, false));
+    }
+}
 
 void AudioSource::play() {
     record("Play");
@@ -77,6 +102,7 @@ void AudioSource::play() {
     playing_ = true;
     paused_ = false;
     lastTickNs_ = Time::unscaledTimeNs();
+    startClipVoice();
 }
 
 void AudioSource::stop() {
@@ -85,6 +111,7 @@ void AudioSource::stop() {
     paused_ = false;
     timeNs_ = 0;
     oneShots_.clear();
+    clipVoice_.stop();
 }
 
 void AudioSource::pause() {
@@ -94,6 +121,7 @@ void AudioSource::pause() {
         paused_ = true;
         playing_ = false;
     }
+    syncVoices();
 }
 
 void AudioSource::unPause() {
@@ -102,6 +130,8 @@ void AudioSource::unPause() {
     paused_ = false;
     playing_ = resumeClip_ && clip() != nullptr;
     lastTickNs_ = Time::unscaledTimeNs();
+    if (!playing_) clipVoice_.stop();
+    syncVoices();
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
@@ -109,7 +139,9 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
     if (!clip) return;
     if (oneShots_.empty() && !playing_) lastTickNs_ = Time::unscaledTimeNs();
     Ref<AudioClip> alive(clip.get());
-    oneShots_.push_back(OneShot{std::move(clip), alive, clamp01(volumeScale), 0});
+    oneShots_.push_back(OneShot{std::move(clip), alive, clamp01(volumeScale), 0, VoiceHandle()});
+    OneShot& s = oneShots_.back();
+    s.voice.start(AudioVoice{s.clip->name(), s.clip.get(), 0, mix(s.volumeScale, false)}, held());
 }
 
 float AudioSource::effectiveVolume() const {
@@ -138,6 +170,7 @@ void AudioSource::advance(int64_t ns) {
                 }
             }
         }
+        if (!playing_) clipVoice_.stop();
     }
     for (auto& s : oneShots_) s.elapsedNs += ns;
     std::erase_if(oneShots_, [](const OneShot& s) { return !s.alive || s.elapsedNs >= lengthNs(s.alive.get()); });
@@ -154,22 +187,25 @@ void AudioSource::onDisable() {
     paused_ = false;
     timeNs_ = 0;
     oneShots_.clear();
+    clipVoice_.stop();
     auto& v = sources().live;
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
 }
 
 void AudioSource::updateAll() {
     int64_t now = Time::unscaledTimeNs();
-    bool held = sources().listenerPaused;
+    bool listenerHeld = sources().listenerPaused;
     std::vector<Ref<AudioSource>> live(sources().live.begin(), sources().live.end());
     for (auto& ref : live) {
         AudioSource* s = ref.get();
         if (!s) continue;
         int64_t delta = now - s->lastTickNs_;
         s->lastTickNs_ = now;
-        if (held || s->paused_ || delta <= 0) continue;
-        double rate = std::isnan(s->pitch) ? 0.0 : std::min(std::max(0.0f, s->pitch), 100.0f);
-        s->advance(rate == 1.0 ? delta : static_cast<int64_t>(std::llround(static_cast<double>(delta) * rate)));
+        if (!listenerHeld && !s->paused_ && delta > 0) {
+            double rate = s->rate();
+            s->advance(rate == 1.0 ? delta : static_cast<int64_t>(std::llround(static_cast<double>(delta) * rate)));
+        }
+        s->syncVoices();
     }
 }
 
@@ -191,6 +227,7 @@ bool AudioSettings::reset(const AudioConfiguration& config) {
     std::vector<Ref<AudioSource>> live(sources().live.begin(), sources().live.end());
     for (auto& ref : live)
         if (AudioSource* s = ref.get(); s && s->isPlaying()) s->stop();
+    audioBackend().resetDevice(config);
     return true;
 }
 

@@ -18,11 +18,14 @@
 //   playOnAwake plays its clip whenever it is enabled.
 // - Every control call is appended to calls() ("Play", "Stop", "Pause",
 //   "UnPause", "PlayOneShot:<clip>") so tests can read what game code asked.
+// - The clip and each one-shot sound as voices of the audio back end
+//   (AudioBackend.h says when it hears of them).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -76,9 +79,16 @@ private:
         Ref<AudioClip> alive;
         float volumeScale;
         int64_t elapsedNs;
+        VoiceHandle voice;
     };
     void advance(int64_t ns);
     void record(std::string call);
+    float rate() const;
+    bool held() const;
+    VoiceMix mix(float volumeScale, bool loops) const;
+    void startClipVoice();
+    // Pushes pause and mix changes of the clip and the one-shots to the back end.
+    void syncVoices();
 
     std::shared_ptr<AudioClip> clipOwned_;
     Ref<AudioClip> clip_;
@@ -90,6 +100,7 @@ private:
     int64_t lastTickNs_ = 0;
     std::vector<OneShot> oneShots_;
     std::vector<std::string> calls_;
+    VoiceHandle clipVoice_;
 };
 
 // The listener: global pause and volume for every source. The component marks

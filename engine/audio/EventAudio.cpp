@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -184,6 +185,7 @@ struct EventAudio::Impl {
         int64_t lastTickNs = 0;
         std::map<std::string, float> parameters;
         Vector3 position;
+        VoiceHandle voice;  // live from start until stopped
     };
     struct BusState {
         uint64_t handle = 0;
@@ -363,6 +365,29 @@ struct EventAudio::Impl {
         return inst.volume * fade * factor;
     }
 
+    VoiceMix mix(const Instance& inst, const Description& d) const { return VoiceMix{finalVolume(inst), 1, d.def.loop}; }
+
+    // A new voice at the instance's position (also after a seek of a live one).
+    void startVoice(Instance& inst) {
+        const Description* d = description(inst.description);
+        if (!d) return;
+        float factor;
+        bool busPaused;
+        routing(d->def.bus, factor, busPaused);
+        inst.voice.start(AudioVoice{d->def.path, nullptr, inst.positionMs / 1000.0, mix(inst, *d)},
+                         inst.paused || busPaused);
+    }
+
+    void syncVoice(Instance& inst) {
+        const Description* d = description(inst.description);
+        if (!d || !inst.voice.live()) return;
+        float factor;
+        bool busPaused;
+        routing(d->def.bus, factor, busPaused);
+        inst.voice.setPaused(inst.paused || busPaused);
+        inst.voice.setMix(mix(inst, *d));
+    }
+
     void stopInstance(uint64_t h, Instance& inst, StopMode mode) {
         const Description* d = description(inst.description);
         if (inst.state == PlaybackState::Stopped) return;
@@ -375,6 +400,7 @@ struct EventAudio::Impl {
         }
         inst.state = PlaybackState::Stopped;
         inst.positionSet = false;
+        inst.voice.stop();
         if (inst.released) instances.erase(h);
     }
 
@@ -423,27 +449,31 @@ struct EventAudio::Impl {
             bool busPaused;
             routing(d->def.bus, factor, busPaused);
             if (inst->state == PlaybackState::Starting) inst->state = PlaybackState::Playing;
-            if (inst->paused || busPaused) continue;
-            double ms = static_cast<double>(delta) / 1e6;
-            inst->positionMs += ms;
-            int len = d->def.lengthMs;
-            if (len > 0 && inst->positionMs >= len) {
-                if (d->def.loop) {
-                    inst->positionMs = std::fmod(inst->positionMs, static_cast<double>(len));
-                } else {
-                    inst->positionMs = len;
-                    inst->state = PlaybackState::Stopped;
+            if (!inst->paused && !busPaused) {
+                double ms = static_cast<double>(delta) / 1e6;
+                inst->positionMs += ms;
+                int len = d->def.lengthMs;
+                if (len > 0 && inst->positionMs >= len) {
+                    if (d->def.loop) {
+                        inst->positionMs = std::fmod(inst->positionMs, static_cast<double>(len));
+                    } else {
+                        inst->positionMs = len;
+                        inst->state = PlaybackState::Stopped;
+                    }
+                } else if (len == 0) {
+                    inst->positionMs = std::min(inst->positionMs, static_cast<double>(kMaxLengthMs));
                 }
-            } else if (len == 0) {
-                inst->positionMs = std::min(inst->positionMs, static_cast<double>(kMaxLengthMs));
-            }
-            if (inst->state == PlaybackState::Stopping) {
-                inst->fadeElapsedMs += ms;
-                if (inst->fadeElapsedMs >= d->def.fadeOutMs) inst->state = PlaybackState::Stopped;
+                if (inst->state == PlaybackState::Stopping) {
+                    inst->fadeElapsedMs += ms;
+                    if (inst->fadeElapsedMs >= d->def.fadeOutMs) inst->state = PlaybackState::Stopped;
+                }
             }
             if (inst->state == PlaybackState::Stopped) {
                 inst->positionSet = false;
+                inst->voice.stop();
                 if (inst->released) instances.erase(h);
+            } else {
+                syncVoice(*inst);
             }
         }
     }
@@ -657,6 +687,7 @@ bool EventInstance::start() {
     inst->positionSet = false;
     inst->fadeElapsedMs = 0;
     inst->lastTickNs = Time::unscaledTimeNs();
+    audio().startVoice(*inst);
     return true;
 }
 
@@ -696,6 +727,7 @@ bool EventInstance::setPaused(bool paused) {
     auto* inst = audio().instance(handle_);
     if (!inst) return false;
     inst->paused = paused;
+    audio().syncVoice(*inst);
     return true;
 }
 
@@ -713,6 +745,7 @@ bool EventInstance::setTimelinePosition(int ms) {
     if (len > 0) p = std::min(p, static_cast<double>(len));
     inst->positionMs = p;
     inst->positionSet = inst->state == PlaybackState::Stopped;
+    if (inst->voice.live()) audio().startVoice(*inst);
     return true;
 }
 

@@ -34,6 +34,7 @@
 //   it; a looping one wraps; length 0 plays until stopped. stop(AllowFadeOut)
 //   passes through Stopping for the event's fade time (0: at once). A released
 //   instance is destroyed once stopped (at once when it already is).
+// - A started instance sounds as a voice of the audio back end (AudioBackend.h).
 // - Volumes: final volume = instance volume x fade x each bus on the event's bus
 //   path (bus:/a/b, bus:/a, bus:/), x each mixer control (VCA) listing one of
 //   those buses; a muted bus or muteAll gives 0.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/ClassInfo.h"
+#include "engine/core/Executor.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scenes.h"
@@ -94,6 +95,8 @@ EngineHost::~EngineHost() {
     w.destroyQueue.clear();
     w.freeGraveyard();
     w.tearingDown = false;
+    // Owners are gone: jobs in flight end, and no completion of theirs runs.
+    Executor::shared().shutdown();
     hooks().frameStart.clear();
     for (auto& [key, fn] : std::vector(hooks().resets)) {
         try {

@@ -67,7 +67,8 @@ public:
     // Becomes the current host: binds the main thread, resets time, the scene
     // store, tasks and delayed calls.
     explicit EngineHost(ClockKind clock = ClockKind::Manual);
-    // Destroys every object (hooks run), then runs the reset hooks.
+    // Destroys every object (hooks run), shuts the executor down (jobs in
+    // flight end; their completions are dropped), then runs the reset hooks.
     ~EngineHost();
     EngineHost(const EngineHost&) = delete;
     EngineHost& operator=(const EngineHost&) = delete;

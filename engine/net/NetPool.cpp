@@ -13,6 +13,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include "engine/core/Executor.h"
 #include "engine/core/Log.h"
 
 namespace engine::net {
@@ -22,7 +23,7 @@ namespace ip = boost::asio::ip;
 
 thread_local const NetPool* currentPool = nullptr;
 
-// A lookup shared between the caller and a detached resolver thread, so a
+// A lookup shared between the caller and the executor job that runs it, so a
 // resolver that hangs past the deadline only ever touches this state.
 struct Lookup {
     std::mutex mutex;
@@ -65,18 +66,27 @@ Resolved lookupNow(const std::string& host) {
     return out;
 }
 
+void finish(Lookup& lookup, Resolved r) {
+    {
+        std::lock_guard lock(lookup.mutex);
+        lookup.result = std::move(r);
+        lookup.finished = true;
+    }
+    lookup.cv.notify_all();
+}
+
 std::shared_ptr<Lookup> startLookup(std::string host, std::function<void(const Resolved&)> onFinish = {}) {
     auto lookup = std::make_shared<Lookup>();
-    std::thread([lookup, host = std::move(host), onFinish = std::move(onFinish)] {
+    const bool started = Executor::shared().submit([lookup, host, onFinish] {
         Resolved r = lookupNow(host);
         if (onFinish) onFinish(r);
-        {
-            std::lock_guard lock(lookup->mutex);
-            lookup->result = std::move(r);
-            lookup->finished = true;
-        }
-        lookup->cv.notify_all();
-    }).detach();
+        finish(*lookup, std::move(r));
+    });
+    if (!started) {
+        Resolved refused{{}, "name lookup for " + host + " refused: the client is shutting down"};
+        if (onFinish) onFinish(refused);
+        finish(*lookup, std::move(refused));
+    }
     return lookup;
 }
 
@@ -95,6 +105,8 @@ NetPool& NetPool::shared() {
 
 NetPool::NetPool(size_t threads) : work_(context_.get_executor()), gate_(std::make_shared<Gate>()) {
     gate_->pool = this;
+    // Pool threads start lookups: the executor must outlive the shared pool.
+    (void)Executor::shared();
     threads = std::max<size_t>(threads, 1);
     for (size_t i = 0; i < threads; ++i)
         threads_.emplace_back([this] {
@@ -167,7 +179,7 @@ void NetPool::resolveAsync(std::string host, std::chrono::milliseconds timeout, 
     pending->timer.async_wait([deliver, host, timeout](const boost::system::error_code& ec) {
         if (!ec) deliver(timedOut(host, timeout));
     });
-    // A resolver thread that outlives this pool must not post into it.
+    // A lookup that outlives this pool must not post into it.
     auto gate = gate_;
     startLookup(host, [gate, deliver](const Resolved& r) {
         std::lock_guard lock(gate->mutex);

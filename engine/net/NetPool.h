@@ -46,8 +46,10 @@ public:
     // Runs fn on a pool thread.
     void post(std::function<void()> fn);
 
-    // Blocking lookup bounded by `timeout`; literals come back at once. Safe on
-    // pool threads (the lookup itself never needs a pool thread).
+    // Blocking lookup bounded by `timeout`; literals come back at once. Lookups
+    // run as jobs of the engine's executor, never on a pool thread, so this is
+    // safe on pool threads; a lookup that hangs holds a worker until the
+    // resolver itself gives up.
     static Resolved resolve(std::string_view host, std::chrono::milliseconds timeout);
     // Lookup whose result reaches `done` on a pool thread, once, by the deadline.
     void resolveAsync(std::string host, std::chrono::milliseconds timeout, std::function<void(Resolved)> done);

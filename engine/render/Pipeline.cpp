@@ -1,7 +1,6 @@
 #include "engine/render/Pipeline.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "engine/core/EngineHost.h"
@@ -9,6 +8,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTarget.h"
 
@@ -274,29 +274,18 @@ void RenderPipeline::render() {
 }
 
 void RenderPipeline::paint(Camera& camera, const std::shared_ptr<RenderTarget>& target) {
-    if (!target) return;
-    target->create();
-    if (camera.renderType == CameraRenderType::Base &&
-        (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox))
-        target->clear(camera.backgroundColor);
+    IRenderBackend& backend = renderBackend();
+    if (target) target->create();
+    if (camera.renderType == CameraRenderType::Base) {
+        if (camera.clearFlags == CameraClearFlags::SolidColor || camera.clearFlags == CameraClearFlags::Skybox)
+            backend.clear(target.get(), true, true, camera.backgroundColor);
+        else if (camera.clearFlags == CameraClearFlags::Depth)
+            backend.clear(target.get(), false, true, camera.backgroundColor);
+    }
     for (Renderer* r : Renderer::allInDrawOrder()) {
         SceneObject* o = r->sceneObject();
         if (!o || !(camera.cullingMask & (1u << static_cast<unsigned>(o->layer())))) continue;
-        Bounds b = r->bounds();
-        Vector3 mn = b.min(), mx = b.max();
-        float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-        bool inFront = false;
-        for (int i = 0; i < 8; ++i) {
-            Vector3 w((i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z);
-            Vector3 s = camera.worldToScreenPoint(w);
-            if (s.z < 0) continue;
-            inFront = true;
-            x0 = std::min(x0, s.x);
-            y0 = std::min(y0, s.y);
-            x1 = std::max(x1, s.x);
-            y1 = std::max(y1, s.y);
-        }
-        if (inFront) target->fillRect(x0, y0, x1, y1, r->paintColor());
+        backend.drawRenderer(target.get(), camera, *r);
     }
 }
 
@@ -343,6 +332,7 @@ void RenderPipeline::renderCamera(Camera& camera) {
 }
 
 void RenderPipeline::execute(const CommandList& list, RenderContext& ctx) {
+    IRenderBackend& backend = renderBackend();
     std::shared_ptr<RenderTarget> active = ctx.cameraTarget;
     std::map<std::string, std::shared_ptr<RenderTarget>> temps;
     for (const RenderCommand& c : list.commands()) {
@@ -352,21 +342,14 @@ void RenderPipeline::execute(const CommandList& list, RenderContext& ctx) {
                 if (active) active->create();
                 break;
             case RenderCommandKind::Clear:
-                if (active && c.clearColor) active->clear(c.color);
+                if (c.clearColor || c.clearDepth) backend.clear(active.get(), c.clearColor, c.clearDepth, c.color);
                 break;
             case RenderCommandKind::Blit: {
                 auto src = c.source ? c.source : active;
                 auto dst = c.target ? c.target : ctx.cameraTarget;
-                if (!src || !dst || src == dst) break;
-                dst->create();
-                Color tint = Color::white();
-                if (c.material && c.material->hasProperty(propertyId("_Color"))) tint = c.material->color();
-                for (int y = 0; y < dst->height(); ++y)
-                    for (int x = 0; x < dst->width(); ++x) {
-                        int sx = x * src->width() / dst->width();
-                        int sy = y * src->height() / dst->height();
-                        dst->setPixel(x, y, src->pixel(sx, sy) * tint);
-                    }
+                if (src == dst) break;
+                if (src && dst) dst->create();
+                backend.blit(src.get(), dst.get(), c.material.get(), c.pass);
                 break;
             }
             case RenderCommandKind::SetGlobalTexture: textures_[c.name] = c.target; break;
@@ -386,7 +369,11 @@ void RenderPipeline::execute(const CommandList& list, RenderContext& ctx) {
                     temps.erase(it);
                 }
                 break;
-            default: break;  // draws and state changes are recorded only
+            case RenderCommandKind::SetViewport:
+            case RenderCommandKind::SetViewProjection:
+            case RenderCommandKind::DrawMesh:
+            case RenderCommandKind::DrawRenderer:
+            case RenderCommandKind::DrawFullScreen: backend.submit(active.get(), c); break;
         }
     }
     // Temporaries the list did not release go back to the pool.

@@ -5,14 +5,14 @@
 // lines, then renders every enabled base camera in depth order, each followed
 // by its stack of overlay cameras:
 //   1. beginCameraRendering(camera);
-//   2. the headless painter: a camera with a target texture clears it as its
-//      clear flags say (solid colour and skybox fill the background colour;
-//      depth and nothing keep the pixels) and paints, in draw order, each
-//      enabled renderer whose layer is in its culling mask as its projected
-//      screen bounds in its paint colour;
+//   2. the render back end (RenderBackend.h) clears the camera's target (or
+//      the screen) as its clear flags say (solid colour and skybox fill the
+//      background colour; depth and nothing keep the pixels) and draws, in
+//      draw order, each enabled renderer whose layer is in its culling mask;
 //   3. every feature adds its passes (addRenderPasses); passes run by event,
 //      equal events in enqueue order; each execute() records into a
-//      CommandList that is then run by the headless back end;
+//      CommandList that is then run: the pipeline keeps the targets, global
+//      values, stencil and temporaries, the back end clears, blits and draws;
 //   4. onPostRender on the camera's object; endCameraRendering(camera).
 // The frame's record (cameras, passes and their command lists) is kept until
 // the next frame's camera phase, for tests and debug tools.
@@ -177,7 +177,7 @@ public:
     void render();
     // Renders one camera (and not its stack).
     void renderCamera(Camera& camera);
-    // Runs a command list now on the headless back end.
+    // Runs a command list now, on the render back end.
     void execute(const CommandList& list, RenderContext& context);
     // The same outside a camera (a null target is no target).
     void execute(const CommandList& list);

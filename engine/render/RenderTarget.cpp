@@ -3,7 +3,6 @@
 #include "engine/assets/Asset.h"
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 
 namespace engine {
@@ -45,17 +44,6 @@ void RenderTarget::setPixel(int x, int y, Color c) {
 void RenderTarget::clear(Color c) {
     create();
     std::fill(pixels_.begin(), pixels_.end(), c);
-}
-
-void RenderTarget::fillRect(float x0, float y0, float x1, float y1, Color c) {
-    create();
-    if (!(x0 < x1) || !(y0 < y1)) return;
-    // Pixel i is covered when its centre i + 0.5 lies in [x0, x1).
-    auto first = [](float v, int n) { return std::clamp(static_cast<int>(std::ceil(v - 0.5f)), 0, n); };
-    int ix0 = first(x0, desc_.width), ix1 = first(x1, desc_.width);
-    int iy0 = first(y0, desc_.height), iy1 = first(y1, desc_.height);
-    for (int y = iy0; y < iy1; ++y)
-        for (int x = ix0; x < ix1; ++x) setPixel(x, y, c);
 }
 
 int RenderTarget::countPixels(Color c) const {

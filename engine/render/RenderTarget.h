@@ -43,8 +43,6 @@ public:
     Color pixel(int x, int y) const;
     void setPixel(int x, int y, Color c);
     void clear(Color c);
-    // Fills the pixels whose centres lie in [x0, x1) x [y0, y1), clipped to the target.
-    void fillRect(float x0, float y0, float x1, float y1, Color c);
     // Pixels equal to c exactly.
     int countPixels(Color c) const;
 

@@ -158,6 +158,8 @@ bool MediaPlayer::openMedia(const MediaPath& path, bool autoPlay) {
     autoPlayPending_ = autoPlay;
     timeNs_ = 0;
     media_ = VideoMedia{};
+    stream_.close();
+    shown_ = -1;
     openDue_ = detail::timeState().frameSerial + std::max(1, prepareFrames);
     return true;
 }
@@ -169,6 +171,8 @@ void MediaPlayer::closeMedia() {
     autoPlayPending_ = false;
     timeNs_ = 0;
     media_ = VideoMedia{};
+    stream_.close();
+    shown_ = -1;
 }
 
 void MediaPlayer::play() {
@@ -213,6 +217,15 @@ double MediaPlayer::duration() const {
 
 void MediaPlayer::emit(MediaEventType type, MediaErrorCode code) { events_.invoke(this, type, code); }
 
+void MediaPlayer::presentCurrent() {
+    double f = media_.frameRate > 0 ? std::floor(static_cast<double>(timeNs_) * 1e-9 * media_.frameRate + 1e-6) : 0;
+    double last = media_.frameCount > 0 ? std::min(static_cast<double>(media_.frameCount - 1), 9.0e15) : 9.0e15;
+    int64_t frame = f >= 0 ? static_cast<int64_t>(std::min(f, last)) : 0;
+    if (frame == shown_) return;
+    shown_ = frame;
+    stream_.present(frame, nullptr);
+}
+
 void MediaPlayer::onEnable() {
     if (std::find(players().begin(), players().end(), this) == players().end()) players().push_back(this);
     if (autoOpen && !opened_) openMedia(autoStart);
@@ -228,7 +241,7 @@ void MediaPlayer::step() {
     int64_t now = Time::unscaledTimeNs();
     if (opening_ && detail::timeState().frameSerial >= openDue_) {
         opening_ = false;
-        auto media = openVideoMedia(openPath_);
+        auto media = stream_.openPath(openPath_);
         if (!media) {
             ENGINE_LOG_ERROR("media player '{}': {}", name(), media.error());
             autoPlayPending_ = false;
@@ -241,6 +254,7 @@ void MediaPlayer::step() {
         if (!self || !ready_) return;
         emit(MediaEventType::ReadyToPlay);
         if (!self || !ready_) return;
+        presentCurrent();
         emit(MediaEventType::FirstFrameReady);
         if (!self || !ready_) return;
         if (autoPlayPending_) {
@@ -252,6 +266,7 @@ void MediaPlayer::step() {
     if (!ready_) return;
     if (seekPending_) {
         seekPending_ = false;
+        presentCurrent();
         emit(MediaEventType::FinishedSeeking);
         if (!self || !ready_) return;
     }
@@ -266,6 +281,7 @@ void MediaPlayer::step() {
     timeNs_ += std::max<int64_t>(0, now - lastTickNs_);
     lastTickNs_ = now;
     int64_t d = duration() > 0 ? toNs(duration()) : 0;
+    bool finishedNow = false;
     if (d > 0 && timeNs_ >= d) {
         if (loop) {
             timeNs_ %= d;
@@ -273,9 +289,11 @@ void MediaPlayer::step() {
             timeNs_ = d;
             playing_ = false;
             finished_ = true;
-            emit(MediaEventType::FinishedPlaying);
+            finishedNow = true;
         }
     }
+    presentCurrent();
+    if (finishedNow) emit(MediaEventType::FinishedPlaying);
 }
 
 void MediaPlayer::updateAll() {

@@ -6,7 +6,8 @@
 //   reference of the current platform (App::platform, else "default").
 //   resolvedFullPath() gives the file: relative kinds are joined to the app's
 //   folder of that kind; AbsolutePathOrURL is taken as it is.
-// - openMedia() reads the file (VideoMedia.h) and completes in the video phase
+// - openMedia() opens the file through the video back end (VideoBackend.h,
+//   which also decodes the frames shown) and completes in the video phase
 //   `prepareFrames` frames later: events MetaDataReady, ReadyToPlay and
 //   FirstFrameReady in that order, then, when asked to auto-play, Started in
 //   the next phase. A file that is missing or not MP4 sends Error with
@@ -28,7 +29,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/lua/Callback.h"
-#include "engine/video/VideoMedia.h"
+#include "engine/video/VideoBackend.h"
 
 namespace engine {
 
@@ -147,10 +148,14 @@ private:
     friend class MediaControl;
     void step();
     void emit(MediaEventType type, MediaErrorCode code = MediaErrorCode::None);
+    // Has the back end decode the frame at the current time when it is a new one.
+    void presentCurrent();
 
     MediaPlayerEvents events_;
     MediaControl control_{*this};
     VideoMedia media_;
+    VideoStream stream_;
+    int64_t shown_ = -1;
     double durationOverride_ = -1;
     bool opened_ = false;
     bool opening_ = false;

@@ -73,6 +73,7 @@ void VideoPlayer::unprepare() {
     frame_ = -1;
     shown_ = -1;
     media_ = VideoMedia{};
+    stream_.close();
 }
 
 int64_t VideoPlayer::clockNs() const {
@@ -95,6 +96,7 @@ int64_t VideoPlayer::frameAt(int64_t ns) const {
 void VideoPlayer::showFrame(int64_t f) {
     shown_ = f;
     frame_ = f;
+    stream_.present(f, texture());
     if (sendFrameReadyEvents) frameReady(this, f);
 }
 
@@ -174,8 +176,8 @@ void VideoPlayer::step() {
     }
     if (preparing_ && detail::timeState().frameSerial >= prepareDue_) {
         preparing_ = false;
-        Result<VideoMedia> media = source_ == VideoSource::Url ? openVideoMedia(url_)
-                                   : clip()                    ? openVideoMedia(*clip())
+        Result<VideoMedia> media = source_ == VideoSource::Url ? stream_.openPath(url_)
+                                   : clip()                    ? stream_.openClip(*clip())
                                                                : Result<VideoMedia>(makeError("no clip set"));
         if (!media) {
             wantPlay_ = false;

@@ -3,7 +3,8 @@
 // clock (Phase::Media). Nothing is decoded or drawn; the player keeps what game
 // code reads back and sends its events at fixed points:
 //
-// - prepare() opens the source (see VideoMedia.h) and completes in the video
+// - prepare() opens the source (through the video back end, VideoBackend.h,
+//   which also decodes every frame the player shows) and completes in the video
 //   phase `prepareFrames` frames later (default 1, never in the calling
 //   frame): isPrepared, frame 0, time 0, then prepareCompleted. A source that
 //   cannot be opened (missing file, not MP4) sends errorReceived instead. A
@@ -33,7 +34,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/lua/Callback.h"
-#include "engine/video/VideoMedia.h"
+#include "engine/video/VideoBackend.h"
 
 namespace engine {
 
@@ -124,6 +125,7 @@ private:
     float speed_ = 1;
 
     VideoMedia media_;
+    VideoStream stream_;
     bool prepared_ = false;
     bool preparing_ = false;
     int64_t prepareDue_ = 0;

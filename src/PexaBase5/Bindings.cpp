@@ -3,31 +3,30 @@
 #include <string>
 #include <vector>
 
+#include "AccountSaver/Bindings.h"
 #include "AppInfo.h"
 #include "BootInfoUtils.h"
+#include "BundleDd/Bindings.h"
 #include "CMsgBox.h"
 #include "CMsgBroadCaster.h"
 #include "CPlatformAPI.h"
 #include "CameraUtils.h"
 #include "ConfFileReader.h"
 #include "DebugTools.h"
-#include "HttpBindings.h"
-#include "IosAppHelperBindings.h"
-#include "BundleDd/TransferBindings.h"
+#include "FrameHelperBindings.h"
 #include "GameRecorders/GameRecorderAdapter.h"
-#include "BundleDd/Bindings.h"
+#include "KeySaver/Bindings.h"
 #include "Loader/Bindings.h"
 #include "LocalizationHelper.h"
+#include "NettyClient/Bindings.h"
+#include "Notification/Bindings.h"
 #include "PathTool.h"
-#include "RecordBindings.h"
+#include "PlatformApi/Bindings.h"
 #include "SceneComponents.h"
-#include "ScriptHelperBindings.h"
-#include "ServicesBindings.h"
-#include "ClientKitBindings.h"
-#include "SessionBindings.h"
-#include "SoundBindings.h"
+#include "SoundManager/Bindings.h"
 #include "StringUtils.h"
 #include "engine/lua/Bind.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Callback.h"
 
 namespace reg = engine::reg;
@@ -229,6 +228,16 @@ void registerDevice() {
         .staticMethod("ParseCmdline", [](const std::string& line) { BootInfoUtils::ParseCmdline(line); });
 }
 
+void registerSceneComponents() {
+    reg::Class<LookAtCamera>("LookAtCamera")
+        .base<engine::Component>()
+        .prop("cameraToLookAt", &LookAtCamera::cameraToLookAt, &LookAtCamera::setCameraToLookAt, reg::serialized)
+        .field("bClearYRotate", &LookAtCamera::bClearYRotate, reg::serialized);
+    reg::Class<ShaderKeeper>("ShaderKeeper").base<engine::Component>();
+    engine::registerComponentType<LookAtCamera>("LookAtCamera");
+    engine::registerComponentType<ShaderKeeper>("ShaderKeeper");
+}
+
 }  // namespace
 
 void registerPexaBase5Bindings() {
@@ -239,18 +248,28 @@ void registerPexaBase5Bindings() {
         registerBroadcaster();
         registerMsgBox();
         registerDevice();
+        registerSceneComponents();
     });
     registerRecordBindings();
+    registerCTcpBaseMsgBindings();
+    registerCHttpBaseMsgBindings();
+    RegisterNetBindings();
+    RegisterHttpBindings();
+    RegisterSessionBindings();
     registerClientServicesBindings();
     registerClientKitBindings();
-    RegisterHttpBindings();  // the socket surface comes with it
-    RegisterSessionBindings();
-    registerSceneComponentBindings();
     registerSoundBindings();
+    registerSoundManagerBindings();
+    registerIosAppHelperBindings();
+    registerScriptHelperBindings();
+    registerFrameHelperBindings();
     registerGameRecorderBindings();
     registerFileTransferBindings();
     registerLoaderBindings();
-    registerIosAppHelperBindings();
     registerBundleDdBindings();
-    registerScriptHelperBindings();
+    registerAccountSaverBindings();
+    registerKeySaverBindings();
+    registerNettyClientBindings();
+    registerNotificationBindings();
+    registerPlatformApiBindings();
 }

@@ -1,8 +1,12 @@
-#include "PexaBase5/RecordBindings.h"
+#include "PexaBase5/Bindings.h"
+
 #include "PexaBase5/CHttpBaseMsg.h"
 #include "PexaBase5/XRecordBinding.h"
+#include "engine/lua/Bind.h"
 
-void bindCHttpBaseMsg() {
+namespace {
+
+void bindRecords() {
     bindRecord<CHttpBaseMsg::OrdinaryRegMsg>("CHttpBaseMsg.OrdinaryRegMsg");
     bindRecord<CHttpBaseMsg::UserLoginMsg>("CHttpBaseMsg.UserLoginMsg");
     bindRecord<CHttpBaseMsg::UserLoginRes>("CHttpBaseMsg.UserLoginRes");
@@ -26,3 +30,7 @@ void bindCHttpBaseMsg() {
     bindRecord<CHttpBaseMsg::GameRefreshUserDataMsg>("CHttpBaseMsg.GameRefreshUserDataMsg");
     bindRecord<CHttpBaseMsg::GameRefreshUserDataRes>("CHttpBaseMsg.GameRefreshUserDataRes");
 }
+
+}  // namespace
+
+void registerCHttpBaseMsgBindings() { engine::reg::runOnce("PexaBase5.records.CHttpBaseMsg", [] { bindRecords(); }); }

@@ -22,6 +22,11 @@ using Udp = asio::ip::udp;
 
 struct CNetSocket::State {
     std::mutex mutex;  // owner, sockets, generation, buffer
+    // Writes run outside `mutex`: one at a time, and a close waits for the
+    // write in flight before it gives the descriptor back (after shutting the
+    // socket down, so that a write stuck on a full buffer ends at once).
+    // Taken after `mutex` when both are held, never the other way round.
+    std::mutex writeMutex;
     CNetSocket* owner = nullptr;
     std::shared_ptr<Tcp::socket> tcp;
     std::shared_ptr<Udp::socket> udp;
@@ -65,6 +70,17 @@ bool endpointFor(const std::string& host, uint16_t port, asio::ip::address& out)
     }
     out = found.addresses.front();
     return true;
+}
+
+// The whole span, or an error; never while the state lock is held.
+size_t writeAll(std::mutex& writeMutex, Tcp::socket& sock, std::span<const uint8_t> data,
+                boost::system::error_code& ec) {
+    std::lock_guard lock(writeMutex);
+    if (!sock.is_open()) {
+        ec = asio::error::bad_descriptor;
+        return 0;
+    }
+    return asio::write(sock, asio::buffer(data.data(), data.size()), ec);
 }
 
 }  // namespace
@@ -252,23 +268,19 @@ bool CNetSocket::initPy(int32_t type, const std::string& strHost, uint16_t port,
 
 int32_t CNetSocket::send(std::span<const uint8_t> data) {
     std::shared_ptr<Tcp::socket> sock;
-    std::shared_ptr<Udp::socket> usock;
     {
         std::lock_guard lock(m_state->mutex);
-        sock = m_state->tcp;
-        usock = m_state->udp;
+        sock = m_state->tcp;  // a datagram socket needs a destination: -1
     }
-    try {
-        if (sock) {
-            const size_t sent = asio::write(*sock, asio::buffer(data.data(), data.size()));
-            engine::net::countSent(sent);
-            return int32_t(sent);
-        }
-        if (usock) return -1;  // a datagram needs its destination
-    } catch (const std::exception& e) {
-        DebugTools::LogError(std::string("NetSocket.send, exp: ") + e.what());
+    if (!sock) return -1;
+    boost::system::error_code ec;
+    const size_t sent = writeAll(m_state->writeMutex, *sock, data, ec);
+    if (ec) {
+        DebugTools::LogError("NetSocket.send, exp: " + ec.message());
+        return -1;
     }
-    return -1;
+    engine::net::countSent(sent);
+    return int32_t(sent);
 }
 
 int32_t CNetSocket::send(std::span<const uint8_t> data, const Udp::endpoint& to) {
@@ -279,6 +291,8 @@ int32_t CNetSocket::send(std::span<const uint8_t> data, const Udp::endpoint& to)
     }
     if (!usock || data.empty()) return -1;
     try {
+        std::lock_guard write(m_state->writeMutex);
+        if (!usock->is_open()) return -1;
         const size_t sent = usock->send_to(asio::buffer(data.data(), data.size()), to);
         engine::net::countSent(sent);
         return int32_t(sent);
@@ -299,6 +313,12 @@ void CNetSocket::closeLocked() {
     m_bCloseByPeer = false;
     boost::system::error_code ec;
     if (st.settle) st.settle->cancel();
+    std::unique_lock write(st.writeMutex, std::try_to_lock);
+    if (!write.owns_lock()) {
+        if (st.tcp) st.tcp->shutdown(Tcp::socket::shutdown_both, ec);
+        write.lock();
+        ec.clear();
+    }
     if (st.tcp) st.tcp->close(ec);
     if (st.udp) st.udp->close(ec);
     if (ec) DebugTools::LogError("NetSocket.close, exp: " + ec.message());
@@ -316,8 +336,20 @@ void CNetSocket::receiveLocked() {
     auto& st = *m_state;
     const uint64_t gen = st.generation;
     auto handler = [s = m_state, gen](const boost::system::error_code& ec, size_t n) {
-        std::lock_guard guard(s->mutex);
-        if (s->owner && s->generation == gen) s->owner->onReceived(ec, n);
+        std::vector<uint8_t> reply;
+        std::shared_ptr<Tcp::socket> sock;
+        {
+            std::lock_guard guard(s->mutex);
+            if (!s->owner || s->generation != gen) return;
+            reply = s->owner->onReceived(ec, n);
+            if (!reply.empty()) sock = s->tcp;
+        }
+        // The next handshake step goes out with the state unlocked, so the
+        // main thread and other completions never wait on the proxy.
+        if (!sock) return;
+        boost::system::error_code wec;
+        writeAll(s->writeMutex, *sock, reply, wec);
+        if (wec) DebugTools::LogError("NetSocket.send, exp: " + wec.message());
     };
     if (st.tcp)
         st.tcp->async_read_some(asio::buffer(st.buf), handler);
@@ -325,13 +357,16 @@ void CNetSocket::receiveLocked() {
         st.udp->async_receive_from(asio::buffer(st.buf), st.from, handler);
 }
 
-// Runs on a pool thread with the state locked.
-void CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
+// Runs on a pool thread with the state locked; returns the handshake bytes
+// to send next, which the caller writes once it has unlocked.
+std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
     auto& st = *m_state;
+    std::vector<uint8_t> reply;
     auto localClose = [&] {
         m_bCloseByPeer = false;
         closeLocked();
         OnClose(false);
+        return std::vector<uint8_t>{};
     };
     const bool socketThere = st.tcp || st.udp;
     if (socketThere && st.udp && ec != asio::error::operation_aborted) {
@@ -339,12 +374,14 @@ void CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
         // never end the socket.
         if (ec) {
             DebugTools::Log("NetUdp.receive: " + ec.message());
-            return receiveLocked();
+            receiveLocked();
+            return reply;
         }
         addr = st.from;
         engine::net::countReceived(n);
         if (n > 0 && !OnRead(std::span<const uint8_t>(st.buf.data(), n), st.from)) return localClose();
-        return receiveLocked();
+        receiveLocked();
+        return reply;
     }
     if (socketThere && !ec && n > 0) {
         engine::net::countReceived(n);
@@ -359,9 +396,8 @@ void CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
                     !OnRead(std::span(reinterpret_cast<const uint8_t*>(surplus.data()), surplus.size()), st.from))
                     return localClose();
             } else if (r > 0) {
-                boost::system::error_code wec;
-                asio::write(*st.tcp, asio::buffer(py.Request(r).data(), size_t(r)), wec);
-                if (wec) DebugTools::LogError("NetSocket.send, exp: " + wec.message());
+                const auto request = py.Request(r);
+                reply.assign(request.begin(), request.end());
             } else if (r != -3) {
                 m_bUsePy = false;
                 OnPyState(r);
@@ -369,7 +405,8 @@ void CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
         } else if (!OnRead(chunk, st.from)) {
             return localClose();
         }
-        return receiveLocked();
+        receiveLocked();
+        return reply;
     }
     // The peer closed, the socket was closed here, or the receive failed.
     if (m_bUsePy) {
@@ -385,6 +422,7 @@ void CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
     st.tcp.reset();
     st.udp.reset();
     OnClose(byPeer);
+    return reply;
 }
 
 void CNetSocket::PushPkg(Pt pkg) {

@@ -5,7 +5,9 @@
 // Threads: connect and receive completions run on pool threads and touch only
 // the socket, the subclass's receive state (OnRead) and the queues; everything
 // else runs on the main thread. A completion that arrives after the socket was
-// closed or replaced, or after the object began to die, is ignored.
+// closed or replaced, or after the object began to die, is ignored. Writes
+// (sends, proxy handshake steps) never hold the socket-state lock; a close
+// ends a write in flight and waits for it before releasing the socket.
 //
 // Subclasses must call detach() first thing in their destructor, so that no
 // completion calls into a half-destroyed object.
@@ -17,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
@@ -100,7 +103,7 @@ protected:
 private:
     struct State;
     bool beginCreate(const std::string& strHost, uint16_t port, NetType type, bool wait);
-    void onReceived(const boost::system::error_code& ec, size_t n);
+    std::vector<uint8_t> onReceived(const boost::system::error_code& ec, size_t n);
     void receiveLocked();
     void closeLocked();
 

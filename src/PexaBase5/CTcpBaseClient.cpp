@@ -129,11 +129,9 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
             // frames behind it still come through.
             auto plain = m_pCryptor->DeCrypt(*payload, int32_t(payload->size()), flag);
             if (plain && plain->size() >= 2) {
-                int32_t type = 0;
-                m_pUpperPacker->UnPack(*plain, int32_t(plain->size()), type);
                 engine::net::countReceived(0, 1);
                 Pt pkg;
-                pkg.iMsgType = type;
+                pkg.iMsgType = decodeType(*plain);
                 pkg.data = std::move(*plain);
                 PushPkg(std::move(pkg));
             }
@@ -144,6 +142,18 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
         DebugTools::LogError(std::string("CNetClient: ") + e.what());
         return false;
     }
+}
+
+// The one decode of a message: the upper packer reads the type it travels with
+// in its Pt. Its returned copy of the payload is not needed: the queued bytes
+// are the decrypted payload itself.
+int32_t CTcpBaseClient::decodeType(const NetBytes& payload) const {
+    int32_t type = 0;
+    if (m_pUpperPacker)
+        m_pUpperPacker->UnPack(payload, int32_t(payload.size()), type);
+    else if (payload.size() >= 2)
+        type = payload[1];  // the inner head's type byte
+    return type;
 }
 
 void CTcpBaseClient::PushPkg(Pt pkg) {
@@ -159,7 +169,7 @@ void CTcpBaseClient::PushPkg(Pt pkg) {
 
 void CTcpBaseClient::PutBackMsg(NetBytes msg) {
     Pt pkg;
-    if (msg.size() >= 2) pkg.iMsgType = msg[1];
+    pkg.iMsgType = decodeType(msg);
     pkg.data = std::move(msg);
     std::lock_guard lock(m_cAutoEvent);
     m_cPackList.push_front(std::move(pkg));
@@ -240,9 +250,8 @@ void CTcpBaseClient::dispatch(Pt& pkg) {
         OnGameNetMessage(0, nullptr, pkg.bClosed ? 1 : 0);
         return;
     }
-    int32_t type = pkg.iMsgType;
-    if (m_pUpperPacker) m_pUpperPacker->UnPack(pkg.data, int32_t(pkg.data.size()), type);
-    OnGameNetMessage(type, &pkg.data, int32_t(pkg.data.size()));
+    // The type was read when the packet was queued; the payload is not decoded again.
+    OnGameNetMessage(pkg.iMsgType, &pkg.data, int32_t(pkg.data.size()));
 }
 
 void CTcpBaseClient::OnGameNetMessage(int32_t iMsgType, const NetBytes* pMsg, int32_t len) {

@@ -1,10 +1,11 @@
 #pragma once
 // The stream-socket client under every server session. It connects directly
 // or through a proxy tunnel, reassembles received bytes into messages on the
-// pool threads (lower packer -> cryptor -> upper packer), parks them in two
-// queues and hands them to its listener when the owner pumps on the main
-// thread: one packet of the no-lock queue and, unless the message lock is
-// held, one of the lock queue per pump. Sending runs the plug-ins the other way.
+// pool threads (lower packer -> cryptor -> upper packer; each message is
+// decoded once and queued with its type), parks them in two queues and hands
+// them to its listener when the owner pumps on the main thread: one packet of
+// the no-lock queue and, unless the message lock is held, one of the lock
+// queue per pump. Sending runs the plug-ins the other way.
 //
 // Listener calls: a message passes (client id, type, NetBytes payload with its
 // inner head, length); a status notice passes (client id, -1, int32_t
@@ -82,6 +83,7 @@ private:
     bool usesProxy() const { return m_cPyInfo && !m_cPyInfo->mPyHost.empty(); }
     bool startTunnel();
     void reconnectConnectResult(int32_t r);
+    int32_t decodeType(const NetBytes& payload) const;
     void dispatch(Pt& pkg);
     void notify(NetErrorStatus status);
 

@@ -1,8 +1,12 @@
-#include "PexaBase5/RecordBindings.h"
+#include "PexaBase5/Bindings.h"
+
 #include "PexaBase5/CTcpBaseMsg.h"
 #include "PexaBase5/XRecordBinding.h"
+#include "engine/lua/Bind.h"
 
-void bindCTcpBaseMsg() {
+namespace {
+
+void bindRecords() {
     bindRecord<CTcpBaseMsg::MsgHeadDef>("CTcpBaseMsg.MsgHeadDef");
     bindRecord<CTcpBaseMsg::PlayerInfoResExtraDef>("CTcpBaseMsg.PlayerInfoResExtraDef");
     bindRecord<CTcpBaseMsg::AuthenReqDef>("CTcpBaseMsg.AuthenReqDef");
@@ -28,3 +32,7 @@ void bindCTcpBaseMsg() {
     bindRecord<CTcpBaseMsg::RefreshMyResDef>("CTcpBaseMsg.RefreshMyResDef");
     bindRecord<CTcpBaseMsg::ServerNoticeDef>("CTcpBaseMsg.ServerNoticeDef");
 }
+
+}  // namespace
+
+void registerCTcpBaseMsgBindings() { engine::reg::runOnce("PexaBase5.records.CTcpBaseMsg", [] { bindRecords(); }); }

@@ -1,4 +1,4 @@
-#include "PexaBase5/ClientKitBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include <memory>
 #include <optional>

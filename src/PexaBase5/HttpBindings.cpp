@@ -1,4 +1,4 @@
-#include "PexaBase5/HttpBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include "PexaBase5/CHttpClient.h"
 #include "PexaBase5/CHttpDefCryptor.h"
@@ -8,7 +8,6 @@
 #include "PexaBase5/CSSLHttp.h"
 #include "PexaBase5/CSimpleHttp.h"
 #include "PexaBase5/NetBindingHelpers.h"
-#include "PexaBase5/NetBindings.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/lua/Bind.h"
 
@@ -96,7 +95,6 @@ void bindPlugins() {
 }  // namespace
 
 void RegisterHttpBindings() {
-    RegisterNetBindings();
     reg::runOnce("PexaBase5.http", [] {
         bindClient();
         bindPlugins();

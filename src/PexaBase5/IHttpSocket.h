@@ -24,10 +24,11 @@ public:
     virtual bool isDone() const = 0;
     virtual std::string getError() const = 0;
 
-    // Runs a fetch off the main thread. Fetches block (connect, read), so they
-    // get threads of their own rather than the socket pool's. Jobs still
-    // running at exit are waited for; fetches bound their own waits.
+    // Runs a fetch off the main thread, as a job of the engine's executor:
+    // fetches block (connect, read), so they stay off the socket pool. Jobs
+    // still running when the client shuts down are waited for; fetches bound
+    // their own waits. A fetch asked for during shutdown never starts.
     static void RunInBackground(std::function<void()> job);
-    // True once the process is shutting down: running fetches give up.
+    // True while the client shuts down: running fetches give up.
     static bool ShuttingDown();
 };

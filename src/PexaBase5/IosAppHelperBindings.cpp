@@ -1,4 +1,4 @@
-#include "PexaBase5/IosAppHelperBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include <memory>
 #include <string>

@@ -1,4 +1,4 @@
-#include "PexaBase5/NetBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include "PexaBase5/CNetPy.h"
 #include "PexaBase5/CNetUdp.h"

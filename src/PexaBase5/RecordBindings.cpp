@@ -1,4 +1,4 @@
-#include "PexaBase5/RecordBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include "PexaBase5/CHttpBaseMsgID.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
@@ -10,8 +10,6 @@ namespace reg = engine::reg;
 namespace {
 
 void bindRecords() {
-    bindCTcpBaseMsg();
-    bindCHttpBaseMsg();
     reg::Class<XConvert>("XConvert").staticMethod("ByteArray2Str",
                                                   [](std::string text) { return XConvert::ByteArray2Str(text); });
     reg::Class<CTcpBaseMsgID>("CTcpBaseMsgID")

@@ -1,6 +1,5 @@
 #include "SceneComponents.h"
 
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 void LookAtCamera::onStart() {
@@ -17,17 +16,4 @@ void LookAtCamera::onUpdate() {
         angles.y = 0;
         self->setEulerAngles(angles);
     }
-}
-
-void registerSceneComponentBindings() {
-    namespace reg = engine::reg;
-    reg::runOnce("PexaBase5.sceneComponents", [] {
-        reg::Class<LookAtCamera>("LookAtCamera")
-            .base<engine::Component>()
-            .prop("cameraToLookAt", &LookAtCamera::cameraToLookAt, &LookAtCamera::setCameraToLookAt, reg::serialized)
-            .field("bClearYRotate", &LookAtCamera::bClearYRotate, reg::serialized);
-        reg::Class<ShaderKeeper>("ShaderKeeper").base<engine::Component>();
-        engine::registerComponentType<LookAtCamera>("LookAtCamera");
-        engine::registerComponentType<ShaderKeeper>("ShaderKeeper");
-    });
 }

@@ -31,6 +31,3 @@ class ShaderKeeper : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Shader>> m_pShaders;
 };
-
-// Component types for templates and the script surface of LookAtCamera.
-void registerSceneComponentBindings();

@@ -1,13 +1,11 @@
-#include "ScriptHelperBindings.h"
+#include "Bindings.h"
 
 #include <string>
 
 #include "DoTweenHelper.h"
 #include "EventTriggerListener.h"
-#include "FrameHelperBindings.h"
 #include "GamePauseHelper/GamePauseHelper.h"
 #include "GamePauseHelper/PopupManager.h"
-#include "SoundManager/Bindings.h"
 #include "TransformUtils.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/lua/Bind.h"
@@ -204,6 +202,4 @@ void registerScriptHelperBindings() {
         registerTransformUtils();
         registerPauseAndPopups();
     });
-    registerFrameHelperBindings();
-    registerSoundManagerBindings();
 }

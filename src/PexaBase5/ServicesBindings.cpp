@@ -1,4 +1,4 @@
-#include "PexaBase5/ServicesBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include <mutex>
 #include <set>

@@ -1,11 +1,9 @@
-#include "PexaBase5/SessionBindings.h"
+#include "PexaBase5/Bindings.h"
 
 #include "PexaBase5/AllStackBase.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LobbyLogicBase.h"
-#include "PexaBase5/NetBindings.h"
 #include "PexaBase5/PlayerNodeBase.h"
-#include "PexaBase5/RecordBindings.h"
 #include "PexaBase5/RoomInfo.h"
 #include "PexaBase5/ServerConnector.h"
 #include "PexaBase5/TableItemBase.h"
@@ -191,8 +189,6 @@ void bindConnection() {
 }  // namespace
 
 void RegisterSessionBindings() {
-    RegisterNetBindings();
-    registerRecordBindings();
     reg::runOnce("PexaBase5.session", [] {
         bindPlayers();
         bindRooms();

@@ -1,4 +1,4 @@
-#include "SoundBindings.h"
+#include "Bindings.h"
 
 #include <memory>
 #include <string>

@@ -16,7 +16,6 @@
 #include "Game_Logic/Base/PresentationBindings.h"
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/Bindings.h"
-#include "PexaBase5/NetBindings.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -192,7 +191,6 @@ void bindScriptGames() {
 
 void registerHallBaseBindings() {
     registerPexaBase5Bindings();
-    RegisterNetBindings();
     registerHallPresentationBindings();
     reg::runOnce("Game_Logic.Base", [] {
         bindLuaHost();

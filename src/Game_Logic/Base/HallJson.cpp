@@ -4,7 +4,6 @@
 #include <cctype>
 #include <limits>
 
-#include "engine/lua/Bind.h"
 
 namespace {
 
@@ -94,42 +93,4 @@ engine::Value jsonConvert(const engine::Json& node, std::string_view typeName, b
         return engine::Value(node.get<bool>());
     }
     return engine::Value::boxed(HallJson(node));
-}
-
-void registerHallJsonBindings() {
-    engine::reg::runOnce("hall.json", [] {
-        namespace reg = engine::reg;
-        reg::Class<HallJson>("JsonData")
-            .prop("Count", [](const HallJson& j) { return static_cast<int64_t>(j.json().size()); })
-            .prop("IsObject", [](const HallJson& j) { return j.json().is_object(); })
-            .prop("IsArray", [](const HallJson& j) { return j.json().is_array(); })
-            .method("ToJson", [](const HallJson& j) { return engine::dumpJson(j.json()); })
-            .method("ContainsKey",
-                    [](const HallJson& j, const std::string& key) {
-                        return j.json().is_object() && j.json().contains(key);
-                    })
-            .method("Keys",
-                    [](const HallJson& j) {
-                        engine::Array<std::string> keys;
-                        if (j.json().is_object())
-                            for (const auto& [k, v] : j.json().items()) keys.push_back(k);
-                        return keys;
-                    })
-            // A member by name, or an element by 0-based position; nil when missing.
-            .method("get",
-                    [](const HallJson& j, const engine::Value& at) {
-                        const engine::Json& n = j.json();
-                        if (at.isString() && n.is_object()) {
-                            auto it = n.find(at.asString());
-                            return it == n.end() ? engine::Value() : jsonToValue(*it);
-                        }
-                        if (at.isInt() && n.is_array()) {
-                            int64_t i = at.asInt();
-                            if (i < 0 || static_cast<uint64_t>(i) >= n.size()) return engine::Value();
-                            return jsonToValue(n[static_cast<size_t>(i)]);
-                        }
-                        return engine::Value();
-                    })
-            .tostring([](const HallJson& j) { return engine::dumpJson(j.json()); });
-    });
 }

@@ -41,6 +41,3 @@ public:
 // `wrapInt32`, "int" keeps the low 32 bits of a wider integer; without it a
 // value outside 32 bits is an error.
 engine::Value jsonConvert(const engine::Json& node, std::string_view typeName, bool wrapInt32);
-
-// Registers JsonData for scripts (once).
-void registerHallJsonBindings();

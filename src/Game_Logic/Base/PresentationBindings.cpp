@@ -11,17 +11,15 @@
 #include "Game_Logic/Base/Bs_PropLogic.h"
 #include "Game_Logic/Base/Bs_RollBar.h"
 #include "Game_Logic/Base/PageOpenHelper.h"
-#include "Game_Logic/Utils/PageOpenCloseReceiver.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/lua/Callback.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/Bindings.h"
 #include "engine/lua/Bind.h"
-#include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ButtonBindings.h"
-#include "Game_Logic/Utils/Vantri_Sequencer.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
+#include "Game_Logic/Utils/UIExt/Bindings.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/core/SceneObject.h"
@@ -351,12 +349,12 @@ void registerHallPresentationBindings() {
     engine::registerUiBindings();
     engine::registerAudioBindings();
     engine::registerRenderBindings();
-    // Flyers and the trigger sequencer are placed by presentation templates.
-    Utilities::BezierFly::registerType();
-    Vantri_Sequencer::registerType();
+    // The hall's widgets (flyers, sequencer, buttons, masks) are placed by
+    // presentation templates.
     registerPlayerBindings();
     registerButtonBindings();
     registerScratchScrollBindings();
+    registerUIExtBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();
         bindRecords();
@@ -366,7 +364,6 @@ void registerHallPresentationBindings() {
         bindLoadUi();
         bindSocialLogin();
         bindSidePanel();
-        PageOpenCloseReceiver::registerType();
         engine::registerComponentType<Bs_MsgBox>("Bs_MsgBox");
         engine::registerComponentType<Bs_Lockbar>("Bs_Lockbar");
         engine::registerComponentType<Bs_LoadUi>("Bs_LoadUi");

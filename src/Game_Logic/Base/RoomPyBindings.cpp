@@ -3,13 +3,13 @@
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/Bs_RoomLogic.h"
 #include "Game_Logic/Base/PyConnector.h"
-#include "PexaBase5/SessionBindings.h"
+#include "PexaBase5/Bindings.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 
 void RegisterRoomPyBindings() {
-    RegisterSessionBindings();
+    registerPexaBase5Bindings();
     reg::runOnce("Game_Logic.Base.roompy", [] {
         reg::Class<Bs_RoomLogic>("Bs_RoomLogic")
             .constant("ROOM_INFO_MSG", int64_t(Bs_RoomLogic::ROOM_INFO_MSG))

@@ -5,10 +5,7 @@
 
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
-
-namespace reg = engine::reg;
 
 namespace {
 // Native exceptions carry no stack trace, so the part after the line break stays empty.
@@ -59,15 +56,4 @@ void AndroidScreenMask::onDestroy() {
     if (_instance.get() != this) return;
     HideMask();
     _instance.reset();
-}
-
-void AndroidScreenMask::registerType() {
-    reg::runOnce("Game_Logic.Utils.AndroidScreenMask", [] {
-        reg::Class<AndroidScreenMask>("AndroidScreenMask")
-            .base<engine::Component>()
-            .staticProp("Instance", [] { return AndroidScreenMask::Instance(); })
-            .method("ShowMask", &AndroidScreenMask::ShowMask)
-            .method("HideMask", &AndroidScreenMask::HideMask);
-        engine::registerComponentType<AndroidScreenMask>("AndroidScreenMask");
-    });
 }

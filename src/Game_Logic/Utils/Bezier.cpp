@@ -5,13 +5,9 @@
 #include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/core/Log.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Bindings.h"
-
-namespace reg = engine::reg;
 
 namespace Utilities {
 
@@ -152,7 +148,6 @@ void BezierFly::stop(bool bComplete) {
 }
 
 // ---- MyBezier ----
-
 
 void MyBezier::onStart() {
     if (!_init) Init();
@@ -299,7 +294,6 @@ float MyBezier::getFirstToLastTime() const {
 
 // ---- MyBezierPlus ----
 
-
 void MyBezierPlus::setParticle(const std::string& path) { particle = TransformUtils::getChildObj(this, path); }
 
 void MyBezierPlus::setPos(Vector3 p0, Vector3 p1, Vector3 p2, Vector3 p3) {
@@ -363,90 +357,5 @@ void MyBezierPlus::onUpdate() {
         if (onFinish) onFinish(this);
     }
 }
-
-// ---- script surface ----
-
-void BezierFly::registerType() {
-    reg::runOnce("Game_Logic.Utils.Bezier", [] {
-        engine::registerTweenBindings();
-        reg::Class<Bezier>("Bezier")
-            .ctor<Vector3, Vector3, Vector3, Vector3>()
-            .field("p0", &Bezier::p0)
-            .field("p1", &Bezier::p1)
-            .field("p2", &Bezier::p2)
-            .field("p3", &Bezier::p3)
-            .field("ti", &Bezier::ti)
-            .method("GetPointAtTime", &Bezier::GetPointAtTime);
-        using F = BezierFly;
-        reg::Class<F>("BezierFly")
-            .base<engine::Component>()
-            .field("iType", &F::iType)
-            .field("pBegin", &F::pBegin)
-            .field("pC1", &F::pC1)
-            .field("pC2", &F::pC2)
-            .field("pEnd", &F::pEnd)
-            .field("fDuration", &F::fDuration)
-            .field("pEase", &F::pEase)
-            .field("fBeginScale", &F::fBeginScale)
-            .field("fEndScale", &F::fEndScale)
-            .field("bKillComplete", &F::bKillComplete)
-            .writeOnly("onUt", [](F& f, engine::lua::Callback<void(F*, float)> cb) { f.onUt = std::move(cb); })
-            .writeOnly("onComplete", [](F& f, engine::lua::Callback<void(F*)> cb) { f.onComplete = std::move(cb); })
-            .method("init", &F::init)
-            .method("play", &F::play)
-            .method("reset", &F::reset)
-            .method("togglePause", &F::togglePause)
-            .method("stop", &F::stop)
-            .method("getTime", &F::getTime)
-            .method("getPause", &F::getPause)
-            .staticMethod("calcBezierPoint1", &F::calcBezierPoint1)
-            .staticMethod("calcBezierPoint2", &F::calcBezierPoint2)
-            .staticMethod("calcBezierPoint3", &F::calcBezierPoint3);
-        engine::registerComponentType<F>("BezierFly");
-        using M = MyBezier;
-        reg::Class<M>("MyBezier")
-            .base<engine::Component>()
-            .field("pointCount", &M::pointCount)
-            .field("totalCreate", &M::totalCreate)
-            .field("particle", &M::particle)
-            .field("offset", &M::offset)
-            .field("offsetX", &M::offsetX)
-            .field("createFirstInterval", &M::createFirstInterval)
-            .field("createLastInterval", &M::createLastInterval)
-            .field("scaleStartIndex", &M::scaleStartIndex)
-            .field("scaleEndIndex", &M::scaleEndIndex)
-            .field("scaleStartValue", &M::scaleStartValue)
-            .field("scaleEndValue", &M::scaleEndValue)
-            .field("moveInterval1", &M::moveInterval1)
-            .field("moveInterval2", &M::moveInterval2)
-            .field("autoPlay", &M::autoPlay)
-            .writeOnly("onAllFinish", [](M& m, engine::lua::Callback<void(M*)> cb) { m.onAllFinish = std::move(cb); })
-            .writeOnly("onOneFinish",
-                       [](M& m, engine::lua::Callback<void(M*, int)> cb) { m.onOneFinish = std::move(cb); })
-            .method("SetPos", &M::SetPos)
-            .method("play", &M::play)
-            .method("reset", &M::reset)
-            .method("getFirstToLastTime", &M::getFirstToLastTime);
-        engine::registerComponentType<M>("MyBezier");
-        using P = MyBezierPlus;
-        reg::Class<P>("MyBezierPlus")
-            .base<engine::Component>()
-            .field("pointCount", &P::pointCount)
-            .field("firstScaleValue", &P::firstScaleValue)
-            .field("lastScaleValue", &P::lastScaleValue)
-            .field("firstMoveInterval", &P::firstMoveInterval)
-            .field("lastMoveInterval", &P::lastMoveInterval)
-            .field("particle", &P::particle)
-            .writeOnly("onFinish", [](P& p, engine::lua::Callback<void(P*)> cb) { p.onFinish = std::move(cb); })
-            .method("setParticle", &P::setParticle)
-            .method("setPos", &P::setPos)
-            .method("setPosition", &P::setPosition)
-            .method("play", &P::play);
-        engine::registerComponentType<P>("MyBezierPlus");
-    });
-}
-
-void MyBezier::registerType() { BezierFly::registerType(); }
-void MyBezierPlus::registerType() { BezierFly::registerType(); }
 
 }  // namespace Utilities

@@ -1,12 +1,8 @@
 #include "Game_Logic/Utils/ButtonListener.h"
 
 #include "PexaBase5/CallbackGuard.h"
-#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/LogManager.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
-
-namespace reg = engine::reg;
 
 namespace Utilities {
 
@@ -25,20 +21,6 @@ void ButtonListener::onPointerClick(engine::PointerEvent&) {
 
 void ButtonListener::OnJavaCallback(const std::string& text) {
     callLogged("ButtonListener.javaCallback", javaCallback, text);
-}
-
-void ButtonListener::registerType() {
-    reg::runOnce("Game_Logic.Utils.ButtonListener", [] {
-        using B = ButtonListener;
-        reg::Class<B>("ButtonListener")
-            .base<engine::Component>()
-            .field("onClick", &B::onClick)
-            .field("javaCallback", &B::javaCallback)
-            .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
-            .method("OnPointerClick", Utilities::pointerHandler<B>(&B::onPointerClick))
-            .method("OnJavaCallback", &B::OnJavaCallback, reg::message);
-        engine::registerComponentType<B>("ButtonListener");
-    });
 }
 
 }  // namespace Utilities

@@ -4,9 +4,6 @@
 #include "PexaBase5/StringUtils.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
-#include "engine/lua/Bind.h"
-
-namespace reg = engine::reg;
 
 void LineInfo::loadLineIcon(int32_t iconType, LoadCallback callback) {
     fnCallback = std::move(callback);
@@ -24,26 +21,3 @@ void LineInfo::reLoadLineIcon(int32_t iconType, LoadCallback callback) {
 }
 
 std::string LineInfo::getShowName(int32_t byteLen) const { return StringUtils::cutStrByByteLen(lineName, byteLen); }
-
-void LineInfo::registerType() {
-    reg::runOnce("Game_Logic.Utils.LineInfo", [] {
-        using L = LineInfo;
-        reg::Class<L>("LineInfo")
-            .ctor<>()
-            .writeOnly("fnCallback", [](L& l, LoadCallback f) { l.fnCallback = std::move(f); })
-            .field("lineName", &L::lineName)
-            .field("lineHeadIcon", &L::lineHeadIcon)
-            .field("lineHeadSprite", &L::lineHeadSprite)
-            .field("lineLargeHeadUrl", &L::lineLargeHeadUrl)
-            .field("lineSmallHeadUrl", &L::lineSmallHeadUrl)
-            .field("lineOpenId", &L::lineOpenId)
-            .field("expireSeconds", &L::expireSeconds)
-            .field("iLoadState", &L::iLoadState)
-            .field("isLogin", &L::isLogin)
-            .field("accessToken", &L::accessToken)
-            .method("loadLineIcon", &L::loadLineIcon)
-            .method("reLoadLineIcon", &L::reLoadLineIcon)
-            .method("getShowName", &L::getShowName)
-            .staticMethod("getLineOpenIdPicCacheKey", [](const std::string& id) { return L::getLineOpenIdPicCacheKey(id); });
-    });
-}

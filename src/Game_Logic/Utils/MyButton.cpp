@@ -1,12 +1,8 @@
 #include "Game_Logic/Utils/MyButton.h"
 
 #include "PexaBase5/CallbackGuard.h"
-#include "Game_Logic/Utils/ScriptPointerEvent.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-
-namespace reg = engine::reg;
 
 namespace {
 constexpr const char* kCall = "OnLongPressCall";
@@ -59,22 +55,4 @@ void MyButton::onPointerUp(engine::PointerEvent& e) {
         if (m_bCanValue) Utilities::callLogged("MyButton.doOnLongPress", doOnLongPress, sceneObject(), true);
     }
     Utilities::callLogged("MyButton.onUp", onUp, sceneObject());
-}
-
-void MyButton::registerType() {
-    reg::runOnce("Game_Logic.Utils.MyButton", [] {
-        using B = MyButton;
-        reg::Class<B>("MyButton")
-            .base<engine::Button>()
-            .prop("longPressTime", &B::longPressTime, &B::setLongPressTime, reg::serialized)
-            .prop("doOneTime", &B::doOneTime, &B::setDoOneTime, reg::serialized)
-            .writeOnly("onLongPress", [](B& b, LongPressDelegate f) { b.onLongPress = std::move(f); })
-            .writeOnly("doOnLongPress", [](B& b, LongPressDelegate f) { b.doOnLongPress = std::move(f); })
-            .writeOnly("onDown", [](B& b, VoidDelegate f) { b.onDown = std::move(f); })
-            .writeOnly("onUp", [](B& b, VoidDelegate f) { b.onUp = std::move(f); })
-            .method("OnPointerDown", Utilities::pointerHandler<B>(&B::onPointerDown))
-            .method("OnPointerUp", Utilities::pointerHandler<B>(&B::onPointerUp))
-            .method(kCall, &B::OnLongPressCall, reg::message);
-        engine::registerComponentType<B>("MyButton");
-    });
 }

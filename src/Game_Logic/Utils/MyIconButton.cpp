@@ -1,14 +1,10 @@
 #include "Game_Logic/Utils/MyIconButton.h"
 
-#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "engine/assets/Asset.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-
-namespace reg = engine::reg;
 
 template <class F>
 void ButtonImage::each(F&& f) {
@@ -85,40 +81,4 @@ void MyIconButton::setInteractable(bool b) {
     engine::Button::setInteractable(b);
     if (engine::Graphic* g = targetGraphic()) g->raycastTarget = b;
     if (enabled() && buttonImage) buttonImage->setInteractable(b);
-}
-
-void MyIconButton::registerType() {
-    MyButton::registerType();
-    reg::runOnce("Game_Logic.Utils.MyIconButton", [] {
-        reg::Class<ImageField>("ImageField")
-            .ctor<>()
-            .field("imgIcon", &ImageField::imgIcon)
-            .field("rtIcon", &ImageField::rtIcon)
-            .field("normalSprite", &ImageField::normalSprite)
-            .field("highlightedSprite", &ImageField::highlightedSprite)
-            .field("pressedSprite", &ImageField::pressedSprite)
-            .field("selectedSprite", &ImageField::selectedSprite)
-            .field("disabledSprite", &ImageField::disabledSprite)
-            .field("pressedOffsetY", &ImageField::pressedOffsetY)
-            .field("normalPosition", &ImageField::normalPosition)
-            .field("pressedPosition", &ImageField::pressedPosition);
-        reg::Class<ButtonImage>("ButtonImage")
-            .base<engine::Component>()
-            .field("imageFields", &ButtonImage::imageFields)
-            .method("OnPointerDown", &ButtonImage::OnPointerDown)
-            .method("OnPointerUp", &ButtonImage::OnPointerUp)
-            .method("OnSelect", &ButtonImage::OnSelect)
-            .method("setInteractable", &ButtonImage::setInteractable);
-        using I = MyIconButton;
-        reg::Class<I>("MyIconButton")
-            .base<MyButton>()
-            .method("OnPointerDown", Utilities::pointerHandler<I>(&I::onPointerDown))
-            .method("OnPointerUp", Utilities::pointerHandler<I>(&I::onPointerUp))
-            .method("OnPointerEnter", Utilities::pointerHandler<I>(&I::onPointerEnter))
-            .method("OnPointerExit", Utilities::pointerHandler<I>(&I::onPointerExit))
-            .method("OnSelect", Utilities::pointerHandler<I>(&I::onSelect))
-            .method("setInteractable", &I::setInteractable);
-        engine::registerComponentType<ButtonImage>("ButtonImage");
-        engine::registerComponentType<I>("MyIconButton");
-    });
 }

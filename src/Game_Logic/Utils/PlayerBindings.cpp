@@ -4,11 +4,13 @@
 #include <string>
 
 #include "Game_Logic/Utils/AnimationPlayer.h"
+#include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/CoinFly.h"
 #include "Game_Logic/Utils/EffectPauseManager.h"
 #include "Game_Logic/Utils/EffectPlayer.h"
 #include "Game_Logic/Utils/RawImagePlayer.h"
 #include "Game_Logic/Utils/SkeletonGraphicPlayer.h"
+#include "Game_Logic/Utils/Vantri_Sequencer.h"
 #include "PexaBase5/AnimationPlay/CoinMove.h"
 #include "PexaBase5/AnimationPlay/NewCoinFly.h"
 #include "PexaBase5/AnimationPlay/SkeletonAnimationPlayer.h"
@@ -20,7 +22,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Bindings.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Bindings.h"
 #include "engine/ui/Bindings.h"
+#include "engine/ui/Image.h"
 
 namespace reg = engine::reg;
 using namespace Utilities;
@@ -229,6 +234,127 @@ void bindCoinFlyers() {
 
 }  // namespace
 
+// The curve flyers and the trigger sequencer register under keys of their own,
+// so their tests and templates can bind just them.
+
+namespace Utilities {
+
+void BezierFly::registerType() {
+    reg::runOnce("Game_Logic.Utils.Bezier", [] {
+        engine::registerTweenBindings();
+        reg::Class<Bezier>("Bezier")
+            .ctor<Vector3, Vector3, Vector3, Vector3>()
+            .field("p0", &Bezier::p0)
+            .field("p1", &Bezier::p1)
+            .field("p2", &Bezier::p2)
+            .field("p3", &Bezier::p3)
+            .field("ti", &Bezier::ti)
+            .method("GetPointAtTime", &Bezier::GetPointAtTime);
+        using F = BezierFly;
+        reg::Class<F>("BezierFly")
+            .base<engine::Component>()
+            .field("iType", &F::iType)
+            .field("pBegin", &F::pBegin)
+            .field("pC1", &F::pC1)
+            .field("pC2", &F::pC2)
+            .field("pEnd", &F::pEnd)
+            .field("fDuration", &F::fDuration)
+            .field("pEase", &F::pEase)
+            .field("fBeginScale", &F::fBeginScale)
+            .field("fEndScale", &F::fEndScale)
+            .field("bKillComplete", &F::bKillComplete)
+            .writeOnly("onUt", [](F& f, engine::lua::Callback<void(F*, float)> cb) { f.onUt = std::move(cb); })
+            .writeOnly("onComplete", [](F& f, engine::lua::Callback<void(F*)> cb) { f.onComplete = std::move(cb); })
+            .method("init", &F::init)
+            .method("play", &F::play)
+            .method("reset", &F::reset)
+            .method("togglePause", &F::togglePause)
+            .method("stop", &F::stop)
+            .method("getTime", &F::getTime)
+            .method("getPause", &F::getPause)
+            .staticMethod("calcBezierPoint1", &F::calcBezierPoint1)
+            .staticMethod("calcBezierPoint2", &F::calcBezierPoint2)
+            .staticMethod("calcBezierPoint3", &F::calcBezierPoint3);
+        engine::registerComponentType<F>("BezierFly");
+        using M = MyBezier;
+        reg::Class<M>("MyBezier")
+            .base<engine::Component>()
+            .field("pointCount", &M::pointCount)
+            .field("totalCreate", &M::totalCreate)
+            .field("particle", &M::particle)
+            .field("offset", &M::offset)
+            .field("offsetX", &M::offsetX)
+            .field("createFirstInterval", &M::createFirstInterval)
+            .field("createLastInterval", &M::createLastInterval)
+            .field("scaleStartIndex", &M::scaleStartIndex)
+            .field("scaleEndIndex", &M::scaleEndIndex)
+            .field("scaleStartValue", &M::scaleStartValue)
+            .field("scaleEndValue", &M::scaleEndValue)
+            .field("moveInterval1", &M::moveInterval1)
+            .field("moveInterval2", &M::moveInterval2)
+            .field("autoPlay", &M::autoPlay)
+            .writeOnly("onAllFinish", [](M& m, engine::lua::Callback<void(M*)> cb) { m.onAllFinish = std::move(cb); })
+            .writeOnly("onOneFinish",
+                       [](M& m, engine::lua::Callback<void(M*, int)> cb) { m.onOneFinish = std::move(cb); })
+            .method("SetPos", &M::SetPos)
+            .method("play", &M::play)
+            .method("reset", &M::reset)
+            .method("getFirstToLastTime", &M::getFirstToLastTime);
+        engine::registerComponentType<M>("MyBezier");
+        using P = MyBezierPlus;
+        reg::Class<P>("MyBezierPlus")
+            .base<engine::Component>()
+            .field("pointCount", &P::pointCount)
+            .field("firstScaleValue", &P::firstScaleValue)
+            .field("lastScaleValue", &P::lastScaleValue)
+            .field("firstMoveInterval", &P::firstMoveInterval)
+            .field("lastMoveInterval", &P::lastMoveInterval)
+            .field("particle", &P::particle)
+            .writeOnly("onFinish", [](P& p, engine::lua::Callback<void(P*)> cb) { p.onFinish = std::move(cb); })
+            .method("setParticle", &P::setParticle)
+            .method("setPos", &P::setPos)
+            .method("setPosition", &P::setPosition)
+            .method("play", &P::play);
+        engine::registerComponentType<P>("MyBezierPlus");
+    });
+}
+
+void MyBezier::registerType() { BezierFly::registerType(); }
+void MyBezierPlus::registerType() { BezierFly::registerType(); }
+
+}  // namespace Utilities
+
+void Vantri_Sequencer::registerType() {
+    reg::runOnce("Game_Logic.Utils.Vantri_Sequencer", [] {
+        using S = Vantri_Sequencer;
+        reg::Class<S>("Vantri_Sequencer")
+            .base<engine::Component>()
+            .staticField("useTestSetting", &S::useTestSetting)
+            .staticField("useTestLUA", &S::useTestLUA)
+            .staticField("useOutsideIP", &S::useOutsideIP)
+            .staticMethod("Get", &S::Get)
+            .method("AddNewSequence", &S::AddNewSequence)
+            .method("SetTrigger", &S::SetTrigger)
+            .method("ResetTrigger", &S::ResetTrigger)
+            .method("StartSequence", &S::StartSequence)
+            .method("StopSequence", &S::StopSequence)
+            .method("IsRunning", &S::IsRunning);
+        engine::registerComponentType<S>("Vantri_Sequencer");
+        using G = Vantri_GemData;
+        reg::Class<G>("Vantri_GemData")
+            .base<engine::Component>()
+            .field("gemImage", &G::gemImage)
+            .field("grayMaterial", &G::grayMaterial)
+            .field("defaultMaterial", &G::defaultMaterial)
+            .field("effGO", &G::effGO)
+            .field("newState", &G::newState)
+            .method("ChangeState", &G::ChangeState);
+        engine::registerComponentType<G>("Vantri_GemData");
+    });
+}
+
+void Vantri_GemData::registerType() { Vantri_Sequencer::registerType(); }
+
 void registerPlayerBindings() {
     // The players drive these engine kinds and scripts hand them over.
     engine::registerAnimBindings();
@@ -242,4 +368,6 @@ void registerPlayerBindings() {
         bindSkeletalPlayers();
         bindCoinFlyers();
     });
+    BezierFly::registerType();
+    Vantri_Sequencer::registerType();
 }

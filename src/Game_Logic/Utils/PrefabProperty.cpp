@@ -3,10 +3,7 @@
 #include <string>
 
 #include "PexaBase5/LogManager.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
-
-namespace reg = engine::reg;
 
 namespace Utilities {
 
@@ -126,61 +123,6 @@ void PrefabProperty::setEntries(const engine::ValueArray& entries) {
         }
     }
     lstObject = std::move(kept);
-}
-
-void PrefabProperty::registerType() {
-    reg::runOnce("Game_Logic.Utils.PrefabProperty", [] {
-        using P = PrefabProperty;
-        using T = PropertyType;
-        reg::Enum<T>("PrefabProperty.PropertyType")
-            .value("GameObject", T::GameObject)
-            .value("Image", T::Image)
-            .value("RawImage", T::RawImage)
-            .value("Animation", T::Animation)
-            .value("Animator", T::Animator)
-            .value("Text", T::Text)
-            .value("RichText", T::RichText)
-            .value("RichTextWorld", T::RichTextWorld)
-            .value("ParticleSystem", T::ParticleSystem)
-            .value("ScrollRect", T::ScrollRect)
-            .value("UIList", T::UIList)
-            .value("UILoopScrollRect", T::UILoopScrollRect)
-            .value("Slider", T::Slider)
-            .value("Button", T::Button)
-            .value("RichButton", T::RichButton)
-            .value("Toggle", T::Toggle)
-            .value("InputField", T::InputField)
-            .value("Camera", T::Camera)
-            .value("Canvas", T::Canvas)
-            .value("CanvasGroup", T::CanvasGroup)
-            .value("AudioListener", T::AudioListener)
-            .value("PrefabProperty", T::PrefabProperty)
-            .value("UIGradientMask", T::UIGradientMask)
-            .value("UIParticle", T::UIParticle);
-        reg::Class<EntryV>("PrefabProperty.EntryV")
-            .ctor<>()
-            .field("propertyType", &EntryV::propertyType)
-            .field("obj", &EntryV::obj);
-        reg::Class<EntryArrayItem>("PrefabProperty.EntryArrayItem")
-            .ctor<>()
-            .field("index", &EntryArrayItem::index)
-            .field("value", &EntryArrayItem::value);
-        reg::Class<EntryKV>("PrefabProperty.EntryKV")
-            .ctor<>()
-            .field("name", &EntryKV::name)
-            .field("bArray", &EntryKV::bArray)
-            .field("value", &EntryKV::value)
-            .field("arrItem", &EntryKV::arrItem);
-        reg::Class<P>("PrefabProperty")
-            .base<engine::Component>()
-            .prop("lstObject", [](const P& p) { return p.lstObject; },
-                  [](P& p, engine::ValueArray entries) { p.setEntries(entries); }, reg::serialized)
-            .method("GetGameObject", &P::GetGameObject)
-            .method("GetComponent", &P::GetComponent)
-            .method("GetArrayGameObject", &P::GetArrayGameObject)
-            .method("GetArrayComponent", &P::GetArrayComponent);
-        engine::registerComponentType<P>("PrefabProperty");
-    });
 }
 
 }  // namespace Utilities

@@ -3,16 +3,12 @@
 #include <memory>
 
 #include "PexaBase5/CallbackGuard.h"
-#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "PexaBase5/EventTriggerListener.h"
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-
-namespace reg = engine::reg;
 
 namespace {
 constexpr const char* kTimer = "OnLongPressTimer";
@@ -137,43 +133,4 @@ void UIButton::onSelect(engine::PointerEvent&) {
 
 void UIButton::onUpdateSelected(engine::PointerEvent&) {
     if (!m_gray) call(onUtSelect, "onUtSelect");
-}
-
-void UIButton::registerType() {
-    reg::runOnce("Game_Logic.Utils.UIButton", [] {
-        using B = UIButton;
-        using T = eBtnEffectTpye;
-        reg::Enum<T>("UIButton.eBtnEffectTpye")
-            .value("None", T::None)
-            .value("Light", T::Light)
-            .value("Dark", T::Dark)
-            .value("Gray", T::Gray);
-        reg::Class<B>("UIButton")
-            .base<engine::Component>()
-            .field("m_image", &B::m_image, reg::serialized)
-            .field("m_text", &B::m_text, reg::serialized)
-            .prop("longPressTime", &B::longPressTime, &B::setLongPressTime)
-            .field("onClick", &B::onClick)
-            .field("onDown", &B::onDown)
-            .field("onEnter", &B::onEnter)
-            .field("onExit", &B::onExit)
-            .field("onUp", &B::onUp)
-            .field("onSelect", &B::onSelectCb)
-            .field("onUtSelect", &B::onUtSelect)
-            .field("onLongPress", &B::onLongPress)
-            .staticMethod("Get", [](engine::SceneObject* go) { return B::Get(go); })
-            .method("SetText", &B::SetText)
-            .method("SetFontSize", &B::SetFontSize)
-            .method("setDisabled", &B::setDisabled)
-            .method("SetShader", &B::SetShader)
-            .method("OnPointerClick", Utilities::pointerHandler<B>(&B::onPointerClick))
-            .method("OnPointerDown", Utilities::pointerHandler<B>(&B::onPointerDown))
-            .method("OnPointerUp", Utilities::pointerHandler<B>(&B::onPointerUp))
-            .method("OnPointerEnter", Utilities::pointerHandler<B>(&B::onPointerEnter))
-            .method("OnPointerExit", Utilities::pointerHandler<B>(&B::onPointerExit))
-            .method("OnSelect", Utilities::pointerHandler<B>(&B::onSelect))
-            .method("OnUtSelected", Utilities::pointerHandler<B>(&B::onUpdateSelected))
-            .method(kTimer, &B::OnLongPressTimer, reg::message);
-        engine::registerComponentType<B>("UIButton");
-    });
 }

@@ -1,11 +1,8 @@
 #include "Game_Logic/Utils/Vantri_Sequencer.h"
 
-#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
-
-namespace reg = engine::reg;
 
 bool Vantri_Sequencer::SequenceDataList::triggered(const std::string& key) const {
     auto it = triggerList.find(key);
@@ -75,40 +72,9 @@ void Vantri_GemData::ChangeState(int type, bool flag) {
     if (type != 0 && type != 1) return;
     if (newState == type) return;
     newState = type;
-    if (gemImage != nullptr) gemImage->setMaterial(type == 1 ? grayMaterial : defaultMaterial);
-    if (effGO != nullptr && flag) {
+    if (gemImage) gemImage->setMaterial(type == 1 ? grayMaterial : defaultMaterial);
+    if (effGO && flag) {
         effGO->setActive(false);
         effGO->setActive(true);
     }
 }
-
-void Vantri_Sequencer::registerType() {
-    reg::runOnce("Game_Logic.Utils.Vantri_Sequencer", [] {
-        using S = Vantri_Sequencer;
-        reg::Class<S>("Vantri_Sequencer")
-            .base<engine::Component>()
-            .staticField("useTestSetting", &S::useTestSetting)
-            .staticField("useTestLUA", &S::useTestLUA)
-            .staticField("useOutsideIP", &S::useOutsideIP)
-            .staticMethod("Get", &S::Get)
-            .method("AddNewSequence", &S::AddNewSequence)
-            .method("SetTrigger", &S::SetTrigger)
-            .method("ResetTrigger", &S::ResetTrigger)
-            .method("StartSequence", &S::StartSequence)
-            .method("StopSequence", &S::StopSequence)
-            .method("IsRunning", &S::IsRunning);
-        engine::registerComponentType<S>("Vantri_Sequencer");
-        using G = Vantri_GemData;
-        reg::Class<G>("Vantri_GemData")
-            .base<engine::Component>()
-            .field("gemImage", &G::gemImage)
-            .field("grayMaterial", &G::grayMaterial)
-            .field("defaultMaterial", &G::defaultMaterial)
-            .field("effGO", &G::effGO)
-            .field("newState", &G::newState)
-            .method("ChangeState", &G::ChangeState);
-        engine::registerComponentType<G>("Vantri_GemData");
-    });
-}
-
-void Vantri_GemData::registerType() { Vantri_Sequencer::registerType(); }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/Callback.h"
 
@@ -75,9 +76,9 @@ private:
 
 class Vantri_GemData : public engine::Component {
 public:
-    engine::Image* gemImage = nullptr;
+    engine::Ref<engine::Image> gemImage;
     std::shared_ptr<engine::Material> grayMaterial, defaultMaterial;
-    engine::SceneObject* effGO = nullptr;
+    engine::Ref<engine::SceneObject> effGO;
     int newState = 0;
 
     // type 1 grey, 0 normal, anything else nothing; flag restarts the effect.

@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <future>
+#include <optional>
 #include <system_error>
 
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PathTool.h"
+#include "engine/core/Executor.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/AtomicFile.h"
 
@@ -155,9 +156,21 @@ engine::Task FileDder::DdByWebRequest(std::string rtUrl, std::string localPath, 
     state->Request = trimmed(rtUrl);
     createParentDir(localPath);
     ddOk.store(false);
-    // The future's destructor waits for the worker, so `this` outlives it even
-    // when the task is stopped early.
-    std::future<bool> job = std::async(std::launch::async, [this, state] {
+    // The transfer touches only its own state; its outcome reaches this object
+    // on the main thread, also after the task was stopped, unless this object
+    // is gone by then.
+    struct Progress {
+        std::atomic<int64_t> written{0};  // by the transfer
+        int64_t counted = 0;              // of it, into ddedSize (main thread)
+        std::optional<bool> ok;
+    };
+    auto progress = std::make_shared<Progress>();
+    auto count = [this, progress] {
+        const int64_t now = progress->written.load();
+        ddedSize.fetch_add(now - progress->counted);
+        progress->counted = now;
+    };
+    auto transfer = [state, progress] {
         engine::net::HttpRequest request;
         request.url = state->Request;
         auto reply = engine::net::HttpClient::fetch(request, kBlockingTimeout);
@@ -169,7 +182,7 @@ engine::Task FileDder::DdByWebRequest(std::string rtUrl, std::string localPath, 
                 for (size_t at = 0; out && at < reply.body.size(); at += RequestState::BUFFER_SIZE) {
                     size_t n = std::min<size_t>(RequestState::BUFFER_SIZE, reply.body.size() - at);
                     out.write(reply.body.data() + at, std::streamsize(n));
-                    ddedSize.fetch_add(int64_t(n));
+                    progress->written.fetch_add(int64_t(n));
                 }
                 ok = bool(out);
             }
@@ -180,14 +193,23 @@ engine::Task FileDder::DdByWebRequest(std::string rtUrl, std::string localPath, 
                 fs::remove(part, ec);
             }
         }
-        ddOk.store(true);
         return ok;
-    });
-    while (!ddOk.load()) {
+    };
+    auto ended = [this, progress, count](std::optional<bool> ok) {
+        count();
+        progress->ok = ok.value_or(false);
+        ddOk.store(true);
+    };
+    if (!engine::Executor::shared().submit(m_life.owner(), std::move(transfer), std::move(ended))) {
+        progress->ok = false;
+        ddOk.store(true);
+    }
+    while (!progress->ok) {
+        count();
         if (dded) dded(ddedSize.load());
         co_await engine::nextFrame();
     }
-    bool ok = job.get();
+    const bool ok = *progress->ok;
     if (!ok) LogManager::getInst()->Log("dd " + rtUrl + " failed");
     if (finished) finished(ok);
 }

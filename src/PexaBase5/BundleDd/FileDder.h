@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Executor.h"
 #include "engine/core/Task.h"
 #include "engine/net/WebRequest.h"
 
@@ -55,8 +56,9 @@ public:
     // Blocks the calling thread until the download ends.
     static bool dd(const std::string& rtUrl, const std::string& localPath);
 
-    // The transfer runs on a worker thread; the task calls dded(ddedSize) each
-    // frame until it ends, then finished(ok).
+    // The transfer runs on the engine's executor; the task calls dded(ddedSize)
+    // each frame until it ends, then finished(ok). A transfer whose task was
+    // stopped still raises ddOk when it ends, while this object lives.
     engine::Task DdByWebRequest(std::string rtUrl, std::string localPath, FinishCallback finished, BytesCallback dded);
 
     std::atomic<bool> ddOk{false};     // the asynchronous download has ended
@@ -67,4 +69,6 @@ public:
 
 private:
     static std::unique_ptr<engine::net::WebRequest> makeGet(const std::string& rtUrl);
+
+    engine::Lifetime m_life;  // owns the completions of DdByWebRequest
 };

@@ -19,11 +19,11 @@
 #include <cstring>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Executor.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/HttpClient.h"
@@ -37,6 +37,18 @@ constexpr int32_t kAccepted = 0, kTooLarge = 1, kBadReply = 4, kNetError = 6;
 std::mutex runningLock;
 std::condition_variable runningDone;
 int running = 0;
+
+// Ends one counted upload, however its job ends.
+struct RunningUpload {
+    RunningUpload() = default;
+    RunningUpload(const RunningUpload&) = delete;
+    RunningUpload& operator=(const RunningUpload&) = delete;
+    ~RunningUpload() {
+        std::lock_guard lock(runningLock);
+        --running;
+        runningDone.notify_all();
+    }
+};
 
 struct Target {
     std::string host;
@@ -269,7 +281,8 @@ void FileUploader::upload(const char* logName, const std::string& rtUrl, const s
         std::lock_guard lock(runningLock);
         ++running;
     }
-    std::thread([rtUrl, message = std::move(message), callback = std::move(callback)]() mutable {
+    auto job = [rtUrl, message = std::move(message)] {
+        RunningUpload counted;
         std::string error;
         int32_t code = kNetError;
         try {
@@ -278,11 +291,17 @@ void FileUploader::upload(const char* logName, const std::string& rtUrl, const s
             error = e.what();
         }
         if (code == kNetError) LogManager::getInst()->Log("upload tex error: " + error);
-        finishOnMain(std::move(callback), code);
-        std::lock_guard lock(runningLock);
-        --running;
-        runningDone.notify_all();
-    }).detach();
+        return code;
+    };
+    auto done = [callback](std::optional<int32_t> code) {
+        const int32_t c = code.value_or(kNetError);
+        if (callback) callback(c == kAccepted, c);
+    };
+    if (!engine::Executor::shared().submit(engine::Owner(), std::move(job), std::move(done))) {
+        RunningUpload counted;
+        LogManager::getInst()->Log("upload tex error: the client is shutting down");
+        finishOnMain(std::move(callback), kNetError);
+    }
 }
 
 void FileUploader::uploadTextureByBytes(const std::string& rtUrl, const std::string& fileName,

@@ -2,8 +2,8 @@
 // Sends pictures and other data to the operator's file server. A picture goes
 // over TCP with a short text head ("@name|uid|token|size;") in front of the
 // bytes, and the server answers "code[:text]" and closes. The exchange runs on
-// a worker thread with a connect time-out and send/receive time-outs; the
-// callback runs on the main thread. An "https://" address speaks TLS with the
+// the engine's executor with a connect time-out and send/receive time-outs;
+// the callback runs on the main thread, unless the client shuts down first. An "https://" address speaks TLS with the
 // certificate checked; other addresses speak plain TCP, which is all the
 // current servers offer, so the head's token there travels as the peer needs
 // it. The head is never logged.

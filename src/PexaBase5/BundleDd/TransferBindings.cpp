@@ -1,4 +1,4 @@
-#include "PexaBase5/BundleDd/TransferBindings.h"
+#include "PexaBase5/BundleDd/Bindings.h"
 
 #include <exception>
 #include <string>

@@ -12,6 +12,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/Value.h"
 
@@ -22,7 +23,7 @@ public:
     using AssetCallback = std::function<void(engine::AssetPtr)>;
     using TextureCallback = std::function<void(std::shared_ptr<engine::Texture>)>;
 
-    AssetLoader* m_pAssetLoader = nullptr;
+    engine::Ref<AssetLoader> m_pAssetLoader;
 
     static AssetCache* Instance();
     static bool useAssetBundle() { return s_useAssetBundle; }
@@ -42,7 +43,7 @@ public:
     void ClearCachesByPattern(const std::string& prefix);
     void dropManifest(const std::string& folder);
     void setAssetKey(engine::Bytes key);
-    AssetLoader* getAssetLoader() const { return m_pAssetLoader; }
+    AssetLoader* getAssetLoader() const { return m_pAssetLoader.get(); }
 
     void onAppQuit() override { ClearAll(); }
 

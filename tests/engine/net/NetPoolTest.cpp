@@ -5,7 +5,9 @@
 
 #include <boost/asio/steady_timer.hpp>
 
+#include "engine/core/Executor.h"
 #include "engine/net/NetPool.h"
+#include "support/Wait.h"
 
 namespace {
 
@@ -66,6 +68,23 @@ TEST(NetPoolTest, RunsTimersAndSurvivesAFailingHandler) {
     boost::asio::steady_timer timer(pool.context(), Ms(20));
     timer.async_wait([&](const boost::system::error_code&) { fired.set_value(); });
     EXPECT_EQ(fired.get_future().wait_for(Ms(2000)), std::future_status::ready);
+}
+
+TEST(NetPoolTest, LookupsFromEveryBusyExecutorWorkerComplete) {
+    // Each job holds a worker while it waits for its own lookup.
+    const size_t n = engine::Executor::kDefaultWorkers;
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::atomic<size_t> resolved{0}, ended{0};
+    for (size_t i = 0; i < n; ++i)
+        ASSERT_TRUE(engine::Executor::shared().submit([&, open] {
+            open.wait();
+            if (NetPool::resolve("localhost", Ms(2000)).ok()) ++resolved;
+            ++ended;
+        }));
+    gate.set_value();
+    ASSERT_TRUE(testsupport::waitFor([&] { return ended == n; }, Ms(5000)));
+    EXPECT_EQ(resolved, n);
 }
 
 }  // namespace

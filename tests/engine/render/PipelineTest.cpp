@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "RenderScene.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
@@ -59,27 +60,9 @@ protected:
         registerRenderBindings();
         g_log.clear();
     }
-    // An orthographic camera at z = -10 (1 world unit per pixel on a 20x10 target).
-    Camera* camera(const char* name, float depth) {
-        SceneObject* o = SceneObject::create(name);
-        o->transform()->setPosition({0, 0, -10});
-        Camera* c = o->add<Camera>();
-        c->depth = depth;
-        c->orthographic = true;
-        c->orthographicSize = 5;
-        c->targetTexture = std::make_shared<RenderTarget>(RenderTargetDesc{20, 10});
-        c->clearFlags = CameraClearFlags::SolidColor;
-        c->backgroundColor = Color::black();
-        return c;
-    }
+    Camera* camera(const char* name, float depth) { return rendertest::orthoCamera(name, depth); }
     MeshRenderer* box(const char* name, Vector3 center, Vector3 size, Color color) {
-        SceneObject* o = SceneObject::create(name);
-        auto* r = o->add<MeshRenderer>();
-        r->setBounds(Bounds(center, size));
-        auto m = std::make_shared<Material>("Unlit/Color", std::string(name) + "Mat");
-        m->setColorMain(color);
-        r->setSharedMaterial(m);
-        return r;
+        return rendertest::colouredBox(name, center, size, color);
     }
     EngineHost host;
 };

@@ -7,7 +7,7 @@
 #include "Game_Logic/Base/HttpLogic/CNewHttpLowerPacker.h"
 #include "Game_Logic/Base/HttpLogic/CNewHttpUpperPacker.h"
 #include "Game_Logic/Base/HttpLogic/MsgNewHead.h"
-#include "PexaBase5/HttpBindings.h"
+#include "PexaBase5/Bindings.h"
 #include "PexaBase5/NetBindingHelpers.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/lua/Bind.h"
@@ -97,7 +97,7 @@ void bindSecondSet() {
 }  // namespace
 
 void registerHttpLogicBindings() {
-    RegisterHttpBindings();
+    registerPexaBase5Bindings();
     reg::runOnce("Game_Logic.Base.HttpLogic", [] {
         bindLogic();
         bindSecondSet();

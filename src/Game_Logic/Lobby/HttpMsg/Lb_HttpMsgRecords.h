@@ -530,6 +530,3 @@ struct GameRefreshMyRes {
                           field("iDifSilver", &GameRefreshMyRes::iDifSilver)};
     }
 };
-
-// Binds every record above to the scripts under its own name (once per process).
-void registerLobbyHttpRecordBindings();

@@ -227,4 +227,32 @@ TEST_F(FileDderTest, SingleTryVariantsReportOutcome) {
     }
 }
 
+TEST_F(FileDderTest, StoppedTransferBlocksNothingAndReachesOnlyALiveDder) {
+    HttpReply slow = HttpReply::text("payload");
+    slow.delayBeforeHead = Ms(1500);
+    server.route("/slow", slow);
+    for (bool keepDder : {true, false}) {
+        SCOPED_TRACE(keepDder);
+        auto async = std::make_unique<FileDder>();
+        const fs::path file = dir / "stopped" / (keepDder ? "kept.bin" : "gone.bin");
+        bool finished = false;
+        const size_t before = server.requestCount();
+        runner->startTask(async->DdByWebRequest(server.url("/slow"), file.string(), [&](bool) { finished = true; },
+                                                nullptr));
+        ASSERT_TRUE(server.waitForRequests(before + 1));
+        const auto start = std::chrono::steady_clock::now();
+        runner->stopAllTasks();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, Ms(1000));  // the transfer is not waited for
+        if (!keepDder) async.reset();
+        // The transfer still ends and saves; only a live dder hears of it.
+        ASSERT_TRUE(stepUntil([&] { return fs::exists(file) && (!keepDder || async->ddOk); }));
+        host.stepFrames(3, 0.05);
+        EXPECT_EQ(readFile(file), "payload");
+        EXPECT_FALSE(finished);
+        if (keepDder) {
+            EXPECT_EQ(async->ddedSize, 7);
+        }
+    }
+}
+
 }  // namespace

@@ -232,4 +232,24 @@ TEST_F(FileUploaderTest, DataPostReportsProgressAndOutcome) {
     }
 }
 
+// The client ends while an upload waits for its reply: the end waits for the
+// upload's own time-out, and the callback of a client already gone never runs,
+// not even in the next one.
+TEST(FileUploaderShutdownTest, UploadInFlightAtTheEndCallsNothingBack) {
+    FileUploader::iSocketTimeOut = 300;
+    PictureServer silent("0", nullptr, true);
+    int calls = 0;
+    {
+        engine::EngineHost host;
+        FileUploader::uploadTextureByBytes(silent.url(), "a.jpg", std::vector<uint8_t>(100, 1),
+                                           [&](bool, int32_t) { ++calls; });
+        ASSERT_TRUE(waitFor([&] { return silent.heads().size() == 1; }));
+    }
+    EXPECT_TRUE(FileUploader::waitIdle(0));
+    engine::EngineHost next;
+    next.stepFrames(3, 0.02);
+    EXPECT_EQ(calls, 0);
+    FileUploader::iSocketTimeOut = 10000;
+}
+
 }  // namespace

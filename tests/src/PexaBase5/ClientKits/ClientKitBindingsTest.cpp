@@ -1,5 +1,3 @@
-#include "PexaBase5/ClientKitBindings.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -9,7 +9,7 @@
 #include "PexaBase5/CHttpBaseMsg.h"
 #include "PexaBase5/CHttpClient.h"
 #include "PexaBase5/CHttpDefCryptor.h"
-#include "PexaBase5/HttpBindings.h"
+#include "PexaBase5/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/HttpClient.h"
@@ -160,6 +160,7 @@ TEST_F(HttpClientLoopbackTest, SecureMainAddressUsesTheCheckedFetcherWithAFormBo
 }
 
 TEST_F(HttpClientLoopbackTest, ScriptsBuildAndQueueThroughTheBoundClient) {
+    RegisterNetBindings();  // the client's base, INetClient
     RegisterHttpBindings();
     auto lua = engine::lua::LuaHost::create();
     lua->init(false);

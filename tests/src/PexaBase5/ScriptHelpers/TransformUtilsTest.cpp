@@ -3,7 +3,7 @@
 #include "HelperFixture.h"
 #include "PexaBase5/EventTriggerListener.h"
 #include "PexaBase5/JsonDataHelper.h"
-#include "PexaBase5/ScriptHelperBindings.h"
+#include "PexaBase5/Bindings.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"

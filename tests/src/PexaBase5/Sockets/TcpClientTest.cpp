@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <atomic>
+#include <chrono>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -15,8 +18,9 @@
 #include "PexaBase5/CNetUdp.h"
 #include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/CTcpDefCryptor.h"
+#include "PexaBase5/CTcpUpperPacker.h"
 #include "PexaBase5/MsgHeadDef.h"
-#include "PexaBase5/NetBindings.h"
+#include "PexaBase5/Bindings.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/core/EngineHost.h"
 #include "support/DatagramPeer.h"
@@ -146,9 +150,55 @@ TEST_F(TcpClientTest, LockHoldsBackTheLockQueueOnlyAndPutBackComesFirst) {
     EXPECT_EQ(listener.types(), (std::vector<int32_t>{7, 9, 5, 6}));
 }
 
+// Reads the type as the default packer does, shifted by 100 so that a type
+// that did not come from this packer shows, and counts its decodes.
+struct CountingUpperPacker : CTcpUpperPacker {
+    std::atomic<int> unpacks{0};
+    std::optional<NetBytes> UnPack(std::span<const uint8_t> data, int32_t len, int32_t& type) override {
+        ++unpacks;
+        auto out = CTcpUpperPacker::UnPack(data, len, type);
+        type += 100;
+        return out;
+    }
+};
+
+TEST_F(TcpClientTest, EachReceivedMessageIsDecodedOnceAndDeliveredWithTheTypeThatDecodeRead) {
+    auto packer = std::make_shared<CountingUpperPacker>();
+    client.SetUpperPacker(packer);
+    client.AddNoLockMsgType(107);  // routing uses the decoded type too
+    server.onConnect({PeerAction::write(concat({outerFrame(message(5, {1})), outerFrame(message(7)), outerFrame(message(6))}))});
+    connect(server.port());
+    ASSERT_TRUE(queued(3));
+    EXPECT_EQ(client.PendingNoLockCount(), 1u);
+    EXPECT_EQ(packer->unpacks, 3);
+    client.PutBackMsg(message(9));
+    EXPECT_EQ(packer->unpacks, 4);
+    for (int i = 0; i < 4; ++i) client.PumpMsg();
+    EXPECT_EQ(listener.types(), (std::vector<int32_t>{107, 109, 105, 106}));
+    EXPECT_EQ(listener.events[2].data, (Bytes{3, 5, 0, 0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(packer->unpacks, 4) << "the pump decodes nothing again";
+}
+
 TEST_F(TcpClientTest, GarbageClosesTheConnectionAsALocalClose) {
     server.onConnect({PeerAction::garbage(8)});
     connect(server.port());
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kLocal});
+    EXPECT_FALSE(client.hasSocket());
+}
+
+TEST_F(TcpClientTest, AFrameErrorWhileASendIsStuckOnAFullBufferEndsTheSendAndClosesLocally) {
+    // The peer reads nothing for 5 s; the garbage it writes first makes the
+    // receive side close the socket while the main thread's send is blocked.
+    server.onConnect({PeerAction::wait(Ms(300)), PeerAction::garbage(8), PeerAction::wait(Ms(5000))});
+    connect(server.port());
+    const NetBytes big(32000, 0x5A);
+    const auto start = std::chrono::steady_clock::now();
+    int32_t sent = 0;
+    for (int i = 0; i < 4096 && sent >= 0; ++i) sent = client.SendRaw(0, big);
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(sent, -1);
+    EXPECT_LT(took, std::chrono::seconds(3)) << "the close ended the stuck send, not the peer's reading";
     ASSERT_TRUE(pumpUntil(1));
     EXPECT_EQ(listener.types(), std::vector<int32_t>{kLocal});
     EXPECT_FALSE(client.hasSocket());
@@ -257,6 +307,28 @@ TEST_F(TcpClientTest, SocksProxiesOpenTunnels) {
     EXPECT_EQ(server.frames()[0].type(), 21);
     ASSERT_TRUE(socks5.waitForHandshakes(1));
     EXPECT_EQ(socks5.handshakes()[0].user, "user");
+}
+
+TEST_F(TcpClientTest, Socks5StepsSentFromTheReceiveSideOpenTheTunnelWhenRepliesComeByteByByte) {
+    Socks5Proxy proxy;
+    proxy.requireCredentials("user", "secret");
+    proxy.setReplyPieces(1);
+    client.SetPyInfo(PyInfo{CNetPy::PY_SOCKS5, "127.0.0.1", proxy.port(), std::string("user"), std::string("secret")});
+    client.Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kOk});
+    ASSERT_TRUE(proxy.waitForHandshakes(1));
+    const auto h = proxy.handshakes()[0];
+    EXPECT_TRUE(h.tunnelled);
+    Bytes port;
+    putBe16(port, server.port());
+    // Greeting from the connect, then credentials and connect request from the receive side.
+    EXPECT_EQ(h.received, concat({{5, 2, 2, 0}, {1, 4}, bytesOf("user"), {6}, bytesOf("secret"), {5, 1, 0, 3, 9},
+                                  bytesOf("127.0.0.1"), port}));
+    PingReqDef rec;
+    EXPECT_GT(client.Send(21, XRecordRef(rec)), 0);
+    ASSERT_TRUE(server.waitForFrames(1));
+    EXPECT_EQ(server.frames()[0].type(), 21);
 }
 
 TEST_F(TcpClientTest, SilentProxyFailsAtTheHandshakeDeadline) {

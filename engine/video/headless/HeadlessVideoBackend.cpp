@@ -1,7 +1,8 @@
-#include "engine/video/VideoMedia.h"
+#include "engine/video/headless/HeadlessVideoBackend.h"
 
 #include <cmath>
 
+#include "engine/assets/Asset.h"
 #include "engine/video/Mp4Header.h"
 
 namespace engine {
@@ -25,9 +26,7 @@ void fillCount(VideoMedia& m) {
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-}  // namespace
-
-Result<VideoMedia> openVideoMedia(const VideoClip& clip) {
+Result<VideoMedia> readClip(const VideoClip& clip) {
     VideoMedia m;
     if (clip.length() > 0 && std::isfinite(clip.length())) {
         m.length = clip.length();
@@ -41,7 +40,7 @@ Result<VideoMedia> openVideoMedia(const VideoClip& clip) {
     return m;
 }
 
-Result<VideoMedia> openVideoMedia(const std::string& pathOrUrl) {
+Result<VideoMedia> readPath(const std::string& pathOrUrl) {
     if (pathOrUrl.empty()) return makeError("no video source");
     if (startsWith(pathOrUrl, "http://") || startsWith(pathOrUrl, "https://")) return VideoMedia{};
     std::string path = startsWith(pathOrUrl, "file://") ? pathOrUrl.substr(7) : pathOrUrl;
@@ -51,5 +50,26 @@ Result<VideoMedia> openVideoMedia(const std::string& pathOrUrl) {
     fillCount(m);
     return m;
 }
+
+}  // namespace
+
+Result<VideoMedia> HeadlessVideoBackend::opened(uint64_t stream, Result<VideoMedia> media) {
+    if (media) streams_[stream] = -1;
+    return media;
+}
+
+Result<VideoMedia> HeadlessVideoBackend::openClip(uint64_t stream, const VideoClip& clip) {
+    return opened(stream, readClip(clip));
+}
+
+Result<VideoMedia> HeadlessVideoBackend::openPath(uint64_t stream, const std::string& pathOrUrl) {
+    return opened(stream, readPath(pathOrUrl));
+}
+
+void HeadlessVideoBackend::presentFrame(uint64_t stream, int64_t frame, RenderTarget*) {
+    if (auto it = streams_.find(stream); it != streams_.end()) it->second = frame;
+}
+
+void HeadlessVideoBackend::close(uint64_t stream) { streams_.erase(stream); }
 
 }  // namespace engine

@@ -1,5 +1,0 @@
-#pragma once
-// Registers the script surface of the file download and upload (once per
-// process). Scripts cannot hold a task, so their downloads and uploads run on
-// the persistent object "FileUploader".
-void registerFileTransferBindings();
