@@ -7,8 +7,8 @@
 #include "engine/anim/StateAnimator.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/anim/UiSkeletonGraphic.h"
-#include "engine/core/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/CoreBindings.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Bindings.h"
 

@@ -4,7 +4,7 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace engine {
 

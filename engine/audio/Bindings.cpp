@@ -22,9 +22,9 @@ struct ValueConv<std::shared_ptr<AudioClip>> {
 #include "engine/audio/BankAsset.h"
 #include "engine/audio/EventAudio.h"
 #include "engine/assets/Bindings.h"
-#include "engine/core/Bindings.h"
+#include "engine/lua/CoreBindings.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {

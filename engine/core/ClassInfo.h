@@ -1,10 +1,11 @@
 #pragma once
 // What the registry knows about a class: its name, base, members and how to
-// reach them by name (Values) and from scripts (thunks the Lua binder calls).
-// Filled by the builders in Registry.h; read by calls by name, fixtures and the
-// Lua binder. Registration runs on the main thread, before the states that
-// should see it are created (instance metatables are built lazily, so a class
-// registered later still reaches objects pushed later).
+// reach them by name (Values). Filled by the builders (Registry.h holds their
+// language-neutral half); read by calls by name, fixtures and the script layer,
+// which keeps its own glue for each member and class behind `script`.
+// Registration runs on the main thread, before the script states that should
+// see it are created (the script layer builds its per-class tables lazily, so a
+// class registered later still reaches objects pushed later).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,12 +17,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
-
-struct lua_State;
-
-namespace engine::lua {
-struct Box;
-}
 
 namespace engine::reg {
 
@@ -41,38 +36,27 @@ public:
 enum class MemberKind { Field, Property, Method, StaticMethod, StaticProperty, Event, Constant };
 
 struct ClassInfo;
-
-// Script thunks: get pushes one value; set reads the value at `valueIndex`.
-// Both return 1/0 on success, or -1 with an error message pushed (the caller
-// raises it once no C++ frame with destructors is left).
-using LuaGet = int (*)(lua_State* L, void* self, const struct Member& m, const lua::Box* holder);
-using LuaSet = int (*)(lua_State* L, void* self, const struct Member& m, int valueIndex);
-using LuaFn = int (*)(lua_State* L);
-// True when the script arguments from `first` on fit the method's parameters.
-using LuaMatch = bool (*)(lua_State* L, int first);
+// The script layer's glue for a member and for a class; defined there.
+struct ScriptMember;
+struct ScriptClass;
 
 struct Member {
     std::string name;
     MemberKind kind = MemberKind::Method;
     uint32_t flags = 0;
     const ClassInfo* owner = nullptr;
-    int arity = 0;  // script arguments of a method (self and out-parameters excluded)
+    int arity = 0;  // arguments of a method (self and out-parameters excluded)
 
     // By name; `self` points at an instance of `owner` (null for static members).
     std::function<Value(void* self)> getValue;
     std::function<void(void* self, const Value&)> setValue;
     std::function<Value(void* self, const ValueList& args)> callValues;
 
-    LuaGet luaGet = nullptr;
-    LuaSet luaSet = nullptr;
-    LuaFn luaCall = nullptr;  // a closure body; upvalue 1 is this Member
-    LuaMatch luaMatch = nullptr;
     Value constant;
-    std::shared_ptr<void> data;               // the member pointer or callable the thunks read
+    std::shared_ptr<void> data;               // the member pointer or callable the script glue reads
     std::vector<const Member*> overloads;     // same name, same class, in registration order (on the first)
+    std::shared_ptr<ScriptMember> script;     // null when the script layer added nothing
 
-    bool readable() const { return luaGet != nullptr; }
-    bool writable() const { return luaSet != nullptr; }
     std::string fullName() const;
 };
 
@@ -94,16 +78,10 @@ struct ClassInfo {
     // Factory used to create a registered type by name (components for templates).
     std::function<std::unique_ptr<Object>()> create;
 
-    // Value types: copy into / out of a boxed Value.
+    // Value types: copy into a boxed Value; compare two instances.
     std::function<Value(const void*)> toValue;
-    std::function<void(lua_State*, const Value&)> pushValue;
-
-    // Integer-keyed access and length (arrays, bytes); same return rules as LuaGet.
-    int (*luaGetItem)(lua_State* L, void* self, int64_t index) = nullptr;
-    int (*luaSetItem)(lua_State* L, void* self, int64_t index, int valueIndex) = nullptr;
-    int64_t (*luaLength)(void* self) = nullptr;
-    int (*luaToString)(lua_State* L, void* self) = nullptr;
     bool (*equals)(const void* a, const void* b) = nullptr;
+    std::shared_ptr<ScriptClass> script;  // null when the script layer added nothing
 
     // Own member, or the nearest base's.
     const Member* find(std::string_view memberName) const;
@@ -176,5 +154,11 @@ std::unique_ptr<Object> create(std::string_view typeName);
 
 // Runs `fn` once per key for the process (a folder's registration function).
 bool runOnce(std::string_view key, const std::function<void()>& fn);
+
+// Registrations a layer above core installs while the program loads, run by
+// every EngineHost as it starts (the core classes' own registration lives with
+// the script layer that gives them their surface). Each must be idempotent.
+bool addStartupRegistration(void (*fn)());
+void runStartupRegistrations();
 
 }  // namespace engine::reg

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Bindings.h"
+#include "engine/core/ClassInfo.h"
 #include "engine/core/Executor.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
@@ -71,7 +71,7 @@ EngineHost::EngineHost(ClockKind clock) : kind_(clock) {
     if (g_current) ENGINE_LOG_ERROR("a second EngineHost was created; the first one is replaced");
     g_current = this;
     MainThread::bindToCurrentThread();
-    registerCoreBindings();
+    reg::runStartupRegistrations();
     realStart_ = steadyNs();
     detail::resetTime();
     detail::timeState().realNow = [this] { return nowNs(); };

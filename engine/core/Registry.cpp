@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
@@ -19,6 +20,7 @@ struct Store {
     std::map<std::string, EnumInfo*, std::less<>> enumsByName;
     std::unordered_map<std::type_index, ClassInfo*> byType;
     std::set<std::string, std::less<>> done;
+    std::vector<void (*)()> startup;
     uint64_t generation = 0;
 };
 
@@ -214,6 +216,16 @@ bool runOnce(std::string_view key, const std::function<void()>& fn) {
     done.emplace(key);
     fn();
     return true;
+}
+
+bool addStartupRegistration(void (*fn)()) {
+    auto& list = store().startup;
+    if (std::find(list.begin(), list.end(), fn) == list.end()) list.push_back(fn);
+    return true;
+}
+
+void runStartupRegistrations() {
+    for (void (*fn)() : store().startup) fn();
 }
 
 }  // namespace engine::reg

@@ -83,7 +83,7 @@ private:
     std::shared_ptr<std::vector<T>> data_;
 };
 
-// A script function or table held from C++ (implemented by the Lua host).
+// A script function or table held from C++ (implemented by the script host).
 class ScriptHandle {
 public:
     enum class Kind { Function, Table };
@@ -165,7 +165,7 @@ public:
         return isBoxed() ? std::any_cast<T>(&std::get<Box>(v_).value) : nullptr;
     }
 
-    // Lua-like truthiness: only nil and false are false.
+    // Truthiness as scripts read it: only nil and false are false.
     bool truthy() const { return !(isNil() || (isBool() && !std::get<bool>(v_))); }
     // Display text for log lines ("nil", "true", "12", "1.5", the string itself...).
     std::string toString() const;

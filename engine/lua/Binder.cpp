@@ -8,8 +8,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/lua/CoreBindings.h"
+
 namespace engine::lua {
 namespace {
+
+// Every program that binds classes for scripts links this file, so the core
+// classes reach the registry as soon as an EngineHost starts, as they did when
+// core registered them itself.
+[[maybe_unused]] const bool kCoreRegisteredAtStart = reg::addStartupRegistration(&registerCoreBindings);
 
 char kObjectCacheKey;
 char kBoundKey;
@@ -24,6 +31,10 @@ std::vector<const reg::ClassInfo*> chainOf(const reg::ClassInfo* cls) {
     for (const reg::ClassInfo* c = cls; c; c = c->base) chain.insert(chain.begin(), c);
     return chain;
 }
+
+// The glue the builders made (null for members the script side does not reach).
+const reg::ScriptMember* glue(const reg::Member* m) { return m->script.get(); }
+const reg::ScriptClass* glue(const reg::ClassInfo* cls) { return cls->script.get(); }
 
 bool isOverloadHead(const reg::Member* m) { return m->overloads.empty() || m->overloads.front() == m; }
 bool inOverloadTail(const reg::Member* m) {
@@ -52,7 +63,8 @@ int overloadDispatch(lua_State* L) {
         const reg::Member* m = head->overloads[i];
         if (m->arity != nargs) continue;
         if (byCount < 0) byCount = static_cast<int>(i);
-        if (m->luaMatch && m->luaMatch(L, first)) {
+        const reg::ScriptMember* s = glue(m);
+        if (s && s->match && s->match(L, first)) {
             pick = static_cast<int>(i);
             break;
         }
@@ -67,9 +79,15 @@ int overloadDispatch(lua_State* L) {
     return lua_gettop(L);
 }
 
+int noScriptSide(lua_State* L) {
+    const reg::Member& m = detail::upMember(L);
+    return luaL_error(L, "%s cannot be called from scripts", m.fullName().c_str());
+}
+
 void pushMemberClosure(lua_State* L, const reg::Member* m) {
+    const reg::ScriptMember* s = glue(m);
     lua_pushlightuserdata(L, const_cast<reg::Member*>(m));
-    lua_pushcclosure(L, m->luaCall, 1);
+    lua_pushcclosure(L, s && s->call ? s->call : noScriptSide, 1);
 }
 
 // A callable for a method, static method or constructor group.
@@ -99,18 +117,22 @@ int instanceIndex(lua_State* L) {
     Box* b = toBox(L, 1);
     if (!b) return luaL_error(L, "bad self");
     if (!b->alive()) return raiseDestroyed(L, b);
-    if (found == LUA_TNIL && b->cls->luaGetItem && lua_type(L, 2) == LUA_TNUMBER) {
-        int ok = 0;
-        lua_Integer i = lua_tointegerx(L, 2, &ok);
-        if (!ok) return luaL_error(L, "array index must be an integer");
-        int n = b->cls->luaGetItem(L, b->ptr, i);
-        return n < 0 ? lua_error(L) : n;
+    if (found == LUA_TNIL) {
+        const reg::ScriptClass* cs = glue(b->cls);
+        if (cs && cs->getItem && lua_type(L, 2) == LUA_TNUMBER) {
+            int ok = 0;
+            lua_Integer i = lua_tointegerx(L, 2, &ok);
+            if (!ok) return luaL_error(L, "array index must be an integer");
+            int n = cs->getItem(L, b->ptr, i);
+            return n < 0 ? lua_error(L) : n;
+        }
     }
     if (found != LUA_TLIGHTUSERDATA) return 1;  // nil
     auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
-    if (!m->luaGet) return luaL_error(L, "%s is write-only", m->fullName().c_str());
-    int n = m->luaGet(L, b->cls->castTo(b->ptr, m->owner), *m, b);
+    const reg::ScriptMember* s = glue(m);
+    if (!s || !s->get) return luaL_error(L, "%s is write-only", m->fullName().c_str());
+    int n = s->get(L, b->cls->castTo(b->ptr, m->owner), *m, b);
     return n < 0 ? lua_error(L) : n;
 }
 
@@ -118,11 +140,11 @@ int instanceNewIndex(lua_State* L) {
     Box* b = toBox(L, 1);
     if (!b) return luaL_error(L, "bad self");
     if (!b->alive()) return raiseDestroyed(L, b);
-    if (b->cls->luaSetItem && lua_type(L, 2) == LUA_TNUMBER) {
+    if (const reg::ScriptClass* cs = glue(b->cls); cs && cs->setItem && lua_type(L, 2) == LUA_TNUMBER) {
         int ok = 0;
         lua_Integer i = lua_tointegerx(L, 2, &ok);
         if (!ok) return luaL_error(L, "array index must be an integer");
-        int n = b->cls->luaSetItem(L, b->ptr, i, 3);
+        int n = cs->setItem(L, b->ptr, i, 3);
         return n < 0 ? lua_error(L) : 0;
     }
     lua_pushvalue(L, 2);
@@ -132,8 +154,9 @@ int instanceNewIndex(lua_State* L) {
     }
     auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
-    if (!m->luaSet) return luaL_error(L, "%s is read-only", m->fullName().c_str());
-    int n = m->luaSet(L, b->cls->castTo(b->ptr, m->owner), *m, 3);
+    const reg::ScriptMember* s = glue(m);
+    if (!s || !s->set) return luaL_error(L, "%s is read-only", m->fullName().c_str());
+    int n = s->set(L, b->cls->castTo(b->ptr, m->owner), *m, 3);
     return n < 0 ? lua_error(L) : 0;
 }
 
@@ -153,8 +176,9 @@ int boxEq(lua_State* L) {
 int boxLen(lua_State* L) {
     Box* b = toBox(L, 1);
     if (!b || !b->alive()) return luaL_error(L, "object destroyed");
-    if (!b->cls->luaLength) return luaL_error(L, "%s has no length", b->cls->name.c_str());
-    lua_pushinteger(L, b->cls->luaLength(b->ptr));
+    const reg::ScriptClass* cs = glue(b->cls);
+    if (!cs || !cs->length) return luaL_error(L, "%s has no length", b->cls->name.c_str());
+    lua_pushinteger(L, cs->length(b->ptr));
     return 1;
 }
 
@@ -194,7 +218,7 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
     int setters = lua_gettop(L);
     bool hasLength = false;
     for (const reg::ClassInfo* c : chain) {
-        hasLength = hasLength || c->luaLength;
+        hasLength = hasLength || (glue(c) && glue(c)->length);
         for (const auto& up : c->members) {
             const reg::Member* m = up.get();
             if (m->name.rfind("__", 0) == 0) continue;
@@ -253,8 +277,9 @@ int staticIndex(lua_State* L) {
     if (lua_rawget(L, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA) return 1;
     auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
-    if (!m->luaGet) return luaL_error(L, "%s is write-only", m->fullName().c_str());
-    int n = m->luaGet(L, nullptr, *m, nullptr);
+    const reg::ScriptMember* s = glue(m);
+    if (!s || !s->get) return luaL_error(L, "%s is write-only", m->fullName().c_str());
+    int n = s->get(L, nullptr, *m, nullptr);
     return n < 0 ? lua_error(L) : n;
 }
 
@@ -267,8 +292,9 @@ int staticNewIndex(lua_State* L) {
     }
     auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
     lua_pop(L, 1);
-    if (!m->luaSet) return luaL_error(L, "%s is read-only", m->fullName().c_str());
-    int n = m->luaSet(L, nullptr, *m, 3);
+    const reg::ScriptMember* s = glue(m);
+    if (!s || !s->set) return luaL_error(L, "%s is read-only", m->fullName().c_str());
+    int n = s->set(L, nullptr, *m, 3);
     return n < 0 ? lua_error(L) : 0;
 }
 
@@ -474,12 +500,23 @@ const reg::ClassInfo* bytesClass() {
     static const reg::ClassInfo* cls = [] {
         reg::Class<Bytes> c("Bytes", true);
         c.rawMethod("sub", bytesSub).rawMethod("tostring", bytesToString);
-        c.info().luaGetItem = bytesGet;
-        c.info().luaSetItem = bytesSet;
-        c.info().luaLength = [](void* self) { return static_cast<int64_t>(static_cast<Bytes*>(self)->size()); };
+        reg::ScriptClass& s = scriptOf(c.info());
+        s.getItem = bytesGet;
+        s.setItem = bytesSet;
+        s.length = [](void* self) { return static_cast<int64_t>(static_cast<Bytes*>(self)->size()); };
         return &c.info();
     }();
     return cls;
+}
+
+reg::ScriptMember& scriptOf(reg::Member& m) {
+    if (!m.script) m.script = std::make_shared<reg::ScriptMember>();
+    return *m.script;
+}
+
+reg::ScriptClass& scriptOf(reg::ClassInfo& cls) {
+    if (!cls.script) cls.script = std::make_shared<reg::ScriptClass>();
+    return *cls.script;
 }
 
 void addArrayMaker(std::string name, void (*make)(lua_State* L, int sizeOrTable)) {
@@ -561,8 +598,9 @@ void pushValue(lua_State* L, const Value& v) {
         }
         case Value::Type::Boxed: {
             const reg::ClassInfo* cls = reg::findByType(v.asBoxed().type());
-            if (cls && cls->pushValue)
-                cls->pushValue(L, v);
+            const reg::ScriptClass* cs = cls ? glue(cls) : nullptr;
+            if (cs && cs->pushValue)
+                cs->pushValue(L, v);
             else
                 lua_pushnil(L);
             return;
@@ -675,12 +713,10 @@ void bindRegistry(lua_State* L, bool extended) {
     lua_pop(L, 1);
 }
 
-}  // namespace engine::lua
+namespace detail {
 
-namespace engine::reg::detail {
-
-int eventGet(lua_State* L, void* ev, const ClassInfo* cls, const lua::Box* holder) {
-    lua::Box* b = lua::newBox(L, cls);
+int eventGet(lua_State* L, void* ev, const reg::ClassInfo* cls, const Box* holder) {
+    Box* b = newBox(L, cls);
     b->ptr = ev;
     if (holder) {  // the event lives inside its holder: same lifetime rules
         b->anchor = holder->anchor;
@@ -690,11 +726,12 @@ int eventGet(lua_State* L, void* ev, const ClassInfo* cls, const lua::Box* holde
 }
 
 // Only `x.ev = x.ev + f` style writes (the event itself) are accepted.
-int eventSet(lua_State* L, void*, const Member& m, int valueIndex) {
-    lua::Box* b = lua::toBox(L, valueIndex);
+int eventSet(lua_State* L, void*, const reg::Member& m, int valueIndex) {
+    Box* b = toBox(L, valueIndex);
     if (b && b->cls->hidden && b->cls->name == "Event") return 0;
     lua_pushfstring(L, "%s is an Event: use AddListener/RemoveListener or + and -", m.fullName().c_str());
     return -1;
 }
 
-}  // namespace engine::reg::detail
+}  // namespace detail
+}  // namespace engine::lua

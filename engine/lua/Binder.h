@@ -3,7 +3,7 @@
 // class (statics, constants, constructors as Name(...) and Name.New(...)) and
 // per enum (names -> integers), plus the `engine` helper table. Instance
 // metatables are built on first use of a class in the state.
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace engine::lua {
 

@@ -230,7 +230,7 @@ template <class... A>
 inline constexpr bool kOwnStack<Event<A...>> = true;
 
 template <class T>
-const reg::ClassInfo* callbackClass();  // defined in Registry.h
+const reg::ClassInfo* callbackClass();  // defined in Bind.h
 
 // Script side: a function (or nil) becomes a Callback; a C++ callable pushed to
 // a script is callable there.

@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/Callback.h"
 
 namespace engine::lua {

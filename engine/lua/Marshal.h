@@ -1,6 +1,6 @@
 #pragma once
 // Moving C++ values onto and off a Lua stack (Stack<T>), and the userdata box
-// every engine value lives in on the script side. Include engine/core/Registry.h
+// every engine value lives in on the script side. Include engine/lua/Bind.h
 // (or engine/lua/LuaHost.h) rather than this header: some readers are defined there.
 //
 // Ownership, as scripts see it:
@@ -280,7 +280,7 @@ struct Stack<Bytes> {
 
 // Array<T>: shared, 0-based box; a plain table is copied into a new array.
 template <class T>
-const reg::ClassInfo* arrayClass();  // defined in Registry.h
+const reg::ClassInfo* arrayClass();  // defined in Bind.h
 
 template <class T>
 struct Stack<Array<T>> {

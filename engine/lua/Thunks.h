@@ -1,31 +1,61 @@
 #pragma once
-// The generated glue between a registered member and the Lua stack (script side)
-// and between a registered member and Values (calls by name). Used by the
-// builders of engine/core/Registry.h; nothing here is called directly.
-//
-// Parameters, as scripts pass them:
-// - by value, const reference or pointer: read from the next script argument;
-// - a non-const lvalue reference to a non-Object type (int&, std::string&,
-//   Vector3&) is an out-parameter: not passed by the script, returned after the
-//   result as an extra value (pass services by pointer, not by reference);
-// - a reference to an engine object must not be nil or destroyed; a pointer may be.
+// The generated glue between a registered member and the Lua stack: the thunks
+// the binder calls, kept in each member's reg::ScriptMember. Built by the
+// builders of engine/lua/Bind.h from the signatures of engine/core/CallSignature.h
+// (whose parameter rules scripts follow too); nothing here is called directly.
+// Out-parameters are returned after the result as extra values.
 #include <array>
 #include <cstdio>
 #include <exception>
 #include <tuple>
 #include <utility>
 
+#include "engine/core/CallSignature.h"
 #include "engine/lua/Marshal.h"
+
+namespace engine::lua {
+// Script glue, with the binder's return rule: get pushes one value; set reads
+// the value at `valueIndex`. Both return 1/0 on success, or -1 with an error
+// message pushed (the caller raises it once no C++ frame with destructors is left).
+using GetThunk = int (*)(lua_State* L, void* self, const reg::Member& m, const Box* holder);
+using SetThunk = int (*)(lua_State* L, void* self, const reg::Member& m, int valueIndex);
+// True when the script arguments from `first` on fit the method's parameters.
+using MatchThunk = bool (*)(lua_State* L, int first);
+}  // namespace engine::lua
+
+namespace engine::reg {
+// What the Lua binder calls for a member.
+struct ScriptMember {
+    lua::GetThunk get = nullptr;
+    lua::SetThunk set = nullptr;
+    lua_CFunction call = nullptr;  // a closure body; upvalue 1 is the Member
+    lua::MatchThunk match = nullptr;
+};
+
+// What the Lua binder needs of a class beyond its members.
+struct ScriptClass {
+    void (*pushValue)(lua_State* L, const Value& v) = nullptr;  // value types: a boxed Value onto the stack
+    // Integer-keyed access (arrays, bytes); same return rules as GetThunk.
+    int (*getItem)(lua_State* L, void* self, int64_t index) = nullptr;
+    int (*setItem)(lua_State* L, void* self, int64_t index, int valueIndex) = nullptr;
+    int64_t (*length)(void* self) = nullptr;
+};
+}  // namespace engine::reg
+
+namespace engine::lua {
+// The glue of a member or class, made on first use (registration, main thread).
+reg::ScriptMember& scriptOf(reg::Member& m);
+reg::ScriptClass& scriptOf(reg::ClassInfo& cls);
+}  // namespace engine::lua
 
 namespace engine::lua::detail {
 
 template <class A>
-struct Param {
-    using U = std::remove_cvref_t<A>;
-    static constexpr bool isRef = std::is_reference_v<A>;
-    static constexpr bool isObjectRef = isRef && std::is_base_of_v<Object, U>;
-    static constexpr bool isOut =
-        std::is_lvalue_reference_v<A> && !std::is_const_v<std::remove_reference_t<A>> && !std::is_base_of_v<Object, U>;
+struct Param : reg::detail::ParamRule<A> {
+    using Rule = reg::detail::ParamRule<A>;
+    using typename Rule::U;
+    using Rule::isObjectRef;
+    using Rule::isOut;
     // What the thunk holds while the call runs.
     using Held = std::conditional_t<isObjectRef, U*, U>;
 
@@ -66,50 +96,7 @@ struct Param {
             return 0;
         }
     }
-
-    // By-name calls: strings are held as std::string, engine objects as pointers.
-    using ValueHeld = std::conditional_t<std::is_same_v<U, std::string_view> || std::is_same_v<U, const char*>,
-                                         std::string, std::conditional_t<isObjectRef, U*, U>>;
-    static ValueHeld fromValue(const Value& v) {
-        if constexpr (isOut) {
-            return ValueHeld{};
-        } else if constexpr (isObjectRef) {
-            U* p = ValueConv<U*>::from(v);
-            if (!p) throw ValueError("object expected, got null");
-            return p;
-        } else if constexpr (std::is_same_v<ValueHeld, std::string>) {
-            return v.asString();
-        } else {
-            return ValueConv<U>::from(v);
-        }
-    }
-    static A passValue(ValueHeld& h) {
-        if constexpr (isObjectRef) {
-            return *h;
-        } else if constexpr (std::is_same_v<U, const char*>) {
-            return h.c_str();
-        } else if constexpr (std::is_rvalue_reference_v<A>) {
-            return std::move(h);
-        } else {
-            return h;
-        }
-    }
 };
-
-template <class... A>
-constexpr int arityOf() {
-    return (0 + ... + (Param<A>::isOut ? 0 : 1));
-}
-
-// Stack offset (from the first script argument) of each parameter.
-template <class... A>
-constexpr std::array<int, sizeof...(A)> scriptOffsets() {
-    std::array<int, sizeof...(A)> out{};
-    constexpr bool outs[] = {Param<A>::isOut..., false};
-    int next = 0;
-    for (size_t i = 0; i < sizeof...(A); ++i) out[i] = outs[i] ? -1 : next++;
-    return out;
-}
 
 // Thrown inside thunks with the final message.
 struct ThunkError {
@@ -143,11 +130,9 @@ int pushResult(lua_State* L, R&& r) {
     return 1;
 }
 
+// The script side of a call: arguments read from the stack, results pushed.
 template <class R, class... A>
-struct Call {
-    static constexpr int arity = arityOf<A...>();
-    using Args = std::tuple<A...>;
-
+struct Call : reg::detail::ValueCall<R, A...> {
     template <class F>
     static int run(lua_State* L, int first, const reg::Member& m, F&& f) {
         return runImpl(L, first, m, f, std::index_sequence_for<A...>{});
@@ -157,17 +142,10 @@ struct Call {
         return matchImpl(L, first, std::index_sequence_for<A...>{});
     }
 
-    template <class F>
-    static Value runValues(const ValueList& args, F&& f) {
-        if (args.size() < static_cast<size_t>(arity))
-            throw ValueError("expects " + std::to_string(arity) + " arguments, got " + std::to_string(args.size()));
-        return runValuesImpl(args, f, std::index_sequence_for<A...>{});
-    }
-
 private:
     template <class F, size_t... I>
     static int runImpl(lua_State* L, int first, const reg::Member& m, F& f, std::index_sequence<I...>) {
-        [[maybe_unused]] constexpr auto offs = scriptOffsets<A...>();
+        [[maybe_unused]] constexpr auto offs = reg::detail::argOffsets<A...>();
         (void)L, (void)first, (void)m;
         std::tuple<typename Param<A>::Held...> held{readArg<A>(L, first, offs[I], m)...};
         int n = 0;
@@ -182,87 +160,19 @@ private:
 
     template <size_t... I>
     static bool matchImpl([[maybe_unused]] lua_State* L, [[maybe_unused]] int first, std::index_sequence<I...>) {
-        [[maybe_unused]] constexpr auto offs = scriptOffsets<A...>();
+        [[maybe_unused]] constexpr auto offs = reg::detail::argOffsets<A...>();
         return (true && ... && (offs[I] < 0 || Param<A>::is(L, first + offs[I])));
     }
-
-    template <class F, size_t... I>
-    static Value runValuesImpl([[maybe_unused]] const ValueList& args, F& f, std::index_sequence<I...>) {
-        [[maybe_unused]] constexpr auto offs = scriptOffsets<A...>();
-        std::tuple<typename Param<A>::ValueHeld...> held{
-            Param<A>::fromValue(offs[I] < 0 ? Value() : args[static_cast<size_t>(offs[I])])...};
-        if constexpr (std::is_void_v<R>) {
-            f(Param<A>::passValue(std::get<I>(held))...);
-            return Value();
-        } else {
-            using U = std::remove_cvref_t<R>;
-            if constexpr (std::is_lvalue_reference_v<R> && std::is_base_of_v<Object, U>) {
-                return Value(const_cast<U*>(&f(Param<A>::passValue(std::get<I>(held))...)));
-            } else {
-                return ValueConv<U>::to(f(Param<A>::passValue(std::get<I>(held))...));
-            }
-        }
-    }
 };
 
-// Signatures of what can be registered: member functions and plain callables.
+// The signatures of core's CallSignature.h, with the script side's Call.
 template <class F>
-struct Sig;
-template <class R, class... A>
-struct Sig<R (*)(A...)> {
-    using Result = R;
-    using Call = detail::Call<R, A...>;
-    static constexpr bool isMember = false;
-};
-template <class R, class... A>
-struct Sig<R (*)(A...) noexcept> : Sig<R (*)(A...)> {};
-template <class R, class... A>
-struct Sig<R(A...)> : Sig<R (*)(A...)> {};
-template <class C, class R, class... A>
-struct Sig<R (C::*)(A...)> {
-    using Result = R;
-    using Class = C;
-    using Call = detail::Call<R, A...>;
-    static constexpr bool isMember = true;
-};
-template <class C, class R, class... A>
-struct Sig<R (C::*)(A...) const> : Sig<R (C::*)(A...)> {};
-template <class C, class R, class... A>
-struct Sig<R (C::*)(A...) noexcept> : Sig<R (C::*)(A...)> {};
-template <class C, class R, class... A>
-struct Sig<R (C::*)(A...) const noexcept> : Sig<R (C::*)(A...)> {};
-// What to read the signature from: a function object's operator(), else F itself.
-template <class F, class = void>
-struct CallOperator {
-    using type = F;
-};
+using Sig = reg::detail::Sig<F, Call>;
 template <class F>
-struct CallOperator<F, std::enable_if_t<std::is_class_v<F>>> {
-    using type = decltype(&F::operator());
-};
-template <class F>
-using CallTarget = typename CallOperator<F>::type;
-
-template <class F>
-struct CallableSig;
-template <class C, class R, class... A>
-struct CallableSig<R (C::*)(A...) const> {
-    using Call = detail::Call<R, A...>;
-};
-template <class C, class R, class... A>
-struct CallableSig<R (C::*)(A...)> {
-    using Call = detail::Call<R, A...>;
-};
-template <class R, class... A>
-struct CallableSig<R (*)(A...)> {
-    using Call = detail::Call<R, A...>;
-};
-
-// The call helper of a free function or function object (not a member pointer).
-template <class F>
-struct Callable {
-    using Call = typename CallableSig<CallTarget<F>>::Call;
-};
+using Callable = reg::detail::Callable<F, Call>;
+template <class T, class F>
+using SelfCallOf = reg::detail::SelfCallOf<T, F, Call>;
+using reg::detail::CallTarget;
 
 void* selfArg(lua_State* L, const reg::Member& m);  // throws ThunkError
 
@@ -313,24 +223,6 @@ int methodThunk(lua_State* L) {
     });
     return n < 0 ? lua_error(L) : n;
 }
-
-// Instance method given as a callable taking the object first: f(T& self, args...).
-template <class T, class F>
-struct SelfCallable;
-template <class T, class F, class R, class S, class... A>
-struct SelfCallable<T, R (F::*)(S, A...) const> {
-    using Call = detail::Call<R, A...>;
-};
-template <class T, class F, class R, class S, class... A>
-struct SelfCallable<T, R (F::*)(S, A...)> {
-    using Call = detail::Call<R, A...>;
-};
-template <class T, class R, class S, class... A>
-struct SelfCallable<T, R (*)(S, A...)> {
-    using Call = detail::Call<R, A...>;
-};
-template <class T, class F>
-using SelfCallOf = SelfCallable<T, CallTarget<F>>;
 
 template <class T, class F>
 int selfCallableThunk(lua_State* L) {

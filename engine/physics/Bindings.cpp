@@ -1,7 +1,7 @@
 #include "engine/physics/Bindings.h"
 
-#include "engine/core/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/CoreBindings.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics2D.h"
 

@@ -1,8 +1,8 @@
 #include "engine/render/Bindings.h"
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/CoreBindings.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"

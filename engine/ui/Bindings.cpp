@@ -1,8 +1,8 @@
 #include "engine/ui/Bindings.h"
 
 #include "engine/assets/TemplateBuilder.h"
-#include "engine/core/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/CoreBindings.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bindings.h"
 #include "engine/render/Camera.h"

@@ -19,8 +19,8 @@ struct ValueConv<std::shared_ptr<VideoClip>> {
 }  // namespace engine
 
 #include "engine/assets/Bindings.h"
-#include "engine/core/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/CoreBindings.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bindings.h"
 #include "engine/render/RenderTarget.h"

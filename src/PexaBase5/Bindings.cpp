@@ -25,7 +25,7 @@
 #include "SceneComponents.h"
 #include "SoundManager/Bindings.h"
 #include "StringUtils.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Callback.h"
 

@@ -2,7 +2,7 @@
 
 #include "PexaBase5/CTcpBaseMsg.h"
 #include "PexaBase5/XRecordBinding.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace {
 

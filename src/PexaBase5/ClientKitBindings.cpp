@@ -14,7 +14,7 @@
 #include "PexaBase5/LineHelper.h"
 #include "PexaBase5/RawImageCache.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/ui/Graphic.h"
 
 namespace reg = engine::reg;

@@ -15,7 +15,7 @@
 #include "UIDepth.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Value.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 
 namespace reg = engine::reg;

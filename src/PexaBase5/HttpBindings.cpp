@@ -9,7 +9,7 @@
 #include "PexaBase5/CSimpleHttp.h"
 #include "PexaBase5/NetBindingHelpers.h"
 #include "PexaBase5/XRecordBinding.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using netbind::bindPacker;

@@ -6,7 +6,7 @@
 
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/IosAppHelper.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/lua/Callback.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "PexaBase5/NetTypes.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace netbind {
 

@@ -7,7 +7,7 @@
 #include "PexaBase5/CTcpLowerPacker.h"
 #include "PexaBase5/CTcpUpperPacker.h"
 #include "PexaBase5/NetBindingHelpers.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using netbind::bindPacker;

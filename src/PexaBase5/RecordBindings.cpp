@@ -3,7 +3,7 @@
 #include "PexaBase5/CHttpBaseMsgID.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
 #include "PexaBase5/XConvert.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

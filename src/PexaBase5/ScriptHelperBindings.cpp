@@ -8,7 +8,7 @@
 #include "GamePauseHelper/PopupManager.h"
 #include "TransformUtils.h"
 #include "engine/core/ClassInfo.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
 #include "engine/render/Camera.h"

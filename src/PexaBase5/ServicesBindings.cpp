@@ -9,7 +9,7 @@
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/ZipFileHelper.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

@@ -7,7 +7,7 @@
 #include "PexaBase5/RoomInfo.h"
 #include "PexaBase5/ServerConnector.h"
 #include "PexaBase5/TableItemBase.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

@@ -9,7 +9,7 @@
 #include "SoundMonitor.h"
 #include "SoundPlayer.h"
 #include "engine/audio/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 

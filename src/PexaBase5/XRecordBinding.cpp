@@ -93,27 +93,27 @@ int toByte(lua_State* L) { return raiseOr(L, toByteBody(L)); }
 
 }  // namespace
 
-void addRecordMember(reg::ClassInfo& cls, std::string name, reg::LuaGet get, reg::LuaSet set, size_t offset,
+void addRecordMember(reg::ClassInfo& cls, std::string name, lua::GetThunk get, lua::SetThunk set, size_t offset,
                      size_t size) {
     reg::Member& m = addMember(cls, std::move(name), reg::MemberKind::Field);
-    m.luaGet = get;
-    m.luaSet = set;
+    lua::scriptOf(m).get = get;
+    lua::scriptOf(m).set = set;
     m.data = std::make_shared<FieldSlot>(FieldSlot{offset, size});
 }
 
 void addRecordSurface(reg::ClassInfo& cls, const XRecordInfo& info, std::shared_ptr<void> (*make)()) {
     surfaces()[&cls] = RecordSurface{&info, make};
     reg::Member& ctor = addMember(cls, "New", reg::MemberKind::StaticMethod);
-    ctor.luaCall = &newRecord;
+    lua::scriptOf(ctor).call = &newRecord;
     cls.constructors.push_back(&ctor);
     reg::Member& str = addMember(cls, "__tostring", reg::MemberKind::Method);
-    str.luaCall = &toStringRecord;
+    lua::scriptOf(str).call = &toStringRecord;
     cls.metamethods.emplace_back("__tostring", &str);
 
     static const bool toByteBound = [] {
         reg::ClassInfo& xc = reg::Class<XConvert>("XConvert").info();
         reg::Member& m = addMember(xc, "ToByte", reg::MemberKind::StaticMethod);
-        m.luaCall = &toByte;
+        lua::scriptOf(m).call = &toByte;
         m.arity = 1;
         return true;
     }();

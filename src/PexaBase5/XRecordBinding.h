@@ -20,7 +20,7 @@
 #include <tuple>
 
 #include "PexaBase5/XConvert.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/Marshal.h"
 
 namespace xconvert_detail {
@@ -31,7 +31,7 @@ struct FieldSlot {
     size_t size = 0;  // text bytes
 };
 
-void addRecordMember(engine::reg::ClassInfo& cls, std::string name, engine::reg::LuaGet get, engine::reg::LuaSet set,
+void addRecordMember(engine::reg::ClassInfo& cls, std::string name, engine::lua::GetThunk get, engine::lua::SetThunk set,
                      size_t offset, size_t size);
 void addRecordSurface(engine::reg::ClassInfo& cls, const XRecordInfo& info, std::shared_ptr<void> (*make)());
 

@@ -15,7 +15,7 @@
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 #include "Game_Logic/Base/PresentationBindings.h"
 #include "PexaBase5/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using engine::lua::LuaHost;

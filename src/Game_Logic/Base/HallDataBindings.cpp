@@ -28,7 +28,7 @@
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/LuaHost.h"
 #include "PexaBase5/TimerHelper.h"
 

@@ -14,7 +14,7 @@
 #include "engine/lua/Callback.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/core/SceneObject.h"

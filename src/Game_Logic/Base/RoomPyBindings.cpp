@@ -4,7 +4,7 @@
 #include "Game_Logic/Base/Bs_RoomLogic.h"
 #include "Game_Logic/Base/PyConnector.h"
 #include "PexaBase5/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

@@ -1,7 +1,7 @@
 #include "Game_Logic/Base/WebSocketBindings.h"
 
 #include "Game_Logic/Base/WebSocketConnector.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using engine::net::WebSocket;

@@ -12,7 +12,7 @@
 #include "Game_Logic/Channel/ag_tobb/PcYp_tobb.h"
 #include "Game_Logic/Channel/ag_tobb/TobbYp.h"
 #include "PexaBase5/CHttpRequest.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/core/SceneObject.h"
 

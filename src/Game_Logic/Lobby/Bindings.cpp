@@ -23,7 +23,7 @@
 #include "Game_Logic/Lobby/Rank_LoadingWin123Helper.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Bindings.h"
 #include "engine/ui/Image.h"

@@ -6,7 +6,7 @@
 #include "Game_Logic/Login/Lb_UtUi.h"
 #include "Game_Logic/Login/Login_WP.h"
 #include "Game_Logic/Utils/MacEventLog.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

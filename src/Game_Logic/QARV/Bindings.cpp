@@ -1,7 +1,7 @@
 #include "Game_Logic/QARV/Bindings.h"
 
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

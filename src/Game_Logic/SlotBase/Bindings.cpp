@@ -1,7 +1,7 @@
 #include "Game_Logic/SlotBase/Bindings.h"
 
 #include "Game_Logic/SlotBase/Slot_Main.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

@@ -1,7 +1,7 @@
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

@@ -5,8 +5,8 @@
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "Game_Logic/Utils/UIExt/Bindings.h"
 #include "Game_Logic/Utils/UIHelper.h"
-#include "engine/core/Registry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
 
 namespace reg = engine::reg;

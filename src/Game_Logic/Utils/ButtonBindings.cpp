@@ -17,7 +17,7 @@
 #include "Game_Logic/Utils/ShakeScale.h"
 #include "Game_Logic/Utils/UIButton.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Bindings.h"

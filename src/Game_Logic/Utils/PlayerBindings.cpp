@@ -18,7 +18,7 @@
 #include "PexaBase5/FrameHelperBindings.h"
 #include "engine/anim/Bindings.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Bindings.h"

@@ -4,7 +4,7 @@
 #include "Game_Logic/Utils/DrawMask.h"
 #include "Game_Logic/Utils/EraseMask.h"
 #include "Game_Logic/Utils/ScrollLoop.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bindings.h"
 #include "engine/render/Camera.h"

@@ -3,7 +3,7 @@
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/BundleDd/VersionDiffer.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

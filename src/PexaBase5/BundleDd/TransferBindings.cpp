@@ -8,7 +8,7 @@
 #include "PexaBase5/BundleDd/FileUploader.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Asset.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/Value.h"
 #include "engine/lua/Callback.h"
 

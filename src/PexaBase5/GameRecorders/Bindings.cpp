@@ -1,7 +1,7 @@
 #include <string>
 
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

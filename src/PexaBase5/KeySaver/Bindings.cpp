@@ -1,7 +1,7 @@
 #include "PexaBase5/KeySaver/Bindings.h"
 
 #include "PexaBase5/KeySaver/KeySaver.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using Utilities::KeySaver;

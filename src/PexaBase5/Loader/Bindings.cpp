@@ -8,7 +8,7 @@
 #include "PexaBase5/Loader/MD5Info.h"
 #include "PexaBase5/Loader/ResourceLoader.h"
 #include "engine/assets/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Callback.h"
 

@@ -1,7 +1,7 @@
 #include "PexaBase5/Notification/Bindings.h"
 
 #include "PexaBase5/Notification/NotificationManager.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

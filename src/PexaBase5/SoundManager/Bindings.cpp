@@ -5,7 +5,7 @@
 
 #include "SoundManager.h"
 #include "engine/audio/Bindings.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 using engine::AudioClip;

@@ -9,7 +9,7 @@
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Bindings.h"
 #include "engine/assets/BundleManifest.h"
-#include "engine/core/Bindings.h"
+#include "engine/lua/CoreBindings.h"
 #include "engine/core/Log.h"
 #include "engine/lua/LuaHost.h"
 

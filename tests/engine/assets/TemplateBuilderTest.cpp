@@ -6,7 +6,7 @@
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/Color.h"
 #include "engine/core/EngineHost.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"

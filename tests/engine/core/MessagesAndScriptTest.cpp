@@ -6,7 +6,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Messages.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"

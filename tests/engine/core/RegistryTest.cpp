@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace {
 

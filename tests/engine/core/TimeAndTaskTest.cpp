@@ -5,7 +5,7 @@
 
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/EngineHost.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/tween/Bindings.h"
 #include "engine/tween/NamedTween.h"
 #include "engine/tween/Shortcuts.h"

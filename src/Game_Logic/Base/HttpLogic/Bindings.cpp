@@ -10,7 +10,7 @@
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/NetBindingHelpers.h"
 #include "PexaBase5/XRecordBinding.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/Callback.h"
 
 namespace reg = engine::reg;

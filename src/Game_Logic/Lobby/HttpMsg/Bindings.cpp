@@ -7,7 +7,7 @@
 #include "Game_Logic/Lobby/Lb_GameEventInfo.h"
 #include "Game_Logic/Lobby/Lb_RecordSth.h"
 #include "PexaBase5/XRecordBinding.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 

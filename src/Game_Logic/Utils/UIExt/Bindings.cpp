@@ -2,7 +2,7 @@
 
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "Game_Logic/Utils/UIExt/UILoopScrollRect.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Bindings.h"
 

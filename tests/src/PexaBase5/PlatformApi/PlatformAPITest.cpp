@@ -12,7 +12,7 @@
 #include "PexaBase5/PlatformApi/PlatformAPI_Android.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"

@@ -1,7 +1,7 @@
 // A script drives the session: it builds it, hears its hooks and pumps it.
 #include "PexaBase5/Bindings.h"
 #include "SessionFixture.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/LuaHost.h"
 #include "support/Wait.h"
 

@@ -7,7 +7,7 @@
 #include "MaskFixture.h"
 #include "engine/anim/Bindings.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/anim/UiSkeletonGraphic.h"
 #include "engine/render/Material.h"
 #include "engine/render/Particles.h"
