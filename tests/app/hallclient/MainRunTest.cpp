@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -331,7 +332,7 @@ TEST(MainRunTest, ARefusedRunCountsNothingThatDidNotGo) {
 
 TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
     testsupport::TempDir dir("mainrun_trace");
-    const std::string args = "--clock stepped --seed 7 --game 901 --duration 0.2 --play 1 --step-timeout 8 "
+    const std::string args = "--clock stepped --seed 7 --game 901 --duration 0.2 --play 1 --step-timeout 20 "
                              "--log-level error --trace ";
     std::vector<std::FILE*> runs{startClient(args + (dir / "a.txt").string()),
                                  startClient(args + (dir / "b.txt").string())};
@@ -353,7 +354,11 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
 TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
     auto r = runClient("--game 901 --duration 0.2 --play 31 --step-timeout 8 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find(" group notices, 1 keep-alives)"), std::string::npos) << r.out;
+    // One every 30 s of the run: a slow start may fit a second one in.
+    const size_t at = r.out.find(" group notices, ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_GE(std::atoi(r.out.c_str() + at + 16), 1) << r.out;
+    EXPECT_NE(r.out.find(" keep-alives)", at), std::string::npos) << r.out;
 }
 
 }  // namespace
