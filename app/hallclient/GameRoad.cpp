@@ -62,12 +62,6 @@ std::optional<std::string> call(LuaHost* state, std::string_view fn, std::string
     }
 }
 
-std::string joined(const std::vector<int32_t>& ids) {
-    std::string out;
-    for (int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
-    return out;
-}
-
 // Without the login's start-up the hall has neither the operator's address
 // nor its proxy switch: the address given, straight sockets.
 void readyHall(const GameRun& run) {
@@ -265,6 +259,12 @@ private:
 
 }  // namespace
 
+std::string joinedIds(const std::vector<int32_t>& ids) {
+    std::string out;
+    for (int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
+    return out;
+}
+
 void installLobbyScene() {
     engine::Scenes::registerBuilder("lobby", [] { engine::SceneObject::create("lobby")->add<Lb_GameLogic>(); });
 }
@@ -303,7 +303,7 @@ std::optional<std::vector<int32_t>> chosenGames(const GameChoice& choice,
     if (!choice.all) {
         for (int32_t id : choice.ids)
             if (!GameRoads::find(id)) {
-                *why = "no road for game " + std::to_string(id) + " (roads: " + joined(known) + ")";
+                *why = "no road for game " + std::to_string(id) + " (roads: " + joinedIds(known) + ")";
                 return std::nullopt;
             }
         return choice.ids;
@@ -325,7 +325,7 @@ std::optional<StepFailure> playGames(engine::EngineHost& host, RunReport& report
         if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.listGames", &why)) return StepFailure{"games", why};
         std::erase_if(ids, [](int32_t id) { return !Bs_GlobalData::current()->gameInfo()->getById(id); });
     }
-    report.passed("games", ids.empty() ? "none" : joined(ids));
+    report.passed("games", ids.empty() ? "none" : joinedIds(ids));
     for (int32_t id : ids) {
         auto road = std::shared_ptr<GameRoad>(GameRoads::find(id)->make(RoadContext{id, run.trace}));
         if (auto failed = Steps(host, report, box, run, id, road).all()) return failed;

@@ -50,6 +50,9 @@ struct StepFailure {
 // Installs the lobby scene the relay returns to; call before the lobby starts.
 void installLobbyScene();
 
+// "901, 990".
+std::string joinedIds(const std::vector<int32_t>& ids);
+
 // What `--game` asked for: ids in order, or every game ("all").
 struct GameChoice {
     bool all = false;

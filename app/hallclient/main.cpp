@@ -116,7 +116,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--game", o.games,
                    "Games entered from the lobby, in order: ids separated by commas (901,990), or all: every game "
-                   "with a road whose content is present and which the lobby lists")
+                   "with a road whose content is present and which the lobby lists (roads: " +
+                       road::joinedIds(road::GameRoads::ids()) + ")")
         ->check([](const std::string& text) {
             std::string why;
             auto choice = road::parseGames(text, &why);
