@@ -32,6 +32,8 @@ void RunReport::failed(const std::string& step, const std::string& why) {
 
 void RunReport::reached(const std::string& milestone) { milestones_.emplace_back(milestone, elapsed()); }
 
+void RunReport::gameLine(const std::string& game, const std::string& text) { games_.emplace_back(game, text); }
+
 void RunReport::summary(uint64_t frames) {
     const auto t = engine::net::traffic();
     std::string text = "summary:\n";
@@ -39,6 +41,7 @@ void RunReport::summary(uint64_t frames) {
     text += fmt::format("  sent           {} messages, {} bytes\n", t.messagesSent, t.bytesSent);
     text += fmt::format("  received       {} messages, {} bytes\n", t.messagesReceived, t.bytesReceived);
     text += fmt::format("  frames         {}\n", frames);
+    for (const auto& [game, line] : games_) text += fmt::format("  {:<14} {}\n", game, line);
     for (const auto& [name, at] : milestones_) text += fmt::format("  {:<14} {:.3f} s\n", name, at);
     text += fmt::format("  wall time      {:.3f} s\n", elapsed());
     text += fmt::format("  peak memory    {:.1f} MB\n", double(peakResidentBytes()) / (1024.0 * 1024.0));

@@ -22,6 +22,8 @@ public:
     double elapsed() const;
     // Notes the time of a milestone the summary names ("to the lobby").
     void reached(const std::string& milestone);
+    // One line of the summary for a game that was played ("game 901", "demo table: 12 pongs").
+    void gameLine(const std::string& game, const std::string& text);
     // The summary block; `frames` is what the frame loop ran.
     void summary(uint64_t frames);
     int exitCode() const { return ok() ? 0 : 1; }
@@ -35,6 +37,7 @@ private:
     std::string failedStep_;
     std::string failure_;
     std::vector<std::pair<std::string, double>> milestones_;
+    std::vector<std::pair<std::string, std::string>> games_;
 };
 
 // Peak resident memory of this process in bytes.
