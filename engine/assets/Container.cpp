@@ -1,10 +1,15 @@
 #include "engine/assets/Container.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstring>
+#include <new>
 #include <stdexcept>
 
 #include <zlib.h>
 
+#include "engine/text/Crc32.h"
 #include "engine/text/Lz4.h"
 
 namespace engine::container {
@@ -16,15 +21,7 @@ constexpr const char* kInfoVersion = "1.0";
 // data (big-endian); other contents are not checked.
 constexpr uint8_t kCrcTag[4] = {'c', 'r', 'c', '1'};
 
-uint32_t crcOf(std::span<const uint8_t> data) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    for (size_t at = 0; at < data.size();) {
-        const uInt n = static_cast<uInt>(std::min<size_t>(data.size() - at, 1u << 30));
-        crc = crc32(crc, data.data() + at, n);
-        at += n;
-    }
-    return static_cast<uint32_t>(crc);
-}
+uint32_t crcOf(std::span<const uint8_t> data) { return crc::crc32(data); }
 constexpr const char* kInfoRevision = "bundlepack";
 
 class Writer {
@@ -309,12 +306,32 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
         if (dataPos > file.size() || file.size() - dataPos < e.packed) return fail("block past the end");
         std::span<uint8_t> dst(out.data.data() + written, e.unpacked);
         if (!unpackBlock(file.subspan(dataPos, e.packed), dst, e.kind)) return fail("block does not unpack");
-        if (hasCrc) running = crc32(running, dst.data(), static_cast<uInt>(dst.size()));  // while still in cache
+        if (hasCrc) running = crc::crc32(static_cast<uint32_t>(running), dst);  // while still in cache
         dataPos += e.packed;
         written += e.unpacked;
     }
     if (hasCrc && static_cast<uint32_t>(running) != crc) return fail("data does not match its checksum");
     return out;
 }
+
+namespace {
+constexpr size_t kHugePage = size_t(2) << 20;
+size_t hugeLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+}  // namespace
+
+void* allocateHuge(size_t bytes) {
+    const size_t length = hugeLength(bytes);
+    void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto base = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (base + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > base) ::munmap(raw, aligned - base);
+    if (const uintptr_t tail = base + length + kHugePage - (aligned + length))
+        ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a hint; small pages work too
+    return reinterpret_cast<void*>(aligned);
+}
+
+void freeHuge(void* p, size_t bytes) { ::munmap(p, hugeLength(bytes)); }
 
 }  // namespace engine::container
