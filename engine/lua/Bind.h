@@ -91,10 +91,13 @@ int pairSetterThunk(lua_State* L, void* self, const reg::Member& m, int valueInd
 
 template <class T, class M>
 int fieldGet(lua_State* L, void* self, const reg::Member& m, const Box*) {
-    return guarded(L, m, [&] {
-        M T::*pm = *static_cast<M T::* const*>(m.data.get());
-        return pushResult<M&>(L, static_cast<T*>(self)->*pm);
-    });
+    M T::*pm = *static_cast<M T::* const*>(m.data.get());
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+        Stack<M>::push(L, static_cast<T*>(self)->*pm);  // a number cannot fail
+        return 1;
+    } else {
+        return guarded(L, m, [&] { return pushResult<M&>(L, static_cast<T*>(self)->*pm); });
+    }
 }
 
 template <class T, class M>

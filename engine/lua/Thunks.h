@@ -5,7 +5,6 @@
 // (whose parameter rules scripts follow too); nothing here is called directly.
 // Out-parameters are returned after the result as extra values.
 #include <array>
-#include <cstdio>
 #include <exception>
 #include <tuple>
 #include <utility>
@@ -183,25 +182,21 @@ inline void* selfFast(lua_State* L, const reg::Member& m) {
     return selfArg(L, m);
 }
 
+// The message for the exception being handled, written into a per-thread
+// buffer (out of line: the hot frames carry no text buffer of their own).
+const char* describeFailure(const reg::Member& m) noexcept;
+
 // Runs `body`, turning every C++ exception into a message; returns the result
 // count, or -1 with the message pushed. No Lua error is raised from here.
 template <class Body>
-int guarded(lua_State* L, const reg::Member& m, Body&& body) noexcept {
-    char text[600];
-    text[0] = 0;
+inline int guarded(lua_State* L, const reg::Member& m, Body&& body) noexcept {
+    const char* text = nullptr;
     try {
         return body();
-    } catch (const ThunkError& e) {
-        std::snprintf(text, sizeof text, "%s", e.text.c_str());
-    } catch (const Mismatch& e) {
-        std::snprintf(text, sizeof text, "%s: %s expected, got %s", m.fullName().c_str(), e.expected.c_str(),
-                      e.found.c_str());
-    } catch (const std::exception& e) {
-        std::snprintf(text, sizeof text, "%s: %s", m.fullName().c_str(), e.what());
     } catch (...) {
-        std::snprintf(text, sizeof text, "%s: unknown exception", m.fullName().c_str());
+        text = describeFailure(m);
     }
-    lua_pushstring(L, text);
+    lua_pushstring(L, text);  // after the handler: a Lua error here skips no C++ frame
     return -1;
 }
 

@@ -30,6 +30,13 @@ struct Dragon : Creature {
     std::string kind() const override { return "dragon"; }
 };
 
+// Methods only: its instances look members up in a plain table.
+struct Tally : engine::Object {
+    int total = 0;
+    int add(int v) { return total += v; }
+    void destroy() { markDestroyed(); }
+};
+
 struct Widget : engine::Object {
     int8_t level = 0;
     uint8_t octet = 0;
@@ -87,6 +94,7 @@ void registerTestClasses() {
         reg::Enum<Tint>("Widget.Shade").value("Dark", Tint::Blue);  // nested in a class table
         reg::Class<Creature>("Creature").field("hp", &Creature::hp).method("Kind", &Creature::kind);
         reg::Class<Dragon>("Dragon").base<Creature>().ctor<>();
+        reg::Class<Tally>("Tally").ctor<>().method("Add", &Tally::add);
         reg::Class<Widget>("Widget")
             .field("level", &Widget::level)
             .field("octet", &Widget::octet)
@@ -374,6 +382,19 @@ TEST_F(BinderTest, DestroyedObjectsRaiseOnAccessAndReadDeadInAlive) {
     // A destroyed object pushed again reads nil.
     host->setGlobal("again", Value(&creature));
     ASSERT_TRUE(run("assert(again == nil)"));
+}
+
+TEST_F(BinderTest, MethodsOnlyClassesLookUpInAPlainTableAndStillCheckTheirSelf) {
+    Tally tally;
+    host->setGlobal("t", Value(&tally));
+    ASSERT_TRUE(run("assert(t:Add(2) == 2 and t:Add(3) == 5 and t.total == nil and t.Add ~= nil)"));
+    ASSERT_TRUE(run("local n = Tally(); assert(n:Add(4) == 4 and getmetatable(n) == false)"));
+    expectError("t.Add(1)", "call it with ':'");
+    expectError("t.Add(w, 1)", "call it with ':'");
+    expectError("t.total = 1", "Tally has no writable member 'total'");
+    tally.destroy();
+    expectError("t:Add(1)", "object destroyed");
+    EXPECT_EQ(tally.total, 5);
 }
 
 }  // namespace
