@@ -200,6 +200,10 @@ public:
     Class& field(std::string name, M T::*pm, uint32_t flags = 0) {
         ScriptMember& s = glue(rec_.field(std::move(name), pm, flags));
         s.get = &lua::detail::fieldGet<T, M>;
+#if defined(__GXX_ABI_VERSION)
+        s.scalar = lua::detail::scalarKindOf<std::remove_cv_t<M>>();
+        if (s.scalar != reg::ScalarKind::None) s.scalarOffset = lua::detail::memberOffset(pm);
+#endif
         if constexpr (!std::is_const_v<M>)
             if (!(flags & readOnly)) s.set = &lua::detail::fieldSet<T, M>;
         return *this;

@@ -3,6 +3,7 @@
 #include "engine/lua/Binder.h"
 
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <new>
 #include <vector>
@@ -104,6 +105,33 @@ void pushCallable(lua_State* L, const reg::Member* head, int firstArg) {
     lua_pushcclosure(L, overloadDispatch, 2 + static_cast<int>(head->overloads.size()));
 }
 
+template <class V>
+V loadAt(const char* at) {
+    V v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+// A number field read where the registry says it lies.
+void pushScalar(lua_State* L, const char* at, reg::ScalarKind kind) {
+    using K = reg::ScalarKind;
+    switch (kind) {
+        case K::I8: lua_pushinteger(L, loadAt<int8_t>(at)); return;
+        case K::U8: lua_pushinteger(L, loadAt<uint8_t>(at)); return;
+        case K::I16: lua_pushinteger(L, loadAt<int16_t>(at)); return;
+        case K::U16: lua_pushinteger(L, loadAt<uint16_t>(at)); return;
+        case K::I32: lua_pushinteger(L, loadAt<int32_t>(at)); return;
+        case K::U32: lua_pushinteger(L, loadAt<uint32_t>(at)); return;
+        case K::I64: lua_pushinteger(L, loadAt<int64_t>(at)); return;
+        case K::U64: lua_pushinteger(L, static_cast<lua_Integer>(loadAt<uint64_t>(at))); return;
+        case K::F32: lua_pushnumber(L, loadAt<float>(at)); return;
+        case K::F64: lua_pushnumber(L, loadAt<double>(at)); return;
+        case K::Bool: lua_pushboolean(L, loadAt<bool>(at)); return;
+        case K::None: break;
+    }
+    lua_pushnil(L);
+}
+
 int raiseDestroyed(lua_State* L, const Box* b) {
     const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : "?";
     return luaL_error(L, "%s.%s: object destroyed", b->cls->name.c_str(), key);
@@ -125,6 +153,10 @@ int instanceIndex(lua_State* L) {
         const reg::ScriptMember* s = glue(m);
         if (!s || !s->get) return luaL_error(L, "%s is write-only", m->fullName().c_str());
         void* self = b->cls == m->owner ? b->ptr : b->cls->castTo(b->ptr, m->owner);
+        if (s->scalar != reg::ScalarKind::None) {
+            pushScalar(L, static_cast<const char*>(self) + s->scalarOffset, s->scalar);
+            return 1;
+        }
         const int n = s->get(L, self, *m, b);
         return n < 0 ? lua_error(L) : n;
     }

@@ -178,6 +178,11 @@ TEST_F(BinderTest, BindingCases) {
         {"missing argument", "w:TakeCreature()", "got no value"},
         {"method called with a dot", "w.Pick(1)", "call it with ':'"},
         {"enum values", "assert(Tint.Green == 2); w.tint = Tint.Blue; assert(w.tint == 4)", nullptr},
+        {"every number kind reads back",
+         "w.level = -5; w.octet = 250; w.i64 = -1099511627776; w.ratio = 0.25; w.flag = true; "
+         "assert(w.level == -5 and w.octet == 250 and w.i64 == -1099511627776 and w.ratio == 0.25 and "
+         "w.flag == true and w.tint == 4 and Vec2(1.5, 2).x == 1.5 and d.hp == 20)",
+         nullptr},
         {"int8 range", "w.level = 200", "int8 expected, got 200 out of range"},
         {"uint8 range", "w.octet = -1", "uint8 expected, got -1 out of range"},
         {"int32 range", "w.i32 = 2^31", "int32 expected"},
