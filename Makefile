@@ -22,6 +22,7 @@ run: setup
 	$(RUN_DIR)/hallclient $(ARGS)
 
 test: setup
+	scripts/check-layers
 	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
 	  -DHALL_SANITIZE=ON -DHALL_WERROR=ON
 	cmake --build build/test -j $(JOBS)
