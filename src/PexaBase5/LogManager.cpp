@@ -1,17 +1,24 @@
 #include "PexaBase5/LogManager.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
+// The monotonic clock at its coarse resolution (a few ms, ample for a 60 s
+// window) costs a fraction of the precise one, on every refused line too.
+int64_t coarseMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // Started when the class is first used; guarded by the instance's rate lock.
 struct WindowClock {
-    Stopwatch::time_point start = Stopwatch::now();
+    int64_t startMs = coarseMs();
     std::function<int64_t()> custom;
 };
 
@@ -42,7 +49,7 @@ LogManager* LogManager::getInst() {
 int64_t LogManager::nowMs() {
     auto& clock = windowClock();
     if (clock.custom) return clock.custom();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Stopwatch::now() - clock.start).count();
+    return coarseMs() - clock.startMs;
 }
 
 void LogManager::setClock(std::function<int64_t()> clock) {
