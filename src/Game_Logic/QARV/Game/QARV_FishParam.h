@@ -11,4 +11,5 @@ public:
     static inline float m_fCgInterval2 = 1.0f;    // seconds, goes with m_iCgInterval
     static inline int32_t m_iMultiInterval = 500;  // milliseconds
     static inline int32_t m_iSplitInterval = 500;  // milliseconds
+    static inline float m_fLockFishTimeout = 3.0f;  // seconds; the lock configuration overwrites it
 };
