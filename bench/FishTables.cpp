@@ -28,7 +28,7 @@ const std::pair<std::vector<uint8_t>, std::vector<uint8_t>>& table() {
 
 QmzCfg::BufferLoader loader(const std::vector<uint8_t>& bytes, bool fishBase) {
     return [&bytes, fishBase](const std::string& name) {
-        if (fishBase && name != QmzCfg::FishConfig::TbFishBaseConfig::kFileName) return QmzCfg::ConfigBuffer({0});
+        if (fishBase && name != QmzCfg::FishConfig::TbFishBaseConfig::kFileName) return QmzCfg::ConfigBuffer(std::vector<uint8_t>{0});
         return QmzCfg::ConfigBuffer(bytes);
     };
 }

@@ -89,6 +89,21 @@ std::string_view SectionedConfig::withoutBom(std::string_view bytes) {
     return bytes;
 }
 
+std::vector<uint8_t> SectionedConfig::withoutBom(const std::vector<uint8_t>& bytes) {
+    std::string_view rest = withoutBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return {rest.begin(), rest.end()};
+}
+
+void SectionedConfig::loadBytes(const std::vector<uint8_t>& bytes,
+                                const std::function<void(std::string_view line)>& badLine) {
+    load(withoutBom(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())), badLine);
+}
+
+std::vector<uint8_t> SectionedConfig::writeBytes() const {
+    const std::string text = write();
+    return {text.begin(), text.end()};
+}
+
 const std::string* SectionedConfig::find(std::string_view section, std::string_view key) const {
     const IniSection* s = sections.find(section);
     return s ? s->find(key) : nullptr;

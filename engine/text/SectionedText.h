@@ -88,7 +88,10 @@ public:
     }
     // Without a leading EF BB BF when the bytes are more than 3.
     static std::string_view withoutBom(std::string_view bytes);
+    static std::vector<uint8_t> withoutBom(const std::vector<uint8_t>& bytes);
+    void loadBytes(const std::vector<uint8_t>& bytes, const std::function<void(std::string_view line)>& badLine = {});
     std::string write() const { return writeSectionedText(sections); }
+    std::vector<uint8_t> writeBytes() const;
 
     const std::string* find(std::string_view section, std::string_view key) const;
     bool has(std::string_view section, std::string_view key) const { return find(section, key) != nullptr; }

@@ -4,21 +4,7 @@
 
 namespace Common::Util {
 
-void QARV_ConfFileReader::Load(const std::vector<uint8_t>& bytes) {
-    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    LoadStr(engine::SectionedConfig::withoutBom(view));
-}
-
-std::vector<uint8_t> QARV_ConfFileReader::GetSerialBytes() const {
-    std::string text = GetSerialString();
-    return {text.begin(), text.end()};
-}
-
-std::vector<uint8_t> QARV_ConfFileReader::GetBytesWithoutUTF8Bom(const std::vector<uint8_t>& bytes) {
-    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::string_view rest = engine::SectionedConfig::withoutBom(view);
-    return {rest.begin(), rest.end()};
-}
+void QARV_ConfFileReader::Load(const std::vector<uint8_t>& bytes) { conf_.loadBytes(bytes); }
 
 bool QARV_ConfFileReader::TryGetString(std::string_view section, std::string_view key, std::string& value) const {
     const std::string* v = conf_.find(section, key);

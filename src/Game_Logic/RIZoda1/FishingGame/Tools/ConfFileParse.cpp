@@ -3,26 +3,15 @@
 #include "PexaBase5/LogManager.h"
 
 namespace Common::Util {
+namespace {
 
-void ConfFileParse::LoadStr(std::string_view text) {
-    conf_.load(text, [](std::string_view line) { LogManager::getInst()->Log("conf in bad format: " + std::string(line)); });
-}
+void logBadLine(std::string_view line) { LogManager::getInst()->Log("conf in bad format: " + std::string(line)); }
 
-void ConfFileParse::Load(const std::vector<uint8_t>& bytes) {
-    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    LoadStr(engine::SectionedConfig::withoutBom(view));
-}
+}  // namespace
 
-std::vector<uint8_t> ConfFileParse::GetSerialBytes() const {
-    std::string text = GetSerialString();
-    return {text.begin(), text.end()};
-}
+void ConfFileParse::LoadStr(std::string_view text) { conf_.load(text, logBadLine); }
 
-std::vector<uint8_t> ConfFileParse::GetBytesWithoutUTF8Bom(const std::vector<uint8_t>& bytes) {
-    std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::string_view rest = engine::SectionedConfig::withoutBom(view);
-    return {rest.begin(), rest.end()};
-}
+void ConfFileParse::Load(const std::vector<uint8_t>& bytes) { conf_.loadBytes(bytes, logBadLine); }
 
 std::optional<std::vector<std::string>> ConfFileParse::GetAllKeys(std::string_view section) const {
     const engine::IniSection* s = conf_.sections.find(section);

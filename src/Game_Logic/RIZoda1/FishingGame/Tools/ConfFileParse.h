@@ -17,8 +17,10 @@ public:
     void LoadStr(std::string_view text);
     void Load(const std::vector<uint8_t>& bytes);
     std::string GetSerialString() const { return conf_.write(); }
-    std::vector<uint8_t> GetSerialBytes() const;
-    static std::vector<uint8_t> GetBytesWithoutUTF8Bom(const std::vector<uint8_t>& bytes);
+    std::vector<uint8_t> GetSerialBytes() const { return conf_.writeBytes(); }
+    static std::vector<uint8_t> GetBytesWithoutUTF8Bom(const std::vector<uint8_t>& bytes) {
+        return engine::SectionedConfig::withoutBom(bytes);
+    }
 
     bool HasKey(std::string_view section, std::string_view key) const { return conf_.has(section, key); }
     bool Contains(std::string_view section, std::string_view key) const { return conf_.has(section, key); }
