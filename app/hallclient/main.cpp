@@ -17,6 +17,7 @@
 #include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Login/Bindings.h"
 #include "Game_Logic/Login/LoginHooks.h"
+#include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     // scenes of the road.
     registerHallBaseBindings();
     registerLoginBindings();
+    registerFishCoreBindings();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));
