@@ -63,7 +63,7 @@ DataFactory::Object DataFactory::GetByType(TypeKey type) {
 
 void DataFactory::setResideCount(TypeKey key, uint8_t count) { state().classObjectCount[key] = count; }
 
-void DataFactory::_ClearByKey(TypeKey key) {
+void DataFactory::ClearByKey(TypeKey key) {
     std::deque<Object>* queue = findQueue(key);
     if (!queue) return;
     auto n = static_cast<int32_t>(queue->size());
@@ -82,7 +82,7 @@ void DataFactory::Clear() {
     std::lock_guard lock(state().mapLock);
     std::vector<TypeKey> keys;
     for (auto& q : state().m_ClassObjectDic) keys.push_back(q->key);
-    for (TypeKey key : keys) _ClearByKey(key);
+    for (TypeKey key : keys) ClearByKey(key);
 }
 
 void DataFactory::Dispose() {

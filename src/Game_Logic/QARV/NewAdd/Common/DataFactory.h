@@ -68,7 +68,7 @@ public:
     }
     template <class T>
     static void ForceClear() {
-        _ClearByKey(typeid(T));
+        ClearByKey(typeid(T));
     }
     // Clears every pool down to its reside count, in the order the types were first asked for.
     static void Clear();
@@ -108,7 +108,7 @@ private:
     static std::deque<Object>& queueOf(TypeKey key);
     static std::deque<Object>* findQueue(TypeKey key);
     static void setResideCount(TypeKey key, uint8_t count);
-    static void _ClearByKey(TypeKey key);
+    static void ClearByKey(TypeKey key);
 
     static std::recursive_mutex _mutex;
 };

@@ -23,21 +23,21 @@ public:
     void RemoveByTag(const ListenerTag& tag) override;
 
 protected:
-    virtual void _RemoveAt(int32_t i);
-    virtual void _Add(bool once, ListenerTag tag);
+    virtual void RemoveAt(int32_t i);
+    virtual void Add(bool once, ListenerTag tag);
     // False for a listener waiting for removal; a once listener is marked for removal here.
-    virtual bool _CanInvoke(int32_t i);
+    virtual bool CanInvoke(int32_t i);
 
-    void _CheckRemove(int32_t i);
-    void _InvokeBegin() { ++_invoking; }
+    void CheckRemove(int32_t i);
+    void InvokeBegin() { ++_invoking; }
     // Carries out the waiting removals, highest index first, once the outermost call ends.
-    void _InvokeEnd();
+    void InvokeEnd();
 
     // Ends a call however it ends (a failing listener included).
     struct InvokeScope {
         AbstractListenerData& list;
-        explicit InvokeScope(AbstractListenerData& l) : list(l) { list._InvokeBegin(); }
-        ~InvokeScope() { list._InvokeEnd(); }
+        explicit InvokeScope(AbstractListenerData& l) : list(l) { list.InvokeBegin(); }
+        ~InvokeScope() { list.InvokeEnd(); }
         InvokeScope(const InvokeScope&) = delete;
         InvokeScope& operator=(const InvokeScope&) = delete;
     };

@@ -6,7 +6,7 @@ namespace Vellu_Qorb::Events {
 
 using Pool::DataFactory;
 
-std::shared_ptr<EventListenerData> EventManager::_GetEvent(std::string_view name) {
+std::shared_ptr<EventListenerData> EventManager::GetEvent(std::string_view name) {
     if (name.empty()) return nullptr;
     if (auto it = _eventDict.find(name); it != _eventDict.end()) return it->second;
     auto store = DataFactory::Get<EventListenerData>();
@@ -15,7 +15,7 @@ std::shared_ptr<EventListenerData> EventManager::_GetEvent(std::string_view name
 }
 
 int32_t EventManager::GetListenerCount(std::string_view name) {
-    auto store = _GetEvent(name);
+    auto store = GetEvent(name);
     return store ? store->count() : 0;
 }
 
@@ -37,7 +37,7 @@ void EventManager::RemoveListenerByTag(std::string_view tag) {
 void EventManager::DispatchValues(std::string_view name, const EventValue& a, const EventValue& b,
                                   const EventValue& c) {
     // Held here too: a listener may remove the name's last other listener.
-    if (std::shared_ptr<EventListenerData> store = _GetEvent(name)) store->InvokeValues(a, b, c);
+    if (std::shared_ptr<EventListenerData> store = GetEvent(name)) store->InvokeValues(a, b, c);
 }
 
 }  // namespace Vellu_Qorb::Events

@@ -28,26 +28,26 @@ public:
 
     template <class... P>
     void RemoveListener(std::string_view name, const Action<P...>& cb) {
-        std::shared_ptr<EventListenerData> store = _GetEvent(name);
+        std::shared_ptr<EventListenerData> store = GetEvent(name);
         if (!store) return;
         store->RemoveListener(cb);
         dropWhenEmpty(name, store);
     }
 
     void AddListener(std::string_view name, const Action<>& cb, std::string_view tag = {}) {
-        if (auto store = _GetEvent(name)) store->AddListener(cb, tag);
+        if (auto store = GetEvent(name)) store->AddListener(cb, tag);
     }
     template <class P>
     void AddListener(std::string_view name, const Action<P>& cb, std::string_view tag = {}) {
-        if (auto store = _GetEvent(name)) store->AddListener(cb, tag);
+        if (auto store = GetEvent(name)) store->AddListener(cb, tag);
     }
     template <class P1, class P2>
     void AddListener(std::string_view name, const Action<P1, P2>& cb, std::string_view tag = {}) {
-        if (auto store = _GetEvent(name)) store->AddListener(cb, tag);
+        if (auto store = GetEvent(name)) store->AddListener(cb, tag);
     }
     template <class P1, class P2, class P3>
     void AddListener(std::string_view name, const Action<P1, P2, P3>& cb, bool once, std::string_view tag = {}) {
-        if (auto store = _GetEvent(name)) store->AddListener(cb, once, tag);
+        if (auto store = GetEvent(name)) store->AddListener(cb, once, tag);
     }
 
     // Never drops a store.
@@ -73,7 +73,7 @@ public:
     }
 
     // Finds or makes the name's store; none for the empty name.
-    std::shared_ptr<EventListenerData> _GetEvent(std::string_view name);
+    std::shared_ptr<EventListenerData> GetEvent(std::string_view name);
     int32_t GetListenerCount(std::string_view name);
     // Names with a store now.
     size_t nameCount() const { return _eventDict.size(); }

@@ -24,12 +24,12 @@ public:
                                                                               ListenerTag tag = std::nullopt) {
         if (!cb || indexOf(cb.erased().id) >= 0) return;
         _listenerList.push_back(cb.erased());
-        _Add(once, std::move(tag));
+        Add(once, std::move(tag));
     }
     template <class... P>
     requires(std::is_same_v<std::remove_cvref_t<P>, T>&&...) void RemoveListener(const Action<P...>& cb) {
         if (!cb) return;
-        if (int32_t i = indexOf(cb.erased().id); i >= 0) _CheckRemove(i);
+        if (int32_t i = indexOf(cb.erased().id); i >= 0) CheckRemove(i);
     }
 
     void Invoke(const T&... values) {
@@ -37,7 +37,7 @@ public:
         std::array<void*, sizeof...(T) + 1> args{const_cast<void*>(static_cast<const void*>(&values))...};
         for (size_t i = 0; i < _listenerList.size(); ++i) {
             auto index = static_cast<int32_t>(i);
-            if (!_CanInvoke(index)) continue;
+            if (!CanInvoke(index)) continue;
             ErasedCallback listener = _listenerList[i];  // the list may grow while it runs
             listener.call(args.data());
         }
@@ -46,9 +46,9 @@ public:
     size_t count() const { return _listenerList.size(); }
 
 protected:
-    void _RemoveAt(int32_t i) override {
+    void RemoveAt(int32_t i) override {
         _listenerList.erase(_listenerList.begin() + i);
-        AbstractListenerData::_RemoveAt(i);
+        AbstractListenerData::RemoveAt(i);
     }
 
 private:
