@@ -32,6 +32,8 @@ struct CallbackIdentity {
 
 // A callback of any arity, with the types of its parameters (without cv and
 // references); `args` hold one pointer per parameter to a value of that type.
+// A call reads what it needs of the callback before the function runs, so the
+// function may move or replace the callback it was called through.
 struct ErasedCallback {
     using Thunk = void (*)(const ErasedCallback&, void* const* args);
 

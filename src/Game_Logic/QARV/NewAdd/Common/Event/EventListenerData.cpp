@@ -89,15 +89,16 @@ void EventListenerData::InvokeValues(const EventValue& a, const EventValue& b, c
 
 void EventListenerData::run(std::size_t arity, const EventValue* values) {
     Group& g = group(arity);
+    ArgBuffer buffers[3];
     for (std::size_t i = 0; i < g.listeners.size(); ++i) {
         auto index = static_cast<int32_t>(i);
         if (listed(g.removes, index)) continue;
-        Entry entry = g.listeners[i];  // the list may grow while it runs
         try {
-            ArgBuffer buffers[3];
+            const Entry& entry = g.listeners[i];
             void* args[3] = {};
             for (int k = 0; k < entry.callback.arity; ++k)
                 args[k] = const_cast<void*>(entry.readers[static_cast<size_t>(k)](values[k], buffers[k], arity == 1));
+            // The call reads what it needs of the entry first, so the list may grow while it runs.
             entry.callback.call(args);
         } catch (const std::exception& e) {
             if (arity == 1)

@@ -38,8 +38,7 @@ public:
         for (size_t i = 0; i < _listenerList.size(); ++i) {
             auto index = static_cast<int32_t>(i);
             if (!CanInvoke(index)) continue;
-            ErasedCallback listener = _listenerList[i];  // the list may grow while it runs
-            listener.call(args.data());
+            _listenerList[i].call(args.data());  // the call may grow the list (see ErasedCallback)
         }
     }
 
