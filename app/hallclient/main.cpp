@@ -23,6 +23,7 @@
 #include "Game_Logic/Login/Bindings.h"
 #include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv) {
     registerChannelBindings();
     // The games' switches that the hall sets.
     registerQARVBindings();
+    registerFishCoreBindings();
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     road::registerScenes();

@@ -1,0 +1,3 @@
+#pragma once
+// LuaBehaviour's script surface and its component type name.
+void registerLuaBehaviourBindings();
