@@ -154,7 +154,7 @@ void bindScriptGames() {
         .method("GetPlaySocket", [](Lua_GameLogic& s) { return static_cast<CTcpBaseClient*>(s.PlaySocket()); });
 
     reg::Class<Lua_LogicRunner>("Lua_LogicRunner")
-        .base<engine::Component>()
+        .base<CustomBehaviour>()
         .staticMethod("getInst", [] { return Lua_LogicRunner::getInst(); })
         .method("getLuaSvr", &Lua_LogicRunner::getLuaSvr)
         .field("gameLogic", &Lua_LogicRunner::gameLogic, reg::readOnly)
@@ -175,7 +175,7 @@ void bindScriptGames() {
         });
 
     reg::Class<Ol_LogicRunner>("Ol_LogicRunner")
-        .base<engine::Component>()
+        .base<CustomBehaviour>()
         .method("getLuaSvr", &Ol_LogicRunner::getLuaSvr)
         .method("returnToLobby", &Ol_LogicRunner::returnToLobby);
 }

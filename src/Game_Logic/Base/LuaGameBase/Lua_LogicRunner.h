@@ -9,14 +9,14 @@
 #include <string>
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
-#include "engine/core/Component.h"
+#include "Game_Logic/Utils/CustomBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
 
 class Lua_RoomLogic;
 
-class Lua_LogicRunner : public engine::Component {
+class Lua_LogicRunner : public CustomBehaviour {
 public:
     static constexpr int64_t kPumpIntervalNs = 20'000'000;  // game time
     static constexpr int32_t kTestServerPort = 11108;

@@ -6,14 +6,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "Game_Logic/Utils/CustomBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
 
 class Lua_RoomLogic;
 
-class Ol_LogicRunner : public engine::Component {
+class Ol_LogicRunner : public CustomBehaviour {
 public:
     Ol_LogicRunner();
     ~Ol_LogicRunner() override;
