@@ -192,13 +192,16 @@ TEST_F(TcpClientTest, ANewConnectionStartsWithAnEmptyReceiveRing) {
     // payload bytes. The next connection's first frame must come out whole.
     const Bytes first = outerFrame(message(5, {1, 2, 3}));
     connect(server.port());
-    ASSERT_TRUE(server.push({PeerAction::write(Bytes(first.begin(), first.begin() + 6)), PeerAction::close()}, 0));
+    // The server may not have taken the connection in yet: a push to none does nothing.
+    ASSERT_TRUE(waitFor([&] {
+        return server.push({PeerAction::write(Bytes(first.begin(), first.begin() + 6)), PeerAction::close()}, 0);
+    }));
     ASSERT_TRUE(pumpUntil(1));
     ASSERT_EQ(listener.types(), std::vector<int32_t>{kByPeer});
     listener.events.clear();
 
     connect(server.port());
-    ASSERT_TRUE(server.push({PeerAction::write(outerFrame(message(6, {9})))}, 1));
+    ASSERT_TRUE(waitFor([&] { return server.push({PeerAction::write(outerFrame(message(6, {9})))}, 1); }));
     ASSERT_TRUE(pumpUntil(1));
     EXPECT_EQ(listener.types(), std::vector<int32_t>{6});
     EXPECT_EQ(listener.events[0].data, (Bytes{3, 6, 0, 0, 1, 0, 0, 0, 9}));
