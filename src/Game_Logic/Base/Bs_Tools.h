@@ -1,6 +1,7 @@
 #pragma once
-// The hall's static toolbox: the Lua support (error output, script text
-// assets, the current game's Lua state). Callable from the scripts.
+// The hall's static toolbox: build flags, text and byte conversions, hashes,
+// scene and animation helpers, window sizing, analytics events, picture
+// capture, the text cipher and the Lua support. Callable from the scripts.
 #include <cstdint>
 #include <functional>
 #include <map>

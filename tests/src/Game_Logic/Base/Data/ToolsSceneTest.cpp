@@ -84,9 +84,9 @@ TEST_F(ToolsSceneTest, ReverseAndResetPutTheClipStateAtItsEndsAndSpeeds) {
         EXPECT_FLOAT_EQ(state->speed, s.speed);
         EXPECT_EQ(player->isPlaying("open"), s.playing);
     }
-    // Played backwards, the clip ends at time 0.
-    host.step(0.5);
-    EXPECT_NEAR(state->time, 1.5f, 1e-4);
+    // Played backwards, the clip runs toward time 0.
+    host.step(0.25);
+    EXPECT_NEAR(state->time, 1.75f, 1e-4);
     engine::log::LogCapture logs;
     Bs_Tools::reverseAnime(player, "missing");
     Bs_Tools::resetAnime(nullptr, "open");
