@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
+#include "PexaBase5/AppsFlyerKit.h"
 #include "PexaBase5/DebugConsole.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/LogManager.h"
@@ -18,6 +19,13 @@ using namespace halldatatest;
 namespace {
 
 constexpr int32_t kRgba32 = 4;
+
+struct KitSpy : DesktopAppsFlyerKit {
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
+    void sendEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+        events.emplace_back(name, values);
+    }
+};
 
 class ToolsSceneTest : public DataTest {
 protected:
@@ -274,9 +282,13 @@ TEST_F(ToolsSceneTest, ScriptsReachTheTools) {
     L->setGlobal("cam", engine::Value(cam));
     L->setGlobal("tr", engine::Value(cam->transform()));
     L->setGlobal("anim", engine::Value(player));
+    auto kit = std::make_shared<KitSpy>();
+    setAppsFlyerKit(kit);
     std::string error;
     L->setErrorHook([&](const std::string& t) { error += t; });
     ASSERT_TRUE(L->doString(R"(
+        Bs_Tools.LogAppflyerEvent("af_open", {n = 5})
+        Bs_Tools.appsFlyerEvent("af_close", '{"m": "x"}')
         Bs_Tools.SetLayer(tr, 7)
         Bs_Tools.reverseAnime(anim, "open")
         assert(Bs_Tools.getCameraRatio(cam) > 1, "ratio")
@@ -291,6 +303,11 @@ TEST_F(ToolsSceneTest, ScriptsReachTheTools) {
     EXPECT_FLOAT_EQ(player->state("open")->speed, -1);
     EXPECT_EQ(engine::AudioSettings::configuration().dspBufferSize, 256);
     EXPECT_EQ(Bs_Tools::s_dicPicTexture.count("4_2"), 1u);
+    setAppsFlyerKit(nullptr);
+    ASSERT_EQ(kit->events.size(), 2u);
+    EXPECT_EQ(kit->events[0].first, "af_open");
+    EXPECT_EQ(kit->events[0].second.at("n"), "5");
+    EXPECT_EQ(kit->events[1].second.at("m"), "x");
 }
 
 }  // namespace
