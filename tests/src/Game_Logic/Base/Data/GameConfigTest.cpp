@@ -136,7 +136,7 @@ TEST_F(GameConfigTest, ListAssetByBuildAndCountryGroup) {
 
 TEST_F(GameConfigTest, AListReadDropsTheCachedEntriesUnderItsPathFirst) {
     std::vector<std::string> cleared;
-    Bs_HallServices::clearCachesByPattern = [&](const std::string& prefix) {
+    HallServices::clearCachesByPattern = [&](const std::string& prefix) {
         cleared.push_back(prefix);
         EXPECT_TRUE(requested.empty()) << "dropped before the asset is read";
     };
