@@ -1,7 +1,10 @@
 #include "PexaBase5/GameRecorders/TestGameRecorder.h"
 
+#include <exception>
+
 #include "PexaBase5/BuildFlags.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
+#include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -64,7 +67,11 @@ void TestGameRecorder::OnInit() {
     recorder->setVersion(kVersion);
     recorder->setUserId(kTestUserId);
     recorder->setUserName(kUserName);
-    recorder->setMac(PlatformAPI::GetMacAddress());
+    try {
+        recorder->setMac(PlatformAPI::GetMacAddress());
+    } catch (const std::exception& e) {
+        LogManager::getInst()->LogError(std::string("TestGameRecorder: no device address: ") + e.what());
+    }
     GameRecorderAdapter::sharedInst()->setReleaseMode(false);
 }
 

@@ -5,6 +5,7 @@
 #include "PexaBase5/BuildFlags.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
+#include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
@@ -20,7 +21,9 @@ using namespace Utilities;
 class TestGameRecorderTest : public ::testing::Test {
 protected:
     TestGameRecorderTest() {
-        engine::Platform::reset().setSandbox(sandbox.path());
+        engine::Platform& p = engine::Platform::reset();
+        p.setSandbox(sandbox.path());
+        installDesktopPlatformSide(*p.scripted());  // the device answers, the MAC among them
         engine::appPrefs().deleteAll();
     }
     ~TestGameRecorderTest() override { BuildFlags::isDebugBuild = false; }
