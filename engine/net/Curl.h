@@ -1,5 +1,7 @@
 #pragma once
 // Shared libcurl set-up of the blocking fetch and the web requests.
+#include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,23 @@ struct HeaderCollector {
     HeaderList headers;
     static size_t callback(char* data, size_t size, size_t count, void* self);
 };
+
+// What one fetch keeps between its set-up and its end; it must not move once set up.
+struct FetchState {
+    FetchState() = default;
+    FetchState(const FetchState&) = delete;
+    FetchState& operator=(const FetchState&) = delete;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    HeaderCollector collector;
+    std::string body;
+    char detail[CURL_ERROR_SIZE] = {0};
+};
+
+// The handle set up for the request: common options, address, total
+// time-out, headers, the form body of a POST, and the collectors.
+void setUpFetch(CURL* h, const HttpRequest& request, std::chrono::milliseconds totalTimeout, FetchState& state);
+// The response of a transfer that ended with `code` (counted in the traffic totals).
+HttpResponse finishFetch(CURL* h, CURLcode code, FetchState& state);
 
 bool equalsNoCase(std::string_view a, std::string_view b);
 std::string findHeader(const HeaderList& headers, std::string_view name);

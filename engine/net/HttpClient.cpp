@@ -1,30 +1,22 @@
 #include "engine/net/HttpClient.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/net/Curl.h"
 
 namespace engine::net {
-namespace {
+namespace curl {
 
+namespace {
 size_t appendBody(char* data, size_t size, size_t count, void* out) {
     static_cast<std::string*>(out)->append(data, size * count);
     return size * count;
 }
-
 }  // namespace
 
-HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::milliseconds totalTimeout) {
-    curl::ensureInit();
-    HttpResponse out;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> h(curl_easy_init(), curl_easy_cleanup);
-    if (!h) {
-        out.errorKind = ErrorKind::Connection;
-        out.error = "could not create a request";
-        return out;
-    }
-    CURL* c = h.get();
-    curl::applyCommon(c, request.caFile, false);
+void setUpFetch(CURL* c, const HttpRequest& request, std::chrono::milliseconds totalTimeout, FetchState& state) {
+    applyCommon(c, request.caFile, false);
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, long(std::max<long long>(totalTimeout.count(), 1)));
 
@@ -38,25 +30,26 @@ HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::millisec
         // No "Expect: 100-continue" round trip.
         headers = curl_slist_append(headers, "Expect:");
     }
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+    state.headers.reset(headers);
     if (headers) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers);
 
-    curl::HeaderCollector collector;
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, curl::HeaderCollector::callback);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &collector);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, HeaderCollector::callback);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &state.collector);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &out.body);
-    char detail[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detail);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &state.body);
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, state.detail);
+}
 
-    CURLcode rc = curl_easy_perform(c);
-    curl::countTransfer(c);
+HttpResponse finishFetch(CURL* c, CURLcode rc, FetchState& state) {
+    HttpResponse out;
+    countTransfer(c);
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &out.status);
-    out.statusLine = collector.statusLine;
-    out.headers = std::move(collector.headers);
+    out.statusLine = state.collector.statusLine;
+    out.headers = std::move(state.collector.headers);
+    out.body = std::move(state.body);
     if (rc != CURLE_OK) {
         out.errorKind = ErrorKind::Connection;
-        out.error = curl::connectionErrorText(rc, detail);
+        out.error = connectionErrorText(rc, state.detail);
         out.body.clear();
     } else if (out.status >= 400) {
         out.errorKind = ErrorKind::Http;
@@ -64,6 +57,22 @@ HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::millisec
         out.body.clear();
     }
     return out;
+}
+
+}  // namespace curl
+
+HttpResponse HttpClient::fetch(const HttpRequest& request, std::chrono::milliseconds totalTimeout) {
+    curl::ensureInit();
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> h(curl_easy_init(), curl_easy_cleanup);
+    if (!h) {
+        HttpResponse out;
+        out.errorKind = ErrorKind::Connection;
+        out.error = "could not create a request";
+        return out;
+    }
+    curl::FetchState state;
+    curl::setUpFetch(h.get(), request, totalTimeout, state);
+    return curl::finishFetch(h.get(), curl_easy_perform(h.get()), state);
 }
 
 }  // namespace engine::net

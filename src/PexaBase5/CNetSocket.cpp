@@ -149,6 +149,7 @@ bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType 
         const uint64_t gen = st->generation;
         m_bCloseByPeer = true;
         clearLockPkg();
+        OnNewConnection();
         if (type == UDP) {
             auto sock = std::make_shared<Udp::socket>(pool.context());
             const Udp::endpoint local(address, port);

@@ -90,6 +90,9 @@ protected:
     virtual void PushPkg(Pt pkg);
     virtual void OnPyState(int32_t state);
     virtual void OnClose(bool bClosed);
+    // A new socket is being made (state locked, before its first read): what
+    // the previous connection left half-read must go.
+    virtual void OnNewConnection() {}
     // Called on the receiving pool thread; false closes the connection as a
     // local close (the subclass has logged why).
     virtual bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) = 0;

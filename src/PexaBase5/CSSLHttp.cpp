@@ -21,6 +21,11 @@ void logConnectionLimitOnce() {
 
 CSSLHttp::CSSLHttp() : m_iId(++g_nextId) { logConnectionLimitOnce(); }
 
+engine::net::FetchPool& CSSLHttp::connections() {
+    static engine::net::FetchPool pool({kDefaultConnectionLimit, 0});
+    return pool;
+}
+
 void CSSLHttp::AsyncVisit(const std::string& url) {
     m_bCancelAsync = false;
     RunInBackground([self = shared_from_this(), url] { self->SyncVisit(url); });
@@ -38,7 +43,7 @@ std::optional<NetBytes> CSSLHttp::SyncVisit(const std::string& url) {
     }
     const std::string id = std::to_string(m_iId);
     DebugTools::Log("CSSLHttp.SyncVisit: create id=" + id);
-    engine::net::HttpResponse res = engine::net::HttpClient::fetch(req, std::chrono::milliseconds(kTimeOutMs));
+    engine::net::HttpResponse res = connections().fetch(req, std::chrono::milliseconds(kTimeOutMs));
     std::optional<NetBytes> body;
     {
         std::lock_guard lock(m_cLock);

@@ -3,7 +3,9 @@
 // libcurl fetch: certificates are checked by the standard validation,
 // redirects are followed (capped by the engine), the whole fetch is bounded by
 // 20 s. The query of an address always travels as a form POST body, so it
-// never shows in server or proxy request lines.
+// never shows in server or proxy request lines. Every secure fetch shares one
+// connection pool: connections are reused and at most 50 are open per host
+// (libcurl's per-host limit; a request no longer lifts its host's limit).
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -12,10 +14,16 @@
 #include <string>
 
 #include "PexaBase5/IHttpSocket.h"
+#include "engine/net/FetchPool.h"
 
 class CSSLHttp : public IHttpSocket, public std::enable_shared_from_this<CSSLHttp> {
 public:
     static constexpr int32_t kTimeOutMs = 20000;
+    static constexpr long kDefaultConnectionLimit = 50;  // per host
+
+    // The shared connections of every secure fetch (50 per host, no total cap
+    // unless set).
+    static engine::net::FetchPool& connections();
 
     CSSLHttp();
 

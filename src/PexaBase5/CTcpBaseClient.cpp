@@ -115,6 +115,12 @@ int32_t CTcpBaseClient::SendRaw(int32_t, std::span<const uint8_t> oriObj) {
     return sent;
 }
 
+// Every connection starts on an empty receive ring: a frame cut by the last
+// drop must not run into the next connection's bytes.
+void CTcpBaseClient::OnNewConnection() {
+    if (m_pLowerPacker) m_pLowerPacker->Reset();
+}
+
 // Pool thread, with the socket state locked.
 bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint&) {
     if (!m_pLowerPacker || !m_pCryptor || !m_pUpperPacker) {

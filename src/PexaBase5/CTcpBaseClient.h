@@ -77,6 +77,7 @@ public:
 
 protected:
     void PushPkg(Pt pkg) override;
+    void OnNewConnection() override;
     bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) override;
 
 private:

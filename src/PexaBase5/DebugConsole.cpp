@@ -28,11 +28,21 @@ const std::map<engine::log::Level, engine::Color>& DebugConsole::logTypeColors()
     return colors;
 }
 
+std::vector<DebugConsole::GUIContent> DebugConsole::toolbar() {
+    return {clearLabel, collapseLabel, {"字体变小", ""}, {"字体加大", ""}};
+}
+
 void DebugConsole::InitDebug() {
-    if (!kDebugBuild || _self) return;
-    auto* obj = engine::SceneObject::create("DebugConsole");
-    obj->keepAcrossScenes();
-    _self = obj->add<DebugConsole>();
+    if (kDebugBuild) Open();
+}
+
+DebugConsole* DebugConsole::Open() {
+    if (!_self) {
+        auto* obj = engine::SceneObject::create("DebugConsole");
+        obj->keepAcrossScenes();
+        _self = obj->add<DebugConsole>();
+    }
+    return _self.get();
 }
 
 void DebugConsole::onCreate() { placeWindow(); }

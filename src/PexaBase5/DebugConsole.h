@@ -28,6 +28,16 @@ public:
     static constexpr int margin = 20;
     static constexpr int windowId = 123456;
 
+    // A toolbar control's text and tip.
+    struct GUIContent {
+        std::string text;
+        std::string tooltip;
+    };
+    static inline const GUIContent clearLabel{"Clear", "Clear the contents of the console."};
+    static inline const GUIContent collapseLabel{"Collapse", "Hide repeated messages."};
+    // The toolbar's four controls in order: clear, the collapse toggle, smaller and larger font.
+    static std::vector<GUIContent> toolbar();
+
     std::string toggleKey = "Escape";  // kept as a setting; nothing reads it
     bool shakeToOpen = true;
     float shakeAcceleration = 3.0f;
@@ -46,6 +56,8 @@ public:
 
     // Debug builds only, once: the persistent object "DebugConsole".
     static void InitDebug();
+    // The console whatever the build (the hall's log tool opens it), made once.
+    static DebugConsole* Open();
     static DebugConsole* instance() { return _self.get(); }
 
     void onCreate() override;
@@ -55,6 +67,7 @@ public:
 
     // Toolbar actions.
     void Clear();
+    void ToggleCollapse() { collapse = !collapse; }
     void FontSmaller();
     void FontLarger();
     // The entries the window shows (collapse applied).

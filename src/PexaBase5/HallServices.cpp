@@ -83,6 +83,7 @@ void HallServices::reset() {
     fetchHeadIcon = nullptr;
     initFishGame = nullptr;
     isBundleChecked = nullptr;
+    clearCachesByPattern = nullptr;
     cpuBits = [] { return PlatformAPI::getCpuBits(); };
     showLoadUi = nullptr;
     hideLoadUi = nullptr;

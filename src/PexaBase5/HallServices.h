@@ -74,6 +74,9 @@ public:
     // A text asset by path, synchronously; none when missing. Default: the
     // engine's built-in resources.
     static inline std::function<std::optional<std::string>(const std::string& path)> loadTextAsset;
+    // Drops the cached bundle entries whose paths begin with the prefix (the
+    // asset cache's ClearCachesByPattern); unset: nothing is cached to drop.
+    static inline std::function<void(const std::string& prefix)> clearCachesByPattern;
     // Any asset by path, asynchronously; the callback runs later on the main
     // thread with whether it was found. Default: the built-in resources.
     static inline std::function<void(const std::string& path, std::function<void(bool found)>)> loadAssetAsync;

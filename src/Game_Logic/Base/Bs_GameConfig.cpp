@@ -84,6 +84,8 @@ void Bs_GameConfig::reloadGameList(int32_t countryGroup, int32_t iVersion, bool 
 
 void Bs_GameConfig::getGameListByPath(const std::string& path, int32_t iVersion, bool bHideNew) {
     m_listGameInfo.vec().clear();
+    // A list just downloaded must not come from an older cached bundle.
+    if (HallServices::clearCachesByPattern) HallServices::clearCachesByPattern(path);
     std::optional<std::string> text =
         HallServices::loadTextAsset ? HallServices::loadTextAsset(path) : std::nullopt;
     if (!text) {

@@ -6,6 +6,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -14,17 +15,30 @@
 #include <map>
 #include <stdexcept>
 
+#include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_FBHelper.h"
 #include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/AppsFlyerKit.h"
+#include "PexaBase5/DebugConsole.h"
+#include "PexaBase5/DebugTools.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/GZipTextHelper.h"
 #include "PexaBase5/StringUtils.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numeric.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Pipeline.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/text/Codec.h"
 #include "engine/text/Utf.h"
 #include "engine/lua/LuaHost.h"
@@ -356,16 +370,268 @@ void Bs_Tools::appsFlyerEvent(const std::string& key, const std::string& json) {
     }
     std::map<std::string, std::string> values;
     for (const auto& [name, value] : doc.items()) values[name] = value.is_string() ? value.get<std::string>() : value.dump();
+    LogAppflyerEvent(key, values);
+}
+
+// ---- scene, animation and geometry ----
+
+void Bs_Tools::SetLayer(engine::Transform* transform, int32_t layer) {
+    engine::SceneObject* obj = transform ? transform->sceneObject() : nullptr;
+    if (!obj) {
+        LogManager::getInst()->LogError("SetLayer: no transform");
+        return;
+    }
+    obj->setLayerRecursively(layer);
+}
+
+namespace {
+
+engine::ClipState* clipState(engine::ClipPlayer* animation, const std::string& clipName, const char* what) {
+    engine::ClipState* state = animation ? animation->state(clipName) : nullptr;
+    if (!state) LogManager::getInst()->LogError(std::string(what) + ": no clip '" + clipName + "'");
+    return state;
+}
+
+}  // namespace
+
+void Bs_Tools::reverseAnime(engine::ClipPlayer* animation, const std::string& clipName) {
+    engine::ClipState* state = clipState(animation, clipName, "reverseAnime");
+    if (!state) return;
+    state->time = state->length();
+    state->speed = -1;
+    animation->play(clipName);
+}
+
+void Bs_Tools::resetAnime(engine::ClipPlayer* animation, const std::string& clipName) {
+    engine::ClipState* state = clipState(animation, clipName, "resetAnime");
+    if (!state) return;
+    state->time = 0;
+    state->speed = 1;
+}
+
+float Bs_Tools::getCameraRatio(const engine::Camera* camera) {
+    if (!camera) {
+        LogManager::getInst()->LogError("getCameraRatio: no camera");
+        return 0;
+    }
+    const auto& screen = engine::Platform::current().screen;
+    const float across = camera->rect.height * static_cast<float>(screen.height());
+    if (across == 0) return 0;
+    return camera->rect.width * static_cast<float>(screen.width()) / across;
+}
+
+void Bs_Tools::changeResolution(bool landscape, float ratio) {
+    const engine::Vector2 size = GetResolution(landscape);
+    const int32_t width = engine::truncToInt32(double(size.x) * ratio);
+    const int32_t height = engine::truncToInt32(double(size.y) * ratio);
+    if (width < 1 || height < 1 || width > kMaxWindowSide || height > kMaxWindowSide) {
+        LogManager::getInst()->LogError("changeResolution refused: " + std::to_string(width) + "x" + std::to_string(height));
+        return;
+    }
+    engine::Platform::current().screen.setSize(width, height);
+}
+
+void Bs_Tools::SetAudioLatency(int32_t size) {
+    try {
+        engine::AudioConfiguration config = engine::AudioSettings::configuration();
+        config.dspBufferSize = size;
+        engine::AudioSettings::reset(config);
+    } catch (const std::exception&) {
+        // Ignored, as on a device whose audio refuses the size.
+    }
+}
+
+// ---- services ----
+
+void Bs_Tools::LogAppflyerEvent(const std::string& name, const std::map<std::string, std::string>& values) {
     static const std::string kKitPrefix = "af_";
-    if (key.rfind(kKitPrefix, 0) == 0) {
-        appsFlyerKit().sendEvent(key, values);
+    static const std::string kSocialPrefix = "fb_";
+    if (name.rfind(kKitPrefix, 0) == 0) {
+        appsFlyerKit().sendEvent(name, values);
         return;
     }
-    FbParams params(values.begin(), values.end());
-    if (key.rfind("fb_", 0) == 0) {
-        Bs_FbSdk::current().logAppEvent(key, std::nullopt, params);
+    const FbParams params(values.begin(), values.end());
+    if (name.rfind(kSocialPrefix, 0) == 0) {
+        Bs_FBHelper::LogFBCustomDictEvent(name, params);
         return;
     }
-    appsFlyerKit().sendEvent(kKitPrefix + key, values);
-    Bs_FbSdk::current().logAppEvent("fb_" + key, std::nullopt, params);
+    appsFlyerKit().sendEvent(kKitPrefix + name, values);
+    if (name == "register_account")
+        Bs_FBHelper::LogFBStandardCompleteRegistrationEvent(std::to_string(AppInfo::iUserId));
+    else
+        Bs_FBHelper::LogFBCustomDictEvent(kSocialPrefix + name, params);
+}
+
+// Both act on desktop Windows builds only: one starts a system program, the
+// other swaps an executable on an MD5 line. Nothing of either runs here.
+void Bs_Tools::clearFBCookies() {}
+void Bs_Tools::checkStarterExe() {}
+
+void Bs_Tools::OpenLogTool() {
+    DebugConsole::Open();
+    LogManager::getInst()->SetLogEnable(true);
+    DebugTools::isDebugBuild = true;
+}
+
+// ---- picture capture ----
+
+bool Bs_Tools::isPictureFormat(int32_t format) {
+    // Alpha8, RGB24, RGBA32, ARGB32, RGB565, BGRA32, RGBAHalf, RGBAFloat.
+    static constexpr int32_t kFormats[] = {1, 3, 4, 5, 7, 14, 17, 20};
+    return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
+}
+
+namespace {
+
+std::string sizeKey(int32_t width, int32_t height) { return std::to_string(width) + "_" + std::to_string(height); }
+
+// Sides above the cap are capped; false (logged) for sides below 1.
+bool pictureSize(int32_t& width, int32_t& height, const char* what) {
+    if (width < 1 || height < 1) {
+        LogManager::getInst()->LogError(std::string(what) + " refused: size " + std::to_string(width) + "x" +
+                                        std::to_string(height));
+        return false;
+    }
+    if (width > Bs_Tools::kMaxPictureSide || height > Bs_Tools::kMaxPictureSide) {
+        LogManager::getInst()->LogWarning(std::string(what) + ": size " + std::to_string(width) + "x" +
+                                          std::to_string(height) + " capped at " + std::to_string(Bs_Tools::kMaxPictureSide));
+        width = std::min(width, Bs_Tools::kMaxPictureSide);
+        height = std::min(height, Bs_Tools::kMaxPictureSide);
+    }
+    return true;
+}
+
+bool pictureFormat(int32_t format, const char* what) {
+    if (Bs_Tools::isPictureFormat(format)) return true;
+    LogManager::getInst()->LogError(std::string(what) + " refused: format " + std::to_string(format));
+    return false;
+}
+
+std::shared_ptr<engine::Texture> newPictureTexture(int32_t width, int32_t height, int32_t format) {
+    // FORMAT: pass the format to the texture when the engine keeps one.
+    (void)format;
+    return std::make_shared<engine::Texture>("Picture_" + sizeKey(width, height), width, height);
+}
+
+engine::Camera* baseCamera() {
+    if (Bs_Tools::urpBaseCamera)
+        if (engine::Camera* camera = Bs_Tools::urpBaseCamera()) return camera;
+    engine::SceneObject* main = engine::SceneObject::find("MainCamera");
+    return main ? main->get<engine::Camera>() : nullptr;
+}
+
+int32_t roundEven(double v) { return engine::truncToInt32(engine::roundHalfEven(v)); }
+
+struct ReadRect {
+    int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
+// The viewport in pixels of a W x H render, each side kept inside it.
+ReadRect contentRect(const engine::Rect& viewport, int32_t W, int32_t H) {
+    ReadRect r;
+    r.x = std::clamp(roundEven(double(viewport.x) * W), 0, W - 1);
+    r.y = std::clamp(roundEven(double(viewport.y) * H), 0, H - 1);
+    r.width = std::clamp(roundEven(double(viewport.width) * W), 1, W - r.x);
+    r.height = std::clamp(roundEven(double(viewport.height) * H), 1, H - r.y);
+    return r;
+}
+
+// One render of the camera into the target, its own target cleared after.
+void renderInto(engine::Camera& camera, const std::shared_ptr<engine::RenderTarget>& target) {
+    engine::Ref<engine::Camera> keep(&camera);
+    camera.targetTexture = target;
+    engine::RenderPipeline::current().renderCamera(camera);
+    if (keep) keep->targetTexture = nullptr;
+}
+
+bool listed(const std::vector<engine::Ref<engine::Camera>>& cameras, const engine::Camera* camera) {
+    return std::any_of(cameras.begin(), cameras.end(), [&](const auto& c) { return c.get() == camera; });
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> Bs_Tools::ReadPixels(int32_t width, int32_t height, int32_t format) {
+    if (!pictureSize(width, height, "ReadPixels") || !pictureFormat(format, "ReadPixels")) return nullptr;
+    auto texture = newPictureTexture(width, height, format);
+    engine::readPixels(*texture, 0, 0, width, height, 0, 0);
+    return texture;
+}
+
+std::shared_ptr<engine::Texture> Bs_Tools::TakePicture(const std::vector<engine::Camera*>* cameras, int32_t width,
+                                                       int32_t height, int32_t format) {
+    if (!cameras) {
+        engine::log::write(engine::log::Level::Info, "cameras is null");
+        return nullptr;
+    }
+    if (!pictureSize(width, height, "TakePicture") || !pictureFormat(format, "TakePicture")) return nullptr;
+    const std::vector<engine::Ref<engine::Camera>> list(cameras->begin(), cameras->end());
+    engine::Ref<engine::Camera> base(baseCamera());
+
+    int32_t renderWidth = width, renderHeight = height;
+    ReadRect read{0, 0, width, height};
+    if (Bs_AgentConf::isWinAgent()) {
+        engine::Camera* framing = base.get();
+        for (size_t i = 0; !framing && i < list.size(); ++i) framing = list[i].get();
+        if (framing) {
+            const engine::Rect vp = framing->rect;
+            const bool part = vp.x > 0.001f || vp.y > 0.001f || vp.width < 0.999f || vp.height < 0.999f;
+            if (vp.width > 0 && vp.height > 0 && part) {
+                const auto& screen = engine::Platform::current().screen;
+                renderWidth = std::clamp(screen.width(), 1, kMaxPictureSide);
+                renderHeight = std::clamp(screen.height(), 1, kMaxPictureSide);
+                read = contentRect(vp, renderWidth, renderHeight);
+            }
+        }
+    }
+
+    auto& target = s_dicPicRender[sizeKey(renderWidth, renderHeight)];
+    if (!target || !target->alive())
+        target = std::make_shared<engine::RenderTarget>(engine::RenderTargetDesc{renderWidth, renderHeight, 24},
+                                                        "PicRender_" + sizeKey(renderWidth, renderHeight));
+    target->create();
+    const auto previous = engine::RenderTarget::active();
+    engine::RenderTarget::setActive(target);
+    target->clear(engine::Color::clear());
+    engine::RenderTarget::setActive(previous);
+
+    auto& picture = s_dicPicTexture[sizeKey(read.width, read.height)];
+    if (!picture || picture->width() != read.width || picture->height() != read.height)
+        picture = newPictureTexture(read.width, read.height, format);
+
+    std::vector<engine::Ref<engine::Camera>> savedStack;
+    if (base) {
+        savedStack = base->cameraStack;
+        auto& stack = base->cameraStack;
+        for (size_t i = stack.size(); i-- > 0;)
+            if (!stack[i] || !listed(list, stack[i].get())) stack.erase(stack.begin() + std::ptrdiff_t(i));
+    }
+    try {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (!list[i]) {
+                engine::log::write(engine::log::Level::Info, "camera error!! index =" + std::to_string(i));
+                continue;
+            }
+            renderInto(*list[i], target);
+        }
+        if (base) renderInto(*base, target);
+        // The base camera draws its (narrowed) stack after it.
+        if (base)
+            for (const auto& overlay : std::vector<engine::Ref<engine::Camera>>(base->cameraStack))
+                if (overlay && overlay->isActiveAndEnabled() && overlay->renderType == engine::CameraRenderType::Overlay)
+                    renderInto(*overlay.get(), target);
+    } catch (const std::exception& e) {
+        LogManager::getInst()->LogError(std::string("TakePicture: ") + e.what());
+    }
+    for (const auto& camera : list)
+        if (camera) camera->targetTexture = nullptr;
+    if (base) {
+        base->targetTexture = nullptr;
+        base->cameraStack.clear();
+        base->cameraStack.insert(base->cameraStack.end(), savedStack.begin(), savedStack.end());
+    }
+
+    engine::RenderTarget::setActive(target);
+    engine::readPixels(*picture, read.x, read.y, read.width, read.height, 0, 0);
+    engine::RenderTarget::setActive(nullptr);
+    return picture;
 }

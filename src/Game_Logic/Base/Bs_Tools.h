@@ -1,8 +1,10 @@
 #pragma once
-// The hall's static toolbox: the Lua support (error output, script text
-// assets, the current game's Lua state). Callable from the scripts.
+// The hall's static toolbox: build flags, text and byte conversions, hashes,
+// scene and animation helpers, window sizing, analytics events, picture
+// capture, the text cipher and the Lua support. Callable from the scripts.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,11 @@
 #include "engine/text/Json.h"
 
 namespace engine {
+class Camera;
+class ClipPlayer;
+class RenderTarget;
 class Texture;
+class Transform;
 }
 namespace engine::lua {
 class LuaHost;
@@ -74,6 +80,10 @@ public:
                                             engine::Vector3 p3);
     static engine::Vector2 GetResolution(bool landscape);
 
+    // ---- picture capture (shared by every capture of one size, keyed width "_" height) ----
+    static inline std::map<std::string, std::shared_ptr<engine::RenderTarget>> s_dicPicRender;
+    static inline std::map<std::string, std::shared_ptr<engine::Texture>> s_dicPicTexture;
+
     // ---- text cipher: AES-ECB with PKCS#7 over UTF-8, carried as Base64 ----
     // The key is a setting: SetTextCipherKey, else HALL_TEXT_CIPHER_KEY from
     // the environment when first read, else the text assembled from aes_key.
@@ -85,6 +95,56 @@ public:
     static std::string AesEncrypt(const std::string& text);
     // "" (and "decrypt error!!!" logged) on failure.
     static std::string AesDecrypt(const std::string& text);
+
+    // ---- scene, animation and geometry ----
+    // The object's layer and every descendant's.
+    static void SetLayer(engine::Transform* transform, int32_t layer);
+    // The clip's state at its end with speed -1, playing (backwards).
+    static void reverseAnime(engine::ClipPlayer* animation, const std::string& clipName);
+    // The clip's state at time 0 with speed 1, not started.
+    static void resetAnime(engine::ClipPlayer* animation, const std::string& clipName);
+    // (viewport width x screen width) / (viewport height x screen height); 0
+    // for no camera or an empty viewport.
+    static float getCameraRatio(const engine::Camera* camera);
+    // GetResolution times the ratio (truncated) becomes the window's, i.e. the
+    // screen's, size. A desktop build also hooks the window procedure, which
+    // has no counterpart here. Sizes outside 1..8192 are refused with a log.
+    static void changeResolution(bool landscape, float ratio);
+    static constexpr int32_t kMaxWindowSide = 8192;
+    // The audio configuration with this DSP buffer size, applied by a reset;
+    // failures are ignored (the engine refuses sizes below 1 with a log).
+    static void SetAudioLatency(int32_t size);
+
+    // ---- services ----
+    // "af_" names go to the attribution kit only, "fb_" names to the social
+    // network's analytics only; any other goes to the kit as "af_" + name and
+    // then, for "register_account", as the social network's registration event
+    // with the user id, otherwise as the custom event "fb_" + name.
+    static void LogAppflyerEvent(const std::string& name, const std::map<std::string, std::string>& values);
+    // Desktop Windows builds only (this build is none): nothing runs here.
+    static void clearFBCookies();
+    static void checkStarterExe();
+    // The in-app debug console (whatever the build), the logger and the base
+    // library's debug log switched on.
+    static void OpenLogTool();
+
+    // ---- picture capture ----
+    // Sides above this are capped (a warning logged); sides below 1 are refused.
+    static constexpr int32_t kMaxPictureSide = 4096;
+    // A new texture of that size and format filled from the active render
+    // target's rectangle (0, 0, width, height); null for a refused size or format.
+    static std::shared_ptr<engine::Texture> ReadPixels(int32_t width, int32_t height, int32_t format);
+    // Renders the cameras into the shared render texture of the size and
+    // returns the shared read-back texture of the read size (the next capture
+    // of that size reuses it). Null for no camera list, a refused size or format.
+    static std::shared_ptr<engine::Texture> TakePicture(const std::vector<engine::Camera*>* cameras, int32_t width,
+                                                        int32_t height, int32_t format);
+    // The render-pipeline camera component's base camera, when that component
+    // exists (it installs this); otherwise the camera of the object "MainCamera".
+    static inline std::function<engine::Camera*()> urpBaseCamera;
+    // Uncompressed colour formats a read-back texture can take (the numbering
+    // the scripts pass).
+    static bool isPictureFormat(int32_t format);
 
     // Installs the script error output on the state: every error text holding
     // "traceback" goes out as event log (0, 234, text). Nothing for null.
@@ -103,10 +163,8 @@ public:
     // The first address the name lookup gives for the address's host, as
     // text; "" (with "parse url error: " logged) when the lookup fails.
     static std::string parseUrl(const std::string& url);
-    // An attribution event named key with each member of the JSON object as a
-    // text value: names with the kit's prefix "af_" go to the kit unchanged,
-    // names starting "fb_" only to Facebook, any other to the kit as "af_" +
-    // name and to Facebook as "fb_" + name. A text that is not a JSON object
+    // LogAppflyerEvent with each member of the JSON object as a text value (a
+    // string's content, else its JSON text). A text that is not a JSON object
     // is logged and dropped.
     static void appsFlyerEvent(const std::string& key, const std::string& json);
 };

@@ -27,9 +27,12 @@
 #include "Game_Logic/Base/WebSocketConnector.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Asset.h"
+#include "engine/core/Transform.h"
 #include "engine/lua/Bind.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/render/Camera.h"
 #include "PexaBase5/TimerHelper.h"
 
 namespace reg = engine::reg;
@@ -768,7 +771,27 @@ void bindTools() {
         .staticMethod("CalcBezierPoint4", &T::CalcBezierPoint4)
         .staticMethod("GetResolution", [](bool landscape) { return T::GetResolution(landscape); })
         .staticMethod("AesEncrypt", [](const std::string& t) { return T::AesEncrypt(t); })
-        .staticMethod("AesDecrypt", [](const std::string& t) { return T::AesDecrypt(t); });
+        .staticMethod("AesDecrypt", [](const std::string& t) { return T::AesDecrypt(t); })
+        .staticMethod("SetLayer", [](engine::Transform* t, int32_t layer) { T::SetLayer(t, layer); })
+        .staticMethod("reverseAnime", [](engine::ClipPlayer* a, const std::string& clip) { T::reverseAnime(a, clip); })
+        .staticMethod("resetAnime", [](engine::ClipPlayer* a, const std::string& clip) { T::resetAnime(a, clip); })
+        .staticMethod("getCameraRatio", [](engine::Camera* c) { return T::getCameraRatio(c); })
+        .staticMethod("changeResolution", [](bool landscape, float ratio) { T::changeResolution(landscape, ratio); })
+        .staticMethod("SetAudioLatency", [](int32_t size) { T::SetAudioLatency(size); })
+        .staticMethod("parseUrl", [](const std::string& url) { return T::parseUrl(url); })
+        .staticMethod("appsFlyerEvent", [](const std::string& name, const std::string& json) { T::appsFlyerEvent(name, json); })
+        .staticMethod("clearFBCookies", [] { T::clearFBCookies(); })
+        .staticMethod("checkStarterExe", [] { T::checkStarterExe(); })
+        .staticMethod("OpenLogTool", [] { T::OpenLogTool(); })
+        .staticMethod("ReadPixels", [](int32_t w, int32_t h, int32_t format) { return T::ReadPixels(w, h, format); })
+        // A table of cameras; nil is logged and gives nil.
+        .staticMethod("TakePicture",
+                      [](const std::vector<engine::Camera*>& cams, int32_t w, int32_t h, int32_t format) {
+                          return T::TakePicture(&cams, w, h, format);
+                      })
+        .staticMethod("TakePicture", [](const engine::Value&, int32_t w, int32_t h, int32_t format) {
+            return T::TakePicture(nullptr, w, h, format);
+        });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_Lockbar.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/Bs_LryData.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Base/Bs_RootRight.h"
@@ -312,6 +313,10 @@ void bindSocialLogin() {
                 if (action) action();
             });
         });
+    // The hall toolbox's event routing takes the same table of text values.
+    reg::Class<Bs_Tools>("Bs_Tools").staticMethod("LogAppflyerEvent", [](const std::string& name, engine::Value values) {
+        Bs_Tools::LogAppflyerEvent(name, paramsOf(values));
+    });
 }
 
 void bindSidePanel() {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "PexaBase5/FirebaseHelper.h"
+#include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "PexaBase5/AppInfo.h"
 #include "engine/core/Time.h"
 #include "engine/text/Json.h"
@@ -71,7 +73,15 @@ Lb_UserInfo::Hall defaults() {
     h.agentId = [] { return AppInfo::iAgentId; };
     h.setSalesPromotionTime = [](const std::string&, const std::string&) {};
     h.setCommentCoin = [](int64_t, const std::string&) {};
-    h.onUserKnown = [](int32_t, const std::string&) {};
+    h.onUserKnown = [](int32_t userId, const std::string& userName) {
+        FirebaseHelper::SetCrashlyticsUserIdentifier(std::to_string(userId));
+        // The login start-up makes the recorder's adapter first; without it nobody records.
+        if (Utilities::GameRecorderAdapter* adapter = Utilities::GameRecorderAdapter::g_pSelf.get();
+            adapter && adapter->m_pRecorder) {
+            adapter->m_pRecorder->setUserId(userId);
+            adapter->m_pRecorder->setUserName(userName);
+        }
+    };
     h.getVipLevel = [](int64_t, int64_t) { return 0; };
     h.getVipByBet = [](int64_t) { return 0; };
     h.getMinVip = [](int32_t) { return 0; };

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
+#include "PexaBase5/GameRecorders/TestGameRecorder.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -54,6 +56,15 @@ void bindRecorder() {
         .method("dropHandler", [](GameRecorderAdapter& a, int32_t type) { a.m_httpMsgHandler.erase(type); })
         .method("UtLogic", &GameRecorderAdapter::UtLogic, reg::message)
         .field("m_bReleaseMode", &GameRecorderAdapter::m_bReleaseMode, reg::readOnly);
+    using Utilities::TestGameRecorder;
+    reg::Class<TestGameRecorder>("Utilities.TestGameRecorder")
+        .base<engine::Component>()
+        .method("OnInit", &TestGameRecorder::OnInit)
+        .method("OnSendUid", &TestGameRecorder::OnSendUid)
+        .method("OnSendMac", &TestGameRecorder::OnSendMac)
+        .field("m_iUidCount", &TestGameRecorder::m_iUidCount, reg::readOnly)
+        .field("m_iMacCount", &TestGameRecorder::m_iMacCount, reg::readOnly);
+    engine::registerComponentType<TestGameRecorder>("TestGameRecorder");
 }
 
 }  // namespace

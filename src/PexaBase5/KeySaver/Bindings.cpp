@@ -1,6 +1,7 @@
 #include "PexaBase5/KeySaver/Bindings.h"
 
 #include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/SimpleSecurity.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -26,5 +27,9 @@ void registerKeySaverBindings() {
             .staticMethod("delete", &KeySaver::delete_)
             .staticMethod("deleteAll", &KeySaver::deleteAll)
             .staticMethod("flush", &KeySaver::flush);
+        // The bytes change in place; a nil or empty key takes the default key setting.
+        reg::Class<SimpleSecurity>("SimpleSecurity").staticMethod("XorCrypt", [](engine::Bytes bytes, const engine::Value& key) {
+            return SimpleSecurity::XorCrypt(bytes.vec(), key.isString() ? std::optional(key.asString()) : std::nullopt);
+        });
     });
 }

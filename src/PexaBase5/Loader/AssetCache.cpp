@@ -26,6 +26,7 @@ void installHallServices() {
         return text->text();
     };
     S::loadAsset = [](const std::string& path) { return AssetCache::Instance()->GetAssetSync(path); };
+    S::clearCachesByPattern = [](const std::string& prefix) { AssetCache::Instance()->ClearCachesByPattern(prefix); };
     S::assetBundlePath = [] { return AssetLoader::AssetBundlePath(); };
     S::loadAssetAsync = [](const std::string& path, std::function<void(bool)> done) {
         AssetCache::Instance()->GetAssetAsync(path, [done = std::move(done)](engine::AssetPtr asset) {

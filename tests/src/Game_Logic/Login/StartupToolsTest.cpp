@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_FbSdk.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "PexaBase5/AppInfo.h"
 #include "PexaBase5/AppsFlyerKit.h"
 #include "engine/core/Log.h"
 
@@ -62,18 +64,32 @@ TEST(StartupTools, AttributionEventsGoToTheKitAndFacebookByTheirPrefix) {
     auto fb = std::make_shared<RecordingFb>();
     setAppsFlyerKit(kit);
     Bs_FbSdk::install(fb);
+    Bs_GlobalData::current()->bOpenFBEventTrack = true;  // the social events' switch
+    AppInfo::iUserId = 4711;
     Bs_Tools::appsFlyerEvent("click_game", R"({"mac":"m1","n":5})");
     Bs_Tools::appsFlyerEvent("af_purchase", R"({"v":"1"})");
     Bs_Tools::appsFlyerEvent("fb_share", R"({"w":"2"})");
     Bs_Tools::appsFlyerEvent("bad", "[1]");
-    ASSERT_EQ(kit->events.size(), 2u);
+    Bs_Tools::LogAppflyerEvent("register_account", {{"way", "guest"}});
+    ASSERT_EQ(kit->events.size(), 3u);
     EXPECT_EQ(kit->events[0].first, "af_click_game");
     EXPECT_EQ(kit->events[0].second.at("mac"), "m1");
     EXPECT_EQ(kit->events[0].second.at("n"), "5");
     EXPECT_EQ(kit->events[1].first, "af_purchase");
-    ASSERT_EQ(fb->events.size(), 2u);
+    EXPECT_EQ(kit->events[2].first, "af_register_account");
+    ASSERT_EQ(fb->events.size(), 3u);
     EXPECT_EQ(fb->events[0].first, "fb_click_game");
     EXPECT_EQ(fb->events[1].first, "fb_share");
+    EXPECT_EQ(fb->events[2].first, "fb_mobile_complete_registration");
+    EXPECT_EQ(fb->events[2].second, (FbParams{{"fb_registration_method", "4711"}}));
+
+    // With the switch off the social side hears nothing; the kit still does.
+    Bs_GlobalData::current()->bOpenFBEventTrack = false;
+    Bs_Tools::LogAppflyerEvent("enter_game", {});
+    EXPECT_EQ(kit->events.size(), 4u);
+    EXPECT_EQ(fb->events.size(), 3u);
+    AppInfo::iUserId = 0;
+    Bs_GlobalData::setCurrent(nullptr);
     setAppsFlyerKit(nullptr);
     Bs_FbSdk::install(nullptr);
 }

@@ -149,3 +149,24 @@ TEST_F(DebugConsoleTest, KeepsLogLinesWithLimitCollapseAndFontBounds) {
     for (int i = 0; i < 20; ++i) console->FontSmaller();
     EXPECT_EQ(console->fontSize, 10);
 }
+
+TEST_F(DebugConsoleTest, ToolbarLabelsAndTheCollapseToggle) {
+    EXPECT_EQ(DebugConsole::clearLabel.text, "Clear");
+    EXPECT_EQ(DebugConsole::clearLabel.tooltip, "Clear the contents of the console.");
+    EXPECT_EQ(DebugConsole::collapseLabel.text, "Collapse");
+    EXPECT_EQ(DebugConsole::collapseLabel.tooltip, "Hide repeated messages.");
+    std::vector<std::string> texts;
+    for (const auto& c : DebugConsole::toolbar()) texts.push_back(c.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Clear", "Collapse", "字体变小", "字体加大"}));
+
+    DebugConsole* console = DebugConsole::Open();
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(DebugConsole::Open(), console);
+    console->Clear();
+    for (const char* t : {"a", "a", "b", "a"}) engine::log::write(engine::log::Level::Info, t);
+    EXPECT_EQ(console->shownLogs().size(), 4u);
+    console->ToggleCollapse();
+    EXPECT_EQ(console->shownLogs().size(), 3u);  // the second "a" follows an "a"
+    console->ToggleCollapse();
+    EXPECT_EQ(console->shownLogs().size(), 4u);
+}

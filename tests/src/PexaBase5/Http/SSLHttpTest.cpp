@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "PexaBase5/CSSLHttp.h"
 #include "engine/net/HttpClient.h"
 #include "support/HttpServer.h"
@@ -48,6 +53,33 @@ TEST_F(SSLHttpTest, UntrustedCertificateAndErrorStatusFail) {
     auto missing = std::make_shared<CSSLHttp>();
     EXPECT_FALSE(missing->SyncVisit(server.url("/none")));
     EXPECT_EQ(missing->getError(), "CSSLHttp.SyncVisit: HTTP/1.1 404 Not Found");
+}
+
+TEST_F(SSLHttpTest, FetchesShareConnectionsWithinThePerHostLimit) {
+    EXPECT_EQ(CSSLHttp::connections().limits(), (engine::net::FetchPool::Limits{50, 0}));
+    std::atomic<int> inside{0}, most{0};
+    server.route("GET", "/hold", [&](const HttpRequestRecord&) {
+        const int now = ++inside;
+        int seen = most.load();
+        while (now > seen && !most.compare_exchange_weak(seen, now)) {
+        }
+        std::this_thread::sleep_for(Ms(100));  // long enough for the others to be waiting
+        --inside;
+        return HttpReply::text("held");
+    });
+    engine::net::HttpClient::setExtraCaFile(certs.caFile());
+    CSSLHttp::connections().setLimits({1, 0});
+    std::vector<std::shared_ptr<CSSLHttp>> fetchers;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 3; ++i) {
+        fetchers.push_back(std::make_shared<CSSLHttp>());
+        threads.emplace_back([f = fetchers.back(), url = server.url("/hold")] { f->SyncVisit(url); });
+    }
+    for (auto& t : threads) t.join();
+    CSSLHttp::connections().setLimits({CSSLHttp::kDefaultConnectionLimit, 0});
+    for (const auto& f : fetchers) EXPECT_EQ(f->getText(), "held") << f->getError();
+    EXPECT_EQ(most.load(), 1) << "one connection to the host at a time";
+    EXPECT_EQ(server.acceptedCount(), 1u) << "the one connection is reused";
 }
 
 }  // namespace

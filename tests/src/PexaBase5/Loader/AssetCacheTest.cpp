@@ -104,6 +104,15 @@ TEST_F(AssetCacheTest, HallStepsAndTextHookReachTheCache) {
     EXPECT_EQ(textOf(cache->GetAssetSync("lobby/common@welcome")), "from resources");
 }
 
+TEST_F(AssetCacheTest, PrefixClearOfTheHallDropsOnlyMatchingBundles) {
+    ASSERT_TRUE(cache->GetAssetSync("lobby/common@welcome"));
+    ASSERT_FALSE(cache->getAssetLoader()->loadedPaths().empty());
+    HallServices::clearCachesByPattern("lobby/other");
+    EXPECT_FALSE(cache->getAssetLoader()->loadedPaths().empty());
+    HallServices::clearCachesByPattern("lobby/common");
+    EXPECT_TRUE(cache->getAssetLoader()->loadedPaths().empty());
+}
+
 TEST_F(AssetCacheTest, ScriptsReachCacheAndLoader) {
     registerPexaBase5Bindings();
     auto lua = engine::lua::LuaHost::create();

@@ -187,6 +187,26 @@ TEST_F(TcpClientTest, GarbageClosesTheConnectionAsALocalClose) {
     EXPECT_FALSE(client.hasSocket());
 }
 
+TEST_F(TcpClientTest, ANewConnectionStartsWithAnEmptyReceiveRing) {
+    // The first connection ends after half a frame: its 4-byte head and two
+    // payload bytes. The next connection's first frame must come out whole.
+    const Bytes first = outerFrame(message(5, {1, 2, 3}));
+    connect(server.port());
+    // The server may not have taken the connection in yet: a push to none does nothing.
+    ASSERT_TRUE(waitFor([&] {
+        return server.push({PeerAction::write(Bytes(first.begin(), first.begin() + 6)), PeerAction::close()}, 0);
+    }));
+    ASSERT_TRUE(pumpUntil(1));
+    ASSERT_EQ(listener.types(), std::vector<int32_t>{kByPeer});
+    listener.events.clear();
+
+    connect(server.port());
+    ASSERT_TRUE(waitFor([&] { return server.push({PeerAction::write(outerFrame(message(6, {9})))}, 1); }));
+    ASSERT_TRUE(pumpUntil(1));
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{6});
+    EXPECT_EQ(listener.events[0].data, (Bytes{3, 6, 0, 0, 1, 0, 0, 0, 9}));
+}
+
 TEST_F(TcpClientTest, AFrameErrorWhileASendIsStuckOnAFullBufferEndsTheSendAndClosesLocally) {
     // The peer reads nothing for 5 s; the garbage it writes first makes the
     // receive side close the socket while the main thread's send is blocked.

@@ -134,6 +134,18 @@ TEST_F(GameConfigTest, ListAssetByBuildAndCountryGroup) {
     EXPECT_TRUE(logs.contains("asset not found: lobby/internal/config/game_list5"));
 }
 
+TEST_F(GameConfigTest, AListReadDropsTheCachedEntriesUnderItsPathFirst) {
+    std::vector<std::string> cleared;
+    HallServices::clearCachesByPattern = [&](const std::string& prefix) {
+        cleared.push_back(prefix);
+        EXPECT_TRUE(requested.empty()) << "dropped before the asset is read";
+    };
+    scripts["lobby/internal/config/game_list"] = "ver:1\n" + line(8, 1, 0, 1);
+    games().getGameListByPath("lobby/internal/config/game_list", 0, false);
+    EXPECT_EQ(cleared, std::vector<std::string>{"lobby/internal/config/game_list"});
+    EXPECT_EQ(ids(games().allGameList()), (std::vector<int32_t>{8}));
+}
+
 TEST_F(GameConfigTest, DownloadStatusFromVersions) {
     setAppVersion("2.0.0");
     struct Case {

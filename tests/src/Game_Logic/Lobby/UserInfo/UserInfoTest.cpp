@@ -8,6 +8,9 @@
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/FirebaseHelper.h"
+#include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
+#include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/text/Json.h"
 
@@ -342,6 +345,16 @@ TEST(LobbyVipInfo, LevelsByTopUpAmount) {
     EXPECT_EQ(Lb_VipInfo::getVipExp(10), 0);
     EXPECT_EQ(Lb_VipInfo::getVipInfo(-3), Lb_VipInfo::getVipInfo(1));
     EXPECT_EQ(Lb_VipInfo::getVipInfo(12), Lb_VipInfo::getVipInfo(9));
+}
+
+TEST_F(UserInfoTest, AKnownUserReachesTheCrashReporterAndTheRecorder) {
+    engine::EngineHost host;
+    Utilities::GameRecorder* rec = Utilities::GameRecorderAdapter::getRecorder();
+    Lb_UserInfo info;
+    info.parseFromJson(kFullReply);
+    EXPECT_EQ(FirebaseHelper::strCrashlyticsUserIdentifier, "4711");
+    EXPECT_EQ(rec->m_iUserId, 4711);
+    EXPECT_EQ(rec->m_szUserName, "alice");
 }
 
 }  // namespace
