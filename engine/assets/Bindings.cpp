@@ -17,10 +17,30 @@ void registerAssetBindings() {
             .base<Asset>()
             .prop("text", &TextAsset::text)
             .prop("bytes", [](const TextAsset& t) { return Bytes(t.bytes().data(), t.bytes().size()); });
+        reg::Enum<TextureFormat>("TextureFormat")
+            .value("Alpha8", TextureFormat::Alpha8)
+            .value("RGB24", TextureFormat::RGB24)
+            .value("RGBA32", TextureFormat::RGBA32)
+            .value("ARGB32", TextureFormat::ARGB32)
+            .value("RGB565", TextureFormat::RGB565)
+            .value("R8", TextureFormat::R8);
+        reg::Enum<FilterMode>("FilterMode")
+            .value("Point", FilterMode::Point)
+            .value("Bilinear", FilterMode::Bilinear)
+            .value("Trilinear", FilterMode::Trilinear);
+        reg::Enum<TextureWrap>("TextureWrapMode")
+            .value("Repeat", TextureWrap::Repeat)
+            .value("Clamp", TextureWrap::Clamp)
+            .value("Mirror", TextureWrap::Mirror);
         reg::Class<Texture>("Texture")
             .base<Asset>()
             .prop("width", &Texture::width)
             .prop("height", &Texture::height)
+            .prop("format", &Texture::format)
+            .prop("isAlphaOnly", &Texture::isAlphaOnly)
+            .prop("textureSampleAdd", &Texture::textureSampleAdd)
+            .field("filterMode", &Texture::filterMode)
+            .field("wrapMode", &Texture::wrapMode)
             .method("EncodeToPNG", [](Texture& t) { return Bytes(t.encodePng()); })
             .method("EncodeToJPG", [](Texture& t) { return Bytes(t.encodeJpg()); })
             .method("EncodeToJPG", [](Texture& t, int quality) { return Bytes(t.encodeJpg(quality)); });
@@ -28,7 +48,9 @@ void registerAssetBindings() {
             .base<Asset>()
             .prop("texture", [](const Sprite& s) { return s.texture(); })
             .prop("rect", [](const Sprite& s) { return Rect(s.rect().x, s.rect().y, s.rect().width, s.rect().height); })
-            .prop("pixelsPerUnit", &Sprite::pixelsPerUnit);
+            .prop("pixelsPerUnit", &Sprite::pixelsPerUnit)
+            .prop("border", &Sprite::border)
+            .prop("associatedAlphaSplitTexture", [](const Sprite& s) { return s.alphaTexture(); });
         reg::Class<SpriteAtlas>("SpriteAtlas")
             .base<Asset>()
             .prop("spriteCount", [](const SpriteAtlas& a) { return static_cast<int>(a.spriteCount()); })
