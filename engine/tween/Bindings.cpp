@@ -248,6 +248,18 @@ void registerTweens() {
                       [](Transform* t, Vector3 p, float d, int vib, float el) { return tween::punchPosition(t, p, d, vib, el); })
         .staticMethod("ShakeScale",
                       [](Transform* t, float d, Vector3 s, int vib) { return tween::shakeScale(t, d, s, vib); })
+        .staticMethod("ShakeScale",
+                      [](Transform* t, float d, Vector3 s, int vib, float randomness) {
+                          return tween::shakeScale(t, d, s, vib, randomness);
+                      })
+        .staticMethod("ShakeScale",
+                      [](Transform* t, float d, Vector3 s, int vib, float randomness, bool fadeOut) {
+                          return tween::shakeScale(t, d, s, vib, randomness, fadeOut);
+                      })
+        .staticMethod("ShakePosition",
+                      [](Transform* t, float d, Vector3 s, int vib, float randomness) {
+                          return tween::shakePosition(t, d, s, vib, randomness);
+                      })
         // Named arguments: Tweens.MoveTo(obj, v, engine.array(...) or a table of key, value pairs)
         .staticMethod("MoveTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::moveTo(o, v, TweenArgs::fromPairs(a)); })
         .staticMethod("MoveBy", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::moveBy(o, v, TweenArgs::fromPairs(a)); })

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -117,8 +118,17 @@ struct ShakeState {
     std::vector<Vector3> knots;  // offsets at evenly spaced times; the last is zero
 };
 
-std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, int vibrato, bool fadeOut,
-                               bool scale) {
+// The previous direction reversed, turned by up to `randomness` degrees.
+Vector3 nextShakeDirection(Vector3 previous, float randomness) {
+    const Vector3 back = previous * -1.0f;
+    Vector3 axis = Vector3::cross(back, Random::onUnitSphere());
+    if (axis.sqrMagnitude() < 1e-8f) axis = Vector3::cross(back, std::fabs(back.x) < 0.9f ? Vector3{1, 0, 0} : Vector3{0, 1, 0});
+    return Quaternion::angleAxis(Random::range(-randomness, randomness), axis.normalized()) * back;
+}
+
+std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                               bool fadeOut, bool scale) {
+    randomness = std::isfinite(randomness) ? std::clamp(randomness, 0.0f, 180.0f) : 90.0f;
     if (!present(t, "shake")) return nullptr;
     Ref<Transform> ref(t);
     auto st = std::make_shared<ShakeState>();
@@ -144,13 +154,15 @@ std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, i
             if (fadeOut) off = off * (1 - f);
             write(f >= 1 ? st->start : st->start + off);
         },
-        [ref, st, read, strength, count] {
+        [ref, st, read, strength, count, randomness] {
             if (!ref) return;
             st->start = read();
             st->knots.clear();
-            for (int i = 0; i < count - 1; ++i)
-                st->knots.push_back({Random::range(-1.0f, 1.0f) * strength.x, Random::range(-1.0f, 1.0f) * strength.y,
-                                     Random::range(-1.0f, 1.0f) * strength.z});
+            Vector3 dir = Random::onUnitSphere();
+            for (int i = 0; i < count - 1; ++i) {
+                st->knots.push_back({dir.x * strength.x, dir.y * strength.y, dir.z * strength.z});
+                dir = nextShakeDirection(dir, randomness);
+            }
             st->knots.push_back({});
         });
 }
@@ -452,11 +464,11 @@ std::shared_ptr<Tweener> punchPosition(Transform* t, Vector3 p, float d, int vib
 std::shared_ptr<Tweener> punchScale(Transform* t, Vector3 p, float d, int vibrato, float elasticity) {
     return punch(t, p, d, vibrato, elasticity, true);
 }
-std::shared_ptr<Tweener> shakeScale(Transform* t, float d, Vector3 s, int vibrato, bool fadeOut) {
-    return shake(t, d, s, vibrato, fadeOut, true);
+std::shared_ptr<Tweener> shakeScale(Transform* t, float d, Vector3 s, int vibrato, float randomness, bool fadeOut) {
+    return shake(t, d, s, vibrato, randomness, fadeOut, true);
 }
-std::shared_ptr<Tweener> shakePosition(Transform* t, float d, Vector3 s, int vibrato, bool fadeOut) {
-    return shake(t, d, s, vibrato, fadeOut, false);
+std::shared_ptr<Tweener> shakePosition(Transform* t, float d, Vector3 s, int vibrato, float randomness, bool fadeOut) {
+    return shake(t, d, s, vibrato, randomness, fadeOut, false);
 }
 
 std::shared_ptr<Tweener> jump(Transform* t, Vector3 to, float power, int jumps, float duration) {

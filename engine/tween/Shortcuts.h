@@ -119,11 +119,13 @@ std::shared_ptr<Tweener> punchScale(Transform* t, Vector3 punch, float duration,
                                     float elasticity = 1);
 // Random offsets of up to `strength` per axis from the global Random (seed it
 // for repeatable runs), `vibrato` per second, fading out when asked; ends at
-// the start value.
+// the start value. Each offset's direction is the previous one reversed and
+// then turned by up to `randomness` degrees (0..180) about a random axis: 0
+// shakes back and forth on one line, 180 anywhere.
 std::shared_ptr<Tweener> shakeScale(Transform* t, float duration, Vector3 strength, int vibrato = 10,
-                                    bool fadeOut = true);
+                                    float randomness = 90, bool fadeOut = true);
 std::shared_ptr<Tweener> shakePosition(Transform* t, float duration, Vector3 strength, int vibrato = 10,
-                                       bool fadeOut = true);
+                                       float randomness = 90, bool fadeOut = true);
 // Moves to `to` while hopping `jumps` times `power` high (world y).
 std::shared_ptr<Tweener> jump(Transform* t, Vector3 to, float power, int jumps, float duration);
 std::shared_ptr<PathTweener> path(Transform* t, std::vector<Vector3> points, float duration, bool local = false,

@@ -130,3 +130,29 @@ TEST_F(PathTween, ScriptsBuildCurvedPaths) {
     EXPECT_EQ(host2->global("kind").asInt(), static_cast<int>(PathType::CatmullRom));
     host2->close();
 }
+
+TEST_F(PathTween, ShakeDirectionsTurnBackByAtMostTheRandomness) {
+    for (float randomness : {0.0f, 20.0f, 90.0f}) {
+        Random::initState(11);
+        tr->setLocalPosition({0, 0, 0});
+        auto s = tween::shakePosition(tr, 1, {1, 1, 1}, 10, randomness, true);
+        s->setEase(Ease::Linear);
+        // At 0.1 k seconds the offset is knot k - 1, faded by 1 - 0.1 k.
+        std::vector<Vector3> knots;
+        for (int k = 1; k <= 8; ++k) {
+            host.step(0.1);
+            knots.push_back(tr->localPosition() * (1.0f / (1 - 0.1f * static_cast<float>(k))));
+        }
+        float widest = 0;
+        for (size_t i = 1; i < knots.size(); ++i) {
+            EXPECT_NEAR(knots[i].magnitude(), 1, 1e-3) << randomness;
+            widest = std::max(widest, Vector3::angle(knots[i - 1] * -1.0f, knots[i]));
+        }
+        EXPECT_LE(widest, randomness + 0.05f);
+        if (randomness > 0) {
+            EXPECT_GT(widest, 0.5f);
+        }
+        host.step(0.3);
+        expectNear(tr->localPosition(), {0, 0, 0}, 1e-6f, "back at rest");
+    }
+}
