@@ -7,7 +7,7 @@
 #include "engine/anim/Bindings.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/EngineHost.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 

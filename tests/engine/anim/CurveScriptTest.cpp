@@ -3,7 +3,7 @@
 #include "engine/anim/Bindings.h"
 #include "engine/anim/ColorGradient.h"
 #include "engine/anim/Curve.h"
-#include "engine/core/Registry.h"
+#include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 

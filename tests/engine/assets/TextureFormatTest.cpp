@@ -6,7 +6,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/assets/Bindings.h"
-#include "engine/core/Bindings.h"
+#include "engine/lua/CoreBindings.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Bindings.h"
 #include "engine/render/RenderTarget.h"
