@@ -70,6 +70,7 @@ void registerCamera() {
         .value("DefaultHDR", RenderTextureFormat::DefaultHDR)
         .value("RHalf", RenderTextureFormat::RHalf)
         .value("R8", RenderTextureFormat::R8);
+    // Scripts make one with Make(width, height, depth[, format]); sides 1..8192.
     auto makeTarget = [](int w, int h, int depth, RenderTextureFormat f) {
         RenderTargetDesc d;
         d.width = std::clamp(w, 1, 8192);
@@ -79,8 +80,8 @@ void registerCamera() {
         return std::make_shared<RenderTarget>(d, "RenderTexture");
     };
     reg::Class<RenderTarget>("RenderTexture")
-        .staticMethod("New", [makeTarget](int w, int h, int depth) { return makeTarget(w, h, depth, RenderTextureFormat::ARGB32); })
-        .staticMethod("New", makeTarget)
+        .staticMethod("Make", [makeTarget](int w, int h, int depth) { return makeTarget(w, h, depth, RenderTextureFormat::ARGB32); })
+        .staticMethod("Make", makeTarget)
         .prop("width", &RenderTarget::width)
         .prop("height", &RenderTarget::height)
         .prop("depth", [](const RenderTarget& t) { return t.desc().depthBits; })

@@ -81,7 +81,7 @@ TEST(TextureFormats, RenderTargetsKeepFormatFilterAndWrap) {
     auto lua = lua::LuaHost::create();
     lua->init(false);
     ASSERT_TRUE(lua->doString(R"(
-        local rt = RenderTexture.New(4096, 20000, 24, RenderTextureFormat.ARGB32)
+        local rt = RenderTexture.Make(4096, 20000, 24, RenderTextureFormat.ARGB32)
         rt.filterMode = FilterMode.Point
         rt.wrapMode = TextureWrapMode.Clamp
         rt:Create()
