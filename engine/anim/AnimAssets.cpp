@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "engine/assets/AssetKinds.h"
 #include "engine/core/MathUtil.h"
@@ -200,6 +203,21 @@ bool parseController(const Json& j, ControllerData& out, const ClipResolver& res
     for (const Json& l : layers) {
         LayerDesc layer;
         layer.name = jsonGetString(l, "name", out.layers.empty() ? "Base Layer" : "Layer " + std::to_string(out.layers.size()));
+        const Json& weight = jsonGet(l, "weight");
+        if (!weight.is_null()) {
+            if (!weight.is_number() || !(weight.get<double>() >= 0 && weight.get<double>() <= 1)) {
+                error = "layer '" + layer.name + "': weight must be a number from 0 to 1";
+                return false;
+            }
+            layer.weight = out.layers.empty() ? 1.0f : weight.get<float>();
+        }
+        const std::string blending = jsonGetString(l, "blending", "Override");
+        if (blending == "Additive")
+            layer.blending = LayerBlending::Additive;
+        else if (blending != "Override") {
+            error = "layer '" + layer.name + "': unknown blending '" + blending + "'";
+            return false;
+        }
         const Json& states = jsonGet(l, "states");
         if (!states.is_array() || states.empty()) {
             error = "layer '" + layer.name + "' has no states";
@@ -260,6 +278,24 @@ bool parseController(const Json& j, ControllerData& out, const ClipResolver& res
             td.exitTime = td.hasExitTime ? exit.get<float>() : 0;
             td.duration = static_cast<float>(jsonGetDouble(t, "duration", 0));
             td.offset = static_cast<float>(jsonGetDouble(t, "offset", 0));
+            const std::string source = jsonGetString(t, "interruption", "None");
+            static constexpr std::pair<std::string_view, Interruption> kSources[] = {
+                {"None", Interruption::None},
+                {"Current", Interruption::Current},
+                {"Source", Interruption::Current},
+                {"Next", Interruption::Next},
+                {"Destination", Interruption::Next},
+                {"CurrentThenNext", Interruption::CurrentThenNext},
+                {"SourceThenDestination", Interruption::CurrentThenNext},
+                {"NextThenCurrent", Interruption::NextThenCurrent},
+                {"DestinationThenSource", Interruption::NextThenCurrent}};
+            const auto found = std::find_if(std::begin(kSources), std::end(kSources),
+                                            [&](const auto& k) { return k.first == source; });
+            if (found == std::end(kSources)) {
+                error = "transition " + from + " -> " + to + ": unknown interruption '" + source + "'";
+                return false;
+            }
+            td.interruption = found->second;
             for (const Json& c : jsonGet(t, "conditions").is_array() ? jsonGet(t, "conditions") : Json::array()) {
                 Condition cd;
                 cd.parameter = jsonGetString(c, "parameter");

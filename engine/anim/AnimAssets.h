@@ -10,11 +10,13 @@
 //                    "curves": [{"path", "component", "property",
 //                                "keys": [[t, v, in, out], ...]}]}
 //   AnimatorController {"parameters": [{"name", "type": "Trigger|Bool|Int|Float", "default"}],
-//                    "layers": [{"name", "defaultState",
+//                    "layers": [{"name", "defaultState", "weight" (0..1, default 1),
+//                      "blending": "Override|Additive",
 //                      "states": [{"name", "tag", "clip", "length", "speed", "loop",
 //                                  "behaviours": [{"type": registry name, "fields": {...}}]}],
 //                      "transitions": [{"from": state | "Any", "to", "exitTime",
-//                                  "duration", "offset",
+//                                  "duration", "offset", "interruption":
+//                                  "None|Current|Next|CurrentThenNext|NextThenCurrent",
 //                                  "conditions": [{"parameter", "mode": "If|IfNot|Greater|Less|Equals|NotEqual",
 //                                                  "threshold"}]}]}]}
 //   Timeline        {"duration", "markers": [marker...],
@@ -92,7 +94,14 @@ struct Condition {
     float threshold = 0;
 };
 
+// What may interrupt a running transition: none, transitions out of its
+// current (source) state, out of its next (target) state, or both in an order.
+enum class Interruption { None = 0, Current = 1, Next = 2, CurrentThenNext = 3, NextThenCurrent = 4 };
+// How a layer's values meet those below it.
+enum class LayerBlending { Override = 0, Additive = 1 };
+
 struct TransitionDesc {
+    Interruption interruption = Interruption::None;
     int from = -1;  // state index; -1 = any state
     int to = 0;
     bool hasExitTime = false;
@@ -121,6 +130,8 @@ struct StateDesc {
 struct LayerDesc {
     std::string name = "Base Layer";
     int defaultState = 0;
+    float weight = 1;  // the base layer always weighs 1
+    LayerBlending blending = LayerBlending::Override;
     std::vector<StateDesc> states;
     std::vector<TransitionDesc> transitions;
     int findState(std::string_view name) const;

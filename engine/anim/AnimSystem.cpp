@@ -107,7 +107,7 @@ void fireEvents(const ClipData& clip, SceneObject& target, double from, double t
     }
 }
 
-void sampleCurves(const ClipData& clip, SceneObject& target, double t, bool looping) {
+void evaluateCurves(const ClipData& clip, SceneObject& target, double t, bool looping, std::vector<CurveSample>& out) {
     if (clip.curves.empty()) return;
     double local = t;
     if (clip.length > 0) {
@@ -124,14 +124,25 @@ void sampleCurves(const ClipData& clip, SceneObject& target, double t, bool loop
         for (Component* comp : tr->sceneObject()->getAll<Component>()) {
             const reg::ClassInfo* info = reg::classOfObject(*comp);
             if (!info || !info->isA(want)) continue;
-            try {
-                reg::setField(*comp, c.property, Value(static_cast<double>(c.curve.evaluate(static_cast<float>(local)))));
-            } catch (const std::exception& e) {
-                ENGINE_LOG_ERROR("clip '{}': curve {}.{} failed: {}", clip.name, c.component, c.property, e.what());
-            }
+            out.push_back({comp, &c, static_cast<double>(c.curve.evaluate(static_cast<float>(local))),
+                           static_cast<double>(c.curve.evaluate(0))});
             break;
         }
     }
+}
+
+void writeCurve(const ClipData& clip, Component& component, const ClipCurve& curve, double value) {
+    try {
+        reg::setField(component, curve.property, Value(value));
+    } catch (const std::exception& e) {
+        ENGINE_LOG_ERROR("clip '{}': curve {}.{} failed: {}", clip.name, curve.component, curve.property, e.what());
+    }
+}
+
+void sampleCurves(const ClipData& clip, SceneObject& target, double t, bool looping) {
+    std::vector<CurveSample> samples;
+    evaluateCurves(clip, target, t, looping, samples);
+    for (const auto& s : samples) writeCurve(clip, *s.component, *s.curve, s.value);
 }
 
 void join(PlayerKind kind, Component* player, void (*tick)(Component*)) {

@@ -33,6 +33,19 @@ void fireEvents(const ClipData& clip, SceneObject& target, double from, double t
 // fields are skipped.
 void sampleCurves(const ClipData& clip, SceneObject& target, double t, bool looping);
 
+// One curve of a clip resolved on a target: the component it drives, its value
+// at the sampled time and at the clip's start (the additive reference).
+struct CurveSample {
+    Component* component;
+    const ClipCurve* curve;
+    double value;
+    double reference;
+};
+// The values sampleCurves would write, without writing them.
+void evaluateCurves(const ClipData& clip, SceneObject& target, double t, bool looping, std::vector<CurveSample>& out);
+// Writes one sampled value (failures logged with the clip's name).
+void writeCurve(const ClipData& clip, Component& component, const ClipCurve& curve, double value);
+
 // Players join the phase while enabled.
 enum class PlayerKind { Clip = 0, Animator = 1, Skeleton = 2, Timeline = 3 };
 void join(PlayerKind kind, Component* player, void (*tick)(Component*));

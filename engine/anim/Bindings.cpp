@@ -3,6 +3,8 @@
 #include "engine/anim/AnimAssets.h"
 #include "engine/anim/AnimSystem.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ColorGradient.h"
+#include "engine/anim/Curve.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/anim/TimelinePlayer.h"
@@ -15,6 +17,54 @@
 namespace engine {
 
 namespace {
+
+// Curves and gradients are values: a script changes its copy and assigns it back.
+void registerCurves() {
+    reg::Enum<CurveWrap>("CurveWrapMode")
+        .value("Clamp", CurveWrap::Clamp)
+        .value("Loop", CurveWrap::Loop)
+        .value("PingPong", CurveWrap::PingPong);
+    reg::Class<CurveKey>("CurveKey")
+        .ctor<>()
+        .ctor<float, float>()
+        .ctor<float, float, float, float>()
+        .field("time", &CurveKey::time)
+        .field("value", &CurveKey::value)
+        .field("inTangent", &CurveKey::inTangent)
+        .field("outTangent", &CurveKey::outTangent);
+    reg::Class<Curve>("Curve")
+        .ctor<>()
+        .ctor<std::vector<CurveKey>>()
+        .staticMethod("Linear", [](float t0, float v0, float t1, float v1) { return Curve::linear(t0, v0, t1, v1); })
+        .staticMethod("EaseInOut", [](float t0, float v0, float t1, float v1) { return Curve::easeInOut(t0, v0, t1, v1); })
+        .staticMethod("Constant", [](float t0, float t1, float v) { return Curve::constant(v, t0, t1); })
+        .method("Evaluate", [](const Curve& c, float t) { return c.evaluate(t); })
+        .method("AddKey", [](Curve& c, float t, float v) { return c.addKey({t, v, 0, 0}); })
+        .method("AddKey", [](Curve& c, CurveKey k) { return c.addKey(k); })
+        .prop("keys", [](const Curve& c) { return c.keys(); })
+        .prop("length", [](const Curve& c) { return static_cast<int>(c.length()); })
+        .field("preWrapMode", &Curve::preWrap)
+        .field("postWrapMode", &Curve::postWrap);
+    reg::Enum<GradientMode>("GradientMode").value("Blend", GradientMode::Blend).value("Fixed", GradientMode::Fixed);
+    reg::Class<GradientColorKey>("GradientColorKey")
+        .ctor<Color, float>()
+        .field("color", &GradientColorKey::color)
+        .field("time", &GradientColorKey::time);
+    reg::Class<GradientAlphaKey>("GradientAlphaKey")
+        .ctor<float, float>()
+        .field("alpha", &GradientAlphaKey::alpha)
+        .field("time", &GradientAlphaKey::time);
+    reg::Class<ColorGradient>("ColorGradient")
+        .ctor<>()
+        .method("SetKeys",
+                [](ColorGradient& g, std::vector<GradientColorKey> c, std::vector<GradientAlphaKey> a) {
+                    g.setKeys(std::move(c), std::move(a));
+                })
+        .method("Evaluate", [](const ColorGradient& g, float t) { return g.evaluate(t); })
+        .prop("colorKeys", [](const ColorGradient& g) { return g.colorKeys(); })
+        .prop("alphaKeys", [](const ColorGradient& g) { return g.alphaKeys(); })
+        .field("mode", &ColorGradient::mode);
+}
 
 void registerAssets() {
     reg::Enum<WrapMode>("WrapMode")
@@ -118,6 +168,8 @@ void registerAnimator() {
         .method("IsInTransition", [](StateAnimator& a, int layer) { return a.isInTransition(layer); })
         .method("GetLayerName", [](StateAnimator& a, int layer) { return a.layerName(layer); })
         .method("GetLayerIndex", [](StateAnimator& a, std::string n) { return a.layerIndex(n); })
+        .method("SetLayerWeight", [](StateAnimator& a, int layer, float w) { a.setLayerWeight(layer, w); })
+        .method("GetLayerWeight", [](StateAnimator& a, int layer) { return a.layerWeight(layer); })
         .method("Rebind", [](StateAnimator& a) { a.rebind(); })
         .method("Update", [](StateAnimator& a, float dt) { a.update(dt); })
         .staticMethod("StringToHash", [](std::string n) { return nameHash(n); });
@@ -219,6 +271,7 @@ void registerAnimBindings() {
     registerUiBindings();
     registerAnimAssetKinds();
     reg::runOnce("engine.anim", [] {
+        registerCurves();
         registerAssets();
         registerClipPlayer();
         registerAnimator();

@@ -57,4 +57,18 @@ float Curve::evaluate(float time) const {
     return h00 * a.value + h10 * dt * a.outTangent + h01 * b.value + h11 * dt * b.inTangent;
 }
 
+Curve ValueConv<Curve>::from(const Value& v) {
+    if (const Curve* c = v.boxedAs<Curve>()) return *c;
+    if (!v.isArray()) throw ValueError("a curve (or its keys) expected");
+    std::vector<CurveKey> keys;
+    for (const Value& k : v.asArray()) {
+        if (!k.isArray() || k.asArray().size() < 2 || k.asArray().size() > 4)
+            throw ValueError("a curve key is [time, value, inTangent, outTangent]");
+        const ValueArray& a = k.asArray();
+        auto at = [&](size_t i) { return i < a.size() ? static_cast<float>(a[i].asDouble()) : 0.0f; };
+        keys.push_back({at(0), at(1), at(2), at(3)});
+    }
+    return Curve(std::move(keys));
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Value.h"
+
 namespace engine {
 
 enum class CurveWrap { Clamp = 0, Loop = 1, PingPong = 2 };
@@ -36,6 +38,14 @@ public:
 
 private:
     std::vector<CurveKey> keys_;
+};
+
+// Fixtures give a curve as its keys, [[time, value, inTangent, outTangent], ...]
+// (tangents may be left out: 0); scripts pass a boxed Curve.
+template <>
+struct ValueConv<Curve> {
+    static Curve from(const Value& v);
+    static Value to(const Curve& c) { return Value::boxed(c); }
 };
 
 }  // namespace engine

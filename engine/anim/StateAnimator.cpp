@@ -25,6 +25,7 @@ StateAnimator::StateAnimator(const StateAnimator& o) : Component(o), speed(o.spe
 
 void StateAnimator::setController(std::shared_ptr<ControllerData> controller) {
     controller_ = std::move(controller);
+    rest_.clear();
     buildBehaviours();
     resetRuntime();
 }
@@ -89,12 +90,16 @@ void StateAnimator::resetRuntime() {
     for (const auto& l : controller_->layers) {
         LayerRun r;
         r.current = l.defaultState;
+        r.weight = l.weight;
         layers_.push_back(r);
     }
     for (const auto& p : controller_->parameters) params_.push_back({p.type == ParamType::Trigger ? 0 : p.defaultValue});
 }
 
-void StateAnimator::rebind() { resetRuntime(); }
+void StateAnimator::rebind() {
+    rest_.clear();
+    resetRuntime();
+}
 
 // ---------------------------------------------------------------- parameters
 
@@ -193,6 +198,16 @@ int StateAnimator::layerIndex(std::string_view name) const {
     return -1;
 }
 
+void StateAnimator::setLayerWeight(int layer, float weight) {
+    if (layer <= 0 || layer >= layerCount() || !std::isfinite(weight)) return;
+    layers_[static_cast<size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+float StateAnimator::layerWeight(int layer) const {
+    if (layer < 0 || layer >= layerCount()) return 0;
+    return layer == 0 ? 1.0f : layers_[static_cast<size_t>(layer)].weight;
+}
+
 bool StateAnimator::locate(std::string_view name, int32_t hash, int& layer, int& state, const char* what) const {
     if (!controller_) {
         ENGINE_LOG_ERROR("StateAnimator '{}': {} without a controller", this->name(), what);
@@ -261,13 +276,14 @@ bool StateAnimator::doPlay(int layer, int state, float t) {
         if (!self) return false;
     }
     r.next = -1;
+    r.fadeTransition = -1;
     r.current = state;
     r.norm = given ? t : 0;
     if (r.entered) enter(layer, state);
     return true;
 }
 
-bool StateAnimator::doCrossFade(int layer, int state, float seconds, float t) {
+bool StateAnimator::doCrossFade(int layer, int state, float seconds, float t, int transition) {
     if (!(seconds > 0)) return doPlay(layer, state, std::isfinite(t) ? t : 0);
     LayerRun& r = layers_[static_cast<size_t>(layer)];
     Ref<StateAnimator> self(this);
@@ -284,6 +300,7 @@ bool StateAnimator::doCrossFade(int layer, int state, float seconds, float t) {
     r.nextNorm = std::isfinite(t) ? t : 0;
     r.fadeElapsed = 0;
     r.fadeDuration = seconds;
+    r.fadeTransition = transition;
     if (r.entered) enter(layer, state);
     return true;
 }
@@ -374,7 +391,6 @@ void StateAnimator::advance(int layer, int state, double& norm, float dt) {
     }
     // A looping state running backwards wraps into the loop before.
     if (s.loop && norm < 0) norm -= std::floor(norm);
-    if (s.clip && sceneObject()) anim::sampleCurves(*s.clip, *sceneObject(), norm * s.length, s.loop);
 }
 
 bool StateAnimator::conditionsHold(const TransitionDesc& t) const {
@@ -407,6 +423,68 @@ void StateAnimator::consumeTriggers(const TransitionDesc& t) {
                 params_[i].value = 0;
 }
 
+bool StateAnimator::exitTimeReached(const StateDesc& st, const TransitionDesc& t, double before, double after) const {
+    if (!t.hasExitTime) return true;
+    const double e = t.exitTime;
+    if (st.loop && e < 1) return after >= e && std::floor(after - e) != std::floor(before - e);
+    return after >= e;
+}
+
+void StateAnimator::fire(int layer, const TransitionDesc& t, int index) {
+    consumeTriggers(t);
+    if (t.duration > 0)
+        doCrossFade(layer, t.to, t.duration, t.offset, index);
+    else
+        doPlay(layer, t.to, t.offset);
+}
+
+bool StateAnimator::interrupt(int l, double before, double after, double nextBefore, double nextAfter) {
+    const LayerDesc& desc = controller_->layers[static_cast<size_t>(l)];
+    LayerRun& r = layers_[static_cast<size_t>(l)];
+    if (r.fadeTransition < 0 || r.fadeTransition >= static_cast<int>(desc.transitions.size())) return false;
+    const Interruption mode = desc.transitions[static_cast<size_t>(r.fadeTransition)].interruption;
+    if (mode == Interruption::None) return false;
+    const bool currentFirst = mode == Interruption::Current || mode == Interruption::CurrentThenNext;
+    const bool both = mode == Interruption::CurrentThenNext || mode == Interruption::NextThenCurrent;
+    const int sources[2] = {currentFirst ? r.current : r.next, currentFirst ? r.next : r.current};
+    for (int k = 0; k < (both ? 2 : 1); ++k) {
+        const int source = sources[k];
+        const bool fromCurrent = source == r.current;
+        const StateDesc& st = desc.states[static_cast<size_t>(source)];
+        for (size_t i = 0; i < desc.transitions.size(); ++i) {
+            const TransitionDesc& t = desc.transitions[i];
+            if (t.from != source || static_cast<int>(i) == r.fadeTransition || t.to == source) continue;
+            if (fromCurrent && t.to == r.next) continue;  // already on its way there
+            if (!conditionsHold(t)) continue;
+            if (!exitTimeReached(st, t, fromCurrent ? before : nextBefore, fromCurrent ? after : nextAfter)) continue;
+            consumeTriggers(t);
+            Ref<StateAnimator> self(this);
+            // The state left behind is exited; the source goes on as the current state.
+            exit(l, fromCurrent ? r.next : r.current);
+            if (!self) return true;
+            LayerRun& run = layers_[static_cast<size_t>(l)];
+            if (!fromCurrent) {
+                run.current = run.next;
+                run.norm = run.nextNorm;
+            }
+            run.next = -1;
+            run.fadeTransition = -1;
+            if (t.duration > 0) {
+                run.next = t.to;
+                run.nextNorm = t.offset;
+                run.fadeElapsed = 0;
+                run.fadeDuration = t.duration;
+                run.fadeTransition = static_cast<int>(i);
+                enter(l, t.to);
+            } else {
+                doPlay(l, t.to, t.offset);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 void StateAnimator::update(float dt) {
     if (!controller_ || stepping_) return;
     stepping_ = true;
@@ -427,10 +505,14 @@ void StateAnimator::update(float dt) {
         if (!self) return;
         r = &layers_[static_cast<size_t>(l)];
         const double after = r->norm;
+        const int next = r->next;
+        double nextBefore = 0, nextAfter = 0;
         if (r->next >= 0) {
+            nextBefore = r->nextNorm;
             advance(l, r->next, r->nextNorm, dt);
             if (!self) return;
             r = &layers_[static_cast<size_t>(l)];
+            nextAfter = r->nextNorm;
             r->fadeElapsed += std::fabs(dt * speed);
         }
         updateState(l, r->current);
@@ -440,45 +522,132 @@ void StateAnimator::update(float dt) {
             updateState(l, r->next);
             if (!self) return;
             r = &layers_[static_cast<size_t>(l)];
-            if (r->fadeElapsed >= r->fadeDuration) {
+            if (r->next >= 0 && r->fadeElapsed >= r->fadeDuration) {
                 exit(l, r->current);
                 if (!self) return;
                 r = &layers_[static_cast<size_t>(l)];
                 r->current = r->next;
                 r->norm = r->nextNorm;
                 r->next = -1;
+                r->fadeTransition = -1;
+            } else if (r->current == current && r->next == next) {
+                interrupt(l, before, after, nextBefore, nextAfter);
+                if (!self) return;
             }
             continue;
         }
         if (r->current != current) continue;  // a behaviour switched the state
         const StateDesc& st = desc.states[static_cast<size_t>(current)];
-        const TransitionDesc* fired = nullptr;
-        for (int pass = 0; pass < 2 && !fired; ++pass) {
-            for (const TransitionDesc& t : desc.transitions) {
+        int fired = -1;
+        for (int pass = 0; pass < 2 && fired < 0; ++pass) {
+            for (size_t i = 0; i < desc.transitions.size(); ++i) {
+                const TransitionDesc& t = desc.transitions[i];
                 if (pass == 0 ? t.from != -1 : t.from != current) continue;
                 if (pass == 0 && t.to == current) continue;
-                if (!conditionsHold(t)) continue;
-                if (t.hasExitTime) {
-                    const double e = t.exitTime;
-                    bool reached;
-                    if (st.loop && e < 1)
-                        reached = after >= e && std::floor(after - e) != std::floor(before - e);
-                    else
-                        reached = after >= e;
-                    if (!reached) continue;
-                }
-                fired = &t;
+                if (!conditionsHold(t) || !exitTimeReached(st, t, before, after)) continue;
+                fired = static_cast<int>(i);
                 break;
             }
         }
-        if (fired) {
-            consumeTriggers(*fired);
-            if (fired->duration > 0)
-                doCrossFade(l, fired->to, fired->duration, fired->offset);
+        if (fired >= 0) fire(l, desc.transitions[static_cast<size_t>(fired)], fired);
+    }
+    if (self) applyCurves();
+}
+
+// ---------------------------------------------------------------- curves
+
+double StateAnimator::restValue(Component& component, const std::string& property) {
+    for (auto it = rest_.begin(); it != rest_.end();) {
+        if (!it->component) {
+            it = rest_.erase(it);
+            continue;
+        }
+        if (it->component.get() == &component && it->property == property) return it->value;
+        ++it;
+    }
+    double v = 0;
+    try {
+        const Value now = reg::getField(component, property);
+        v = now.isNil() ? 0 : now.asDouble();
+    } catch (const std::exception&) {
+        v = 0;  // a write-only or non-number field starts from 0
+    }
+    rest_.push_back({Ref<Component>(&component), property, v});
+    return v;
+}
+
+void StateAnimator::applyCurves() {
+    SceneObject* obj = sceneObject();
+    if (!obj) return;
+    struct Out {
+        Component* component;
+        const ClipCurve* curve;
+        const ClipData* clip;
+        double value;
+    };
+    std::vector<Out> out;
+    auto same = [](const Out& o, const anim::CurveSample& s) {
+        return o.component == s.component && o.curve->property == s.curve->property;
+    };
+    auto below = [&](const anim::CurveSample& s) -> double {
+        for (const Out& o : out)
+            if (same(o, s)) return o.value;
+        return restValue(*s.component, s.curve->property);
+    };
+    std::vector<anim::CurveSample> cur, nxt;
+    for (int l = 0; l < layerCount(); ++l) {
+        const LayerDesc& desc = controller_->layers[static_cast<size_t>(l)];
+        const LayerRun& r = layers_[static_cast<size_t>(l)];
+        const double w = layerWeight(l);
+        if (l > 0 && !(w > 0)) continue;
+        auto samples = [&](int state, double norm, std::vector<anim::CurveSample>& into) -> const ClipData* {
+            into.clear();
+            const StateDesc& s = desc.states[static_cast<size_t>(state)];
+            if (!s.clip) return nullptr;
+            anim::evaluateCurves(*s.clip, *obj, norm * s.length, s.loop, into);
+            return s.clip.get();
+        };
+        const ClipData* curClip = samples(r.current, r.norm, cur);
+        const ClipData* nextClip = r.next >= 0 ? samples(r.next, r.nextNorm, nxt) : nullptr;
+        if (r.next < 0) nxt.clear();
+        const double fw = r.next >= 0 && r.fadeDuration > 0 ? std::clamp(r.fadeElapsed / r.fadeDuration, 0.0, 1.0) : 0;
+        // Every driven field of this layer once: from the current state, then those only the next one drives.
+        std::vector<std::pair<const anim::CurveSample*, const anim::CurveSample*>> keys;
+        for (const auto& c : cur) keys.push_back({&c, nullptr});
+        for (const auto& n : nxt) {
+            auto k = std::find_if(keys.begin(), keys.end(), [&](const auto& p) {
+                return p.first && p.first->component == n.component && p.first->curve->property == n.curve->property;
+            });
+            if (k != keys.end())
+                k->second = &n;
             else
-                doPlay(l, fired->to, fired->offset);
+                keys.push_back({nullptr, &n});
+        }
+        for (const auto& [c, n] : keys) {
+            const anim::CurveSample& any = c ? *c : *n;
+            const double base = below(any);
+            double v;
+            if (desc.blending == LayerBlending::Additive && l > 0) {
+                const double dc = c ? c->value - c->reference : 0, dn = n ? n->value - n->reference : 0;
+                v = base + w * (dc + (dn - dc) * fw);
+            } else {
+                const double vc = c ? c->value : base, vn = n ? n->value : base;
+                const double lv = r.next >= 0 ? vc + (vn - vc) * fw : vc;
+                v = base + (lv - base) * w;
+            }
+            auto slot = std::find_if(out.begin(), out.end(), [&](const Out& o) { return same(o, any); });
+            if (slot != out.end())
+                slot->value = v;
+            else
+                out.push_back({any.component, any.curve, c ? curClip : nextClip, v});
         }
     }
+    Ref<StateAnimator> self(this);
+    std::vector<Ref<Component>> alive;
+    alive.reserve(out.size());
+    for (const Out& o : out) alive.emplace_back(o.component);
+    for (size_t i = 0; i < out.size() && self; ++i)
+        if (alive[i]) anim::writeCurve(*out[i].clip, *out[i].component, *out[i].curve, out[i].value);
 }
 
 void StateAnimator::onEnable() {

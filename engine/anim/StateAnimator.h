@@ -21,6 +21,21 @@
 // current state, so play then crossFade in one go fades from the played state.
 // Unknown states and parameters log an error and change nothing.
 //
+// Layers: each layer runs its own state machine; their clip curves are
+// written once per step, base layer first: a layer's value is its current
+// state's, blended towards the next state's by the fade's progress; an
+// override layer then lerps from the value below by its weight, an additive
+// one adds weight x (value - the curve's value at the clip's start). A field
+// no layer below drives starts from the value it had when the animator first
+// drove it. The base layer's weight is always 1.
+//
+// Interruption: while a transition fades, only the transitions its
+// interruption source names may fire (out of the current state, the next
+// state, or both in the order given; any-state transitions and the running one
+// never); the interrupting transition's source state becomes the current
+// state, the other one is exited, and its target becomes the next state. A
+// fade started by crossFade() is never interrupted.
+//
 // Enabling or re-activating restarts at the default states with parameters
 // reset (the reset is done when the animator is disabled, so a trigger set in
 // a sibling's onEnable acts); a trigger set while the object is inactive is
@@ -107,6 +122,9 @@ public:
     int layerCount() const;
     std::string layerName(int layer) const;
     int layerIndex(std::string_view name) const;
+    // 0..1; ignored for the base layer and out-of-range layers.
+    void setLayerWeight(int layer, float weight);
+    float layerWeight(int layer) const;
 
     float speed = 1;
     AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
@@ -135,7 +153,15 @@ private:
         int next = -1;
         double nextNorm = 0;
         double fadeElapsed = 0, fadeDuration = 0;
+        int fadeTransition = -1;  // the transition fading now; -1 for crossFade()
+        float weight = 1;
         bool entered = false;
+    };
+    // A driven field's value before the animator first wrote it.
+    struct RestValue {
+        Ref<Component> component;
+        std::string property;
+        double value;
     };
     struct ParamRun {
         double value = 0;
@@ -147,7 +173,13 @@ private:
     bool acceptsTriggers() const;
     bool locate(std::string_view name, int32_t hash, int& layer, int& state, const char* what) const;
     bool doPlay(int layer, int state, float normalizedTime);
-    bool doCrossFade(int layer, int state, float seconds, float normalizedTime);
+    bool doCrossFade(int layer, int state, float seconds, float normalizedTime, int transition = -1);
+    bool exitTimeReached(const StateDesc& st, const TransitionDesc& t, double before, double after) const;
+    void fire(int layer, const TransitionDesc& t, int index);
+    // Checks the running fade's interruption source; true when one fired.
+    bool interrupt(int layer, double before, double after, double nextBefore, double nextAfter);
+    void applyCurves();
+    double restValue(Component& component, const std::string& property);
     AnimatorStateInfo info(int layer, int state, double norm) const;
     void enter(int layer, int state);
     void exit(int layer, int state);
@@ -162,6 +194,7 @@ private:
     std::vector<LayerRun> layers_;
     std::vector<ParamRun> params_;
     std::vector<std::vector<std::vector<std::unique_ptr<StateBehaviour>>>> behaviours_;
+    std::vector<RestValue> rest_;
     bool stepping_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Vector.h"
 
 namespace engine {
 
@@ -74,6 +75,15 @@ private:
     SharedBytes bytes_;
 };
 
+// The pixel format a texture was made with. Pixels are always kept as RGBA8;
+// the format says what the texture stands for (an alpha-only texture samples
+// as white with its alpha, which UI shaders offset by textureSampleAdd()).
+enum class TextureFormat { Alpha8 = 1, RGB24 = 3, RGBA32 = 4, ARGB32 = 5, RGB565 = 7, R8 = 63 };
+enum class FilterMode { Point = 0, Bilinear = 1, Trilinear = 2 };
+enum class TextureWrap { Repeat = 0, Clamp = 1, Mirror = 2 };
+// "Alpha8", "RGB24", "RGBA32", "ARGB32", "RGB565", "R8"; false for other names.
+bool textureFormatFromName(std::string_view name, TextureFormat& out);
+
 // RGBA8 pixels, row 0 at the bottom (images are flipped on decode and encode).
 class Texture : public Asset {
 public:
@@ -96,10 +106,19 @@ public:
     ByteBuffer encodePng() const;
     ByteBuffer encodeJpg(int quality = 90) const;
 
+    TextureFormat format() const { return format_; }
+    void setFormat(TextureFormat f) { format_ = f; }
+    bool isAlphaOnly() const { return format_ == TextureFormat::Alpha8; }
+    // The UI shaders' "_TextureSampleAdd": (1, 1, 1, 0) for alpha-only textures, else zero.
+    Vector4 textureSampleAdd() const { return isAlphaOnly() ? Vector4(1, 1, 1, 0) : Vector4(0, 0, 0, 0); }
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrap wrapMode = TextureWrap::Repeat;
+
 private:
     int width_;
     int height_;
     ByteBuffer pixels_;
+    TextureFormat format_ = TextureFormat::RGBA32;
 };
 
 struct AssetRect {
@@ -119,11 +138,20 @@ public:
     float pivotX() const { return pivotX_; }
     float pivotY() const { return pivotY_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
+    // Nine-slice borders in pixels: left, bottom, right, top (x, y, z, w).
+    const Vector4& border() const { return border_; }
+    void setBorder(Vector4 b) { border_ = b; }
+    bool hasBorder() const { return border_.x > 0 || border_.y > 0 || border_.z > 0 || border_.w > 0; }
+    // The alpha split texture ("_AlphaTex") packed beside a colour-only one; may be null.
+    const std::shared_ptr<Texture>& alphaTexture() const { return alphaTexture_; }
+    void setAlphaTexture(std::shared_ptr<Texture> t) { alphaTexture_ = std::move(t); }
 
 private:
     std::shared_ptr<Texture> texture_;
     AssetRect rect_;
     float pivotX_, pivotY_, pixelsPerUnit_;
+    Vector4 border_;
+    std::shared_ptr<Texture> alphaTexture_;
 };
 
 // Sprites cut from one texture, by name, in the order the fixture lists them.

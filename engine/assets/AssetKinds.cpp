@@ -1,5 +1,6 @@
 #include "engine/assets/AssetKinds.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -53,7 +54,16 @@ AssetPtr decodeTexture(const std::string& name, std::span<const uint8_t> p, cons
             error = "texture size out of range";
             return nullptr;
         }
-        return Texture::placeholder(name, static_cast<int>(w), static_cast<int>(h));
+        auto tex = Texture::placeholder(name, static_cast<int>(w), static_cast<int>(h));
+        if (auto f = j.find("format"); f != j.end()) {
+            TextureFormat format{};
+            if (!f->is_string() || !textureFormatFromName(f->get<std::string>(), format)) {
+                error = "unknown texture format";
+                return nullptr;
+            }
+            tex->setFormat(format);
+        }
+        return tex;
     }
     return Texture::decode(name, p.data(), p.size(), &error);
 }
@@ -87,17 +97,32 @@ AssetPtr decodeAtlas(const std::string& name, std::span<const uint8_t> p, const 
             }
             return true;
         };
-        std::vector<float> rect, pivot;
+        std::vector<float> rect, pivot, border;
         if (!s.is_object() || !s.contains("name") || !s.at("name").is_string() || !nums("rect", 4, rect) ||
             rect.empty() ||
             !nums("pivot", 2, pivot)) {
             error = at + ": needs \"name\" and \"rect\": [x, y, w, h]";
             return nullptr;
         }
+        if (!nums("border", 4, border) || std::any_of(border.begin(), border.end(), [](float b) { return !(b >= 0); })) {
+            error = at + ": \"border\" is [left, bottom, right, top], none negative";
+            return nullptr;
+        }
+        std::shared_ptr<Texture> alpha;
+        if (auto a = s.find("alphaTexture"); a != s.end()) {
+            if (a->is_string() && ctx.resolve) alpha = std::dynamic_pointer_cast<Texture>(ctx.resolve(a->get<std::string>()));
+            if (!alpha) {
+                error = at + ": alpha texture missing";
+                return nullptr;
+            }
+        }
         const float ppu = s.value("pixelsPerUnit", 100.0f);
-        atlas->add(std::make_shared<Sprite>(s.at("name").get<std::string>(), tex,
-                                            AssetRect{rect[0], rect[1], rect[2], rect[3]},
-                                            pivot.empty() ? 0.5f : pivot[0], pivot.empty() ? 0.5f : pivot[1], ppu));
+        auto sprite = std::make_shared<Sprite>(s.at("name").get<std::string>(), tex,
+                                               AssetRect{rect[0], rect[1], rect[2], rect[3]},
+                                               pivot.empty() ? 0.5f : pivot[0], pivot.empty() ? 0.5f : pivot[1], ppu);
+        if (!border.empty()) sprite->setBorder({border[0], border[1], border[2], border[3]});
+        sprite->setAlphaTexture(std::move(alpha));
+        atlas->add(std::move(sprite));
     }
     return atlas;
 }

@@ -5,9 +5,10 @@
 // Source files, kind by extension:
 //   .txt .bytes .lua .json .csv .xml .conf .ini  TextAsset (raw bytes)
 //   .png .jpg .jpeg                     Texture (decoded with stb)
-//   .texture.json {"width", "height"}   Texture placeholder (size only)
+//   .texture.json {"width", "height", "format"}   Texture placeholder (size only)
 //   .atlas.json  {"texture": name, "sprites": [{"name", "rect": [x,y,w,h],
-//                 "pivot": [x,y], "pixelsPerUnit"}]}   SpriteAtlas
+//                 "pivot": [x,y], "pixelsPerUnit", "border": [l,b,r,t],
+//                 "alphaTexture": name}]}   SpriteAtlas
 //   .wav, .audio.json {"length", "channels", "frequency"}   AudioClip
 //   .mp4 (+ optional "<file>.mp4.json" {"length", "frameRate"})   VideoClip
 //   .data.json {"type": kind, "json": value | "base64": text}   DataAsset

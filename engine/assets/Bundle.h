@@ -30,6 +30,9 @@ class Bundle;
 // by a task (co_await), or followed with whenDone.
 class AssetRequest : public Request {
 public:
+    AssetRequest() = default;
+    AssetRequest(const AssetRequest&) = delete;
+    AssetRequest& operator=(const AssetRequest&) = delete;
     // Runs at completion, or at once when already complete.
     void whenDone(std::function<void()> fn);
 
@@ -64,6 +67,8 @@ private:
 
 class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
+    Bundle(const Bundle&) = delete;
+    Bundle& operator=(const Bundle&) = delete;
     static std::shared_ptr<Bundle> openFile(const std::string& path, uint64_t offset = 0);
     static std::shared_ptr<Bundle> openMemory(std::span<const uint8_t> bytes, std::string name = "memory");
     static std::shared_ptr<BundleRequest> openFileAsync(const std::string& path, uint64_t offset = 0);

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
@@ -91,6 +92,18 @@ ByteBuffer Texture::encodeJpg(int quality) const {
     flipRows(rows.data(), width_, height_);
     stbi_write_jpg_to_func(appendTo, &out, width_, height_, 4, rows.data(), quality);
     return out;
+}
+
+bool textureFormatFromName(std::string_view name, TextureFormat& out) {
+    static constexpr std::pair<std::string_view, TextureFormat> kNames[] = {
+        {"Alpha8", TextureFormat::Alpha8}, {"RGB24", TextureFormat::RGB24},   {"RGBA32", TextureFormat::RGBA32},
+        {"ARGB32", TextureFormat::ARGB32}, {"RGB565", TextureFormat::RGB565}, {"R8", TextureFormat::R8}};
+    for (const auto& [n, f] : kNames)
+        if (n == name) {
+            out = f;
+            return true;
+        }
+    return false;
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::getSprite(std::string_view name) const {

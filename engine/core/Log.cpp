@@ -1,8 +1,15 @@
 #include "engine/core/Log.h"
 
+#include <cxxabi.h>
+#include <cstdint>
+#include <dlfcn.h>
+#include <execinfo.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
 namespace engine::log {
 namespace {
@@ -20,7 +27,49 @@ State& state() {
     return s;
 }
 
+constexpr size_t kMaxFrameText = 300;
+
+std::string hex(uintptr_t v) {
+    char buf[2 + sizeof(uintptr_t) * 2 + 1];
+    std::snprintf(buf, sizeof buf, "0x%zx", static_cast<size_t>(v));
+    return buf;
+}
+
+std::string frameText(const void* returnAddress) {
+    // A return address points after its call; one byte back is still inside it.
+    const auto* at = static_cast<const char*>(returnAddress) - 1;
+    Dl_info info{};
+    if (dladdr(at, &info) == 0 || !info.dli_fname) return hex(reinterpret_cast<uintptr_t>(returnAddress));
+    std::string module = info.dli_fname;
+    if (const size_t slash = module.rfind('/'); slash != std::string::npos) module.erase(0, slash + 1);
+    const std::string where = module + "+" + hex(static_cast<uintptr_t>(at - static_cast<const char*>(info.dli_fbase)));
+    if (!info.dli_sname) return where;
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> plain(abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && plain ? plain.get() : info.dli_sname;
+    if (name.size() > kMaxFrameText) name = name.substr(0, kMaxFrameText) + "...";
+    return name + " (" + where + ")";
+}
+
 }  // namespace
+
+std::string captureStack(const void* caller) {
+    void* frames[kMaxStackFrames + 8];
+    const int n = backtrace(frames, kMaxStackFrames + 8);
+    // Frames of the log itself come first; the caller's return address starts the stack.
+    int first = std::min(n, 2);
+    for (int i = 0; i < n; ++i)
+        if (frames[i] == caller) {
+            first = i;
+            break;
+        }
+    std::string out;
+    for (int i = first; i < n && i - first < kMaxStackFrames; ++i) {
+        if (!out.empty()) out += '\n';
+        out += frameText(frames[i]);
+    }
+    return out;
+}
 
 const char* levelName(Level level) {
     switch (level) {
@@ -58,10 +107,12 @@ void setMinimumLevel(Level level) {
     s.minimum = level;
 }
 
-void write(Level level, std::string_view text, const char* file, int line) {
+// Not inlined: its return address is the caller's frame, where the stack starts.
+__attribute__((noinline)) void write(Level level, std::string_view text, const char* file, int line) {
+    Line entry{level, std::string(text), file ? file : "", line, {}};
+    if (level == Level::Error || level == Level::Exception) entry.stack = captureStack(__builtin_return_address(0));
     auto& s = state();
     std::lock_guard lock(s.mutex);
-    Line entry{level, std::string(text), file ? file : "", line};
     for (auto& [id, sink] : s.sinks) sink(entry);
     if (s.stderrOn && level >= s.minimum) {
         std::fprintf(stderr, "[%s] %s\n", levelName(level), entry.text.c_str());

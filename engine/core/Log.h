@@ -19,7 +19,15 @@ struct Line {
     std::string text;
     const char* file;
     int line;
+    // Error and exception lines: the call stack from the caller of write(),
+    // one frame a line ("function (module+0xoffset)", or "module+0xoffset"
+    // without a symbol), at most kMaxStackFrames; empty for other levels.
+    std::string stack;
 };
+
+inline constexpr int kMaxStackFrames = 32;
+// The stack from the frame whose return address is `caller` (see Line::stack).
+std::string captureStack(const void* caller);
 
 using Sink = std::function<void(const Line&)>;
 

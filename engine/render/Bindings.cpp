@@ -1,5 +1,7 @@
 #include "engine/render/Bindings.h"
 
+#include <algorithm>
+
 #include "engine/assets/Asset.h"
 #include "engine/lua/CoreBindings.h"
 #include "engine/lua/Bind.h"
@@ -58,9 +60,37 @@ void registerCamera() {
     reg::Enum<CameraRenderType>("CameraRenderType")
         .value("Base", CameraRenderType::Base)
         .value("Overlay", CameraRenderType::Overlay);
+    reg::Enum<RenderTextureFormat>("RenderTextureFormat")
+        .value("ARGB32", RenderTextureFormat::ARGB32)
+        .value("Depth", RenderTextureFormat::Depth)
+        .value("ARGBHalf", RenderTextureFormat::ARGBHalf)
+        .value("RGB565", RenderTextureFormat::RGB565)
+        .value("ARGB4444", RenderTextureFormat::ARGB4444)
+        .value("Default", RenderTextureFormat::Default)
+        .value("DefaultHDR", RenderTextureFormat::DefaultHDR)
+        .value("RHalf", RenderTextureFormat::RHalf)
+        .value("R8", RenderTextureFormat::R8);
+    // Scripts make one with Make(width, height, depth[, format]); sides 1..8192.
+    auto makeTarget = [](int w, int h, int depth, RenderTextureFormat f) {
+        RenderTargetDesc d;
+        d.width = std::clamp(w, 1, 8192);
+        d.height = std::clamp(h, 1, 8192);
+        d.depthBits = depth;
+        d.format = f;
+        return std::make_shared<RenderTarget>(d, "RenderTexture");
+    };
     reg::Class<RenderTarget>("RenderTexture")
+        .staticMethod("Make", [makeTarget](int w, int h, int depth) { return makeTarget(w, h, depth, RenderTextureFormat::ARGB32); })
+        .staticMethod("Make", makeTarget)
         .prop("width", &RenderTarget::width)
         .prop("height", &RenderTarget::height)
+        .prop("depth", [](const RenderTarget& t) { return t.desc().depthBits; })
+        .prop("format", [](const RenderTarget& t) { return t.desc().format; })
+        .prop("antiAliasing", [](const RenderTarget& t) { return t.desc().msaa; })
+        .prop("useMipMap", [](const RenderTarget& t) { return t.desc().mipmaps; })
+        .field("filterMode", &RenderTarget::filterMode)
+        .field("wrapMode", &RenderTarget::wrapMode)
+        .method("IsCreated", &RenderTarget::created)
         .prop("name", &RenderTarget::name, &RenderTarget::setName)
         .method("Create", &RenderTarget::create)
         .method("Release", &RenderTarget::release)

@@ -9,7 +9,8 @@ namespace engine {
 
 size_t RenderTargetDesc::hash() const {
     size_t h = std::hash<int>{}(width);
-    for (int v : {height, depthBits, msaa, hdr ? 1 : 0}) h = h * 1000003u ^ std::hash<int>{}(v);
+    for (int v : {height, depthBits, msaa, hdr ? 1 : 0, static_cast<int>(format), mipmaps ? 1 : 0})
+        h = h * 1000003u ^ std::hash<int>{}(v);
     return h;
 }
 

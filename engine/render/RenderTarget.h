@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 
 namespace engine {
+
+// What a render target's pixels stand for (they are kept as colours whatever the format).
+enum class RenderTextureFormat { ARGB32 = 0, Depth = 1, ARGBHalf = 2, RGB565 = 4, ARGB4444 = 5, Default = 7,
+                                 R8 = 16, RHalf = 15, DefaultHDR = 9 };
 
 struct RenderTargetDesc {
     int width = 256;
@@ -21,6 +26,8 @@ struct RenderTargetDesc {
     int depthBits = 0;  // 24 includes stencil bits
     int msaa = 1;
     bool hdr = false;
+    RenderTextureFormat format = RenderTextureFormat::ARGB32;
+    bool mipmaps = false;
     bool operator==(const RenderTargetDesc&) const = default;
     size_t hash() const;
 };
@@ -34,6 +41,9 @@ public:
     int width() const { return desc_.width; }
     int height() const { return desc_.height; }
     bool created() const { return created_; }
+    // Sampling settings; not part of the descriptor (a pooled target keeps what it was given).
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrap wrapMode = TextureWrap::Repeat;
     // Allocates the pixels (transparent black); idempotent.
     void create();
     // Drops the pixels; the next create() starts clear again.

@@ -32,6 +32,11 @@ void registerEnums() {
         .value("Yoyo", LoopType::Yoyo)
         .value("Incremental", LoopType::Incremental);
     reg::Enum<RotateMode>("RotateMode").value("Fast", RotateMode::Fast).value("Beyond360", RotateMode::Beyond360);
+    reg::Enum<PathType>("PathType").value("Linear", PathType::Linear).value("CatmullRom", PathType::CatmullRom);
+    reg::Enum<PathOrient>("PathOrient")
+        .value("None", PathOrient::None)
+        .value("ToPath", PathOrient::ToPath)
+        .value("ToPath2D", PathOrient::ToPath2D);
 }
 
 // Chainable settings return the tween as its own class, so a sequence's
@@ -147,6 +152,24 @@ void registerTween() {
     registerChain(tweener);
     auto path = reg::Class<PathTweener>("PathTweener").base<Tweener>();
     registerChain(path);
+    using PathPtr = std::shared_ptr<PathTweener>;
+    auto mePath = [](PathTweener& p) { return std::static_pointer_cast<PathTweener>(p.shared_from_this()); };
+    path.method("SetOptions", [mePath](PathTweener& p, bool closed) -> PathPtr { p.setClosed(closed); return mePath(p); })
+        .method("SetSpeedBased", [mePath](PathTweener& p) -> PathPtr { p.setSpeedBased(true); return mePath(p); })
+        .method("SetSpeedBased", [mePath](PathTweener& p, bool on) -> PathPtr { p.setSpeedBased(on); return mePath(p); })
+        .method("SetOrientToPath",
+                [mePath](PathTweener& p, PathOrient o) -> PathPtr { p.setOrientation(o); return mePath(p); })
+        .method("SetOrientToPath",
+                [mePath](PathTweener& p, PathOrient o, float ahead) -> PathPtr { p.setOrientation(o, ahead); return mePath(p); })
+        .method("SetOrientToPath", [mePath](PathTweener& p, PathOrient o, float ahead, Vector3 up) -> PathPtr {
+            p.setOrientation(o, ahead, up);
+            return mePath(p);
+        })
+        .method("CurvePoint", [](PathTweener& p, int segment, float t) { return p.curvePoint(segment, t); })
+        .prop("points", [](const PathTweener& p) { return p.points(); })
+        .prop("pathType", &PathTweener::pathType)
+        .prop("closed", &PathTweener::closed)
+        .prop("speedBased", &PathTweener::speedBased);
     using SeqPtr = std::shared_ptr<Sequence>;
     auto me = [](Sequence& s) { return std::static_pointer_cast<Sequence>(s.shared_from_this()); };
     auto seq = reg::Class<Sequence>("Sequence").base<Tween>();
@@ -225,12 +248,39 @@ void registerTweens() {
                       [](Transform* t, Vector3 p, float d, int vib, float el) { return tween::punchPosition(t, p, d, vib, el); })
         .staticMethod("ShakeScale",
                       [](Transform* t, float d, Vector3 s, int vib) { return tween::shakeScale(t, d, s, vib); })
+        .staticMethod("ShakeScale",
+                      [](Transform* t, float d, Vector3 s, int vib, float randomness) {
+                          return tween::shakeScale(t, d, s, vib, randomness);
+                      })
+        .staticMethod("ShakeScale",
+                      [](Transform* t, float d, Vector3 s, int vib, float randomness, bool fadeOut) {
+                          return tween::shakeScale(t, d, s, vib, randomness, fadeOut);
+                      })
+        .staticMethod("ShakePosition",
+                      [](Transform* t, float d, Vector3 s, int vib, float randomness) {
+                          return tween::shakePosition(t, d, s, vib, randomness);
+                      })
         // Named arguments: Tweens.MoveTo(obj, v, engine.array(...) or a table of key, value pairs)
         .staticMethod("MoveTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::moveTo(o, v, TweenArgs::fromPairs(a)); })
         .staticMethod("MoveBy", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::moveBy(o, v, TweenArgs::fromPairs(a)); })
         .staticMethod("ScaleTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::scaleTo(o, v, TweenArgs::fromPairs(a)); })
         .staticMethod("RotateTo", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::rotateTo(o, v, TweenArgs::fromPairs(a)); })
         .staticMethod("RotateBy", [](SceneObject* o, Vector3 v, ValueArray a) { return tween::rotateBy(o, v, TweenArgs::fromPairs(a)); })
+        .staticMethod("Path", [](Transform* t, std::vector<Vector3> p, float d) { return tween::path(t, std::move(p), d); })
+        .staticMethod("Path",
+                      [](Transform* t, std::vector<Vector3> p, float d, PathType type) {
+                          return tween::path(t, std::move(p), d, false, type);
+                      })
+        .staticMethod("Path",
+                      [](Transform* t, std::vector<Vector3> p, float d, PathType type, bool closed) {
+                          auto tw = tween::path(t, std::move(p), d, false, type);
+                          if (tw) tw->setClosed(closed);
+                          return tw;
+                      })
+        .staticMethod("LocalPath",
+                      [](Transform* t, std::vector<Vector3> p, float d, PathType type) {
+                          return tween::path(t, std::move(p), d, true, type);
+                      })
         .staticMethod("Jump", [](Transform* t, Vector3 to, float power, int n, float d) { return tween::jump(t, to, power, n, d); });
 }
 

@@ -1,9 +1,11 @@
 #include "engine/tween/Shortcuts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -116,8 +118,17 @@ struct ShakeState {
     std::vector<Vector3> knots;  // offsets at evenly spaced times; the last is zero
 };
 
-std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, int vibrato, bool fadeOut,
-                               bool scale) {
+// The previous direction reversed, turned by up to `randomness` degrees.
+Vector3 nextShakeDirection(Vector3 previous, float randomness) {
+    const Vector3 back = previous * -1.0f;
+    Vector3 axis = Vector3::cross(back, Random::onUnitSphere());
+    if (axis.sqrMagnitude() < 1e-8f) axis = Vector3::cross(back, std::fabs(back.x) < 0.9f ? Vector3{1, 0, 0} : Vector3{0, 1, 0});
+    return Quaternion::angleAxis(Random::range(-randomness, randomness), axis.normalized()) * back;
+}
+
+std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
+                               bool fadeOut, bool scale) {
+    randomness = std::isfinite(randomness) ? std::clamp(randomness, 0.0f, 180.0f) : 90.0f;
     if (!present(t, "shake")) return nullptr;
     Ref<Transform> ref(t);
     auto st = std::make_shared<ShakeState>();
@@ -143,13 +154,15 @@ std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, i
             if (fadeOut) off = off * (1 - f);
             write(f >= 1 ? st->start : st->start + off);
         },
-        [ref, st, read, strength, count] {
+        [ref, st, read, strength, count, randomness] {
             if (!ref) return;
             st->start = read();
             st->knots.clear();
-            for (int i = 0; i < count - 1; ++i)
-                st->knots.push_back({Random::range(-1.0f, 1.0f) * strength.x, Random::range(-1.0f, 1.0f) * strength.y,
-                                     Random::range(-1.0f, 1.0f) * strength.z});
+            Vector3 dir = Random::onUnitSphere();
+            for (int i = 0; i < count - 1; ++i) {
+                st->knots.push_back({dir.x * strength.x, dir.y * strength.y, dir.z * strength.z});
+                dir = nextShakeDirection(dir, randomness);
+            }
             st->knots.push_back({});
         });
 }
@@ -158,42 +171,126 @@ std::shared_ptr<Tweener> shake(Transform* t, float duration, Vector3 strength, i
 
 // ---------------------------------------------------------------- PathTweener
 
-PathTweener::PathTweener(Transform* transform, std::vector<Vector3> points, float duration, bool local)
-    : Tweener(duration, nullptr, nullptr), transform_(transform), local_(local), waypoints_(std::move(points)) {
+PathTweener::PathTweener(Transform* transform, std::vector<Vector3> points, float duration, bool local, PathType type)
+    : Tweener(duration, nullptr, nullptr), transform_(transform), local_(local), type_(type),
+      given_(duration > 0 ? duration : 0), waypoints_(std::move(points)) {
     writer_ = [this](float eased, int) { write(eased); };
     init_ = [this] { start(); };
     setEase(Ease::Linear);
 }
 
+PathTweener& PathTweener::setClosed(bool on) {
+    closed_ = on;
+    return *this;
+}
+
+PathTweener& PathTweener::setSpeedBased(bool on) {
+    speedBased_ = on;
+    return *this;
+}
+
+PathTweener& PathTweener::setOrientation(PathOrient orient, float lookAhead, Vector3 up) {
+    orient_ = orient;
+    lookAhead_ = std::clamp(std::isfinite(lookAhead) ? lookAhead : 0.01f, 0.0001f, 0.5f);
+    up_ = up;
+    return *this;
+}
+
+Vector3 PathTweener::curvePoint(int segment, float t) const {
+    const int n = segmentCount();
+    if (n == 0) return points_.empty() ? Vector3{} : points_.front();
+    segment = std::clamp(segment, 0, n - 1);
+    const auto i = static_cast<size_t>(segment);
+    const Vector3 p1 = points_[i], p2 = points_[i + 1];
+    if (type_ == PathType::Linear) return p1 + (p2 - p1) * t;
+    // Neighbours: round the loop when closed (the last point repeats the first), else mirrored.
+    const size_t last = points_.size() - 1;
+    Vector3 p0, p3;
+    if (i > 0)
+        p0 = points_[i - 1];
+    else
+        p0 = closed_ && last >= 2 ? points_[last - 1] : p1 * 2.0f - p2;
+    if (i + 2 <= last)
+        p3 = points_[i + 2];
+    else
+        p3 = closed_ && last >= 2 ? points_[1] : p2 * 2.0f - p1;
+    const float t2 = t * t, t3 = t2 * t;
+    return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
+            (p1 * 3.0f - p0 - p2 * 3.0f + p3) * t3) *
+           0.5f;
+}
+
 void PathTweener::start() {
     points_.clear();
+    samples_.clear();
+    sampleAt_.clear();
     cumulative_.clear();
     Transform* t = transform_.get();
     points_.push_back(t ? (local_ ? t->localPosition() : t->position()) : Vector3{});
     for (const auto& p : waypoints_) points_.push_back(p);
+    if (closed_ && points_.size() > 1) points_.push_back(points_.front());
+    const int steps = type_ == PathType::Linear ? 1 : kSamplesPerSegment;
     float sum = 0;
+    samples_.push_back(points_.front());
+    sampleAt_.push_back(0);
     cumulative_.push_back(0);
-    for (size_t i = 1; i < points_.size(); ++i) {
-        sum += (points_[i] - points_[i - 1]).magnitude();
+    for (int seg = 0; seg < segmentCount(); ++seg) {
+        for (int k = 1; k <= steps; ++k) {
+            const Vector3 p = k == steps ? points_[static_cast<size_t>(seg) + 1]
+                                         : curvePoint(seg, static_cast<float>(k) / static_cast<float>(steps));
+            sum += (p - samples_.back()).magnitude();
+            samples_.push_back(p);
+            sampleAt_.push_back(sum);
+        }
         cumulative_.push_back(sum);
     }
+    if (speedBased_) duration_ = given_ > 0 ? sum / given_ : 0;
 }
 
-float PathTweener::pathLength() const { return cumulative_.empty() ? 0 : cumulative_.back(); }
+float PathTweener::pathLength() const { return sampleAt_.empty() ? 0 : sampleAt_.back(); }
 
 Vector3 PathTweener::pathPoint(float percentage) const {
     if (points_.empty()) return {};
     const float len = pathLength();
-    if (len <= 0 || points_.size() == 1) return points_.back();
-    const float d = std::clamp(percentage, 0.0f, 1.0f) * len;
-    for (size_t i = 1; i < points_.size(); ++i) {
-        if (d <= cumulative_[i] || i + 1 == points_.size()) {
-            const float seg = cumulative_[i] - cumulative_[i - 1];
-            const float k = seg > 0 ? (d - cumulative_[i - 1]) / seg : 1.0f;
-            return points_[i - 1] + (points_[i] - points_[i - 1]) * std::clamp(k, 0.0f, 1.0f);
-        }
+    if (len <= 0 || samples_.size() < 2) return points_.back();
+    const float d = std::clamp(std::isfinite(percentage) ? percentage : 0.0f, 0.0f, 1.0f) * len;
+    // The sample span holding d, then the curve's own point inside it.
+    const auto it = std::upper_bound(sampleAt_.begin() + 1, sampleAt_.end() - 1, d);
+    const size_t hi = static_cast<size_t>(it - sampleAt_.begin()), lo = hi - 1;
+    const float span = sampleAt_[hi] - sampleAt_[lo];
+    const float k = span > 0 ? std::clamp((d - sampleAt_[lo]) / span, 0.0f, 1.0f) : 1.0f;
+    const int steps = type_ == PathType::Linear ? 1 : kSamplesPerSegment;
+    const int seg = static_cast<int>(lo) / steps;
+    const float t = (static_cast<float>(static_cast<int>(lo) % steps) + k) / static_cast<float>(steps);
+    return curvePoint(seg, t);
+}
+
+void PathTweener::orient(Transform& t, float eased, Vector3 at) {
+    const float len = pathLength();
+    if (orient_ == PathOrient::None || len <= 0) return;
+    Vector3 dir;
+    if (eased + lookAhead_ <= 1)
+        dir = pathPoint(eased + lookAhead_) - at;
+    else if (closed_)
+        dir = pathPoint(eased + lookAhead_ - 1) - at;
+    else
+        dir = at - pathPoint(eased - lookAhead_);
+    if (dir.sqrMagnitude() < 1e-10f) return;
+    if (orient_ == PathOrient::ToPath) {
+        const Quaternion q = Quaternion::lookRotation(dir, up_);
+        if (local_)
+            t.setLocalRotation(q);
+        else
+            t.setRotation(q);
+        return;
     }
-    return points_.back();
+    const float z = std::atan2(dir.y, dir.x) * 180.0f / std::numbers::pi_v<float>;
+    Vector3 e = local_ ? t.localEulerAngles() : t.eulerAngles();
+    e.z = z;
+    if (local_)
+        t.setLocalEulerAngles(e);
+    else
+        t.setEulerAngles(e);
 }
 
 void PathTweener::write(float eased) {
@@ -204,11 +301,13 @@ void PathTweener::write(float eased) {
         t->setLocalPosition(p);
     else
         t->setPosition(p);
+    orient(*t, eased, p);
     // The waypoint last reached (0 = the start).
     const float d = eased * pathLength();
+    const float slack = 1e-5f * std::max(1.0f, pathLength());
     int reached = 0;
     for (size_t i = 1; i < cumulative_.size(); ++i)
-        if (d >= cumulative_[i] - 1e-6f) reached = static_cast<int>(i);
+        if (d >= cumulative_[i] - slack) reached = static_cast<int>(i);
     // Every waypoint passed in this write, in order (a long step passes several).
     const int first = reached > lastWaypoint_ ? lastWaypoint_ + 1 : reached;
     const bool changed = reached != lastWaypoint_;
@@ -365,11 +464,11 @@ std::shared_ptr<Tweener> punchPosition(Transform* t, Vector3 p, float d, int vib
 std::shared_ptr<Tweener> punchScale(Transform* t, Vector3 p, float d, int vibrato, float elasticity) {
     return punch(t, p, d, vibrato, elasticity, true);
 }
-std::shared_ptr<Tweener> shakeScale(Transform* t, float d, Vector3 s, int vibrato, bool fadeOut) {
-    return shake(t, d, s, vibrato, fadeOut, true);
+std::shared_ptr<Tweener> shakeScale(Transform* t, float d, Vector3 s, int vibrato, float randomness, bool fadeOut) {
+    return shake(t, d, s, vibrato, randomness, fadeOut, true);
 }
-std::shared_ptr<Tweener> shakePosition(Transform* t, float d, Vector3 s, int vibrato, bool fadeOut) {
-    return shake(t, d, s, vibrato, fadeOut, false);
+std::shared_ptr<Tweener> shakePosition(Transform* t, float d, Vector3 s, int vibrato, float randomness, bool fadeOut) {
+    return shake(t, d, s, vibrato, randomness, fadeOut, false);
 }
 
 std::shared_ptr<Tweener> jump(Transform* t, Vector3 to, float power, int jumps, float duration) {
@@ -390,9 +489,9 @@ std::shared_ptr<Tweener> jump(Transform* t, Vector3 to, float power, int jumps, 
         });
 }
 
-std::shared_ptr<PathTweener> path(Transform* t, std::vector<Vector3> points, float duration, bool local) {
+std::shared_ptr<PathTweener> path(Transform* t, std::vector<Vector3> points, float duration, bool local, PathType type) {
     if (!present(t, "path")) return nullptr;
-    auto tw = std::make_shared<PathTweener>(t, std::move(points), duration, local);
+    auto tw = std::make_shared<PathTweener>(t, std::move(points), duration, local, type);
     tw->setTarget(t);
     Tweens::track(tw);
     return tw;

@@ -221,13 +221,14 @@ void Tween::begin(bool callbacks) {
 
 void Tween::moveTo(double e, bool callbacks) {
     if (killed_) return;
-    const double d = loopDuration();
-    const double tot = total();
-    e = std::clamp(e, 0.0, tot);
+    // Before the duration is read: a speed-based path knows its duration once initialised.
     if (!initialized_) {
         initialized_ = true;
         initialize();
     }
+    const double d = loopDuration();
+    const double tot = total();
+    e = std::clamp(e, 0.0, tot);
     auto loopOf = [&](double x) -> int {
         if (d <= 0) return loops_ < 0 ? 0 : loops_ - 1;
         int l = static_cast<int>(std::floor(x / d));

@@ -1,9 +1,24 @@
 #pragma once
 // Image (a sprite) and TextureImage (a texture with a uv rect).
-// Mesh: one quad over the rect (uv from the sprite's rect in its texture).
-// Filled horizontal/vertical images cut the quad at fillAmount from fillOrigin;
-// radial fills keep the quad while fillAmount > 0 (state only). Sliced and tiled
-// images draw as simple (state only).
+// Meshes (uv from the sprite's rect in its texture):
+// - Simple: one quad over the rect.
+// - Sliced: the sprite's border (pixels / pixelsPerUnit) cuts the rect into a
+//   4 x 4 grid of 16 shared vertices and 9 quads (8 without fillCenter);
+//   borders wider than the rect shrink in proportion. No border: simple.
+// - Tiled: quads of the sprite's size from the rect's minimum corner, the last
+//   row and column cut (position and uv); with a border the frame is as sliced
+//   with its edges tiled along their length and the centre tiled. At most
+//   kMaxTiles per area: beyond that the tiles grow (logged).
+// - Filled horizontal/vertical: the quad cut at fillAmount from fillOrigin
+//   (0 left/bottom, 1 right/top).
+// - Filled radial: the rect (90), its two halves (180) or its four quarters
+//   (360) around the pivot, swept in turn from the origin (90: 0 bottom-left,
+//   1 top-left, 2 top-right, 3 bottom-right; 180: 0 bottom, 1 left, 2 top,
+//   3 right; 360: 0 bottom, 1 right, 2 top, 3 left), clockwise or not. Part k
+//   of n gets clamp01(fillAmount * n - k) of its 90 degrees, measured in the
+//   part's own unit square; each part with a share gives one quad of 4
+//   vertices (pivot, start edge's far corner, then the cut; a triangle repeats
+//   its cut point), a part with none gives nothing.
 #include <memory>
 
 #include "engine/render/RenderTarget.h"
@@ -32,9 +47,12 @@ public:
     float fillAmount() const { return fillAmount_; }
     // Clamped to 0..1.
     void setFillAmount(float a);
-    bool fillClockwise = true;
+    bool fillClockwise() const { return fillClockwise_; }
+    void setFillClockwise(bool on);
+    bool fillCenter() const { return fillCenter_; }
+    void setFillCenter(bool on);
     bool preserveAspect = false;
-    bool fillCenter = true;
+    static constexpr int kMaxTiles = 16000;
 
     // Pixels of the sprite per canvas unit (sprite's pixelsPerUnit / canvas reference).
     float pixelsPerUnit() const;
@@ -51,11 +69,19 @@ protected:
 
 private:
     Rect spriteUv() const;
+    // The border in canvas units (x left, y bottom, z right, w top) and in uv.
+    Vector4 borderUnits() const;
+    Vector4 borderUv(const Rect& uv) const;
+    void addSliced(UiMeshBuilder& b, Rect r, Rect uv, Color32 c) const;
+    void addTiled(UiMeshBuilder& b, Rect r, Rect uv, Color32 c) const;
+    void addFilled(UiMeshBuilder& b, Rect r, Rect uv, Color32 c) const;
     std::shared_ptr<Sprite> sprite_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;
     float fillAmount_ = 1;
+    bool fillClockwise_ = true;
+    bool fillCenter_ = true;
 };
 
 class TextureImage : public ClippableGraphic {

@@ -70,10 +70,13 @@ void IOSLogReceiver::Initialize() {
 
 void IOSLogReceiver::onEnable() {
     m_iSink = engine::log::addSink([](const engine::log::Line& line) {
+        // The engine's frames first (so the first stack line is the caller's frame), then the source line.
         std::string site;
         if (line.file && *line.file) site = std::string(line.file) + ":" + std::to_string(line.line);
+        std::string stack = line.stack;
+        if (!site.empty()) stack += (stack.empty() ? "" : "\n") + site;
         try {
-            QueueHostErrorLog(line.text, site, line.level);
+            QueueHostErrorLog(line.text, stack, line.level);
         } catch (...) {
             // A fault of the collector never reaches the thread that logged.
         }

@@ -8,6 +8,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/platform/ProcessInfo.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/NumberFormat.h"
@@ -28,6 +30,15 @@ std::string ProfileTool::FormatSize(int64_t bytes) {
     if (bytes <= kMB) return scaled(kKB, " KB");
     if (bytes <= kGB) return scaled(kMB, " MB");
     return scaled(kGB, " GB");
+}
+
+int64_t ProfileTool::processMemory() { return engine::ProcessInfo::residentBytes(); }
+
+int64_t ProfileTool::scriptMemory() {
+    engine::lua::LuaHost* host = engine::lua::LuaHost::current();
+    if (!host || !host->isOpen()) return 0;
+    lua_State* L = host->state();
+    return int64_t{lua_gc(L, LUA_GCCOUNT, 0)} * 1024 + lua_gc(L, LUA_GCCOUNTB, 0);
 }
 
 void ProfileTool::onCreate() {

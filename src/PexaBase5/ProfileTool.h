@@ -42,9 +42,12 @@ public:
     void OnEnableClick();
     void OnDisableClick();
 
-    // Memory figures (engine total allocated, managed heap); 0 when not installed.
-    static inline std::function<int64_t()> totalAllocatedMemory;
-    static inline std::function<int64_t()> managedHeapSize;
+    // The process's resident size and the current Lua state's size (0 without one).
+    static int64_t processMemory();
+    static int64_t scriptMemory();
+    // The "mem" and "mono" figures; the process's own by default, 0 when emptied.
+    static inline std::function<int64_t()> totalAllocatedMemory = &ProfileTool::processMemory;
+    static inline std::function<int64_t()> managedHeapSize = &ProfileTool::scriptMemory;
 
     engine::Ref<engine::Label> m_pText;
     engine::Ref<engine::RectTransform> m_pRcTrans;

@@ -216,6 +216,7 @@ void bindLoaderAndHelpers() {
 void bindWheels() {
     reg::Class<Lb_LuckyRotate>("Lb_LuckyRotate")
         .base<engine::Component>()
+        .field("rotateCurve", &Lb_LuckyRotate::rotateCurve, reg::serialized)
         .field("duration", &Lb_LuckyRotate::duration, reg::serialized)
         .field("rotateAngle", &Lb_LuckyRotate::rotateAngle, reg::serialized)
         .field("state", &Lb_LuckyRotate::state, reg::readOnly)
@@ -228,6 +229,7 @@ void bindWheels() {
         .value("ROLL", Lb_LuckyRotateNew::ROLL);
     reg::Class<Lb_LuckyRotateNew>("Lb_LuckyRotateNew")
         .base<engine::Component>()
+        .field("rotateCurve", &Lb_LuckyRotateNew::rotateCurve, reg::serialized)
         .field("m_iState", &Lb_LuckyRotateNew::m_iState, reg::readOnly)
         .field("m_fCurrAngle", &Lb_LuckyRotateNew::m_fCurrAngle, reg::readOnly)
         .field("onRotateEnd", &Lb_LuckyRotateNew::onRotateEnd)

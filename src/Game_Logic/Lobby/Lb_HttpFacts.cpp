@@ -9,6 +9,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
+#include "engine/platform/ProcessInfo.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ Lb_HttpFacts defaults() {
     f.countryCode = [] { return PlatformAPI::getCountryCode(); };
     f.deviceLanguage = [] { return PlatformAPI::getDeviceLanguage(); };
     f.deviceBrand = [] { return PlatformAPI::getDeviceBrand(); };
-    f.deviceModel = [] { return std::string(); };  // the headless engine knows no device model
+    f.deviceModel = [] { return engine::ProcessInfo::deviceModel(); };
     f.emulatorValue = [] { return PlatformAPI::GetEmulatorValue(); };
     return f;
 }

@@ -15,5 +15,6 @@ void ShakeScale::onStart() {
 }
 
 void ShakeScale::shake() {
-    engine::tween::shakeScale(transform(), kDuration, engine::Vector3(kStrength, kStrength, kStrength), kVibrato);
+    engine::tween::shakeScale(transform(), kDuration, engine::Vector3(kStrength, kStrength, kStrength), kVibrato,
+                              kRandomness);
 }

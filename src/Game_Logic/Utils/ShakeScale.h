@@ -4,7 +4,7 @@
 
 class ShakeScale : public engine::Component {
 public:
-    static constexpr float kDuration = 6, kStrength = 0.15f, kInterval = 8;
+    static constexpr float kDuration = 6, kStrength = 0.15f, kInterval = 8, kRandomness = 20;
     static constexpr int kVibrato = 2;
 
     void onStart() override;

@@ -146,9 +146,14 @@ void registerLoaderBindings() {
                           })
             .staticProp("m_pByteAbHeadOffset", [] { return engine::Bytes(AssetLoader::m_pByteAbHeadOffset()); })
             .staticMethod("LoadAssetBundle", [](const std::string& p) { return AssetLoader::LoadAssetBundle(p); })
+            .staticMethod("LoadAssetBundleAsync",
+                          [](const std::string& p) { return AssetLoader::LoadAssetBundleAsync(p); })
             .staticMethod("LoadFromFile", [](const std::string& p) { return AssetLoader::LoadFromFile(p); })
+            .staticMethod("LoadFromFileAsync", [](const std::string& p) { return AssetLoader::LoadFromFileAsync(p); })
             .staticMethod("LoadFromFileIncrypt",
                           [](const std::string& p) { return AssetLoader::LoadFromFileIncrypt(p); })
+            .staticMethod("LoadFromFileAsyncIncrypt",
+                          [](const std::string& p) { return AssetLoader::LoadFromFileAsyncIncrypt(p); })
             .staticMethod("getBundlePathAndAssetName",
                           [](const std::string& path, std::string& bundlePath, std::string& assetName) {
                               return AssetLoader::getBundlePathAndAssetName(path, bundlePath, assetName);

@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectClipper.h"
 
@@ -439,7 +440,8 @@ void UIGradientComposite::drawGraphic(Graphic* g, const std::shared_ptr<engine::
 
 void UIGradientComposite::fillBlock(Graphic* g, const std::shared_ptr<engine::Material>& mat, engine::PropertyBlock& block) {
     block.clear();
-    if (auto tex = g->mainTexture()) block.setTexture(s_iMainTex, tex);
+    auto tex = g->mainTexture();
+    if (tex) block.setTexture(s_iMainTex, tex);
     auto* rs = g->renderState();
     Color tint = rs->color;
     for (size_t i = 0; i < m_lstHideRenderer.size(); ++i)
@@ -447,9 +449,10 @@ void UIGradientComposite::fillBlock(Graphic* g, const std::shared_ptr<engine::Ma
     tint.a *= rs->inheritedAlpha;
     Color own = mat && mat->hasProperty(s_iColor) ? mat->color() : Color::white();
     block.setColor(s_iColor, tint * own);
-    // The engine's textures are all full-colour: no alpha-only sample offset applies.
-    block.setVector(s_iTextureSampleAdd, Vector4(0, 0, 0, 0));
+    block.setVector(s_iTextureSampleAdd, tex ? tex->textureSampleAdd() : Vector4(0, 0, 0, 0));
     block.setVector(s_iClipRect, s_vecClipAll);
+    if (auto* image = dynamic_cast<engine::Image*>(g); image && image->sprite() && image->sprite()->alphaTexture())
+        block.setTexture(s_iAlphaTex, image->sprite()->alphaTexture());
 }
 
 std::shared_ptr<engine::Mesh> UIGradientComposite::copySpineMesh(engine::UiSkeletonGraphic* skel) {

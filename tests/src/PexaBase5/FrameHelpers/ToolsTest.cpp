@@ -95,7 +95,10 @@ TEST_F(ToolsTest, OverlayOnlyInDebugBuilds) {
     host.stepFrames(30, 0.1);
     EXPECT_EQ(text->text().rfind("fps:    ", 0), 0u);
     EXPECT_NE(text->text().find("\nfree:   "), std::string::npos);
-    EXPECT_NE(text->text().find("\nmem:    0 B\nmono:   0 B\n"), std::string::npos);
+    // The process's own figures: its resident size is never nothing.
+    EXPECT_NE(text->text().find("\nmem:    "), std::string::npos);
+    EXPECT_EQ(text->text().find("\nmem:    0 B\n"), std::string::npos);
+    EXPECT_NE(text->text().find("\nmono:   "), std::string::npos);
 }
 
 TEST_F(ToolsTest, SkeletonShortcutsDriveTheUiRenderer) {

@@ -245,6 +245,26 @@ TEST_F(CompositeFlow, UnitInTheRampIsDrawnIntoTheViewAndHidden) {
     for (const auto& col : cmds[4].mesh->colors) EXPECT_EQ(col.a, 255);
 }
 
+TEST_F(CompositeFlow, AlphaOnlyTexturesAndAlphaSplitSpritesReachTheDrawProperties) {
+    auto alphaOnly = Texture::placeholder("glow", 8, 8);
+    alphaOnly->setFormat(TextureFormat::Alpha8);
+    auto split = Texture::placeholder("glow_alpha", 8, 8);
+    auto sprite = std::make_shared<Sprite>("glow", alphaOnly, AssetRect{0, 0, 8, 8});
+    sprite->setAlphaTexture(split);
+    back->setSprite(sprite);
+    frames(4);
+    ASSERT_NE(composite(), nullptr);
+    const auto& cmds = RenderPipeline::current().immediateRecord().back().commands();
+    ASSERT_GE(cmds.size(), 6u);
+    ASSERT_EQ(cmds[4].mesh->name(), "GradCapture");  // the image
+    const auto& image = cmds[4].properties;
+    EXPECT_TRUE(image.vectors.at(UIGradientComposite::s_iTextureSampleAdd) == Vector4(1, 1, 1, 0));
+    EXPECT_EQ(image.textures.at(UIGradientComposite::s_iAlphaTex), split);
+    const auto& skel = cmds[5].properties;  // no texture of its own: no offset, no alpha split
+    EXPECT_TRUE(skel.vectors.at(UIGradientComposite::s_iTextureSampleAdd) == Vector4(0, 0, 0, 0));
+    EXPECT_EQ(skel.textures.count(UIGradientComposite::s_iAlphaTex), 0u);
+}
+
 TEST_F(CompositeFlow, StencilMaskIsReplayedAroundItsChildren) {
     unitObj->add<StencilMask>();
     frames(4);

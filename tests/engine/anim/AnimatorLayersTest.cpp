@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "engine/anim/AnimAssets.h"
+#include "engine/anim/Bindings.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/core/EngineHost.h"
+#include "engine/lua/Bind.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
+
+using namespace engine;
+
+namespace {
+
+// The field the clips drive.
+class LevelProbe : public Component {
+public:
+    float level = 0;
+    float other = 1;
+};
+
+std::shared_ptr<ClipData> curveClip(std::string name, float length, Curve level, bool other = false) {
+    auto c = std::make_shared<ClipData>();
+    c->name = std::move(name);
+    c->length = length;
+    c->curves.push_back({"", "AnimLayerProbe", other ? "other" : "level", std::move(level)});
+    return c;
+}
+
+class AnimatorLayers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerAnimBindings();
+        reg::runOnce("test.anim.layers", [] {
+            reg::Class<LevelProbe>("AnimLayerProbe")
+                .base<Component>()
+                .field("level", &LevelProbe::level, reg::serialized)
+                .field("other", &LevelProbe::other, reg::serialized);
+        });
+        clips["low"] = curveClip("low", 1, Curve::constant(2));
+        clips["high"] = curveClip("high", 1, Curve::constant(10));
+        clips["far"] = curveClip("far", 1, Curve::constant(9), true);
+        clips["bump"] = curveClip("bump", 0.5f, Curve::linear(0, 1, 0.5f, 5));
+        obj = SceneObject::create("fish");
+        probe = obj->add<LevelProbe>();
+        animator = obj->add<StateAnimator>();
+    }
+    void load(const std::string& json) {
+        auto parsed = parseJson(json);
+        ASSERT_TRUE(parsed.ok());
+        auto c = std::make_shared<ControllerData>();
+        std::string error;
+        ASSERT_TRUE(parseController(parsed.value(), *c,
+                                    [this](std::string_view n) { return clips.count(std::string(n)) ? clips[std::string(n)] : nullptr; },
+                                    error))
+            << error;
+        animator->setController(c);
+    }
+    std::string name(const AnimatorStateInfo& i) const {
+        for (const char* n : {"A", "B", "C", "Low", "High"})
+            if (i.isName(n)) return n;
+        return i.shortNameHash == 0 ? "-" : "?";
+    }
+
+    EngineHost host;
+    std::map<std::string, std::shared_ptr<ClipData>> clips;
+    SceneObject* obj = nullptr;
+    LevelProbe* probe = nullptr;
+    StateAnimator* animator = nullptr;
+};
+
+}  // namespace
+
+TEST_F(AnimatorLayers, LayersBlendByWeightOverOrOnTopOfTheBase) {
+    struct Case {
+        const char* blending;
+        const char* state;
+        float weight;
+        float level;
+    };
+    const Case cases[] = {
+        {"Override", "High", 0, 2},  {"Override", "High", 0.5f, 6}, {"Override", "High", 1, 10},
+        {"Additive", "Bump", 0.5f, 4},  // 2 + 0.5 x (5 - 1)
+        {"Additive", "Bump", 1, 6},
+    };
+    for (const Case& c : cases) {
+        load(std::string(R"({"layers": [
+            {"states": [{"name": "Low", "clip": "low", "loop": true}]},
+            {"name": "Top", "blending": ")") + c.blending + R"(", "weight": 1,
+             "states": [{"name": "High", "clip": "high", "loop": true}, {"name": "Bump", "clip": "bump"}],
+             "defaultState": ")" + c.state + R"("}]})");
+        animator->setLayerWeight(1, c.weight);
+        host.stepFrames(6, 0.1);
+        EXPECT_NEAR(probe->level, c.level, 1e-4) << c.blending << " " << c.weight;
+    }
+    EXPECT_FLOAT_EQ(animator->layerWeight(0), 1);
+    animator->setLayerWeight(0, 0.25f);  // the base layer always weighs 1
+    EXPECT_FLOAT_EQ(animator->layerWeight(0), 1);
+}
+
+TEST_F(AnimatorLayers, AFieldOnlyAnUpperLayerDrivesBlendsFromItsRestValue) {
+    load(R"({"layers": [
+        {"states": [{"name": "Low", "clip": "low", "loop": true}]},
+        {"weight": 0.5, "states": [{"name": "Far", "clip": "far", "loop": true}]}]})");
+    for (int i = 0; i < 5; ++i) {
+        host.step(0.1);
+        EXPECT_NEAR(probe->other, 5, 1e-4) << i;  // halfway from 1 to 9, every frame alike
+    }
+}
+
+TEST_F(AnimatorLayers, ACrossFadeBlendsTheTwoStates) {
+    load(R"({"layers": [{"states": [{"name": "Low", "clip": "low", "loop": true},
+                                    {"name": "High", "clip": "high", "loop": true}]}]})");
+    host.step(0.1);
+    EXPECT_NEAR(probe->level, 2, 1e-4);
+    animator->crossFade("High", 1.0f);
+    host.stepFrames(5, 0.1);
+    EXPECT_NEAR(probe->level, 6, 1e-3);
+    host.stepFrames(6, 0.1);
+    EXPECT_NEAR(probe->level, 10, 1e-4);
+}
+
+TEST_F(AnimatorLayers, AnInterruptedTransitionLeavesTheSourcesStates) {
+    struct Case {
+        const char* interruption;
+        const char* current;
+        const char* next;
+    };
+    const Case cases[] = {
+        {"None", "A", "B"},
+        {"Current", "A", "C"},
+        {"Next", "B", "C"},
+        {"CurrentThenNext", "A", "C"},
+        {"NextThenCurrent", "B", "C"},
+        {"Source", "A", "C"},
+        {"Destination", "B", "C"},
+    };
+    for (const Case& c : cases) {
+        load(std::string(R"({"parameters": [{"name": "go", "type": "Trigger"}, {"name": "toC", "type": "Trigger"}],
+            "layers": [{"states": [{"name": "A", "loop": true}, {"name": "B", "loop": true}, {"name": "C", "loop": true}],
+              "transitions": [
+                {"from": "A", "to": "B", "duration": 1, "interruption": ")") + c.interruption + R"(",
+                 "conditions": [{"parameter": "go"}]},
+                {"from": "A", "to": "C", "duration": 0.5, "conditions": [{"parameter": "toC"}]},
+                {"from": "B", "to": "C", "duration": 0.5, "conditions": [{"parameter": "toC"}]}]}]})");
+        host.step(0.1);
+        animator->setTrigger("go");
+        host.step(0.1);
+        ASSERT_TRUE(animator->isInTransition());
+        EXPECT_EQ(name(animator->currentStateInfo()), "A") << c.interruption;
+        EXPECT_EQ(name(animator->nextStateInfo()), "B") << c.interruption;
+        animator->setTrigger("toC");
+        host.step(0.1);
+        EXPECT_EQ(name(animator->currentStateInfo()), c.current) << c.interruption;
+        EXPECT_EQ(name(animator->nextStateInfo()), c.next) << c.interruption;
+        if (std::string(c.next) == "C") {
+            // The interrupting fade runs its own 0.5 s, then C is the current state.
+            host.stepFrames(5, 0.1);
+            EXPECT_EQ(name(animator->currentStateInfo()), "C") << c.interruption;
+            EXPECT_FALSE(animator->isInTransition()) << c.interruption;
+        }
+    }
+}
+
+TEST_F(AnimatorLayers, BadLayerAndTransitionSettingsFailTheController) {
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"layers": [{"states": [{"name": "A"}]}, {"weight": 2, "states": [{"name": "A"}]}]})", "weight"},
+        {R"({"layers": [{"blending": "Multiply", "states": [{"name": "A"}]}]})", "blending"},
+        {R"({"layers": [{"states": [{"name": "A"}, {"name": "B"}],
+             "transitions": [{"from": "A", "to": "B", "exitTime": 1, "interruption": "Both"}]}]})", "interruption"},
+    };
+    for (const auto& [json, part] : bad) {
+        auto parsed = parseJson(json);
+        ASSERT_TRUE(parsed.ok());
+        ControllerData c;
+        std::string error;
+        EXPECT_FALSE(parseController(parsed.value(), c, nullptr, error)) << json;
+        EXPECT_NE(error.find(part), std::string::npos) << error;
+    }
+}
+
+TEST_F(AnimatorLayers, ScriptsSetLayerWeights) {
+    load(R"({"layers": [{"states": [{"name": "Low", "clip": "low"}]}, {"weight": 0.5, "states": [{"name": "High", "clip": "high"}]}]})");
+    auto lua = lua::LuaHost::create();
+    lua->init(false);
+    lua->setGlobal("a", Value(animator));
+    ASSERT_TRUE(lua->doString("before = a:GetLayerWeight(1); a:SetLayerWeight(1, 0.25); after = a:GetLayerWeight(1)"));
+    EXPECT_DOUBLE_EQ(lua->global("before").asDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(lua->global("after").asDouble(), 0.25);
+    lua->close();
+}
