@@ -4,12 +4,14 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -22,10 +24,13 @@
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/AESCrypt.h"
+#include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "PexaBase5/ServerConnector.h"
+#include "PexaBase5/ZipFileHelper.h"
 #include "GameRoad.h"
 #include "LoginRoad.h"
 #include "Road.h"
@@ -37,6 +42,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/LoopbackOperator.h"
+#include "support/SessionFaults.h"
 
 #ifndef HALL_SOURCE_DIR
 #define HALL_SOURCE_DIR "."
@@ -67,6 +73,14 @@ struct Options {
 };
 
 // A fresh folder under the system's temporary folder.
+// The embedded operator's faults: the room's steps, then the session's.
+std::vector<std::string> operatorFaultNames() {
+    auto names = testsupport::LocalCentre::faultNames();
+    const auto& session = testsupport::sessionFaultNames();
+    names.insert(names.end(), session.begin(), session.end());
+    return names;
+}
+
 std::string freshDataDir() {
     std::string pattern = (fs::temp_directory_path() / "hallclient-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return {};
@@ -107,7 +121,7 @@ int main(int argc, char** argv) {
     app.add_option("--game", o.gameId, "Id of the game entered from the lobby")->capture_default_str();
     app.add_option("--operator-fault", o.operatorFault,
                    "Make the embedded operator get one step wrong, to see the client fail it")
-        ->check(CLI::IsMember(testsupport::LocalCentre::faultNames()));
+        ->check(CLI::IsMember(operatorFaultNames()));
     app.add_flag("--lobby-only", o.lobbyOnly, "Stay in the lobby: the cold start alone, no game");
     CLI11_PARSE(app, argc, argv);
 
@@ -123,6 +137,8 @@ int main(int argc, char** argv) {
         report.failed(step, why);
         report.summary(engine::Time::frameCount());
         local.reset();
+        // An extraction still writing into the folder is stopped and waited for first.
+        ZipFileHelper::cancelAll();
         if (ownData && !o.dataDir.empty()) fs::remove_all(o.dataDir, ec);
         return report.exitCode();
     };
@@ -140,13 +156,19 @@ int main(int argc, char** argv) {
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         // The room of the demo game; its servers speak the client's payload cipher.
-        local->openRoom({o.gameId, 1}, testsupport::LocalCentre::faultNamed(o.operatorFault)
-                                           .value_or(testsupport::LocalCentre::Fault::None))
-            .useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+        auto& room = local->openRoom({o.gameId, 1}, testsupport::LocalCentre::faultNamed(o.operatorFault)
+                                                        .value_or(testsupport::LocalCentre::Fault::None));
+        room.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+        if (auto fault = testsupport::sessionFaultNamed(o.operatorFault)) testsupport::applySessionFault(room, *fault);
         report.passed("local operator", local->describe());
     } else {
         report.passed("operator", o.operatorUrl);
     }
+
+    // A server that stops answering shows its box within one step's wait.
+    const float answerSeconds = float(o.stepTimeout / 2);
+    ServerConnector::s_fCentAnswerSeconds = std::min(ServerConnector::s_fCentAnswerSeconds.load(), answerSeconds);
+    GameLogicBase::s_fPlayAnswerSeconds = answerSeconds;
 
     engine::EngineHost host(engine::EngineHost::ClockKind::Real);
     // Ctrl-C or a stop request ends the run in order (quit hooks run): a step
