@@ -164,15 +164,22 @@ void ServerConnector::HandleConnectResult(bool bOk) {
             SendCentAuthenReq();
             return;
         }
+        // A failed centre ends the centre phase: a later close of the proxy's
+        // socket says nothing more.
+        auto failed = [this] {
+            m_bCentServer = false;
+            m_sCentServerSocket->close();
+            CMsgBox::showWithKey("base.msgbox.center.failed");
+        };
         const auto py = m_sCentServerSocket->GetPyInfo();
         if (py && !py->mPyHost.empty()) {
-            CMsgBox::showWithKey("base.msgbox.center.failed");
+            failed();
             return;
         }
         const std::string host = GetPyHost();
         if (host.empty()) {
             // No proxy to fall back to: the retry could only fail the same way.
-            CMsgBox::showWithKey("base.msgbox.center.failed");
+            failed();
             return;
         }
         PyInfo info;

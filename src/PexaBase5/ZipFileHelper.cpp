@@ -133,6 +133,14 @@ void ZipFileHelper::work(std::string destFolder) {
         fail("version file in the pack unreadable: " + why);
         return;
     }
+    for (const auto& entry : m_pZipFile->entries()) {
+        if (entry.size <= limits->maxEntryBytes) continue;
+        const std::string reason = "entry \"" + entry.name + "\" of " + std::to_string(entry.size) +
+                                   " bytes, over the entry limit";
+        m_pZipFile.reset();
+        fail(reason);
+        return;
+    }
     limits->cancel = &m_bCancel;
     auto report = m_pZipFile->extractAll(destFolder, [this](const engine::ZipProgress& p) {
         std::lock_guard lock(m_lock);

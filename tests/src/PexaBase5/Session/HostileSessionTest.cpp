@@ -1,6 +1,9 @@
 // The session against a local operator that breaks the protocol on purpose:
 // every fault ends in its box, within a bounded time, with the receive queue
 // under its cap and the play connection closed.
+#include <chrono>
+#include <thread>
+
 #include "SessionFixture.h"
 #include "support/LocalCentre.h"
 #include "support/SessionFaults.h"
@@ -59,7 +62,9 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
         int64_t mostQueued = 0;
         const bool ended = testsupport::waitFor(
             [&] {
-                host.step(0.05);
+                // The session's clock never runs ahead of the peer's real time.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                host.step(0.01);
                 session.LoopLogic();
                 mostQueued = std::max(mostQueued, session.GetConnector()->ServerSocket().QueuedBytes());
                 return !box.shown.empty();

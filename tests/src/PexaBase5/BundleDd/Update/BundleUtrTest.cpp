@@ -151,7 +151,7 @@ TEST_F(BundleUtrTest, ThirdGameWaitsForASlotWhileTheLobbyNeverWaits) {
     EXPECT_EQ(BundleUtr::ddingCount, 0);
 }
 
-TEST_F(BundleUtrTest, AbortingWhileExtractingIsRefusedAndWaitingOrSizingOnesGoQuietly) {
+TEST_F(BundleUtrTest, AbortingWhileExtractingStopsItAndWaitingOrSizingOnesGoQuietly) {
     install("game7", 1);
     publish("game7", 2);
     Watch w;
@@ -161,10 +161,16 @@ TEST_F(BundleUtrTest, AbortingWhileExtractingIsRefusedAndWaitingOrSizingOnesGoQu
         if (p >= 70 && aborts.empty()) aborts.push_back(self->abortUt());
     };
     u->startUt();
-    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
-    EXPECT_EQ(aborts, (std::vector<bool>{false}));
-    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
-    EXPECT_EQ(versionLine("game7"), "ver:2");
+    ASSERT_TRUE(stepUntil([&] { return !aborts.empty(); }));
+    host->stepFrames(30, 0.1);
+    // Stopped and waited for: the folder keeps its version, nothing of the pack stays.
+    EXPECT_EQ(aborts, (std::vector<bool>{true}));
+    EXPECT_TRUE(w.results.empty());
+    EXPECT_EQ(versionLine("game7"), "ver:1");
+    EXPECT_FALSE(fs::exists(local("game7") + ".staging"));
+    EXPECT_FALSE(fs::exists(local("game7") + "/game7.ab"));
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+    EXPECT_EQ(BundleUtr::ddingCount, 0);
 
     // Sizing: removed at once, no callback, no slot touched.
     Watch quiet;
