@@ -83,5 +83,52 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
     }
 }
 
+
+TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
+    PlayPair pair;
+    testsupport::FramedServer& play = *pair.play;
+    for (auto* s : {pair.play.get(), pair.group.get()}) s->useCipher(cipher);
+    auto serverVer = [&](int32_t v) { return play.sealed(127, Wire(4).le32(0, uint32_t(v)).b); };
+    // Five answers to the login: the login result and four server versions.
+    const Bytes login = authenResBytes(0);
+    play.on(225, [&](const testsupport::ReceivedFrame&) {
+        testsupport::PeerActions out{play.sealed(232, Bytes(login.begin() + 8, login.end()))};
+        for (int32_t v = 1; v <= 4; ++v) out.push_back(serverVer(v));
+        return out;
+    });
+    // The count is what is measured here; the real-time share must not cut it short.
+    const double savedSeconds = GameLogicBase::s_fPumpBudgetSeconds;
+    GameLogicBase::s_fPumpBudgetSeconds = 5.0;
+    TestSession session;
+    session.Initialise();
+    CTcpClient& socket = session.GetConnector()->ServerSocket();
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 5; }));
+    session.LoopLogic();
+    EXPECT_EQ(session.authOK, 1);
+    EXPECT_EQ(session.GetServerVer(), 4);
+    EXPECT_EQ(socket.QueuedPkgs(), 0);
+
+    // A burst larger than the budget is handed over over several frames, in order.
+    testsupport::PeerActions burst;
+    for (int32_t v = 100; v < 140; ++v) burst.push_back(serverVer(v));
+    ASSERT_TRUE(play.push(burst));
+    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
+    session.LoopLogic();
+    EXPECT_EQ(socket.QueuedPkgs(), 40 - GameLogicBase::s_iPumpBudgetMsgs.load());
+    EXPECT_EQ(session.GetServerVer(), 100 + GameLogicBase::s_iPumpBudgetMsgs.load() - 1);
+    session.LoopLogic();
+    EXPECT_EQ(session.GetServerVer(), 139);
+
+    // A frame's real-time share ends the handing over early too.
+    GameLogicBase::s_fPumpBudgetSeconds = 0.0;
+    ASSERT_TRUE(play.push(burst));
+    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
+    session.LoopLogic();
+    EXPECT_EQ(socket.QueuedPkgs(), 39);
+    GameLogicBase::s_fPumpBudgetSeconds = savedSeconds;
+}
+
 }  // namespace
 }  // namespace sessiontest

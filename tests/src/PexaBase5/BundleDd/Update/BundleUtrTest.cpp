@@ -328,3 +328,52 @@ TEST_F(BundleUtrTest, AbortOrReleaseDuringTheDownloadGivesItsSlotBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BundleUtrTest, PacksLargerThanAnnouncedOrListedFailWithoutTouchingTheFolder) {
+    struct Case {
+        const char* name;
+        std::string pack;      // served as the whole pack; empty: the published one
+        int64_t maxPackSize;
+        bool downloaded;
+    } cases[] = {
+        // The HEAD size is refused before the owner is asked or anything is fetched.
+        {"announced over the owner's limit", "", 100, false},
+        // Three entries of a few packed KiB that unpack to far more than the pack's version file lists.
+        {"entries over what the version file lists",
+         BundleServer::makeZip({{"version.txt", "ver:2\nui.ab\tx\t5\nsound.ab\tx\t5\n"},
+                                {"ui.ab", std::string(3 << 20, '\0')},
+                                {"sound.ab", std::string(3 << 20, '\0')},
+                                {"extra.ab", std::string(3 << 20, '\0')}}),
+         0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        install("game7", 1);
+        publish("game7", 2);
+        if (!c.pack.empty()) server.serve("game7/game7.ab", c.pack);
+        const std::string before = read(local("game7") + "/ui.ab");
+        events.clear();
+        Watch w;
+        BundleUtr* u = updater("game7", 7, "0", "2", w);
+        u->maxPackSize = c.maxPackSize;
+        bool asked = false;
+        u->notifyNeedDdRes = [&asked](BundleUtr*, int64_t) { asked = true; };
+        const size_t gets = server.requestCount("GET", "game7/game7.ab");
+        u->startUt();
+        ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+        host->stepFrames(30, 0.1);
+        EXPECT_EQ(w.results, (std::vector<int32_t>{0}));
+        EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}}));
+        EXPECT_EQ(asked, c.downloaded);
+        EXPECT_EQ(server.requestCount("GET", "game7/game7.ab") - gets, c.downloaded ? 1u : 0u);
+        EXPECT_EQ(versionLine("game7"), "ver:1");
+        EXPECT_EQ(read(local("game7") + "/ui.ab"), before);
+        EXPECT_FALSE(fs::exists(local("game7") + ".staging"));
+        EXPECT_FALSE(fs::exists(local("game7") + "/game7.ab"));
+        EXPECT_FALSE(fs::exists(local("game7") + "/extra.ab"));
+    }
+}
+
+}  // namespace
