@@ -10,6 +10,7 @@
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "engine/assets/BuiltinResources.h"
@@ -138,6 +139,7 @@ TEST_F(LobbyUpdateDecisionTest, ALargeUpdateAsksOnlyBelowAgent10003) {
 }
 
 TEST_F(LobbyUpdateDecisionTest, AVersionFileThatDoesNotReadIsShownAndRetryFetchesItAgain) {
+    LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
     testsupport::HttpServer assets;
     assets.route("/game_vers.txt", testsupport::HttpReply::text(R"([{"game_id":0,"game_ver_num":"1"}])"));
     Bs_GlobalData::current()->sAssetsUrl = assets.url("/");
@@ -162,6 +164,7 @@ TEST_F(LobbyUpdateDecisionTest, AVersionFileThatDoesNotReadIsShownAndRetryFetche
 }
 
 TEST_F(LobbyUpdateDecisionTest, ALoginScriptTheLobbyCannotRunIsShownAndRetryTakesTheWholeLobbyAgain) {
+    LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
     ui->setEnabled(false);  // no start task: the test drives the controller
     ASSERT_NE(hallState(), nullptr);
     ui->setEnabled(true);
