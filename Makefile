@@ -19,6 +19,7 @@ run: setup build/release/CMakeCache.txt
 	build/release/hallclient $(ARGS)
 
 test: setup
+	scripts/check-layers
 	cmake -S . -B build/test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
 	  -DHALL_SANITIZE=ON -DHALL_WERROR=ON
 	cmake --build build/test -j $(JOBS)

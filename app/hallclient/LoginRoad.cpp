@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
 #include "Game_Logic/Login/LoginHooks.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/StringUtils.h"
 #include "GameRoad.h"
@@ -96,8 +96,8 @@ std::string addressConfig(const std::string& hallUrl) {
 }
 
 void useAddressConfig(std::string text) {
-    auto before = Bs_HallServices::loadTextAsset;
-    Bs_HallServices::loadTextAsset = [before, text = std::move(text)](const std::string& path) -> std::optional<std::string> {
+    auto before = HallServices::loadTextAsset;
+    HallServices::loadTextAsset = [before, text = std::move(text)](const std::string& path) -> std::optional<std::string> {
         if (path == Bs_MainConf::kResourcePath) return text;
         return before ? before(path) : std::nullopt;
     };

@@ -14,12 +14,18 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Base/HallDataHooks.h"
+#include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/Login/Bindings.h"
 #include "Game_Logic/Login/LoginHooks.h"
+#include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/SlotBase/Bindings.h"
+#include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
+#include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
@@ -184,12 +190,19 @@ int main(int argc, char** argv) {
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     installHallBridgeHooks();
     installHallDataHooks();
+    installUtilsHooks();
     installLobbyHooks();
     installLoginHooks();
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
     registerHallBaseBindings();
+    registerUtilsBindings();
     registerLoginBindings();
+    registerChannelBindings();
+    // The games' switches that the hall sets.
+    registerQARVBindings();
+    registerSlotBaseBindings();
+    registerSlotBaseOldBindings();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed));

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/LogRedaction.h"
@@ -170,17 +170,21 @@ void AppsFlyerTrackerCallbacks::checkSendAdCompaignInfo(const std::string& conve
     report["idfv"] = PlatformAPI::GetAppleIDFV();
     report["compaignInfo"] = conversionData;
     LogAfDiag(POS_SEND_ADVERTISE_MSG, " send advertise msg");
-    auto* http = Bs_GlobalHttpLogic::getInst();
+    using S = HallServices;
+    if (!S::addHallHttpHandler || !S::sendHallJson) {
+        logger().LogError("AppsFlyerTrackerCallbacks: no hall HTTP messages to send the advertise msg with");
+        return;
+    }
     engine::Ref<AppsFlyerTrackerCallbacks> self(this);
-    http->addHandler(MSG_TYPE, [self](const std::shared_ptr<CHttpRequest>& req, const std::optional<std::string>& text) {
+    S::addHallHttpHandler(MSG_TYPE, [self](const std::shared_ptr<CHttpRequest>& req, const std::optional<std::string>& text) {
         if (auto* cb = self.get()) cb->onAppFlyerAdRes(req, text);
     });
-    http->SendMsgJson(MSG_TYPE, report.dump());
+    S::sendHallJson(MSG_TYPE, report.dump());
 }
 
 void AppsFlyerTrackerCallbacks::onAppFlyerAdRes(const std::shared_ptr<CHttpRequest>& request,
                                                 const std::optional<std::string>& strInfo) {
-    Bs_GlobalHttpLogic::getInst()->dropHandler(MSG_TYPE);
+    if (HallServices::dropHallHttpHandler) HallServices::dropHallHttpHandler(MSG_TYPE);
     try {
         if (!request || request->GetResBytes().empty() || !request->GetError().empty() || !strInfo) {
             LogAfDiag(3, " onAppFlyerAdRes net error");

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Game_Logic/Base/Bs_Tools.h"
+#include "BuildFlags.h"
 #include "FrameHelperBindings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,7 @@ void FPS::onCreate() {
     if (!showText) {
         if (engine::Transform* t = transform()->find("Text")) showText = t->sceneObject()->get<engine::Label>();
     }
-    showing = Bs_Tools::isDebugBuild;
+    showing = BuildFlags::isDebugBuild;
     show();
     invokeRepeating(kReadoutMethod, 1.0f, 1.0f);
 }

@@ -5,12 +5,9 @@
 
 #include "AppInfo.h"
 #include "CMsgBox.h"
-#include "Game_Logic/Base/Bs_GameLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
-#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "KeySaver/KeySaver.h"
 #include "LogManager.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -40,7 +37,7 @@ void GlobalMono::onDestroy() {
 
 bool GlobalMono::onQuit() {
     if (quitFlag != 0) return true;
-    Bs_HallServices::runStep(Bs_HallServices::kMsgBoxLoadUI);
+    HallServices::runStep(HallServices::kMsgBoxLoadUI);
     CMsgBox::showWithKey(
         "lobby.msgbox.quit.app",
         [] {
@@ -70,14 +67,11 @@ void GlobalMono::handlePause(bool paused) {
     if (needsCheck) setFlagValue("game_res_check_pause_", 0);
     if (engine::Time::realtimeSinceStartup() - pauseRealTime <= kLongAbsenceSeconds) return;
 
-    Bs_HallServices::runStep(Bs_HallServices::kMsgBoxClearMsg);
-    Bs_HallServices::runStep(Bs_HallServices::kMsgBoxDestroyUI);
-    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
-    if (AppInfo::iGameId != 0 && runner && runner->gameLogic) {
-        runner->gameLogic->tokenInvalid = true;
-        runner->returnToLobby();
-        return;
-    }
+    using S = HallServices;
+    S::runStep(S::kMsgBoxClearMsg);
+    S::runStep(S::kMsgBoxDestroyUI);
+    // Inside a game its session ends and it goes back to the lobby; else to the login.
+    if (AppInfo::iGameId != 0 && S::endGameSession && S::endGameSession()) return;
     autoLogin = true;
-    Bs_GameLoader::returnToLogin(true);
+    if (S::returnToLogin) S::returnToLogin(true);
 }

@@ -6,9 +6,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
-#include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
@@ -211,7 +210,8 @@ void IOSLogReceiver::FlushHostErrorLogs() {
         m_hostErrorLogs.clear();
         return;
     }
-    if (!Bs_GlobalHttpLogic::IsReadyForSend()) return;
+    using S = HallServices;
+    if (!S::hallHttpReady || !S::hallHttpReady() || !S::sendEventLog) return;
     for (int32_t sent = 0; sent < MAX_SEND_HOST_ERROR_LOG_PER_FRAME; ++sent) {
         std::string report;
         {
@@ -222,7 +222,7 @@ void IOSLogReceiver::FlushHostErrorLogs() {
         }
         m_bSendingHostErrorLog = true;
         try {
-            Lb_EventLog::sendEventLog(0, HOST_ERROR_EVENT_TYPE, report);
+            S::sendEventLog(0, HOST_ERROR_EVENT_TYPE, report);
         } catch (...) {
             // The report is lost; the next one goes on the next frame.
         }

@@ -1,6 +1,6 @@
 #include "ProfileTool.h"
 
-#include "Game_Logic/Base/Bs_Tools.h"
+#include "BuildFlags.h"
 #include "FPS.h"
 #include "FrameHelperBindings.h"
 #include "PlatformApi/PlatformAPI.h"
@@ -36,7 +36,7 @@ void ProfileTool::onCreate() {
         return;
     }
     g_pSelf = this;
-    if (!Bs_Tools::isDebugBuild) {
+    if (!BuildFlags::isDebugBuild) {
         engine::destroy(sceneObject());
         return;
     }

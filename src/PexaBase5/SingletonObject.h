@@ -32,8 +32,8 @@ public:
     // The registered instance (null when none), initialised on first use.
     static T* Get() {
         T* self = instance.get();
-        if (_isCreated && self && !self->__mInited) {
-            self->__mInited = true;
+        if (_isCreated && self && !self->mInited) {
+            self->mInited = true;
             self->Init();
         }
         return self;

@@ -47,6 +47,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/text/Utf.h"
+
 // A fixed-size text field. It keeps the wire bytes as they are (zero-filled,
 // possibly without a terminating NUL when the text fills the field).
 template <size_t N>
@@ -66,6 +68,9 @@ public:
         raw_.fill(0);
         std::memcpy(raw_.data(), value.data(), std::min(value.size(), N));
     }
+    // A value longer than the field is cut before the character that would not
+    // fit whole, so a reader never gets half a character.
+    void assignWhole(std::string_view value) { assign(engine::cutUtf8(value, N)); }
     // The whole field as UTF-8 text, NULs and what follows them included;
     // invalid sequences read as U+FFFD.
     std::string str() const;

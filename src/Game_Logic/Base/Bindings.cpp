@@ -14,7 +14,6 @@
 #include "Game_Logic/Base/Ol/Ol_Loader.h"
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 #include "Game_Logic/Base/PresentationBindings.h"
-#include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/lua/Bind.h"
 
@@ -62,12 +61,6 @@ void bindLuaHost() {
 }
 
 void bindLoaders() {
-    reg::Class<Lb_SceneReflect>("Lb_SceneReflect")
-        .base<engine::Component>()
-        .staticField("reflectSceneName", &Lb_SceneReflect::reflectSceneName)
-        .staticField("waitForCloseLua", &Lb_SceneReflect::waitForCloseLua)
-        .staticField("onReady", &Lb_SceneReflect::onReady);
-
     reg::Class<Bs_GameLoader>("Bs_GameLoader")
         .staticMethod("logout", [] { Bs_GameLoader::logout(); })
         .staticMethod("returnToLogin", [](bool wait) { Bs_GameLoader::returnToLogin(wait); })
@@ -196,7 +189,6 @@ void registerHallBaseBindings() {
         bindLuaHost();
         bindLoaders();
         bindScriptGames();
-        Lb_SceneReflect::registerScene();
     });
     registerHallDataBindings();
 }

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 Bs_AsyncPreLoader::Bs_AsyncPreLoader() : m_pGeneration(std::make_shared<int32_t>(0)) {}
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PexaBase5/HallServices.h"
 #include "engine/core/Value.h"
 #include "engine/lua/Callback.h"
 
@@ -24,8 +25,9 @@ public:
     engine::Callback<void(int32_t, int32_t)> m_pProgress;
     // A load error was reported or the scene is being left: pending completions stop.
     static inline bool m_bResLoadError = false;
-    // The asset loader marks synchronous bundle loads while this holds.
-    static inline bool m_bSyncLoadResCheck = true;
+    // The asset loader marks synchronous bundle loads while this holds (the
+    // switch lives in the hall services, where the loader reads it).
+    static inline bool& m_bSyncLoadResCheck = HallServices::syncLoadResCheck;
     // A missing asset raises the error box.
     static inline bool m_bAsyncLoadResCheck = true;
 

@@ -2,9 +2,9 @@
 
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/CallbackGuard.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/WebRequest.h"

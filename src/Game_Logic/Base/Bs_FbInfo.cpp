@@ -2,11 +2,11 @@
 
 #include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CallbackGuard.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/SpriteUtils.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/assets/Asset.h"
 #include "engine/text/Json.h"
@@ -34,12 +34,12 @@ void Bs_FbInfo::fetchHead(const std::string& url, const std::string& openId, std
         // A failed download keeps the picture already there.
         if (tex) {
             fbHeadIcon = tex;
-            fbHeadSprite = UIHelper::WholeSprite(tex, 0.0f, 0.0f);
+            fbHeadSprite = SpriteUtils::WholeSprite(tex, 0.0f, 0.0f);
         }
         if (done) done();
     };
-    if (Bs_HallServices::fetchHeadIcon)
-        Bs_HallServices::fetchHeadIcon(url, openId, std::move(arrived));
+    if (HallServices::fetchHeadIcon)
+        HallServices::fetchHeadIcon(url, openId, std::move(arrived));
     else
         arrived(nullptr);
 }

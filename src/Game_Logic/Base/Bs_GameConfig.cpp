@@ -9,10 +9,10 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_FileHelper.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HallJson.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PathTool.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
@@ -46,7 +46,7 @@ bool safeGamePath(const std::string& path) {
 }  // namespace
 
 std::string Bs_GameConfig::assetBundlePath() {
-    return Bs_HallServices::assetBundlePath ? Bs_HallServices::assetBundlePath()
+    return HallServices::assetBundlePath ? HallServices::assetBundlePath()
                                             : PathTool::ConcatDir(PlatformAPI::GetSDCdRootPath(), "/assets");
 }
 
@@ -85,7 +85,7 @@ void Bs_GameConfig::reloadGameList(int32_t countryGroup, int32_t iVersion, bool 
 void Bs_GameConfig::getGameListByPath(const std::string& path, int32_t iVersion, bool bHideNew) {
     m_listGameInfo.vec().clear();
     std::optional<std::string> text =
-        Bs_HallServices::loadTextAsset ? Bs_HallServices::loadTextAsset(path) : std::nullopt;
+        HallServices::loadTextAsset ? HallServices::loadTextAsset(path) : std::nullopt;
     if (!text) {
         logs().LogError(std::string(kListTag) + " asset not found: " + path);
         return;

@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
-#include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 namespace {
 
@@ -31,9 +30,9 @@ void Bs_GameLoader::showLoadUi(int32_t type) {
 }
 
 void Bs_GameLoader::toRelay(const std::string& target, bool wait) {
-    Lb_SceneReflect::reflectSceneName = target;
-    Lb_SceneReflect::waitForCloseLua = wait;
-    engine::Scenes::load(Lb_SceneReflect::kSceneName);
+    relay.reflectSceneName = target;
+    relay.waitForCloseLua = wait;
+    engine::Scenes::load(kRelaySceneName);
 }
 
 void Bs_GameLoader::clearHallState(bool withWebSocket) {
@@ -57,13 +56,13 @@ void Bs_GameLoader::returnToLogin(bool) {
     clearSomething();
     S::runStep(S::kChatClose);
     showLoadUi(TYPE_BACK_LOGIN);
-    Lb_SceneReflect::onReady.reset();
+    relay.onReady.reset();
     toRelay("login", true);
 }
 
 void Bs_GameLoader::fishReturnToLogin() {
     static const engine::Callback<void()> action([] { returnToLogin(false); });
-    Lb_SceneReflect::onReady = action;
+    relay.onReady = action;
     gotoLobby(true);
 }
 
@@ -81,7 +80,7 @@ void Bs_GameLoader::gotoLobby(bool isBack) {
         screen.allowLandscapeRight = true;
         showLoadUi(TYPE_BACK_LOBBY);
     } else {
-        Lb_SceneReflect::onReady.reset();
+        relay.onReady.reset();
         S::loadUiPlaySound = 1;
         showLoadUi(TYPE_ENTER_LOBBY);
     }

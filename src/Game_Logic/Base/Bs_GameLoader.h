@@ -6,6 +6,16 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/lua/Callback.h"
+
+// What the relay scene does next: load reflectSceneName, after waiting for the
+// old Lua state to close when waitForCloseLua holds, unless onReady is set.
+struct Bs_RelayTarget {
+    std::string reflectSceneName;
+    bool waitForCloseLua = false;
+    engine::Callback<void()> onReady;
+};
+
 class Bs_GameLoader {
 public:
     Bs_GameLoader() = delete;
@@ -15,6 +25,11 @@ public:
     static constexpr int32_t TYPE_ENTER_GAME = 1;
     static constexpr int32_t TYPE_BACK_LOBBY = 2;
     static constexpr int32_t TYPE_BACK_LOGIN = 3;
+
+    // The relay scene and its target; the relay's controller (the lobby's
+    // Lb_SceneReflect) reads the target under its own names.
+    static constexpr const char* kRelaySceneName = "scene_reflect";
+    static inline Bs_RelayTarget relay;
 
     static void logout() {}
     // The relay always waits for the Lua state; the argument changes nothing.

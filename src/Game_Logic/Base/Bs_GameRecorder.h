@@ -13,8 +13,9 @@ public:
     std::optional<Utilities::RecordGameStateResDef> getObjectByMsgType(int32_t iMsgType, const NetBytes* bytes) override;
     void setHttpSender(Utilities::IHttpSender* sender) override;
 
-    void handleRecordByMac2(const std::optional<Lb_TraceGameStateRes>& res) { handleRecordByMac(res); }
-    void handleRecordByUserId2(const std::optional<Lb_TraceGameStateRes>& res) { handleRecordByUserId(res); }
+    // The answer record (the lobby's Lb_TraceGameStateRes).
+    void handleRecordByMac2(const std::optional<Utilities::RecordGameStateResDef>& res) { handleRecordByMac(res); }
+    void handleRecordByUserId2(const std::optional<Utilities::RecordGameStateResDef>& res) { handleRecordByUserId(res); }
 
     // Makes a recorder and hands it to the adapter, which owns it from then on.
     static Bs_GameRecorder* install();

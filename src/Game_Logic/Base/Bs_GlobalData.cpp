@@ -6,7 +6,6 @@
 
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HallJson.h"
@@ -14,6 +13,7 @@
 #include "Game_Logic/Base/WebSocketConnector.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/core/Time.h"
@@ -147,6 +147,6 @@ int32_t Bs_GlobalData::GetFishValueInfoByFishId(int32_t fishId, int32_t gameId) 
     return info ? info->iFishValue : 0;
 }
 
-engine::lua::LuaHost* Bs_GlobalData::luaSvr() { return Bs_HallServices::currentGameLuaSvr; }
+engine::lua::LuaHost* Bs_GlobalData::luaSvr() { return HallServices::currentGameLuaSvr; }
 
-void Bs_GlobalData::setLuaSvr(engine::lua::LuaHost* state) { Bs_HallServices::currentGameLuaSvr = state; }
+void Bs_GlobalData::setLuaSvr(engine::lua::LuaHost* state) { HallServices::currentGameLuaSvr = state; }

@@ -9,10 +9,11 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Base/Bs_RootRight.h"
-#include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
+#include "PexaBase5/SpriteUtils.h"
 #include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/assets/Template.h"
@@ -25,7 +26,7 @@
 #include "engine/render/Material.h"
 #include "engine/ui/ScreenScaler.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 using Id = Bs_GlobalData::FishGameId;
 
 namespace {
@@ -230,7 +231,7 @@ void Bs_LoadUi::LoadInfo::InitValue() {
     if (t == TYPE_ENTER_GAMEV || t == TYPE_ENTER_GAMEH) {
         auto put = [](const engine::Ref<engine::Image>& img, const std::string& texPath) {
             auto tex = S::loadTexture(texPath);
-            if (img && tex) img->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
+            if (img && tex) img->setSprite(SpriteUtils::WholeSprite(tex, 0.5f, 0.5f));
         };
         put(imgLogo, "lobby/gameicon_texture/game_" + std::to_string(game) + "_d");
         put(imgIcon1, loadingIcon(path, "icon_1"));
@@ -266,7 +267,7 @@ void Bs_LoadUi::LoadInfo::InitValue() {
 
 void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_bg")); tex && imgBackground)
-        imgBackground->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
+        imgBackground->setSprite(SpriteUtils::WholeSprite(tex, 0.5f, 0.5f));
     auto item = Bs_GameLoadingInfo::GetInst()->GetGameLoadingItem(AppInfo::iGameId);
     if (!item) {
         if (rectNewTips) rectNewTips->sceneObject()->setActive(false);
@@ -276,7 +277,7 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (imgGameName) {
         auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_gamename"));
         if (tex) {
-            imgGameName->setSprite(UIHelper::WholeSprite(tex, 0.5f, 0.5f));
+            imgGameName->setSprite(SpriteUtils::WholeSprite(tex, 0.5f, 0.5f));
             imgGameName->setNativeSize();
             if (auto* rect = rectOf(imgGameName.get())) rect->setAnchoredPosition(item->g_vecGameNamePosition);
         }
@@ -286,11 +287,11 @@ void Bs_LoadUi::LoadInfo::ShowNewUI(const std::string& sGamePath) {
     if (!text.empty()) {
         if (imgNewTipsBg) {
             auto tex = S::loadTexture(loadingIcon(sGamePath, "loading_tipsbg"));
-            imgNewTipsBg->setSprite(tex ? UIHelper::WholeSprite(tex, 0.5f, 0.5f) : sptNormalTipsBg);
+            imgNewTipsBg->setSprite(tex ? SpriteUtils::WholeSprite(tex, 0.5f, 0.5f) : sptNormalTipsBg);
             imgNewTipsBg->setNativeSize();
         }
         auto spotTex = S::loadTexture(loadingIcon(sGamePath, "loading_tipsspot"));
-        std::shared_ptr<engine::Sprite> spot = spotTex ? UIHelper::WholeSprite(spotTex, 0.5f, 0.5f) : sptNormalTipsSpot;
+        std::shared_ptr<engine::Sprite> spot = spotTex ? SpriteUtils::WholeSprite(spotTex, 0.5f, 0.5f) : sptNormalTipsSpot;
         if (txtNewTips) {
             txtNewTips->setFontSize(item->g_iFontSize);
             txtNewTips->setLineSpacing(item->g_fLineSpacing);
@@ -381,20 +382,22 @@ void Bs_LoadUi::Show(int32_t iLoadType) {
     auto info = GetLoadInfo();
     if (info) info->InitValue();
     if (Bs_AgentConf::isWinAgent()) {
+        using S = HallServices;
         bool landscape = orientation == LANDSCAPE;
         if (auto* side = Bs_RootRight::GetInst()) {
             side->ShowAd();
             side->ClearChildUI();
-            UIHelper::ProcessRightCamera(side->mainCamera.get(), landscape);
+            if (S::processRightCamera) S::processRightCamera(side->mainCamera.get(), landscape);
         }
         if (info && info->sceneObject) {
             engine::Transform* parent = info->sceneObject->transform()->parent();
             engine::Transform* cam = parent ? parent->find("camera") : nullptr;
-            UIHelper::ProcessLeftCamera(cam ? cam->sceneObject()->get<engine::Camera>() : nullptr, landscape);
+            if (S::processLeftCamera)
+                S::processLeftCamera(cam ? cam->sceneObject()->get<engine::Camera>() : nullptr, landscape);
             if (landscape && type != TYPE_ENTER_LOBBY && type != TYPE_BACK_LOGIN && type != TYPE_ENTER_GAMEH &&
-                type != TYPE_ENTER_GAMEH_NEW)
-                UIHelper::SetCanvasResolution(info->sceneObject.get(), Bs_GlobalData::pResolution.x,
-                                              Bs_GlobalData::pResolution.y);
+                type != TYPE_ENTER_GAMEH_NEW && S::setCanvasResolution)
+                S::setCanvasResolution(info->sceneObject.get(), Bs_GlobalData::pResolution.x,
+                                       Bs_GlobalData::pResolution.y);
         }
     }
     if (before == orientation) {
@@ -411,7 +414,7 @@ void Bs_LoadUi::ShowNow() {
         auto info = GetLoadInfo();
         if (!info || !info->sceneObject) return;
         info->Show();
-        UIHelperForLua::setCanvasScaler(info->sceneObject.get(), 1, 0);
+        if (HallServices::setCanvasScaler) HallServices::setCanvasScaler(info->sceneObject.get(), 1, 0);
         const auto& screen = engine::Platform::current().screen;
         int32_t flag = _instance ? _instance->m_iShowFlag : 0;
         int32_t target = _instance ? _instance->m_iTargetOrien : orientation;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -94,13 +94,13 @@ public:
 
     static inline int32_t loadType = TYPE_ENTER_LOBBY;
     // One storage with the hall services, which the scene loader writes.
-    static inline int32_t& playSound = Bs_HallServices::loadUiPlaySound;
+    static inline int32_t& playSound = HallServices::loadUiPlaySound;
     static inline float fEnterLobbyVolume = 0.8f;
     static inline bool showBackCircle = true;
     static inline std::map<std::string, engine::Ref<engine::SceneObject>> s_dicObjLoading;
     static inline std::map<int32_t, std::shared_ptr<LoadInfo>> s_dicLoadInfo;
     static inline engine::Ref<Bs_LoadUi> _instance;
-    static inline int32_t& byLoadFlag = Bs_HallServices::loadUiByLoadFlag;
+    static inline int32_t& byLoadFlag = HallServices::loadUiByLoadFlag;
     static inline int32_t orientation = LANDSCAPE;
 
     int32_t m_iShowFlag = 0;

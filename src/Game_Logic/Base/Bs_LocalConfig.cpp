@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Game_Logic/Base/Bs_FileHelper.h"
+#include "Game_Logic/Base/Bs_GameSwitches.h"
 #include "Game_Logic/Base/Bs_GameTag.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LevelConfig.h"
@@ -13,7 +14,6 @@
 #include "Game_Logic/Base/Bs_VipConfig.h"
 #include "Game_Logic/Base/HallJson.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
-#include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "PexaBase5/BundleDd/FileDder.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/LogManager.h"
@@ -222,11 +222,11 @@ void Bs_LocalConfig::analyzeConfig(const engine::Json& data) {
     g.byGameId = engine::Array<std::string>(byIds ? Bs_Tools::splitText(*byIds, ',') : std::vector<std::string>{"550"});
 
     if (auto cg = interval(r, "cg_interval", 200, 10000)) {
-        QARV_FishParam::m_iCgInterval = *cg;
-        QARV_FishParam::m_fCgInterval2 = static_cast<float>(*cg - 10) / 1000.0f;
+        Bs_GameSwitches::iFishCgInterval = *cg;
+        Bs_GameSwitches::fFishCgInterval2 = static_cast<float>(*cg - 10) / 1000.0f;
     }
-    setInt(QARV_FishParam::m_iMultiInterval, interval(r, "multi_interval", 100, 10000));
-    setInt(QARV_FishParam::m_iSplitInterval, interval(r, "split_interval", 100, 10000));
+    setInt(Bs_GameSwitches::iFishMultiInterval, interval(r, "multi_interval", 100, 10000));
+    setInt(Bs_GameSwitches::iFishSplitInterval, interval(r, "split_interval", 100, 10000));
 }
 
 const engine::Json* Bs_LocalConfig::jsonMember(const std::string& key) {

@@ -3,8 +3,7 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Utils/UIHelper.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/assets/Template.h"
@@ -29,7 +28,7 @@ void Bs_Lockbar::LoadUI(const std::optional<std::string>& path) {
     orientation = gameOrientation();
     bool landscape = orientation == LANDSCAPE;
     const std::string& assetPath = landscape ? kLandscapePath : (path ? *path : kPortraitPath);
-    auto tpl = std::dynamic_pointer_cast<engine::Template>(Bs_HallServices::loadAsset(assetPath));
+    auto tpl = std::dynamic_pointer_cast<engine::Template>(HallServices::loadAsset(assetPath));
     engine::SceneObject* obj = tpl ? engine::instantiateTemplate(*tpl) : nullptr;
     if (!obj) {
         LogManager::getInst()->LogError("Bs_Lockbar.LoadUI: no lock bar template at " + assetPath);
@@ -38,7 +37,8 @@ void Bs_Lockbar::LoadUI(const std::optional<std::string>& path) {
     _instance = obj->add<Bs_Lockbar>();
     obj->setName("lockBar");
     if (Bs_AgentConf::isWinAgent()) {
-        UIHelper::ProcessLeftCamera(under<engine::Camera>(obj->transform(), "camera"), landscape);
+        if (HallServices::processLeftCamera)
+            HallServices::processLeftCamera(under<engine::Camera>(obj->transform(), "camera"), landscape);
         if (landscape) {
             engine::Vector2 res = Bs_GlobalData::pResolution;
             if (auto* scaler = under<engine::ScreenScaler>(obj->transform(), "lock_bar")) scaler->referenceResolution = res;

@@ -1,7 +1,7 @@
 #include "Game_Logic/Base/Bs_LuaManager.h"
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -26,8 +26,8 @@ void Bs_LuaManager::destroy() {
 }
 
 std::optional<std::string> Bs_LuaManager::loadChunk(const std::string& name) {
-    if (Bs_HallServices::useAssetBundle) {
-        int32_t bits = Bs_HallServices::cpuBits ? Bs_HallServices::cpuBits() : 64;
+    if (HallServices::useAssetBundle) {
+        int32_t bits = HallServices::cpuBits ? HallServices::cpuBits() : 64;
         std::string variant = LuaHost::bitWidthVariant(name, bits);
         if (variant != name) {
             if (auto text = Bs_Tools::getTxtAsset(variant)) return text;
@@ -56,7 +56,7 @@ void Bs_LuaManager::onCreate() {
 }
 
 void Bs_LuaManager::onDestroy() {
-    Bs_HallServices::runStep(Bs_HallServices::kMsgBoxClearAndHide);
+    HallServices::runStep(HallServices::kMsgBoxClearAndHide);
     if (m_pLuaSvr) {
         if (onLuaDestroy) {
             try {

@@ -1,8 +1,8 @@
 #include "Game_Logic/Base/Bs_MainConf.h"
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/platform/Platform.h"
 
@@ -11,7 +11,7 @@ Bs_MainConf* Bs_MainConf::getInst() {
     auto conf = std::make_shared<Bs_MainConf>();
     conf->m_pReader = std::make_shared<ConfFileReader>();
     std::optional<std::string> text =
-        Bs_HallServices::loadTextAsset ? Bs_HallServices::loadTextAsset(kResourcePath) : std::nullopt;
+        HallServices::loadTextAsset ? HallServices::loadTextAsset(kResourcePath) : std::nullopt;
     if (!text) {
         LogManager::getInst()->LogError("Bs_MainConf: resource not found: " + kResourcePath);
     } else {

@@ -1,8 +1,8 @@
 #include "Game_Logic/Base/Bs_MaskWord.h"
 
 #include "Game_Logic/Base/Bs_FileHelper.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/StringUtils.h"
@@ -59,7 +59,7 @@ engine::Task Bs_MaskWord::ReadFileData() {
     if (!lines) lines = Bs_FileHelper::LoadFile(root, m_strFileName);
     if (!lines) {
         logs().LogWarning("load local text");
-        auto builtIn = Bs_HallServices::loadTextAsset ? Bs_HallServices::loadTextAsset(kBuiltInList) : std::nullopt;
+        auto builtIn = HallServices::loadTextAsset ? HallServices::loadTextAsset(kBuiltInList) : std::nullopt;
         if (!builtIn) {
             logs().LogError("Bs_MaskWord: no built-in list " + kBuiltInList);
             co_return;

@@ -3,9 +3,9 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -32,7 +32,7 @@ void placeAt(engine::Component* c, float x, float y) {
 void Bs_MsgBox::LoadUI(const std::optional<std::string>& path) {
     if (_instance) return;
     const std::string& assetPath = path ? *path : kDefaultPath;
-    auto tpl = std::dynamic_pointer_cast<engine::Template>(Bs_HallServices::loadAsset(assetPath));
+    auto tpl = std::dynamic_pointer_cast<engine::Template>(HallServices::loadAsset(assetPath));
     engine::SceneObject* obj = tpl ? engine::instantiateTemplate(*tpl) : nullptr;
     if (!obj) {
         LogManager::getInst()->LogError("Bs_MsgBox.LoadUI: no message box template at " + assetPath);
@@ -145,16 +145,16 @@ void Bs_MsgBox::FitCanvas() {
 }
 
 void Bs_MsgBox::OnBtnOk(engine::SceneObject*) {
-    if (Bs_HallServices::playEffect) Bs_HallServices::playEffect("lobby/sounds/sounds@btn_common");
+    if (HallServices::playEffect) HallServices::playEffect("lobby/sounds/sounds@btn_common");
     CallClickOK();
 }
 
 void Bs_MsgBox::OnBtnCancel(engine::SceneObject*) {
-    if (Bs_HallServices::playEffect) Bs_HallServices::playEffect("lobby/sounds/sounds@btn_negative");
+    if (HallServices::playEffect) HallServices::playEffect("lobby/sounds/sounds@btn_negative");
     CallClickCancel();
 }
 
 void Bs_MsgBox::OnBtnExit(engine::SceneObject*) {
-    if (Bs_HallServices::playEffect) Bs_HallServices::playEffect("lobby/sounds/sounds@btn_negative");
+    if (HallServices::playEffect) HallServices::playEffect("lobby/sounds/sounds@btn_negative");
     CallClickExit();
 }

@@ -1,7 +1,7 @@
 #include "Game_Logic/Base/Bs_NameConf.h"
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Random.h"
 
@@ -14,7 +14,7 @@ Bs_NameConf* Bs_NameConf::getInst() {
 }
 
 void Bs_NameConf::readOpenNames() {
-    auto text = Bs_HallServices::loadTextAsset ? Bs_HallServices::loadTextAsset(kResourcePath) : std::nullopt;
+    auto text = HallServices::loadTextAsset ? HallServices::loadTextAsset(kResourcePath) : std::nullopt;
     if (!text) {
         LogManager::getInst()->LogError("Bs_NameConf: resource not found: " + kResourcePath);
         return;

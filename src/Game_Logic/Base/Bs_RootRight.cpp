@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Utils/UIHelper.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/SpriteUtils.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
@@ -42,7 +42,9 @@ Bs_RootRight* Bs_RootRight::GetInst() {
 void Bs_RootRight::onCreate() {
     engine::Transform* cam = transform()->find("camera");
     mainCamera = cam ? cam->sceneObject()->get<engine::Camera>() : nullptr;
-    UIHelper::ProcessRightCamera(mainCamera.get(), engine::isLandscape(engine::Platform::current().screen.orientation()));
+    if (HallServices::processRightCamera)
+        HallServices::processRightCamera(mainCamera.get(),
+                                         engine::isLandscape(engine::Platform::current().screen.orientation()));
     goAds.clear();
     for (const char* name : {"ad1", "ad2", "ad3"}) {
         engine::Transform* ad = transform()->find(name);
@@ -53,18 +55,18 @@ void Bs_RootRight::onCreate() {
 
 void Bs_RootRight::ShowAd() {
     HideAd();
-    std::string root = Bs_HallServices::assetBundlePath ? Bs_HallServices::assetBundlePath() : std::string();
+    std::string root = HallServices::assetBundlePath ? HallServices::assetBundlePath() : std::string();
     int32_t total = countBundles(root + "/lobby/pc_ad");
     LogManager::getInst()->Log("totalCount==" + std::to_string(total));
     if (total == 0) total = 1;
     nowAdIndex = engine::Random::range(0, 3);
     m_iAdIndex %= total;
-    auto tex = Bs_HallServices::loadTexture("lobby/pc_ad/pc_ad" + std::to_string(m_iAdIndex + 1));
+    auto tex = HallServices::loadTexture("lobby/pc_ad/pc_ad" + std::to_string(m_iAdIndex + 1));
     engine::SceneObject* chosen = panelAt(goAds, nowAdIndex);
     if (tex && chosen) {
         engine::Transform* image = chosen->transform()->find("image");
         if (auto* img = image ? image->sceneObject()->get<engine::Image>() : nullptr)
-            img->setSprite(UIHelper::WholeSprite(tex, 0.0f, 0.0f));
+            img->setSprite(SpriteUtils::WholeSprite(tex, 0.0f, 0.0f));
     }
     ++m_iAdIndex;
     if (chosen) chosen->setActive(true);

@@ -15,11 +15,11 @@
 #include <stdexcept>
 
 #include "Game_Logic/Base/Bs_FbSdk.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/AppsFlyerKit.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/GZipTextHelper.h"
 #include "PexaBase5/StringUtils.h"
@@ -90,20 +90,20 @@ void Bs_Tools::AddLuaErrorDelegate(engine::lua::LuaHost* state) {
     if (!state || isEditor) return;
     state->setErrorHook([](const std::string& text) {
         if (text.empty() || text.find("traceback") == std::string::npos) return;
-        if (Bs_HallServices::sendEventLog) Bs_HallServices::sendEventLog(0, 234, text);
+        if (HallServices::sendEventLog) HallServices::sendEventLog(0, 234, text);
     });
 }
 
 std::optional<std::string> Bs_Tools::getTxtAsset(const std::string& path) {
     std::string assetPath = replaceAll(path, "scripts", "uiqv");
     // Downloaded code runs only from bundles whose hash was checked.
-    if (Bs_HallServices::useAssetBundle && Bs_HallServices::isBundleChecked &&
-        !Bs_HallServices::isBundleChecked(assetPath)) {
+    if (HallServices::useAssetBundle && HallServices::isBundleChecked &&
+        !HallServices::isBundleChecked(assetPath)) {
         LogManager::getInst()->LogError("script refused, its bundle is not checked: " + assetPath);
         return std::nullopt;
     }
-    if (!Bs_HallServices::loadTextAsset) return std::nullopt;
-    return Bs_HallServices::loadTextAsset(assetPath);
+    if (!HallServices::loadTextAsset) return std::nullopt;
+    return HallServices::loadTextAsset(assetPath);
 }
 
 engine::lua::LuaHost* Bs_Tools::getLuaSvr() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "PexaBase5/BuildFlags.h"
 #include "engine/core/Vector.h"
 #include "engine/text/Json.h"
 
@@ -19,20 +20,10 @@ namespace engine::lua {
 class LuaHost;
 }
 
-class Bs_Tools {
+// The build flags (isDebugBuild, isEditor ...) are the base library's, shown under this name.
+class Bs_Tools : public BuildFlags {
 public:
     Bs_Tools() = delete;
-
-    static constexpr bool isEditor = false;
-    // Build flags of the Android build; tests may switch the debug flags.
-    static inline bool isDebugBuild = false;
-    static inline bool isDevelopBuild = false;
-    static constexpr bool isAndroid = true;
-    static constexpr bool isAndroidAlone = true;
-    static constexpr bool isIphone = false;
-    static constexpr bool isIphoneAlone = false;
-    static constexpr bool isWindows = false;
-    static constexpr bool isWindowsAlone = false;
 
     // The text split at every delimiter (empty pieces kept), each piece
     // trimmed and read as a decimal integer; throws std::invalid_argument

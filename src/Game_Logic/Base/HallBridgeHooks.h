@@ -1,6 +1,7 @@
 #pragma once
 // Hooks the chat connection, the WebSocket connector, the local-notification
-// manager and the device facade into the hall: the scene switch's clearing
+// manager, the device facade and what else the base library asks of the hall
+// (installBaseLibraryHooks) into the hall: the scene switch's clearing
 // steps ("websocket.clear", "chat.clearCallback", "chat.close"), the Lua state
 // the manager asks when the app goes to the background (the hall's state in
 // the hall, else the current game's) and the user-event report of a failed

@@ -26,7 +26,6 @@
 #include "Game_Logic/Base/RoomRepairState.h"
 #include "Game_Logic/Base/WebSocketConnector.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
-#include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "engine/assets/Asset.h"
 #include "engine/lua/Bind.h"
@@ -121,11 +120,6 @@ void bindRecords() {
         .field("strFishName", &FishInfoData::strFishName)
         .field("iState", &FishInfoData::iState)
         .field("iFishScale", &FishInfoData::iFishScale);
-    reg::Class<QARV_FishParam>("QARV_FishParam")
-        .staticField("m_iCgInterval", &QARV_FishParam::m_iCgInterval)
-        .staticField("m_fCgInterval2", &QARV_FishParam::m_fCgInterval2)
-        .staticField("m_iMultiInterval", &QARV_FishParam::m_iMultiInterval)
-        .staticField("m_iSplitInterval", &QARV_FishParam::m_iSplitInterval);
 }
 
 void bindGlobalData() {

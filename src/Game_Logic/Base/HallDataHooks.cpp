@@ -4,25 +4,27 @@
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
-#include "Game_Logic/Base/Bs_SpiritConfig.h"
 #include "Game_Logic/Base/Bs_Tools.h"
-#include "Game_Logic/Base/Bs_VipConfig.h"
-#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/AppsFlyerTrackerCallbacks.h"
 #include "PexaBase5/BagImageCache.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/NettyClient/NettyClient.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/RawImageCache.h"
 
 void installHallDataHooks() {
-    using S = Bs_HallServices;
+    using S = HallServices;
     S::findGame = [](int32_t gameId) -> std::optional<S::GameEntry> {
         auto item = Bs_GlobalData::current()->gameInfo()->getById(gameId);
         if (!item) return std::nullopt;
-        return S::GameEntry{item->iGameId, item->sGamePath, item->sGameEntryScene, item->sGameScene};
+        return S::GameEntry{item->iGameId,    item->sGamePath,       item->sGameEntryScene,
+                            item->sGameScene, item->gameLocalVerNum, item->gameVerNum};
+    };
+    S::checkLocalVersion = [](int32_t gameId) {
+        Bs_GameConfig* games = Bs_GlobalData::current()->gameInfo();
+        games->checkLocalVersion(games->getById(gameId));
     };
     S::globalValue = [](const std::string& name) {
         engine::Value v = Bs_GlobalData::current()->get(name);
@@ -48,29 +50,6 @@ void installHallDataHooks() {
         const Bs_GlobalData& g = *Bs_GlobalData::current();
         return std::pair<std::string, int32_t>(g.ChatIP, g.ChatPORT);
     };
-
-    Lb_UserInfo::Hall& hall = Lb_UserInfo::hall();
-    hall.serverTime = [] { return Bs_GlobalData::current()->getServerTime(); };
-    hall.agentId = [] { return Bs_AgentConf::getInst()->m_iAgentID; };
-    hall.setSalesPromotionTime = [](const std::string& start, const std::string& end) {
-        Bs_SpiritConfig::getInst()->SetSalesPromotionTime(start, end);
-    };
-    hall.setCommentCoin = [](int64_t coin, const std::string& url) {
-        Bs_GlobalData& g = *Bs_GlobalData::current();
-        g.iIosCommentCoin = coin;
-        g.sAppUtUrl = url;
-    };
-    hall.getVipLevel = [](int64_t points, int64_t bet) { return Bs_VipConfig::getInst()->getVipLevel(points, bet); };
-    hall.getVipByBet = [](int64_t bet) { return Bs_VipConfig::getInst()->getVipByBet(bet); };
-    hall.getMinVip = [](int32_t hisVipMax) { return Bs_VipConfig::getInst()->getMinVip(hisVipMax); };
-    hall.getByVipLevel = [](int32_t level) -> std::optional<std::pair<int64_t, int64_t>> {
-        auto item = Bs_VipConfig::getInst()->getByVipLevel(level);
-        if (!item) return std::nullopt;
-        return std::pair<int64_t, int64_t>(item->pointFuzhi, item->pointBet);
-    };
-    hall.keepPoint = [] { return Bs_VipConfig::s_iKeepPoint; };
-    hall.unlimitedVipState = [] { return Bs_GlobalData::iUnlimiitedVipState; };
-    hall.maxVipLevel = [] { return Bs_GlobalData::iMaxVipLevel; };
 
     // Image caches and attribution read the global data and the remote configuration.
     Utilities::RawImageCache::s_headUrl = [] { return Bs_GlobalData::current()->HeadUrl; };

@@ -3,13 +3,13 @@
 #include "Game_Logic/Base/Bs_FBHelper.h"
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_Lockbar.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
+#include "PexaBase5/HallServices.h"
 
 void installHallPresentationHooks() {
-    using S = Bs_HallServices;
+    using S = HallServices;
     S::showLoadUi = [](int32_t type) { Bs_LoadUi::Show(type); };
     S::hideLoadUi = [] { Bs_LoadUi::Hide(); };
     S::lockScreen = [] { Bs_Lockbar::DoLock(); };

@@ -2,8 +2,7 @@
 
 #include <exception>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
-#include "Game_Logic/Utils/PageOpenCloseReceiver.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "engine/audio/AudioSource.h"
@@ -11,7 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 void PageOpenHelper::SetPageOpenCallBack(const std::string& objName, const std::string& funcName) {
     s_strUserOpenObject = objName;
@@ -68,11 +67,11 @@ void PageOpenHelper::Open(const std::string& url, bool gaveOpen, bool gaveClose)
 }
 
 void PageOpenHelper::BindCloseReceiver() {
-    if (!s_pCloseReceiver) {
+    // The receiver component belongs to the shared widgets, which install how it is added.
+    if (!s_pCloseReceiver && HallServices::addPageCloseReceiver) {
         auto* obj = engine::SceneObject::create(std::string(s_strCloseReceiverName));
         obj->keepAcrossScenes();
-        PageOpenCloseReceiver::registerType();
-        s_pCloseReceiver = obj->add<PageOpenCloseReceiver>();
+        s_pCloseReceiver = HallServices::addPageCloseReceiver(obj);
     }
     PlatformAPI::SetPageCloseCallBack(std::string(s_strCloseReceiverName), std::string(s_strCloseReceiverFunc));
 }

@@ -11,7 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/lua/Callback.h"
 
-class PageOpenCloseReceiver;
+namespace engine {
+class Component;
+}
 
 class PageOpenHelper {
 public:
@@ -32,7 +34,7 @@ public:
     static inline float s_fSavedTimeScale = 1.0f;
     static inline bool s_bSavedListenerPause = false;
     static inline bool s_bFmodMutedByPage = false;
-    static inline engine::Ref<PageOpenCloseReceiver> s_pCloseReceiver;
+    static inline engine::Ref<engine::Component> s_pCloseReceiver;  // a PageOpenCloseReceiver
 
     static void SetPageOpenCallBack(const std::string& objName, const std::string& funcName);
     static void SetPageCloseCallBack(const std::string& objName, const std::string& funcName);

@@ -11,15 +11,10 @@
 #include "Game_Logic/Base/Bs_PropLogic.h"
 #include "Game_Logic/Base/Bs_RollBar.h"
 #include "Game_Logic/Base/PageOpenHelper.h"
-#include "Game_Logic/Utils/UIHelper.h"
 #include "engine/lua/Callback.h"
 #include "engine/render/Camera.h"
 #include "engine/audio/Bindings.h"
 #include "engine/lua/Bind.h"
-#include "Game_Logic/Utils/PlayerBindings.h"
-#include "Game_Logic/Utils/ButtonBindings.h"
-#include "Game_Logic/Utils/ScratchScrollBindings.h"
-#include "Game_Logic/Utils/UIExt/Bindings.h"
 #include "engine/render/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/core/SceneObject.h"
@@ -332,14 +327,6 @@ void bindSidePanel() {
         .method("AddChildUI", &R::AddChildUI)
         .method("RemoveChildUI", &R::RemoveChildUI)
         .method("ClearChildUI", &R::ClearChildUI);
-    reg::Class<UIHelper>("UIHelper")
-        .staticMethod("ProcessLeftCamera", [](engine::Camera* c, bool l) { UIHelper::ProcessLeftCamera(c, l); })
-        .staticMethod("ProcessRightCamera", [](engine::Camera* c, bool l) { UIHelper::ProcessRightCamera(c, l); })
-        .staticMethod("SetCanvasResolution",
-                      [](engine::SceneObject* o, float x, float y) { UIHelper::SetCanvasResolution(o, x, y); });
-    reg::Class<UIHelperForLua>("UIHelperForLua")
-        .staticMethod("setCanvasScaler",
-                      [](engine::SceneObject* o, float low, float high) { UIHelperForLua::setCanvasScaler(o, low, high); });
 }
 
 }  // namespace
@@ -349,12 +336,6 @@ void registerHallPresentationBindings() {
     engine::registerUiBindings();
     engine::registerAudioBindings();
     engine::registerRenderBindings();
-    // The hall's widgets (flyers, sequencer, buttons, masks) are placed by
-    // presentation templates.
-    registerPlayerBindings();
-    registerButtonBindings();
-    registerScratchScrollBindings();
-    registerUIExtBindings();
     reg::runOnce("Game_Logic.Base.Presentation", [] {
         bindPageOpenHelper();
         bindRecords();

@@ -1,15 +1,16 @@
 #include "Game_Logic/Lobby/Bindings.h"
 
 #include "Game_Logic/Base/Bindings.h"
-#include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/Lobby/HttpMsg/Bindings.h"
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/LongPress.h"
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Lobby/Lb_RoomLogic.h"
+#include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "Game_Logic/Lobby/Lb_LuckyRotate.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
@@ -522,8 +523,21 @@ void bindBoards() {
 
 }  // namespace
 
+void registerSceneRelay() {
+    reg::runOnce("Game_Logic.Lobby.SceneRelay", [] {
+        reg::Class<Lb_SceneReflect>("Lb_SceneReflect")
+            .base<engine::Component>()
+            .staticField("reflectSceneName", &Lb_SceneReflect::reflectSceneName)
+            .staticField("waitForCloseLua", &Lb_SceneReflect::waitForCloseLua)
+            .staticField("onReady", &Lb_SceneReflect::onReady);
+        Lb_SceneReflect::registerScene();
+    });
+}
+
 void registerLobbyBindings() {
     registerHallBaseBindings();
+    registerUtilsBindings();
+    registerSceneRelay();
     // The lobby's widgets move by tweens, and its scripts make their own.
     engine::registerTweenBindings();
     // A tile's long-press button is a serialized reference.
@@ -537,5 +551,4 @@ void registerLobbyBindings() {
         bindBoards();
     });
     registerLobbyHttpBindings();
-    registerChannelBindings();
 }

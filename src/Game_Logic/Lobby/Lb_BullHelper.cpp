@@ -2,8 +2,8 @@
 
 #include <charconv>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Lobby/Lb_Assets.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
 #include "engine/anim/ClipPlayer.h"
@@ -29,8 +29,8 @@ void Lb_BullHelper::onCreate() {
     if (objParent) imgBullBg = objParent->get<engine::Image>();
     m_pAtlas = Lb_Assets::load<engine::SpriteAtlas>(kAtlas);
     if (!m_pAtlas) LogManager::getInst()->LogError(std::string("Lb_BullHelper: no atlas ") + kAtlas);
-    if (Bs_HallServices::localConfigText) {
-        std::string v = Bs_HallServices::localConfigText("chat_large_bull_my");
+    if (HallServices::localConfigText) {
+        std::string v = HallServices::localConfigText("chat_large_bull_my");
         int32_t n = 0;
         auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
         if (!v.empty() && ec == std::errc() && end == v.data() + v.size()) m_iLargeBullMy = n;

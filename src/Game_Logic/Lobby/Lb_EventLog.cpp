@@ -4,11 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
 #include "Game_Logic/Lobby/Lb_HttpFacts.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -44,7 +44,7 @@ void Lb_EventLog::sendEventLog(int32_t eventPos, int32_t eventType, const std::s
 }
 
 void Lb_EventLog::installAsHallReporter() {
-    Bs_HallServices::sendEventLog = [](int32_t pos, int32_t type, const std::string& detail) {
+    HallServices::sendEventLog = [](int32_t pos, int32_t type, const std::string& detail) {
         sendEventLog(pos, type, detail);
     };
     engine::lua::setClosedStateHook([] { sendLuaClosedCallbackLog(); });

@@ -1,8 +1,8 @@
 #include "Game_Logic/Lobby/Lb_GameLoader.h"
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Scenes.h"
 #include "engine/prefs/Prefs.h"
@@ -28,7 +28,7 @@ void Lb_GameLoader::loadGame(int32_t iGameId) {
     }
     changeGameId(iGameId);
     m_eLevel = GAME;
-    Bs_HallServices::runStep(Bs_HallServices::kSavePrefs);
+    HallServices::runStep(HallServices::kSavePrefs);
     // A copy: the loader may register or drop loaders while it runs.
     GameLoaderFun loader = it->second;
     loader();
@@ -38,7 +38,7 @@ void Lb_GameLoader::changeGameId(int32_t iGameId) { Bs_GameLoader::changeGameId(
 
 void Lb_GameLoader::returnToLobbyTmp() {
     changeGameId(0);
-    Bs_HallServices::runStep(Bs_HallServices::kSavePrefs);
+    HallServices::runStep(HallServices::kSavePrefs);
     engine::Scenes::load("LOBBY_Main");
     setGuildFlag(false);
 }

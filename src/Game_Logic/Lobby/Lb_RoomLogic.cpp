@@ -1,7 +1,7 @@
 #include "Game_Logic/Lobby/Lb_RoomLogic.h"
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/RoomInfo.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/core/SceneObject.h"
@@ -18,7 +18,7 @@ void Lb_RoomLogic::getRoomInfo(int32_t gameId, RoomCallback callback) {
         return;
     }
     self->request = RequestData{gameId, 0, std::move(callback)};
-    if (Bs_HallServices::lockScreen) Bs_HallServices::lockScreen();
+    if (HallServices::lockScreen) HallServices::lockScreen();
     self->ask(gameId);
 }
 
@@ -32,7 +32,7 @@ void Lb_RoomLogic::ask(int32_t gameId) {
 }
 
 void Lb_RoomLogic::CallRoomInfoDone(RoomInfoErrCode errCode, const std::string&) {
-    if (Bs_HallServices::unlockScreen) Bs_HallServices::unlockScreen();
+    if (HallServices::unlockScreen) HallServices::unlockScreen();
     if (!request || !request->callback) {
         request.reset();
         return;

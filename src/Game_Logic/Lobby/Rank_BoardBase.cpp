@@ -3,11 +3,11 @@
 #include <charconv>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Time.h"
 
@@ -22,7 +22,7 @@ int32_t selfId() {
 double nowSeconds() { return engine::Time::realtimeSinceStartupAsDouble(); }
 
 void lockScreen(bool on) {
-    auto& fn = on ? Bs_HallServices::lockScreen : Bs_HallServices::unlockScreen;
+    auto& fn = on ? HallServices::lockScreen : HallServices::unlockScreen;
     if (fn) fn();
 }
 

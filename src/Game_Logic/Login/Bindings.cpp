@@ -5,8 +5,6 @@
 #include "Game_Logic/Login/Lb_LoginUi.h"
 #include "Game_Logic/Login/Lb_UtUi.h"
 #include "Game_Logic/Login/Login_WP.h"
-#include "Game_Logic/SlotBase/Slot_Main.h"
-#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "engine/lua/Bind.h"
 
@@ -49,8 +47,6 @@ void registerLoginBindings() {
         reg::Class<MacEventLog>("MacEventLog")
             .staticMethod("logger", &MacEventLog::logger)
             .staticField("closeFlag", &MacEventLog::closeFlag);
-        reg::Class<Slot_Main>("Slot_Main").staticField("FAST_STOP_FLAG", &Slot_Main::FAST_STOP_FLAG);
-        reg::Class<Slot_Main_Old>("Slot_Main_Old").staticField("FAST_STOP_FLAG", &Slot_Main_Old::FAST_STOP_FLAG);
 
 #ifndef NDEBUG
         reg::Class<Login_WP>("Login_WP").base<engine::Component>().method("TestClick", &Login_WP::TestClick);

@@ -17,7 +17,6 @@
 #include "Game_Logic/Base/Bs_TimeChecker.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_CheckAppVersion.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Utils/MacEventLog.h"
@@ -32,6 +31,7 @@
 #include "PexaBase5/DebugConsole.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/FirebaseHelper.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
@@ -177,7 +177,7 @@ void Lb_LoginUi::onCreate() {
     logger().Log("asset root:" + AssetLoader::AssetBundlePath());
     CPlatformAPI::sharedInst().ImpPlatformAPI(std::make_shared<PlatformAPIWrapper>());
     if (auto* version = componentAt<engine::Label>(mainLogin, "version")) version->setText("v" + appVersion());
-    Lb_StartupServices::run(Bs_HallServices::hideLoadUi);
+    Lb_StartupServices::run(HallServices::hideLoadUi);
 }
 
 void Lb_LoginUi::onStart() { startTask(startUpTask()); }
@@ -654,7 +654,7 @@ void Lb_LoginUi::launchLua() {
     if (!svr || scriptName.empty() || funcName.empty()) {
         const std::string text = fmt::format("{0}=={1}=={2}=={3}=={4}", PlatformAPI::GetMacAddress(),
                                              svr ? "LuaSvr" : "null", scriptName, funcName, svr ? "LuaState" : "null");
-        if (Bs_HallServices::sendEventLog) Bs_HallServices::sendEventLog(0, 374, text);
+        if (HallServices::sendEventLog) HallServices::sendEventLog(0, 374, text);
         logger().LogError(text);
         return;
     }

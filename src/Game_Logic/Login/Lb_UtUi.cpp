@@ -73,6 +73,10 @@ void Lb_UtUi::onCreate() {
     if (auto* o = objFreeCoin.get()) o->setActive(false);
 }
 
+void Lb_UtUi::showDialog(const std::string& message, Callback ok, Callback cancel, int64_t awards) {
+    if (auto* ui = Instance()) ui->show(message, std::move(ok), std::move(cancel), awards);
+}
+
 void Lb_UtUi::show(const std::string& message, Callback ok, Callback cancel, int64_t awards) {
     if (auto* l = txtContent.get()) l->setText(message);
     callbackUt = std::move(ok);

@@ -27,6 +27,8 @@ public:
     static Lb_UtUi* Instance();
 
     void show(const std::string& message, Callback ok, Callback cancel, int64_t awards);
+    // show on the instance, made on first use (nothing when the UI asset is missing).
+    static void showDialog(const std::string& message, Callback ok, Callback cancel, int64_t awards);
     void close();
     static std::string changeKmy(int64_t awards);
 

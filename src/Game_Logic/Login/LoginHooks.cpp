@@ -4,6 +4,7 @@
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Lobby/Lb_GameEventInfo.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
+#include "Game_Logic/Login/Lb_UtUi.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "PexaBase5/GlobalMono.h"
 #include "PexaBase5/IOSLogReceiver.h"
@@ -35,6 +36,7 @@ void installLoginHooks() {
     S::initErrorReports = [] { IOSLogReceiver::Initialize(); };
     S::globalMono = [] { GlobalMono::GetInst(); };
     S::clearGameInfo = [] { Bs_GameLoadingInfo::GetInst()->ClearGameInfo(); };
+    S::showUtDialog = Lb_UtUi::showDialog;
 }
 
 void registerLoginScene(const std::string& scriptName, const std::string& funcName, int32_t defaultLanguage) {

@@ -4,12 +4,12 @@
 #include <charconv>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/DebugConsole.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
@@ -76,7 +76,7 @@ engine::Task Login_WP::startUpTask() {
     LocalizationHelper::Language = LocalizationHelper::Simplified_Chinese;
     Lb_LoginUi::loadLanguageText();
     co_await waitAndBind(this);
-    Lb_StartupServices::run(Bs_HallServices::hideLoadUi);
+    Lb_StartupServices::run(HallServices::hideLoadUi);
 }
 
 bool Login_WP::TestClick() {

@@ -1,9 +1,12 @@
 #pragma once
-// The older slot framework's process-wide switches that the hall sets.
+// The older slot framework's process-wide switches that the hall sets (they
+// live with the hall's game switches).
 #include <cstdint>
+
+#include "Game_Logic/Base/Bs_GameSwitches.h"
 
 class Slot_Main_Old {
 public:
     // Set to 1 by every version-check reply.
-    static inline int32_t FAST_STOP_FLAG = 0;
+    static inline int32_t& FAST_STOP_FLAG = Bs_GameSwitches::iSlotOldFastStop;
 };

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <limits>
 
-#include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 using engine::RectTransform;
 using engine::Vector2;
@@ -17,10 +17,10 @@ using engine::Vector2;
 void ScrollLoop::onStart() {
     auto* own = dynamic_cast<RectTransform*>(transform());
     engine::Transform* parent = transform()->parent();
-    auto* view = parent ? parent->sceneObject()->get<Lb_ScrollRect>() : nullptr;
+    auto* view = parent ? parent->sceneObject()->get<engine::ScrollView>() : nullptr;
     const int64_t total = int64_t{ceilWidth} * count + 30;
     if (!own || !view || transform()->childCount() == 0) {
-        ENGINE_LOG_ERROR("ScrollLoop on '{}': needs child cells and a lobby scroll view on its parent", name());
+        ENGINE_LOG_ERROR("ScrollLoop on '{}': needs child cells and a scroll view on its parent", name());
         return;
     }
     // A width below 1 would never move a cell past the edge it is compared with.
@@ -54,7 +54,7 @@ void ScrollLoop::onStart() {
     firstIndex = 0;
     lastIndex = static_cast<int32_t>(childTras.size()) - 1;
     refreshEnds();
-    scroll = engine::Ref<Lb_ScrollRect>(view);
+    scroll = engine::Ref<engine::ScrollView>(view);
     scrollRTrans = engine::Ref<RectTransform>(dynamic_cast<RectTransform*>(view->transform()));
     engine::Ref<ScrollLoop> self(this);
     listener_ = [self](Vector2) {

@@ -2,6 +2,8 @@
 // An endless row: a fixed row of child cells under a horizontal lobby scroll
 // view; as the content moves, the cell leaving one end is moved to the other
 // end and reported with the row's new first logical position. Starts itself.
+// It reads only what every scroll view has (velocity, value changes), so it
+// holds the lobby's view as the engine's.
 #include <cstdint>
 #include <vector>
 
@@ -10,10 +12,10 @@
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
 
-class Lb_ScrollRect;
 namespace engine {
 class RectTransform;
-}
+class ScrollView;
+}  // namespace engine
 
 class ScrollLoop : public engine::Component {
 public:
@@ -48,7 +50,7 @@ private:
 
     engine::Ref<engine::RectTransform> rectTrans;
     engine::Ref<engine::RectTransform> scrollRTrans;
-    engine::Ref<Lb_ScrollRect> scroll;
+    engine::Ref<engine::ScrollView> scroll;  // the lobby scroll view (Lb_ScrollRect) on the parent
     float halfCeilWidth = 0, ceilEdge = 0, posy = 0;
     std::vector<engine::Ref<engine::RectTransform>> childTras;
     int32_t totalWidth = 0, firstCeilPos = 0, firstIndex = 0, lastIndex = 0;

@@ -44,13 +44,6 @@ float UIHelper::MainCameraWidth(bool landscape) {
     return landscape ? data->mainCameraWidth_h : data->mainCameraWidth;
 }
 
-std::shared_ptr<engine::Sprite> UIHelper::WholeSprite(const std::shared_ptr<engine::Texture>& texture, float pivotX,
-                                                      float pivotY) {
-    if (!texture) return nullptr;
-    engine::AssetRect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
-    return std::make_shared<engine::Sprite>(texture->name(), texture, whole, pivotX, pivotY);
-}
-
 void UIHelper::ProcessLeftCamera(engine::Camera* camera, bool landscape) {
     if (!camera) return;
     camera->rect = {0, 0, MainCameraWidth(landscape), 1};

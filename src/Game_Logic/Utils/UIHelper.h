@@ -4,7 +4,6 @@
 // camera viewports of the desktop layout (the main area's share of the width
 // comes from the global data, one value per orientation), a canvas scaler's
 // reference resolution and its match factor chosen by aspect.
-#include <memory>
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -13,8 +12,6 @@
 namespace engine {
 class Camera;
 class SceneObject;
-class Sprite;
-class Texture;
 }  // namespace engine
 
 class UIHelper {
@@ -32,9 +29,6 @@ public:
     static void SetCanvasResolution(engine::SceneObject* ui, float x, float y);
     // The main area's share of the width: mainCameraWidth_h in landscape, mainCameraWidth in portrait.
     static float MainCameraWidth(bool landscape);
-    // A sprite over the whole texture with the pivot given in fractions; null without a texture.
-    static std::shared_ptr<engine::Sprite> WholeSprite(const std::shared_ptr<engine::Texture>& texture, float pivotX,
-                                                       float pivotY);
 };
 
 class UIHelperForLua {

@@ -4,10 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "Game_Logic/Base/Bs_GameConfig.h"
-#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "PexaBase5/BundleDd/FileDder.h"
 #include "PexaBase5/BundleDd/VersionDiffer.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/LogManager.h"
@@ -112,8 +111,7 @@ void BundleChecker::notifyCheckResult(bool passed) {
     if (m_bEnded) return;  // ended already (a script's call, a release)
     m_bEnded = true;
     if (passed && intParam >= 0) {
-        Bs_GameConfig* games = Bs_GlobalData::current()->gameInfo();
-        games->checkLocalVersion(games->getById(intParam));
+        if (HallServices::checkLocalVersion) HallServices::checkLocalVersion(intParam);
         setFlagValue(sGameResCheckFlag, intParam, 0);
         setFlagValue(sGameResCheckPause, intParam, 0);
         setFlagValue(sSyncLoadResError, intParam, 0);

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "Game_Logic/Base/Bs_GameConfig.h"
-#include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/BundleDd/FileDder.h"
 #include "PexaBase5/DebugTools.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PathTool.h"
 #include "PexaBase5/ZipFileHelper.h"
@@ -23,7 +21,7 @@ int64_t nowMs() { return static_cast<int64_t>(engine::Time::realtimeSinceStartup
 
 // The user event of a failed update (type 301): the game id, ":" and the pack's name.
 void reportFailure(const std::string& detail) {
-    if (Bs_HallServices::sendEventLog) Bs_HallServices::sendEventLog(0, 301, detail);
+    if (HallServices::sendEventLog) HallServices::sendEventLog(0, 301, detail);
 }
 
 std::string lastSegment(const std::string& url) {
@@ -39,7 +37,7 @@ BundleUtr* BundleUtr::create() {
     auto* utr = obj->add<BundleUtr>();
     obj->setName("bundlerUtr" + std::to_string(obj->hashCode()));
     ddList.push_back(utr);
-    Bs_HallServices::setStep(Bs_HallServices::kBundleUtrCallbacksClear, [] { clearUtrCallback(); });
+    HallServices::setStep(HallServices::kBundleUtrCallbacksClear, [] { clearUtrCallback(); });
     return utr;
 }
 
@@ -117,7 +115,8 @@ bool BundleUtr::abortUt() {
 
 void BundleUtr::lookUpVersions() {
     if (!localVersion.empty() || intParam <= 0) return;
-    if (auto item = Bs_GlobalData::current()->gameInfo()->getById(intParam)) {
+    auto item = HallServices::findGame ? HallServices::findGame(intParam) : std::nullopt;
+    if (item) {
         localVersion = item->gameLocalVerNum;
         rtVersion = item->gameVerNum;
     }
@@ -289,9 +288,8 @@ void BundleUtr::notifyDdResult(bool ok, const std::string& lastFile) {
     if (m_bEnded) return;  // ended already (a script's call, an abort)
     if (!ok) {
         reportFailure( std::to_string(intParam) + ":" + lastFile);
-    } else if (intParam > 0) {
-        Bs_GameConfig* games = Bs_GlobalData::current()->gameInfo();
-        games->checkLocalVersion(games->getById(intParam));
+    } else if (intParam > 0 && HallServices::checkLocalVersion) {
+        HallServices::checkLocalVersion(intParam);
     }
     if (onDded) onDded(ok ? 1 : 0, this);
     DestroyAndNextUt(true);

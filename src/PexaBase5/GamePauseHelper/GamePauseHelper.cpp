@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Game_Logic/Utils/AnimationPlayer.h"
 #include "PexaBase5/GamePauseHelper/PopupManager.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/SkeletonPlayer.h"
@@ -187,7 +187,8 @@ void GamePauseHelper::pause(bool value) {
 void GamePauseHelper::pauseObject(engine::Object* obj, bool state) {
     namespace reg = engine::reg;
     if (reg::isExactly<engine::ClipPlayer>(obj)) {
-        AnimationPlayer::SetAnimationPause(static_cast<engine::ClipPlayer*>(obj), "", state);
+        // The shared widgets' animation player pauses clips; it installs itself.
+        if (HallServices::pauseClipPlayer) HallServices::pauseClipPlayer(static_cast<engine::ClipPlayer*>(obj), state);
     } else if (reg::isExactly<engine::StateAnimator>(obj)) {
         static_cast<engine::StateAnimator*>(obj)->speed = state ? 0.0f : 1.0f;
     } else if (reg::isExactly<engine::ParticleEmitter>(obj)) {

@@ -58,7 +58,7 @@ bool GameRecorder::recordByUserId(int32_t state, int32_t value) {
     req.iAgentID = m_iAgentId;
     req.iVerNum = m_iVersion;
     req.iState.assign(*cache);
-    Lb_SetText(req.szUserName, m_szUserName);
+    req.szUserName.assignWhole(m_szUserName);
     req.iPlatformType = platformType();
     _sendToSever(LOBBY_USER_GAME_STATE, req);
     return true;
@@ -72,7 +72,7 @@ bool GameRecorder::recordByMac(int32_t state, int32_t value) {
     req.iAgentID = m_iAgentId;
     req.iVerNum = m_iVersion;
     req.iState.assign(*cache);
-    Lb_SetText(req.cMac, m_szMac);
+    req.cMac.assignWhole(m_szMac);
     _sendToSever(LOBBY_MAC_GAME_STATE, req);
     return true;
 }

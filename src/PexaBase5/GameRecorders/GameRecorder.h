@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgRecords.h"
+#include "PexaBase5/GameRecorders/GameStateRecords.h"
 #include "PexaBase5/NetTypes.h"
 
 namespace Utilities {
@@ -27,11 +27,6 @@ enum LOBBY_RECORD_STATE : int32_t {
     STATE_FIELD7,
     STATE_MAX
 };
-
-// Laid out as the lobby's own records of the same messages.
-using MobOrPCUserGameStateDef = Lb_TraceGameStateUserReq;
-using MobMacGameStateDef = Lb_TraceGameStateMacReq;
-using RecordGameStateResDef = Lb_TraceGameStateRes;
 
 using StateArray = std::array<int32_t, STATE_MAX>;
 

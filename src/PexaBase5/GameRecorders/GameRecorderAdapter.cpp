@@ -2,9 +2,7 @@
 
 #include <exception>
 
-#include "Game_Logic/Base/HttpLogic/Bs_HttpCryptor.h"
-#include "Game_Logic/Base/HttpLogic/Bs_HttpLowerPacker.h"
-#include "Game_Logic/Base/HttpLogic/Bs_HttpUpperPacker.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 
@@ -14,11 +12,11 @@ GameRecorderAdapter::GameRecorderAdapter() {
     m_httpClient = std::make_unique<CHttpBaseClient>();
     m_httpClient->SetTimeout(kTimeOutSeconds);
     m_httpClient->SetListener(this);
-    m_pCryptor = std::make_shared<Bs_HttpCryptor>();
-    m_pCryptor->EnableCrypt(false);
-    m_httpClient->SetCryptor(m_pCryptor);
-    m_httpClient->SetUpperPacker(std::make_shared<Bs_HttpUpperPacker>(0));
-    m_httpClient->SetLowerPacker(std::make_shared<Bs_HttpLowerPacker>());
+    // The hall's cryptor (encryption off) and packers, which the hall installs.
+    if (HallServices::useHallHttpCodec)
+        HallServices::useHallHttpCodec(*m_httpClient);
+    else
+        LogManager::getInst()->LogError("GameRecorderAdapter: no hall HTTP codec installed; nothing will be sent");
     setReleaseMode(true);
     setRecorder(std::make_unique<GameRecorder>());
 }

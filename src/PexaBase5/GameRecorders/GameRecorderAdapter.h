@@ -1,7 +1,7 @@
 #pragma once
 // The persistent owner of the game-progress recorder: its own hall HTTP client
-// (unsigned, unencrypted), pumped every 0.5 s, and one reply handler per
-// message type. Main thread only.
+// (unsigned, unencrypted; the hall installs its codec), pumped every 0.5 s, and
+// one reply handler per message type. Main thread only.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,9 +12,6 @@
 #include "PexaBase5/IMsgListener.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-
-class Bs_HttpCryptor;
-class Bs_HttpUpperPacker;
 
 namespace Utilities {
 
@@ -61,9 +58,6 @@ public:
 
     // The 0.5 s pump.
     void UtLogic();
-
-private:
-    std::shared_ptr<Bs_HttpCryptor> m_pCryptor;
 };
 
 }  // namespace Utilities

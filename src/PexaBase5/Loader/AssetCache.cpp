@@ -4,7 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "engine/assets/BuiltinResources.h"
@@ -18,7 +18,7 @@ engine::Ref<AssetCache> g_self;
 
 // The hall frame reaches the cache through its service table.
 void installHallServices() {
-    using S = Bs_HallServices;
+    using S = HallServices;
     S::useAssetBundle = AssetCache::useAssetBundle();
     S::loadTextAsset = [](const std::string& path) -> std::optional<std::string> {
         auto text = std::dynamic_pointer_cast<engine::TextAsset>(AssetCache::Instance()->GetAssetSync(path));
@@ -62,7 +62,7 @@ AssetCache* AssetCache::Instance() {
 
 void AssetCache::setUseAssetBundle(bool on) {
     s_useAssetBundle = on;
-    Bs_HallServices::useAssetBundle = on;
+    HallServices::useAssetBundle = on;
 }
 
 std::string AssetCache::normalise(const std::string& path) {

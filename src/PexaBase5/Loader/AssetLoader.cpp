@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <unordered_map>
 
-#include "Game_Logic/Base/Bs_AsyncPreLoader.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/VersionDiffer.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PathTool.h"
@@ -364,7 +364,7 @@ AssetPtr AssetLoader::LoadAssetSync(const std::string& path) {
         if (auto host = openItem(row->second.hostBundle))
             return takeAsset(*host, assetName.empty() ? row->second.assetName : assetName);
     if (!LoadDependenciesSync(bundlePath)) return nullptr;
-    if (Bs_AsyncPreLoader::m_bSyncLoadResCheck)
+    if (HallServices::syncLoadResCheck)
         BundleChecker::setFlagValue(BundleChecker::sSyncLoadResError, AppInfo::iGameId, 1);
     AssetPtr asset = LoadAssetSync_IgnoreDepend(bundlePath, assetName);
     BundleChecker::setFlagValue(BundleChecker::sSyncLoadResError, AppInfo::iGameId, 0);

@@ -18,23 +18,23 @@ bool onAndroid() { return currentRuntimePlatform() == RuntimePlatform::Android; 
 }  // namespace
 
 std::string PlatformAPI::GetMacAddress() {
-    std::string mac = PlatformAPI_Android::_GetMacAddress();
+    std::string mac = PlatformAPI_Android::GetMacAddress();
     return mac.empty() ? "null" : mac;
 }
 
-std::string PlatformAPI::GetGAID() { return PlatformAPI_Android::_GetGAID(); }
+std::string PlatformAPI::GetGAID() { return PlatformAPI_Android::GetGAID(); }
 bool PlatformAPI::getGaidOk() { return PlatformAPI_Android::_getGaidOk(); }
 
 std::string PlatformAPI::GetAndroidID() {
     if (GetGAID() != "null") return {};
-    return PlatformAPI_Android::_GetMacAddress();  // as it comes, possibly empty
+    return PlatformAPI_Android::GetMacAddress();  // as it comes, possibly empty
 }
 
 std::string PlatformAPI::GetAFID() { return s_afId ? s_afId() : std::string(); }
-std::string PlatformAPI::GetSelfAppVersion() { return PlatformAPI_Android::_GetSelfAppVersion(); }
+std::string PlatformAPI::GetSelfAppVersion() { return PlatformAPI_Android::GetSelfAppVersion(); }
 std::string PlatformAPI::getSelfPackageName() { return PlatformAPI_Android::_getSelfPackageName(); }
-std::string PlatformAPI::GetOsVersion() { return PlatformAPI_Android::_GetOsVersion(); }
-std::string PlatformAPI::GetOsTypeName() { return PlatformAPI_Android::_GetOsTypeName(); }
+std::string PlatformAPI::GetOsVersion() { return PlatformAPI_Android::GetOsVersion(); }
+std::string PlatformAPI::GetOsTypeName() { return PlatformAPI_Android::GetOsTypeName(); }
 
 std::string PlatformAPI::GetCheckVersionOsTypeName() {
     switch (currentRuntimePlatform()) {
@@ -61,8 +61,8 @@ int32_t PlatformAPI::GetPlatformId() {
 std::string PlatformAPI::getDeviceBrand() { return PlatformAPI_Android::_getDeviceBrand(); }
 std::string PlatformAPI::getDeviceLanguage() { return PlatformAPI_Android::_getDeviceLanguage(); }
 std::string PlatformAPI::getCountryCode() { return PlatformAPI_Android::getCountryCode(); }
-int32_t PlatformAPI::GetEmulatorValue() { return PlatformAPI_Android::_GetEmulatorValue(); }
-int64_t PlatformAPI::GetFreeMemory() { return PlatformAPI_Android::_GetFreeMemory(); }
+int32_t PlatformAPI::GetEmulatorValue() { return PlatformAPI_Android::GetEmulatorValue(); }
+int64_t PlatformAPI::GetFreeMemory() { return PlatformAPI_Android::GetFreeMemory(); }
 
 // Whole hours, toward zero: +5:45 gives 5, -9:30 gives -9.
 int32_t PlatformAPI::getTimeZone() { return engine::WallClock::localOffsetMinutes() / 60; }
@@ -79,13 +79,13 @@ std::string PlatformAPI::GetNetWorkOperator() { return PlatformAPI_Android::GetN
 
 std::string PlatformAPI::ReadCmdline() {
     if (g_strCmdline) return *g_strCmdline;
-    std::string line = PlatformAPI_Android::_GetCmdline();
+    std::string line = PlatformAPI_Android::GetCmdline();
     if (line.empty()) return line;  // not kept: the next call asks again
     g_strCmdline = line;
     return line;
 }
 
-int32_t PlatformAPI::GetNotchHeight() { return PlatformAPI_Android::_GetNotchHeight(); }
+int32_t PlatformAPI::GetNotchHeight() { return PlatformAPI_Android::GetNotchHeight(); }
 
 float PlatformAPI::getKeyboardScreenHeight() {
     engine::Platform& platform = engine::Platform::current();
@@ -113,7 +113,7 @@ float PlatformAPI::getKeyboardScreenHeight() {
 
 std::string PlatformAPI::GetAppList() {
     if (!s_agentId || s_agentId() != 10003) return {};
-    return PlatformAPI_Android::_GetAppList();
+    return PlatformAPI_Android::GetAppList();
 }
 
 std::string PlatformAPI::getLocationInfo() { return PlatformAPI_Android::getLocationInfo(); }
@@ -124,10 +124,10 @@ std::string PlatformAPI::getLocationInfo2(double latitude, double longitude) {
 
 std::string PlatformAPI::getIPv6(const std::string& mHost, const std::string&) { return mHost; }
 
-std::string PlatformAPI::GetSDCdRootPath() { return PlatformAPI_Android::_GetSDCdExternalPath(); }
-bool PlatformAPI::IsSDCdExist() { return PlatformAPI_Android::_IsSDCdExist(); }
-bool PlatformAPI::checkSDCdPermission() { return PlatformAPI_Android::_CheckSDCdPermission(); }
-bool PlatformAPI::CheckHasPhotoPermission() { return PlatformAPI_Android::_CheckHasPhotoPermission(); }
+std::string PlatformAPI::GetSDCdRootPath() { return PlatformAPI_Android::GetSDCdExternalPath(); }
+bool PlatformAPI::IsSDCdExist() { return PlatformAPI_Android::IsSDCdExist(); }
+bool PlatformAPI::checkSDCdPermission() { return PlatformAPI_Android::CheckSDCdPermission(); }
+bool PlatformAPI::CheckHasPhotoPermission() { return PlatformAPI_Android::CheckHasPhotoPermission(); }
 
 bool PlatformAPI::copyAssetFileTo(const std::string& fileName, const std::string& toFullPath) {
     return PlatformAPI_Android::_copyAssetFileTo(fileName, toFullPath);
@@ -139,7 +139,7 @@ bool PlatformAPI::copyPadAssetFileTo(const std::string& fileName, const std::str
 }
 
 bool PlatformAPI::CopyModelToSdcd(const std::string& assetPath, const std::string& sdPath) {
-    return PlatformAPI_Android::_CopyModelToSdcd(assetPath, sdPath);
+    return PlatformAPI_Android::CopyModelToSdcd(assetPath, sdPath);
 }
 
 void PlatformAPI::saveImageToGallery(const std::string& imagePath) {
@@ -154,46 +154,46 @@ std::string PlatformAPI::AppGroupGet(const std::string& key) { return engine::ap
 
 void PlatformAPI::OpenWV(const std::string& strURL, const std::string& strTitleName, bool bLandscape,
                          const std::string& extraInfo) {
-    PlatformAPI_Android::_OpenWV(strURL, strTitleName + extraInfo, bLandscape ? "1" : "0");
+    PlatformAPI_Android::OpenWV(strURL, strTitleName + extraInfo, bLandscape ? "1" : "0");
 }
 
 void PlatformAPI::OpenWVNew(const std::string& strURL, bool bLandscape) {
-    PlatformAPI_Android::_OpenWVNew(strURL, bLandscape ? "1" : "0");
+    PlatformAPI_Android::OpenWVNew(strURL, bLandscape ? "1" : "0");
 }
 
 void PlatformAPI::OpenPortraitWeb(const std::string& strURL, const std::string& strTitleName) {
-    PlatformAPI_Android::_OpenPortraitWeb(strURL, strTitleName);
+    PlatformAPI_Android::OpenPortraitWeb(strURL, strTitleName);
 }
 
 bool PlatformAPI::OpenPage(const std::string& strUrl) {
     try {
-        return PlatformAPI_Android::_OpenPageSheet(strUrl);
+        return PlatformAPI_Android::OpenPageSheet(strUrl);
     } catch (const std::exception& e) {
         LogManager::getInst()->LogWarning(std::string("OpenPage: ") + e.what());
-        PlatformAPI_Android::_OpenBrowser(strUrl);
+        PlatformAPI_Android::OpenBrowser(strUrl);
         return false;
     }
 }
 
-void PlatformAPI::OpenBrowser(const std::string& szUrl) { PlatformAPI_Android::_OpenBrowser(szUrl); }
-void PlatformAPI::openAppStore(const std::string& url) { PlatformAPI_Android::_OpenGP(url); }
+void PlatformAPI::OpenBrowser(const std::string& szUrl) { PlatformAPI_Android::OpenBrowser(szUrl); }
+void PlatformAPI::openAppStore(const std::string& url) { PlatformAPI_Android::OpenGP(url); }
 
 void PlatformAPI::UtApkByUrl(const std::string& strPath) {
-    if (onAndroid()) PlatformAPI_Android::_UtApkByUrl(strPath);
+    if (onAndroid()) PlatformAPI_Android::UtApkByUrl(strPath);
 }
 
-void PlatformAPI::InstallApp(const std::string& strPath) { PlatformAPI_Android::_InstallApp(strPath); }
+void PlatformAPI::InstallApp(const std::string& strPath) { PlatformAPI_Android::InstallApp(strPath); }
 void PlatformAPI::OpenAppSetting() { PlatformAPI_Android::_openAppSetting(); }
 void PlatformAPI::OpenNotificationSetting() { PlatformAPI_Android::_openNotificationSetting(); }
 void PlatformAPI::SetPIPMode(bool inPIP) { PlatformAPI_Android::_setPIPMode(inPIP); }
 
 void PlatformAPI::SetCallBack(const std::string& strGO, const std::string& strFunc) {
-    PlatformAPI_Android::_SetCallBack(strGO, strFunc);
+    PlatformAPI_Android::SetCallBack(strGO, strFunc);
 }
 
 void PlatformAPI::SetPageCloseCallBack(const std::string& strGO, const std::string& strFunc) {
     try {
-        PlatformAPI_Android::_SetPageCloseCallBack(strGO, strFunc);
+        PlatformAPI_Android::SetPageCloseCallBack(strGO, strFunc);
     } catch (const std::exception& e) {
         ReportPageCloseCallBackFail(e.what());
     }
@@ -211,16 +211,16 @@ void PlatformAPI::ReportPageCloseCallBackFail(const std::string& strMessage) {
 }
 
 void PlatformAPI::OpenAlbum(int32_t iMaxHeadSize, int32_t iMaxSize) {
-    PlatformAPI_Android::_OpenAlbum(iMaxHeadSize, iMaxSize);
+    PlatformAPI_Android::OpenAlbum(iMaxHeadSize, iMaxSize);
 }
 
 void PlatformAPI::GameShare(const std::string& strTitle, const std::string& strSharedText,
                             const std::string& strDdUrl, const std::string& strExtra) {
-    PlatformAPI_Android::_GameShare("4", strTitle, strSharedText, strDdUrl, strExtra);
+    PlatformAPI_Android::GameShare("4", strTitle, strSharedText, strDdUrl, strExtra);
 }
 
-void PlatformAPI::CaptureAndShowMask() { PlatformAPI_Android::_CaptureAndShowMask(); }
-void PlatformAPI::HideMask() { PlatformAPI_Android::_HideMask(); }
+void PlatformAPI::CaptureAndShowMask() { PlatformAPI_Android::CaptureAndShowMask(); }
+void PlatformAPI::HideMask() { PlatformAPI_Android::HideMask(); }
 
 void PlatformAPI::showTimeSelector(const std::string& startDate, const std::string& endDate) {
     PlatformAPI_Android::_showTimeSelector(startDate, endDate);
@@ -230,10 +230,10 @@ void PlatformAPI::SendSmsMsg(const std::string& phoneNum, const std::string& msg
     PlatformAPI_Android::_sendSmsMsg(phoneNum, msgData);
 }
 
-void PlatformAPI::StartVibrator(int32_t vibTimeLen) { PlatformAPI_Android::_StartVibrator(vibTimeLen); }
+void PlatformAPI::StartVibrator(int32_t vibTimeLen) { PlatformAPI_Android::StartVibrator(vibTimeLen); }
 
 void PlatformAPI::RequestPermission(const std::vector<std::string>&) {
-    PlatformAPI_Android::_RequestPermission({});
+    PlatformAPI_Android::RequestPermission({});
 }
 
 std::string PlatformAPI::GetPushData(const std::string& key) { return PlatformAPI_Android::_getPushData(key); }
@@ -245,5 +245,5 @@ std::string PlatformAPI::GetStartParam(const std::string& key) { return Platform
 void PlatformAPI::ClearStartParam() { PlatformAPI_Android::_clearStartParam(); }
 
 void PlatformAPI::HideKeyboard() {
-    if (engine::Platform::current().screen.keyboardVisible) PlatformAPI_Android::_HideKeyboard();
+    if (engine::Platform::current().screen.keyboardVisible) PlatformAPI_Android::HideKeyboard();
 }

@@ -55,52 +55,52 @@ bool PlatformAPI_Android::_copyAssetFileTo(const std::string& fileName, const st
     return boolean("copyAssetFileTo", {str(fileName), str(toFullPath)});
 }
 
-void PlatformAPI_Android::_OpenGP(const std::string& packageName) { none("OpenGP", {str(packageName)}); }
+void PlatformAPI_Android::OpenGP(const std::string& packageName) { none("OpenGP", {str(packageName)}); }
 
-int64_t PlatformAPI_Android::_GetFreeMemory() {
+int64_t PlatformAPI_Android::GetFreeMemory() {
     return engine::expectValue<int64_t>(call("GetFreeMemory", ResultKind::Long), what("GetFreeMemory"));
 }
 
-void PlatformAPI_Android::_OpenWV(const std::string& strURL, const std::string& strTitleName,
+void PlatformAPI_Android::OpenWV(const std::string& strURL, const std::string& strTitleName,
                                   const std::string& strNeedLandscape) {
     DebugTools::Log("OpenWV: " + strURL);
     none("OpenWV", {str(strURL), str(strTitleName), str(strNeedLandscape)});
 }
 
-void PlatformAPI_Android::_OpenWVNew(const std::string& strURL, const std::string& strNeedLandscape) {
+void PlatformAPI_Android::OpenWVNew(const std::string& strURL, const std::string& strNeedLandscape) {
     DebugTools::Log("_OpenWVNew: " + strURL);
     none("OpenWVNew", {str(strURL), str(strNeedLandscape)});
 }
 
-void PlatformAPI_Android::_OpenPortraitWeb(const std::string& strURL, const std::string& strTitleName) {
+void PlatformAPI_Android::OpenPortraitWeb(const std::string& strURL, const std::string& strTitleName) {
     DebugTools::Log("_OpenPortraitWeb: " + strURL);
     none("OpenPortraitWeb", {str(strURL), str(strTitleName)});
 }
 
-bool PlatformAPI_Android::_IsSDCdExist() { return boolean("IsSDCdExist"); }
-std::string PlatformAPI_Android::_GetSDCdRootPath() { return text("GetSDResPath"); }
-std::string PlatformAPI_Android::_GetSDCdExternalPath() { return text("GetSDExternalPath"); }
-bool PlatformAPI_Android::_CheckSDCdPermission() { return boolean("checkHasSDPermission"); }
-bool PlatformAPI_Android::_CheckHasPhotoPermission() { return boolean("checkHasPhotoPermission"); }
-std::string PlatformAPI_Android::_GetMacAddress() { return text("GetMacAddr"); }
-std::string PlatformAPI_Android::_GetBuildSerial() { return text("GetBuildSerial"); }
-std::string PlatformAPI_Android::_GetGAID() { return text("GetGAID"); }
+bool PlatformAPI_Android::IsSDCdExist() { return boolean("IsSDCdExist"); }
+std::string PlatformAPI_Android::GetSDCdRootPath() { return text("GetSDResPath"); }
+std::string PlatformAPI_Android::GetSDCdExternalPath() { return text("GetSDExternalPath"); }
+bool PlatformAPI_Android::CheckSDCdPermission() { return boolean("checkHasSDPermission"); }
+bool PlatformAPI_Android::CheckHasPhotoPermission() { return boolean("checkHasPhotoPermission"); }
+std::string PlatformAPI_Android::GetMacAddress() { return text("GetMacAddr"); }
+std::string PlatformAPI_Android::GetBuildSerial() { return text("GetBuildSerial"); }
+std::string PlatformAPI_Android::GetGAID() { return text("GetGAID"); }
 // The Android side decides which permissions it asks for.
-void PlatformAPI_Android::_RequestPermission(const std::string&) { none("requestPhonePermission"); }
-std::string PlatformAPI_Android::_GetOsVersion() { return text("GetOsVersion"); }
-std::string PlatformAPI_Android::_GetOsTypeName() { return text("GetDeviceUserName"); }
-int32_t PlatformAPI_Android::_GetEmulatorValue() { return integer("GetEmulatorValue"); }
+void PlatformAPI_Android::RequestPermission(const std::string&) { none("requestPhonePermission"); }
+std::string PlatformAPI_Android::GetOsVersion() { return text("GetOsVersion"); }
+std::string PlatformAPI_Android::GetOsTypeName() { return text("GetDeviceUserName"); }
+int32_t PlatformAPI_Android::GetEmulatorValue() { return integer("GetEmulatorValue"); }
 std::string PlatformAPI_Android::GetNetWorkOperator() { return text("GetNetWorkOperator"); }
-void PlatformAPI_Android::_OpenBrowser(const std::string& szUrl) { none("OpenBrowser", {str(szUrl)}); }
-bool PlatformAPI_Android::_OpenPageSheet(const std::string& szUrl) { return boolean("OpenPageSheet", {str(szUrl)}); }
+void PlatformAPI_Android::OpenBrowser(const std::string& szUrl) { none("OpenBrowser", {str(szUrl)}); }
+bool PlatformAPI_Android::OpenPageSheet(const std::string& szUrl) { return boolean("OpenPageSheet", {str(szUrl)}); }
 
-void PlatformAPI_Android::_SetPageCloseCallBack(const std::string& strGO, const std::string& strFunc) {
+void PlatformAPI_Android::SetPageCloseCallBack(const std::string& strGO, const std::string& strFunc) {
     none("SetPageCloseCallBack", {str(strGO), str(strFunc)});
 }
 
-std::string PlatformAPI_Android::_GetCmdline() { return text("GetCmdLine"); }
+std::string PlatformAPI_Android::GetCmdline() { return text("GetCmdLine"); }
 
-bool PlatformAPI_Android::_CopyModelToSdcd(const std::string& assetPath, const std::string& sdPath) {
+bool PlatformAPI_Android::CopyModelToSdcd(const std::string& assetPath, const std::string& sdPath) {
     return boolean("CopyModelToSdcd", {str(assetPath), str(sdPath)});
 }
 
@@ -108,21 +108,21 @@ void PlatformAPI_Android::_saveImageToGallery(const std::string& imagePath) {
     none("saveImageToGallery", {str(imagePath)});
 }
 
-void PlatformAPI_Android::_UtApkByUrl(const std::string& strPath) { none("UtApkByUrl", {str(strPath)}); }
+void PlatformAPI_Android::UtApkByUrl(const std::string& strPath) { none("UtApkByUrl", {str(strPath)}); }
 
-void PlatformAPI_Android::_GameShare(const std::string& strShareType, const std::string& strTitle,
+void PlatformAPI_Android::GameShare(const std::string& strShareType, const std::string& strTitle,
                                      const std::string& strSharedText, const std::string& strDdUrl,
                                      const std::string& strExtra) {
     none("GameShare", {str(strShareType), str(strTitle), str(strSharedText), str(strDdUrl), str(strExtra)});
 }
 
-void PlatformAPI_Android::_SetCallBack(const std::string& strGO, const std::string& strFunc) {
+void PlatformAPI_Android::SetCallBack(const std::string& strGO, const std::string& strFunc) {
     none("SetCallBack", {str(strGO), str(strFunc)});
 }
 
-void PlatformAPI_Android::_StartVibrator(int32_t vibTimeLen) { none("StartVibrator", {DeviceValue(vibTimeLen)}); }
-std::string PlatformAPI_Android::_GetSelfAppVersion() { return text("GetSelfVersion"); }
-void PlatformAPI_Android::_InstallApp(const std::string& strPath) { none("InstallApp", {str(strPath)}); }
+void PlatformAPI_Android::StartVibrator(int32_t vibTimeLen) { none("StartVibrator", {DeviceValue(vibTimeLen)}); }
+std::string PlatformAPI_Android::GetSelfAppVersion() { return text("GetSelfVersion"); }
+void PlatformAPI_Android::InstallApp(const std::string& strPath) { none("InstallApp", {str(strPath)}); }
 std::string PlatformAPI_Android::_getSelfPackageName() { return text("GetSelfPackageName"); }
 std::string PlatformAPI_Android::_getDeviceLanguage() { return text("GetDeviceLanguage"); }
 std::string PlatformAPI_Android::_getDeviceBrand() { return text("GetDeviceBrand"); }
@@ -138,7 +138,7 @@ void PlatformAPI_Android::_showTimeSelector(const std::string& startDate, const 
     none("showTimeSelector", {str(startDate), str(endDate)});
 }
 
-void PlatformAPI_Android::_OpenAlbum(int32_t iMaxHeadSize, int32_t iMaxSize) {
+void PlatformAPI_Android::OpenAlbum(int32_t iMaxHeadSize, int32_t iMaxSize) {
     none("OpenAlbum", {DeviceValue(iMaxHeadSize), DeviceValue(iMaxSize)});
 }
 
@@ -155,15 +155,15 @@ void PlatformAPI_Android::_delPushData(const std::string& key) { none("delPushDa
 void PlatformAPI_Android::_delAllPushData() { none("clearPushData"); }
 void PlatformAPI_Android::_openAppSetting() { none("openAppSetting"); }
 void PlatformAPI_Android::_openNotificationSetting() { none("openNotificationSetting"); }
-int32_t PlatformAPI_Android::_GetNotchHeight() { return integer("GetNotchHeight"); }
+int32_t PlatformAPI_Android::GetNotchHeight() { return integer("GetNotchHeight"); }
 void PlatformAPI_Android::_setPIPMode(bool usePIPMode) { none("setPIPMode", {DeviceValue(usePIPMode)}); }
 
 void PlatformAPI_Android::_sendSmsMsg(const std::string& phoneNum, const std::string& msgData) {
     none("SendSmsMsg", {str(phoneNum), str(msgData)});
 }
 
-std::string PlatformAPI_Android::_GetAppList() { return text("GetAppList", {DeviceValue(int32_t(1200))}); }
-void PlatformAPI_Android::_CaptureAndShowMask() { none("CaptureAndShowMask"); }
-void PlatformAPI_Android::_HideMask() { none("HideMask"); }
+std::string PlatformAPI_Android::GetAppList() { return text("GetAppList", {DeviceValue(int32_t(1200))}); }
+void PlatformAPI_Android::CaptureAndShowMask() { none("CaptureAndShowMask"); }
+void PlatformAPI_Android::HideMask() { none("HideMask"); }
 
 }  // namespace UserFobidden

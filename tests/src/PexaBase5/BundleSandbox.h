@@ -4,7 +4,7 @@
 // "<storage>/assets". Fixtures call enter() in SetUp and leave() in TearDown.
 #include <string>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AssetLoader.h"
@@ -27,14 +27,14 @@ struct BundleSandbox {
         platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", storage.str());
         engine::appPrefs().deleteAll();
         Utilities::KeySaver::store().unload();
-        Bs_HallServices::reset();
+        HallServices::reset();
         AssetLoader::_assetBundlePath = root();
         AssetLoader::s_bVerifyBundles = true;
     }
     void leave() {
         Utilities::KeySaver::store().unload();
         AssetLoader::_assetBundlePath.clear();
-        Bs_HallServices::reset();
+        HallServices::reset();
         engine::log::setStderrEnabled(true);
     }
 };

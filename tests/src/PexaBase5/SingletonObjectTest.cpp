@@ -35,7 +35,7 @@ TEST_F(SingletonObjectTest, GetInitialisesTheRegisteredInstanceOnce) {
     EXPECT_EQ(ShakeSystem::GetInstance(), sys);
     EXPECT_EQ(ShakeSystem::I(), sys);
     EXPECT_EQ(sys->inits, 1);
-    EXPECT_TRUE(sys->__mInited);
+    EXPECT_TRUE(sys->mInited);
 }
 
 TEST_F(SingletonObjectTest, ASecondInstanceLogsAndTakesOverDestroyingEitherClears) {

@@ -1,20 +1,11 @@
 #pragma once
 // The two heads of a hall HTTP message. The low bit of iExtraInfo (game id
 // times 2, plus 1 when signed) tells them apart; the body follows the head.
+#include "PexaBase5/HallMsgHead.h"
 #include "PexaBase5/XConvert.h"
 
-struct Bs_HttpMsgHead {
-    static constexpr const char* recordName = "Bs_HttpMsgHead";
-    int32_t iExtraInfo = 0;
-    int32_t iMsgType = 0;
-    int32_t iTimestamp = 0;  // seconds since 1970-01-01 08:00 of the local clock
-    int32_t language = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("iExtraInfo", &Bs_HttpMsgHead::iExtraInfo), field("iMsgType", &Bs_HttpMsgHead::iMsgType),
-                          field("iTimestamp", &Bs_HttpMsgHead::iTimestamp), field("language", &Bs_HttpMsgHead::language)};
-    }
-};
-static_assert(XConvert::GetObjectSize<Bs_HttpMsgHead>() == 16);
+// The plain head; defined in the base library, whose own hall records carry it.
+using Bs_HttpMsgHead = HallMsgHead;
 
 struct Bs_HttpMsgSignatureHead {
     static constexpr const char* recordName = "Bs_HttpMsgSignatureHead";

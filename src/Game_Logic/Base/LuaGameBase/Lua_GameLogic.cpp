@@ -2,7 +2,6 @@
 
 #include "Game_Logic/Base/Bs_AsyncPreLoader.h"
 #include "Game_Logic/Base/Bs_GameLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GroupLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
@@ -12,13 +11,14 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/MsgHeadDef.h"
 #include "PexaBase5/NetTypes.h"
 #include "PexaBase5/TimerHelper.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 namespace {
 LogManager& logger() { return *LogManager::getInst(); }

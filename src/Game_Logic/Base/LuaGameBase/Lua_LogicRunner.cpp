@@ -1,6 +1,5 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
@@ -8,6 +7,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/RoomInfo.h"
 #include "PexaBase5/ServerConnector.h"
@@ -15,7 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 using engine::lua::LuaHost;
 
 Lua_LogicRunner::Lua_LogicRunner() = default;

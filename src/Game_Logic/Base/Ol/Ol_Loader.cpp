@@ -3,11 +3,11 @@
 #include <string>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 namespace {
 

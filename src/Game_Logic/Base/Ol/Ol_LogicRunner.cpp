@@ -1,15 +1,15 @@
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_RoomLogic.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 
-using S = Bs_HallServices;
+using S = HallServices;
 using engine::lua::LuaHost;
 
 Ol_LogicRunner::Ol_LogicRunner() = default;

@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_GameSwitches.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/Bs_TimeChecker.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
-#include "Game_Logic/Login/Lb_UtUi.h"
-#include "Game_Logic/SlotBase/Slot_Main.h"
-#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
@@ -230,8 +228,8 @@ bool Lb_CheckAppVersionHandler::applyReply(const std::string& body, Bs_GlobalDat
     d.iFlag = r.flag;
     d.sAppUtMsg = r.message;
     d.fastStopFlag = 1;
-    Slot_Main::FAST_STOP_FLAG = 1;
-    Slot_Main_Old::FAST_STOP_FLAG = 1;
+    Bs_GameSwitches::iSlotFastStop = 1;  // the slot frameworks' FAST_STOP_FLAG
+    Bs_GameSwitches::iSlotOldFastStop = 1;
     if (r.utAward) d.utAward = *r.utAward;
     d.set("app_check_version_data", engine::Value(body));
     d.serviceFuzhi = r.serviceFuzhi;
@@ -308,7 +306,8 @@ void Lb_CheckAppVersionHandler::handleCheckAppVersionRes(const std::shared_ptr<C
 
 void Lb_CheckAppVersionHandler::showUtMsg(const std::string& message, std::function<void()> ok,
                                           std::function<void()> later) {
-    if (auto* ui = Lb_UtUi::Instance()) ui->show(message, std::move(ok), std::move(later), Bs_GlobalData::current()->utAward);
+    if (Lb_StartupServices::showUtDialog)
+        Lb_StartupServices::showUtDialog(message, std::move(ok), std::move(later), Bs_GlobalData::current()->utAward);
 }
 
 void Lb_CheckAppVersionHandler::onUtApp() {

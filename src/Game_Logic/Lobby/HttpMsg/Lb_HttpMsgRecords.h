@@ -4,6 +4,7 @@
 // hall packer overwrites when it sends.
 #include "Game_Logic/Base/HttpLogic/Bs_HttpMsgHead.h"
 #include "Game_Logic/Base/HttpLogic/MsgNewHead.h"
+#include "PexaBase5/GameRecorders/GameStateRecords.h"
 #include "PexaBase5/MsgHeadDef.h"
 #include "PexaBase5/XConvert.h"
 #include "engine/text/Utf.h"
@@ -12,7 +13,7 @@
 // fit whole, so the server never gets half a character.
 template <size_t N>
 void Lb_SetText(FixedText<N>& field, std::string_view text) {
-    field.assign(engine::cutUtf8(text, N));
+    field.assignWhole(text);
 }
 
 struct Lb_AppLoginLogReq {
@@ -355,55 +356,10 @@ struct Lb_SpiritConfig {
     }
 };
 
-struct Lb_TraceGameStateUserReq {
-    static constexpr const char* recordName = "Lb_TraceGameStateUserReq";
-    Bs_HttpMsgHead pMsgHead;
-    int32_t iGameID = 0;
-    int32_t iUserID = 0;
-    int32_t iAgentID = 0;
-    int32_t iVerNum = 0;
-    FixedArray<int32_t, 8> iState;
-    FixedText<16> szUserName;
-    int32_t iPlatformType = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("pMsgHead", &Lb_TraceGameStateUserReq::pMsgHead),
-                          field("iGameID", &Lb_TraceGameStateUserReq::iGameID),
-                          field("iUserID", &Lb_TraceGameStateUserReq::iUserID),
-                          field("iAgentID", &Lb_TraceGameStateUserReq::iAgentID),
-                          field("iVerNum", &Lb_TraceGameStateUserReq::iVerNum),
-                          field("iState", &Lb_TraceGameStateUserReq::iState),
-                          field("szUserName", &Lb_TraceGameStateUserReq::szUserName),
-                          field("iPlatformType", &Lb_TraceGameStateUserReq::iPlatformType)};
-    }
-};
-
-struct Lb_TraceGameStateMacReq {
-    static constexpr const char* recordName = "Lb_TraceGameStateMacReq";
-    Bs_HttpMsgHead pMsgHead;
-    int32_t iGameID = 0;
-    int32_t iAgentID = 0;
-    int32_t iVerNum = 0;
-    FixedArray<int32_t, 8> iState;
-    FixedText<40> cMac;
-    static constexpr auto fields() {
-        return std::tuple{field("pMsgHead", &Lb_TraceGameStateMacReq::pMsgHead),
-                          field("iGameID", &Lb_TraceGameStateMacReq::iGameID),
-                          field("iAgentID", &Lb_TraceGameStateMacReq::iAgentID),
-                          field("iVerNum", &Lb_TraceGameStateMacReq::iVerNum),
-                          field("iState", &Lb_TraceGameStateMacReq::iState),
-                          field("cMac", &Lb_TraceGameStateMacReq::cMac)};
-    }
-};
-
-struct Lb_TraceGameStateRes {
-    static constexpr const char* recordName = "Lb_TraceGameStateRes";
-    int32_t iRt = 0;
-    FixedArray<int32_t, 8> iNowState;
-    static constexpr auto fields() {
-        return std::tuple{field("iRt", &Lb_TraceGameStateRes::iRt),
-                          field("iNowState", &Lb_TraceGameStateRes::iNowState)};
-    }
-};
+// The game-progress records are the base library recorder's own (same wire form).
+using Lb_TraceGameStateUserReq = Utilities::MobOrPCUserGameStateDef;
+using Lb_TraceGameStateMacReq = Utilities::MobMacGameStateDef;
+using Lb_TraceGameStateRes = Utilities::RecordGameStateResDef;
 
 struct Lb_UserLoginReq {
     static constexpr const char* recordName = "Lb_UserLoginReq";

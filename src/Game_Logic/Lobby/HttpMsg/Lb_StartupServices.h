@@ -2,8 +2,8 @@
 // What the start-up road (login screen and version check) asks of services
 // that other parts of the hall install when they start: the game-progress
 // recorder, game events, the error-report collector, the message-box UI, the
-// loading screen's game info and the app-wide object. An unset service is
-// skipped.
+// loading screen's game info, the app-wide object and the update dialog. An
+// unset service is skipped.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,6 +20,9 @@ struct Lb_StartupServices {
     static inline std::function<void()> msgBoxDestroyUI;
     static inline std::function<void()> clearGameInfo;
     static inline std::function<void()> globalMono;
+    // The update dialog of the login screen: (message, update, later or none, awards).
+    static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>, int64_t)>
+        showUtDialog;
 
     static void record(int32_t step) {
         if (recordStep) recordStep(step);

@@ -6,7 +6,7 @@
 
 class SingletonBase : public engine::Component {
 public:
-    bool __mInited = false;
+    bool mInited = false;  // Init has run
 
     virtual void Init() {}
     virtual void Destroy() {}

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Base/Bs_AsyncPreLoader.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Scenes.h"
@@ -70,11 +72,13 @@ class HallTest : public ::testing::Test {
 protected:
     HallTest() {
         registerHallBaseBindings();
+        registerUtilsBindings();
+        registerSceneRelay();  // the lobby's relay scene that every switch goes through
         engine::Platform::reset().setSandbox(sandbox.path());
         // The game runner and the login screen install the device-backed API.
         CPlatformAPI::sharedInst().ImpPlatformAPI(nullptr);
-        Bs_HallServices::reset();
-        Bs_HallServices::loadTextAsset = [this](const std::string& path) -> std::optional<std::string> {
+        HallServices::reset();
+        HallServices::loadTextAsset = [this](const std::string& path) -> std::optional<std::string> {
             requested.push_back(path);
             auto it = scripts.find(path);
             if (it == scripts.end()) return std::nullopt;
@@ -106,7 +110,7 @@ protected:
         CMsgBox::sharedInst().ImpMsgBox(nullptr);
         LocalizationHelper::Clear("");
         CPlatformAPI::sharedInst().ImpPlatformAPI(nullptr);
-        Bs_HallServices::reset();
+        HallServices::reset();
     }
 
     // Frames of dt until pred holds (bounded by n frames).

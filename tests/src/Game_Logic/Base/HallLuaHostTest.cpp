@@ -25,7 +25,7 @@ TEST_F(HallLuaHost, StateIsReadyOnlyAfterItsInitialisationFrame) {
 
 TEST_F(HallLuaHost, DestroyRunsTheHookThenClosesAndLeavesNoState) {
     std::vector<std::string> order;
-    Bs_HallServices::setStep(Bs_HallServices::kMsgBoxClearAndHide, [&] { order.push_back("msgbox"); });
+    HallServices::setStep(HallServices::kMsgBoxClearAndHide, [&] { order.push_back("msgbox"); });
     LuaHost* svr = hallState();
     ASSERT_NE(svr, nullptr);
     svr->setGlobal("probe", engine::Value(int64_t(1)));
@@ -80,8 +80,8 @@ TEST_F(HallLuaHost, LoaderTriesTheBitWidthVariantOnlyWithBundles) {
         SCOPED_TRACE(c.name + (c.bundles ? " bundles " : " builtin ") + std::to_string(c.bits));
         scripts.clear();
         for (const auto& p : c.present) scripts[p] = p;
-        Bs_HallServices::useAssetBundle = c.bundles;
-        Bs_HallServices::cpuBits = [bits = c.bits] { return bits; };
+        HallServices::useAssetBundle = c.bundles;
+        HallServices::cpuBits = [bits = c.bits] { return bits; };
         EXPECT_EQ(Bs_LuaManager::loadChunk(c.name), c.expected);
     }
 }
@@ -90,8 +90,8 @@ TEST_F(HallLuaHost, ScriptsRunThroughTheLoaderAndTheirMain) {
     scripts["lobby/uiqv/uiqv64@lobby_main_logic"] = "lobby_main_logic = { seen = 64 } function main() ran = true end";
     scripts["lobby/uiqv/uiqv@lobby_main_logic"] = "lobby_main_logic = { seen = 0 }";
     scripts["lobby/uiqv/uiqv@helper"] = "return { value = 7 }";
-    Bs_HallServices::useAssetBundle = true;
-    Bs_HallServices::cpuBits = [] { return 64; };
+    HallServices::useAssetBundle = true;
+    HallServices::cpuBits = [] { return 64; };
     LuaHost* svr = hallState();
     ASSERT_TRUE(svr->runScript("lobby/uiqv/uiqv@lobby_main_logic"));
     EXPECT_EQ(svr->global("lobby_main_logic.seen").asInt(), 64);
@@ -102,10 +102,10 @@ TEST_F(HallLuaHost, ScriptsRunThroughTheLoaderAndTheirMain) {
 
 TEST_F(HallLuaHost, UncheckedDownloadedBundleScriptsAreRefused) {
     scripts["g/uiqv/uiqv@x"] = "x = 1";
-    Bs_HallServices::useAssetBundle = true;
-    Bs_HallServices::isBundleChecked = [](const std::string& path) { return path.rfind("lobby/", 0) == 0; };
+    HallServices::useAssetBundle = true;
+    HallServices::isBundleChecked = [](const std::string& path) { return path.rfind("lobby/", 0) == 0; };
     EXPECT_EQ(Bs_Tools::getTxtAsset("g/uiqv/uiqv@x"), std::nullopt);
-    Bs_HallServices::useAssetBundle = false;  // built-in resources are part of the app
+    HallServices::useAssetBundle = false;  // built-in resources are part of the app
     EXPECT_EQ(Bs_Tools::getTxtAsset("g/uiqv/uiqv@x"), "x = 1");
 }
 
@@ -119,7 +119,7 @@ TEST_F(HallLuaHost, ScriptStatesOpenNoCommandOrNativeLoading) {
 
 TEST_F(HallLuaHost, ErrorOutputSendsOnlyTracebacks) {
     std::vector<std::tuple<int32_t, int32_t, std::string>> sent;
-    Bs_HallServices::sendEventLog = [&](int32_t kind, int32_t code, const std::string& text) {
+    HallServices::sendEventLog = [&](int32_t kind, int32_t code, const std::string& text) {
         sent.emplace_back(kind, code, text);
     };
     LuaHost* svr = hallState();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 class LuaSession : public halltest::HallTest {
 protected:

@@ -7,7 +7,7 @@
 
 namespace {
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 // An asset cache whose requests the test completes by hand.
 class PreLoader : public halltest::HallTest {

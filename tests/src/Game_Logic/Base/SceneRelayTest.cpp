@@ -8,7 +8,7 @@
 namespace {
 
 using engine::lua::LuaHost;
-using S = Bs_HallServices;
+using S = HallServices;
 
 class SceneRelay : public halltest::HallTest {
 protected:

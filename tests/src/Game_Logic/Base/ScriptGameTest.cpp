@@ -21,7 +21,7 @@
 namespace {
 
 using engine::lua::LuaHost;
-using S = Bs_HallServices;
+using S = HallServices;
 using testsupport::Bytes;
 using testsupport::FramedServer;
 using testsupport::PeerActions;

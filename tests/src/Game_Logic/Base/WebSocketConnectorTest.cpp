@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Base/WebSocketBindings.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/NettyClient/NettyClient.h"
 #include "PexaBase5/Notification/NotificationManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
@@ -237,22 +237,22 @@ TEST(HallBridgeHooks, TheHallsClearingStepsReachTheConnectors) {
     ASSERT_TRUE(server.waitForOpen(1));
     NettyClient* chat = NettyClient::Instance();
     chat->onMessage = [](std::string) {};
-    Bs_HallServices::runStep(Bs_HallServices::kWebSocketClear);
-    Bs_HallServices::runStep(Bs_HallServices::kChatCallbacksClear);
+    HallServices::runStep(HallServices::kWebSocketClear);
+    HallServices::runStep(HallServices::kChatCallbacksClear);
     EXPECT_TRUE(testsupport::waitFor([&] { return server.openCount() == 0; }));
     EXPECT_FALSE(chat->onMessage);
-    Bs_HallServices::runStep(Bs_HallServices::kChatClose);
+    HallServices::runStep(HallServices::kChatClose);
     host.step(1.0 / 30);
     EXPECT_EQ(NettyClient::Current(), nullptr);
     engine::destroyNow(ws->sceneObject());
 
     std::vector<std::string> reports;
-    Bs_HallServices::sendEventLog = [&](int32_t pos, int32_t type, const std::string& text) {
+    HallServices::sendEventLog = [&](int32_t pos, int32_t type, const std::string& text) {
         reports.push_back(std::to_string(pos) + "/" + std::to_string(type) + "/" + text);
     };
     PlatformAPI::ReportPageCloseCallBackFail("a|b");
     EXPECT_EQ(reports, std::vector<std::string>{"0/389/a b"});
-    Bs_HallServices::reset();
+    HallServices::reset();
     NotificationManager::s_luaStateFor = nullptr;
     PlatformAPI::s_sendEventLog = nullptr;
 }

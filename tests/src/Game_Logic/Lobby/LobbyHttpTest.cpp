@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_HttpCryptor.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -17,6 +16,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
@@ -241,7 +241,7 @@ TEST_F(LobbyEventSendTest, CallIntoAClosedScriptStateIsReportedAndTheHallReporte
     lua->close();
     lua->callRef(late, {});  // ignored, and reported
     lua->callRef(late, {});  // within 5 s: not again
-    Bs_HallServices::sendEventLog(4, 389, "page close");
+    HallServices::sendEventLog(4, 389, "page close");
     ASSERT_TRUE(settle(2));
     std::vector<HallMessage> sent = peer.messages();
     std::sort(sent.begin(), sent.end(), [](const HallMessage& a, const HallMessage& b) { return a.body < b.body; });
@@ -249,7 +249,7 @@ TEST_F(LobbyEventSendTest, CallIntoAClosedScriptStateIsReportedAndTheHallReporte
     EXPECT_NE(sent[1].body.find("\"event_pos\":4,\"event_type\":389,\"event_detail\":\"page close\""), std::string::npos)
         << sent[1].body;
     engine::lua::setClosedStateHook({});
-    Bs_HallServices::sendEventLog = nullptr;
+    HallServices::sendEventLog = nullptr;
 }
 
 }  // namespace

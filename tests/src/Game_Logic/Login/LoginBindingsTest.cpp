@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBase/Slot_Main.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "engine/lua/LuaHost.h"
@@ -13,6 +14,7 @@ class LoginBindingsTest : public halltest::HallTest {};
 
 TEST_F(LoginBindingsTest, ScriptsSeeTheLoginSurface) {
     registerLoginBindings();
+    registerSlotBaseBindings();
     auto* lua = hallState();
     ASSERT_NE(lua, nullptr);
     Slot_Main::FAST_STOP_FLAG = 1;

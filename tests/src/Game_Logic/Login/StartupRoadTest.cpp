@@ -141,8 +141,8 @@ protected:
         ui->defaultLanguage = 2;
         holder->setActive(true);
         // The asset cache now serves script texts; the test's scripts come first.
-        auto fromAssets = Bs_HallServices::loadTextAsset;
-        Bs_HallServices::loadTextAsset = [this, fromAssets](const std::string& path) -> std::optional<std::string> {
+        auto fromAssets = HallServices::loadTextAsset;
+        HallServices::loadTextAsset = [this, fromAssets](const std::string& path) -> std::optional<std::string> {
             requested.push_back(path);
             if (auto it = scripts.find(path); it != scripts.end()) return it->second;
             return fromAssets ? fromAssets(path) : std::nullopt;

@@ -55,6 +55,7 @@ protected:
         Lb_CheckAppVersionHandler::onNotUtApp = [this] { ++wentOn; };
         Slot_Main::FAST_STOP_FLAG = 0;
         Lb_StartupServices::recordStep = [this](int32_t step) { steps.push_back(step); };
+        Lb_StartupServices::showUtDialog = Lb_UtUi::showDialog;
         Slot_Main_Old::FAST_STOP_FLAG = 0;
     }
     void TearDown() override {
@@ -62,6 +63,7 @@ protected:
         setAppsFlyerKit(nullptr);
         Lb_CheckAppVersionHandler::onNotUtApp = nullptr;
         Lb_StartupServices::recordStep = nullptr;
+        Lb_StartupServices::showUtDialog = nullptr;
         Utilities::RawImageCache::deleteFlag = false;
     }
     void answer(const std::optional<std::string>& text) {

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/BaseLibraryHooks.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/LogManager.h"
@@ -70,6 +72,7 @@ protected:
             events.push_back({pos, type, d});
         };
         Cb::s_sendDelayConfig = nullptr;
+        installBaseLibraryHooks();  // the report goes out as a hall message
         LogManager::getInst()->SetLogEnable(true);
         LogManager::getInst()->resetRates();
         host.step(0.1);
@@ -79,6 +82,7 @@ protected:
         PlatformAPI::s_agentId = nullptr;
         PlatformAPI::s_sendEventLog = nullptr;
         Cb::s_sendDelayConfig = nullptr;
+        HallServices::reset();
         KeySaver::store().unload();
     }
     std::vector<int32_t> positions() const {

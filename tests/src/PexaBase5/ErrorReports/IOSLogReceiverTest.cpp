@@ -6,10 +6,13 @@
 #include <set>
 #include <thread>
 
+#include "Game_Logic/Base/BaseLibraryHooks.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
@@ -31,8 +34,12 @@ protected:
         IOSLogReceiver::resetState();
         IOSLogReceiver::SetHostErrorSendClose(0);
         IOSLogReceiver::setClock([this] { return now; });
+        // Reports go out as the hall's event logs.
+        installBaseLibraryHooks();
+        HallServices::sendEventLog = Lb_EventLog::sendEventLog;
     }
     void TearDown() override {
+        HallServices::reset();
         IOSLogReceiver::setClock({});
         IOSLogReceiver::resetState();
         IOSLogReceiver::SetHostErrorSendClose(0);

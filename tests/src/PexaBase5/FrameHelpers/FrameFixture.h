@@ -1,9 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/FrameHelperBindings.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/LogManager.h"
@@ -24,7 +24,7 @@ protected:
         platform.scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", root.str());
         engine::appPrefs().deleteAll();
         Utilities::KeySaver::store().unload();
-        Bs_HallServices::reset();
+        HallServices::reset();
         Bs_Tools::isDebugBuild = false;
         LogManager::getInst()->SetLogEnable(true);
         LogManager::getInst()->resetRates();

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "FrameFixture.h"
+#include "Game_Logic/Base/BaseLibraryHooks.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Lobby/Lb_SceneReflect.h"
@@ -17,6 +18,7 @@ class GlobalMonoTest : public FrameTest {
 protected:
     void SetUp() override {
         FrameTest::SetUp();
+        installBaseLibraryHooks();  // the way back to the lobby or the login
         AppInfo::iGameId = 0;
         GlobalMono::autoLogin = false;
         GlobalMono::quitFlag = 0;
@@ -56,14 +58,14 @@ TEST_F(GlobalMonoTest, OnlyAnAbsenceOfMoreThanTheLimitGoesBackToLogin) {
         GlobalMono::GetInst();
         GlobalMono::autoLogin = false;
         Lb_SceneReflect::reflectSceneName.clear();
-        Bs_HallServices::clearTrace();
+        HallServices::clearTrace();
         AppInfo::iGameId = 5;  // a game whose runner has no game logic: login, not the lobby
         away(c.seconds);
         EXPECT_EQ(GlobalMono::autoLogin, c.reset);
         EXPECT_EQ(Lb_SceneReflect::reflectSceneName, c.reset ? "login" : "");
         int boxSteps = 0;
-        for (const std::string& s : Bs_HallServices::trace())
-            if (s == Bs_HallServices::kMsgBoxClearMsg || s == Bs_HallServices::kMsgBoxDestroyUI) ++boxSteps;
+        for (const std::string& s : HallServices::trace())
+            if (s == HallServices::kMsgBoxClearMsg || s == HallServices::kMsgBoxDestroyUI) ++boxSteps;
         EXPECT_EQ(boxSteps, c.reset ? 2 : 0);
         host.step(0.02);
     }

@@ -5,9 +5,11 @@
 #include <mutex>
 
 #include "FakeRecorderSender.h"
+#include "Game_Logic/Base/BaseLibraryHooks.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -156,6 +158,7 @@ TEST(GameRecorderAdapterLoopback, RiseTravelsAndTheReplyIsStored) {
     engine::appPrefs().deleteAll();
     CAsyncTcpClient::s_iConnectSettleMs = 0;
     CHttpRequest::ResetFailCounts();
+    installBaseLibraryHooks();  // the adapter's client speaks the hall's message codec
     {
         engine::EngineHost host;
         HallMessagePeer peer;  // outlives the server's threads
@@ -183,6 +186,7 @@ TEST(GameRecorderAdapterLoopback, RiseTravelsAndTheReplyIsStored) {
     }
     CAsyncTcpClient::s_iConnectSettleMs = 500;
     CHttpRequest::ResetFailCounts();
+    HallServices::reset();
     engine::Platform::reset();
 }
 

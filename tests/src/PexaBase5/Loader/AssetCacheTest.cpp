@@ -90,16 +90,16 @@ TEST_F(AssetCacheTest, WithBundleModeOffNoBundleOpens) {
 }
 
 TEST_F(AssetCacheTest, HallStepsAndTextHookReachTheCache) {
-    EXPECT_EQ(Bs_HallServices::loadTextAsset("lobby/common@welcome"), std::optional<std::string>("from bundle"));
-    EXPECT_TRUE(Bs_HallServices::isBundleChecked("lobby/common@welcome"));
-    EXPECT_TRUE(Bs_HallServices::isBundleChecked("lobby/only/builtin@note"));
-    Bs_HallServices::runStep(Bs_HallServices::kAssetCacheClear);
+    EXPECT_EQ(HallServices::loadTextAsset("lobby/common@welcome"), std::optional<std::string>("from bundle"));
+    EXPECT_TRUE(HallServices::isBundleChecked("lobby/common@welcome"));
+    EXPECT_TRUE(HallServices::isBundleChecked("lobby/only/builtin@note"));
+    HallServices::runStep(HallServices::kAssetCacheClear);
     EXPECT_TRUE(cache->getAssetLoader()->loadedPaths().empty());
     {
         std::ofstream f(bundleFile("lobby/common.ab"), std::ios::app | std::ios::binary);
         f << "tampered";
     }
-    EXPECT_FALSE(Bs_HallServices::isBundleChecked("lobby/common@welcome"));
+    EXPECT_FALSE(HallServices::isBundleChecked("lobby/common@welcome"));
     // The tampered bundle is refused, so the built-in copy serves.
     EXPECT_EQ(textOf(cache->GetAssetSync("lobby/common@welcome")), "from resources");
 }

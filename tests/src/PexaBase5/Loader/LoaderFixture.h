@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../BundleSandbox.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AbHeadRule.h"

@@ -1,6 +1,7 @@
 #include "DataFixture.h"
 
 #include "Game_Logic/Base/Bs_GameRecorder.h"
+#include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgRecords.h"
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "engine/prefs/Prefs.h"
 #include "src/PexaBase5/GameRecorders/FakeRecorderSender.h"

@@ -8,6 +8,7 @@
 #include "Game_Logic/Base/Bs_RollBar.h"
 #include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
@@ -39,6 +40,7 @@ protected:
     void SetUp() override {
         engine::registerUiBindings();
         registerHallPresentationBindings();
+        registerUtilsBindings();
     }
     Bs_RollBar* makeBar() {
         std::string error;

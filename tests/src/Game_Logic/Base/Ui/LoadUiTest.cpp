@@ -38,7 +38,7 @@ class LoadUiTest : public uitest::UiTest {
 protected:
     LoadUiTest() {
         fishInit = [this](int32_t id, const std::string& path) { inits.push_back(std::to_string(id) + ":" + path); };
-        Bs_HallServices::initFishGame = fishInit;
+        HallServices::initFishGame = fishInit;
         for (auto [id, path] : {std::pair{550, "fish550"}, {56, "fish56"}, {57, "fish57"}})
             addTemplate(std::string(path) + "/lobby/ui/" + path + "_loading", kFishLoading);
     }
@@ -259,20 +259,20 @@ namespace {
 
 TEST_F(LoadUiTest, TheHallShowsAndClearsThroughItsServices) {
     installHallPresentationHooks();
-    Bs_HallServices::showLoadUi(Bs_LoadUi::TYPE_BACK_LOBBY);
+    HallServices::showLoadUi(Bs_LoadUi::TYPE_BACK_LOBBY);
     EXPECT_TRUE(shown(Bs_LoadUi::TYPE_BACK_LOBBY));
-    Bs_HallServices::hideLoadUi();
+    HallServices::hideLoadUi();
     EXPECT_FALSE(shown(Bs_LoadUi::TYPE_BACK_LOBBY));
     Bs_MsgBox::LoadUI();
     CMsgBox::showWithMsg("one", [] {});
     CMsgBox::showWithMsg("two", [] {});
-    Bs_HallServices::runStep(Bs_HallServices::kMsgBoxClearAndHide);
+    HallServices::runStep(HallServices::kMsgBoxClearAndHide);
     EXPECT_FALSE(Bs_MsgBox::instance()->rootObject->activeSelf());
     EXPECT_TRUE(Bs_MsgBox::instance()->m_listAllRequest.empty());
-    Bs_HallServices::lockScreen();
+    HallServices::lockScreen();
     ASSERT_NE(Bs_Lockbar::_instance.get(), nullptr);
     EXPECT_TRUE(Bs_Lockbar::_instance->rootObject->activeSelf());
-    Bs_HallServices::unlockScreen();
+    HallServices::unlockScreen();
     EXPECT_FALSE(Bs_Lockbar::_instance->rootObject->activeSelf());
 }
 

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/PageOpenCloseReceiver.h"
+#include "Game_Logic/Utils/UtilsHooks.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Messages.h"
@@ -33,6 +35,7 @@ class PageOpenHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerHallPresentationBindings();
+        registerUtilsBindings();
         engine::reg::runOnce("test.PageListener", [] {
             engine::reg::Class<PageListener>("PageListener")
                 .base<engine::Component>()
@@ -42,9 +45,10 @@ protected:
         side = engine::Platform::reset().scripted();
         side->defineClass(kJava);
         side->setStaticResult(kJava, "OpenPageSheet", true);
-        Bs_HallServices::reset();
-        Bs_HallServices::soundEngineExists = [this] { return engineExists; };
-        Bs_HallServices::soundEngineSetMute = [this](bool m) { mutes.push_back(m); };
+        HallServices::reset();
+        installUtilsHooks();  // the page-close receiver
+        HallServices::soundEngineExists = [this] { return engineExists; };
+        HallServices::soundEngineSetMute = [this](bool m) { mutes.push_back(m); };
         PageOpenHelper::reset();
         PageListener::heard.clear();
         engine::AudioListener::setPause(false);
@@ -52,7 +56,7 @@ protected:
     }
     void TearDown() override {
         PageOpenHelper::reset();
-        Bs_HallServices::reset();
+        HallServices::reset();
         engine::AudioListener::setPause(false);
     }
     size_t opens() const { return side->callsTo(kJava, "OpenPageSheet").size(); }

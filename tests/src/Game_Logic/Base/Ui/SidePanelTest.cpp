@@ -24,7 +24,7 @@ protected:
         addTemplate("side", kSidePanel);
         engine::instantiateTemplate(*std::dynamic_pointer_cast<engine::Template>(inline_["side"]));
         bundles = sandbox.path() / "assets";
-        Bs_HallServices::assetBundlePath = [this] { return bundles.string(); };
+        HallServices::assetBundlePath = [this] { return bundles.string(); };
         for (int i = 1; i <= 3; ++i) addTexture("lobby/pc_ad/pc_ad" + std::to_string(i), 10 * i, 10);
     }
     void addBundle(const std::string& rel) {

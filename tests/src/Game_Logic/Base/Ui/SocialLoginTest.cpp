@@ -9,10 +9,11 @@
 #include "Game_Logic/Base/Bs_FbInfo.h"
 #include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -91,8 +92,9 @@ class SocialLoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
         registerHallPresentationBindings();
+        registerUtilsBindings();
         engine::Platform::reset().setSandbox(sandbox.path());
-        Bs_HallServices::reset();
+        HallServices::reset();
         Bs_FbSdk::install(kit);
         Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
         Bs_Tools::isDebugBuild = false;
@@ -100,7 +102,7 @@ protected:
     }
     void TearDown() override {
         Bs_FbSdk::install(nullptr);
-        Bs_HallServices::reset();
+        HallServices::reset();
         Bs_FBHelper::s_strGraphApiBase = "https://graph.facebook.com";
     }
     std::shared_ptr<Bs_FbInfo> fbInfo() { return Bs_GlobalData::current()->fbInfo; }
@@ -150,7 +152,7 @@ TEST_F(SocialLoginTest, LimitedLoginLogsOutcomesNotPersonalData) {
     EXPECT_TRUE(logs.contains("HandleLimitedLoginResult: result is null!!!"));
 
     std::vector<std::string> fetched;
-    Bs_HallServices::fetchHeadIcon = [&](const std::string& url, const std::string& id, auto done) {
+    HallServices::fetchHeadIcon = [&](const std::string& url, const std::string& id, auto done) {
         fetched.push_back(url + "|" + id);
         done(std::make_shared<engine::Texture>("head", 64, 64));
     };
@@ -186,7 +188,7 @@ TEST_F(SocialLoginTest, ProfileIsReadOnceAndItsFieldsFilled) {
 
     info->accessToken = "tok";
     int downloads = 0;
-    Bs_HallServices::fetchHeadIcon = [&](const std::string&, const std::string&, auto done) {
+    HallServices::fetchHeadIcon = [&](const std::string&, const std::string&, auto done) {
         ++downloads;
         done(std::make_shared<engine::Texture>("head", 64, 64));
     };

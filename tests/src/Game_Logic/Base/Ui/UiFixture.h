@@ -13,14 +13,16 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_Lockbar.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Base/Bs_RootRight.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
+#include "Game_Logic/Utils/UtilsHooks.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/assets/Template.h"
@@ -37,19 +39,21 @@ protected:
     UiTest() {
         engine::registerUiBindings();
         registerHallPresentationBindings();
+        registerUtilsBindings();
         engine::Platform::reset().setSandbox(sandbox.path());
         auto* side = engine::Platform::current().scripted();
         side->defineClass("com.plovik.base.AndroidApi");
         side->setStaticResult("com.plovik.base.AndroidApi", "GetSelfVersion", std::string("1.2.3"));
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
         engine::BuiltinResources::main().unloadAll();
-        Bs_HallServices::reset();
-        Bs_HallServices::loadAsset = [this](const std::string& path) -> engine::AssetPtr {
+        HallServices::reset();
+        installUtilsHooks();  // the desktop layout's camera and canvas helpers
+        HallServices::loadAsset = [this](const std::string& path) -> engine::AssetPtr {
             requested.push_back(path);
             if (auto it = inline_.find(path); it != inline_.end()) return it->second;
             return engine::BuiltinResources::main().load(path);
         };
-        Bs_HallServices::playEffect = [this](const std::string& path) { effects.push_back(path); };
+        HallServices::playEffect = [this](const std::string& path) { effects.push_back(path); };
         Bs_AgentConf::reset();
         Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
         AppInfo::iGameId = 0;
@@ -71,7 +75,7 @@ protected:
         Bs_LoadUi::reset();
         Bs_AgentConf::reset();
         LocalizationHelper::Clear("");
-        Bs_HallServices::reset();
+        HallServices::reset();
         AppInfo::iGameId = 0;
     }
 

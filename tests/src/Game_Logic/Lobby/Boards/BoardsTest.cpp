@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/Bindings.h"
@@ -15,6 +14,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -74,9 +74,9 @@ protected:
         registerLobbyBindings();
         CAsyncTcpClient::s_iConnectSettleMs = 0;
         CHttpRequest::ResetFailCounts();
-        Bs_HallServices::reset();
-        Bs_HallServices::lockScreen = [this] { ++locks; };
-        Bs_HallServices::unlockScreen = [this] { ++unlocks; };
+        HallServices::reset();
+        HallServices::lockScreen = [this] { ++locks; };
+        HallServices::unlockScreen = [this] { ++unlocks; };
         Bs_GlobalData::current()->userInfo->iUserId = 60;
         AppInfo::iAgentId = 10003;
         AppInfo::iGameId = 0;
@@ -88,7 +88,7 @@ protected:
     }
     ~Boards() override {
         resetBoards();
-        Bs_HallServices::reset();
+        HallServices::reset();
         CAsyncTcpClient::s_iConnectSettleMs = 500;
         Bs_GlobalData::current()->userInfo->iUserId = 0;
         AppInfo::iAgentId = 0;

@@ -12,7 +12,7 @@
 
 namespace {
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 class LobbyLoader : public halltest::HallTest {
 protected:

@@ -13,7 +13,7 @@
 
 namespace {
 
-using S = Bs_HallServices;
+using S = HallServices;
 
 using halltest::FakeHallHttp;
 

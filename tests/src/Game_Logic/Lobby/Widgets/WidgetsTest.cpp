@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/Base/Bs_HallServices.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "Game_Logic/Lobby/Lb_Assets.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
+#include "PexaBase5/HallServices.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
@@ -32,7 +32,7 @@ class Widgets : public ::testing::Test {
 protected:
     Widgets() {
         registerLobbyBindings();
-        Bs_HallServices::reset();
+        HallServices::reset();
         engine::Random::initState(7);
         auto atlas = std::make_shared<engine::SpriteAtlas>("topbar");
         for (const char* n : {"ftop_bull_infobg", "ftop_bull_infobg2"})
@@ -55,7 +55,7 @@ protected:
     }
     ~Widgets() override {
         Lb_Assets::reset();
-        Bs_HallServices::reset();
+        HallServices::reset();
         Lb_GameIcon::allIcons.clear();
         Lb_GameIcon::allCallback.clear();
     }
@@ -70,7 +70,7 @@ protected:
 class Banner : public Widgets {
 protected:
     Banner() {
-        Bs_HallServices::localConfigText = [](const std::string& key) {
+        HallServices::localConfigText = [](const std::string& key) {
             return key == "chat_large_bull_my" ? std::string("100") : std::string();
         };
         root = engine::SceneObject::createWith<engine::RectTransform>("bull");
@@ -172,7 +172,7 @@ TEST_F(Widgets, IconRequestsShareOneLoadAndEveryCallerIsAnswered) {
     answers.clear();
     installLobbyHooks();
     Lb_GameIcon::loadIconAsync("shark", answer("dropped"));
-    Bs_HallServices::runStep(Bs_HallServices::kGameIconCallbacksClear);
+    HallServices::runStep(HallServices::kGameIconCallbacksClear);
     host.step(0.05);
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(Lb_GameIcon::allIcons.count("shark"), 1u);

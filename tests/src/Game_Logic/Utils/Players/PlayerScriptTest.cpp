@@ -8,6 +8,7 @@
 #include "Game_Logic/Utils/CoinFly.h"
 #include "Game_Logic/Utils/EffectPlayer.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/RawImagePlayer.h"
 #include "Game_Logic/Utils/SkeletonGraphicPlayer.h"
 #include "PexaBase5/AnimationPlay/NewCoinFly.h"
@@ -29,6 +30,7 @@ protected:
     PlayerScripts() {
         // The hall's presentation surface brings the players with it.
         registerHallPresentationBindings();
+        registerUtilsBindings();
         lua = engine::lua::LuaHost::create();
         lua->init(false);
     }

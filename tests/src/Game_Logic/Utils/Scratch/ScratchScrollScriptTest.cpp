@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Lobby/Bindings.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,7 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         registerHallPresentationBindings();
+        registerUtilsBindings();
         registerLobbyBindings();  // the lobby scroll view the looping row sits in
         script = std::make_unique<testsupport::ScriptHost>();
     }

@@ -240,7 +240,7 @@ TEST_F(BundleUtrTest, ClearingCallbacksSilencesEveryUpdater) {
     publish("game7", 2);
     Watch w;
     updater("game7", 7, "0", "2", w)->startUt();
-    Bs_HallServices::runStep(Bs_HallServices::kBundleUtrCallbacksClear);
+    HallServices::runStep(HallServices::kBundleUtrCallbacksClear);
     ASSERT_TRUE(stepUntil([&] { return BundleUtr::ddList.empty(); }));
     EXPECT_TRUE(w.results.empty());
     EXPECT_TRUE(w.progress.empty());

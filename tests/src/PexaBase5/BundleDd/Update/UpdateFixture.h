@@ -14,10 +14,11 @@
 #include "../../BundleSandbox.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "Game_Logic/Base/HallDataHooks.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/DebugTools.h"
+#include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
@@ -44,7 +45,8 @@ protected:
 
     void SetUp() override {
         box.enter();
-        Bs_HallServices::sendEventLog = [this](int32_t, int32_t type, const std::string& detail) {
+        installHallDataHooks();  // the updaters read and refresh the hall's game list
+        HallServices::sendEventLog = [this](int32_t, int32_t type, const std::string& detail) {
             events.push_back({type, detail});
         };
         DebugTools::isDebugBuild = false;

@@ -1,4 +1,4 @@
-#include "Game_Logic/Base/Bs_HallServices.h"
+#include "PexaBase5/HallServices.h"
 
 #include <map>
 
@@ -22,7 +22,7 @@ std::vector<std::string>& traceList() {
 
 }  // namespace
 
-void Bs_HallServices::setStep(std::string_view name, std::function<void()> fn) {
+void HallServices::setStep(std::string_view name, std::function<void()> fn) {
     auto& s = steps();
     if (fn)
         s.insert_or_assign(std::string(name), std::move(fn));
@@ -30,7 +30,7 @@ void Bs_HallServices::setStep(std::string_view name, std::function<void()> fn) {
         s.erase(it);
 }
 
-void Bs_HallServices::runStep(std::string_view name) {
+void HallServices::runStep(std::string_view name) {
     traceList().emplace_back(name);
     auto& s = steps();
     if (auto it = s.find(name); it != s.end()) {
@@ -41,26 +41,26 @@ void Bs_HallServices::runStep(std::string_view name) {
     }
 }
 
-const std::vector<std::string>& Bs_HallServices::trace() { return traceList(); }
-void Bs_HallServices::clearTrace() { traceList().clear(); }
+const std::vector<std::string>& HallServices::trace() { return traceList(); }
+void HallServices::clearTrace() { traceList().clear(); }
 
-int32_t Bs_HallServices::getKey(const std::string& key) { return engine::appPrefs().getInt(key, 0); }
+int32_t HallServices::getKey(const std::string& key) { return engine::appPrefs().getInt(key, 0); }
 
-void Bs_HallServices::setKey(const std::string& key, int32_t value) { engine::appPrefs().setInt(key, value); }
+void HallServices::setKey(const std::string& key, int32_t value) { engine::appPrefs().setInt(key, value); }
 
-void Bs_HallServices::flushKeys() { engine::appPrefs().save(); }
+void HallServices::flushKeys() { engine::appPrefs().save(); }
 
-void Bs_HallServices::clearResCheckFlags(int32_t gameId) {
+void HallServices::clearResCheckFlags(int32_t gameId) {
     setKey("game_res_check_flag_" + std::to_string(gameId), 0);
     setKey("game_res_check_pause_" + std::to_string(gameId), 0);
     flushKeys();
 }
 
-std::shared_ptr<engine::Texture> Bs_HallServices::loadTexture(const std::string& path) {
+std::shared_ptr<engine::Texture> HallServices::loadTexture(const std::string& path) {
     return AssetCache::textureOf(loadAsset ? loadAsset(path) : nullptr);
 }
 
-void Bs_HallServices::reset() {
+void HallServices::reset() {
     steps().clear();
     traceList().clear();
     useAssetBundle = false;
@@ -89,6 +89,20 @@ void Bs_HallServices::reset() {
     loadUiPlaySound = 0;
     loadUiByLoadFlag = 0;
     findGame = nullptr;
+    checkLocalVersion = nullptr;
+    returnToLogin = nullptr;
+    endGameSession = nullptr;
+    hallHttpReady = nullptr;
+    addHallHttpHandler = nullptr;
+    dropHallHttpHandler = nullptr;
+    sendHallJson = nullptr;
+    useHallHttpCodec = nullptr;
+    processLeftCamera = nullptr;
+    processRightCamera = nullptr;
+    setCanvasResolution = nullptr;
+    setCanvasScaler = nullptr;
+    addPageCloseReceiver = nullptr;
+    pauseClipPlayer = nullptr;
     lockScreen = nullptr;
     unlockScreen = nullptr;
     unloadSoundBanks = nullptr;
@@ -106,5 +120,5 @@ void Bs_HallServices::reset() {
 
 namespace {
 // The defaults are in place before first use.
-const bool g_defaults = (Bs_HallServices::reset(), true);
+const bool g_defaults = (HallServices::reset(), true);
 }  // namespace

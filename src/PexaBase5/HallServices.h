@@ -1,9 +1,11 @@
 #pragma once
-// Where the hall frame reaches services that other folders own: the asset
-// cache, the key store, the loading screen, the game list, the room cache, the
-// event log and the hall global data. Each owner installs its functions when it
-// starts; until then a plain default runs (built-in resources, the engine's
-// stored settings) or the step is skipped. Main thread only.
+// Where the base library and the hall frame reach services that folders above
+// them own: the asset cache, the key store, the loading screen, the game list,
+// the room cache, the event log, the hall's HTTP messages, the session and the
+// hall global data. The base library owns the table; each owner installs its
+// functions when it starts; until then a plain default runs (built-in
+// resources, the engine's stored settings) or the step is skipped. Main thread
+// only.
 //
 // Steps without arguments (the hall-state clearing steps, the chat close, the
 // social-network logout ...) are kept by name, so the order in which the hall
@@ -17,16 +19,22 @@
 
 #include "engine/assets/Asset.h"
 
+class CHttpBaseClient;
+class CHttpRequest;
 namespace engine {
+class ClipPlayer;
+class Camera;
+class Component;
+class SceneObject;
 class Texture;
-}
+}  // namespace engine
 namespace engine::lua {
 class LuaHost;
 }
 
-class Bs_HallServices {
+class HallServices {
 public:
-    Bs_HallServices() = delete;
+    HallServices() = delete;
 
     // Names of the steps the hall runs without arguments.
     static constexpr std::string_view kSavePrefs = "prefs.save";
@@ -74,6 +82,9 @@ public:
     static inline std::function<bool(const std::string& path)> isBundleChecked;
     // The processor's bit width, 32 or 64. Default: the platform facade's answer.
     static inline std::function<int32_t()> cpuBits;
+    // The pre-loader's switch (Bs_AsyncPreLoader.m_bSyncLoadResCheck): while
+    // on, a synchronous bundle load marks the game's "sync_load_res_error_".
+    static inline bool syncLoadResCheck = true;
 
     // Any asset by path, synchronously (the asset cache's GetAssetSync); null
     // when missing. Default: the engine's built-in resources.
@@ -113,8 +124,44 @@ public:
         std::string sGamePath;
         std::string sGameEntryScene;
         std::string sGameScene;
+        std::string gameLocalVerNum{};  // installed bundle version ("" or "0": none)
+        std::string gameVerNum{};       // the server's bundle version
     };
     static inline std::function<std::optional<GameEntry>(int32_t gameId)> findGame;
+    // The game list reads the game's installed version again (its bundles changed).
+    static inline std::function<void(int32_t gameId)> checkLocalVersion;
+
+    // ---- session ----
+    // Back to the login scene (the scene loader's returnToLogin).
+    static inline std::function<void(bool waitForLua)> returnToLogin;
+    // Gives up the running game's session: its token is marked invalid and the
+    // game returns to the lobby; false when no game session runs.
+    static inline std::function<bool()> endGameSession;
+
+    // ---- hall HTTP messages ----
+    // The hall's HTTP client has its address (Bs_GlobalHttpLogic.IsReadyForSend).
+    static inline std::function<bool()> hallHttpReady;
+    // A reply: the finished request and its text, or none (Bs_GlobalHttpLogic's handlers).
+    using HallHttpHandler =
+        std::function<void(const std::shared_ptr<CHttpRequest>&, const std::optional<std::string>&)>;
+    static inline std::function<void(int32_t type, HallHttpHandler)> addHallHttpHandler;
+    static inline std::function<void(int32_t type)> dropHallHttpHandler;
+    static inline std::function<void(int32_t type, const std::string& json)> sendHallJson;
+    // Fits a client with the hall's message codec: its cryptor (encryption
+    // off), upper packer (game id 0) and lower packer. Unset: the client
+    // stays without them and sends nothing.
+    static inline std::function<void(CHttpBaseClient& client)> useHallHttpCodec;
+
+    // ---- presentation ----
+    // The desktop layout's split-screen viewports and canvas sizing (UIHelper).
+    static inline std::function<void(engine::Camera* camera, bool landscape)> processLeftCamera;
+    static inline std::function<void(engine::Camera* camera, bool landscape)> processRightCamera;
+    static inline std::function<void(engine::SceneObject* ui, float x, float y)> setCanvasResolution;
+    static inline std::function<void(engine::SceneObject* ui, float low, float high)> setCanvasScaler;
+    // Adds the page-close receiver component to its persistent holder object.
+    static inline std::function<engine::Component*(engine::SceneObject* holder)> addPageCloseReceiver;
+    // Pauses or resumes every clip of a legacy clip player (AnimationPlayer.SetAnimationPause).
+    static inline std::function<void(engine::ClipPlayer* player, bool pause)> pauseClipPlayer;
 
     // ---- sound ----
     // Plays an effect by asset path (the sound manager's playEffect); unset: silent.

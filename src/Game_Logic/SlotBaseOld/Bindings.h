@@ -1,0 +1,3 @@
+#pragma once
+// Registers the older slot framework's script surface (once per process).
+void registerSlotBaseOldBindings();
