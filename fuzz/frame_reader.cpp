@@ -29,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             while (payload) {
                 if (payload->size() > size_t(CTcpLowerPacker::MAX_PAYLOAD)) std::abort();
                 auto plain = cryptor.DeCrypt(*payload, int32_t(payload->size()), flag);
-                // A frame marked plain reaches the reader as it came.
-                if (flag != 0 && (!plain || *plain != *payload)) std::abort();
+                // A frame marked plain reaches the reader as it came, or not at all
+                // (the cryptor drops plain frames while encryption is on).
+                if (flag != 0 && plain && *plain != *payload) std::abort();
                 payload = lower.UnPack({}, 0, flag);
             }
             if (lower.held() < 0 || lower.held() > CTcpLowerPacker::BUFFER_SIZE) std::abort();
