@@ -15,10 +15,10 @@
 //
 // Against a peer that misbehaves: the two queues together hold at most
 // s_iMaxQueuedPkgs packets and s_iMaxQueuedBytes payload bytes (past that they
-// are emptied and the connection closes with a logged error), and with an answer deadline set a
-// send that no complete frame follows within it closes the connection. Both,
-// like a frame that breaks the layout, reach the listener as a close by the
-// peer (NES_DISCONNECT_RT).
+// are emptied and the connection closes with a logged error), and with an
+// answer deadline set a send that no complete frame follows within it closes
+// the connection. Both, like a frame that breaks the layout, reach the
+// listener as a close by the peer (NES_DISCONNECT_RT).
 #include <atomic>
 #include <memory>
 #include <optional>
