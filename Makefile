@@ -11,12 +11,15 @@ export CCACHE_NOHASHDIR := 1
 setup:
 	@scripts/setup
 
-build/release/CMakeCache.txt: | setup
-	cmake -S . -B build/release $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALL_TESTS=OFF
+# `make run` builds Release without debug information; BUILD_TYPE=Debug (or
+# RelWithDebInfo) builds that kind into build/<type> instead.
+BUILD_TYPE ?= Release
+RUN_DIR := build/$(shell echo $(BUILD_TYPE) | tr A-Z a-z)
 
-run: setup build/release/CMakeCache.txt
-	cmake --build build/release -j $(JOBS)
-	build/release/hallclient $(ARGS)
+run: setup
+	cmake -S . -B $(RUN_DIR) $(GEN) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DHALL_TESTS=OFF
+	cmake --build $(RUN_DIR) -j $(JOBS)
+	$(RUN_DIR)/hallclient $(ARGS)
 
 test: setup
 	scripts/check-layers

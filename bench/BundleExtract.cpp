@@ -1,18 +1,21 @@
-// Bundle extraction throughput (open a bundle file, unpack, check, take its
-// asset) against the lz4 command-line tool decompressing the same data, as a
-// ratio of bytes per second (target: at least 0.8).
+// Bundle extraction (open a bundle file, unpack its blocks, check them, take
+// its asset) against liblz4 decompressing the same blocks in this process
+// into one reused buffer, the floor of any LZ4 reader. Ends with the ratio of
+// their throughputs (target >= 0.8).
 #include <benchmark/benchmark.h>
+#include <lz4.h>
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "Report.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundlePacker.h"
+#include "engine/assets/Container.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -21,58 +24,47 @@ namespace fs = std::filesystem;
 
 struct Fixture {
     fs::path dir;
-    std::string bundle, raw, lz4;
+    std::string bundle;
     size_t bytes = 0;
+    size_t packedBytes = 0;
+    std::vector<std::vector<char>> blocks;  // the same data as LZ4 blocks of the container's size
+    std::vector<int> blockSizes;
     Fixture() {
         engine::log::setStderrEnabled(false);
         dir = fs::temp_directory_path() / ("hall_bench_" + std::to_string(std::random_device{}()));
         fs::create_directories(dir);
-        // Log-like text with some noise: compresses about 3:1, as bundle data does.
+        // Log-like lines from a few phrases and numbers: compresses about 3:1
+        // with LZ4, as bundle data does (the ratio is printed at the end).
         std::mt19937 rng(42);
         std::string data;
-        const char* words[] = {"fish", "coin", "boss", "net", "gun", "wave", "gold", "seat", "frame", "spawn"};
+        const char* phrases[] = {"fish spawned on track ", "coin drop at seat ", "boss wave begins in frame ",
+                                 "net burst hit fish ",    "gun level changed to ", "gold settled for seat ",
+                                 "frame step took ",       "player joined seat "};
         while (data.size() < (48u << 20)) {
-            data += words[rng() % 10];
-            data += ' ';
-            if (rng() % 8 == 0) data += std::to_string(rng());
-            if (rng() % 16 == 0) data += '\n';
+            data += phrases[rng() % 8];
+            data += std::to_string(rng() % 1000000);
+            data += rng() % 4 == 0 ? '\n' : ' ';
         }
         bytes = data.size();
-        raw = (dir / "data.bin").string();
-        std::ofstream(raw, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
         engine::objects::Entry e{"data", "TextAsset", std::vector<uint8_t>(data.begin(), data.end()), {}, 0, 0};
         std::string error;
         auto packed = engine::pack::packEntries({e}, {}, error);
         bundle = (dir / "data.ab").string();
         std::ofstream(bundle, std::ios::binary)
             .write(reinterpret_cast<const char*>(packed->data()), static_cast<std::streamsize>(packed->size()));
-        lz4 = (dir / "data.lz4").string();
-        const std::string cmd = "lz4 -q -f -1 '" + raw + "' '" + lz4 + "'";
-        if (std::system(cmd.c_str()) != 0) lz4.clear();
+        packedBytes = packed->size();
+        const size_t step = engine::container::kMaxBlockSize;
+        for (size_t at = 0; at < data.size(); at += step) {
+            const int n = static_cast<int>(std::min(step, data.size() - at));
+            std::vector<char> out(static_cast<size_t>(LZ4_compressBound(n)));
+            out.resize(static_cast<size_t>(LZ4_compress_default(data.data() + at, out.data(), n, int(out.size()))));
+            blocks.push_back(std::move(out));
+            blockSizes.push_back(n);
+        }
     }
     ~Fixture() {
         std::error_code ec;
         fs::remove_all(dir, ec);
-    }
-    double ours(int runs) const {
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < runs; ++i) {
-            auto b = engine::Bundle::openFile(bundle);
-            auto a = b ? b->load("data") : nullptr;
-            benchmark::DoNotOptimize(a);
-            if (!a) return 0;
-        }
-        return static_cast<double>(bytes) * runs /
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    }
-    double cli(int runs) const {
-        if (lz4.empty()) return 0;
-        const std::string cmd = "lz4 -q -d -c '" + lz4 + "' > /dev/null";
-        const auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < runs; ++i)
-            if (std::system(cmd.c_str()) != 0) return 0;
-        return static_cast<double>(bytes) * runs /
-               std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
 };
 
@@ -86,31 +78,39 @@ void BM_BundleExtract(benchmark::State& state) {
     for (auto _ : state) {
         auto b = engine::Bundle::openFile(f.bundle);
         auto a = b ? b->load("data") : nullptr;
+        if (!a) state.SkipWithError("the bundle did not load");
         benchmark::DoNotOptimize(a);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
-BENCHMARK(BM_BundleExtract)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BundleExtract)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_Lz4CliDecompress(benchmark::State& state) {
+void BM_Liblz4Blocks(benchmark::State& state) {
     const auto& f = fixture();
-    const std::string cmd = "lz4 -q -d -c '" + f.lz4 + "' > /dev/null";
-    for (auto _ : state)
-        if (f.lz4.empty() || std::system(cmd.c_str()) != 0) state.SkipWithError("lz4 command failed");
+    std::vector<char> out(f.bytes);
+    for (auto _ : state) {
+        size_t at = 0;
+        for (size_t i = 0; i < f.blocks.size(); ++i) {
+            const auto& b = f.blocks[i];
+            if (LZ4_decompress_safe(b.data(), out.data() + at, int(b.size()), f.blockSizes[i]) != f.blockSizes[i])
+                state.SkipWithError("liblz4 refused a block");
+            at += size_t(f.blockSizes[i]);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
 }
-BENCHMARK(BM_Lz4CliDecompress)->Unit(benchmark::kMillisecond);
-
-void BM_ExtractVsLz4CliRatio(benchmark::State& state) {
-    const auto& f = fixture();
-    double ratio = 0;
-    for (auto _ : state) {
-        const double ours = f.ours(5), cli = f.cli(5);
-        ratio = cli > 0 ? ours / cli : 0;
-    }
-    state.counters["ratio"] = ratio;
-    std::printf("bundle extraction / lz4 CLI throughput ratio: %.2f (target >= 0.8)\n", ratio);
-}
-BENCHMARK(BM_ExtractVsLz4CliRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Liblz4Blocks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        const auto& f = fixture();
+        std::printf("bundle data: %.2f:1 (bundle file %zu bytes for %zu)\n", double(f.bytes) / double(f.packedBytes),
+                    f.packedBytes, f.bytes);
+        std::printf("bundle extraction / in-process liblz4 throughput: %.2f (target >= 0.8)\n",
+                    r.ratio("BM_Liblz4Blocks", "BM_BundleExtract"));
+    });
+}

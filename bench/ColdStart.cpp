@@ -1,7 +1,10 @@
 // Cold start to the lobby against the embedded operator: the client program
 // runs from a fresh data folder until its lobby script has run, then exits.
-// Reports the time to the lobby (from its summary), the whole run's wall time
-// and the client's peak resident memory.
+// Compares the client's own CPU time to the lobby (from its summary) with the
+// wall time to the lobby, which is mostly the waits the start-up prescribes
+// (connection settle, updater pauses, the relay scene); also the whole run's
+// wall and CPU time and the client's peak resident memory. Ends with CPU to
+// the lobby and peak memory (targets <= 0.2 s and < 150 MB).
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -15,6 +18,8 @@
 #include <filesystem>
 #include <string>
 
+#include "Report.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -22,7 +27,9 @@ namespace fs = std::filesystem;
 struct ClientRun {
     bool ok = false;
     double lobbySeconds = 0;
+    double lobbyCpuSeconds = 0;  // 0 when the summary does not give it
     double wallSeconds = 0;
+    double cpuSeconds = 0;
     double peakMb = 0;
 };
 
@@ -52,15 +59,22 @@ ClientRun runClientOnce() {
     if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return run;
     run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    // "  to the lobby   5.012 s (cpu 0.140 s)"
     const auto at = text.find("to the lobby");
-    if (at != std::string::npos) run.lobbySeconds = std::stod(text.substr(at + 12));
+    if (at != std::string::npos) {
+        const std::string line = text.substr(at + 12, text.find('\n', at) - at - 12);
+        run.lobbySeconds = std::stod(line);
+        if (const auto cpu = line.find("cpu"); cpu != std::string::npos) run.lobbyCpuSeconds = std::stod(line.substr(cpu + 3));
+    }
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos;
     return run;
 }
 
 void BM_ColdStartToTheLobby(benchmark::State& state) {
     ClientRun last;
-    double lobby = 0, wall = 0, peak = 0;
+    double lobby = 0, lobbyCpu = 0, wall = 0, cpu = 0, peak = 0;
     for (auto _ : state) {
         last = runClientOnce();
         if (!last.ok) {
@@ -68,14 +82,27 @@ void BM_ColdStartToTheLobby(benchmark::State& state) {
             return;
         }
         lobby += last.lobbySeconds;
+        lobbyCpu += last.lobbyCpuSeconds;
         wall += last.wallSeconds;
+        cpu += last.cpuSeconds;
         peak = std::max(peak, last.peakMb);
     }
     const double runs = double(state.iterations());
     state.counters["to_lobby_s"] = lobby / runs;
+    state.counters["to_lobby_cpu_s"] = lobbyCpu / runs;
     state.counters["wall_s"] = wall / runs;
+    state.counters["cpu_s"] = cpu / runs;
     state.counters["peak_rss_mb"] = peak;
 }
 BENCHMARK(BM_ColdStartToTheLobby)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        const char* b = "BM_ColdStartToTheLobby";
+        std::printf("whole run: wall %.3f s, cpu %.3f s\n", r.counter(b, "wall_s"), r.counter(b, "cpu_s"));
+        std::printf("to the lobby: wall %.3f s, cpu %.3f s (target <= 0.2 s); peak memory %.1f MB (target < 150 MB)\n",
+                    r.counter(b, "to_lobby_s"), r.counter(b, "to_lobby_cpu_s"), r.counter(b, "peak_rss_mb"));
+    });
+}

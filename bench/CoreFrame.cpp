@@ -1,7 +1,12 @@
-// A frame of 10,000 objects with one updating component each: the cost of the
-// update dispatch per object (items/s = objects updated per second).
+// A frame of 10,000 objects with one updating component each (items/s =
+// objects updated per second) against a frame of 10,000 objects whose
+// components have no update hook, and the cost of creating and destroying
+// objects. Ends with idle / updating frame time (no target set).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
+#include "Report.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -46,3 +51,10 @@ void BM_CreateAndDestroy(benchmark::State& state) {
 BENCHMARK(BM_CreateAndDestroy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("idle frame / updating frame: %.3f (no target set)\n",
+                    r.ratio("BM_FrameIdle/10000", "BM_FrameUpdating/10000"));
+    });
+}

@@ -1,9 +1,16 @@
 // The per-line cost of LogManager: a line refused by its site's budget (the
-// common case inside a per-frame loop once the budget is spent) must cost one
-// map look-up, not a log write; a written line adds the engine log's work.
+// common case inside a per-frame loop once the budget is spent) against a
+// written line and against one look-up in a map of call sites; a line while
+// logging is off for scale. Ends with refused / written (target <= 0.33: a
+// refusal is the one map look-up, not a log write).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+
+#include "Report.h"
 
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Log.h"
@@ -35,8 +42,29 @@ void BM_LogManagerOff(benchmark::State& state) {
     log->SetLogEnable(true);
 }
 
+// The floor a refusal is held to: one locked look-up among a few hundred sites.
+void BM_OneMapLookup(benchmark::State& state) {
+    std::unordered_map<int64_t, LogRateInfo> sites;
+    for (int i = 0; i < 300; ++i) sites[LogManager::siteKey("bench/fish.cpp", i)];
+    std::mutex lock;
+    const int64_t key = LogManager::siteKey("bench/fish.cpp", 1);
+    for (auto _ : state) {
+        std::lock_guard hold(lock);
+        benchmark::DoNotOptimize(sites.find(key));
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_OneMapLookup);
 BENCHMARK(BM_LogManagerRefusedLine);
 BENCHMARK(BM_LogManagerWrittenLine);
 BENCHMARK(BM_LogManagerOff);
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("refused line / one map look-up: %.2f\n", r.ratio("BM_LogManagerRefusedLine", "BM_OneMapLookup"));
+        std::printf("refused line / written line: %.2f (target <= 0.33)\n",
+                    r.ratio("BM_LogManagerRefusedLine", "BM_LogManagerWrittenLine"));
+    });
+}

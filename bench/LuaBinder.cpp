@@ -1,13 +1,17 @@
-// Cost of the binder against hand-written lua_CFunctions doing the same work,
-// and of binding many classes into a fresh state. Ratios are printed at the end.
+// The binder against hand-written lua_CFunctions doing the same work: a bound
+// method call against a raw C API call whose __index is the methods table, a
+// bound field read and write against a hand-written __index/__newindex; a
+// script loop with the instruction budget on against the same loop without
+// it; and the cost of binding many classes into a fresh state. Ends with the
+// method call ratio (target <= 1.15).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <string>
 
 #include "engine/lua/Binder.h"
+#include "Report.h"
 #include "engine/lua/LuaHost.h"
 
 namespace {
@@ -20,8 +24,8 @@ struct Counter : engine::Object {
     int add(int a, int b) { return a + b + value; }
 };
 
-// The hand-written baseline: a userdata holding a plain pointer, a metatable
-// whose __index is the method table, checks done by hand.
+// The hand-written baseline: a userdata holding a plain pointer, checks done
+// by hand; for calls the metatable's __index is the methods table itself.
 const char* kRawMeta = "RawCounter";
 
 Counter* rawSelf(lua_State* L) { return *static_cast<Counter**>(luaL_checkudata(L, 1, kRawMeta)); }
@@ -64,7 +68,7 @@ void pushRaw(lua_State* L, Counter* c, bool withFields) {
         lua_setfield(L, -2, "Add");
         lua_setfield(L, -2, "methods");
     }
-    if (withFields) {
+    if (withFields) {  // one state per run: the metatable serves one kind
         lua_pushcfunction(L, rawIndex);
         lua_setfield(L, -2, "__index");
         lua_pushcfunction(L, rawNewIndex);
@@ -90,7 +94,8 @@ const char* kLoops = R"(
     function writeLoop(o, n) for i = 1, n do o.value = i end end
 )";
 
-enum class Kind { Bound, Raw, RawTableIndex };
+// Raw: methods through the methods table; RawFields: a C __index/__newindex.
+enum class Kind { Bound, Raw, RawFields };
 
 void runLoop(benchmark::State& state, const char* loop, Kind kind) {
     registerCounter();
@@ -102,7 +107,7 @@ void runLoop(benchmark::State& state, const char* loop, Kind kind) {
     if (kind == Kind::Bound)
         host->setGlobal("obj", engine::Value(&counter));
     else {
-        pushRaw(L, &counter, kind == Kind::Raw);
+        pushRaw(L, &counter, kind == Kind::RawFields);
         lua_setglobal(L, "obj");
     }
     for (auto _ : state) {
@@ -118,18 +123,31 @@ void runLoop(benchmark::State& state, const char* loop, Kind kind) {
 
 void BM_MethodCall_Bound(benchmark::State& s) { runLoop(s, "callLoop", Kind::Bound); }
 void BM_MethodCall_Raw(benchmark::State& s) { runLoop(s, "callLoop", Kind::Raw); }
-void BM_MethodCall_RawTableIndex(benchmark::State& s) { runLoop(s, "callLoop", Kind::RawTableIndex); }
 void BM_FieldRead_Bound(benchmark::State& s) { runLoop(s, "readLoop", Kind::Bound); }
-void BM_FieldRead_Raw(benchmark::State& s) { runLoop(s, "readLoop", Kind::Raw); }
+void BM_FieldRead_Raw(benchmark::State& s) { runLoop(s, "readLoop", Kind::RawFields); }
 void BM_FieldWrite_Bound(benchmark::State& s) { runLoop(s, "writeLoop", Kind::Bound); }
-void BM_FieldWrite_Raw(benchmark::State& s) { runLoop(s, "writeLoop", Kind::Raw); }
+void BM_FieldWrite_Raw(benchmark::State& s) { runLoop(s, "writeLoop", Kind::RawFields); }
 BENCHMARK(BM_MethodCall_Bound);
 BENCHMARK(BM_MethodCall_Raw);
-BENCHMARK(BM_MethodCall_RawTableIndex);
 BENCHMARK(BM_FieldRead_Bound);
 BENCHMARK(BM_FieldRead_Raw);
 BENCHMARK(BM_FieldWrite_Bound);
 BENCHMARK(BM_FieldWrite_Raw);
+
+// A plain script loop called through the host, as frame callbacks are, with
+// the default instruction budget and with none.
+void budgetLoop(benchmark::State& state, int64_t budget) {
+    auto host = LuaHost::create();
+    host->init(false);
+    host->doString("function spin(n) local s = 0 for i = 1, n do s = s + i end return s end");
+    host->setInstructionBudget(budget);
+    for (auto _ : state) benchmark::DoNotOptimize(host->call("spin", kLoop));
+    state.SetItemsProcessed(state.iterations() * kLoop);
+}
+void BM_ScriptLoop_Budget(benchmark::State& s) { budgetLoop(s, 200'000'000); }
+void BM_ScriptLoop_NoBudget(benchmark::State& s) { budgetLoop(s, 0); }
+BENCHMARK(BM_ScriptLoop_Budget);
+BENCHMARK(BM_ScriptLoop_NoBudget);
 
 // 500 classes of 10 members (4 fields, 2 properties, 4 methods). One C++ type
 // is registered the ordinary way; the 500 registry classes copy its members, so
@@ -213,42 +231,16 @@ void BM_First500Metatables(benchmark::State& state) {
 }
 BENCHMARK(BM_First500Metatables)->Unit(benchmark::kMicrosecond);
 
-// Console output plus the ratios the targets are stated in.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // Plain runs, or the median when repetitions are asked for.
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
-            times_[r.run_name.function_name] = r.GetAdjustedRealTime();
-            cpu_[r.run_name.function_name] = r.GetAdjustedCPUTime();
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const char* a, const char* b) {
-            if (times_.count(a) && times_.count(b) && times_[b] > 0 && cpu_[b] > 0)
-                std::printf("ratio %-28s / %-28s = %.3f (cpu %.3f)\n", a, b, times_[a] / times_[b], cpu_[a] / cpu_[b]);
-        };
-        ratio("BM_MethodCall_Bound", "BM_MethodCall_Raw");
-        ratio("BM_MethodCall_Bound", "BM_MethodCall_RawTableIndex");
-        ratio("BM_FieldRead_Bound", "BM_FieldRead_Raw");
-        ratio("BM_FieldWrite_Bound", "BM_FieldWrite_Raw");
-        std::printf("target: method call ratio <= 1.15\n");
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> cpu_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        auto line = [&](const char* what, const char* a, const char* b, const char* target) {
+            std::printf("%-40s %.3f (%s)\n", what, r.ratio(a, b), target);
+        };
+        line("field read / hand-written __index", "BM_FieldRead_Bound", "BM_FieldRead_Raw", "target <= 1.0");
+        line("field write / hand-written __newindex", "BM_FieldWrite_Bound", "BM_FieldWrite_Raw", "no target set");
+        line("script loop, budget on / off", "BM_ScriptLoop_Budget", "BM_ScriptLoop_NoBudget", "target <= 1.05");
+        line("method call / raw, methods table", "BM_MethodCall_Bound", "BM_MethodCall_Raw", "target <= 1.15");
+    });
 }

@@ -1,9 +1,13 @@
 // Encode + decode of a mix of base records against copying the same bytes
-// twice (record to buffer, buffer to record), the floor any encoder sits on.
+// twice (record to buffer, buffer to record), the floor any encoder sits on;
+// the largest record's decode alone against one such copy. Ends with the
+// mix's ratio (target <= 3).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+
+#include "Report.h"
 
 #include "PexaBase5/CHttpBaseMsg.h"
 #include "PexaBase5/CTcpBaseMsg.h"
@@ -82,27 +86,42 @@ void BM_RecordsMemcpy(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations() * kMixBytes));
 }
 
+void BM_ChatNoticeDecode(benchmark::State& state) {
+    Mix m;
+    XConvert::Bytes buf;
+    std::string err;
+    XConvert::AppendBytes(m.chat, buf, err);
+    for (auto _ : state) {
+        auto back = XConvert::ToObject<ChatNoticeDef>(buf);
+        benchmark::DoNotOptimize(back);
+    }
+}
+
+void BM_ChatNoticeMemcpy(benchmark::State& state) {
+    Mix m;
+    XConvert::Bytes buf;
+    std::string err;
+    XConvert::AppendBytes(m.chat, buf, err);
+    constexpr size_t n = XConvert::GetObjectSize<ChatNoticeDef>();
+    ChatNoticeDef out;
+    for (auto _ : state) {
+        std::memcpy(static_cast<void*>(&out), buf.data(), n);
+        benchmark::DoNotOptimize(out);
+        benchmark::ClobberMemory();
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_RecordsEncodeDecode);
 BENCHMARK(BM_RecordsMemcpy);
 
-// Prints the ratio of the two (target: at most 3).
+BENCHMARK(BM_ChatNoticeDecode);
+BENCHMARK(BM_ChatNoticeMemcpy);
+
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    struct Ratio : benchmark::ConsoleReporter {
-        double codec = 0, copy = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const auto& r : runs) {
-                if (r.benchmark_name() == "BM_RecordsEncodeDecode") codec = r.GetAdjustedRealTime();
-                if (r.benchmark_name() == "BM_RecordsMemcpy") copy = r.GetAdjustedRealTime();
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.copy > 0)
-        std::printf("encode+decode / memcpy: %.2fx (target <= 3x)\n", reporter.codec / reporter.copy);
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("ChatNoticeDef decode / one memcpy: %.2fx\n", r.ratio("BM_ChatNoticeDecode", "BM_ChatNoticeMemcpy"));
+        std::printf("encode+decode / memcpy: %.2fx (target <= 3x)\n", r.ratio("BM_RecordsEncodeDecode", "BM_RecordsMemcpy"));
+    });
 }

@@ -1,16 +1,19 @@
-// Where the time of a 1 KiB message goes through the socket plug-ins: the whole
-// send side (head stamp + encrypt + frame), the whole receive side (ring +
-// decrypt + head read), over a loopback connection into the pump, and the
-// cipher alone on the same bytes, so the packers' own share shows. The
-// receive pipeline is also measured without a socket: framed bytes fed to the
-// client as its receive loop would, then pumped into a listener.
+// Where the time of a 1 KiB message goes through the socket plug-ins: the
+// packers with the cipher (head stamp + encrypt + frame, then the receive
+// side's unframe + decrypt + head read) against the cipher alone on the same
+// bytes, so the packers' own share shows; a loopback echo into the pump; and
+// the receive pipeline without a socket (framed bytes fed to the client as
+// its receive loop would, then pumped into a listener). Ends with packers and
+// cipher / cipher alone (no target set).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "PexaBase5/AESCrypt.h"
+#include "Report.h"
 #include "PexaBase5/CTcpClient.h"
 #include "support/FramedServer.h"
 #include "support/Layouts.h"
@@ -133,3 +136,10 @@ BENCHMARK(BM_LoopbackEchoIntoThePump)->Iterations(2000);
 BENCHMARK(BM_ReceivedFramesThroughThePump)->ArgNames({"bytes", "encrypted"})->ArgsProduct({{64, 1024}, {0, 1}});
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("packers and cipher / cipher alone: %.2f (no target set)\n",
+                    r.ratio("BM_PackersAndCipher", "BM_CipherAlone"));
+    });
+}

@@ -1,9 +1,14 @@
 // Mesh cutting of a 1,000-quad graphic under a gradient mask, once per rebuild:
 // the fade effect cuts along the stop lines, subdivides the corner ramps and
-// writes the alpha. Counters give the cost per vertex read and per vertex written.
+// writes the alpha. Ramps on two edges against ramps on all four (corners
+// subdivided); counters give the cost per vertex read and per vertex written.
+// Ends with four edges / two edges (no target set).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
+
+#include "Report.h"
 
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
@@ -74,3 +79,10 @@ void BM_GradientMaskCut(benchmark::State& state) {
 BENCHMARK(BM_GradientMaskCut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("four edges / two edges: %.2f (no target set)\n",
+                    r.ratio("BM_GradientMaskCut/1", "BM_GradientMaskCut/0"));
+    });
+}

@@ -2,44 +2,39 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <thread>
 
-#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
-#include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
-#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
-#include "PexaBase5/AppInfo.h"
+#include "GameRoads.h"
+#include "PexaBase5/AllStackBase.h"
+#include "PexaBase5/CTcpClient.h"
+#include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/ServerConnector.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "support/LoopbackOperator.h"
 
 namespace road {
 
 namespace {
 
 using engine::lua::LuaHost;
-
-// The game's own state while its runner lives.
-LuaHost* gameState() {
-    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
-    return runner ? runner->getLuaSvr() : nullptr;
-}
-
-Lua_GameLogic* session() {
-    Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
-    return runner ? runner->gameLogic : nullptr;
-}
 
 // A folder named by a downloaded list stays below the bundle root.
 bool belowRoot(const std::string& folder) {
@@ -67,21 +62,90 @@ std::optional<std::string> call(LuaHost* state, std::string_view fn, std::string
     }
 }
 
+// Without the login's start-up the hall has neither the operator's address
+// nor its proxy switch: the address given, straight sockets.
+void readyHall(const GameRun& run) {
+    if (!Bs_GlobalHttpLogic::IsReadyForSend()) {
+        Bs_GlobalHttpLogic::getInst()->setURL(run.hallUrl);
+        Bs_PyLogic::Instance()->m_bUsePy = false;
+    }
+}
+
+// Waits in wall time, in short slices, until `done` holds; false after `seconds`.
+bool waitWall(const std::function<bool()>& done, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!done()) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
+}
+
+// On the stepped clock, against the embedded operator, the game's servers
+// hold what they write. Between two frames the gate waits until they have
+// read and answered everything the client wrote, then lets one held message
+// out to each client socket that has nothing waiting and waits until it is
+// queued there. Every frame thus meets the same messages, however fast the
+// wall, the network and the pool threads were.
+class NetworkGate {
+public:
+    NetworkGate(testsupport::LocalCentre& room, const GameRoad& road, double bound)
+        : room_(room), road_(road), bound_(bound) {}
+
+    void operator()() const {
+        waitWall([this] { return room_.idle(); }, bound_);
+        GameLogicBase* s = road_.session();
+        ServerConnector* c = s ? s->GetConnector() : nullptr;
+        if (!c) return;
+        AllStackBase* group = s->GetAllStack();
+        const std::pair<testsupport::FramedServer*, CNetSocket*> pairs[] = {
+            {&room_.centre(), &c->CentServerSocket()},
+            {&room_.play(), &c->ServerSocket()},
+            {&room_.group(), group ? &group->GetTcpClient() : nullptr},
+        };
+        for (const auto& [server, client] : pairs) {
+            if (!client || client->PendingPkgCount() > 0 || !server->releaseOne()) continue;
+            waitWall([client] { return client->PendingPkgCount() > 0; }, bound_);
+        }
+    }
+
+private:
+    testsupport::LocalCentre& room_;
+    const GameRoad& road_;
+    double bound_;
+};
+
+// The gate is the game's while its steps run.
+struct GateScope {
+    ~GateScope() { setFrameGate({}); }
+};
+
 class Steps {
 public:
-    Steps(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, const GameRun& run)
-        : host_(host), report_(report), box_(box), run_(run), id_(std::to_string(run.gameId)) {}
+    Steps(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, const GameRun& run, int32_t gameId,
+          std::shared_ptr<GameRoad> road)
+        : host_(host), report_(report), box_(box), run_(run), gameId_(gameId), id_(std::to_string(gameId)),
+          road_(std::move(road)) {}
 
     std::optional<StepFailure> all() {
-        for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::centre, &Steps::login,
-                          &Steps::sitDown, &Steps::messages, &Steps::backToLobby})
+        GateScope scope;
+        if (steppedClock() && run_.local)
+            if (testsupport::LocalCentre* room = run_.local->centre(gameId_))
+                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)));
+        for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::play,
+                          &Steps::backToLobby})
             if (!(this->*step)()) return failure_;
+        const std::string line = road_->kind() + ": " + road_->summary();
+        report_.passed("game " + id_, line);
+        report_.gameLine("game " + id_, line);
         return std::nullopt;
     }
 
 private:
+    // The failure names the game: several may be played in one run.
     bool fail(std::string step, std::string why) {
-        failure_ = StepFailure{std::move(step), std::move(why)};
+        failure_ = StepFailure{std::move(step), "game " + id_ + ": " + why};
         return false;
     }
     // Unless `done` holds in time, the step fails with why it did not.
@@ -91,20 +155,17 @@ private:
     }
 
     bool gameList() {
-        // Without the login's start-up the hall has neither the operator's
-        // address nor its proxy switch: the address given, straight sockets.
-        if (!Bs_GlobalHttpLogic::IsReadyForSend()) {
-            Bs_GlobalHttpLogic::getInst()->setURL(run_.hallUrl);
-            Bs_PyLogic::Instance()->m_bUsePy = false;
-        }
+        readyHall(run_);
         std::string why;
         auto ids = call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.listGames", &why);
         if (!ids) return fail("game list", why);
-        auto entry = Bs_GlobalData::current()->gameInfo()->getById(run_.gameId);
-        if (!entry) return fail("game list", "game " + id_ + " is not in the game list (" + *ids + ")");
-        // The relay loads the entry scene the list names: the game's runner lives there.
-        engine::Scenes::registerBuilder(entry->sGameEntryScene,
-                                        [] { engine::SceneObject::create("runner")->add<Lua_LogicRunner>(); });
+        auto entry = Bs_GlobalData::current()->gameInfo()->getById(gameId_);
+        if (!entry) return fail("game list", "not in the game list (" + *ids + ")");
+        // The relay loads the entry scene the list names: the game's runner or
+        // shell lives there, while this game's road does.
+        engine::Scenes::registerBuilder(entry->sGameEntryScene, [road = std::weak_ptr<GameRoad>(road_)] {
+            if (auto r = road.lock()) r->buildEntryScene();
+        });
         report_.passed("game list", "games " + *ids + "; " + id_ + " enters " + entry->sGameEntryScene);
         game_ = entry;
         return true;
@@ -114,11 +175,11 @@ private:
     bool gameBundles() {
         Bs_GlobalData::current()->gameInfo()->checkLocalVersion(game_);
         const std::string folder = game_->sGamePath;
-        if (!belowRoot(folder)) return fail("resource update", "game " + id_ + " names the folder \"" + folder + "\"");
+        if (!belowRoot(folder)) return fail("resource update", "the game list names the folder \"" + folder + "\"");
         if (game_->iDdStatus == 3) return fail("resource update " + folder, "the app is older than the game needs");
         if (game_->iDdStatus == 1) return true;
         BundleFolder f{run_.assetsUrl + "/" + folder, run_.bundleRoot + "/" + folder,
-                       game_->gameVerNum != "0" ? game_->gameVerNum : run_.version, run_.gameId};
+                       game_->gameVerNum != "0" ? game_->gameVerNum : run_.version, gameId_};
         if (auto why = updateFolder(host_, f, run_.stepTimeout, run_.frameRate); !why.empty())
             return fail("resource update " + folder, why);
         report_.passed("resource update " + folder, f.rtBaseUrl);
@@ -131,83 +192,52 @@ private:
     bool roomList() {
         std::string why;
         LuaHost* hall = Bs_LuaManager::getLuaSvr();
-        if (!call(hall, "lobby_main_logic.pickRoom", &why, engine::Value(int64_t(run_.gameId))))
+        if (!call(hall, "lobby_main_logic.pickRoom", &why, engine::Value(int64_t(gameId_))))
             return fail("room list", why);
         if (!waitFor([hall] { return !hall->global("lobby_main_logic.room").isNil(); }, "room list",
-                     "no room list for game " + id_))
+                     "no room list"))
             return false;
         const engine::Value room = hall->global("lobby_main_logic.room");
-        if (!room.truthy()) return fail("room list", "the hall listed no room of game " + id_);
+        if (!room.truthy()) return fail("room list", "the hall listed no room");
         report_.passed("room list", hall->global("lobby_main_logic.rooms").toString() + " room(s), room type " +
                                         room.toString());
         return true;
     }
 
+    // The lobby's loader, then the game's own steps to its table.
     bool enterGame() {
+        // Each game draws from the seed, however long the road before it took.
+        engine::Random::initState(run_.seed);
         std::string why;
-        if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.enterGame", &why, engine::Value(int64_t(run_.gameId))))
+        if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.enterGame", &why, engine::Value(int64_t(gameId_))))
             return fail("enter game", why);
-        if (!waitFor([] { return scriptFlag(gameState(), "demo_game.started"); }, "enter game",
-                     "main_" + id_ + " did not run"))
-            return false;
-        const engine::Value centre = gameState()->global("demo_game.centre");
-        if (centre.isNil()) return fail("enter game", "the game has no room to connect to");
-        report_.passed("enter game", "main_" + id_ + ", centre " + centre.toString());
+        for (const RoadStep& step : road_->enterSteps()) {
+            if (!waitFor(step.done, step.name, step.stuck)) return false;
+            if (step.check)
+                if (auto wrong = step.check()) return fail(step.name, *wrong);
+            report_.passed(step.name, step.detail ? step.detail() : std::string());
+        }
         return true;
     }
 
-    bool centre() {
-        auto listed = [] {
-            Lua_GameLogic* s = session();
-            ServerConnector* c = s ? s->GetConnector() : nullptr;
-            return c && !c->m_bCentServer && !c->GetServers().empty();
-        };
-        if (!waitFor(listed, "centre server", "no server list")) return false;
-        report_.passed("centre server", std::to_string(session()->GetConnector()->GetServers().size()) +
-                                            " play server(s)");
-        return true;
-    }
-
-    bool login() {
-        if (!waitFor([] { return session() && session()->authenOk; }, "play server login", "not logged in"))
-            return false;
-        report_.passed("play server login");
-        return true;
-    }
-
-    bool sitDown() {
-        if (!waitFor([] { return session() && session()->GetGameStatus() == 2; }, "sit-down", "not seated"))
-            return false;
-        report_.passed("sit-down", "table " + std::to_string(AppInfo::iSitTableNum));
-        return true;
-    }
-
-    bool messages() {
-        using Clock = std::chrono::steady_clock;
-        const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                            std::chrono::duration<double>(run_.playSeconds));
-        auto answers = [] {
-            LuaHost* game = gameState();
-            const engine::Value n = game ? game->global("demo_game.received") : engine::Value();
-            return n.isInt() ? n.asInt() : 0;
-        };
-        // The table plays until its time is up and an answer came, or something goes wrong.
-        frameUntil(host_, [&] { return (Clock::now() >= end && answers() > 0) || box_.IsVisible() || !session(); },
+    bool play() {
+        road_->startPlay();
+        const double end = engine::Time::realtimeSinceStartupAsDouble() + run_.playSeconds;
+        auto timeUp = [end] { return engine::Time::realtimeSinceStartupAsDouble() >= end; };
+        // The table plays until the game is done with its time, or something goes wrong.
+        frameUntil(host_, [&] { return road_->playDone(timeUp()) || box_.IsVisible() || road_->gone(); },
                    run_.playSeconds + run_.stepTimeout, run_.frameRate);
-        LuaHost* game = gameState();
-        if (box_.IsVisible() || !game) return fail("game messages", "the table ended early");
-        const engine::Value sent = game->global("demo_game.sent"), received = game->global("demo_game.received");
-        if (!received.isInt() || received.asInt() < 1)
-            return fail("game messages", "no answer from the play server (" + sent.toString() + " sent)");
-        report_.passed("game messages", sent.toString() + " sent, " + received.toString() + " received");
+        if (box_.IsVisible() || road_->gone()) return fail(road_->playStep(), "the table ended early");
+        if (auto why = road_->playFailure()) return fail(road_->playStep(), *why);
+        report_.passed(road_->playStep(), road_->playDetail());
         return true;
     }
 
     bool backToLobby() {
         std::string why;
-        if (!call(gameState(), "demo_game.leave", &why)) return fail("return to lobby", why);
-        auto inLobby = [] {
-            return engine::Scenes::activeName() == "lobby" && !gameState() &&
+        if (!road_->leave(&why)) return fail("return to lobby", why);
+        auto inLobby = [this] {
+            return engine::Scenes::activeName() == "lobby" && road_->gone() &&
                    scriptFlag(hallState(), "lobby_main_logic.started");
         };
         if (!waitFor(inLobby, "return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again"))
@@ -220,22 +250,87 @@ private:
     RunReport& report_;
     HeadlessMsgBox& box_;
     const GameRun& run_;
+    const int32_t gameId_;
     const std::string id_;
+    std::shared_ptr<GameRoad> road_;
     StepFailure failure_;
     std::shared_ptr<Bs_GameInfoItem> game_;
 };
 
 }  // namespace
 
+std::string joinedIds(const std::vector<int32_t>& ids) {
+    std::string out;
+    for (int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
+    return out;
+}
+
 void installLobbyScene() {
     engine::Scenes::registerBuilder("lobby", [] { engine::SceneObject::create("lobby")->add<Lb_GameLogic>(); });
 }
 
-std::optional<StepFailure> playGame(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box,
-                                    const GameRun& run) {
+std::optional<GameChoice> parseGames(const std::string& text, std::string* why) {
+    GameChoice choice;
+    if (text == "all") {
+        choice.all = true;
+        return choice;
+    }
+    size_t at = 0;
+    while (at <= text.size()) {
+        const size_t comma = std::min(text.find(',', at), text.size());
+        const std::string part = text.substr(at, comma - at);
+        int32_t id = 0;
+        size_t used = 0;
+        try {
+            id = std::stoi(part, &used);
+        } catch (const std::exception&) {
+            used = 0;
+        }
+        if (part.empty() || used != part.size() || id < 0) {
+            *why = "\"" + text + "\" is neither \"all\" nor game ids separated by commas";
+            return std::nullopt;
+        }
+        choice.ids.push_back(id);
+        at = comma + 1;
+    }
+    return choice;
+}
+
+std::optional<std::vector<int32_t>> chosenGames(const GameChoice& choice,
+                                                const std::function<bool(const std::string& folder)>& present,
+                                                std::string* why) {
+    const std::vector<int32_t> known = GameRoads::ids();
+    if (!choice.all) {
+        for (int32_t id : choice.ids)
+            if (!GameRoads::find(id)) {
+                *why = "no road for game " + std::to_string(id) + " (roads: " + joinedIds(known) + ")";
+                return std::nullopt;
+            }
+        return choice.ids;
+    }
+    std::vector<int32_t> ids;
+    for (int32_t id : known)
+        if (!present || present(GameRoads::find(id)->folder)) ids.push_back(id);
+    return ids;
+}
+
+std::optional<StepFailure> playGames(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box,
+                                     const GameRun& run, const GameChoice& choice, std::vector<int32_t> ids) {
     // The texts the session's message boxes show; the login loads them when it runs.
     Lb_LoginUi::loadLanguageText();
-    return Steps(host, report, box, run).all();
+    if (choice.all) {
+        // Every game means every game the lobby lists.
+        readyHall(run);
+        std::string why;
+        if (!call(Bs_LuaManager::getLuaSvr(), "lobby_main_logic.listGames", &why)) return StepFailure{"games", why};
+        std::erase_if(ids, [](int32_t id) { return !Bs_GlobalData::current()->gameInfo()->getById(id); });
+    }
+    report.passed("games", ids.empty() ? "none" : joinedIds(ids));
+    for (int32_t id : ids) {
+        auto road = std::shared_ptr<GameRoad>(GameRoads::find(id)->make(RoadContext{id, run.trace}));
+        if (auto failed = Steps(host, report, box, run, id, road).all()) return failed;
+    }
+    return std::nullopt;
 }
 
 }  // namespace road

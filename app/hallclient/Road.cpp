@@ -15,6 +15,26 @@
 
 namespace road {
 
+namespace {
+
+double g_step = 0;  // seconds a stepped frame moves the clock; 0: the real clock
+std::function<void()> g_gate;
+
+}  // namespace
+
+void useSteppedClock(double frameRate) { g_step = frameRate > 0 ? 1.0 / frameRate : 0; }
+
+bool steppedClock() { return g_step > 0; }
+
+void advanceFrame(engine::EngineHost& host) {
+    if (g_step > 0)
+        host.step(g_step);
+    else
+        host.frame();
+}
+
+void setFrameGate(std::function<void()> gate) { g_gate = std::move(gate); }
+
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate) {
     using Clock = std::chrono::steady_clock;
@@ -23,7 +43,8 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
     const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
     while (!done()) {
         if (Clock::now() >= deadline || host.quitRequested()) return false;
-        host.frame();
+        if (g_gate) g_gate();
+        advanceFrame(host);
         if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;

@@ -19,8 +19,19 @@ class LuaHost;
 
 namespace road {
 
-// Runs frames on the real clock until `done` holds or `timeoutSeconds` pass;
-// false on time-out. frameRate 0 runs frames back to back.
+// How frames move time: on the real clock (the default), or stepped: each
+// frame moves it by exactly 1/frameRate (> 0), whatever the wall did. Frames
+// are paced to the wall either way, so waits on the network keep their meaning.
+void useSteppedClock(double frameRate);
+bool steppedClock();
+// One frame of the clock in use.
+void advanceFrame(engine::EngineHost& host);
+// Runs before each frame frameUntil runs while set (a game's network gate on
+// the stepped clock); empty to remove.
+void setFrameGate(std::function<void()> gate);
+
+// Runs frames until `done` holds or `timeoutSeconds` of wall time pass; false
+// on time-out. frameRate 0 runs frames back to back.
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate);
 

@@ -1,6 +1,7 @@
 #include "RunReport.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <fmt/format.h>
 
@@ -30,7 +31,11 @@ void RunReport::failed(const std::string& step, const std::string& why) {
     line(step + ": FAILED: " + why);
 }
 
-void RunReport::reached(const std::string& milestone) { milestones_.emplace_back(milestone, elapsed()); }
+void RunReport::reached(const std::string& milestone) {
+    milestones_.emplace_back(milestone, elapsed(), processCpuSeconds());
+}
+
+void RunReport::gameLine(const std::string& game, const std::string& text) { games_.emplace_back(game, text); }
 
 void RunReport::summary(uint64_t frames) {
     const auto t = engine::net::traffic();
@@ -39,7 +44,9 @@ void RunReport::summary(uint64_t frames) {
     text += fmt::format("  sent           {} messages, {} bytes\n", t.messagesSent, t.bytesSent);
     text += fmt::format("  received       {} messages, {} bytes\n", t.messagesReceived, t.bytesReceived);
     text += fmt::format("  frames         {}\n", frames);
-    for (const auto& [name, at] : milestones_) text += fmt::format("  {:<14} {:.3f} s\n", name, at);
+    for (const auto& [game, line] : games_) text += fmt::format("  {:<14} {}\n", game, line);
+    for (const auto& [name, at, cpu] : milestones_)
+        text += fmt::format("  {:<14} {:.3f} s (cpu {:.3f} s)\n", name, at, cpu);
     text += fmt::format("  wall time      {:.3f} s\n", elapsed());
     text += fmt::format("  peak memory    {:.1f} MB\n", double(peakResidentBytes()) / (1024.0 * 1024.0));
     text += ok() ? "  result         ok\n" : "  result         failed at " + failedStep_ + ": " + failure_ + "\n";
@@ -51,4 +58,10 @@ uint64_t peakResidentBytes() {
     rusage u{};
     if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
     return uint64_t(u.ru_maxrss) * 1024u;  // kilobytes on Linux
+}
+
+double processCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,10 @@ public:
 
     // Seconds since the report was made.
     double elapsed() const;
-    // Notes the time of a milestone the summary names ("to the lobby").
+    // Notes the wall and CPU time of a milestone the summary names ("to the lobby").
     void reached(const std::string& milestone);
+    // One line of the summary for a game that was played ("game 901", "demo table: 12 pongs").
+    void gameLine(const std::string& game, const std::string& text);
     // The summary block; `frames` is what the frame loop ran.
     void summary(uint64_t frames);
     int exitCode() const { return ok() ? 0 : 1; }
@@ -34,8 +37,11 @@ private:
     int passed_ = 0;
     std::string failedStep_;
     std::string failure_;
-    std::vector<std::pair<std::string, double>> milestones_;
+    std::vector<std::tuple<std::string, double, double>> milestones_;  // name, wall s, process CPU s
+    std::vector<std::pair<std::string, std::string>> games_;
 };
 
 // Peak resident memory of this process in bytes.
 uint64_t peakResidentBytes();
+// CPU seconds this process has used so far, all its threads.
+double processCpuSeconds();

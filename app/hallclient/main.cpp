@@ -1,6 +1,7 @@
 // The client: boots the engine headless, points it at an operator (by default
-// an embedded local one on loopback) and runs the frame loop on the real clock,
-// logging one line per step and a summary at the end.
+// an embedded local one on loopback), takes the road from the login through
+// the lobby into each game asked for and back, and runs the frame loop on the
+// real or the stepped clock, logging one line per step and a summary at the end.
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +40,11 @@
 #include "PexaBase5/ServerConnector.h"
 #include "PexaBase5/ZipFileHelper.h"
 #include "GameRoad.h"
+#include "GameRoads.h"
 #include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -72,9 +76,12 @@ struct Options {
     std::string contentDir = std::string(HALL_SOURCE_DIR) + "/content";
     std::string logLevel = "info";
     double stepTimeout = 10.0;  // longest wait of one step on the operator
-    double play = 3.0;          // seconds of game messages at the table
-    int gameId = 901;           // the demo game of content/
+    double play = 3.0;          // seconds of play at each table
+    std::string games = "all";  // "all" or ids: the games entered, in order
+    std::string clock = "real";
+    std::string tracePath;      // the games' message trace
     std::string operatorFault;  // one step the embedded operator gets wrong
+    int faultGame = -1;         // the game whose servers get it wrong; -1: every game
     bool lobbyOnly = false;     // the cold start alone: no game
 };
 
@@ -107,7 +114,8 @@ int main(int argc, char** argv) {
     app.add_option("--duration", o.duration, "Seconds of frames before an orderly exit (0 = until interrupted)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    app.add_option("--frame-rate", o.frameRate, "Frames per second (0 = as fast as possible)")
+    app.add_option("--frame-rate", o.frameRate,
+                   "Frames per second (0 = as fast as possible); with --clock stepped, also the step")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--seed", o.seed, "Seed of the engine's random source")->capture_default_str();
@@ -121,15 +129,43 @@ int main(int argc, char** argv) {
     app.add_option("--step-timeout", o.stepTimeout, "Seconds one step may wait for the operator before it fails")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
-    app.add_option("--play", o.play, "Seconds of game messages at the table before returning to the lobby")
+    app.add_option("--play", o.play,
+                   "Seconds of play at each table before returning to the lobby (30 or more lets the keep-alive go out)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
-    app.add_option("--game", o.gameId, "Id of the game entered from the lobby")->capture_default_str();
+    app.add_option("--game", o.games,
+                   "Games entered from the lobby, in order: ids separated by commas (901,990), or all: every game "
+                   "with a road whose content is present and which the lobby lists (roads: " +
+                       road::joinedIds(road::GameRoads::ids()) + ")")
+        ->check([](const std::string& text) {
+            std::string why;
+            auto choice = road::parseGames(text, &why);
+            if (choice && !road::chosenGames(*choice, {}, &why)) choice.reset();
+            return choice ? std::string() : why;
+        })
+        ->capture_default_str();
+    app.add_option("--clock", o.clock,
+                   "real: frames move time by the wall; stepped: each frame moves it by 1/frame-rate, and the "
+                   "embedded operator's answers wait for the frame, so runs with the same --seed repeat a game's trace")
+        ->check(CLI::IsMember({"real", "stepped"}))
+        ->capture_default_str();
+    app.add_option("--trace", o.tracePath,
+                   "Write each game's messages to this file: frame since the game's first, game, way, type, hex");
+    app.add_option("--fault-game", o.faultGame, "The game whose servers get --operator-fault wrong (default: every game)");
     app.add_option("--operator-fault", o.operatorFault,
                    "Make the embedded operator get one step wrong, to see the client fail it")
         ->check(CLI::IsMember(operatorFaultNames()));
     app.add_flag("--lobby-only", o.lobbyOnly, "Stay in the lobby: the cold start alone, no game");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+        if (o.clock == "stepped" && o.frameRate <= 0)
+            throw CLI::ValidationError("--clock", "stepped needs a --frame-rate above 0");
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    const bool stepped = o.clock == "stepped";
+    std::string why;
+    const auto choice = road::parseGames(o.games, &why);
 
     RunReport report;
     engine::log::setMinimumLevel(levelFromName(o.logLevel));
@@ -153,6 +189,12 @@ int main(int argc, char** argv) {
     engine::Platform::current().setSandbox(o.dataDir);
     report.passed("data folder", o.dataDir);
 
+    // "all" on the embedded operator: the games whose content it has.
+    std::function<bool(const std::string&)> present;
+    if (o.operatorUrl.empty())
+        present = [&o](const std::string& folder) { return fs::is_directory(fs::path(o.contentDir) / "bundles" / folder); };
+    const std::vector<int32_t> games = road::chosenGames(*choice, present, &why).value_or(std::vector<int32_t>{});
+
     if (o.operatorUrl.empty()) {
         if (!fs::is_directory(o.contentDir, ec)) return fail("local operator", "no content folder " + o.contentDir);
         local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
@@ -161,11 +203,20 @@ int main(int argc, char** argv) {
                                    kContentVersion, &error))
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
-        // The room of the demo game; its servers speak the client's payload cipher.
-        auto& room = local->openRoom({o.gameId, 1}, testsupport::LocalCentre::faultNamed(o.operatorFault)
-                                                        .value_or(testsupport::LocalCentre::Fault::None));
-        room.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
-        if (auto fault = testsupport::sessionFaultNamed(o.operatorFault)) testsupport::applySessionFault(room, *fault);
+        // One room per game, scripted by the game's stand-in; every session
+        // server speaks the client's payload cipher, and on the stepped clock
+        // its answers wait for the client's next frame.
+        local->useSessionCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+        local->holdSessionWrites(stepped);
+        const auto fault = testsupport::LocalCentre::faultNamed(o.operatorFault)
+                               .value_or(testsupport::LocalCentre::Fault::None);
+        const auto sessionFault = testsupport::sessionFaultNamed(o.operatorFault);
+        for (int32_t id : games) {
+            local->registerGame(id, road::GameRoads::find(id)->standIn);
+            const bool faulty = o.faultGame < 0 || o.faultGame == id;
+            auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
+            if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
+        }
         report.passed("local operator", local->describe());
     } else {
         report.passed("operator", o.operatorUrl);
@@ -176,7 +227,10 @@ int main(int argc, char** argv) {
     ServerConnector::s_fCentAnswerSeconds = std::min(ServerConnector::s_fCentAnswerSeconds.load(), answerSeconds);
     GameLogicBase::s_fPlayAnswerSeconds = answerSeconds;
 
-    engine::EngineHost host(engine::EngineHost::ClockKind::Real);
+    engine::EngineHost host(stepped ? engine::EngineHost::ClockKind::Manual : engine::EngineHost::ClockKind::Real);
+    road::useSteppedClock(stepped ? o.frameRate : 0);
+    // The stepped clock's wall time moves with it, from now.
+    if (stepped) engine::WallClock::setEpochUnixMs(engine::WallClock::unixMs());
     // Ctrl-C or a stop request ends the run in order (quit hooks run): a step
     // under way fails, the frame loop ends.
     std::signal(SIGINT, onSignal);
@@ -205,7 +259,12 @@ int main(int argc, char** argv) {
     registerSlotBaseOldBindings();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();
-    report.passed("engine", "seed " + std::to_string(o.seed));
+    report.passed("engine", "seed " + std::to_string(o.seed) + (stepped ? ", stepped clock" : ""));
+    std::unique_ptr<road::Trace> trace;
+    if (!o.tracePath.empty()) {
+        trace = std::make_unique<road::Trace>(o.tracePath);
+        if (!trace->ok()) return fail("trace", "cannot write " + o.tracePath);
+    }
 
     road::HeadlessMsgBox box;
     // A step that ends with a box shown names its text; one cut short by a
@@ -239,15 +298,18 @@ int main(int argc, char** argv) {
 
     if (!o.lobbyOnly) {
         // A game's bundles come when the lobby enters it, from the address the version check gave.
-        const road::GameRun game{.gameId = o.gameId,
-                                 .hallUrl = hallUrl,
-                                 .assetsUrl = Bs_GlobalData::current()->sAssetsUrl,
-                                 .bundleRoot = AssetLoader::_assetBundlePath,
-                                 .version = std::to_string(kContentVersion),
-                                 .stepTimeout = o.stepTimeout,
-                                 .frameRate = o.frameRate,
-                                 .playSeconds = o.play};
-        if (auto failed = road::playGame(host, report, box, game)) return endRun(failed->step, failed->why);
+        const road::GameRun run{.hallUrl = hallUrl,
+                                .assetsUrl = Bs_GlobalData::current()->sAssetsUrl,
+                                .bundleRoot = AssetLoader::_assetBundlePath,
+                                .version = std::to_string(kContentVersion),
+                                .stepTimeout = o.stepTimeout,
+                                .frameRate = o.frameRate,
+                                .playSeconds = o.play,
+                                .seed = o.seed,
+                                .local = local.get(),
+                                .trace = trace.get()};
+        if (auto failed = road::playGames(host, report, box, run, *choice, games))
+            return endRun(failed->step, failed->why);
         report.reached("game and back");
     }
 

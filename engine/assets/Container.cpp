@@ -1,10 +1,20 @@
 #include "engine/assets/Container.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <stdexcept>
+#include <thread>
 
 #include <zlib.h>
 
+#include "engine/core/Executor.h"
+#include "engine/text/Crc32.h"
 #include "engine/text/Lz4.h"
 
 namespace engine::container {
@@ -16,15 +26,7 @@ constexpr const char* kInfoVersion = "1.0";
 // data (big-endian); other contents are not checked.
 constexpr uint8_t kCrcTag[4] = {'c', 'r', 'c', '1'};
 
-uint32_t crcOf(std::span<const uint8_t> data) {
-    uLong crc = crc32(0L, Z_NULL, 0);
-    for (size_t at = 0; at < data.size();) {
-        const uInt n = static_cast<uInt>(std::min<size_t>(data.size() - at, 1u << 30));
-        crc = crc32(crc, data.data() + at, n);
-        at += n;
-    }
-    return static_cast<uint32_t>(crc);
-}
+uint32_t crcOf(std::span<const uint8_t> data) { return crc::crc32(data); }
 constexpr const char* kInfoRevision = "bundlepack";
 
 class Writer {
@@ -135,6 +137,103 @@ bool unpackBlock(std::span<const uint8_t> src, std::span<uint8_t> dst, uint32_t 
             return false;
     }
 }
+
+// Large data only: a job on the engine's executor populates the output pages
+// ahead of the decoder (the kernel zeroes fresh pages there) and sums the CRC
+// of the bytes behind it, so neither cost stays in the decoding thread. It
+// touches only bytes the decoder has published as final. When no worker has
+// taken the job up by the end (or it would run on the decoding thread
+// itself), the decoder drops it and sums the CRC on its own.
+class BlockHelper {
+public:
+    static constexpr size_t kFrom = size_t(16) << 20;
+    BlockHelper(uint8_t* data, size_t size, bool crc) {
+        if (size < kFrom) return;
+        shared_ = std::make_shared<Shared>(data, size, crc);
+        const auto decoder = std::this_thread::get_id();
+        const bool queued = Executor::shared().submit([job = shared_, decoder] {
+            if (std::this_thread::get_id() == decoder) return;  // run inline: the decoder would wait on itself
+            int waiting = kWaiting;
+            if (!job->state.compare_exchange_strong(waiting, kWorking)) return;
+            job->work();
+            job->state.store(kFinished, std::memory_order_release);
+            job->state.notify_all();
+        });
+        if (!queued) shared_.reset();
+    }
+    ~BlockHelper() {
+        if (shared_ && !drop()) {
+            decoded(kStop);
+            awaitFinished();
+        }
+    }
+    BlockHelper(const BlockHelper&) = delete;
+    BlockHelper& operator=(const BlockHelper&) = delete;
+    bool active() const { return shared_ != nullptr; }
+    // The bytes before `n` are final.
+    void decoded(size_t n) {
+        if (!shared_) return;
+        shared_->done.store(n, std::memory_order_release);
+        shared_->done.notify_one();
+    }
+    // Once every byte is decoded: the CRC of them all.
+    uint32_t finish() {
+        const Shared& s = *shared_;
+        uint32_t sum = 0;
+        if (drop()) {
+            if (s.crc) sum = crc::crc32(0, {s.data, s.size});
+        } else {
+            awaitFinished();
+            sum = s.sum;
+        }
+        shared_.reset();
+        return sum;
+    }
+
+private:
+    static constexpr int kWaiting = 0, kWorking = 1, kFinished = 2, kDropped = 3;
+    static constexpr size_t kStop = SIZE_MAX;
+    static constexpr size_t kAhead = size_t(8) << 20;
+    struct Shared {
+        Shared(uint8_t* d, size_t n, bool c) : data(d), size(n), crc(c) {}
+        uint8_t* data;
+        size_t size;
+        bool crc;
+        uint32_t sum = 0;
+        std::atomic<int> state{kWaiting};
+        std::atomic<size_t> done{0};
+        void work() {
+            size_t populated = 0, summed = 0;
+            for (;;) {
+                const size_t ready = done.load(std::memory_order_acquire);
+                if (ready == kStop) return;
+                if (populated < size && populated < ready + kAhead) {
+                    const size_t n = std::min(size - populated, size_t(2) << 20);
+                    // Without MADV_POPULATE_WRITE (older kernels) the decoder takes the faults.
+                    populated = ::madvise(data + populated, n, MADV_POPULATE_WRITE) == 0 ? populated + n : size;
+                } else if (summed < ready) {
+                    if (crc) sum = crc::crc32(sum, {data + summed, ready - summed});
+                    summed = ready;
+                } else if (summed == size) {
+                    return;
+                } else {
+                    done.wait(ready, std::memory_order_acquire);
+                }
+            }
+        }
+    };
+    // True when the job had not started: it never will.
+    bool drop() {
+        int waiting = kWaiting;
+        return shared_->state.compare_exchange_strong(waiting, kDropped);
+    }
+    void awaitFinished() {
+        for (int s = shared_->state.load(std::memory_order_acquire); s != kFinished;
+             s = shared_->state.load(std::memory_order_acquire))
+            shared_->state.wait(s);
+    }
+    std::shared_ptr<Shared> shared_;
+};
 
 }  // namespace
 
@@ -313,18 +412,41 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
     size_t dataPos = (flags & kTableAtEnd) ? headerEnd : tablePos + static_cast<size_t>(tablePacked);
     if (flags & kPadded) dataPos = start + roundUp16(dataPos - start);
     out.data.resize(static_cast<size_t>(unpackedSum));
+    BlockHelper helper(out.data.data(), out.data.size(), hasCrc);
     size_t written = 0;
     uLong running = crc32(0L, Z_NULL, 0);
     for (const auto& e : entries) {
         if (dataPos > file.size() || file.size() - dataPos < e.packed) return fail("block past the end");
         std::span<uint8_t> dst(out.data.data() + written, e.unpacked);
         if (!unpackBlock(file.subspan(dataPos, e.packed), dst, e.kind)) return fail("block does not unpack");
-        if (hasCrc) running = crc32(running, dst.data(), static_cast<uInt>(dst.size()));  // while still in cache
+        if (hasCrc && !helper.active()) running = crc::crc32(static_cast<uint32_t>(running), dst);  // while still in cache
         dataPos += e.packed;
         written += e.unpacked;
+        helper.decoded(written);
     }
+    if (helper.active()) running = helper.finish();
     if (hasCrc && static_cast<uint32_t>(running) != crc) return fail("data does not match its checksum");
     return out;
 }
+
+namespace {
+constexpr size_t kHugePage = size_t(2) << 20;
+size_t hugeLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+}  // namespace
+
+void* allocateHuge(size_t bytes) {
+    const size_t length = hugeLength(bytes);
+    void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto base = reinterpret_cast<uintptr_t>(raw);
+    const uintptr_t aligned = (base + kHugePage - 1) / kHugePage * kHugePage;
+    if (aligned > base) ::munmap(raw, aligned - base);
+    if (const uintptr_t tail = base + length + kHugePage - (aligned + length))
+        ::munmap(reinterpret_cast<void*>(aligned + length), tail);
+    ::madvise(reinterpret_cast<void*>(aligned), length, MADV_HUGEPAGE);  // a hint; small pages work too
+    return reinterpret_cast<void*>(aligned);
+}
+
+void freeHuge(void* p, size_t bytes) { ::munmap(p, hugeLength(bytes)); }
 
 }  // namespace engine::container

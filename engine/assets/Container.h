@@ -62,6 +62,12 @@ struct NodeData {
 // more than 128 MiB, too many blocks).
 std::vector<uint8_t> write(const std::vector<NodeData>& nodes, const WriteOptions& options = {});
 
+// Large blocks for unpacked data: 2 MiB aligned and asked for huge pages, so
+// that first touching a fresh 48 MB buffer costs a few faults, not thousands.
+inline constexpr size_t kHugeBlockFrom = size_t(2) << 20;
+void* allocateHuge(size_t bytes);  // throws std::bad_alloc
+void freeHuge(void* p, size_t bytes);
+
 // Leaves bytes uninitialised on resize: unpacked data is written over at once.
 template <class T>
 struct NoInitAllocator : std::allocator<T> {
@@ -70,6 +76,14 @@ struct NoInitAllocator : std::allocator<T> {
         using other = NoInitAllocator<U>;
     };
     using std::allocator<T>::allocator;
+    T* allocate(size_t n) {
+        if (n >= kHugeBlockFrom / sizeof(T)) return static_cast<T*>(allocateHuge(n * sizeof(T)));
+        return std::allocator<T>::allocate(n);
+    }
+    void deallocate(T* p, size_t n) {
+        if (n >= kHugeBlockFrom / sizeof(T)) freeHuge(p, n * sizeof(T));
+        else std::allocator<T>::deallocate(p, n);
+    }
     template <class U>
     void construct(U* p) noexcept {
         ::new (static_cast<void*>(p)) U;

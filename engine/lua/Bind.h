@@ -91,10 +91,13 @@ int pairSetterThunk(lua_State* L, void* self, const reg::Member& m, int valueInd
 
 template <class T, class M>
 int fieldGet(lua_State* L, void* self, const reg::Member& m, const Box*) {
-    return guarded(L, m, [&] {
-        M T::*pm = *static_cast<M T::* const*>(m.data.get());
-        return pushResult<M&>(L, static_cast<T*>(self)->*pm);
-    });
+    M T::*pm = *static_cast<M T::* const*>(m.data.get());
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
+        Stack<M>::push(L, static_cast<T*>(self)->*pm);  // a number cannot fail
+        return 1;
+    } else {
+        return guarded(L, m, [&] { return pushResult<M&>(L, static_cast<T*>(self)->*pm); });
+    }
 }
 
 template <class T, class M>
@@ -197,6 +200,10 @@ public:
     Class& field(std::string name, M T::*pm, uint32_t flags = 0) {
         ScriptMember& s = glue(rec_.field(std::move(name), pm, flags));
         s.get = &lua::detail::fieldGet<T, M>;
+#if defined(__GXX_ABI_VERSION)
+        s.scalar = lua::detail::scalarKindOf<std::remove_cv_t<M>>();
+        if (s.scalar != reg::ScalarKind::None) s.scalarOffset = lua::detail::memberOffset(pm);
+#endif
         if constexpr (!std::is_const_v<M>)
             if (!(flags & readOnly)) s.set = &lua::detail::fieldSet<T, M>;
         return *this;

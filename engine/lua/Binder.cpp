@@ -2,6 +2,8 @@
 // objects of its frame are gone: Lua errors are longjmps.
 #include "engine/lua/Binder.h"
 
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <new>
 #include <vector>
@@ -103,20 +105,61 @@ void pushCallable(lua_State* L, const reg::Member* head, int firstArg) {
     lua_pushcclosure(L, overloadDispatch, 2 + static_cast<int>(head->overloads.size()));
 }
 
+template <class V>
+V loadAt(const char* at) {
+    V v;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+// A number field read where the registry says it lies.
+void pushScalar(lua_State* L, const char* at, reg::ScalarKind kind) {
+    using K = reg::ScalarKind;
+    switch (kind) {
+        case K::I8: lua_pushinteger(L, loadAt<int8_t>(at)); return;
+        case K::U8: lua_pushinteger(L, loadAt<uint8_t>(at)); return;
+        case K::I16: lua_pushinteger(L, loadAt<int16_t>(at)); return;
+        case K::U16: lua_pushinteger(L, loadAt<uint16_t>(at)); return;
+        case K::I32: lua_pushinteger(L, loadAt<int32_t>(at)); return;
+        case K::U32: lua_pushinteger(L, loadAt<uint32_t>(at)); return;
+        case K::I64: lua_pushinteger(L, loadAt<int64_t>(at)); return;
+        case K::U64: lua_pushinteger(L, static_cast<lua_Integer>(loadAt<uint64_t>(at))); return;
+        case K::F32: lua_pushnumber(L, loadAt<float>(at)); return;
+        case K::F64: lua_pushnumber(L, loadAt<double>(at)); return;
+        case K::Bool: lua_pushboolean(L, loadAt<bool>(at)); return;
+        case K::None: break;
+    }
+    lua_pushnil(L);
+}
+
 int raiseDestroyed(lua_State* L, const Box* b) {
     const char* key = lua_type(L, 2) == LUA_TSTRING ? lua_tostring(L, 2) : "?";
     return luaL_error(L, "%s.%s: object destroyed", b->cls->name.c_str(), key);
 }
 
+// Only boxes of the metatable's own class carry it, and scripts can neither
+// reach nor replace it: the userdata at 1 is such a box.
 int instanceIndex(lua_State* L) {
     // Methods first and unchecked: the method itself checks its self (destroyed
     // objects fail there), which keeps obj:Method() close to a table lookup.
     lua_pushvalue(L, 2);
-    int found = lua_rawget(L, lua_upvalueindex(1));
+    const int found = lua_rawget(L, lua_upvalueindex(1));
     if (found == LUA_TFUNCTION) return 1;
-    Box* b = toBox(L, 1);
-    if (!b) return luaL_error(L, "bad self");
+    auto* b = static_cast<Box*>(lua_touserdata(L, 1));
     if (!b->alive()) return raiseDestroyed(L, b);
+    if (found == LUA_TLIGHTUSERDATA) {
+        auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
+        lua_pop(L, 1);
+        const reg::ScriptMember* s = glue(m);
+        if (!s || !s->get) return luaL_error(L, "%s is write-only", m->fullName().c_str());
+        void* self = b->cls == m->owner ? b->ptr : b->cls->castTo(b->ptr, m->owner);
+        if (s->scalar != reg::ScalarKind::None) {
+            pushScalar(L, static_cast<const char*>(self) + s->scalarOffset, s->scalar);
+            return 1;
+        }
+        const int n = s->get(L, self, *m, b);
+        return n < 0 ? lua_error(L) : n;
+    }
     if (found == LUA_TNIL) {
         const reg::ScriptClass* cs = glue(b->cls);
         if (cs && cs->getItem && lua_type(L, 2) == LUA_TNUMBER) {
@@ -127,13 +170,7 @@ int instanceIndex(lua_State* L) {
             return n < 0 ? lua_error(L) : n;
         }
     }
-    if (found != LUA_TLIGHTUSERDATA) return 1;  // nil
-    auto* m = static_cast<const reg::Member*>(lua_touserdata(L, -1));
-    lua_pop(L, 1);
-    const reg::ScriptMember* s = glue(m);
-    if (!s || !s->get) return luaL_error(L, "%s is write-only", m->fullName().c_str());
-    int n = s->get(L, b->cls->castTo(b->ptr, m->owner), *m, b);
-    return n < 0 ? lua_error(L) : n;
+    return 1;  // nil
 }
 
 int instanceNewIndex(lua_State* L) {
@@ -156,7 +193,8 @@ int instanceNewIndex(lua_State* L) {
     lua_pop(L, 1);
     const reg::ScriptMember* s = glue(m);
     if (!s || !s->set) return luaL_error(L, "%s is read-only", m->fullName().c_str());
-    int n = s->set(L, b->cls->castTo(b->ptr, m->owner), *m, 3);
+    void* self = b->cls == m->owner ? b->ptr : b->cls->castTo(b->ptr, m->owner);
+    int n = s->set(L, self, *m, 3);
     return n < 0 ? lua_error(L) : 0;
 }
 
@@ -217,6 +255,7 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
     lua_newtable(L);  // setters: name -> light Member
     int setters = lua_gettop(L);
     bool hasLength = false;
+    bool hasFields = glue(cls) && glue(cls)->getItem;  // anything __index must work out in C
     for (const reg::ClassInfo* c : chain) {
         hasLength = hasLength || (glue(c) && glue(c)->length);
         for (const auto& up : c->members) {
@@ -231,6 +270,7 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
                 case reg::MemberKind::Field:
                 case reg::MemberKind::Property:
                 case reg::MemberKind::Event:
+                    hasFields = true;
                     lua_pushlightuserdata(L, const_cast<reg::Member*>(m));
                     lua_setfield(L, members, m->name.c_str());
                     lua_pushlightuserdata(L, const_cast<reg::Member*>(m));
@@ -240,8 +280,9 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
             }
         }
     }
+    // Only methods: a plain table look-up, as fast as a hand-written binding.
     lua_pushvalue(L, members);
-    lua_pushcclosure(L, instanceIndex, 1);
+    if (hasFields) lua_pushcclosure(L, instanceIndex, 1);
     lua_setfield(L, mt, "__index");
     lua_pushvalue(L, setters);
     lua_pushcclosure(L, instanceNewIndex, 1);
@@ -649,6 +690,24 @@ void* selfArg(lua_State* L, const reg::Member& m) {
         throw ThunkError{fmt::format("bad self for '{}' ({} expected, got {}; call it with ':')", m.fullName(),
                                      m.owner->name, typeNameAt(L, 1))};
     return p;
+}
+
+const char* describeFailure(const reg::Member& m) noexcept {
+    thread_local char text[600];
+    text[0] = 0;
+    try {
+        throw;
+    } catch (const ThunkError& e) {
+        std::snprintf(text, sizeof text, "%s", e.text.c_str());
+    } catch (const Mismatch& e) {
+        std::snprintf(text, sizeof text, "%s: %s expected, got %s", m.fullName().c_str(), e.expected.c_str(),
+                      e.found.c_str());
+    } catch (const std::exception& e) {
+        std::snprintf(text, sizeof text, "%s: %s", m.fullName().c_str(), e.what());
+    } catch (...) {
+        std::snprintf(text, sizeof text, "%s: unknown exception", m.fullName().c_str());
+    }
+    return text;
 }
 
 int arrayIndexError(lua_State* L, int64_t index, size_t size) {

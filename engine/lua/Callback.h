@@ -48,6 +48,7 @@ struct StateLink : std::enable_shared_from_this<StateLink> {
     lua_State* L = nullptr;   // null once closed
     LuaHost* host = nullptr;  // null once the host object is gone
     int depth = 0;            // protected calls from C++ running now
+    struct BudgetCall* budgetCall = nullptr;  // the outermost call's budget while one runs (LuaHost.cpp)
     bool closePending = false;
     std::string lastError;
 };

@@ -2,15 +2,37 @@
 // that return before any Lua error is raised (Lua errors are longjmps).
 #include "engine/lua/LuaHost.h"
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <mutex>
+#include <vector>
+
+#include <boost/asio/steady_timer.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/lua/Binder.h"
+#include "engine/net/NetPool.h"
 
 namespace engine::lua {
+
+// The instruction budget of one outermost call from C++. A count hook makes
+// Lua check every instruction, so none is set while the call is within its
+// time budget (the instruction budget at 5 ns an instruction: about a second
+// for the default). Past that, the watchdog sets the count hook with the
+// whole instruction budget on the state and on the coroutine running in it:
+// a runaway script is stopped, with its traceback, and a call is never
+// stopped sooner than a hook set at its start would have stopped it.
+struct BudgetCall {
+    lua_State* L = nullptr;
+    int count = 0;
+    std::chrono::steady_clock::time_point deadline;
+    bool armed = false;                // guarded by the watchdog's lock, as is `running`
+    std::vector<lua_State*> running;  // coroutines resumed within the call, innermost last
+};
+
 namespace {
 
 LuaHost* g_current = nullptr;
@@ -34,6 +56,120 @@ int messageHandler(lua_State* L) {
 }
 
 void budgetHook(lua_State* L, lua_Debug*) { luaL_error(L, "instruction budget exceeded"); }
+
+constexpr int64_t kNanosecondsPerInstruction = 5;
+
+// A timer on the engine's network pool, started by the first budgeted call,
+// looks at the calls in flight every tick. lua_sethook may be called from
+// another thread while the state runs: Lua reads the hook fields as it goes.
+class Watchdog {
+public:
+    static Watchdog& get() {
+        static Watchdog* watchdog = new Watchdog();  // lives as long as the process
+        return *watchdog;
+    }
+    void begin(BudgetCall& call) {
+        std::lock_guard hold(lock_);
+        calls_.push_back(&call);
+    }
+    void end(BudgetCall& call) {
+        std::lock_guard hold(lock_);
+        std::erase(calls_, &call);
+        if (call.armed) lua_sethook(call.L, nullptr, 0, 0);
+    }
+    // `co` is being resumed inside the call (it is alive until leave).
+    void enter(BudgetCall& call, lua_State* co) {
+        std::lock_guard hold(lock_);
+        call.running.push_back(co);
+        if (call.armed) arm(co, call.count);
+    }
+    void leave(BudgetCall& call, lua_State* co) {
+        std::lock_guard hold(lock_);
+        if (!call.running.empty()) call.running.pop_back();
+        if (call.armed) lua_sethook(co, nullptr, 0, 0);
+    }
+
+private:
+    static constexpr auto kTick = std::chrono::milliseconds(20);
+    Watchdog() : timer_(net::NetPool::shared().context()) { tick(); }
+    static void arm(lua_State* L, int count) { lua_sethook(L, budgetHook, LUA_MASKCOUNT, count); }
+    // The timer is only touched by its own handler chain, one at a time.
+    void tick() {
+        timer_.expires_after(kTick);
+        timer_.async_wait([this](const boost::system::error_code& ec) {
+            if (ec) return;  // the pool stops at exit
+            check();
+            tick();
+        });
+    }
+    void check() {
+        std::lock_guard hold(lock_);
+        const auto now = std::chrono::steady_clock::now();
+        for (BudgetCall* call : calls_) {
+            if (call->armed || now < call->deadline) continue;
+            call->armed = true;
+            arm(call->L, call->count);
+            for (lua_State* co : call->running) arm(co, call->count);
+        }
+    }
+    boost::asio::steady_timer timer_;
+    std::mutex lock_;
+    std::vector<BudgetCall*> calls_;
+};
+
+// Calls Lua's resume at `fn` (its arguments above it) with the budget told
+// that `co` runs meanwhile.
+int resumeTelling(lua_State* L, lua_State* co, int fn) {
+    BudgetCall* call = linkOf(L)->budgetCall;
+    if (call) Watchdog::get().enter(*call, co);
+    const int st = lua_pcall(L, lua_gettop(L) - fn, LUA_MULTRET, 0);
+    if (call) Watchdog::get().leave(*call, co);
+    return st;
+}
+
+// coroutine.resume. Upvalue 1: Lua's resume.
+int coResume(lua_State* L) {
+    lua_State* co = lua_tothread(L, 1);
+    if (!co) return luaL_typeerror(L, 1, "coroutine");
+    lua_pushvalue(L, 1);  // kept below the call: `co` stays reachable until it returns
+    lua_insert(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 2);
+    if (resumeTelling(L, co, 2) != LUA_OK) return lua_error(L);
+    return lua_gettop(L) - 1;
+}
+
+// The function coroutine.wrap returns. Upvalues: 1 the coroutine, 2 Lua's resume.
+int coWrapped(lua_State* L) {
+    lua_State* co = lua_tothread(L, lua_upvalueindex(1));
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_insert(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 2);
+    if (resumeTelling(L, co, 1) != LUA_OK) return lua_error(L);
+    if (lua_toboolean(L, 1)) return lua_gettop(L) - 1;
+    // An error inside the coroutine: close it, then raise the error where the
+    // wrapped function was called.
+    const int status = lua_status(co);
+    if (status != LUA_OK && status != LUA_YIELD) lua_resetthread(co);
+    if (lua_type(L, -1) == LUA_TSTRING) {
+        luaL_where(L, 1);
+        lua_insert(L, -2);
+        lua_concat(L, 2);
+    }
+    return lua_error(L);
+}
+
+// coroutine.wrap. Upvalues: 1 Lua's create, 2 Lua's resume.
+int coWrap(lua_State* L) {
+    lua_settop(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_pushcclosure(L, coWrapped, 2);
+    return 1;
+}
 
 int panic(lua_State* L) {
     const char* msg = lua_tostring(L, -1);
@@ -122,10 +258,22 @@ bool protectedCallNoThrow(lua_State* L, int nargs, int nresults) {
     int base = lua_gettop(L) - nargs;
     lua_pushcfunction(L, messageHandler);
     lua_insert(L, base);
-    if (link->depth++ == 0 && host && host->instructionBudget() > 0)
-        lua_sethook(L, budgetHook, LUA_MASKCOUNT, static_cast<int>(std::min<int64_t>(host->instructionBudget(), INT32_MAX)));
+    BudgetCall budget;
+    if (link->depth++ == 0 && host && host->instructionBudget() > 0) {
+        const int64_t instructions = std::min<int64_t>(host->instructionBudget(), INT32_MAX);
+        budget.L = L;
+        budget.count = static_cast<int>(instructions);
+        budget.deadline = std::chrono::steady_clock::now() +
+                          std::chrono::nanoseconds(instructions * kNanosecondsPerInstruction);
+        link->budgetCall = &budget;
+        Watchdog::get().begin(budget);
+    }
     int st = lua_pcall(L, nargs, nresults, base);
-    if (--link->depth == 0) lua_sethook(L, nullptr, 0, 0);
+    --link->depth;
+    if (link->budgetCall == &budget) {
+        Watchdog::get().end(budget);
+        link->budgetCall = nullptr;
+    }
     lua_remove(L, base);
     if (st == LUA_OK) return true;
     const char* msg = lua_tostring(L, -1);
@@ -191,6 +339,15 @@ std::unique_ptr<LuaHost> LuaHost::create() {
 
     luaL_requiref(L, LUA_GNAME, luaopen_base, 1);
     luaL_requiref(L, LUA_COLIBNAME, luaopen_coroutine, 1);
+    // resume and wrap tell the instruction budget which coroutine runs.
+    lua_getfield(L, -1, "create");
+    lua_getfield(L, -2, "resume");
+    lua_pushvalue(L, -1);
+    lua_pushcclosure(L, coResume, 1);
+    lua_setfield(L, -4, "resume");
+    lua_pushcclosure(L, coWrap, 2);
+    lua_setfield(L, -2, "wrap");
+    lua_pop(L, 1);
     luaL_requiref(L, LUA_TABLIBNAME, luaopen_table, 1);
     luaL_requiref(L, LUA_STRLIBNAME, luaopen_string, 1);
     luaL_requiref(L, LUA_MATHLIBNAME, luaopen_math, 1);

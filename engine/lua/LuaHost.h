@@ -13,7 +13,10 @@
 //   non-throwing forms (runScript, doString, tryCall...) return false/nullopt.
 // - Calls from C++ run under an instruction budget (setInstructionBudget; 0 =
 //   none; 200 million by default) so a looping script fails instead of hanging
-//   the frame.
+//   the frame. Instructions are counted only once a call has run as long as
+//   the budget takes at 5 ns each (a watchdog timer on the network pool then
+//   starts the count, in the running coroutine too), so a call within it runs
+//   at full speed.
 // - close() runs the close hooks, invalidates every LuaRef/Callback into the
 //   state and leaves no current state. Closing from inside a script call is
 //   logged and deferred until that call returns.

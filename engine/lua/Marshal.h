@@ -174,27 +174,34 @@ struct Stack<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, boo
         return lua_type(L, idx) == LUA_TNUMBER && (lua_isinteger(L, idx) || lua_tointegerx(L, idx, nullptr) != 0 ||
                                                    lua_tonumber(L, idx) == 0);
     }
+    // One conversion on the way in; the type's name is only made for a complaint.
     static I check(lua_State* L, int idx) {
-        const char* name = integerTypeName(sizeof(I), std::is_signed_v<I>);
-        lua_Integer v = 0;
-        if (lua_isinteger(L, idx)) {
-            v = lua_tointeger(L, idx);
-        } else {
-            if (lua_type(L, idx) != LUA_TNUMBER) mismatch(L, idx, name);
-            int ok = 0;
-            v = lua_tointegerx(L, idx, &ok);
-            if (!ok) throw Mismatch{name, "number has no integer representation"};
-        }
+        int ok = 0;
+        const lua_Integer v = lua_tointegerx(L, idx, &ok);
+        // lua_tointegerx also converts numeric strings, which stay refused.
+        if (!ok || lua_type(L, idx) != LUA_TNUMBER) [[unlikely]]
+            refuse(L, idx);
         if constexpr (std::is_same_v<I, uint64_t>) {
-            if (v < 0) throw Mismatch{name, std::to_string(v) + " out of range"};
+            if (v < 0) [[unlikely]]
+                outOfRange(v);
         } else if constexpr (sizeof(I) < sizeof(lua_Integer)) {
             if (v < static_cast<lua_Integer>(std::numeric_limits<I>::min()) ||
-                v > static_cast<lua_Integer>(std::numeric_limits<I>::max()))
-                throw Mismatch{name, std::to_string(v) + " out of range"};
+                v > static_cast<lua_Integer>(std::numeric_limits<I>::max())) [[unlikely]]
+                outOfRange(v);
         }
         return static_cast<I>(v);
     }
     static void push(lua_State* L, I v) { lua_pushinteger(L, static_cast<lua_Integer>(v)); }
+
+private:
+    static const char* name() { return integerTypeName(sizeof(I), std::is_signed_v<I>); }
+    [[noreturn, gnu::cold, gnu::noinline]] static void refuse(lua_State* L, int idx) {
+        if (lua_type(L, idx) != LUA_TNUMBER) mismatch(L, idx, name());
+        throw Mismatch{name(), "number has no integer representation"};
+    }
+    [[noreturn, gnu::cold, gnu::noinline]] static void outOfRange(lua_Integer v) {
+        throw Mismatch{name(), std::to_string(v) + " out of range"};
+    }
 };
 
 template <class E>

@@ -5,7 +5,9 @@
 // (whose parameter rules scripts follow too); nothing here is called directly.
 // Out-parameters are returned after the result as extra values.
 #include <array>
-#include <cstdio>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <tuple>
 #include <utility>
@@ -24,12 +26,17 @@ using MatchThunk = bool (*)(lua_State* L, int first);
 }  // namespace engine::lua
 
 namespace engine::reg {
+// Number fields the binder reads straight from the object (enums as their integer).
+enum class ScalarKind : uint8_t { None, I8, U8, I16, U16, I32, U32, I64, U64, F32, F64, Bool };
+
 // What the Lua binder calls for a member.
 struct ScriptMember {
     lua::GetThunk get = nullptr;
     lua::SetThunk set = nullptr;
     lua_CFunction call = nullptr;  // a closure body; upvalue 1 is the Member
     lua::MatchThunk match = nullptr;
+    ScalarKind scalar = ScalarKind::None;  // a number field: read at `scalarOffset` in the member's owner
+    int32_t scalarOffset = 0;
 };
 
 // What the Lua binder needs of a class beyond its members.
@@ -49,6 +56,37 @@ reg::ScriptClass& scriptOf(reg::ClassInfo& cls);
 }  // namespace engine::lua
 
 namespace engine::lua::detail {
+
+template <class M>
+constexpr reg::ScalarKind scalarKindOf() {
+    using K = reg::ScalarKind;
+    using U = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
+    if constexpr (std::is_same_v<U, bool>) {
+        return K::Bool;
+    } else if constexpr (std::is_same_v<U, float>) {
+        return K::F32;
+    } else if constexpr (std::is_same_v<U, double>) {
+        return K::F64;
+    } else if constexpr (std::is_integral_v<U>) {
+        constexpr bool s = std::is_signed_v<U>;
+        if constexpr (sizeof(U) == 1) return s ? K::I8 : K::U8;
+        else if constexpr (sizeof(U) == 2) return s ? K::I16 : K::U16;
+        else if constexpr (sizeof(U) == 4) return s ? K::I32 : K::U32;
+        else return s ? K::I64 : K::U64;
+    } else {
+        return K::None;
+    }
+}
+
+// The byte offset a data member pointer holds: in the Itanium C++ ABI (GCC
+// and Clang here) its representation is exactly that offset.
+template <class T, class M>
+int32_t memberOffset(M T::*pm) {
+    static_assert(sizeof(pm) == sizeof(std::ptrdiff_t));
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, &pm, sizeof offset);
+    return static_cast<int32_t>(offset);
+}
 
 template <class A>
 struct Param : reg::detail::ParamRule<A> {
@@ -183,25 +221,21 @@ inline void* selfFast(lua_State* L, const reg::Member& m) {
     return selfArg(L, m);
 }
 
+// The message for the exception being handled, written into a per-thread
+// buffer (out of line: the hot frames carry no text buffer of their own).
+const char* describeFailure(const reg::Member& m) noexcept;
+
 // Runs `body`, turning every C++ exception into a message; returns the result
 // count, or -1 with the message pushed. No Lua error is raised from here.
 template <class Body>
-int guarded(lua_State* L, const reg::Member& m, Body&& body) noexcept {
-    char text[600];
-    text[0] = 0;
+inline int guarded(lua_State* L, const reg::Member& m, Body&& body) noexcept {
+    const char* text = nullptr;
     try {
         return body();
-    } catch (const ThunkError& e) {
-        std::snprintf(text, sizeof text, "%s", e.text.c_str());
-    } catch (const Mismatch& e) {
-        std::snprintf(text, sizeof text, "%s: %s expected, got %s", m.fullName().c_str(), e.expected.c_str(),
-                      e.found.c_str());
-    } catch (const std::exception& e) {
-        std::snprintf(text, sizeof text, "%s: %s", m.fullName().c_str(), e.what());
     } catch (...) {
-        std::snprintf(text, sizeof text, "%s: unknown exception", m.fullName().c_str());
+        text = describeFailure(m);
     }
-    lua_pushstring(L, text);
+    lua_pushstring(L, text);  // after the handler: a Lua error here skips no C++ frame
     return -1;
 }
 

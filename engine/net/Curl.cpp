@@ -6,6 +6,7 @@
 #include <cctype>
 #include <csignal>
 #include <cstring>
+#include <strings.h>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -153,6 +154,10 @@ std::string connectionErrorText(CURLcode code, const char* detail) {
 }
 
 void countTransfer(CURL* h) {
+    // A local file read through a URL went nowhere.
+    const char* scheme = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_SCHEME, &scheme) == CURLE_OK && scheme && ::strcasecmp(scheme, "file") == 0)
+        return;
     long requestSize = 0, headerSize = 0, status = 0;
     curl_off_t up = 0, down = 0;
     curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &requestSize);
@@ -160,7 +165,9 @@ void countTransfer(CURL* h) {
     curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &up);
     curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &down);
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-    countSent(size_t(std::max<long>(requestSize, 0)) + size_t(std::max<curl_off_t>(up, 0)), 1);
+    // A request that never went out (a refused connect) is no message sent.
+    const size_t sent = size_t(std::max<long>(requestSize, 0)) + size_t(std::max<curl_off_t>(up, 0));
+    countSent(sent, sent > 0 ? 1 : 0);
     countReceived(size_t(std::max<long>(headerSize, 0)) + size_t(std::max<curl_off_t>(down, 0)), status > 0 ? 1 : 0);
 }
 

@@ -166,24 +166,30 @@ void NetPool::resolveAsync(std::string host, std::chrono::milliseconds timeout, 
     auto pending = std::make_shared<Pending>(context_, timeout);
     pending->done = std::move(done);
     // Runs on a pool thread; whichever of result and deadline comes first wins.
-    auto deliver = [pending](Resolved r) {
-        if (pending->delivered.exchange(true)) return;
-        pending->timer.cancel();
-        auto fn = std::move(pending->done);
+    auto deliver = [](const std::shared_ptr<Pending>& p, Resolved r) {
+        if (p->delivered.exchange(true)) return;
+        p->timer.cancel();
+        auto fn = std::move(p->done);
         fn(std::move(r));
     };
     if (auto literal = parseLiteral(host)) {
-        post([deliver, literal] { deliver(Resolved{{*literal}, ""}); });
+        post([deliver, pending, literal] { deliver(pending, Resolved{{*literal}, ""}); });
         return;
     }
-    pending->timer.async_wait([deliver, host, timeout](const boost::system::error_code& ec) {
-        if (!ec) deliver(timedOut(host, timeout));
+    pending->timer.async_wait([deliver, pending, host, timeout](const boost::system::error_code& ec) {
+        if (!ec) deliver(pending, timedOut(host, timeout));
     });
-    // A lookup that outlives this pool must not post into it.
+    // Only handlers inside this pool's context own the pending state (and its
+    // timer); the lookup job holds it weakly, so a job ending after the pool is
+    // gone never destroys a timer of a destroyed context, nor posts into it.
     auto gate = gate_;
-    startLookup(host, [gate, deliver](const Resolved& r) {
+    std::weak_ptr<Pending> weak = pending;
+    startLookup(host, [gate, weak, deliver](const Resolved& r) {
         std::lock_guard lock(gate->mutex);
-        if (gate->pool) gate->pool->post([deliver, r] { deliver(r); });
+        if (gate->pool)
+            gate->pool->post([weak, deliver, r] {
+                if (auto p = weak.lock()) deliver(p, r);
+            });
     });
 }
 

@@ -19,7 +19,7 @@ bool rangeInside(int64_t offset, int64_t length, size_t size) {
 }
 
 // Adds extension bytes to a 15 length; false when the input ends first.
-bool readExtendedLength(const uint8_t*& in, const uint8_t* end, size_t& length) {
+inline bool readExtendedLength(const uint8_t*& in, const uint8_t* end, size_t& length) {
     for (;;) {
         if (in == end) return false;
         const uint8_t b = *in++;
@@ -28,8 +28,28 @@ bool readExtendedLength(const uint8_t*& in, const uint8_t* end, size_t& length) 
     }
 }
 
+// out[i] = out[i - offset] for i < match, as the format defines it. With room
+// to spare past the match, 16-byte copies (an offset under 16 first writes 16
+// bytes one by one, then copies from a whole number of periods back);
+// near the end of the output, byte by byte.
+inline void copyMatch(uint8_t* out, size_t offset, size_t match, size_t room) {
+    const uint8_t* from = out - offset;
+    if (room < match + 16) {
+        for (size_t i = 0; i < match; ++i) out[i] = from[i];
+        return;
+    }
+    size_t back = offset, i = 0;
+    if (offset < 16) {
+        for (; i < 16; ++i) out[i] = from[i];
+        back = offset * ((offset + 15) / offset);
+    }
+    for (; i < match; i += 16) std::memcpy(out + i, out + i - back, 16);
+}
+
 }  // namespace
 
+// Copies may write past the sequence's end, but only inside the destination
+// range: those bytes are overwritten by what follows or lie beyond `written`.
 bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLength, std::span<uint8_t> dst,
                  int64_t dstOffset, int64_t dstLength, size_t* written) {
     if (!rangeInside(srcOffset, srcLength, src.size()) || !rangeInside(dstOffset, dstLength, dst.size()))
@@ -45,10 +65,13 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
         size_t literals = token >> 4;
         if (literals == kExtendFlag && !readExtendedLength(in, inEnd, literals)) return false;
         if (literals > static_cast<size_t>(inEnd - in) || literals > static_cast<size_t>(outEnd - out)) return false;
-        if (literals <= 16 && inEnd - in >= 16 && outEnd - out >= 16)
-            std::memcpy(out, in, 16);  // one fixed copy; the extra bytes are overwritten or beyond `written`
-        else if (literals)
+        if (literals <= 16 && inEnd - in >= 16 && outEnd - out >= 16) {
+            std::memcpy(out, in, 16);
+        } else if (literals <= 32 && inEnd - in >= 32 && outEnd - out >= 32) {
+            std::memcpy(out, in, 32);
+        } else if (literals) {
             std::memcpy(out, in, literals);
+        }
         in += literals;
         out += literals;
         if (in == inEnd) break;
@@ -61,18 +84,16 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
         size_t match = token & 0x0F;
         if (match == kExtendFlag && !readExtendedLength(in, inEnd, match)) return false;
         match += kMinMatch;
-        if (match > static_cast<size_t>(outEnd - out)) return false;
-
-        const uint8_t* from = out - offset;
-        if (offset >= 8 && static_cast<size_t>(outEnd - out) >= match + 8) {
-            // 8-byte steps never read what they write when the offset is at least 8.
-            for (size_t i = 0; i < match; i += 8) std::memcpy(out + i, from + i, 8);
-            out += match;
+        const size_t room = static_cast<size_t>(outEnd - out);
+        if (match > room) return false;
+        if (offset >= 16 && match <= 32 && room >= 32) {
+            // Two steps of 16: the second reads only bytes the first has written or that lay there.
+            std::memcpy(out, out - offset, 16);
+            std::memcpy(out + 16, out + 16 - offset, 16);
         } else {
-            // Overlapping: byte by byte, which repeats the last `offset` bytes.
-            for (size_t i = 0; i < match; ++i) out[i] = from[i];
-            out += match;
+            copyMatch(out, offset, match, room);
         }
+        out += match;
     }
     if (written) *written = static_cast<size_t>(out - outStart);
     return true;

@@ -5,7 +5,10 @@
 // and relies on its exact rules: both ranges are checked against their arrays,
 // an empty input succeeds at once, the input may end after literals or after a
 // match, an offset of 0 or one reaching before this block's output start fails,
-// and the output range need not be filled. The encoder is liblz4's.
+// and the output range need not be filled. liblz4's decoder is not used even
+// for well-formed blocks: it refuses blocks that end after a match and
+// accepts an offset of 0. Ours copies 16 or 32 bytes at a time away from the
+// ends of both ranges. The encoder is liblz4's.
 #include <cstddef>
 #include <cstdint>
 #include <span>

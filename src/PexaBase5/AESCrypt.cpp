@@ -240,15 +240,51 @@ std::optional<AESCrypt::Bytes> AESCrypt::DecryptBuf(std::span<const uint8_t> dat
     return out;
 }
 
+namespace {
+
+// A prepared key and the key bytes it was made from. The context's chain
+// state carries over between messages, which the message format allows: every
+// message chains from its own first block.
+struct KeptKey {
+    AESCrypt::Block key{};
+    std::optional<AESCrypt::aes_ctx> ctx;
+};
+
+KeptKey& keptFor(bool encrypt) {
+    thread_local KeptKey kept[2];
+    return kept[encrypt ? 0 : 1];
+}
+
+}  // namespace
+
+AESCrypt::aes_ctx* AESCrypt::keptKey(const Block& key, bool encrypt) {
+    KeptKey& k = keptFor(encrypt);
+    if (!k.ctx || k.key != key) {
+        k.ctx = prepare(key, encrypt);
+        k.key = key;
+    }
+    return k.ctx ? &*k.ctx : nullptr;
+}
+
+void AESCrypt::dropKeptKey(bool encrypt) {
+    KeptKey& k = keptFor(encrypt);
+    k.ctx.reset();
+    k.key.fill(0);
+}
+
 std::optional<AESCrypt::Bytes> AESCrypt::Encrypt(std::span<const uint8_t> data, std::string_view strKey) {
-    auto ctx = EncryptKey(strKey);
+    aes_ctx* ctx = keptKey(MakeKey(strKey), true);
     if (!ctx) return std::nullopt;
-    return EncryptBuf(data, *ctx);
+    auto out = EncryptBuf(data, *ctx);
+    if (!out) dropKeptKey(true);  // its chain may stand anywhere now
+    return out;
 }
 
 std::optional<AESCrypt::Bytes> AESCrypt::Decrypt(std::span<const uint8_t> data, std::string_view strKey) {
     if (data.size() < 16) return std::nullopt;
-    auto ctx = DecryptKey(strKey);
+    aes_ctx* ctx = keptKey(MakeKey(strKey), false);
     if (!ctx) return std::nullopt;
-    return DecryptBuf(data, *ctx);
+    auto out = DecryptBuf(data, *ctx);
+    if (!out) dropKeptKey(false);
+    return out;
 }

@@ -12,9 +12,11 @@
 // HALL_SOCKET_KEY_PAD as decimal or 0x hex) when first read, or the
 // placeholders. They are never logged.
 //
-// Stateless apart from those two settings: every call builds its own key
-// schedule and buffers, so any thread may call at any time. First blocks come
-// from OpenSSL's CSPRNG, drawn in batches per thread.
+// No shared state apart from those two settings, so any thread may call at
+// any time. Encrypt and Decrypt keep one prepared key per direction and
+// thread and set up a new one only when the key bytes change: the pass
+// phrase is fixed per session, and a key setup costs more than a message.
+// First blocks come from OpenSSL's CSPRNG, drawn in batches per thread.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -86,6 +88,9 @@ public:
 
 private:
     static std::optional<aes_ctx> prepare(const Block& key, bool encrypt);
+    // This thread's prepared key for `key` in one direction (null when it cannot be made).
+    static aes_ctx* keptKey(const Block& key, bool encrypt);
+    static void dropKeptKey(bool encrypt);
     // n whole blocks through the context's running chain.
     static bool run(aes_ctx& ctx, const uint8_t* in, uint8_t* out, size_t n);
     // CBC over n whole blocks as if chained from iv; in and out may be the same.

@@ -1,17 +1,24 @@
 #include "PexaBase5/LogManager.h"
 
-#include <chrono>
+#include <time.h>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
 
 namespace {
 
-using Stopwatch = std::chrono::steady_clock;
+// The monotonic clock at its coarse resolution (a few ms, ample for a 60 s
+// window) costs a fraction of the precise one, on every refused line too.
+int64_t coarseMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // Started when the class is first used; guarded by the instance's rate lock.
 struct WindowClock {
-    Stopwatch::time_point start = Stopwatch::now();
+    int64_t startMs = coarseMs();
     std::function<int64_t()> custom;
 };
 
@@ -42,7 +49,7 @@ LogManager* LogManager::getInst() {
 int64_t LogManager::nowMs() {
     auto& clock = windowClock();
     if (clock.custom) return clock.custom();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Stopwatch::now() - clock.start).count();
+    return coarseMs() - clock.startMs;
 }
 
 void LogManager::setClock(std::function<int64_t()> clock) {
@@ -53,6 +60,7 @@ void LogManager::setClock(std::function<int64_t()> clock) {
 
 void LogManager::resetRates() {
     std::lock_guard lock(rateLock_);
+    sites_.clear();
     _rateMap.clear();
 }
 
@@ -61,38 +69,47 @@ int64_t LogManager::siteKey(std::string_view file, int line) {
     return static_cast<int64_t>((hash << 32) | static_cast<uint32_t>(line));
 }
 
-bool LogManager::CheckRate(const char* file, int line) {
+LogManager::SiteSlot& LogManager::slotFor(const char* file, int line) {
+    if (auto it = sites_.find({file, line}); it != sites_.end()) return it->second;
+    // Callers building file texts on the fly would grow the cache without end.
+    if (sites_.size() >= 4096) sites_.clear();
     std::string_view path = file ? file : "";
-    if (isLoggerFile(path)) return true;
-    int64_t key = siteKey(path, line);
+    SiteSlot slot;
+    if (!isLoggerFile(path)) {
+        auto [it, made] = _rateMap.try_emplace(siteKey(path, line));
+        slot.info = &it->second;
+        if (made) {
+            slot.info->resetTicks = nowMs() + ResetIntervalMs;
+            slot.info->desc = fmt::format("{}:{}", path, line);
+        }
+    }
+    return sites_.emplace(Site{file, line}, slot).first->second;
+}
 
+bool LogManager::CheckRate(const char* file, int line) {
     std::string warning;
     bool pass = false;
     {
         std::lock_guard lock(rateLock_);
+        LogRateInfo* info = slotFor(file, line).info;
+        if (!info) return true;
         int64_t now = nowMs();
-        auto [it, made] = _rateMap.try_emplace(key);
-        LogRateInfo& info = it->second;
-        if (made) {
-            info.resetTicks = now + ResetIntervalMs;
-            info.desc = fmt::format("{}:{}", path, line);
-        }
-        if (now >= info.resetTicks) {
-            info.resetTicks = now + ResetIntervalMs;
-            info.count = 1;
+        if (now >= info->resetTicks) {
+            info->resetTicks = now + ResetIntervalMs;
+            info->count = 1;
             return true;
         }
         // Stops counting one past the warning, so a site that keeps logging within
         // a window neither warns again nor overflows.
-        if (info.count <= MaxLogPerKeyPerMinute + 1) ++info.count;
-        if (info.count == MaxLogPerKeyPerMinute + 1) {
+        if (info->count <= MaxLogPerKeyPerMinute + 1) ++info->count;
+        if (info->count == MaxLogPerKeyPerMinute + 1) {
             warning = fmt::format("[LogManager] 日志限流: {} 每分钟已达上限 {} 条，后续日志将被抑制",
-                                  info.desc, MaxLogPerKeyPerMinute);
+                                  info->desc, MaxLogPerKeyPerMinute);
         }
-        pass = info.count <= MaxLogPerKeyPerMinute;
+        pass = info->count <= MaxLogPerKeyPerMinute;
     }
     // Straight to the engine log: neither limited nor counted.
-    if (!warning.empty()) engine::log::write(engine::log::Level::Warning, warning, path.data(), line);
+    if (!warning.empty()) engine::log::write(engine::log::Level::Warning, warning, file ? file : "", line);
     return pass;
 }
 

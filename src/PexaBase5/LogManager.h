@@ -88,7 +88,26 @@ private:
     static int64_t nowMs();
     void write(engine::log::Level level, std::string_view text, const char* file, int line);
 
+    // A call site as the caller passes it: the file pointer and the line.
+    struct Site {
+        const char* file;
+        int line;
+        bool operator==(const Site&) const = default;
+    };
+    struct SiteHash {
+        size_t operator()(const Site& s) const {
+            return std::hash<const void*>{}(s.file) ^ (static_cast<size_t>(s.line) * 0x9E3779B97F4A7C15ull);
+        }
+    };
+    // What the first line of a site worked out: its budget (null for Logger
+    // files, which are never limited). A refused line is this one look-up.
+    struct SiteSlot {
+        LogRateInfo* info = nullptr;
+    };
+    SiteSlot& slotFor(const char* file, int line);
+
     std::atomic<bool> m_bLogEnable{true};
     std::mutex rateLock_;
-    std::unordered_map<int64_t, LogRateInfo> _rateMap;
+    std::unordered_map<int64_t, LogRateInfo> _rateMap;  // by siteKey: one budget per path text and line
+    std::unordered_map<Site, SiteSlot, SiteHash> sites_;  // by pointer; a cache over _rateMap
 };

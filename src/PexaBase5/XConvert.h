@@ -165,6 +165,8 @@ template <class T>
 class XResult {
 public:
     XResult(T value) : value_(std::move(value)) {}  // NOLINT: a value converts to success
+    // A default value made in place, for decoders that write straight into it.
+    explicit XResult(std::in_place_t) : value_(std::in_place) {}
     static XResult fail(std::string message) {
         XResult r;
         r.error_ = std::move(message);
@@ -602,7 +604,12 @@ public:
     // Appends the record's bytes to `out`; on failure `out` is left as it was.
     template <XRecord T>
     static bool AppendBytes(const T& rec, Bytes& out, std::string& err) {
-        return AppendBytes(&rec, Info<T>(), out, err);
+        const size_t start = out.size();
+        out.resize(start + size_t(GetObjectSize<T>()), 0);
+        if (xconvert_detail::encodeRecord(rec, out.data() + start, err)) return true;
+        out.resize(start);
+        xconvert_detail::logEncodeError(err);
+        return false;
     }
     static bool AppendBytes(const void* rec, const XRecordInfo& info, Bytes& out, std::string& err);
 
@@ -614,10 +621,11 @@ public:
     }
 
     // One record from `unAlignOffset`, which then moves past the record's
-    // padded size. On failure the position is left unchanged.
+    // padded size. On failure the position is left unchanged. The record is
+    // decoded in place: the result holds the only copy.
     template <XRecord T>
     static XResult<T> ToObject(std::span<const uint8_t> data, int32_t& unAlignOffset) {
-        XResult<T> out{T{}};
+        XResult<T> out{std::in_place};
         std::string err;
         if (!readInto(&*out, data, unAlignOffset, err)) out.setFailed(std::move(err));
         return out;

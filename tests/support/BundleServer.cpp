@@ -147,10 +147,23 @@ bool BundleServer::addIncrementalPack(const std::string& folder, int fromVersion
     return true;
 }
 
-void BundleServer::setGameVersions(const std::vector<std::pair<int, int>>& idAndVersion) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& [id, ver] : idAndVersion) list.push_back({{"game_id", id}, {"game_ver_num", ver}});
+void BundleServer::setGameVersions(const std::vector<GameVersion>& versions) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& v : versions) {
+        nlohmann::ordered_json entry;
+        entry["game_id"] = v.gameId;
+        entry["game_ver_num"] = v.version;
+        entry["game_min_ver_num"] = v.minVersion;
+        entry["app_min_ver_num"] = v.appMinVersion;
+        list.push_back(std::move(entry));
+    }
     serve("game_vers.txt", list.dump());
+}
+
+void BundleServer::setGameVersions(const std::vector<std::pair<int, int>>& idAndVersion) {
+    std::vector<GameVersion> versions;
+    for (const auto& [id, ver] : idAndVersion) versions.push_back({id, std::to_string(ver)});
+    setGameVersions(versions);
 }
 
 void BundleServer::serve(const std::string& path, std::string body) {

@@ -47,7 +47,16 @@ public:
     // Serves the incremental pack from an earlier published version to the
     // current one: the files added or changed since, and version.txt.
     bool addIncrementalPack(const std::string& folder, int fromVersion, std::string* error = nullptr);
-    // game_vers.txt: [{"game_id": id, "game_ver_num": version}, ...].
+    // game_vers.txt as the hall reads it: [{"game_id": id, "game_ver_num":
+    // "version", "game_min_ver_num": "0", "app_min_ver_num": "0"}, ...]; the
+    // version texts are texts, the id a number.
+    struct GameVersion {
+        int gameId = 0;
+        std::string version;
+        std::string minVersion = "0";     // oldest game version that still runs
+        std::string appMinVersion = "0";  // oldest app that may run it
+    };
+    void setGameVersions(const std::vector<GameVersion>& versions);
     void setGameVersions(const std::vector<std::pair<int, int>>& idAndVersion);
 
     // ---- what is served (paths below the prefix: "lobby/common.ab") ----

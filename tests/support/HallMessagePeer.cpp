@@ -14,10 +14,17 @@ HttpReply HallMessagePeer::answer(const HttpRequestRecord& r) {
         msg.head = m.substr(0, 16);
         msg.body = m.substr(16);
     }
-    std::lock_guard lock(mutex_);
-    auto special = replies_.find(msg.type);
-    const std::string& reply = special != replies_.end() ? special->second : reply_;
-    messages_.push_back(std::move(msg));
+    Answer answer;
+    std::string reply;
+    {
+        std::lock_guard lock(mutex_);
+        auto special = replies_.find(msg.type);
+        reply = special != replies_.end() ? special->second : reply_;
+        if (auto a = answers_.find(msg.type); a != answers_.end()) answer = a->second;
+        messages_.push_back(msg);
+    }
+    // Outside the lock: an answer may ask the peer for what it recorded.
+    if (answer) reply = answer(msg);
     return HttpReply::text(hex(bytesOf(reply)));
 }
 

@@ -4,6 +4,7 @@
 // little-endian head (extra info, type, time stamp, language) and the body.
 // Records each message; answers with `reply`'s bytes as hex text.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -33,6 +34,14 @@ public:
         std::lock_guard lock(mutex_);
         replies_[type] = std::move(bytes);
     }
+    // The reply for one message type made from the message itself (a room
+    // list by the game asked for); it runs on the server's thread and wins over
+    // setReplyFor.
+    using Answer = std::function<std::string(const HallMessage&)>;
+    void answerFor(int32_t type, Answer answer) {
+        std::lock_guard lock(mutex_);
+        answers_[type] = std::move(answer);
+    }
     std::vector<HallMessage> messages() const {
         std::lock_guard lock(mutex_);
         return messages_;
@@ -53,6 +62,7 @@ private:
     std::vector<HallMessage> messages_;
     std::string reply_;
     std::map<int32_t, std::string> replies_;
+    std::map<int32_t, Answer> answers_;
 };
 
 }  // namespace testsupport

@@ -4,13 +4,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace testsupport {
 
 namespace {
 
-constexpr uint8_t kAuthen = 225, kSitDown = 226, kKeepAlive = 224;
+constexpr uint8_t kAuthen = 225, kSitDown = 226;
 constexpr uint8_t kServerList = 240, kAuthenRes = 232, kSitDownRes = 233;
 constexpr size_t kRoomRecord = 96;
 
@@ -77,6 +78,7 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
         }
     }
     if (!group_) throw std::runtime_error("no two adjacent free ports for the play server");
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->setIdleLimit(kSessionIdleLimit);
 
     centre_->on(kAuthen, [this](const ReceivedFrame&) {
         if (fault_ == Fault::RoomFull) return PeerActions{centre_->sealed(kServerList, Bytes(4, 0))};
@@ -89,22 +91,101 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     });
     play_->on(kSitDown, [this](const ReceivedFrame&) {
         const uint8_t result = fault_ == Fault::SitDownRefused ? 0 : 1;
-        return PeerActions{play_->sealed(kSitDownRes, bodyOf(sitDownRes(result, 0, 1)))};
+        PeerActions out{play_->sealed(kSitDownRes, bodyOf(sitDownRes(result, 0, 1)))};
+        if (result == 1) {
+            std::lock_guard lock(mutex_);
+            for (const auto& m : afterSitDown_) out.push_back(play_->sealed(m.type, m.body));
+        }
+        if (result == 1) seated();
+        return out;
     });
     play_->reply(kKeepAlive, {});
+    group_->reply(kKeepAlive, {});
     play_->on(kPing, [this](const ReceivedFrame& f) {
         ++pongs_;
         return PeerActions{play_->sealed(kPong, f.body())};
     });
+    pusher_ = std::thread([this] { pusherLoop(); });
 }
 
+// The servers stop first: their scripts reach the state below them.
 LocalCentre::~LocalCentre() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    pusher_.join();
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->stop();
     if (deadFd_ >= 0) ::close(deadFd_);
 }
 
 void LocalCentre::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
     for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->useCipher(cipher);
 }
+
+void LocalCentre::afterSitDown(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    afterSitDown_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::groupAfterSitDown(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    groupAfterSitDown_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::pushEvery(Ms interval, uint8_t type, Bytes body, size_t count) {
+    {
+        std::lock_guard lock(mutex_);
+        timed_ = Message{type, std::move(body)};
+        interval_ = std::max(interval, Ms(1));
+        timedLeft_ = count;
+    }
+    wake_.notify_all();
+}
+
+bool LocalCentre::push(uint8_t type, const Bytes& body) {
+    if (!play_->send({play_->sealed(type, body)})) return false;
+    ++pushes_;
+    return true;
+}
+
+bool LocalCentre::pushGroup(uint8_t type, const Bytes& body) { return group_->send({group_->sealed(type, body)}); }
+
+// On the play server's thread, right after the seating answer was scripted.
+void LocalCentre::seated() {
+    std::vector<Message> notices;
+    {
+        std::lock_guard lock(mutex_);
+        seated_ = true;
+        notices = groupAfterSitDown_;
+        pushes_ += afterSitDown_.size();
+    }
+    for (const auto& m : notices) pushGroup(m.type, m.body);
+    wake_.notify_all();
+}
+
+void LocalCentre::pusherLoop() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!seated_ || !timed_ || timedLeft_ == 0) {
+            wake_.wait(lock);
+            continue;
+        }
+        if (wake_.wait_for(lock, interval_, [this] { return stopping_; })) break;
+        const Message m = *timed_;
+        --timedLeft_;
+        lock.unlock();
+        push(m.type, m.body);
+        lock.lock();
+    }
+}
+
+void LocalCentre::holdWrites(bool on) {
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->holdWrites(on);
+}
+
+bool LocalCentre::idle() { return centre_->idle() && play_->idle() && group_->idle(); }
 
 Bytes LocalCentre::roomListReply() const {
     const uint16_t port = fault_ == Fault::CentreRefused ? deadPort_ : centre_->port();

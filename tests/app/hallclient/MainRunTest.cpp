@@ -2,11 +2,14 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -50,6 +53,32 @@ void copyContent(const fs::path& to) {
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
+// A copy of the demo content with the test table (game 990) of the fixtures
+// added: its bundle folder and its line in the lobby's game list.
+void copyContentWithTestTable(const fs::path& to) {
+    copyContent(to);
+    const fs::path fixture = fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/content";
+    fs::copy(fixture / "bundles", to / "bundles", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    std::ofstream(to / "bundles/lobby/internal/config/game_list_release/game_list_release.txt", std::ios::app)
+        << "#\t990\tgame_990\t1\t0\t0\t0\tgame_990\t1\t1\t0\t1\t0\n";
+}
+
+// Whether every part is found in `out`, each after the one before; the first missing one otherwise.
+std::string missingInOrder(const std::string& out, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const auto& part : parts) {
+        const size_t found = out.find(part, at);
+        if (found == std::string::npos) return part;
+        at = found + part.size();
+    }
+    return {};
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The count and bytes of one summary line ("sent           12 messages, 345 bytes").
 std::pair<long, long> traffic(const std::string& out, const std::string& label) {
     const size_t at = out.find("  " + label + " ");
@@ -72,13 +101,14 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "game list: ok (games 901; 901 enters game_901)", "resource update game_901: ok",
+                           "games: ok (901)", "game list: ok (games 901; 901 enters game_901)",
+                           "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
                            "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
-                           "return to lobby: ok", "frames: ok", "exit: ok", "summary:", "steps passed", "sent ",
-                           "received ", "frames ", "to the lobby   ", "game and back  ", "wall time", "peak memory",
-                           "result         ok"};
+                           "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
+                           "steps passed", "sent ", "received ", "frames ", "game 901       demo table: ",
+                           "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
     size_t at = 0;
     for (const char* part : steps) {
         const size_t found = r.out.find(part, at);
@@ -86,6 +116,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
         at = found;
     }
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
+    // The play server spoke on its own on both connections: one news, one group notice.
+    EXPECT_NE(r.out.find("pongs, 1 table news, 1 group notices, 0 keep-alives)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"rooms\":{\"901\":{\"centre\":"), std::string::npos) << r.out;
     // The start-up's device events reached the hall.
     EXPECT_EQ(r.out.find("hall events: ok (0 device"), std::string::npos) << r.out;
     // Each line of the progress log carries its time.
@@ -121,8 +154,8 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
          "login_main_logic.main did not run (message box: Updating the lobby failed. Try again?)"},
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
-        // The operator lists a room for it, the lobby's game list does not.
-        {"--game 902 --step-timeout 8", "", "game list", "game 902 is not in the game list (901)"},
+        // A game with a road whose content the lobby does not list.
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -155,9 +188,10 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
     };
     const Case cases[] = {
         // Nothing listens at the room's centre: the connect is refused, the proxied retry has no proxy.
-        {"centre-refused", "centre server", "no server list (message box: Cannot connect to the centre server.)"},
-        {"login-refused", "play server login", "not logged in (message box: The room is under maintenance.)"},
-        {"sitdown-refused", "sit-down", "not seated (message box: No seat could be taken (0).)"},
+        {"centre-refused", "centre server",
+         "game 901: no server list (message box: Cannot connect to the centre server.)"},
+        {"login-refused", "play server login", "game 901: not logged in (message box: The room is under maintenance.)"},
+        {"sitdown-refused", "sit-down", "game 901: not seated (message box: No seat could be taken (0).)"},
     };
     // The runs mostly wait on their sockets: side by side.
     std::vector<std::FILE*> runs;
@@ -182,13 +216,13 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     const fs::path gameList = "lobby/internal/config/game_list_release/game_list_release.txt";
     const Case cases[] = {
         {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
-         "room list: ok", "enter game: FAILED: main_901 did not run in 8 s"},
+         "room list: ok", "enter game: FAILED: game 901: main_901 did not run in 8 s"},
         // A game folder that climbs out of the bundle root is never downloaded into.
         {"game folder outside",
          [&](const fs::path& b) {
              std::ofstream(b / gameList) << "ver:1\n#\t901\t../outside\t1\t0\t0\t0\tgame_901\t1\t1\t0\t1\t0\n";
          },
-         "game list: ok", "resource update: FAILED: game 901 names the folder \"../outside\""},
+         "game list: ok", "resource update: FAILED: game 901: the game list names the folder \"../outside\""},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -220,8 +254,112 @@ TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--game", "--operator-fault", "--lobby-only"})
+                            "--play", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
+                            "901,990", "all", "stepped"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
+    testsupport::TempDir content("mainrun_content");
+    copyContentWithTestTable(content.path());
+    const std::string base = "--duration 0.2 --play 0.5 --step-timeout 8 --log-level warning --content " + content.str();
+    // Named one by one, and as every game with content.
+    std::vector<std::FILE*> runs{startClient(base + " --game 901,990"), startClient(base + " --game all")};
+    for (std::FILE* run : runs) {
+        auto r = finish(run);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        const std::string missing = missingInOrder(
+            r.out, {"games: ok (901, 990)", "game list: ok (games 901,990; 901 enters game_901)",
+                    "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,990; 990 enters game_990)",
+                    "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
+                    "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
+                    "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
+                    "  game 901       demo table: ", "  game 990       test table: ", "game and back",
+                    "result         ok"});
+        EXPECT_EQ(missing, "") << r.out;
+        // The test table heard the play server's own pushes and the group channel's answer.
+        EXPECT_EQ(r.out.find("test table: 0 pushes"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(", 0 group answers"), std::string::npos) << r.out;
+    }
+}
+
+TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
+    struct Case {
+        std::string games;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"555", "no road for game 555 (roads: 901, 990)"},
+        {"901,555", "no road for game 555"},
+        {"901,,990", "neither \"all\" nor game ids separated by commas"},
+        {"demo", "neither \"all\" nor game ids separated by commas"},
+    };
+    for (const auto& c : cases) {
+        auto r = runClient("--game " + c.games);
+        EXPECT_NE(r.exitCode, 0) << c.games << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.text), std::string::npos) << c.games << "\n" << r.out;
+        EXPECT_EQ(r.out.find("data folder"), std::string::npos) << r.out;
+    }
+    auto r = runClient("--clock stepped --frame-rate 0");
+    EXPECT_NE(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("stepped needs a --frame-rate above 0"), std::string::npos) << r.out;
+}
+
+TEST(MainRunTest, AnOperatorFaultInTheSecondGameFailsTheRunWithThatGamesName) {
+    testsupport::TempDir content("mainrun_content");
+    copyContentWithTestTable(content.path());
+    auto r = runClient("--duration 0.2 --play 0.3 --step-timeout 8 --log-level error --game 901,990 "
+                       "--operator-fault sitdown-refused --fault-game 990 --content " + content.str());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string failure = "game 990: not seated (message box: No seat could be taken (0).)";
+    EXPECT_EQ(missingInOrder(r.out, {"game 901: ok (demo table: ", "enter game: ok (main_990",
+                                     "sit-down: FAILED: " + failure, "  game 901       demo table: ",
+                                     "result         failed at sit-down: " + failure}),
+              "")
+        << r.out;
+    EXPECT_EQ(r.out.find("game 990: ok"), std::string::npos) << r.out;
+}
+
+TEST(MainRunTest, ARefusedRunCountsNothingThatDidNotGo) {
+    auto r = runClient("--operator http://127.0.0.1:1 --duration 0.2 --log-level error");
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    for (const char* way : {"sent", "received"}) {
+        auto [messages, bytes] = traffic(r.out, way);
+        EXPECT_EQ(messages, 0) << way << "\n" << r.out;
+        EXPECT_EQ(bytes, 0) << way << "\n" << r.out;
+    }
+}
+
+TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
+    testsupport::TempDir dir("mainrun_trace");
+    const std::string args = "--clock stepped --seed 7 --game 901 --duration 0.2 --play 1 --step-timeout 20 "
+                             "--log-level error --trace ";
+    std::vector<std::FILE*> runs{startClient(args + (dir / "a.txt").string()),
+                                 startClient(args + (dir / "b.txt").string())};
+    for (std::FILE* run : runs) {
+        auto r = finish(run);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("engine: ok (seed 7, stepped clock)"), std::string::npos) << r.out;
+    }
+    const std::string a = readFile(dir / "a.txt"), b = readFile(dir / "b.txt");
+    // The login, a news push, the pings and pongs of one second at 30 frames a second.
+    EXPECT_NE(a.find(" 901 recv 232 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 901 recv 52 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 901 other 53 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 901 send 50 70696e672031\n"), std::string::npos) << a;  // "ping 1"
+    EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
+    EXPECT_EQ(a, b);
+}
+
+TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
+    auto r = runClient("--game 901 --duration 0.2 --play 31 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    // One every 30 s of the run: a slow start may fit a second one in.
+    const size_t at = r.out.find(" group notices, ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    EXPECT_GE(std::atoi(r.out.c_str() + at + 16), 1) << r.out;
+    EXPECT_NE(r.out.find(" keep-alives)", at), std::string::npos) << r.out;
 }
 
 }  // namespace

@@ -209,3 +209,30 @@ TEST(Container, SizesThePackedBytesCannotGiveAreRefusedBeforeAnythingIsAllocated
         EXPECT_EQ(error, c.error);
     }
 }
+
+// From 16 MiB on a helper thread populates the pages and sums the checksum:
+// the data read and every refusal stay what they are for small containers.
+TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {
+    const std::vector<uint8_t> big = noisy((size_t(17) << 20) + 5, 9);
+    for (auto kind : {container::Compression::Lz4, container::Compression::Stored}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        container::WriteOptions o;
+        o.blocks = kind;
+        const auto bytes = container::write({{"objects", big}}, o);
+        std::string error;
+        auto u = container::read(bytes, 0, &error);
+        ASSERT_TRUE(u) << error;
+        ASSERT_GE(u->data.size(), big.size());
+        EXPECT_TRUE(std::equal(big.begin(), big.end(), u->data.begin()));
+        // The last block cut short: refused with the helper at work.
+        EXPECT_FALSE(container::read(std::span(bytes.data(), bytes.size() - 10), 0, &error));
+        EXPECT_EQ(error, "block past the end");
+    }
+    container::WriteOptions stored;
+    stored.blocks = container::Compression::Stored;
+    auto damaged = container::write({{"objects", big}}, stored);
+    damaged[damaged.size() - 1000] ^= 1;
+    std::string error;
+    EXPECT_FALSE(container::read(damaged, 0, &error));
+    EXPECT_EQ(error, "data does not match its checksum");
+}

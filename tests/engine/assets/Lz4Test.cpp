@@ -114,3 +114,108 @@ TEST(Lz4Encode, RoundTripsThroughOurDecoderInBothModes) {
     }
     EXPECT_TRUE(encodeBlock({}).empty());
 }
+
+namespace {
+
+// The format's rules, one byte at a time: what the fast copies must match.
+bool referenceDecode(const Bytes& in, size_t outSize, Bytes& out, size_t& written) {
+    out.assign(outSize, 0);
+    size_t i = 0, o = 0;
+    auto extend = [&](size_t& len) {
+        for (;;) {
+            if (i == in.size()) return false;
+            const uint8_t b = in[i++];
+            len += b;
+            if (b != 255) return true;
+        }
+    };
+    while (i < in.size()) {
+        const uint8_t token = in[i++];
+        size_t lit = token >> 4;
+        if (lit == 15 && !extend(lit)) return false;
+        if (lit > in.size() - i || lit > outSize - o) return false;
+        for (size_t k = 0; k < lit; ++k) out[o++] = in[i++];
+        if (i == in.size()) break;
+        if (in.size() - i < 2) return false;
+        const size_t offset = in[i] | (size_t(in[i + 1]) << 8);
+        i += 2;
+        if (offset == 0 || offset > o) return false;
+        size_t match = token & 15;
+        if (match == 15 && !extend(match)) return false;
+        match += 4;
+        if (match > outSize - o) return false;
+        for (size_t k = 0; k < match; ++k, ++o) out[o] = out[o - offset];
+    }
+    written = o;
+    return true;
+}
+
+void expectSameAsReference(const Bytes& in, size_t outSize, const std::string& what) {
+    Bytes want;
+    size_t wantWritten = 0;
+    const bool wantOk = referenceDecode(in, outSize, want, wantWritten);
+    Bytes got(outSize, 0xEE);
+    size_t gotWritten = 0;
+    ASSERT_EQ(decodeBlock(in, got, &gotWritten), wantOk) << what;
+    if (!wantOk) return;
+    ASSERT_EQ(gotWritten, wantWritten) << what;
+    EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<long>(gotWritten), want.begin())) << what;
+}
+
+}  // namespace
+
+// Every offset that overlaps a 16-byte copy, with matches short and long, at
+// the very end of the output (exact byte copies) and with room past them
+// (the 16- and 32-byte copies).
+TEST(Lz4Decode, OverlappingMatchesNearAndAwayFromTheEndMatchTheRules) {
+    for (size_t offset = 1; offset <= 40; ++offset)
+        for (size_t match : {4u, 5u, 15u, 18u, 19u, 31u, 32u, 33u, 47u, 300u}) {
+            Bytes lit(offset);
+            for (size_t k = 0; k < offset; ++k) lit[k] = static_cast<uint8_t>('a' + k % 26 + k / 26);
+            // One sequence: `offset` literals, then the match; the token's
+            // nibbles say 15 when the length needs extension bytes.
+            Bytes in;
+            const size_t litExtra = offset >= 15 ? offset - 15 : 0, matchExtra = match - 4 >= 15 ? match - 4 - 15 : 0;
+            in.push_back(static_cast<uint8_t>((std::min<size_t>(offset, 15) << 4) | std::min<size_t>(match - 4, 15)));
+            if (offset >= 15) in.push_back(static_cast<uint8_t>(litExtra));
+            in.insert(in.end(), lit.begin(), lit.end());
+            in.push_back(static_cast<uint8_t>(offset));
+            in.push_back(0);
+            if (match - 4 >= 15) {
+                for (size_t left = matchExtra; ; left -= 255) {
+                    in.push_back(static_cast<uint8_t>(std::min<size_t>(left, 255)));
+                    if (left < 255) break;
+                }
+            }
+            for (size_t slack : {0u, 1u, 15u, 16u, 17u, 40u}) {
+                const std::string what = "offset " + std::to_string(offset) + " match " + std::to_string(match) +
+                                         " slack " + std::to_string(slack);
+                expectSameAsReference(in, offset + match + slack, what);
+            }
+        }
+}
+
+// Blocks from the encoder and damaged copies of them decode (or fail) exactly
+// as the byte-by-byte rules say, with output ranges cut at random places.
+TEST(Lz4Decode, EncodedAndDamagedBlocksMatchTheRules) {
+    std::mt19937 rng(11);
+    for (int round = 0; round < 40; ++round) {
+        Bytes data;
+        while (data.size() < 3000 + rng() % 3000) {
+            if (rng() % 2)
+                data.insert(data.end(), 1 + rng() % 40, static_cast<uint8_t>('a' + rng() % 4));
+            else
+                data.push_back(static_cast<uint8_t>(rng()));
+        }
+        const Bytes packed = encodeBlock(data);
+        ASSERT_FALSE(packed.empty());
+        expectSameAsReference(packed, data.size(), "whole " + std::to_string(round));
+        expectSameAsReference(packed, data.size() - 1 - rng() % 20, "short output " + std::to_string(round));
+        expectSameAsReference(Bytes(packed.begin(), packed.end() - 1 - rng() % 8), data.size(), "cut input");
+        for (int d = 0; d < 20; ++d) {
+            Bytes damaged = packed;
+            damaged[rng() % damaged.size()] ^= static_cast<uint8_t>(1 + rng() % 255);
+            expectSameAsReference(damaged, data.size() + rng() % 64, "damaged " + std::to_string(round));
+        }
+    }
+}

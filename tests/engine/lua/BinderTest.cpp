@@ -30,6 +30,13 @@ struct Dragon : Creature {
     std::string kind() const override { return "dragon"; }
 };
 
+// Methods only: its instances look members up in a plain table.
+struct Tally : engine::Object {
+    int total = 0;
+    int add(int v) { return total += v; }
+    void destroy() { markDestroyed(); }
+};
+
 struct Widget : engine::Object {
     int8_t level = 0;
     uint8_t octet = 0;
@@ -87,6 +94,7 @@ void registerTestClasses() {
         reg::Enum<Tint>("Widget.Shade").value("Dark", Tint::Blue);  // nested in a class table
         reg::Class<Creature>("Creature").field("hp", &Creature::hp).method("Kind", &Creature::kind);
         reg::Class<Dragon>("Dragon").base<Creature>().ctor<>();
+        reg::Class<Tally>("Tally").ctor<>().method("Add", &Tally::add);
         reg::Class<Widget>("Widget")
             .field("level", &Widget::level)
             .field("octet", &Widget::octet)
@@ -170,6 +178,11 @@ TEST_F(BinderTest, BindingCases) {
         {"missing argument", "w:TakeCreature()", "got no value"},
         {"method called with a dot", "w.Pick(1)", "call it with ':'"},
         {"enum values", "assert(Tint.Green == 2); w.tint = Tint.Blue; assert(w.tint == 4)", nullptr},
+        {"every number kind reads back",
+         "w.level = -5; w.octet = 250; w.i64 = -1099511627776; w.ratio = 0.25; w.flag = true; "
+         "assert(w.level == -5 and w.octet == 250 and w.i64 == -1099511627776 and w.ratio == 0.25 and "
+         "w.flag == true and w.tint == 4 and Vec2(1.5, 2).x == 1.5 and d.hp == 20)",
+         nullptr},
         {"int8 range", "w.level = 200", "int8 expected, got 200 out of range"},
         {"uint8 range", "w.octet = -1", "uint8 expected, got -1 out of range"},
         {"int32 range", "w.i32 = 2^31", "int32 expected"},
@@ -374,6 +387,19 @@ TEST_F(BinderTest, DestroyedObjectsRaiseOnAccessAndReadDeadInAlive) {
     // A destroyed object pushed again reads nil.
     host->setGlobal("again", Value(&creature));
     ASSERT_TRUE(run("assert(again == nil)"));
+}
+
+TEST_F(BinderTest, MethodsOnlyClassesLookUpInAPlainTableAndStillCheckTheirSelf) {
+    Tally tally;
+    host->setGlobal("t", Value(&tally));
+    ASSERT_TRUE(run("assert(t:Add(2) == 2 and t:Add(3) == 5 and t.total == nil and t.Add ~= nil)"));
+    ASSERT_TRUE(run("local n = Tally(); assert(n:Add(4) == 4 and getmetatable(n) == false)"));
+    expectError("t.Add(1)", "call it with ':'");
+    expectError("t.Add(w, 1)", "call it with ':'");
+    expectError("t.total = 1", "Tally has no writable member 'total'");
+    tally.destroy();
+    expectError("t:Add(1)", "object destroyed");
+    EXPECT_EQ(tally.total, 5);
 }
 
 }  // namespace

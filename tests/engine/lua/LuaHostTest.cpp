@@ -223,6 +223,51 @@ TEST_F(HostTest, InstructionBudgetStopsRunawayCallsAndTheHostGoesOn) {
     EXPECT_EQ(host->call("ok")[0], Value(3));
 }
 
+// The count starts late, but in whichever coroutine runs: a runaway inside
+// coroutine.resume or a wrapped coroutine is stopped too.
+TEST_F(HostTest, InstructionBudgetStopsRunawaysInsideCoroutines) {
+    host->setInstructionBudget(100000);
+    ASSERT_TRUE(run(R"(
+        function viaResume()
+            local co = coroutine.create(function() while true do end end)
+            local ok, err = coroutine.resume(co)
+            assert(not ok and coroutine.status(co) == 'dead')
+            error(err)
+        end
+        function viaWrap() coroutine.wrap(function() local t = 0 while true do t = t + 1 end end)() end
+        function fine() local s = 0 for i = 1, 5000 do s = s + i end return s end
+    )"));
+    for (const char* name : {"viaResume", "viaWrap"}) {
+        SCOPED_TRACE(name);
+        errors.clear();
+        EXPECT_THROW(host->call(name), engine::ScriptError);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("instruction budget exceeded"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("stack traceback:"), std::string::npos) << errors[0];
+        // A call within the budget runs unhindered afterwards.
+        EXPECT_EQ(host->call("fine")[0], Value(12502500));
+    }
+}
+
+// The wrapped form keeps Lua's behaviour: values through yields, an error
+// raised at the caller's position, a dead coroutine refused.
+TEST_F(HostTest, WrappedCoroutinesYieldAndFailAsLuasDo) {
+    ASSERT_TRUE(run(R"(
+        local gen = coroutine.wrap(function(a) local b = coroutine.yield(a + 1); return b * 2 end)
+        assert(gen(1) == 2 and gen(5) == 10)
+        local ok, err = pcall(gen)
+        assert(not ok and err:find('cannot resume dead coroutine'))
+        local bad = coroutine.wrap(function() error('inner failure') end)
+        ok, err = pcall(bad)
+        assert(not ok and err:find('inner failure'))
+        local co = coroutine.create(function(x) coroutine.yield(x) end)
+        local r1, v = coroutine.resume(co, 7)
+        assert(r1 and v == 7 and coroutine.status(co) == 'suspended')
+        ok, err = pcall(coroutine.resume, 'nope')
+        assert(not ok and err:find('coroutine expected'))
+    )"));
+}
+
 TEST_F(HostTest, ErrorInACallbackInsideACoroutineIsLoggedAndTheLoopGoesOn) {
     registerRelay();
     host->refreshBindings();

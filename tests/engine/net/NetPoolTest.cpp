@@ -60,6 +60,32 @@ TEST(NetPoolTest, AsyncLookupsCompleteOnPoolThreads) {
     EXPECT_FALSE(pool.onPoolThread());
 }
 
+TEST(NetPoolTest, LookupEndingAfterItsPoolIsGoneTouchesNothingOfIt) {
+    // Hold every executor worker so the lookup job can only run once the pool
+    // that asked for it has timed out and been destroyed.
+    const size_t n = engine::Executor::kDefaultWorkers;
+    std::promise<void> gate;
+    std::shared_future<void> open = gate.get_future().share();
+    std::atomic<size_t> ended{0};
+    for (size_t i = 0; i < n; ++i)
+        ASSERT_TRUE(engine::Executor::shared().submit([&, open] {
+            open.wait();
+            ++ended;
+        }));
+    {
+        NetPool pool(1);
+        std::promise<Resolved> done;
+        pool.resolveAsync("localhost", Ms(20), [&](Resolved r) { done.set_value(std::move(r)); });
+        auto f = done.get_future();
+        ASSERT_EQ(f.wait_for(Ms(3000)), std::future_status::ready);
+        EXPECT_FALSE(f.get().ok());
+    }
+    gate.set_value();
+    ASSERT_TRUE(testsupport::waitFor([&] { return ended == n; }, Ms(5000)));
+    // The lookup job ran last; give it time to end and drop what it held.
+    EXPECT_TRUE(NetPool::resolve("localhost", Ms(2000)).ok());
+}
+
 TEST(NetPoolTest, RunsTimersAndSurvivesAFailingHandler) {
     NetPool pool(2);
     EXPECT_EQ(pool.threadCount(), 2u);

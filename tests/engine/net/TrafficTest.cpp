@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Traffic.h"
+#include "engine/net/WebRequest.h"
 #include "engine/net/WebSocket.h"
 #include "support/HttpServer.h"
+#include "support/TempDir.h"
+#include "support/Wait.h"
 #include "support/WebSocketServer.h"
 
 namespace {
@@ -24,7 +30,7 @@ TEST(TrafficTest, HttpFetchesCountOneMessageEachWayWithHeadsAndBodies) {
     EXPECT_GT(t.bytesSent, 20u);  // the request line and head
     EXPECT_GT(t.bytesReceived, 1000u);
     EXPECT_LT(t.bytesReceived, 1400u);
-    // A refused connection sends a message that is never answered.
+    // A refused connection sent nothing and got nothing.
     uint16_t closed = 0;
     {
         testsupport::HttpServer gone;
@@ -33,8 +39,24 @@ TEST(TrafficTest, HttpFetchesCountOneMessageEachWayWithHeadsAndBodies) {
     req.url = "http://127.0.0.1:" + std::to_string(closed) + "/a";
     engine::net::resetTraffic();
     EXPECT_FALSE(engine::net::HttpClient::fetch(req, Ms(3000)).ok());
-    EXPECT_EQ(traffic().messagesReceived, 0u);
-    EXPECT_EQ(traffic().bytesReceived, 0u);
+    t = traffic();
+    EXPECT_EQ(t.messagesSent, 0u);
+    EXPECT_EQ(t.bytesSent, 0u);
+    EXPECT_EQ(t.messagesReceived, 0u);
+    EXPECT_EQ(t.bytesReceived, 0u);
+}
+
+TEST(TrafficTest, ALocalFileReadThroughAUrlIsNoTraffic) {
+    testsupport::TempDir dir("traffic");
+    std::ofstream(dir / "agent.txt") << "agent_id=10001";
+    engine::MainThread::bindToCurrentThread();
+    engine::net::resetTraffic();
+    auto r = engine::net::WebRequest::get("file://" + (dir / "agent.txt").string());
+    r->send();
+    ASSERT_TRUE(testsupport::waitPumping([&] { return r->isDone(); }, Ms(3000)));
+    EXPECT_EQ(r->text(), "agent_id=10001");
+    auto t = traffic();
+    EXPECT_EQ(t.messagesSent + t.messagesReceived + t.bytesSent + t.bytesReceived, 0u);
 }
 
 TEST(TrafficTest, WebSocketTextsCountOneMessageEach) {

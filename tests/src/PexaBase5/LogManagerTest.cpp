@@ -85,6 +85,18 @@ TEST_F(LogManagerTest, BudgetsArePerSiteAndLoggerFilesAreNeverLimited) {
     }
 }
 
+// Sites are remembered by the pointer they pass, but a budget belongs to the
+// path text: two copies of one file name share it.
+TEST_F(LogManagerTest, OneFileNameThroughTwoPointersSharesOneBudget) {
+    const std::string first = "src/Game/Net.cpp", second = first;
+    ASSERT_NE(first.c_str(), second.c_str());
+    LogCapture capture;
+    for (int i = 0; i < 20; ++i) log()->Log("net", first.c_str(), 9);
+    for (int i = 0; i < 20; ++i) log()->Log("net", second.c_str(), 9);
+    EXPECT_EQ(capture.count(Level::Info, "net"), 30u);
+    EXPECT_EQ(capture.count(kLimitText), 1u);
+}
+
 TEST_F(LogManagerTest, LinesSkippedWhileOffUseNoBudget) {
     LogCapture capture;
     log()->SetLogEnable(false);

@@ -14,4 +14,5 @@ public:
     static inline float& m_fCgInterval2 = Bs_GameSwitches::fFishCgInterval2;        // seconds, goes with m_iCgInterval
     static inline int32_t& m_iMultiInterval = Bs_GameSwitches::iFishMultiInterval;  // milliseconds
     static inline int32_t& m_iSplitInterval = Bs_GameSwitches::iFishSplitInterval;  // milliseconds
+    static inline float m_fLockFishTimeout = 3.0f;  // seconds; the lock configuration overwrites it
 };

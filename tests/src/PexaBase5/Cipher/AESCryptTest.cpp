@@ -272,3 +272,22 @@ TEST_F(AESCryptTest, CallsFromSeveralThreadsAgree) {
     for (auto& th : threads) th.join();
     EXPECT_EQ(bad.load(), 0);
 }
+
+// Prepared keys are kept per thread and direction: messages under alternating
+// pass phrases, lengths and directions each follow the format of their own key.
+TEST_F(AESCryptTest, AlternatingPassPhrasesEachUseTheirOwnKey) {
+    const std::string other = "zyxwvu654321";
+    const RefBlock refA = ref(), refB(AESCrypt::MakeKey(other));
+    for (size_t i = 0; i < 40; ++i) {
+        const bool useA = i % 3 != 1;
+        const Bytes p = counting(i * 5 % 70);
+        auto enc = AESCrypt::Encrypt(p, useA ? kPhrase : other);
+        ASSERT_TRUE(enc) << i;
+        EXPECT_EQ(formulaDecrypt(*enc, useA ? refA : refB), p) << i;
+        auto back = AESCrypt::Decrypt(*enc, useA ? kPhrase : other);
+        ASSERT_TRUE(back) << i;
+        EXPECT_EQ(*back, p) << i;
+        // The other direction's kept key is untouched by a failed length.
+        EXPECT_FALSE(AESCrypt::Decrypt(Bytes(i % 16, 1), other));
+    }
+}

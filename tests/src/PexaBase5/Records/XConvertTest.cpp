@@ -66,6 +66,16 @@ struct Packed {
     static constexpr auto fields() { return std::tuple{field("a", &Packed::a), field("b", &Packed::b)}; }
 };
 
+struct Defaults {  // a byte, an int and two shorts with defaults other than zero: 12 bytes
+    static constexpr const char* recordName = "Defaults";
+    uint8_t a = 9;
+    int32_t b = -1;
+    FixedArray<int16_t, 2> c{5, 6};
+    static constexpr auto fields() {
+        return std::tuple{field("a", &Defaults::a), field("b", &Defaults::b), field("c", &Defaults::c)};
+    }
+};
+
 static_assert(XConvert::GetObjectSize<ThreeBytes>() == 3 && XConvert::GetAlignSize<ThreeBytes>() == 1);
 static_assert(XConvert::GetObjectSize<Holder>() == 24 && XConvert::GetAlignSize<Holder>() == 8);
 static_assert(XConvert::GetObjectSize<Arrays>() == 40 && XConvert::GetAlignSize<Arrays>() == 4);
@@ -257,6 +267,28 @@ TEST(XConvertDecode, ShortBuffersKeepDefaultsForNumbersOnly) {
         EXPECT_EQ(r->sUnused, c.sUnused) << c.len;
         EXPECT_EQ(r->iTableNum, c.iTableNum) << c.len;
         EXPECT_EQ(r->msgHeadInfo.cMsgType, c.len >= 2 ? 0xE9 : 0) << c.len;
+    }
+}
+
+// The record is made in the result and decoded there: what the bytes do not
+// reach keeps the record's own defaults, not zeros.
+TEST(XConvertDecode, ShortBuffersKeepTheRecordsOwnDefaults) {
+    const Bytes wire = fromHex("01 000000 02000000 0300 0400");
+    struct Case {
+        size_t len;
+        uint8_t a;
+        int32_t b;
+        int16_t c0, c1;
+    } cases[] = {{12, 1, 2, 3, 4}, {11, 1, 2, 3, 6}, {10, 1, 2, 3, 6}, {7, 1, -1, 5, 6}, {0, 9, -1, 5, 6}};
+    for (const auto& c : cases) {
+        int32_t pos = 0;
+        auto r = XConvert::ToObject<Defaults>(std::span(wire.data(), c.len), pos);
+        ASSERT_TRUE(r) << c.len;
+        EXPECT_EQ(r->a, c.a) << c.len;
+        EXPECT_EQ(r->b, c.b) << c.len;
+        EXPECT_EQ(r->c[0], c.c0) << c.len;
+        EXPECT_EQ(r->c[1], c.c1) << c.len;
+        EXPECT_EQ(pos, 12) << c.len;
     }
 }
 

@@ -1,0 +1,93 @@
+#pragma once
+// One game's part of the main run, plugged in by game id: what its entry
+// scene holds, how the run knows it is entered and seated, what playing for
+// `--play` seconds means for it (what it sends, what it waits for), how it
+// leaves, and the line it adds to the summary; with it, what the game's
+// servers say on the local operator. Each game kind has its own file, which
+// registers its games when the program starts:
+//
+//   [[maybe_unused]] const bool registered = road::GameRoads::add(
+//       {901, "game_901", [](const road::RoadContext& c) { return std::make_unique<DemoTable>(c); }, demoStandIn});
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/LoopbackOperator.h"
+
+class GameLogicBase;
+
+namespace road {
+
+class Trace;
+
+// One step of a game's road: it passes when `done` holds and `check` (when
+// set) finds nothing wrong; `detail` goes to its report line.
+struct RoadStep {
+    std::string name;
+    std::function<bool()> done;
+    std::function<std::string()> detail;
+    std::string stuck;  // why, when it does not pass in time
+    std::function<std::optional<std::string>()> check;
+};
+
+struct RoadContext {
+    int32_t gameId = 0;
+    Trace* trace = nullptr;  // where the game's messages go; null: nowhere
+};
+
+class GameRoad {
+public:
+    virtual ~GameRoad() = default;
+
+    // What the summary calls the game's kind ("demo table").
+    virtual std::string kind() const = 0;
+    // Fills the entry scene the relay loads: the game's runner or shell.
+    virtual void buildEntryScene() = 0;
+    // From the loader's scene switch to a game ready to play, "enter game" first.
+    virtual std::vector<RoadStep> enterSteps() = 0;
+    // The session with the play server (null when the game has none or it is gone).
+    virtual GameLogicBase* session() const = 0;
+
+    // The report line of the play ("game messages").
+    virtual std::string playStep() const { return "game messages"; }
+    // Once seated: what the game sends first.
+    virtual void startPlay() {}
+    // Each frame of the play: whether it may end (`timeUp`: the --play seconds passed).
+    virtual bool playDone(bool timeUp) = 0;
+    // After the play: why it did not play as it should; none when it did.
+    virtual std::optional<std::string> playFailure() = 0;
+    virtual std::string playDetail() = 0;
+    // Asks the game to leave for the lobby; false (with why) when it cannot.
+    virtual bool leave(std::string* why) = 0;
+    // The game's own state (runner, script state) is gone.
+    virtual bool gone() const = 0;
+    // The game's line in the summary.
+    virtual std::string summary() const = 0;
+};
+
+struct GameRoadEntry {
+    int32_t gameId = 0;
+    std::string folder;  // its bundle folder (content/bundles/<folder>)
+    std::function<std::unique_ptr<GameRoad>(const RoadContext&)> make;
+    // Its servers on the local operator beyond the plain room; may be empty.
+    testsupport::LoopbackOperator::StandIn standIn;
+};
+
+// The steps every game with a play-server session takes once entered: the
+// centre server's list, the play server's login (`loggedIn`), the sit-down.
+std::vector<RoadStep> sessionSteps(std::function<GameLogicBase*()> session, std::function<bool()> loggedIn);
+
+// The registered roads by game id.
+class GameRoads {
+public:
+    // False (and nothing changes) when the id has a road already.
+    static bool add(GameRoadEntry entry);
+    static const GameRoadEntry* find(int32_t gameId);
+    // Every registered id, ascending.
+    static std::vector<int32_t> ids();
+};
+
+}  // namespace road

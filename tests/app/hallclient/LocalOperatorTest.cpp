@@ -1,0 +1,210 @@
+// The local operator the main run plays against: rooms by the game asked
+// for, the game version list as the hall reads it, per-server frame layouts,
+// held answers, and the play server speaking on its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/net/HttpClient.h"
+#include "support/Layouts.h"
+#include "support/LocalCentre.h"
+#include "support/LoopbackOperator.h"
+#include "support/TempDir.h"
+#include "support/Wait.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testsupport;
+
+// [head 16: extra info, type LE32, time, language][body] as hex after "d=".
+std::string hallQuery(uint32_t type, const Bytes& body) {
+    Bytes m(16, 0);
+    for (int i = 0; i < 4; ++i) m[4 + size_t(i)] = uint8_t(type >> (8 * i));
+    m.insert(m.end(), body.begin(), body.end());
+    return hex(m);
+}
+
+Bytes roomRequest(int32_t gameId) {
+    Bytes body;
+    putLe32(body, uint32_t(gameId));
+    body.resize(4 + 12 + 4 + 4 + 4, 0);  // os name, time zone, room id, proxy flag
+    return body;
+}
+
+engine::net::HttpResponse get(const std::string& url) {
+    engine::net::HttpRequest req;
+    req.url = url;
+    return engine::net::HttpClient::fetch(req, Ms(3000));
+}
+
+// One whole frame's payload from a raw client, or none within the wait.
+std::optional<Bytes> readFrame(Connection& c, Ms wait = Ms(2000)) {
+    uint8_t head[kFrameHeadSize];
+    if (!c.readExact(head, kFrameHeadSize, wait)) return std::nullopt;
+    Bytes payload;
+    if (!c.readExact(payload, size_t(be16(head + 2)) - kFrameHeadSize, wait)) return std::nullopt;
+    return payload;
+}
+
+TEST(LocalOperatorTest, TheRoomListAnswersWithTheRoomsOfTheGameAskedFor) {
+    TempDir root("local_operator");
+    LoopbackOperator op(root.str());
+    LocalCentre& demo = op.openRoom({901, 1});
+    LocalCentre& table = op.openRoom({990, 2});
+    EXPECT_EQ(op.centre(), &demo);
+    EXPECT_EQ(op.centre(990), &table);
+    EXPECT_EQ(op.centre(555), nullptr);
+
+    auto ask = [&](int32_t game) { return unhex(get(op.hallUrl() + hallQuery(39, roomRequest(game))).body); };
+    auto le = [](const Bytes& b, size_t at) { return b.size() >= at + 4 ? le32(b.data() + at) : 0xFFFFFFFFu; };
+    for (auto [game, room, type] : {std::tuple{901, &demo, 1}, std::tuple{990, &table, 2}}) {
+        const Bytes r = ask(game);
+        ASSERT_EQ(r.size(), 8u + 96u) << game;
+        EXPECT_EQ(le(r, 0), 0u);  // result
+        EXPECT_EQ(le(r, 4), 1u);  // one room
+        EXPECT_EQ(le(r, 8), uint32_t(game));
+        EXPECT_EQ(le(r, 12), uint32_t(type));
+        EXPECT_EQ(le(r, 16), 1u);  // base points
+        EXPECT_EQ(Bytes(r.begin() + 68, r.begin() + 72), (Bytes{127, 0, 0, 1}));
+        EXPECT_EQ(le(r, 72), room->centre().port());
+        EXPECT_EQ(le(r, 76), 4u);  // players per table
+    }
+    // A game without a room: result 0, no room.
+    EXPECT_EQ(ask(555), Bytes(8, 0));
+    // A request too short to name a game is no game's.
+    EXPECT_EQ(unhex(get(op.hallUrl() + hallQuery(39, {1, 2})).body), Bytes(8, 0));
+    EXPECT_NE(op.describe().find("\"rooms\":{\"901\":{\"centre\":" + std::to_string(demo.centre().port())),
+              std::string::npos);
+}
+
+TEST(LocalOperatorTest, AGamesStandInScriptsEachRoomOpenedForIt) {
+    TempDir root("local_operator");
+    LoopbackOperator op(root.str());
+    int scripted = 0;
+    op.registerGame(990, [&](LocalCentre& room) {
+        ++scripted;
+        room.play().reply(70, {FramedServer::message(71)});
+    });
+    op.openRoom({901, 1});
+    EXPECT_EQ(scripted, 0);
+    LocalCentre& table = op.openRoom({990, 1});
+    EXPECT_EQ(scripted, 1);
+    auto c = connectLoopback(table.play().port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame(message(70))));
+    auto answer = readFrame(*c);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, (Bytes{3, 71, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
+    TempDir root("local_operator");
+    fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", root / "bundles", fs::copy_options::recursive);
+    LoopbackOperator op(root.str());
+    ASSERT_TRUE(op.publishBundles([](std::string_view) { return std::vector<uint8_t>{}; }, 3));
+    // Texts for the versions, the id a number; the lobby and each game folder.
+    EXPECT_EQ(get(op.bundles()->assetsUrl() + "/game_vers.txt").body,
+              R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
+}
+
+TEST(LocalOperatorTest, AFrameLayoutPlacesTheTypeAndTheBody) {
+    struct Case {
+        FrameLayout layout;
+        Bytes payload;
+        std::optional<uint8_t> type;
+        Bytes body;
+    };
+    const Case cases[] = {
+        {FrameLayout::inner(), {3, 7, 0, 0, 2, 0, 0, 0, 'a', 'b'}, 7, {'a', 'b'}},
+        {FrameLayout::inner(), {3, 7, 0, 0}, std::nullopt, {}},  // shorter than the inner head
+        {FrameLayout::bare(), {7, 'a', 'b'}, 7, {7, 'a', 'b'}},
+        {FrameLayout::bare(2), {0xAA, 0xBB, 5, 1}, 5, {0xAA, 0xBB, 5, 1}},
+        {FrameLayout::bare(2), {0xAA, 0xBB}, std::nullopt, {0xAA, 0xBB}},
+    };
+    for (const auto& c : cases) {
+        ReceivedFrame f;
+        f.layout = c.layout;
+        f.payload = c.payload;
+        EXPECT_EQ(f.type(), c.type) << c.payload.size();
+        EXPECT_EQ(f.body(), c.body) << c.payload.size();
+    }
+    // Written: behind an inner head, or the type put at its place in the record.
+    EXPECT_EQ(FrameLayout::inner().message(9, {1}), (Bytes{3, 9, 0, 0, 1, 0, 0, 0, 1}));
+    EXPECT_EQ(FrameLayout::bare().message(9, {0, 1, 2}), (Bytes{9, 1, 2}));
+    EXPECT_EQ(FrameLayout::bare(2).message(9, {1}), (Bytes{1, 0, 9}));
+}
+
+TEST(LocalOperatorTest, ATableServerWithoutAnInnerHeadIsScriptedByItsOwnType) {
+    FramedServer table;
+    table.setLayout(FrameLayout::bare());
+    table.on(7, [&](const ReceivedFrame& f) { return PeerActions{table.sealed(8, f.body())}; });
+    auto c = connectLoopback(table.port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame({7, 'a', 'b'})));
+    auto answer = readFrame(*c);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, (Bytes{8, 'a', 'b'}));
+    ASSERT_EQ(table.framesOfType(7).size(), 1u);
+    EXPECT_EQ(table.framesOfType(7)[0].body(), (Bytes{7, 'a', 'b'}));
+}
+
+TEST(LocalOperatorTest, HeldAnswersWaitUntilReleasedOneByOne) {
+    FramedServer server;
+    server.reply(5, {FramedServer::message(6), PeerAction::wait(Ms(1)), FramedServer::message(7)});
+    server.holdWrites(true);
+    auto c = connectLoopback(server.port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame(message(5))));
+    ASSERT_TRUE(waitFor([&] { return server.heldCount() == 3 && server.idle(); }));
+    EXPECT_FALSE(readFrame(*c, Ms(100)));
+    ASSERT_TRUE(server.releaseOne());
+    auto first = readFrame(*c);
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)[1], 6);
+    EXPECT_FALSE(readFrame(*c, Ms(100)));
+    // The pause goes out with the message behind it.
+    ASSERT_TRUE(server.releaseOne());
+    auto second = readFrame(*c);
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)[1], 7);
+    EXPECT_FALSE(server.releaseOne());
+    EXPECT_EQ(server.heldCount(), 0u);
+}
+
+TEST(LocalOperatorTest, ThePlayServerPushesOnItsOwnAndOnTheGroupChannel) {
+    LocalCentre centre({901, 1});
+    centre.afterSitDown(52, bytesOf("news"));
+    centre.groupAfterSitDown(53, bytesOf("notice"));
+    centre.pushEvery(Ms(10), 60, bytesOf("tick"), 3);
+    auto play = connectLoopback(centre.play().port());
+    auto group = connectLoopback(centre.group().port());
+    ASSERT_TRUE(play && group);
+    ASSERT_TRUE(waitFor([&] { return centre.group().openCount() == 1; }));
+    ASSERT_TRUE(play->write(outerFrame(message(226, Bytes(8, 0)))));
+    const std::vector<std::pair<uint8_t, std::string>> expected{{233, ""}, {52, "news"}, {60, "tick"}, {60, "tick"},
+                                                                {60, "tick"}};
+    for (const auto& [type, body] : expected) {
+        auto m = readFrame(*play);
+        ASSERT_TRUE(m) << int(type);
+        EXPECT_EQ((*m)[1], type);
+        if (!body.empty()) {
+            EXPECT_EQ(textOf(Bytes(m->begin() + 8, m->end())), body);
+        }
+    }
+    EXPECT_FALSE(readFrame(*play, Ms(100)));  // three ticks, no more
+    auto notice = readFrame(*group);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(*notice, message(53, bytesOf("notice")));
+    EXPECT_EQ(centre.pushes(), 4u);
+    // Keep-alives are taken silently on both connections and counted.
+    ASSERT_TRUE(play->write(outerFrame(message(224))) && group->write(outerFrame(message(224))));
+    ASSERT_TRUE(waitFor([&] { return centre.keepAlives() == 1 && centre.groupKeepAlives() == 1; }));
+}
+
+}  // namespace
