@@ -6,7 +6,7 @@ ARGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: setup run test bench tsan fuzz clean
+.PHONY: setup run test bench tsan fuzz fuzz-run clean
 
 setup:
 	@scripts/setup
@@ -44,7 +44,13 @@ tsan: setup
 fuzz: setup
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 	  -DHALL_SANITIZE=ON -DHALL_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_all
+
+# Every fuzz target for FUZZ_SECONDS on a copy of its corpus; crashing inputs are
+# kept in build/fuzz/fuzz-run/<name>/crashes and fail the run.
+FUZZ_SECONDS ?= 60
+fuzz-run: fuzz
+	fuzz/run-all build/fuzz fuzz/corpus $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

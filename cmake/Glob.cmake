@@ -66,16 +66,34 @@ endfunction()
 
 # Fuzz targets (fuzz/<name>.cpp defining LLVMFuzzerTestOneInput). Normally each is
 # linked with a replay main and run over its committed corpus as a test; with
-# HALL_FUZZ it is linked with libFuzzer for long runs.
+# HALL_FUZZ it is linked with libFuzzer for long runs, and the engine and client
+# libraries are instrumented too, so the fuzzer steers by the coverage of the
+# code under test, not only of the target's own file.
 function(hall_add_fuzz_targets root)
   file(GLOB targets CONFIGURE_DEPENDS ${root}/*.cpp)
   list(FILTER targets EXCLUDE REGEX "ReplayMain\\.cpp$")
+  if(HALL_FUZZ)
+    foreach(lib engine client)
+      target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+    endforeach()
+    # Clang 14 cannot emit the coverage of some coroutine frames ("Cannot
+    # represent a difference across sections"): these few build uninstrumented.
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
+      set(plain src/Game_Logic/Base/Bs_LocalConfig.cpp src/Game_Logic/Base/Bs_MaskWord.cpp
+                src/Game_Logic/Login/Login_WP.cpp src/PexaBase5/Loader/AssetContent.cpp
+                src/PexaBase5/BundleDd/FileDder.cpp)
+      list(TRANSFORM plain PREPEND ${CMAKE_SOURCE_DIR}/)
+      set_source_files_properties(${plain} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+    endif()
+    add_custom_target(fuzz_all)
+  endif()
   foreach(src ${targets})
     get_filename_component(name ${src} NAME_WE)
     if(HALL_FUZZ)
       add_executable(fuzz_${name} ${src})
       target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
       target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+      add_dependencies(fuzz_all fuzz_${name})
     else()
       add_executable(fuzz_${name} ${src} ${root}/ReplayMain.cpp)
       add_test(NAME fuzz_${name}.replay COMMAND fuzz_${name} ${root}/corpus/${name})

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 // Keys that read as section lines or values with line breaks cannot
                 // survive the format; everything else must.
                 if (key.find_first_of("\r\n[=") != std::string::npos) continue;
-                if (again.GetString(name, key, "\x01missing") == "\x01missing") std::abort();
+                const auto* read = again.Sections().find(name);
+                if (!read || !read->find(key)) std::abort();
             }
         }
     }

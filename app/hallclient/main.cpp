@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -32,10 +33,13 @@
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/AESCrypt.h"
+#include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "PexaBase5/ServerConnector.h"
+#include "PexaBase5/ZipFileHelper.h"
 #include "GameRoad.h"
 #include "GameRoads.h"
 #include "LoginRoad.h"
@@ -49,6 +53,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/LoopbackOperator.h"
+#include "support/SessionFaults.h"
 
 #ifndef HALL_SOURCE_DIR
 #define HALL_SOURCE_DIR "."
@@ -82,6 +87,14 @@ struct Options {
 };
 
 // A fresh folder under the system's temporary folder.
+// The embedded operator's faults: the room's steps, then the session's.
+std::vector<std::string> operatorFaultNames() {
+    auto names = testsupport::LocalCentre::faultNames();
+    const auto& session = testsupport::sessionFaultNames();
+    names.insert(names.end(), session.begin(), session.end());
+    return names;
+}
+
 std::string freshDataDir() {
     std::string pattern = (fs::temp_directory_path() / "hallclient-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) return {};
@@ -142,7 +155,7 @@ int main(int argc, char** argv) {
     app.add_option("--fault-game", o.faultGame, "The game whose servers get --operator-fault wrong (default: every game)");
     app.add_option("--operator-fault", o.operatorFault,
                    "Make the embedded operator get one step wrong, to see the client fail it")
-        ->check(CLI::IsMember(testsupport::LocalCentre::faultNames()));
+        ->check(CLI::IsMember(operatorFaultNames()));
     app.add_flag("--lobby-only", o.lobbyOnly, "Stay in the lobby: the cold start alone, no game");
     try {
         app.parse(argc, argv);
@@ -167,6 +180,8 @@ int main(int argc, char** argv) {
         report.failed(step, why);
         report.summary(engine::Time::frameCount());
         local.reset();
+        // An extraction still writing into the folder is stopped and waited for first.
+        ZipFileHelper::cancelAll();
         if (ownData && !o.dataDir.empty()) fs::remove_all(o.dataDir, ec);
         return report.exitCode();
     };
@@ -196,14 +211,22 @@ int main(int argc, char** argv) {
         local->holdSessionWrites(stepped);
         const auto fault = testsupport::LocalCentre::faultNamed(o.operatorFault)
                                .value_or(testsupport::LocalCentre::Fault::None);
+        const auto sessionFault = testsupport::sessionFaultNamed(o.operatorFault);
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
-            local->openRoom({id, 1}, o.faultGame < 0 || o.faultGame == id ? fault : testsupport::LocalCentre::Fault::None);
+            const bool faulty = o.faultGame < 0 || o.faultGame == id;
+            auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
+            if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
         }
         report.passed("local operator", local->describe());
     } else {
         report.passed("operator", o.operatorUrl);
     }
+
+    // A server that stops answering shows its box within one step's wait.
+    const float answerSeconds = float(o.stepTimeout / 2);
+    ServerConnector::s_fCentAnswerSeconds = std::min(ServerConnector::s_fCentAnswerSeconds.load(), answerSeconds);
+    GameLogicBase::s_fPlayAnswerSeconds = answerSeconds;
 
     engine::EngineHost host(stepped ? engine::EngineHost::ClockKind::Manual : engine::EngineHost::ClockKind::Real);
     road::useSteppedClock(stepped ? o.frameRate : 0);

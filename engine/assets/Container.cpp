@@ -342,6 +342,15 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
     if (tablePacked < 1 || tablePacked > kMaxBytes || tableUnpacked < 1 || tableUnpacked > kMaxBytes)
         return fail("block table size out of range");
 
+    // A stored block unpacks to its own size and an LZ4 one to at most 255 bytes
+    // per packed byte: a larger claim is refused before anything is allocated.
+    auto unpackable = [](int64_t packed, int64_t unpacked, uint32_t kind) {
+        if (kind == 0) return unpacked == packed;
+        return (kind == 2 || kind == 3) && unpacked <= packed * 255;
+    };
+    if (!unpackable(tablePacked, tableUnpacked, flags & kCompressionMask))
+        return fail("block table larger than its packed size allows");
+
     size_t headerEnd = r.pos();
     if (version >= kAlignVersion || (flags & kPadded)) headerEnd = start + roundUp16(headerEnd - start);
     const size_t available = file.size() - start;
@@ -379,6 +388,7 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
         const uint16_t f = t.u16();
         if (t.bad) return fail("block table cut short");
         if (u < 1 || c < 1) return fail("block size out of range");
+        if (!unpackable(c, u, f & kCompressionMask)) return fail("block larger than its packed size allows");
         unpackedSum += u;  // at most 4096 * 2^31: no overflow in 64 bits
         packedSum += c;
         if (unpackedSum > kMaxBytes) return fail("unpacked data over 128 MiB");

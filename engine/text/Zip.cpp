@@ -180,6 +180,8 @@ Result<ZipReport> ZipArchive::extractLocked(const std::string& folder, const Zip
         std::string why = unsafeNameReason(e.name);
         if (why.empty() && e.isLink) why = "symbolic link";
         if (why.empty() && e.size > limits.maxEntryBytes) why = fmt::format("{} bytes, over the entry limit", e.size);
+        if (auto it = limits.expectedBytes.find(e.name); it != limits.expectedBytes.end() && e.size > it->second)
+            return makeError(fmt::format("zip: {} declares {} bytes, {} expected", e.name, e.size, it->second));
         refusal[i] = why;
         if (why.empty()) totalBytes += e.size;
     }
@@ -194,8 +196,10 @@ Result<ZipReport> ZipArchive::extractLocked(const std::string& folder, const Zip
         if (progress) progress(p);
     };
     std::vector<char> buf(64 * 1024);
+    auto cancelled = [&] { return limits.cancel && limits.cancel->load(); };
     for (size_t i = 0; i < entries_.size(); ++i) {
         const ZipEntryInfo& e = entries_[i];
+        if (cancelled()) return makeError("zip: cancelled");
         p.entry = e.name;
         send();
         fsys::path target = (base / fsys::path(e.name)).lexically_normal();
@@ -229,6 +233,10 @@ Result<ZipReport> ZipArchive::extractLocked(const std::string& folder, const Zip
                 std::ofstream out(part, std::ios::binary | std::ios::trunc);
                 if (!out) failure = "cannot write " + part.string();
                 while (failure.empty()) {
+                    if (cancelled()) {
+                        failure = "cancelled";
+                        break;
+                    }
                     zip_int64_t n = zip_fread(f, buf.data(), buf.size());
                     if (n < 0) {
                         failure = zip_file_strerror(f);

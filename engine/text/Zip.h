@@ -6,16 +6,21 @@
 // folder (also through a link already in the folder) or an entry larger than the
 // limits is refused with one log line and skipped; the others are extracted,
 // overwriting files silently. Each file is written to "<name>.part" and renamed,
-// so a failure never leaves a half-written file under the final name.
+// so a failure never leaves a half-written file under the final name. Limits
+// may also name what each entry is expected to hold; an entry declaring more
+// fails the whole extraction before anything is written. A cancel flag set from
+// another thread ends the extraction within one 64 KiB piece.
 //
 // One ZipArchive may be used from any thread (its calls are serialised by an
 // internal lock); separate archives never share state. The progress callback runs
 // on the thread that calls extractAll.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/text/Result.h"
@@ -34,6 +39,10 @@ struct ZipLimits {
     uint64_t maxEntryBytes = uint64_t(1) << 30;
     uint64_t maxTotalBytes = uint64_t(4) << 30;
     uint64_t maxEntries = 200000;
+    // Entry name -> the most bytes it may declare.
+    std::unordered_map<std::string, uint64_t> expectedBytes;
+    // Read between pieces; once true the extraction ends with an error.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Sent before and after each entry (entriesDone counts finished entries) and
@@ -70,8 +79,9 @@ public:
     // damaged data (CRC and length are checked by libzip).
     Result<ByteVector> read(int64_t index, uint64_t maxBytes = uint64_t(256) << 20);
 
-    // Fails (without writing) only when the folder cannot be made or the archive
-    // is over the limits as a whole; damaged entry data fails at that entry.
+    // Fails (without writing) when the folder cannot be made, the archive is
+    // over the limits as a whole or an entry declares more than expected;
+    // damaged entry data fails at that entry, a cancel where it is seen.
     Result<ZipReport> extractAll(const std::string& folder, const ZipProgressFn& progress = {},
                                  const ZipLimits& limits = {});
 

@@ -1,5 +1,6 @@
 #include "PexaBase5/CNetSocket.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -308,6 +309,14 @@ void CNetSocket::close() {
     closeLocked();
 }
 
+void CNetSocket::closeAsFault() {
+    std::lock_guard lock(m_state->mutex);
+    if (!m_state->tcp && !m_state->udp) return;
+    closeLocked();
+    // Read by the aborted receive's completion, which takes this lock first.
+    m_bCloseByPeer = true;
+}
+
 void CNetSocket::closeLocked() {
     auto& st = *m_state;
     if (!st.tcp && !st.udp) return;
@@ -363,10 +372,10 @@ void CNetSocket::receiveLocked() {
 std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec, size_t n) {
     auto& st = *m_state;
     std::vector<uint8_t> reply;
-    auto localClose = [&] {
-        m_bCloseByPeer = false;
+    // The peer's bytes broke the protocol: closed here, reported as the peer's close.
+    auto faultClose = [&] {
         closeLocked();
-        OnClose(false);
+        OnClose(true);
         return std::vector<uint8_t>{};
     };
     const bool socketThere = st.tcp || st.udp;
@@ -380,7 +389,7 @@ std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec,
         }
         addr = st.from;
         engine::net::countReceived(n);
-        if (n > 0 && !OnRead(std::span<const uint8_t>(st.buf.data(), n), st.from)) return localClose();
+        if (n > 0 && !OnRead(std::span<const uint8_t>(st.buf.data(), n), st.from)) return faultClose();
         receiveLocked();
         return reply;
     }
@@ -395,7 +404,7 @@ std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec,
                 const std::string surplus = py.TakeSurplus();
                 if (!surplus.empty() &&
                     !OnRead(std::span(reinterpret_cast<const uint8_t*>(surplus.data()), surplus.size()), st.from))
-                    return localClose();
+                    return faultClose();
             } else if (r > 0) {
                 const auto request = py.Request(r);
                 reply.assign(request.begin(), request.end());
@@ -404,7 +413,7 @@ std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec,
                 OnPyState(r);
             }
         } else if (!OnRead(chunk, st.from)) {
-            return localClose();
+            return faultClose();
         }
         receiveLocked();
         return reply;
@@ -426,8 +435,24 @@ std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec,
     return reply;
 }
 
+void CNetSocket::countLockQueued(const Pt& pkg, int sign) {
+    m_iLockQueuedPkgs = std::max<int64_t>(0, m_iLockQueuedPkgs + sign);
+    m_iLockQueuedBytes = std::max<int64_t>(0, m_iLockQueuedBytes + sign * int64_t(pkg.data.size()));
+}
+
+int64_t CNetSocket::LockQueuedPkgs() const {
+    std::lock_guard lock(m_cAutoEvent);
+    return m_iLockQueuedPkgs;
+}
+
+int64_t CNetSocket::LockQueuedBytes() const {
+    std::lock_guard lock(m_cAutoEvent);
+    return m_iLockQueuedBytes;
+}
+
 void CNetSocket::PushPkg(Pt pkg) {
     std::lock_guard lock(m_cAutoEvent);
+    countLockQueued(pkg, 1);
     m_cPackList.push_back(std::move(pkg));
 }
 
@@ -444,6 +469,7 @@ std::optional<Pt> CNetSocket::PopPkg() {
     if (m_cPackList.empty()) return std::nullopt;
     Pt pkg = std::move(m_cPackList.front());
     m_cPackList.pop_front();
+    countLockQueued(pkg, -1);
     return pkg;
 }
 
@@ -455,4 +481,6 @@ size_t CNetSocket::PendingPkgCount() const {
 void CNetSocket::clearLockPkg() {
     std::lock_guard lock(m_cAutoEvent);
     m_cPackList.clear();
+    m_iLockQueuedPkgs = 0;
+    m_iLockQueuedBytes = 0;
 }

@@ -60,6 +60,9 @@ public:
     int32_t send(std::span<const uint8_t> data);
     int32_t send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to);
     void close();
+    // Closes because the peer broke its side (no answer in time, a bad frame):
+    // the pending receive then reports a close by the peer.
+    void closeAsFault();
     bool hasSocket() const;
 
     void setConnectTimeout(float seconds) { m_fTimeOut = seconds; }
@@ -69,6 +72,9 @@ public:
     std::optional<Pt> PopPkg();
     size_t PendingPkgCount() const;
     void clearLockPkg();
+    // Packets and payload bytes waiting in the lock queue.
+    int64_t LockQueuedPkgs() const;
+    int64_t LockQueuedBytes() const;
 
     // Local port of a bound datagram socket (0 when none).
     uint16_t localPort() const;
@@ -93,12 +99,17 @@ protected:
     // A new socket is being made (state locked, before its first read): what
     // the previous connection left half-read must go.
     virtual void OnNewConnection() {}
-    // Called on the receiving pool thread; false closes the connection as a
-    // local close (the subclass has logged why).
+    // Called on the receiving pool thread; false closes the connection, reported
+    // as a close by the peer, whose bytes broke the protocol (the subclass has
+    // logged why).
     virtual bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) = 0;
 
     void detach();
     void startReceive();
+
+    // With m_cAutoEvent held: a packet entering (+1) or leaving (-1) the lock
+    // queue. Datagram subclasses that queue directly are not counted.
+    void countLockQueued(const Pt& pkg, int sign);
 
     mutable std::mutex m_cAutoEvent;
     std::deque<Pt> m_cPackList;
@@ -112,4 +123,6 @@ private:
 
     std::shared_ptr<State> m_state;
     std::atomic<int32_t> m_iPollTenths{0};
+    int64_t m_iLockQueuedPkgs = 0;   // guarded by m_cAutoEvent
+    int64_t m_iLockQueuedBytes = 0;  // guarded by m_cAutoEvent
 };

@@ -45,6 +45,7 @@ void CTcpBaseClient::Connect(const std::string& strHost, uint16_t uIP, bool bRec
     m_iPort = uIP;
     m_bReconnect = bReconnect;
     m_bPy = false;
+    m_bAwaitAnswer = false;
     const bool proxy = usesProxy();
     const std::string host = proxy ? m_cPyInfo->mPyHost : strHost;
     const uint16_t port = proxy ? m_cPyInfo->mPyPort : uIP;
@@ -73,6 +74,7 @@ void CTcpBaseClient::DisConnect() {
     DebugTools::Log("Disconnect(" + m_strServer + ":" + std::to_string(m_iPort) + ")");
     close();
     m_bConnect = false;
+    m_bAwaitAnswer = false;
 }
 
 void CTcpBaseClient::LockMsg(bool bLock) {
@@ -111,7 +113,10 @@ int32_t CTcpBaseClient::SendRaw(int32_t, std::span<const uint8_t> oriObj) {
         return -2;
     }
     const int32_t sent = send(*frame);
-    if (sent > 0) engine::net::countSent(0, 1);
+    if (sent > 0) {
+        engine::net::countSent(0, 1);
+        armAnswerDeadline();
+    }
     return sent;
 }
 
@@ -119,6 +124,35 @@ int32_t CTcpBaseClient::SendRaw(int32_t, std::span<const uint8_t> oriObj) {
 // drop must not run into the next connection's bytes.
 void CTcpBaseClient::OnNewConnection() {
     if (m_pLowerPacker) m_pLowerPacker->Reset();
+}
+
+void CTcpBaseClient::armAnswerDeadline() {
+    // The earliest send still without a frame after it keeps its time.
+    const uint64_t frames = m_iFramesIn.load();
+    if (m_bAwaitAnswer && frames == m_iAwaitFrames) return;
+    m_bAwaitAnswer = true;
+    m_iAwaitFrames = frames;
+    m_dAwaitSince = engine::Time::realtimeSinceStartupAsDouble();
+}
+
+void CTcpBaseClient::checkAnswerDeadline() {
+    if (!m_bAwaitAnswer) return;
+    if (m_iFramesIn.load() != m_iAwaitFrames) {
+        m_bAwaitAnswer = false;
+        return;
+    }
+    if (m_fAnswerDeadline <= 0.0f || !m_bConnect) return;
+    const double waited = engine::Time::realtimeSinceStartupAsDouble() - m_dAwaitSince;
+    if (waited <= double(m_fAnswerDeadline)) return;
+    m_bAwaitAnswer = false;
+    DebugTools::LogError("CNetClient: no answer from " + m_strServer + ":" + std::to_string(m_iPort) + " in " +
+                         std::to_string(m_fAnswerDeadline) + " s, closed");
+    m_bConnect = false;
+    closeAsFault();
+}
+
+bool CTcpBaseClient::queueHasRoom(size_t bytes) const {
+    return QueuedPkgs() < s_iMaxQueuedPkgs.load() && QueuedBytes() + int64_t(bytes) <= s_iMaxQueuedBytes.load();
 }
 
 // Pool thread, with the socket state locked.
@@ -131,10 +165,18 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
         int32_t flag = 0;
         auto payload = m_pLowerPacker->UnPack(data, int32_t(data.size()), flag);
         while (payload) {
+            ++m_iFramesIn;
             // A frame that does not decrypt, or has no inner head, is dropped; the
             // frames behind it still come through.
             auto plain = m_pCryptor->DeCrypt(*payload, int32_t(payload->size()), flag);
             if (plain && plain->size() >= 2) {
+                if (!queueHasRoom(plain->size())) {
+                    DebugTools::LogError("CNetClient: receive queue full (" + std::to_string(QueuedPkgs()) +
+                                         " messages, " + std::to_string(QueuedBytes()) + " bytes), closed");
+                    // What a flooding peer sent is not worth handing over: its close comes next.
+                    ClearMsg();
+                    return false;
+                }
                 engine::net::countReceived(0, 1);
                 Pt pkg;
                 pkg.iMsgType = decodeType(*plain);
@@ -166,6 +208,7 @@ void CTcpBaseClient::PushPkg(Pt pkg) {
     {
         std::lock_guard lock(m_cNoLockEvent);
         if (!pkg.data.empty() && m_mapNoLockMsgType.count(pkg.iMsgType)) {
+            m_iNoLockQueuedBytes += int64_t(pkg.data.size());
             m_cNoLockPackList.push_back(std::move(pkg));
             return;
         }
@@ -178,6 +221,7 @@ void CTcpBaseClient::PutBackMsg(NetBytes msg) {
     pkg.iMsgType = decodeType(msg);
     pkg.data = std::move(msg);
     std::lock_guard lock(m_cAutoEvent);
+    countLockQueued(pkg, 1);
     m_cPackList.push_front(std::move(pkg));
 }
 
@@ -204,11 +248,28 @@ void CTcpBaseClient::ClearMsg() {
 void CTcpBaseClient::clearNoLockPkg() {
     std::lock_guard lock(m_cNoLockEvent);
     m_cNoLockPackList.clear();
+    m_iNoLockQueuedBytes = 0;
 }
 
 size_t CTcpBaseClient::PendingNoLockCount() const {
     std::lock_guard lock(m_cNoLockEvent);
     return m_cNoLockPackList.size();
+}
+
+int64_t CTcpBaseClient::QueuedPkgs() const { return LockQueuedPkgs() + int64_t(PendingNoLockCount()); }
+
+int64_t CTcpBaseClient::QueuedBytes() const {
+    int64_t noLock = 0;
+    {
+        std::lock_guard lock(m_cNoLockEvent);
+        noLock = m_iNoLockQueuedBytes;
+    }
+    return LockQueuedBytes() + noLock;
+}
+
+bool CTcpBaseClient::HasDeliverable() const {
+    if (m_bReconnect || m_bPy) return false;
+    return PendingNoLockCount() > 0 || (m_iLockRef < 1 && PendingPkgCount() > 0);
 }
 
 void CTcpBaseClient::PumpMsg() {
@@ -236,12 +297,14 @@ void CTcpBaseClient::PumpMsg() {
         }
         return;
     }
+    checkAnswerDeadline();
     std::optional<Pt> noLock;
     {
         std::lock_guard lock(m_cNoLockEvent);
         if (!m_cNoLockPackList.empty()) {
             noLock = std::move(m_cNoLockPackList.front());
             m_cNoLockPackList.pop_front();
+            m_iNoLockQueuedBytes -= int64_t(noLock->data.size());
         }
     }
     if (noLock) dispatch(*noLock);

@@ -12,6 +12,14 @@
 // NetErrorStatus, 0).
 //
 // Plug-ins and the listener are set while disconnected; the listener is not owned.
+//
+// Against a peer that misbehaves: the two queues together hold at most
+// s_iMaxQueuedPkgs packets and s_iMaxQueuedBytes payload bytes (past that they
+// are emptied and the connection closes with a logged error), and with an
+// answer deadline set a send that no complete frame follows within it closes
+// the connection. Both, like a frame that breaks the layout, reach the
+// listener as a close by the peer (NES_DISCONNECT_RT).
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <set>
@@ -23,6 +31,9 @@
 class CTcpBaseClient : public CNetSocket, public INetClient {
 public:
     static constexpr int32_t NET_STATUS_MSG_ID = -1;
+    // Settings: the most packets and payload bytes the receive queues hold.
+    static inline std::atomic<int64_t> s_iMaxQueuedPkgs{4096};
+    static inline std::atomic<int64_t> s_iMaxQueuedBytes{int64_t(16) << 20};
 
     CTcpBaseClient();
     ~CTcpBaseClient() override;
@@ -58,6 +69,14 @@ public:
     void ClearMsg();
     void clearNoLockPkg();
     size_t PendingNoLockCount() const;
+    // Both queues together.
+    int64_t QueuedPkgs() const;
+    int64_t QueuedBytes() const;
+    // A pump now would hand something over (owners drain within a budget).
+    bool HasDeliverable() const;
+    // Seconds a sent message may wait for the next complete frame (0: no deadline).
+    void SetAnswerDeadline(float seconds) { m_fAnswerDeadline = seconds; }
+    float GetAnswerDeadline() const { return m_fAnswerDeadline; }
 
     // Owners may take over delivery; the default hands messages to the listener.
     virtual void OnGameNetMessage(int32_t iMsgType, const NetBytes* pMsg, int32_t len);
@@ -87,8 +106,18 @@ private:
     int32_t decodeType(const NetBytes& payload) const;
     void dispatch(Pt& pkg);
     void notify(NetErrorStatus status);
+    bool queueHasRoom(size_t bytes) const;
+    void armAnswerDeadline();
+    void checkAnswerDeadline();
 
     mutable std::mutex m_cNoLockEvent;  // guards the no-lock queue and set
     std::deque<Pt> m_cNoLockPackList;
     std::set<int32_t> m_mapNoLockMsgType;
+    int64_t m_iNoLockQueuedBytes = 0;  // guarded by m_cNoLockEvent
+
+    float m_fAnswerDeadline = 0.0f;
+    std::atomic<uint64_t> m_iFramesIn{0};  // complete frames received (pool thread)
+    bool m_bAwaitAnswer = false;           // a sent message has no frame after it yet
+    uint64_t m_iAwaitFrames = 0;           // m_iFramesIn when it was sent
+    double m_dAwaitSince = 0.0;            // real time of that send
 };

@@ -1,6 +1,7 @@
 #include "PexaBase5/GameLogicBase.h"
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -26,9 +27,11 @@ const char* boolText(bool b) { return b ? "True" : "False"; }
 template <class T>
 std::optional<T> readHead(const NetBytes& msg, const char* where) {
     // Numbers past the end would read as 0, which for a result code means
-    // success: a message with nothing behind its head is refused.
-    if (msg.size() <= size_t(XConvert::GetObjectSize<MsgHeadDef>())) {
-        DebugTools::LogError(std::string(where) + ": message of " + std::to_string(msg.size()) + " bytes has no body");
+    // success: only a whole record is read.
+    const size_t need = size_t(XConvert::GetObjectSize<T>());
+    if (msg.size() < need) {
+        DebugTools::LogError(std::string(where) + ": message of " + std::to_string(msg.size()) +
+                             " bytes, the record needs " + std::to_string(need));
         return std::nullopt;
     }
     auto r = XConvert::ToObject<T>(msg);
@@ -94,12 +97,23 @@ void GameLogicBase::ReconnectServerStart() {
     if (!m_sConnector || !m_sConnector->ReconnectServerStart()) CMsgBox::showWithKey("base.msgbox.connect.failed");
 }
 
-void GameLogicBase::LoopLogic() {
-    if (m_sConnector) {
-        m_sConnector->ServerSocket().PumpMsg();
-        // A handler may have replaced the connector during the pump.
-        if (m_sConnector) m_sConnector->CentServerSocket().PumpMsg();
+void GameLogicBase::PumpWithinBudget(bool bPlay) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto budget = std::chrono::duration<double>(s_fPumpBudgetSeconds.load());
+    const int32_t most = std::max(1, s_iPumpBudgetMsgs.load());
+    for (int32_t pumps = 0; pumps < most; ++pumps) {
+        // A handler may replace the connector during a pump: it is looked up each time.
+        if (!m_sConnector) return;
+        CTcpClient& socket = bPlay ? m_sConnector->ServerSocket() : m_sConnector->CentServerSocket();
+        if (pumps > 0 && (!socket.HasDeliverable() || Clock::now() - start > budget)) return;
+        socket.PumpMsg();
     }
+}
+
+void GameLogicBase::LoopLogic() {
+    PumpWithinBudget(true);
+    PumpWithinBudget(false);
     if (CTcpClient* play = PlaySocket(); play && play->IsConnect() && KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval)) {
         SendKeepAlive();
         m_iLastKeepAliveTM = RealTimeSeconds();
@@ -240,6 +254,9 @@ void GameLogicBase::HandleConnectResult(bool bOk) {
         if (play) {
             play->ClearNoLockMsgType();
             for (int32_t id : GetNoLockMsgType()) play->AddNoLockMsgType(id);
+            // Two keep-alive periods by default: one always goes out within the first, and is answered.
+            const float set = s_fPlayAnswerSeconds.load();
+            play->SetAnswerDeadline(set > 0.0f ? set : 2.0f * float(std::max(m_iKeepAliveInterval, 1)));
         }
         SendAuthenMsg();
         return;
@@ -253,9 +270,20 @@ void GameLogicBase::HandleDisconnect(bool bCloseByRt) {
     if (bCloseByRt) CMsgBox::showWithKey("base.msgbox.connect.off");
 }
 
+void GameLogicBase::EndOnBadAnswer(const std::string& why) {
+    DebugTools::LogError("GameLogicBase: " + why + "; the session ends");
+    // A close of our own is reported quietly: the one box is this one.
+    if (CTcpClient* play = PlaySocket()) play->DisConnect();
+    if (m_sAllStack) m_sAllStack->GetTcpClient().DisConnect();
+    CMsgBox::showWithKey("base.msgbox.connect.off");
+}
+
 void GameLogicBase::HandleAuthenRes(const NetBytes& msg, int32_t) {
     auto res = readHead<AuthenResDef>(msg, "HandleAuthenRes");
-    if (!res) return;
+    if (!res) {
+        EndOnBadAnswer("a login answer of " + std::to_string(msg.size()) + " bytes");
+        return;
+    }
     const int32_t code = res->cResult;
     const bool prompt = NeedPrompt(code);
     if (code == 17) {
@@ -359,7 +387,10 @@ int32_t GameLogicBase::CheckedClientPos(int32_t iServerSeat, const char* where) 
 
 void GameLogicBase::HandleSitDownRes(const NetBytes& msg, int32_t) {
     auto res = readHead<SitDownResDef>(msg, "HandleSitDownRes");
-    if (!res) return;
+    if (!res) {
+        EndOnBadAnswer("a sit-down answer of " + std::to_string(msg.size()) + " bytes");
+        return;
+    }
     if (res->cResult != 1) {
         CallSitdownFailed(res->cResult);
         return;
@@ -367,7 +398,10 @@ void GameLogicBase::HandleSitDownRes(const NetBytes& msg, int32_t) {
     m_sPlayerNode->iTableNum = res->iTableNum;
     m_sPlayerNode->cTableNumExtra = res->cTableNumExtra;
     const int32_t seat = CheckedClientPos(res->cTableNumExtra, "HandleSitDownRes");
-    if (seat < 0) return;
+    if (seat < 0) {
+        EndOnBadAnswer("a sit-down answer with seat " + std::to_string(res->cTableNumExtra));
+        return;
+    }
     m_sTableItem->SetPlayerNode(seat, m_sPlayerNode);
     CallSitdownOK(res->iTableNum, res->cTableNumExtra);
 }

@@ -12,7 +12,13 @@
 // CallSitdownOK the game's own messages flow.
 //
 // Main thread only. Seats from the server are checked before they index the
-// table; a message with a seat outside it is logged and dropped.
+// table; a message with a seat outside it is logged and dropped. An answer of
+// the session's own steps (login 232, sit-down 233) too short for its record
+// or seating outside the table ends the session: logged, disconnected and the
+// connection-lost box shown. Each frame hands over the messages waiting on the
+// play socket (then the centre's) up to s_iPumpBudgetMsgs pumps and
+// s_fPumpBudgetSeconds; a sent message waits at most s_fPlayAnswerSeconds for
+// the server's next frame.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -47,6 +53,12 @@ public:
     static constexpr int32_t MAX_PLAYERS = 10;
     // The pause after an account-in-use result; the servers expect it.
     static inline std::atomic<int32_t> s_iAccountLockedPauseMs{50};
+    // Settings: the most pumps of one socket per frame, and the real time they may take.
+    static inline std::atomic<int32_t> s_iPumpBudgetMsgs{32};
+    static inline std::atomic<double> s_fPumpBudgetSeconds{0.004};
+    // Setting: seconds a message sent on the play socket may wait for the next
+    // frame; 0 means two keep-alive periods (60 s).
+    static inline std::atomic<float> s_fPlayAnswerSeconds{0.0f};
 
     GameLogicBase();
     ~GameLogicBase() override;
@@ -160,4 +172,11 @@ protected:
     int32_t CheckedClientPos(int32_t iServerSeat, const char* where);
     CTcpClient* PlaySocket() const { return m_sConnector ? &m_sConnector->ServerSocket() : nullptr; }
     int32_t SendOnPlay(int32_t iType, const PackInput& msg);
+    // The play server broke the session's protocol: logged, both channels
+    // disconnected, "base.msgbox.connect.off" shown.
+    void EndOnBadAnswer(const std::string& why);
+
+private:
+    // Pumps one of the connector's sockets while it has messages, within the budget.
+    void PumpWithinBudget(bool bPlay);
 };

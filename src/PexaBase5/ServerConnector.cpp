@@ -97,16 +97,26 @@ void ServerConnector::SendCentAuthenReq() {
     req.iTableId = AppInfo::iTableId;
     DebugTools::Log("SendAuthenMsg() cent " + std::to_string(req.iServerID) + " " + std::to_string(req.iAgentId) + " " +
                     std::to_string(int32_t(req.cBuffer)) + " " + std::to_string(req.iTableId));
+    // A centre that never answers would hold the game for good.
+    m_sCentServerSocket->SetAnswerDeadline(s_fCentAnswerSeconds.load());
     m_sCentServerSocket->Send(CTcpBaseMsgID::AUTHEN_REQ_MSG, PackInput(XRecordRef(req)));
 }
 
 bool ServerConnector::TakeServerList(const NetBytes& msg, const char* maintainKey) {
+    auto malformed = [this](const std::string& why) {
+        DebugTools::LogError("HandleServerListMsg: malformed server list: " + why);
+        // The centre phase ends here, shown once: its own close reports nothing.
+        m_bCentServer = false;
+        m_sCentServerSocket->DisConnect();
+        CMsgBox::showWithKey("base.msgbox.center.off");
+        return false;
+    };
+    const auto headSize = size_t(XConvert::GetObjectSize<CTcpBaseMsg::CenterServerResDef>());
+    if (msg.size() < headSize)
+        return malformed(std::to_string(msg.size()) + " bytes, the count needs " + std::to_string(headSize));
     int32_t pos = 0;
     auto head = XConvert::ToObject<CTcpBaseMsg::CenterServerResDef>(msg, pos);
-    if (!head) {
-        DebugTools::LogError("HandleServerListMsg: " + head.error());
-        return false;
-    }
+    if (!head) return malformed(head.error());
     if (head->iNum < 0) {
         CMsgBox::showWithKey(maintainKey);
         return false;
@@ -116,10 +126,7 @@ bool ServerConnector::TakeServerList(const NetBytes& msg, const char* maintainKe
         return false;
     }
     auto list = XConvert::ToObjectList<CTcpBaseMsg::ServerInfoDef>(msg, pos, head->iNum);
-    if (!list) {
-        DebugTools::LogError("HandleServerListMsg: malformed server list: " + list.error());
-        return false;
-    }
+    if (!list) return malformed(list.error());
     ClearServers();
     for (const auto& info : *list) AddServer(info);
     DebugTools::Log("HandleServerListMsg: server count=" + std::to_string(head->iNum));
@@ -157,15 +164,22 @@ void ServerConnector::HandleConnectResult(bool bOk) {
             SendCentAuthenReq();
             return;
         }
+        // A failed centre ends the centre phase: a later close of the proxy's
+        // socket says nothing more.
+        auto failed = [this] {
+            m_bCentServer = false;
+            m_sCentServerSocket->close();
+            CMsgBox::showWithKey("base.msgbox.center.failed");
+        };
         const auto py = m_sCentServerSocket->GetPyInfo();
         if (py && !py->mPyHost.empty()) {
-            CMsgBox::showWithKey("base.msgbox.center.failed");
+            failed();
             return;
         }
         const std::string host = GetPyHost();
         if (host.empty()) {
             // No proxy to fall back to: the retry could only fail the same way.
-            CMsgBox::showWithKey("base.msgbox.center.failed");
+            failed();
             return;
         }
         PyInfo info;

@@ -29,6 +29,8 @@ public:
 
     // The pause after the server list; the servers expect it. Tests shorten it.
     static inline std::atomic<int32_t> s_iServerListPauseMs{50};
+    // Setting: seconds the centre may take to answer its login (the drop box then shows).
+    static inline std::atomic<float> s_fCentAnswerSeconds{10.0f};
     // Host name of the proxy a centre connect falls back to, and its port (a
     // setting; the repository holds a placeholder).
     static inline std::string s_strCentPyHostName = "centre-proxy.invalid";
@@ -86,9 +88,11 @@ public:
 protected:
     void _connect();
     // Reads a server list (240): a negative count shows maintainKey, zero
-    // "base.msgbox.room.full", a malformed list is logged; otherwise the list
-    // replaces the servers, the centre is closed, the pause runs and the play
-    // queues are emptied. True when a pass over the new list may start.
+    // "base.msgbox.room.full"; a list cut short or counting more records than
+    // it holds ends the centre phase (logged, centre closed,
+    // "base.msgbox.center.off"). Otherwise the list replaces the servers, the
+    // centre is closed, the pause runs and the play queues are emptied. True
+    // when a pass over the new list may start.
     bool TakeServerList(const NetBytes& msg, const char* maintainKey);
     // The session takes the play socket's messages and the connect result.
     void HandToSession(bool bOk);

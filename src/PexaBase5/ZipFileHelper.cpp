@@ -1,8 +1,12 @@
 #include "PexaBase5/ZipFileHelper.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "PexaBase5/BundleDd/VersionDiffer.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/text/Zip.h"
 
 ZipFileHelper* ZipFileHelper::create(const std::string& archivePath) {
     auto* helper = engine::SceneObject::create("ZipFileHelper")->add<ZipFileHelper>();
@@ -10,11 +14,59 @@ ZipFileHelper* ZipFileHelper::create(const std::string& archivePath) {
     return helper;
 }
 
-ZipFileHelper::ZipFileHelper() = default;
+ZipFileHelper::ZipFileHelper() { s_live.push_back(this); }
 
 ZipFileHelper::~ZipFileHelper() {
-    // The worker writes into this object; an extraction is bounded, so wait for it.
+    // The worker writes into this object: it is stopped and waited for.
+    cancel();
+    std::erase(s_live, this);
+}
+
+void ZipFileHelper::cancel() {
+    m_bCancel = true;
     if (m_pExtractThread.joinable()) m_pExtractThread.join();
+}
+
+void ZipFileHelper::cancelAll() {
+    for (ZipFileHelper* helper : std::vector<ZipFileHelper*>(s_live)) helper->cancel();
+}
+
+std::optional<engine::ZipLimits> ZipFileHelper::expectedLimits(engine::ZipArchive& zip, std::string& why) {
+    engine::ZipLimits limits;
+    limits.maxEntryBytes = s_iMaxEntryBytes.load();
+    limits.maxTotalBytes = s_iMaxTotalBytes.load();
+    uint64_t listed = 0;
+    bool any = false;
+    const auto& entries = zip.entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto& entry = entries[i];
+        const std::filesystem::path name(entry.name);
+        if (entry.isDirectory || entry.isLink || name.filename() != VersionDiffer::kVersionFileName) continue;
+        auto bytes = zip.read(int64_t(i), kMaxVersionFileBytes);
+        if (!bytes) {
+            why = bytes.error();
+            return std::nullopt;
+        }
+        std::istringstream in(std::string(bytes->begin(), bytes->end()));
+        auto records = VersionDiffer::readStrict(in, why);
+        if (!records) {
+            why = entry.name + ": " + why;
+            return std::nullopt;
+        }
+        const std::string folder = name.has_parent_path() ? name.parent_path().generic_string() + "/" : "";
+        for (const auto& r : *records) {
+            const auto size = uint64_t(std::max<int64_t>(r.fileSize, 0));
+            limits.expectedBytes[folder + r.filePath] = size;
+            listed = listed > UINT64_MAX - size ? UINT64_MAX : listed + size;
+        }
+        listed += entry.size;
+        any = true;
+    }
+    if (any) {
+        const uint64_t slack = s_iUnlistedBytes.load();
+        limits.maxTotalBytes = std::min(limits.maxTotalBytes, listed > UINT64_MAX - slack ? UINT64_MAX : listed + slack);
+    }
+    return limits;
 }
 
 void ZipFileHelper::init(const std::string& archivePath) {
@@ -74,13 +126,29 @@ void ZipFileHelper::work(std::string destFolder) {
             return;
         }
     }
+    std::string why;
+    auto limits = expectedLimits(*m_pZipFile, why);
+    if (!limits) {
+        m_pZipFile.reset();
+        fail("version file in the pack unreadable: " + why);
+        return;
+    }
+    for (const auto& entry : m_pZipFile->entries()) {
+        if (entry.size <= limits->maxEntryBytes) continue;
+        const std::string reason = "entry \"" + entry.name + "\" of " + std::to_string(entry.size) +
+                                   " bytes, over the entry limit";
+        m_pZipFile.reset();
+        fail(reason);
+        return;
+    }
+    limits->cancel = &m_bCancel;
     auto report = m_pZipFile->extractAll(destFolder, [this](const engine::ZipProgress& p) {
         std::lock_guard lock(m_lock);
         m_iTotalEntries = p.totalEntries;
         m_iCurrentEntries = p.entriesDone;
         m_iTotalBytes = p.totalBytes;
         m_iCurrentBytes = p.bytesDone;
-    });
+    }, *limits);
     m_pZipFile.reset();
     if (!report) {
         fail(report.error());

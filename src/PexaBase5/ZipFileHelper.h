@@ -8,24 +8,39 @@
 //   zip->extract(folder);
 //
 // Every entry must be a safe relative name: an absolute path, a ".." part or a
-// link fails the whole extraction (status 3) before anything is written.
+// link fails the whole extraction (status 3) before anything is written. So
+// does an entry over what the pack's own version files ("version.txt" of any
+// folder in it) list for it, or a pack larger in all than they list (plus
+// s_iUnlistedBytes), or over the caps below; an unreadable version file in the
+// pack fails it too.
+//
+// cancel() stops the worker and waits for it (the entry being written is
+// removed), so a folder can be removed safely after it; the destructor cancels
+// too, and cancelAll() cancels every helper alive.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 
-namespace engine {
-class ZipArchive;
-}
+#include "engine/text/Zip.h"
 
 class ZipFileHelper : public engine::Component {
 public:
     enum Status : int32_t { Created = 0, Extracting = 1, Done = 2, Failed = 3 };
+    // Settings: the most one entry and the whole pack may unpack to, and what the
+    // entries no version file lists may add in all.
+    static inline std::atomic<uint64_t> s_iMaxEntryBytes{uint64_t(256) << 20};
+    static inline std::atomic<uint64_t> s_iMaxTotalBytes{uint64_t(2) << 30};
+    static inline std::atomic<uint64_t> s_iUnlistedBytes{uint64_t(64) << 20};
+    static constexpr uint64_t kMaxVersionFileBytes = uint64_t(1) << 20;
 
     // (extracted entries, total entries, status); always called on the main thread.
     std::function<void(int64_t, int64_t, int32_t)> onExtractProgress;
@@ -46,6 +61,14 @@ public:
     int32_t status() const;
     std::string errorReason() const;
 
+    // Ends a running extraction (status 3) and waits for the worker; main thread.
+    void cancel();
+    static void cancelAll();
+
+    // The limits an archive's version files and the caps set, or none (with why)
+    // when one of its version files does not read.
+    static std::optional<engine::ZipLimits> expectedLimits(engine::ZipArchive& zip, std::string& why);
+
 private:
     engine::Task statusTask();
     // One frame of the watch: reports what the worker reached; true while it goes on.
@@ -62,4 +85,7 @@ private:
     int32_t m_iStatus = Created;
     std::string m_sErrorReason;
     mutable std::mutex m_lock;
+    std::atomic<bool> m_bCancel{false};
+
+    static inline std::vector<ZipFileHelper*> s_live;  // main thread
 };

@@ -481,26 +481,43 @@ engine::Task Lb_LoginUi::versionFileTask() {
     recordStep(16);
 }
 
-bool Lb_LoginUi::checkLobbyNeedUt() {
-    const std::string versPath = PathTool::ConcatDir(AssetLoader::AssetBundlePath(), "game_vers.txt");
+std::optional<std::string> Lb_LoginUi::lobbyVersionIn(std::string_view text, std::string& why) {
+    auto parsed = engine::parseJson(text);
+    if (!parsed) {
+        why = parsed.error();
+        return std::nullopt;
+    }
     try {
-        std::ifstream in(versPath, std::ios::binary);
-        if (!in) throw std::runtime_error("cannot open the file");
-        std::stringstream buf;
-        buf << in.rdbuf();
-        const auto list = engine::Json::parse(buf.str());
+        const auto& list = *parsed;
         if (!list.is_array()) throw std::runtime_error("not a JSON array");
         for (const auto& item : list) {
             if (!item.is_object() || !item.contains("game_id") || item["game_id"] != 0) continue;
             const auto& v = item.at("game_ver_num");
-            rtVersion = v.is_string() ? v.get<std::string>() : v.dump();
-            break;
+            return v.is_string() ? v.get<std::string>() : v.dump();
         }
     } catch (const std::exception& e) {
-        logger().LogError("open " + versPath + ": " + e.what());
+        why = e.what();
+        return std::nullopt;
+    }
+    return std::string();
+}
+
+bool Lb_LoginUi::checkLobbyNeedUt() {
+    const std::string versPath = PathTool::ConcatDir(AssetLoader::AssetBundlePath(), "game_vers.txt");
+    m_strVersFileError.clear();
+    std::ifstream in(versPath, std::ios::binary);
+    std::stringstream buf;
+    buf << in.rdbuf();
+    std::string why = in ? std::string() : "cannot open the file";
+    auto version = why.empty() ? lobbyVersionIn(buf.str(), why) : std::nullopt;
+    if (!version) {
+        logger().LogError("open " + versPath + ": " + why);
+        m_strVersFileError = why;
         return false;
     }
+    if (!version->empty()) rtVersion = *version;
     localVersion = "0";
+    if (m_bRefetchLobby) return true;
     const std::string lobbyFile = PathTool::ConcatDir(AssetLoader::AssetBundlePath(), "lobby/" + BundleUtr::versionFileName);
     try {
         if (!fs::exists(lobbyFile)) {
@@ -523,7 +540,19 @@ bool Lb_LoginUi::checkLobbyNeedUt() {
 }
 
 void Lb_LoginUi::lobbyUpdateDecision() {
-    if ((Bs_GlobalData::current()->localFlag & 2) != 0 || !checkLobbyNeedUt()) {
+    const bool skip = (Bs_GlobalData::current()->localFlag & 2) != 0;
+    const bool behind = !skip && checkLobbyNeedUt();
+    if (!skip && !m_strVersFileError.empty()) {
+        // A cut or garbled file would pass for "nothing to update": shown instead.
+        macEvent(30, "下z游戏版本文件失败");
+        recordStep(16);
+        engine::Ref<Lb_LoginUi> self(this);
+        CMsgBox::showWithKey("lobby.ut.res.failed", [self] {
+            if (auto* ui = self.get()) ui->startTask(ui->versionFileTask());
+        }, [] { quitApp(); });
+        return;
+    }
+    if (!behind) {
         macEvent(30, "无需更改大厅");
         recordStep(18);
         launchLua();
@@ -539,7 +568,10 @@ void Lb_LoginUi::startLobbyUpdate() {
         if (!Bs_Tools::parseUrl(assets).empty()) break;
         logger().LogError("GetHostEntry error!!! " + assets);
     }
+    m_bRefetchLobby = false;
     BundleUtr* updater = BundleUtr::create();
+    if (const int64_t check = Bs_GlobalData::current()->resCheckSize; check > 0)
+        updater->maxPackSize = check * s_iPackOverCheckSize;
     updater->localVersion = localVersion;
     updater->rtVersion = rtVersion;
     updater->rtBaseUrl = PathTool::ConcatDir(assets, "lobby");
@@ -627,16 +659,31 @@ void Lb_LoginUi::launchLua() {
         return;
     }
     if (!svr->runScript(scriptName, false)) {
-        logger().LogError("launchLua: the script " + scriptName + " did not run");
+        lobbyUnusable("the script " + scriptName + " did not run");
         return;
     }
     try {
         svr->call(funcName, this);
         m_bLaunched = true;
     } catch (const std::exception& e) {
-        logger().LogError("launchLua: " + funcName + ": " + e.what());
+        lobbyUnusable(funcName + ": " + e.what());
+        return;
     }
     Bs_TimeChecker::log("launchLua");
+}
+
+void Lb_LoginUi::lobbyUnusable(const std::string& why) {
+    logger().LogError("launchLua: " + why);
+    macEvent(31, "更改大厅失败");
+    recordStep(20);
+    // The installed lobby is broken whatever its version says: the whole pack again.
+    engine::Ref<Lb_LoginUi> self(this);
+    CMsgBox::showWithKey("lobby.ut.res.failed", [self] {
+        if (auto* ui = self.get()) {
+            ui->m_bRefetchLobby = true;
+            ui->startTask(ui->versionFileTask());
+        }
+    });
 }
 
 void Lb_LoginUi::TestClick() { engine::Scenes::load("lobby"); }

@@ -9,10 +9,15 @@
 //
 // Waits that could last for ever do not: the advertising id is waited for at
 // most kGaidWaitSeconds (then start-up goes on without it), and a failed
-// extraction offers a retry/quit box instead of stopping.
+// extraction offers a retry/quit box instead of stopping. So do a version file
+// "game_vers.txt" that does not read ("lobby.ut.res.failed": retry fetches it
+// again, or quit) and a login script that the lobby's bundles cannot run
+// ("lobby.ut.res.failed": retry fetches the lobby's whole pack again).
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -36,6 +41,9 @@ public:
     static inline const std::string MAIN_LOGIN_PATH = "lobby/internal/ui/main_login";
     static constexpr float kGaidWaitSeconds = 10.0f;
     static constexpr float kPermissionWaitSeconds = 120.0f;
+    // Setting: a lobby pack announced more than this many times the version
+    // reply's "resSize" is refused before the player is asked.
+    static inline int64_t s_iPackOverCheckSize = 32;
 
     // Deployment settings: the attribution kit's developer keys (agent 10003
     // has its own). Never logged.
@@ -72,8 +80,14 @@ public:
     void TestClick();
     // The extraction check done at once, without its log lines.
     void checkExtractRes();
-    // True when the lobby's bundles are behind the version file.
+    // True when the lobby's bundles are behind the version file (always after a
+    // failed login script asked for the whole lobby again). A version file that
+    // does not read answers false and names why in versFileError().
     bool checkLobbyNeedUt();
+    const std::string& versFileError() const { return m_strVersFileError; }
+    // The lobby's version in a "game_vers.txt" text ("" when it lists no lobby),
+    // or none (with why) when the text does not read.
+    static std::optional<std::string> lobbyVersionIn(std::string_view text, std::string& why);
     // After the version file: the login script, or the lobby update first.
     void lobbyUpdateDecision();
     // The updater's size report; a large update asks first (agents below 10003).
@@ -96,9 +110,13 @@ private:
     void startLobbyUpdate();
     void onUtDone(int32_t status, BundleUtr* updater);
     void plovikTick();
+    // The lobby's bundles did not give a running login script.
+    void lobbyUnusable(const std::string& why);
     void passed(const char* wait) { m_passed.emplace_back(wait); }
 
     std::vector<std::string> m_passed;
     int32_t m_iShowType = 0;
     bool m_bLaunched = false;
+    bool m_bRefetchLobby = false;  // the next decision takes the whole lobby pack
+    std::string m_strVersFileError;
 };

@@ -124,7 +124,21 @@ void BundleChecker::notifyCheckResult(bool passed) {
 
 engine::Task BundleChecker::_check() {
     status = 1;
-    const auto records = VersionDiffer::parseVersionFile(localBasePath + "/" + versionFileName);
+    // A folder without a version file has nothing to check; one that does not
+    // read fails the check, or a broken folder would pass as complete.
+    const std::string versionPath = localBasePath + "/" + versionFileName;
+    std::vector<VersionDifferInfo> records;
+    std::error_code exists;
+    if (fs::exists(versionPath, exists)) {
+        std::string why;
+        auto read = VersionDiffer::readStrict(versionPath, why);
+        if (!read) {
+            LogManager::getInst()->LogError("open " + versionPath + ": " + why);
+            notifyCheckResult(false);
+            co_return;
+        }
+        records = std::move(*read);
+    }
     int64_t total = 0;
     for (const auto& r : records) total = addSize(total, r.fileSize);
     int64_t verified = 0;

@@ -12,7 +12,9 @@
 //   checker->startCheck();
 //
 // Bundle paths come from the downloaded version file: a path that leaves the
-// local folder fails the check before anything is written.
+// local folder fails the check before anything is written. A folder without a
+// version file passes with nothing to check; a version file that does not read
+// (no "ver:" line, a bad or repeated line) fails the check.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -97,7 +97,16 @@ bool BundleUtr::abortUt() {
         release();
         return true;
     }
-    if (ddProgress >= 70) return false;  // extracting: it must finish
+    if (ZipFileHelper* zip = m_pZip.get()) {
+        // Extracting: the worker is stopped and waited for before its output goes.
+        zip->cancel();
+        stopAllTasks();
+        std::error_code ec;
+        if (!m_strStaging.empty()) fs::remove_all(m_strStaging, ec);
+        fs::remove(m_strLocalUrl, ec);
+        DestroyAndNextUt(true);
+        return true;
+    }
     if (webRequest) webRequest->abort();
     webRequest = nullptr;
     DestroyAndNextUt(true);
@@ -136,7 +145,10 @@ engine::Task BundleUtr::_checkDdSize() {
         size = 0;
         co_await FileDder::getFileSize(m_strRtUrl, [&size](int64_t s) { size = s; });
     }
-    if (size <= 0) {
+    const int64_t cap = maxPackSize > 0 ? maxPackSize : FileDder::s_iMaxDownloadBytes.load();
+    if (size > cap) LogManager::getInst()->LogError(m_strRtUrl + " announces " + std::to_string(size) +
+                                                    " bytes, more than " + std::to_string(cap));
+    if (size <= 0 || size > cap) {
         reportFailure( std::to_string(intParam) + ":" + m_strFileName);
         if (onDded) onDded(0, this);
         DestroyAndNextUt(false);
@@ -208,7 +220,7 @@ engine::Task BundleUtr::_dd() {
             ddProgress = static_cast<int32_t>(static_cast<double>(percent) * 0.7);
             if (onDding) onDding(ddProgress, this);
         },
-        tryCount);
+        tryCount, ddTotalSize);
     webRequest = nullptr;
     bool extracted = false;
     if (!ok) {
@@ -226,33 +238,38 @@ engine::Task BundleUtr::_dd() {
         std::error_code ec;
         fs::remove_all(staging, ec);
         engine::Ref<ZipFileHelper> zip(folder.empty() ? nullptr : ZipFileHelper::create(m_strLocalUrl));
+        m_pZip = zip;
+        m_strStaging = staging;
         // An updater destroyed while extracting takes the helper's object with it.
         bool zipReleased = false;
         auto dropZip = engine::scopeGuard([&] {
             if (!zipReleased && zip) engine::destroy(zip->sceneObject());
         });
-        int32_t zipStatus = zip ? ZipFileHelper::Extracting : ZipFileHelper::Failed;
+        m_iZipStatus = zip ? ZipFileHelper::Extracting : ZipFileHelper::Failed;
         if (zip) {
-            zip->onExtractProgress = [this, &zipStatus](int64_t done, int64_t total, int32_t st) {
+            // Only members are touched: an abort may end this task while the helper still reports.
+            zip->onExtractProgress = [this](int64_t done, int64_t total, int32_t st) {
+                if (m_bEnded) return;
                 if (st == ZipFileHelper::Failed) {
-                    zipStatus = st;
+                    m_iZipStatus = st;
                     return;
                 }
-                if (st == ZipFileHelper::Done) zipStatus = st;
+                if (st == ZipFileHelper::Done) m_iZipStatus = st;
                 ddProgress = 70 + static_cast<int32_t>(total > 0 ? done * 30 / total : 0);
                 if (onDding) onDding(ddProgress, this);
             };
             zip->extract(staging);
             // A helper destroyed under us (a scene switch) ends the wait as a failure.
-            while (zipStatus == ZipFileHelper::Extracting) {
+            while (m_iZipStatus == ZipFileHelper::Extracting) {
                 if (!zip) {
-                    zipStatus = ZipFileHelper::Failed;
+                    m_iZipStatus = ZipFileHelper::Failed;
                     break;
                 }
                 co_await engine::nextFrame();
             }
         }
-        extracted = zipStatus == ZipFileHelper::Done && moveIn(staging, folder);
+        m_pZip = nullptr;
+        extracted = m_iZipStatus == ZipFileHelper::Done && moveIn(staging, folder);
         fs::remove_all(staging, ec);
         co_await engine::seconds(0.5f);
         fs::remove(m_strLocalUrl, ec);

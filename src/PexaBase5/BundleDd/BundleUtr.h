@@ -10,6 +10,10 @@
 // The pack is extracted into a staging folder beside the local one and moved
 // in file by file, "version.txt" last: a failed or unsafe pack (an entry with
 // "..", an absolute path, a link) leaves the folder and its version as they were.
+//
+// A pack announced larger than maxPackSize (0: FileDder's cap) fails before the
+// owner is asked, and its download is cut at the announced size. Aborting while
+// extracting stops the extraction and waits for it before the staging folder goes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@
 namespace engine::net {
 class WebRequest;
 }
+class ZipFileHelper;
 
 class BundleUtr : public engine::Component {
 public:
@@ -47,6 +52,7 @@ public:
     int64_t ddSeconds = 0;
     int64_t ddTotalSize = 0;
     int32_t ddConfirmStatus = 1;  // 1 go ahead, 0 waiting for the owner, 2 declined
+    int64_t maxPackSize = 0;      // the most bytes a pack may announce; 0: FileDder's cap
     std::string localVersion;
     std::string rtVersion;
 
@@ -73,4 +79,7 @@ private:
 
     bool m_bHoldsSlot = false;  // counted in ddingCount
     bool m_bEnded = false;
+    engine::Ref<ZipFileHelper> m_pZip;  // while extracting
+    int32_t m_iZipStatus = 0;
+    std::string m_strStaging;
 };

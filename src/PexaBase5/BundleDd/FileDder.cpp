@@ -44,10 +44,11 @@ std::string trimmed(const std::string& s) {
 
 }  // namespace
 
-std::unique_ptr<WebRequest> FileDder::makeGet(const std::string& rtUrl) {
+std::unique_ptr<WebRequest> FileDder::makeGet(const std::string& rtUrl, const std::string& localPath) {
     auto req = WebRequest::get(rtUrl);
     req->setConnectTimeout(std::chrono::milliseconds(s_iConnectTimeoutMs.load()));
     req->setLowSpeedTimeout(kLowSpeedBytes, std::chrono::seconds(s_iLowSpeedSeconds.load()));
+    req->setDownloadFile(localPath + ".dd");
     req->send();
     return req;
 }
@@ -59,35 +60,71 @@ bool FileDder::saveFile(const std::string& localPath, std::string_view body, std
     return false;
 }
 
+engine::Task FileDder::tryOnce(std::string rtUrl, std::string localPath, int64_t maxBytes,
+                               std::function<void(WebRequest&)> progress, Outcome& outcome) {
+    const int64_t cap = maxBytes > 0 ? maxBytes : s_iMaxDownloadBytes.load();
+    auto req = makeGet(rtUrl, localPath);
+    bool tooLarge = false;
+    while (!req->isDone()) {
+        if (!tooLarge && int64_t(req->downloadedBytes()) > cap) {
+            // The transfer ends and its partial file goes; it is waited for.
+            tooLarge = true;
+            LogManager::getInst()->LogError("dd " + rtUrl + ": more than " + std::to_string(cap) + " bytes, aborted");
+            req->abort();
+        }
+        if (!tooLarge && progress) progress(*req);
+        co_await engine::nextFrame();
+    }
+    const std::string part = localPath + ".dd";
+    std::error_code ec;
+    if (tooLarge) {
+        fs::remove(part, ec);
+        outcome = Outcome::TooLarge;
+        co_return;
+    }
+    if (!req->ok()) {
+        LogManager::getInst()->Log(req->error());
+        // The engine names a temporary file it could not make this way.
+        if (req->error().rfind("cannot write ", 0) == 0) {
+            logSaveFailure(localPath, req->error());
+            outcome = Outcome::SaveFailed;
+        } else {
+            outcome = req->error().find(" 404 ") != std::string::npos ? Outcome::Missing : Outcome::Failed;
+        }
+        co_return;
+    }
+    LogManager::getInst()->Log("dd " + fileNameOf(localPath) + " completed!");
+    fs::rename(part, localPath, ec);
+    if (ec) {
+        logSaveFailure(localPath, ec.message());
+        fs::remove(part, ec);
+        outcome = Outcome::SaveFailed;
+        co_return;
+    }
+    outcome = Outcome::Saved;
+}
+
 engine::Task FileDder::startDd(std::string rtUrl, std::string localPath, FinishCallback callback,
-                               DdProgressCallback callProgress, int tryCount) {
+                               DdProgressCallback callProgress, int tryCount, int64_t maxBytes) {
     auto finish = [&callback](bool ok) {
         if (callback) callback(ok);
     };
+    std::function<void(WebRequest&)> progress;
+    if (callProgress)
+        progress = [&callProgress](WebRequest& req) {
+            callProgress(0, 1, int64_t(req.downloadProgress() * 100.0f), req);
+        };
     int tries = 0;
     createParentDir(localPath);
     for (;;) {
-        auto req = makeGet(rtUrl);
-        while (!req->isDone()) {
-            if (callProgress) callProgress(0, 1, int64_t(req->downloadProgress() * 100.0f), *req);
-            co_await engine::nextFrame();
+        Outcome outcome = Outcome::Failed;
+        engine::Task attempt = tryOnce(rtUrl, localPath, maxBytes, progress, outcome);
+        co_await std::move(attempt);
+        if (outcome == Outcome::Saved || outcome == Outcome::Missing || outcome == Outcome::TooLarge) {
+            finish(outcome == Outcome::Saved);
+            co_return;
         }
-        if (!req->ok()) {
-            LogManager::getInst()->Log(req->error());
-            if (req->error().find(" 404 ") != std::string::npos) {
-                finish(false);
-                co_return;
-            }
-            co_await engine::seconds(1.0f);
-        } else {
-            LogManager::getInst()->Log("dd " + fileNameOf(localPath) + " completed!");
-            std::string error;
-            if (saveFile(localPath, req->text(), error)) {
-                finish(true);
-                co_return;
-            }
-            logSaveFailure(localPath, error);
-        }
+        if (outcome == Outcome::Failed) co_await engine::seconds(1.0f);
         if (++tries >= tryCount) {
             finish(false);
             co_return;
@@ -98,21 +135,12 @@ engine::Task FileDder::startDd(std::string rtUrl, std::string localPath, FinishC
 engine::Task FileDder::DdByWebClient(std::string rtUrl, std::string localPath, FinishCallback callback,
                                      BytesCallback progress) {
     createParentDir(localPath);
-    auto req = makeGet(rtUrl);
-    while (!req->isDone()) {
-        if (progress) progress(int64_t(req->downloadedBytes()));
-        co_await engine::nextFrame();
-    }
-    bool ok = false;
-    if (!req->ok()) {
-        LogManager::getInst()->Log(req->error());
-    } else {
-        LogManager::getInst()->Log("dd " + fileNameOf(localPath) + " completed!");
-        std::string error;
-        ok = saveFile(localPath, req->text(), error);
-        if (!ok) logSaveFailure(localPath, error);
-    }
-    if (callback) callback(ok);
+    std::function<void(WebRequest&)> bytes;
+    if (progress) bytes = [&progress](WebRequest& req) { progress(int64_t(req.downloadedBytes())); };
+    Outcome outcome = Outcome::Failed;
+    engine::Task attempt = tryOnce(rtUrl, localPath, 0, bytes, outcome);
+    co_await std::move(attempt);
+    if (callback) callback(outcome == Outcome::Saved);
 }
 
 engine::Task FileDder::getFileSize(std::string rtUrl, SizeCallback callback) {

@@ -8,7 +8,10 @@
 //
 // A download replaces the file at the local path only once a complete body has
 // arrived and been written beside it (temporary file, then rename): a failed
-// try or a failed save leaves the old file as it was.
+// try or a failed save leaves the old file as it was. Bodies go straight to the
+// temporary file, never whole into memory, and a body growing past its cap
+// (the caller's maxBytes, else s_iMaxDownloadBytes) is aborted and fails the
+// download at once.
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -43,11 +46,13 @@ public:
     static inline std::atomic<long> s_iConnectTimeoutMs{10000};
     static inline std::atomic<long> s_iLowSpeedSeconds{30};
     static constexpr long kLowSpeedBytes = 1;
+    // Setting: the most bytes a download may bring when its caller names no size.
+    static inline std::atomic<int64_t> s_iMaxDownloadBytes{int64_t(1) << 30};
 
     // tryCount is the total number of tries (at least one is made). Either
-    // callback may be empty.
+    // callback may be empty. maxBytes > 0 caps the body (the size announced for it).
     static engine::Task startDd(std::string rtUrl, std::string localPath, FinishCallback callback,
-                                DdProgressCallback callProgress, int tryCount);
+                                DdProgressCallback callProgress, int tryCount, int64_t maxBytes = 0);
     // One try; progress gets the bytes received so far.
     static engine::Task DdByWebClient(std::string rtUrl, std::string localPath, FinishCallback callback,
                                       BytesCallback progress);
@@ -68,7 +73,12 @@ public:
     static bool saveFile(const std::string& localPath, std::string_view body, std::string& error);
 
 private:
-    static std::unique_ptr<engine::net::WebRequest> makeGet(const std::string& rtUrl);
+    // A GET whose body streams to "<localPath>.dd".
+    static std::unique_ptr<engine::net::WebRequest> makeGet(const std::string& rtUrl, const std::string& localPath);
+    enum class Outcome { Saved, Missing, TooLarge, SaveFailed, Failed };
+    // One try on the main thread, polled per frame; progress runs each frame.
+    static engine::Task tryOnce(std::string rtUrl, std::string localPath, int64_t maxBytes,
+                                std::function<void(engine::net::WebRequest&)> progress, Outcome& outcome);
 
     engine::Lifetime m_life;  // owns the completions of DdByWebRequest
 };

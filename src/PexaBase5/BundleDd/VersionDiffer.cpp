@@ -105,6 +105,29 @@ std::vector<VersionDifferInfo> VersionDiffer::parseVersionFile(const std::string
     return records;
 }
 
+std::optional<std::vector<VersionDifferInfo>> VersionDiffer::readStrict(std::istream& reader, std::string& why) {
+    std::vector<VersionDifferInfo> records;
+    try {
+        std::string first;
+        if (!readLine(reader, first) || first.rfind("ver:", 0) != 0) throw std::runtime_error("no \"ver:\" line");
+        _parseVersionFile(reader, records);
+    } catch (const std::exception& e) {
+        why = e.what();
+        return std::nullopt;
+    }
+    return records;
+}
+
+std::optional<std::vector<VersionDifferInfo>> VersionDiffer::readStrict(const std::string& versionPath,
+                                                                          std::string& why) {
+    std::ifstream in(versionPath, std::ios::binary);
+    if (!in) {
+        why = "cannot open the file";
+        return std::nullopt;
+    }
+    return readStrict(in, why);
+}
+
 std::vector<VersionDifferInfo> VersionDiffer::getDifResult() const {
     VersionFile local = readVersionFile(localVerPath);
     VersionFile remote = readVersionFile(rtVerPath);

@@ -5,6 +5,7 @@
 // CR LF or CR; runs of TABs count as one separator.
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct VersionDifferInfo {
 
 class VersionDiffer {
 public:
+    static constexpr const char* kVersionFileName = "version.txt";
+
     std::string localVerPath;
     std::string rtVerPath;  // a remote version file already saved locally
 
@@ -26,6 +29,10 @@ public:
     // The bundle lines of a version file (its first line skipped). A missing
     // file or a bad line logs "open <path>: <why>" and gives what was read.
     static std::vector<VersionDifferInfo> parseVersionFile(const std::string& versionPath);
+    // The bundle lines of a whole version file that must read: its first line
+    // begins "ver:" and every line reads; none (with why) otherwise.
+    static std::optional<std::vector<VersionDifferInfo>> readStrict(std::istream& reader, std::string& why);
+    static std::optional<std::vector<VersionDifferInfo>> readStrict(const std::string& versionPath, std::string& why);
     // Appends the bundle lines of an open reader; throws std::runtime_error at a
     // line of fewer than three fields or a repeated path.
     static void _parseVersionFile(std::istream& reader, std::vector<VersionDifferInfo>& fileInfo);

@@ -149,8 +149,9 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         // Without its agent configuration the start task would wait for ever.
         // The time-outs leave the steps before the broken one room on a busy machine.
         {"--step-timeout 3", "app/streaming/agent.txt", "agent configuration", "agent.txt not read in 3 s"},
+        // A lobby whose bundles cannot run the login script says so, with a retry.
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/login_main_logic.lua", "login script",
-         "login_main_logic.main did not run in 8 s"},
+         "login_main_logic.main did not run (message box: Updating the lobby failed. Try again?)"},
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.

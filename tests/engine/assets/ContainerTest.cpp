@@ -173,6 +173,43 @@ TEST(Container, RefusesMalformedContainers) {
         EXPECT_FALSE(container::read(std::span(good.data(), n), 0)) << "cut at " << n;
 }
 
+TEST(Container, SizesThePackedBytesCannotGiveAreRefusedBeforeAnythingIsAllocated) {
+    struct Case {
+        const char* name;
+        std::function<std::vector<uint8_t>()> make;
+        const char* error;
+    };
+    auto with = [](auto edit) {
+        return [edit] {
+            HandContainer h = twoNodes();
+            edit(h);
+            return h.build();
+        };
+    };
+    const Case cases[] = {
+        {"an LZ4 block claiming 100 MiB from one byte",
+         with([](HandContainer& h) { h.blocks = {{{0x00}, 100 << 20, 2}}; h.nodes = {{0, 1, "objects"}}; }),
+         "block larger than its packed size allows"},
+        {"a stored block claiming more than it holds", with([](HandContainer& h) { h.blocks[0].unpacked += 1; }),
+         "block larger than its packed size allows"},
+        // The header's table sizes: packed at 35, unpacked at 39, flags at 43; LZ4 table claiming 128 MiB - 1.
+        {"an LZ4 block table claiming 128 MiB",
+         [] {
+             auto b = twoNodes().build();
+             for (int i = 0; i < 4; ++i) b[39 + i] = uint8_t(0x07ffffffu >> (24 - 8 * i));
+             b[46] = uint8_t(b[46] | 2);
+             return b;
+         },
+         "block table larger than its packed size allows"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(container::read(c.make(), 0, &error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 // From 16 MiB on a helper thread populates the pages and sums the checksum:
 // the data read and every refusal stay what they are for small containers.
 TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -158,4 +159,47 @@ TEST(Zip, SeparateArchivesExtractOnSeveralThreads) {
     for (auto& th : threads) th.join();
     EXPECT_EQ(ok.load(), 4);
     EXPECT_EQ(fsys::file_size(dir.path() / "3/res/sub/big.txt"), 20000u);
+}
+
+TEST(Zip, AnEntryDeclaringMoreThanExpectedOrACancelEndsTheExtraction) {
+    auto zip = ZipArchive::openFile(fixture("plain.zip"));
+    ASSERT_TRUE(zip.ok());
+    const ZipEntryInfo* big = nullptr;
+    for (const auto& e : zip->entries())
+        if (!e.isDirectory && (!big || e.size > big->size)) big = &e;
+    ASSERT_TRUE(big && big->size > 1);
+    auto filesIn = [](const TempDir& dir) {
+        size_t n = 0;
+        for (const auto& e : fsys::recursive_directory_iterator(dir.path())) n += e.is_regular_file();
+        return n;
+    };
+    {
+        TempDir dir;
+        ZipLimits limits;
+        limits.expectedBytes[big->name] = big->size - 1;
+        auto report = zip->extractAll(dir.str(), {}, limits);
+        ASSERT_FALSE(report.ok());
+        EXPECT_NE(report.error().find(std::to_string(big->size - 1) + " expected"), std::string::npos) << report.error();
+        EXPECT_EQ(filesIn(dir), 0u);  // decided before anything is written
+    }
+    {
+        TempDir dir;
+        ZipLimits limits;
+        limits.expectedBytes[big->name] = big->size;
+        EXPECT_TRUE(zip->extractAll(dir.str(), {}, limits).ok());
+    }
+    {
+        TempDir dir;
+        std::atomic<bool> stop{false};
+        ZipLimits limits;
+        limits.cancel = &stop;
+        size_t calls = 0;
+        // Cancelled from the progress of the first entry: the rest is never written.
+        auto report = zip->extractAll(dir.str(), [&](const ZipProgress&) { stop = ++calls > 1; }, limits);
+        ASSERT_FALSE(report.ok());
+        EXPECT_NE(report.error().find("cancelled"), std::string::npos) << report.error();
+        EXPECT_LT(filesIn(dir), 2u);
+        for (const auto& e : fsys::recursive_directory_iterator(dir.path()))
+            EXPECT_NE(e.path().extension(), ".part") << e.path();
+    }
 }

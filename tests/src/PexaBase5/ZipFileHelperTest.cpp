@@ -182,17 +182,87 @@ TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheRestAndTheEnd) {
     EXPECT_EQ(calls, (std::vector<Call>{Call(1, 1, ZipFileHelper::Done)}));
 }
 
-TEST_F(ZipFileHelperTest, DestroyingTheHelperMidExtractionWaitsForTheWorker) {
+TEST_F(ZipFileHelperTest, CancellingOrDestroyingMidExtractionStopsAndJoinsTheWorker) {
     Entries entries;
-    for (int i = 0; i < 50; ++i) entries.emplace_back("f" + std::to_string(i), std::string(20000, 'z'));
+    for (int i = 0; i < 40; ++i) entries.emplace_back("f" + std::to_string(i), std::string(1 << 20, 'z'));
     writeZip(tmp / "big.zip", entries);
-    ZipFileHelper* helper = ZipFileHelper::create((tmp / "big.zip").string());
-    listen(helper);
-    helper->extract((tmp / "out").string());
-    engine::destroyNow(helper->sceneObject());  // a scene switch during extraction
-    host.stepFrames(2, 1.0 / 60);
-    EXPECT_EQ(fsys::file_size(tmp / "out/f49"), 20000u);
-    EXPECT_FALSE(fsys::exists(tmp / "out/f49.part"));
+    enum class Way { Cancel, Destroy, CancelAll };
+    for (Way way : {Way::Cancel, Way::Destroy, Way::CancelAll}) {
+        SCOPED_TRACE(int(way));
+        const fsys::path out = tmp / ("out" + std::to_string(int(way)));
+        calls.clear();
+        ZipFileHelper* helper = ZipFileHelper::create((tmp / "big.zip").string());
+        listen(helper);
+        helper->extract(out.string());
+        if (way == Way::Cancel) helper->cancel();
+        if (way == Way::Destroy) engine::destroyNow(helper->sceneObject());  // a scene switch
+        if (way == Way::CancelAll) ZipFileHelper::cancelAll();
+        // Joined: what is on disk now stays, and no half-written entry is left.
+        std::vector<std::string> written;
+        if (fsys::exists(out))
+            for (const auto& e : fsys::recursive_directory_iterator(out)) written.push_back(e.path().filename().string());
+        EXPECT_LT(written.size(), entries.size());
+        for (const auto& name : written) EXPECT_EQ(name.find(".part"), std::string::npos) << name;
+        if (way != Way::Destroy) {
+            runFrames();
+            ASSERT_FALSE(calls.empty());
+            EXPECT_EQ(std::get<2>(calls.back()), ZipFileHelper::Failed);
+            EXPECT_NE(helper->errorReason().find("cancelled"), std::string::npos) << helper->errorReason();
+            engine::destroy(helper->sceneObject());
+        }
+        host.stepFrames(2, 1.0 / 60);
+        size_t after = 0;
+        if (fsys::exists(out))
+            for (auto it = fsys::recursive_directory_iterator(out); it != fsys::recursive_directory_iterator(); ++it)
+                ++after;
+        EXPECT_EQ(after, written.size());
+    }
+}
+
+TEST_F(ZipFileHelperTest, PacksOverWhatTheirVersionFilesListFailBeforeWriting) {
+    const uint64_t savedEntry = ZipFileHelper::s_iMaxEntryBytes, savedSlack = ZipFileHelper::s_iUnlistedBytes;
+    ZipFileHelper::s_iMaxEntryBytes = 1 << 20;
+    ZipFileHelper::s_iUnlistedBytes = 1 << 20;
+    const std::string zeros(3 << 20, '\0');  // a few KiB packed
+    struct Case {
+        const char* name;
+        Entries entries;
+        bool done;
+        const char* reason;
+    } cases[] = {
+        {"as listed", {{"version.txt", "ver:2\na.ab\th\t5\n"}, {"a.ab", "12345"}}, true, ""},
+        {"an entry over its listed size",
+         {{"version.txt", "ver:2\na.ab\th\t5\n"}, {"a.ab", std::string(100, 'x')}}, false, "5 expected"},
+        {"a folder's version file lists its own entries",
+         {{"lobby/version.txt", "ver:2\na.ab\th\t5\n"}, {"lobby/a.ab", std::string(100, 'x')}}, false,
+         "5 expected"},
+        {"unlisted entries over the slack",
+         {{"version.txt", "ver:2\n"}, {"b.bin", std::string(700000, 'b')}, {"c.bin", std::string(700000, 'c')}},
+         false, "in all"},
+        {"an entry over the cap, no version file", {{"b.ab", "x"}, {"a.ab", zeros}}, false, "over the entry limit"},
+        {"an unreadable version file", {{"version.txt", "\x89PNG\n\x1a\tnot\n"}, {"a.ab", "x"}}, false,
+         "version file in the pack unreadable"},
+        {"no version file, under the caps", {{"a.ab", std::string(1000, 'x')}}, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fsys::path archive = tmp / "pack.zip", out = tmp / "pack_out";
+        fsys::remove_all(out);
+        writeZip(archive, c.entries);
+        auto got = extract(archive, out);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(std::get<2>(got.back()), c.done ? ZipFileHelper::Done : ZipFileHelper::Failed);
+        EXPECT_NE(lastReason.find(c.reason), std::string::npos) << lastReason;
+        if (!c.done) {
+            // Refused as a whole: nothing of the pack was written.
+            size_t files = 0;
+            if (fsys::exists(out))
+                for (const auto& e : fsys::recursive_directory_iterator(out)) files += e.is_regular_file();
+            EXPECT_EQ(files, 0u);
+        }
+    }
+    ZipFileHelper::s_iMaxEntryBytes = savedEntry;
+    ZipFileHelper::s_iUnlistedBytes = savedSlack;
 }
 
 }  // namespace

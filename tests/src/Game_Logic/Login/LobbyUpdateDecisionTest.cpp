@@ -10,12 +10,14 @@
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Bindings.h"
+#include "support/HttpServer.h"
 #include "src/Game_Logic/Base/HallFixture.h"
 
 namespace {
@@ -66,7 +68,7 @@ TEST_F(LobbyUpdateDecisionTest, VersionFilesDecideWhetherTheLobbyIsBehind) {
         bool update;
     } cases[] = {
         {"no version file: no update", nullptr, "ver:1.0.0\n", nullptr, false},
-        {"broken version file: no update", "[{", "ver:1.0.0\n", nullptr, false},
+        {"broken version file: no update (shown by the decision)", "[{", "ver:1.0.0\n", nullptr, false},
         {"lobby behind", vers100.c_str(), "ver:1.0.0\nx\t0\t1\n", nullptr, true},
         {"lobby equal", vers100.c_str(), "ver: 1.0.1 \n", nullptr, false},
         {"lobby ahead", vers100.c_str(), "ver:1.0.2\n", nullptr, false},
@@ -133,6 +135,68 @@ TEST_F(LobbyUpdateDecisionTest, ALargeUpdateAsksOnlyBelowAgent10003) {
             EXPECT_EQ(updater->ddConfirmStatus, 1);
             EXPECT_EQ(ui->showType(), 1);
         }
+    }
+}
+
+TEST_F(LobbyUpdateDecisionTest, AVersionFileThatDoesNotReadIsShownAndRetryFetchesItAgain) {
+    LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
+    testsupport::HttpServer assets;
+    assets.route("/game_vers.txt", testsupport::HttpReply::text(R"([{"game_id":0,"game_ver_num":"1"}])"));
+    Bs_GlobalData::current()->sAssetsUrl = assets.url("/");
+    const char* cut[] = {R"([{"game_id":0,"game_ver_num":)", "\x89\x50garbage", R"([{"game_id":0}])"};
+    for (const char* text : cut) {
+        SCOPED_TRACE(text);
+        writeText(fs::path(bundles) / "game_vers.txt", text);
+        writeText(fs::path(bundles) / "lobby/version.txt", "ver:1\n");
+        box.shown.clear();
+        steps.clear();
+        const size_t asked = assets.requestCount();
+        ui->lobbyUpdateDecision();
+        // Not taken for "nothing to update": the box, with a retry.
+        EXPECT_EQ(box.messages(), std::vector<std::string>{"lobby.ut.res.failed"});
+        EXPECT_EQ(steps, std::vector<int32_t>{16});
+        EXPECT_FALSE(ui->versFileError().empty());
+        EXPECT_FALSE(ui->launched());
+        box.pressOk();
+        EXPECT_TRUE(assets.waitForRequests(asked + 1));
+        EXPECT_NE(assets.requests().back().path.find("game_vers.txt"), std::string::npos);
+    }
+}
+
+TEST_F(LobbyUpdateDecisionTest, ALoginScriptTheLobbyCannotRunIsShownAndRetryTakesTheWholeLobbyAgain) {
+    LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
+    ui->setEnabled(false);  // no start task: the test drives the controller
+    ASSERT_NE(hallState(), nullptr);
+    ui->setEnabled(true);
+    testsupport::HttpServer assets;
+    assets.route("/game_vers.txt", testsupport::HttpReply::text(R"([{"game_id":0,"game_ver_num":"3"}])"));
+    Bs_GlobalData::current()->sAssetsUrl = assets.url("/");
+    writeText(fs::path(bundles) / "game_vers.txt", R"([{"game_id":0,"game_ver_num":"3"}])");
+    writeText(fs::path(bundles) / "lobby/version.txt", "ver:3\n");
+    // The lobby is at the published version: nothing to update, until a retry asks for its whole pack.
+    EXPECT_FALSE(ui->checkLobbyNeedUt());
+    struct Case {
+        const char* name;
+        std::string chunk;  // "" : none in the lobby's bundles
+    } cases[] = {{"no login chunk", ""}, {"a chunk that fails", "error('corrupt bundle')"},
+                 {"no login function", "local x = 1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui->scriptName = std::string("lobby/uiqv/uiqv@login_test_") + std::to_string(&c - cases);
+        ui->funcName = "login_test.main";
+        if (!c.chunk.empty()) scripts[ui->scriptName] = c.chunk;
+        box.shown.clear();
+        steps.clear();
+        ui->launchLua();
+        EXPECT_FALSE(ui->launched());
+        EXPECT_EQ(box.messages(), std::vector<std::string>{"lobby.ut.res.failed"});
+        EXPECT_EQ(steps, std::vector<int32_t>{20});
+        const size_t asked = assets.requestCount();
+        box.pressOk();
+        EXPECT_TRUE(assets.waitForRequests(asked + 1));
+        EXPECT_TRUE(ui->checkLobbyNeedUt());
+        EXPECT_EQ(ui->localVersion, "0");
+        EXPECT_EQ(ui->rtVersion, "3");
     }
 }
 

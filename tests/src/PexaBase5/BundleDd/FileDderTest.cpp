@@ -256,3 +256,46 @@ TEST_F(FileDderTest, StoppedTransferBlocksNothingAndReachesOnlyALiveDder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FileDderTest, ABodyPastItsCapIsAbortedAtOnceAndLeavesTheOldFileAlone) {
+    const int64_t savedCap = FileDder::s_iMaxDownloadBytes;
+    FileDder::s_iMaxDownloadBytes = 300000;
+    HttpReply endless = HttpReply::text(std::string(4 << 20, 'e'));
+    endless.framing = HttpReply::Framing::CloseDelimited;  // no length: it simply keeps coming
+    endless.pieceSize = 32768;
+    endless.delayPerPiece = Ms(2);
+    struct Case {
+        const char* name;
+        HttpReply reply;
+        int64_t cap;
+        bool ok;
+    } cases[] = {
+        {"past the caller's cap", endless, 100000, false},
+        {"past the setting when the caller names none", endless, 0, false},
+        {"exactly at the cap", HttpReply::text(std::string(1000, 'x')), 1000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpServer peer;
+        peer.route("/f", c.reply);
+        const fs::path file = dir / "capped";
+        writeFile(file, "old");
+        results.clear();
+        engine::log::LogCapture log;
+        runner->startTask(FileDder::startDd(peer.url("/f"), file.string(), [this](bool ok) { results.push_back(ok); },
+                                            nullptr, 3, c.cap));
+        ASSERT_TRUE(stepUntil([&] { return !results.empty(); }));
+        host.stepFrames(3, 0.05);
+        EXPECT_EQ(results, std::vector<bool>{c.ok});
+        EXPECT_EQ(peer.requestCount(), 1u);  // a body too large is not asked for again
+        EXPECT_EQ(readFile(file), c.ok ? std::string(1000, 'x') : "old");
+        EXPECT_EQ(log.count(engine::log::Level::Error, "bytes, aborted"), c.ok ? 0u : 1u);
+        // Nothing of the transfer is left beside the file.
+        for (const auto& e : fs::directory_iterator(dir.path())) EXPECT_EQ(e.path().filename(), "capped");
+    }
+    FileDder::s_iMaxDownloadBytes = savedCap;
+}
+
+}  // namespace

@@ -311,22 +311,28 @@ TEST_F(SessionState, ServerListCountsAreChecked) {
         return msg;
     };
     struct Case {
-        int32_t count;
-        int records;
+        const char* name;
+        Bytes msg;
         const char* box;
-    } cases[] = {{-1, 1, "base.msgbox.room.maintain"}, {0, 0, "base.msgbox.room.full"}, {5, 2, ""}, {0x7fffffff, 1, ""}};
+        bool malformed;  // the centre phase ends
+    } cases[] = {
+        {"maintenance", list(-1, 1), "base.msgbox.room.maintain", false},
+        {"full", list(0, 0), "base.msgbox.room.full", false},
+        {"fewer records than counted", list(5, 2), "base.msgbox.center.off", true},
+        {"a count of 2^31-1", list(0x7fffffff, 1), "base.msgbox.center.off", true},
+        {"a count cut short", Wire(10).head(240).u8(8, 1).b, "base.msgbox.center.off", true},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.count);
+        SCOPED_TRACE(c.name);
         box.shown.clear();
         connector.m_bCentServer = true;
         engine::log::LogCapture logs;
-        EXPECT_TRUE(connector.HandleMsg(0, 240, MsgContent(NetBytes(list(c.count, c.records))), 0));
+        EXPECT_TRUE(connector.HandleMsg(0, 240, MsgContent(NetBytes(c.msg)), 0));
         EXPECT_TRUE(connector.GetServers().empty());  // no record read
-        EXPECT_TRUE(connector.m_bCentServer);         // nothing connects
-        if (*c.box)
-            EXPECT_EQ(box.shown, std::vector<std::string>{c.box});
-        else
-            EXPECT_EQ(logs.count(engine::log::Level::Error, "malformed server list"), 1u);
+        EXPECT_EQ(box.shown, std::vector<std::string>{c.box});
+        // A malformed list ends the centre phase once, shown; the others wait where they are.
+        EXPECT_EQ(connector.m_bCentServer, !c.malformed);
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "malformed server list"), c.malformed ? 1u : 0u);
     }
     EXPECT_EQ(ServerConnector::IPText(0x0100007f), "127.0.0.1");
 }

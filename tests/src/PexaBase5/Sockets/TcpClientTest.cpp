@@ -23,6 +23,7 @@
 #include "PexaBase5/Bindings.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
 #include "support/DatagramPeer.h"
 #include "support/FramedServer.h"
 #include "support/ProxyServers.h"
@@ -179,12 +180,26 @@ TEST_F(TcpClientTest, EachReceivedMessageIsDecodedOnceAndDeliveredWithTheTypeTha
     EXPECT_EQ(packer->unpacks, 4) << "the pump decodes nothing again";
 }
 
-TEST_F(TcpClientTest, GarbageClosesTheConnectionAsALocalClose) {
-    server.onConnect({PeerAction::garbage(8)});
-    connect(server.port());
-    ASSERT_TRUE(pumpUntil(1));
-    EXPECT_EQ(listener.types(), std::vector<int32_t>{kLocal});
-    EXPECT_FALSE(client.hasSocket());
+TEST_F(TcpClientTest, FramesThatBreakTheLayoutCloseTheConnectionAsThePeersClose) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"garbage", Bytes{0x47, 0x41, 0x52, 0x42, 0x41, 0x47, 0x45, 0x21}},
+        {"negative length", Bytes{3, 1, 0x80, 0x00, 0, 0, 0, 0}},
+        {"length below the head", Bytes{3, 1, 0x00, 0x02, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.onConnect({PeerAction::write(c.bytes)});
+        listener.events.clear();
+        client.GetLowerPacker()->Reset();
+        connect(server.port());
+        ASSERT_TRUE(pumpUntil(1));
+        EXPECT_EQ(listener.types(), std::vector<int32_t>{kByPeer});
+        EXPECT_FALSE(client.hasSocket());
+        EXPECT_FALSE(client.IsConnect());
+    }
 }
 
 TEST_F(TcpClientTest, ANewConnectionStartsWithAnEmptyReceiveRing) {
@@ -207,7 +222,88 @@ TEST_F(TcpClientTest, ANewConnectionStartsWithAnEmptyReceiveRing) {
     EXPECT_EQ(listener.events[0].data, (Bytes{3, 6, 0, 0, 1, 0, 0, 0, 9}));
 }
 
-TEST_F(TcpClientTest, AFrameErrorWhileASendIsStuckOnAFullBufferEndsTheSendAndClosesLocally) {
+TEST_F(TcpClientTest, AFloodPastTheQueueCapEmptiesTheQueueAndClosesAsThePeersClose) {
+    const int64_t savedPkgs = CTcpBaseClient::s_iMaxQueuedPkgs, savedBytes = CTcpBaseClient::s_iMaxQueuedBytes;
+    CTcpBaseClient::s_iMaxQueuedPkgs = 200;
+    CTcpBaseClient::s_iMaxQueuedBytes = 400000;
+    struct Case {
+        const char* name;
+        size_t body;  // 3000-byte messages hit the byte cap first, 10-byte ones the count
+    } cases[] = {{"bytes", 3000}, {"count", 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes frame = FramedServer::message(60, Bytes(c.body, 0x5a)).bytes;
+        Bytes flood;
+        for (int i = 0; i < 2000; ++i) flood.insert(flood.end(), frame.begin(), frame.end());
+        server.onConnect({PeerAction::write(flood)});
+        listener.events.clear();
+        client.GetLowerPacker()->Reset();  // the last case's flood left part of a frame
+        engine::log::LogCapture logs;
+        connect(server.port());
+        int64_t most = 0;
+        ASSERT_TRUE(waitFor([&] {
+            most = std::max(most, client.QueuedBytes());
+            return !client.hasSocket();
+        }));
+        EXPECT_LE(most, CTcpBaseClient::s_iMaxQueuedBytes.load());
+        ASSERT_TRUE(pumpUntil(1));
+        EXPECT_EQ(listener.types().back(), kByPeer);
+        EXPECT_LE(listener.events.size(), 2u);  // the queue was emptied: at most one message came first
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "receive queue full"), 1u);
+        EXPECT_EQ(client.QueuedPkgs(), 0);
+    }
+    CTcpBaseClient::s_iMaxQueuedPkgs = savedPkgs;
+    CTcpBaseClient::s_iMaxQueuedBytes = savedBytes;
+}
+
+TEST_F(TcpClientTest, ASendThatNoWholeFrameFollowsClosesAtTheAnswerDeadline) {
+    struct Case {
+        const char* name;
+        PeerActions answer;
+        bool closes;
+    } cases[] = {
+        {"silent", {}, true},
+        {"a frame head only", {PeerAction::write(Bytes{3, 1, 0, 100})}, true},
+        {"half a frame", {PeerAction::write(Bytes{3, 1, 0, 12, 3, 61, 0, 0})}, true},
+        {"answered", {FramedServer::message(61)}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.reply(60, c.answer);
+        listener.events.clear();
+        client.GetLowerPacker()->Reset();  // the last case's half frame
+        connect(server.port());
+        client.SetAnswerDeadline(2.0f);
+        ASSERT_GT(client.Send(60, PackInput(XRecordRef(PingReqDef{}))), 0);
+        ASSERT_TRUE(server.waitForFrames(server.frameCount()));  // it arrived
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // what it answers arrives too
+        host.step(1.9);
+        client.PumpMsg();
+        EXPECT_TRUE(client.hasSocket());
+        host.step(0.2);
+        engine::log::LogCapture logs;
+        if (c.closes) {
+            ASSERT_TRUE(pumpUntil(1));
+            EXPECT_EQ(listener.types(), std::vector<int32_t>{kByPeer});
+            EXPECT_EQ(logs.count(engine::log::Level::Error, "no answer from 127.0.0.1"), 1u);
+        } else {
+            ASSERT_TRUE(pumpUntil(1));
+            EXPECT_EQ(listener.types(), std::vector<int32_t>{61});
+            host.step(5.0);
+            client.PumpMsg();
+            EXPECT_TRUE(client.hasSocket());
+        }
+        // The client's own close stays a local one.
+        const size_t before = listener.events.size();
+        client.DisConnect();
+        if (!c.closes) {
+            ASSERT_TRUE(pumpUntil(before + 1));
+            EXPECT_EQ(listener.types().back(), kLocal);
+        }
+    }
+}
+
+TEST_F(TcpClientTest, AFrameErrorWhileASendIsStuckOnAFullBufferEndsTheSendAndCloses) {
     // The peer reads nothing for 5 s; the garbage it writes first makes the
     // receive side close the socket while the main thread's send is blocked.
     server.onConnect({PeerAction::wait(Ms(300)), PeerAction::garbage(8), PeerAction::wait(Ms(5000))});
@@ -220,7 +316,7 @@ TEST_F(TcpClientTest, AFrameErrorWhileASendIsStuckOnAFullBufferEndsTheSendAndClo
     EXPECT_EQ(sent, -1);
     EXPECT_LT(took, std::chrono::seconds(3)) << "the close ended the stuck send, not the peer's reading";
     ASSERT_TRUE(pumpUntil(1));
-    EXPECT_EQ(listener.types(), std::vector<int32_t>{kLocal});
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kByPeer});
     EXPECT_FALSE(client.hasSocket());
 }
 

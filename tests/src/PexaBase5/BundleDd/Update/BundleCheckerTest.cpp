@@ -148,3 +148,26 @@ TEST_F(BundleCheckerTest, DeleteDirectoryStaysInsideTheBundleRoot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BundleCheckerTest, AVersionFileThatDoesNotReadFailsTheCheck) {
+    const std::string cases[] = {
+        std::string("\x89\x50\x4e\x47\r\n\x1a\n\x00\x13\x07garbage", 18),  // random bytes as the game's version.txt
+        "3\na.ab\tx\t1\n",                                                 // no "ver:" line
+        "ver:1\na.ab\tx\n",                                                // a line of two fields
+    };
+    for (const auto& text : cases) {
+        SCOPED_TRACE(text);
+        write(local("game7") + "/version.txt", text);
+        Watch w;
+        engine::log::LogCapture logs;
+        checker("game7", 7, w)->startCheck();
+        ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+        EXPECT_EQ(w.results, (std::vector<int32_t>{0}));
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "open " + local("game7") + "/version.txt: "), 1u);
+        EXPECT_EQ(server.http().requestCount(), 0u);
+    }
+}
+
+}  // namespace

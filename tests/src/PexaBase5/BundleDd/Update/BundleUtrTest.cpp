@@ -151,7 +151,7 @@ TEST_F(BundleUtrTest, ThirdGameWaitsForASlotWhileTheLobbyNeverWaits) {
     EXPECT_EQ(BundleUtr::ddingCount, 0);
 }
 
-TEST_F(BundleUtrTest, AbortingWhileExtractingIsRefusedAndWaitingOrSizingOnesGoQuietly) {
+TEST_F(BundleUtrTest, AbortingWhileExtractingStopsItAndWaitingOrSizingOnesGoQuietly) {
     install("game7", 1);
     publish("game7", 2);
     Watch w;
@@ -161,10 +161,16 @@ TEST_F(BundleUtrTest, AbortingWhileExtractingIsRefusedAndWaitingOrSizingOnesGoQu
         if (p >= 70 && aborts.empty()) aborts.push_back(self->abortUt());
     };
     u->startUt();
-    ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
-    EXPECT_EQ(aborts, (std::vector<bool>{false}));
-    EXPECT_EQ(w.results, (std::vector<int32_t>{1}));
-    EXPECT_EQ(versionLine("game7"), "ver:2");
+    ASSERT_TRUE(stepUntil([&] { return !aborts.empty(); }));
+    host->stepFrames(30, 0.1);
+    // Stopped and waited for: the folder keeps its version, nothing of the pack stays.
+    EXPECT_EQ(aborts, (std::vector<bool>{true}));
+    EXPECT_TRUE(w.results.empty());
+    EXPECT_EQ(versionLine("game7"), "ver:1");
+    EXPECT_FALSE(fs::exists(local("game7") + ".staging"));
+    EXPECT_FALSE(fs::exists(local("game7") + "/game7.ab"));
+    EXPECT_TRUE(BundleUtr::ddList.empty());
+    EXPECT_EQ(BundleUtr::ddingCount, 0);
 
     // Sizing: removed at once, no callback, no slot touched.
     Watch quiet;
@@ -319,6 +325,55 @@ TEST_F(BundleUtrTest, AbortOrReleaseDuringTheDownloadGivesItsSlotBack) {
     EXPECT_TRUE(w7.results.empty());
     EXPECT_TRUE(w8.results.empty());
     EXPECT_FALSE(fs::exists(local("game7") + "/version.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BundleUtrTest, PacksLargerThanAnnouncedOrListedFailWithoutTouchingTheFolder) {
+    struct Case {
+        const char* name;
+        std::string pack;      // served as the whole pack; empty: the published one
+        int64_t maxPackSize;
+        bool downloaded;
+    } cases[] = {
+        // The HEAD size is refused before the owner is asked or anything is fetched.
+        {"announced over the owner's limit", "", 100, false},
+        // Three entries of a few packed KiB that unpack to far more than the pack's version file lists.
+        {"entries over what the version file lists",
+         BundleServer::makeZip({{"version.txt", "ver:2\nui.ab\tx\t5\nsound.ab\tx\t5\n"},
+                                {"ui.ab", std::string(3 << 20, '\0')},
+                                {"sound.ab", std::string(3 << 20, '\0')},
+                                {"extra.ab", std::string(3 << 20, '\0')}}),
+         0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        install("game7", 1);
+        publish("game7", 2);
+        if (!c.pack.empty()) server.serve("game7/game7.ab", c.pack);
+        const std::string before = read(local("game7") + "/ui.ab");
+        events.clear();
+        Watch w;
+        BundleUtr* u = updater("game7", 7, "0", "2", w);
+        u->maxPackSize = c.maxPackSize;
+        bool asked = false;
+        u->notifyNeedDdRes = [&asked](BundleUtr*, int64_t) { asked = true; };
+        const size_t gets = server.requestCount("GET", "game7/game7.ab");
+        u->startUt();
+        ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
+        host->stepFrames(30, 0.1);
+        EXPECT_EQ(w.results, (std::vector<int32_t>{0}));
+        EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}}));
+        EXPECT_EQ(asked, c.downloaded);
+        EXPECT_EQ(server.requestCount("GET", "game7/game7.ab") - gets, c.downloaded ? 1u : 0u);
+        EXPECT_EQ(versionLine("game7"), "ver:1");
+        EXPECT_EQ(read(local("game7") + "/ui.ab"), before);
+        EXPECT_FALSE(fs::exists(local("game7") + ".staging"));
+        EXPECT_FALSE(fs::exists(local("game7") + "/game7.ab"));
+        EXPECT_FALSE(fs::exists(local("game7") + "/extra.ab"));
+    }
 }
 
 }  // namespace

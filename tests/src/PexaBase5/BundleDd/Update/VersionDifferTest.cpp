@@ -66,3 +66,35 @@ TEST_F(VersionDifferTest, DifferenceListsRemoteBundlesMissingOrChangedLocally) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(VersionDifferTest, AStrictReadNamesWhyAFileDoesNotRead) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* why;  // "" when it reads
+    } cases[] = {
+        {"good", "ver:3\nui.ab\taa\t10\n", ""},
+        {"only the version line", "ver:3", ""},
+        {"no ver: line", "3\nui.ab\taa\t10\n", "no \"ver:\" line"},
+        {"empty", "", "no \"ver:\" line"},
+        {"random bytes", std::string("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d", 12), "no \"ver:\" line"},
+        {"a line of two fields", "ver:1\na.ab\taa\t5\nb.ab\tbb\n", "bad line"},
+        {"a repeated path", "ver:1\na.ab\taa\t1\na.ab\tbb\t2\n", "repeated path a.ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        auto records = VersionDiffer::readStrict(writeFile(dir, "strict", c.text), why);
+        EXPECT_EQ(records.has_value(), !*c.why);
+        if (*c.why) {
+            EXPECT_NE(why.find(c.why), std::string::npos) << why;
+        }
+    }
+    std::string why;
+    EXPECT_FALSE(VersionDiffer::readStrict((dir / "missing").string(), why));
+    EXPECT_EQ(why, "cannot open the file");
+}
+
+}  // namespace

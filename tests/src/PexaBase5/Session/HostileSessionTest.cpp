@@ -1,0 +1,134 @@
+// The session against a local operator that breaks the protocol on purpose:
+// every fault ends in its box, within a bounded time, with the receive queue
+// under its cap and the play connection closed.
+#include <chrono>
+#include <thread>
+
+#include "SessionFixture.h"
+#include "support/LocalCentre.h"
+#include "support/SessionFaults.h"
+#include "support/Wait.h"
+
+namespace sessiontest {
+namespace {
+
+using testsupport::LocalCentre;
+using testsupport::SessionFault;
+
+class HostileSession : public SessionFixture {
+protected:
+    void SetUp() override {
+        SessionFixture::SetUp();
+        ServerConnector::s_fCentAnswerSeconds = 1.0f;
+        GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
+    }
+    void TearDown() override {
+        ServerConnector::s_fCentAnswerSeconds = 10.0f;
+        GameLogicBase::s_fPlayAnswerSeconds = 0.0f;
+        SessionFixture::TearDown();
+    }
+};
+
+TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
+    struct Case {
+        SessionFault fault;
+        const char* box;
+        const char* log;  // an error line naming why
+    };
+    const Case cases[] = {
+        {SessionFault::SilentCentre, "base.msgbox.center.off", "no answer from 127.0.0.1"},
+        {SessionFault::ShortServerList, "base.msgbox.center.off", "malformed server list"},
+        {SessionFault::HugeServerCount, "base.msgbox.center.off", "malformed server list"},
+        {SessionFault::SilentPlay, "base.msgbox.connect.off", "no answer from 127.0.0.1"},
+        {SessionFault::PlayHeadOnly, "base.msgbox.connect.off", "no answer from 127.0.0.1"},
+        {SessionFault::PlayProtocolError, "base.msgbox.connect.off", "CNetClient: "},
+        {SessionFault::ShortLogin, "base.msgbox.connect.off", "a login answer of 9 bytes"},
+        {SessionFault::ShortSitDown, "base.msgbox.connect.off", "a sit-down answer of 9 bytes"},
+        {SessionFault::SitDownBadSeat, "base.msgbox.connect.off", "a sit-down answer with seat"},
+        {SessionFault::PlayFlood, "base.msgbox.connect.off", "receive queue full"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = testsupport::sessionFaultNames()[size_t(c.fault)];
+        SCOPED_TRACE(name);
+        LocalCentre room({57, 3});
+        room.useCipher(cipher);
+        testsupport::applySessionFault(room, c.fault);
+        box.shown.clear();
+        engine::log::LogCapture logs;
+        TestSession session;
+        session.Initialise();
+        session.afterAuthOK = [&] { session.SendSitdownReq(1); };
+        session.CentServerStart("127.0.0.1", room.centre().port());
+        int64_t mostQueued = 0;
+        const bool ended = testsupport::waitFor(
+            [&] {
+                // The session's clock never runs ahead of the peer's real time.
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                host.step(0.01);
+                session.LoopLogic();
+                mostQueued = std::max(mostQueued, session.GetConnector()->ServerSocket().QueuedBytes());
+                return !box.shown.empty();
+            },
+            testsupport::Ms(8000));
+        ASSERT_TRUE(ended);
+        // Nothing else follows: the closes that come after are quiet.
+        host.stepFrames(5, 0.05);
+        for (int i = 0; i < 5; ++i) session.LoopLogic();
+        EXPECT_EQ(box.shown, std::vector<std::string>{c.box});
+        EXPECT_GE(logs.count(engine::log::Level::Error, c.log), 1u);
+        EXPECT_FALSE(session.GetConnector()->ServerSocket().IsConnect());
+        EXPECT_FALSE(session.GetConnector()->CentServerSocket().IsConnect());
+        EXPECT_LE(mostQueued, CTcpBaseClient::s_iMaxQueuedBytes.load());
+        EXPECT_NE(session.GetGameStatus(), 2);
+    }
+}
+
+
+TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
+    PlayPair pair;
+    testsupport::FramedServer& play = *pair.play;
+    for (auto* s : {pair.play.get(), pair.group.get()}) s->useCipher(cipher);
+    auto serverVer = [&](int32_t v) { return play.sealed(127, Wire(4).le32(0, uint32_t(v)).b); };
+    // Five answers to the login: the login result and four server versions.
+    const Bytes login = authenResBytes(0);
+    play.on(225, [&](const testsupport::ReceivedFrame&) {
+        testsupport::PeerActions out{play.sealed(232, Bytes(login.begin() + 8, login.end()))};
+        for (int32_t v = 1; v <= 4; ++v) out.push_back(serverVer(v));
+        return out;
+    });
+    // The count is what is measured here; the real-time share must not cut it short.
+    const double savedSeconds = GameLogicBase::s_fPumpBudgetSeconds;
+    GameLogicBase::s_fPumpBudgetSeconds = 5.0;
+    TestSession session;
+    session.Initialise();
+    CTcpClient& socket = session.GetConnector()->ServerSocket();
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 5; }));
+    session.LoopLogic();
+    EXPECT_EQ(session.authOK, 1);
+    EXPECT_EQ(session.GetServerVer(), 4);
+    EXPECT_EQ(socket.QueuedPkgs(), 0);
+
+    // A burst larger than the budget is handed over over several frames, in order.
+    testsupport::PeerActions burst;
+    for (int32_t v = 100; v < 140; ++v) burst.push_back(serverVer(v));
+    ASSERT_TRUE(play.push(burst));
+    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
+    session.LoopLogic();
+    EXPECT_EQ(socket.QueuedPkgs(), 40 - GameLogicBase::s_iPumpBudgetMsgs.load());
+    EXPECT_EQ(session.GetServerVer(), 100 + GameLogicBase::s_iPumpBudgetMsgs.load() - 1);
+    session.LoopLogic();
+    EXPECT_EQ(session.GetServerVer(), 139);
+
+    // A frame's real-time share ends the handing over early too.
+    GameLogicBase::s_fPumpBudgetSeconds = 0.0;
+    ASSERT_TRUE(play.push(burst));
+    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
+    session.LoopLogic();
+    EXPECT_EQ(socket.QueuedPkgs(), 39);
+    GameLogicBase::s_fPumpBudgetSeconds = savedSeconds;
+}
+
+}  // namespace
+}  // namespace sessiontest
