@@ -3,8 +3,8 @@
 // whether that game is running (state 1); views skip their per-frame work while
 // it is not. The state is 0 when the app starts.
 //
-// Least form: the game's state lives here until the fishing game's global data
-// (QARV_GlobalData.iFishGameState, set by QARV_GlobalMethod.SetFishGameState) is built.
+// The game's state lives here until the fishing game's global data
+// (QARV_GlobalData.iFishGameState, set by QARV_GlobalMethod.SetFishGameState) holds it.
 #include <cstdint>
 
 #include "Game_Logic/Utils/CustomBehaviour.h"

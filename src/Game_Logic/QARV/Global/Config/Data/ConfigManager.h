@@ -1,6 +1,6 @@
 #pragma once
-// The fishing game's config manager (least form: the one instance and the
-// game data the config text parsers fill).
+// The fishing game's config manager: the one instance and the game data the
+// config text parsers fill.
 #include <memory>
 
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfGameData.h"

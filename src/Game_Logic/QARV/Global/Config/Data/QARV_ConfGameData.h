@@ -1,12 +1,12 @@
 #pragma once
-// The fishing game's parsed config data (least form: what the config text
-// parsers fill). All created empty.
+// The fishing game's parsed config data: what the config text parsers fill.
+// All created empty.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Game_Logic/QARV/Global/Config/Data/SpecialGunAttribute.h"
+#include "Game_Logic/QARV/Global/Config/Data/SpecialGun.h"
 #include "Game_Logic/QARV/Global/Config/Data/WingAttribute.h"
 
 class QARV_ConfGameData {

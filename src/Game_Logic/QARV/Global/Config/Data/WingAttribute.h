@@ -1,5 +1,5 @@
 #pragma once
-// One wing as the config text parsers fill it (least form).
+// One wing as the config text parsers fill it.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
-// One special gun and one wing as the config text parsers fill them. Least
-// form: the fields the parsers set, with their initial values.
+// One special gun as the config text parsers fill it: the fields they set,
+// with their initial values.
 #include <cstdint>
 #include <map>
 #include <string>
