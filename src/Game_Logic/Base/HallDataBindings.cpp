@@ -114,15 +114,6 @@ void bindRecords() {
         .method("reGetFbInfo", &Bs_FbInfo::reGetFbInfo)
         .method("getShowName", &Bs_FbInfo::getShowName);
     reg::Class<RoomRepairState>("RoomRepairState").ctor<>().field("iRoomState", &RoomRepairState::iRoomState);
-    reg::Class<FishInfoData>("FishInfoData")
-        .ctor<>()
-        .field("iFishId", &FishInfoData::iFishId)
-        .field("iFishType", &FishInfoData::iFishType)
-        .field("iFishValue", &FishInfoData::iFishValue)
-        .field("strMutiple", &FishInfoData::strMutiple)
-        .field("strFishName", &FishInfoData::strFishName)
-        .field("iState", &FishInfoData::iState)
-        .field("iFishScale", &FishInfoData::iFishScale);
 }
 
 void bindGlobalData() {
