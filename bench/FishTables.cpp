@@ -3,9 +3,11 @@
 // pays for the index, the data load and one row only.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "../tests/src/Game_Logic/QARV/Global/Config/TableWriter.h"
+#include "Report.h"
 #include "Game_Logic/QARV/Global/Config/Tables.h"
 #include "engine/core/Log.h"
 
@@ -63,3 +65,12 @@ void BM_FirstQueryOfOneRow(benchmark::State& state) {
 BENCHMARK(BM_FirstQueryOfOneRow);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("first query of one row / decoding all rows: %.3f\n",
+                    r.ratio("BM_FirstQueryOfOneRow", "BM_DecodeAllRows"));
+        std::printf("decoding all rows / copying the data file: %.0fx (no target: the copy is the floor)\n",
+                    r.ratio("BM_DecodeAllRows", "BM_CopyDataFile"));
+    });
+}

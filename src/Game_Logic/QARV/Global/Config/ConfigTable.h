@@ -5,6 +5,7 @@
 //
 // A bad index file gives an empty table with one error line; a row that does
 // not decode (offset or fields past the end) gives null with an error line.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "Game_Logic/QARV/Global/Config/ConfigBuffer.h"
@@ -61,6 +63,7 @@ public:
     }
     void ReadAll() {
         _dataList.clear();
+        _dataList.reserve(Indexes.size());
         for (const K& key : Indexes) {
             RowPtr row = getRow(key);
             if (!row) continue;  // a row that does not decode stays out
@@ -87,7 +90,7 @@ protected:
     bool _readAll = false;
     std::map<K, RowPtr> _dataMap;
     std::vector<RowPtr> _dataList;
-    std::map<K, int32_t> _indexMap;
+    std::unordered_map<K, int32_t> _indexMap;
     std::function<ConfigBuffer()> _dataLoader;
     std::optional<ConfigBuffer> _buf;
 
@@ -104,6 +107,10 @@ private:
             logConfigTableError(fileName_ + ": bad index file (count " + std::to_string(count) + ")");
             return;
         }
+        // Every entry takes at least two bytes: a bad count cannot reserve more than the file holds.
+        const size_t expected = std::min(static_cast<size_t>(count), buf.Remaining() / 2);
+        _indexMap.reserve(expected);
+        Indexes.reserve(expected);
         for (int32_t i = 0; i < count && buf.ok(); ++i) {
             K key = readKey(buf);
             const int32_t offset = buf.ReadInt();
