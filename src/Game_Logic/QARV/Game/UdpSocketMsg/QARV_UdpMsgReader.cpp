@@ -12,13 +12,19 @@ void logShortfall(const char* what, int64_t announced, size_t read, size_t bytes
                                     std::to_string(read) + " fit in " + std::to_string(bytes) + " bytes");
 }
 
-// A head read tolerantly from offset 0; `pos` ends past its padded size.
+// A head read tolerantly from offset 0; `pos` ends past its padded size. A
+// head that does not read (a text or byte array cut off) is all zeros and
+// announces nothing.
 template <class T>
-T readHead(std::span<const uint8_t> msg, int32_t& pos) {
+T readHead(std::span<const uint8_t> msg, int32_t& pos, const char* what, bool& complete) {
     pos = 0;
-    auto r = XConvert::ToObject<T>(msg, pos);  // all-number heads always read
-    if (!r) pos = XConvert::GetObjectSize<T>();
-    return r ? *r : T{};
+    auto r = XConvert::ToObject<T>(msg, pos);
+    if (r) return *r;
+    LogManager::getInst()->LogError(std::string(what) + ": head unreadable in " + std::to_string(msg.size()) +
+                                    " bytes (" + r.error() + ")");
+    complete = false;
+    pos = XConvert::GetObjectSize<T>();
+    return T{};
 }
 
 // Records of T that lie wholly inside the message; always reads at most `count`.
@@ -31,8 +37,9 @@ std::vector<T> readFitting(std::span<const uint8_t> msg, int32_t& pos, int64_t c
     std::vector<T> out;
     out.reserve(size_t(n));
     for (int64_t i = 0; i < n; ++i) out.push_back(*XConvert::ToObject<T>(msg, pos));
-    complete = n == count;
-    if (!complete) logShortfall(what, count, out.size(), msg.size());
+    if (n == count) return out;
+    complete = false;
+    logShortfall(what, count, out.size(), msg.size());
     return out;
 }
 
@@ -43,7 +50,7 @@ bool fits(std::span<const uint8_t> msg, int32_t pos, int32_t size) { return int6
 QARV_UdpShotNetMsg QARV_UdpMsgReader::ReadShotNet(std::span<const uint8_t> msg) {
     QARV_UdpShotNetMsg out;
     int32_t pos = 0;
-    out.head = readHead<QARV_UdpShotNetReqDef>(msg, pos);
+    out.head = readHead<QARV_UdpShotNetReqDef>(msg, pos, "shot net message", out.complete);
     const uint32_t count = QARV_UdpPacked::FishNumOf(out.head.iPosAndFishNum);
     constexpr int32_t fishSize = XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>();
     constexpr int32_t extraSize = XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>();
@@ -59,15 +66,16 @@ QARV_UdpShotNetMsg QARV_UdpMsgReader::ReadShotNet(std::span<const uint8_t> msg) 
         }
         out.fish.push_back(fish);
     }
-    out.complete = out.fish.size() == count;
-    if (!out.complete) logShortfall("shot net message", count, out.fish.size(), msg.size());
+    if (out.fish.size() == count) return out;
+    out.complete = false;
+    logShortfall("shot net message", count, out.fish.size(), msg.size());
     return out;
 }
 
 QARV_UdpLoginResMsg QARV_UdpMsgReader::ReadLoginRes(std::span<const uint8_t> msg) {
     QARV_UdpLoginResMsg out;
     int32_t pos = 0;
-    out.res = readHead<QARV_UdpLoginResDef>(msg, pos);
+    out.res = readHead<QARV_UdpLoginResDef>(msg, pos, "udp login result", out.complete);
     out.fish = readFitting<QARV_UdpFishInTollGateDef>(
         msg, pos, QARV_UdpPacked::FishNumOfDataLen(out.res.iFishNumDataLen), "udp login result", out.complete);
     return out;
@@ -76,7 +84,7 @@ QARV_UdpLoginResMsg QARV_UdpMsgReader::ReadLoginRes(std::span<const uint8_t> msg
 QARV_UdpPropListMsg QARV_UdpMsgReader::ReadPropList(std::span<const uint8_t> msg) {
     QARV_UdpPropListMsg out;
     int32_t pos = 0;
-    out.head = readHead<QARV_UdpUserPropMsgDef>(msg, pos);
+    out.head = readHead<QARV_UdpUserPropMsgDef>(msg, pos, "udp prop list", out.complete);
     out.props = readFitting<CTcpBaseMsg::PropInfoMDef>(msg, pos, out.head.sPropTypeNum, "udp prop list", out.complete);
     return out;
 }
@@ -84,7 +92,7 @@ QARV_UdpPropListMsg QARV_UdpMsgReader::ReadPropList(std::span<const uint8_t> msg
 QARV_UserPropInfoMsg QARV_UdpMsgReader::ReadUserPropInfo(std::span<const uint8_t> msg) {
     QARV_UserPropInfoMsg out;
     int32_t pos = 0;
-    out.head = readHead<QARV_UserPropInfoResDef>(msg, pos);
+    out.head = readHead<QARV_UserPropInfoResDef>(msg, pos, "user prop info", out.complete);
     out.props = readFitting<CTcpBaseMsg::PropInfoMDef>(msg, pos, std::max(out.head.iAllPropNum, 0), "user prop info",
                                                        out.complete);
     if (out.head.iAllPropNum < 0) {
