@@ -55,16 +55,23 @@ QARV_UdpShotNetMsg QARV_UdpMsgReader::ReadShotNet(std::span<const uint8_t> msg) 
     constexpr int32_t fishSize = XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>();
     constexpr int32_t extraSize = XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>();
     out.fish.reserve(std::min<size_t>(count, msg.size() / fishSize));
+    // Each record is checked to lie whole inside the message first, so it is
+    // read at its fixed offsets without the per-record result of ToObject.
+    std::string err;
     for (uint32_t i = 0; i < count; ++i) {
         if (!fits(msg, pos, fishSize)) break;
-        QARV_UdpDeadFish fish;
-        fish.info = *XConvert::ToObject<QARV_UdpShotDeadFishInfoDef>(msg, pos);
+        QARV_UdpDeadFish& fish = out.fish.emplace_back();
+        xconvert_detail::decodeWhole(fish.info, msg.data() + pos, err);
+        pos += fishSize;
         if (QARV_UdpPacked::HasExtraInfo(fish.info.iFishInfo)) {
             // A fish whose drops are cut off is not settled half-known.
-            if (!fits(msg, pos, extraSize)) break;
-            fish.extra = *XConvert::ToObject<QARV_DeadFishExtraInfoDef>(msg, pos);
+            if (!fits(msg, pos, extraSize)) {
+                out.fish.pop_back();
+                break;
+            }
+            xconvert_detail::decodeWhole(fish.extra.emplace(), msg.data() + pos, err);
+            pos += extraSize;
         }
-        out.fish.push_back(fish);
     }
     if (out.fish.size() == count) return out;
     out.complete = false;
