@@ -136,8 +136,9 @@ TEST_P(TableSocketTest, ServerMessagesArriveByTheirFirstByte) {
     login.fish = {{100001, 0, 5}, {7, 0, 9}};
     const Bytes loginRes = tableLoginRes(login);
     const Bytes clearForbid{uint8_t(Id::UDP_CLEAR_FORBID_RANDSWATCH_CREATE_FISH_NOTICE)};
-    ASSERT_TRUE(server.send({server.tableMessage(loginRes), server.tableMessage(heartBeat(1200)),
-                             server.tableMessage(clearForbid)}));
+    // An empty frame carries no id: it is dropped and the frames behind it come.
+    ASSERT_TRUE(server.send({server.tableMessage(loginRes), PeerAction::write(outerFrame({}, encrypted())),
+                             server.tableMessage(heartBeat(1200)), server.tableMessage(clearForbid)}));
     ASSERT_TRUE(pumpUntil(3));
     EXPECT_EQ(listener.types, (std::vector<int32_t>{2, 3, 103}));
     EXPECT_EQ(listener.data[0], loginRes);
