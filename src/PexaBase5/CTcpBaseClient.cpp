@@ -169,7 +169,9 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
             // A frame that does not decrypt, or has no inner head, is dropped; the
             // frames behind it still come through.
             auto plain = m_pCryptor->DeCrypt(*payload, int32_t(payload->size()), flag);
-            if (plain && plain->size() >= 2) {
+            if (plain && plain->size() < size_t(m_iShortestPayload)) {
+                DebugTools::LogWarning("CNetClient: payload of " + std::to_string(plain->size()) + " bytes dropped");
+            } else if (plain) {
                 if (!queueHasRoom(plain->size())) {
                     DebugTools::LogError("CNetClient: receive queue full (" + std::to_string(QueuedPkgs()) +
                                          " messages, " + std::to_string(QueuedBytes()) + " bytes), closed");

@@ -19,6 +19,7 @@
 // answer deadline set a send that no complete frame follows within it closes
 // the connection. Both, like a frame that breaks the layout, reach the
 // listener as a close by the peer (NES_DISCONNECT_RT).
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -77,6 +78,11 @@ public:
     // Seconds a sent message may wait for the next complete frame (0: no deadline).
     void SetAnswerDeadline(float seconds) { m_fAnswerDeadline = seconds; }
     float GetAnswerDeadline() const { return m_fAnswerDeadline; }
+    // Decrypted payloads shorter than this are dropped (2: an inner head's
+    // version and type; a table whose type byte can stand alone sets 1, the
+    // least: an empty packet is the queue's close notice).
+    void SetShortestPayload(int32_t bytes) { m_iShortestPayload = std::max(bytes, 1); }
+    int32_t GetShortestPayload() const { return m_iShortestPayload; }
 
     // Owners may take over delivery; the default hands messages to the listener.
     virtual void OnGameNetMessage(int32_t iMsgType, const NetBytes* pMsg, int32_t len);
@@ -116,6 +122,7 @@ private:
     int64_t m_iNoLockQueuedBytes = 0;  // guarded by m_cNoLockEvent
 
     float m_fAnswerDeadline = 0.0f;
+    int32_t m_iShortestPayload = 2;
     std::atomic<uint64_t> m_iFramesIn{0};  // complete frames received (pool thread)
     bool m_bAwaitAnswer = false;           // a sent message has no frame after it yet
     uint64_t m_iAwaitFrames = 0;           // m_iFramesIn when it was sent

@@ -1,6 +1,7 @@
 #include "Game_Logic/QARV/Bindings.h"
 
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
+#include "Game_Logic/QARV/Game/UdpSocketMsg/Bindings.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -13,4 +14,5 @@ void registerQARVBindings() {
             .staticField("m_iMultiInterval", &QARV_FishParam::m_iMultiInterval)
             .staticField("m_iSplitInterval", &QARV_FishParam::m_iSplitInterval);
     });
+    registerQARVUdpSocketMsgBindings();
 }

@@ -1,0 +1,127 @@
+#include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpMsgReader.h"
+
+#include <string>
+
+#include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpPacked.h"
+#include "PexaBase5/LogManager.h"
+
+namespace {
+
+void logShortfall(const char* what, int64_t announced, size_t read, size_t bytes) {
+    LogManager::getInst()->LogError(std::string(what) + ": " + std::to_string(announced) + " records announced, " +
+                                    std::to_string(read) + " fit in " + std::to_string(bytes) + " bytes");
+}
+
+// A head read tolerantly from offset 0; `pos` ends past its padded size. A
+// head that does not read (a text or byte array cut off) is all zeros and
+// announces nothing.
+template <class T>
+T readHead(std::span<const uint8_t> msg, int32_t& pos, const char* what, bool& complete) {
+    pos = 0;
+    auto r = XConvert::ToObject<T>(msg, pos);
+    if (r) return *r;
+    LogManager::getInst()->LogError(std::string(what) + ": head unreadable in " + std::to_string(msg.size()) +
+                                    " bytes (" + r.error() + ")");
+    complete = false;
+    pos = XConvert::GetObjectSize<T>();
+    return T{};
+}
+
+// Records of T that lie wholly inside the message; always reads at most `count`.
+template <class T>
+std::vector<T> readFitting(std::span<const uint8_t> msg, int32_t& pos, int64_t count, const char* what,
+                           bool& complete) {
+    constexpr int64_t size = XConvert::GetObjectSize<T>();
+    const int64_t room = pos < int64_t(msg.size()) ? (int64_t(msg.size()) - pos) / size : 0;
+    const int64_t n = std::max<int64_t>(0, std::min(count, room));
+    std::vector<T> out;
+    out.reserve(size_t(n));
+    for (int64_t i = 0; i < n; ++i) out.push_back(*XConvert::ToObject<T>(msg, pos));
+    if (n == count) return out;
+    complete = false;
+    logShortfall(what, count, out.size(), msg.size());
+    return out;
+}
+
+bool fits(std::span<const uint8_t> msg, int32_t pos, int32_t size) { return int64_t(pos) + size <= int64_t(msg.size()); }
+
+}  // namespace
+
+QARV_UdpShotNetMsg QARV_UdpMsgReader::ReadShotNet(std::span<const uint8_t> msg) {
+    QARV_UdpShotNetMsg out;
+    int32_t pos = 0;
+    out.head = readHead<QARV_UdpShotNetReqDef>(msg, pos, "shot net message", out.complete);
+    const uint32_t count = QARV_UdpPacked::FishNumOf(out.head.iPosAndFishNum);
+    constexpr int32_t fishSize = XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>();
+    constexpr int32_t extraSize = XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>();
+    out.fish.reserve(std::min<size_t>(count, msg.size() / fishSize));
+    // Each record is checked to lie whole inside the message first, so it is
+    // read at its fixed offsets without the per-record result of ToObject.
+    std::string err;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (!fits(msg, pos, fishSize)) break;
+        QARV_UdpDeadFish& fish = out.fish.emplace_back();
+        xconvert_detail::decodeWhole(fish.info, msg.data() + pos, err);
+        pos += fishSize;
+        if (QARV_UdpPacked::HasExtraInfo(fish.info.iFishInfo)) {
+            // A fish whose drops are cut off is not settled half-known.
+            if (!fits(msg, pos, extraSize)) {
+                out.fish.pop_back();
+                break;
+            }
+            xconvert_detail::decodeWhole(fish.extra.emplace(), msg.data() + pos, err);
+            pos += extraSize;
+        }
+    }
+    if (out.fish.size() == count) return out;
+    out.complete = false;
+    logShortfall("shot net message", count, out.fish.size(), msg.size());
+    return out;
+}
+
+QARV_UdpLoginResMsg QARV_UdpMsgReader::ReadLoginRes(std::span<const uint8_t> msg) {
+    QARV_UdpLoginResMsg out;
+    int32_t pos = 0;
+    out.res = readHead<QARV_UdpLoginResDef>(msg, pos, "udp login result", out.complete);
+    out.fish = readFitting<QARV_UdpFishInTollGateDef>(
+        msg, pos, QARV_UdpPacked::FishNumOfDataLen(out.res.iFishNumDataLen), "udp login result", out.complete);
+    return out;
+}
+
+QARV_UdpPropListMsg QARV_UdpMsgReader::ReadPropList(std::span<const uint8_t> msg) {
+    QARV_UdpPropListMsg out;
+    int32_t pos = 0;
+    out.head = readHead<QARV_UdpUserPropMsgDef>(msg, pos, "udp prop list", out.complete);
+    out.props = readFitting<CTcpBaseMsg::PropInfoMDef>(msg, pos, out.head.sPropTypeNum, "udp prop list", out.complete);
+    return out;
+}
+
+QARV_UserPropInfoMsg QARV_UdpMsgReader::ReadUserPropInfo(std::span<const uint8_t> msg) {
+    QARV_UserPropInfoMsg out;
+    int32_t pos = 0;
+    out.head = readHead<QARV_UserPropInfoResDef>(msg, pos, "user prop info", out.complete);
+    out.props = readFitting<CTcpBaseMsg::PropInfoMDef>(msg, pos, std::max(out.head.iAllPropNum, 0), "user prop info",
+                                                       out.complete);
+    if (out.head.iAllPropNum < 0) {
+        out.complete = false;
+        logShortfall("user prop info", out.head.iAllPropNum, 0, msg.size());
+    }
+    return out;
+}
+
+std::array<QARV_FillFishCreateNoticeNodeDef, 10> QARV_UdpMsgReader::FillFishNodes(
+    const QARV_FillFishCreateNoticePackDef& pack) {
+    std::array<QARV_FillFishCreateNoticeNodeDef, 10> out{};
+    for (size_t i = 0; i < out.size(); ++i) {
+        const uint32_t* w = &pack.iFillfishData[i * 6];
+        auto& n = out[i];
+        n.cFishType = uint16_t(w[0] & 0xFFFF);
+        n.iCreateFrame = uint16_t(w[0] >> 16);
+        n.iTrackAndFrame = w[1];
+        n.iMainID = w[2];
+        n.iMultiFishFlag = w[3];
+        n.iExtraInfo = w[4];
+        n.iSourcePos = w[5];
+    }
+    return out;
+}

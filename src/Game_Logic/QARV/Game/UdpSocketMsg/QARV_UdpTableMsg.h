@@ -1,0 +1,741 @@
+#pragma once
+// Records of the fishing table socket. Each starts with its message id in
+// byte 0 (the upper packer writes it) and is laid out as a naturally aligned
+// little-endian C structure; several records of one message follow each
+// other, each at its own padded size (read them with QARV_UdpMsgReader).
+// Texts are cut byte-wise at their size, as the table server reads them.
+#include "PexaBase5/XConvert.h"
+
+// Holds no data; the records below are the message set.
+class QARV_GameMsgStruct {};
+
+// Table login (1). Never logged: it carries the account token.
+struct QARV_UdpLoginReqDef {
+    static constexpr const char* recordName = "QARV_UdpLoginReqDef";
+    uint8_t cMsgType = 0;
+    uint8_t cClientWeapon = 0;  // stored weapon id, 255 when none
+    uint16_t sUnused = 0;  // the application's version number
+    int32_t iUserID = 0;
+    FixedText<32> szUserToken;
+    int32_t iTableID = 0;  // table number - 1
+    FixedText<40> szOpenID;
+    FixedText<64> szFaceBookName;
+    FixedText<256> szPictureUrl;
+    int32_t iClientWeapon = 0;
+    int32_t iClientWingId = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpLoginReqDef::cMsgType),
+                          field("cClientWeapon", &QARV_UdpLoginReqDef::cClientWeapon),
+                          field("sUnused", &QARV_UdpLoginReqDef::sUnused),
+                          field("iUserID", &QARV_UdpLoginReqDef::iUserID),
+                          field("szUserToken", &QARV_UdpLoginReqDef::szUserToken),
+                          field("iTableID", &QARV_UdpLoginReqDef::iTableID),
+                          field("szOpenID", &QARV_UdpLoginReqDef::szOpenID),
+                          field("szFaceBookName", &QARV_UdpLoginReqDef::szFaceBookName),
+                          field("szPictureUrl", &QARV_UdpLoginReqDef::szPictureUrl),
+                          field("iClientWeapon", &QARV_UdpLoginReqDef::iClientWeapon),
+                          field("iClientWingId", &QARV_UdpLoginReqDef::iClientWingId)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpLoginReqDef>() == 412);
+
+// A player's data, nested in the login result (2) and the player notice (19).
+struct QARV_UdpPlayerExtraInfoDef {
+    static constexpr const char* recordName = "QARV_UdpPlayerExtraInfoDef";
+    uint8_t cSexType = 0;
+    uint8_t iCurrentWeapon = 0;
+    uint8_t iCurrentWeaponMaxLevel = 0;  // highest unlocked bet index
+    uint8_t cUnused = 0;
+    uint16_t sVipLevl = 0;
+    uint16_t sVipDay = 0;
+    int32_t iUserID = 0;
+    int64_t iUserMy = 0;  // coins
+    int32_t iDiamond = 0;
+    int64_t iExp = 0;
+    FixedText<40> szNickName;
+    FixedText<40> szUserName;
+    uint32_t iSkillLeftTime = 0;
+    int32_t iCurrentWeaponNew = 0;
+    int32_t iCurrentWingId = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cSexType", &QARV_UdpPlayerExtraInfoDef::cSexType),
+                          field("iCurrentWeapon", &QARV_UdpPlayerExtraInfoDef::iCurrentWeapon),
+                          field("iCurrentWeaponMaxLevel", &QARV_UdpPlayerExtraInfoDef::iCurrentWeaponMaxLevel),
+                          field("cUnused", &QARV_UdpPlayerExtraInfoDef::cUnused),
+                          field("sVipLevl", &QARV_UdpPlayerExtraInfoDef::sVipLevl),
+                          field("sVipDay", &QARV_UdpPlayerExtraInfoDef::sVipDay),
+                          field("iUserID", &QARV_UdpPlayerExtraInfoDef::iUserID),
+                          field("iUserMy", &QARV_UdpPlayerExtraInfoDef::iUserMy),
+                          field("iDiamond", &QARV_UdpPlayerExtraInfoDef::iDiamond),
+                          field("iExp", &QARV_UdpPlayerExtraInfoDef::iExp),
+                          field("szNickName", &QARV_UdpPlayerExtraInfoDef::szNickName),
+                          field("szUserName", &QARV_UdpPlayerExtraInfoDef::szUserName),
+                          field("iSkillLeftTime", &QARV_UdpPlayerExtraInfoDef::iSkillLeftTime),
+                          field("iCurrentWeaponNew", &QARV_UdpPlayerExtraInfoDef::iCurrentWeaponNew),
+                          field("iCurrentWingId", &QARV_UdpPlayerExtraInfoDef::iCurrentWingId)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpPlayerExtraInfoDef>() == 136);
+
+// Table login result (2), followed by iFishNumDataLen's count of QARV_UdpFishInTollGateDef.
+struct QARV_UdpLoginResDef {
+    static constexpr const char* recordName = "QARV_UdpLoginResDef";
+    uint8_t cMsgType = 0;
+    uint8_t cResutAndTGID = 0;  // bits 0-1 result (0 refused), 2-7 toll gate id
+    uint16_t cTGSwatchAndLineup = 0;  // bits 0-7 random swatch, 8-15 line-up
+    uint16_t iTGNowFrameIndex = 0;  // frames of 50 ms
+    uint16_t sFrozenFrameRemain = 0;
+    QARV_UdpPlayerExtraInfoDef sExtraInfo;
+    uint8_t cFreeMyRemainCtn = 0;
+    uint8_t cPhoneAwardStepNeedCatch = 0;
+    uint8_t cPhoneAwardStepCatched = 0;
+    uint8_t cUnused1 = 0;
+    uint32_t iPhoneAwardPool = 0;
+    int64_t iTempCZMy = 0;
+    uint32_t iTempCZDiamond = 0;
+    uint32_t iFishNumDataLen = 0;  // bits 0-7 fish records, 8-31 whole message length
+    int64_t iBonusMy = 0;
+    int32_t iGetType = 0;
+    int64_t iTargetMy = 0;
+    int64_t iGtMy = 0;
+    int32_t iJpGameOpenType = 0;
+    int64_t iAdviceBetValue = 0;
+    int32_t iPropMaxNum = 0;
+    int32_t iNowLevel = 0;
+    int64_t iNowExp = 0;
+    uint8_t iBetIndex = 0;
+    uint8_t iSpecialType = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpLoginResDef::cMsgType),
+                          field("cResutAndTGID", &QARV_UdpLoginResDef::cResutAndTGID),
+                          field("cTGSwatchAndLineup", &QARV_UdpLoginResDef::cTGSwatchAndLineup),
+                          field("iTGNowFrameIndex", &QARV_UdpLoginResDef::iTGNowFrameIndex),
+                          field("sFrozenFrameRemain", &QARV_UdpLoginResDef::sFrozenFrameRemain),
+                          field("sExtraInfo", &QARV_UdpLoginResDef::sExtraInfo),
+                          field("cFreeMyRemainCtn", &QARV_UdpLoginResDef::cFreeMyRemainCtn),
+                          field("cPhoneAwardStepNeedCatch", &QARV_UdpLoginResDef::cPhoneAwardStepNeedCatch),
+                          field("cPhoneAwardStepCatched", &QARV_UdpLoginResDef::cPhoneAwardStepCatched),
+                          field("cUnused1", &QARV_UdpLoginResDef::cUnused1),
+                          field("iPhoneAwardPool", &QARV_UdpLoginResDef::iPhoneAwardPool),
+                          field("iTempCZMy", &QARV_UdpLoginResDef::iTempCZMy),
+                          field("iTempCZDiamond", &QARV_UdpLoginResDef::iTempCZDiamond),
+                          field("iFishNumDataLen", &QARV_UdpLoginResDef::iFishNumDataLen),
+                          field("iBonusMy", &QARV_UdpLoginResDef::iBonusMy),
+                          field("iGetType", &QARV_UdpLoginResDef::iGetType),
+                          field("iTargetMy", &QARV_UdpLoginResDef::iTargetMy),
+                          field("iGtMy", &QARV_UdpLoginResDef::iGtMy),
+                          field("iJpGameOpenType", &QARV_UdpLoginResDef::iJpGameOpenType),
+                          field("iAdviceBetValue", &QARV_UdpLoginResDef::iAdviceBetValue),
+                          field("iPropMaxNum", &QARV_UdpLoginResDef::iPropMaxNum),
+                          field("iNowLevel", &QARV_UdpLoginResDef::iNowLevel),
+                          field("iNowExp", &QARV_UdpLoginResDef::iNowExp),
+                          field("iBetIndex", &QARV_UdpLoginResDef::iBetIndex),
+                          field("iSpecialType", &QARV_UdpLoginResDef::iSpecialType)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpLoginResDef>() == 240);
+
+// One fish alive when the player logs in.
+struct QARV_UdpFishInTollGateDef {
+    static constexpr const char* recordName = "QARV_UdpFishInTollGateDef";
+    int32_t iMainIDAndFishType = 0;
+    int32_t iMultiFishFlag = 0;
+    int32_t iFishUtFrame = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("iMainIDAndFishType", &QARV_UdpFishInTollGateDef::iMainIDAndFishType),
+                          field("iMultiFishFlag", &QARV_UdpFishInTollGateDef::iMultiFishFlag),
+                          field("iFishUtFrame", &QARV_UdpFishInTollGateDef::iFishUtFrame)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpFishInTollGateDef>() == 12);
+
+// A player enters (19).
+struct QARV_PlayerExtraInfoNoticeDef {
+    static constexpr const char* recordName = "QARV_PlayerExtraInfoNoticeDef";
+    uint8_t cMsgType = 0;
+    uint8_t cUseGunType = 0;  // bits 2-7 bet index
+    uint8_t cTaskInfo = 0;
+    uint8_t cUseSkillType = 0;  // current weapon id
+    uint16_t sTaskIndexPos = 0;  // server seat
+    uint16_t sUnused = 0;
+    QARV_UdpPlayerExtraInfoDef sExtraInfo;
+    int32_t iNowLevel = 0;
+    int64_t iNowExp = 0;
+    int32_t iSpecialType = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_PlayerExtraInfoNoticeDef::cMsgType),
+                          field("cUseGunType", &QARV_PlayerExtraInfoNoticeDef::cUseGunType),
+                          field("cTaskInfo", &QARV_PlayerExtraInfoNoticeDef::cTaskInfo),
+                          field("cUseSkillType", &QARV_PlayerExtraInfoNoticeDef::cUseSkillType),
+                          field("sTaskIndexPos", &QARV_PlayerExtraInfoNoticeDef::sTaskIndexPos),
+                          field("sUnused", &QARV_PlayerExtraInfoNoticeDef::sUnused),
+                          field("sExtraInfo", &QARV_PlayerExtraInfoNoticeDef::sExtraInfo),
+                          field("iNowLevel", &QARV_PlayerExtraInfoNoticeDef::iNowLevel),
+                          field("iNowExp", &QARV_PlayerExtraInfoNoticeDef::iNowExp),
+                          field("iSpecialType", &QARV_PlayerExtraInfoNoticeDef::iSpecialType)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_PlayerExtraInfoNoticeDef>() == 168);
+
+struct QARV_UdpHeartBeatNoticeDef {
+    static constexpr const char* recordName = "QARV_UdpHeartBeatNoticeDef";
+    uint8_t cMsgType = 0;
+    uint16_t iFrameInServer = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpHeartBeatNoticeDef::cMsgType),
+                          field("iFrameInServer", &QARV_UdpHeartBeatNoticeDef::iFrameInServer)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpHeartBeatNoticeDef>() == 4);
+
+struct QARV_UdpKeepAliveReqDef {
+    static constexpr const char* recordName = "QARV_UdpKeepAliveReqDef";
+    uint8_t cMsgType = 0;
+    uint8_t sUnused = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpKeepAliveReqDef::cMsgType),
+                          field("sUnused", &QARV_UdpKeepAliveReqDef::sUnused)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpKeepAliveReqDef>() == 2);
+
+struct QARV_UdpShotFailedNotice {
+    static constexpr const char* recordName = "QARV_UdpShotFailedNotice";
+    uint8_t cMsgType = 0;
+    uint8_t cPos = 0;
+    uint8_t cFailType = 0;
+    uint8_t cFailShotType = 0;
+    uint8_t cVirtualPos = 0;  // gun slot of the failed request
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpShotFailedNotice::cMsgType),
+                          field("cPos", &QARV_UdpShotFailedNotice::cPos),
+                          field("cFailType", &QARV_UdpShotFailedNotice::cFailType),
+                          field("cFailShotType", &QARV_UdpShotFailedNotice::cFailShotType),
+                          field("cVirtualPos", &QARV_UdpShotFailedNotice::cVirtualPos)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpShotFailedNotice>() == 5);
+
+// A shot (5), the client's and the server's copy of every seat's.
+struct QARV_UdpShotReqDef {
+    static constexpr const char* recordName = "QARV_UdpShotReqDef";
+    uint8_t cMsgType = 0;
+    uint8_t cShotID = 0;
+    int16_t sAngleValue = 0;  // whole degrees 0-359
+    uint32_t uLockedMainId = 0;
+    int64_t usBetValue = 0;
+    uint16_t usLockedSubId = 0;
+    uint8_t cVirtualPos = 0;
+    uint8_t cPos = 0;
+    uint8_t cLockedTarget = 0;
+    uint8_t cShotSkillType = 0;  // QARV_ShotSkillType 0-4
+    uint8_t cBetMultiply = 0;
+    uint8_t cHitTimes = 0;
+    uint8_t cSplitCount = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpShotReqDef::cMsgType),
+                          field("cShotID", &QARV_UdpShotReqDef::cShotID),
+                          field("sAngleValue", &QARV_UdpShotReqDef::sAngleValue),
+                          field("uLockedMainId", &QARV_UdpShotReqDef::uLockedMainId),
+                          field("usBetValue", &QARV_UdpShotReqDef::usBetValue),
+                          field("usLockedSubId", &QARV_UdpShotReqDef::usLockedSubId),
+                          field("cVirtualPos", &QARV_UdpShotReqDef::cVirtualPos),
+                          field("cPos", &QARV_UdpShotReqDef::cPos),
+                          field("cLockedTarget", &QARV_UdpShotReqDef::cLockedTarget),
+                          field("cShotSkillType", &QARV_UdpShotReqDef::cShotSkillType),
+                          field("cBetMultiply", &QARV_UdpShotReqDef::cBetMultiply),
+                          field("cHitTimes", &QARV_UdpShotReqDef::cHitTimes),
+                          field("cSplitCount", &QARV_UdpShotReqDef::cSplitCount)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpShotReqDef>() == 32);
+
+// Head of the catch report and settlement (6, 7) and of the bomb result (68).
+struct QARV_UdpShotNetReqDef {
+    static constexpr const char* recordName = "QARV_UdpShotNetReqDef";
+    uint8_t cMsgType = 0;
+    uint8_t cShotID = 0;
+    uint16_t iPosAndFishNum = 0;  // bits 0-1 seat, 2 set by the client, 4-15 fish records
+    uint32_t iNowGoldNum = 0;  // 68: the bomb's total multiple
+    uint32_t iNowDiamond = 0;  // 68: main id of the bombing fish
+    uint16_t sExpAdd = 0;  // 68: its fish type
+    int64_t usBetValue = 0;
+    uint8_t cNetMark = 0;
+    uint8_t cExtendInfo = 0;
+    uint16_t sPhoneAwardPoolAdd = 0;
+    uint8_t cPhoneAwardFishNumAdd = 0;
+    uint8_t cBetMultiply = 0;
+    FixedArray<uint8_t, 2> cUnused;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpShotNetReqDef::cMsgType),
+                          field("cShotID", &QARV_UdpShotNetReqDef::cShotID),
+                          field("iPosAndFishNum", &QARV_UdpShotNetReqDef::iPosAndFishNum),
+                          field("iNowGoldNum", &QARV_UdpShotNetReqDef::iNowGoldNum),
+                          field("iNowDiamond", &QARV_UdpShotNetReqDef::iNowDiamond),
+                          field("sExpAdd", &QARV_UdpShotNetReqDef::sExpAdd),
+                          field("usBetValue", &QARV_UdpShotNetReqDef::usBetValue),
+                          field("cNetMark", &QARV_UdpShotNetReqDef::cNetMark),
+                          field("cExtendInfo", &QARV_UdpShotNetReqDef::cExtendInfo),
+                          field("sPhoneAwardPoolAdd", &QARV_UdpShotNetReqDef::sPhoneAwardPoolAdd),
+                          field("cPhoneAwardFishNumAdd", &QARV_UdpShotNetReqDef::cPhoneAwardFishNumAdd),
+                          field("cBetMultiply", &QARV_UdpShotNetReqDef::cBetMultiply),
+                          field("cUnused", &QARV_UdpShotNetReqDef::cUnused)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpShotNetReqDef>() == 32);
+
+struct QARV_UdpShotDeadFishInfoDef {
+    static constexpr const char* recordName = "QARV_UdpShotDeadFishInfoDef";
+    uint64_t iFishInfo = 0;  // packed fish
+    int32_t iSmallScoreMultiple = 0;  // above 0: a payout of this many bets that does not kill
+    static constexpr auto fields() {
+        return std::tuple{field("iFishInfo", &QARV_UdpShotDeadFishInfoDef::iFishInfo),
+                          field("iSmallScoreMultiple", &QARV_UdpShotDeadFishInfoDef::iSmallScoreMultiple)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>() == 16);
+
+// Props a killed fish drops; follows a fish record whose bit 16 is set.
+struct QARV_DeadFishExtraInfoDef {
+    static constexpr const char* recordName = "QARV_DeadFishExtraInfoDef";
+    uint16_t sPropID1 = 0;
+    uint16_t sPropID2 = 0;
+    uint8_t cPropNum1 = 0;  // 0: no drop
+    uint8_t cPropNum2 = 0;
+    uint8_t cAvoidGold = 0;
+    uint8_t cUnused = 0;  // 1: the settlement does not kill the fish (except type 192)
+    void Clear() { *this = QARV_DeadFishExtraInfoDef{}; }
+    void CopyFrom(const QARV_DeadFishExtraInfoDef& other) { *this = other; }
+    static constexpr auto fields() {
+        return std::tuple{field("sPropID1", &QARV_DeadFishExtraInfoDef::sPropID1),
+                          field("sPropID2", &QARV_DeadFishExtraInfoDef::sPropID2),
+                          field("cPropNum1", &QARV_DeadFishExtraInfoDef::cPropNum1),
+                          field("cPropNum2", &QARV_DeadFishExtraInfoDef::cPropNum2),
+                          field("cAvoidGold", &QARV_DeadFishExtraInfoDef::cAvoidGold),
+                          field("cUnused", &QARV_DeadFishExtraInfoDef::cUnused)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>() == 8);
+
+struct QARV_UdpChangeGunReq {
+    static constexpr const char* recordName = "QARV_UdpChangeGunReq";
+    uint8_t cMsgType = 0;
+    uint8_t cChangGunInfo = 0;  // bet index + seat * 64
+    uint16_t sWeaponId = 0;
+    uint16_t sWeaponMaxLevel = 0;
+    uint16_t sWeaponIdNew = 0;
+    uint16_t sWingId = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpChangeGunReq::cMsgType),
+                          field("cChangGunInfo", &QARV_UdpChangeGunReq::cChangGunInfo),
+                          field("sWeaponId", &QARV_UdpChangeGunReq::sWeaponId),
+                          field("sWeaponMaxLevel", &QARV_UdpChangeGunReq::sWeaponMaxLevel),
+                          field("sWeaponIdNew", &QARV_UdpChangeGunReq::sWeaponIdNew),
+                          field("sWingId", &QARV_UdpChangeGunReq::sWingId)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpChangeGunReq>() == 10);
+
+struct QARV_UdpPlayerLeaveNoticeDef {
+    static constexpr const char* recordName = "QARV_UdpPlayerLeaveNoticeDef";
+    uint8_t cMsgType = 0;
+    FixedArray<uint8_t, 3> cUnused;
+    int32_t iLeaveUserID = 0;
+    uint8_t cKeepTable = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpPlayerLeaveNoticeDef::cMsgType),
+                          field("cUnused", &QARV_UdpPlayerLeaveNoticeDef::cUnused),
+                          field("iLeaveUserID", &QARV_UdpPlayerLeaveNoticeDef::iLeaveUserID),
+                          field("cKeepTable", &QARV_UdpPlayerLeaveNoticeDef::cKeepTable)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpPlayerLeaveNoticeDef>() == 12);
+
+struct QARV_UdpUseSkillMsgDef {
+    static constexpr const char* recordName = "QARV_UdpUseSkillMsgDef";
+    uint8_t cMsgType = 0;
+    uint8_t cResultAndPos = 0;  // result + seat * 64
+    uint8_t cSkillType = 0;
+    uint8_t cCostType = 0;  // 1 gems, 2 the skill's prop
+    uint32_t iGodLampTrackId = 0;
+    uint32_t iGodLampFishId = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpUseSkillMsgDef::cMsgType),
+                          field("cResultAndPos", &QARV_UdpUseSkillMsgDef::cResultAndPos),
+                          field("cSkillType", &QARV_UdpUseSkillMsgDef::cSkillType),
+                          field("cCostType", &QARV_UdpUseSkillMsgDef::cCostType),
+                          field("iGodLampTrackId", &QARV_UdpUseSkillMsgDef::iGodLampTrackId),
+                          field("iGodLampFishId", &QARV_UdpUseSkillMsgDef::iGodLampFishId)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpUseSkillMsgDef>() == 12);
+
+struct QARV_UdpLockFishDef {
+    static constexpr const char* recordName = "QARV_UdpLockFishDef";
+    uint8_t cMsgType = 0;
+    uint8_t cPos = 0;
+    uint8_t cGunPos = 0;
+    uint8_t cUnused = 0;
+    int32_t reserved = 0;
+    uint64_t iFishInfo = 0;  // packed fish; 0 from the server releases the lock
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpLockFishDef::cMsgType),
+                          field("cPos", &QARV_UdpLockFishDef::cPos),
+                          field("cGunPos", &QARV_UdpLockFishDef::cGunPos),
+                          field("cUnused", &QARV_UdpLockFishDef::cUnused),
+                          field("reserved", &QARV_UdpLockFishDef::reserved),
+                          field("iFishInfo", &QARV_UdpLockFishDef::iFishInfo)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpLockFishDef>() == 16);
+
+struct QARV_UdpSkillStatusDef {
+    static constexpr const char* recordName = "QARV_UdpSkillStatusDef";
+    uint8_t cMsgType = 0;
+    uint8_t cPos = 0;
+    uint8_t cSkillId = 0;
+    uint8_t cSkillFlag = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpSkillStatusDef::cMsgType),
+                          field("cPos", &QARV_UdpSkillStatusDef::cPos),
+                          field("cSkillId", &QARV_UdpSkillStatusDef::cSkillId),
+                          field("cSkillFlag", &QARV_UdpSkillStatusDef::cSkillFlag)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpSkillStatusDef>() == 4);
+
+struct QARV_UdpUnlockBetDef {
+    static constexpr const char* recordName = "QARV_UdpUnlockBetDef";
+    uint8_t cMsgType = 0;
+    uint8_t cPosResult = 0;  // result + seat * 64
+    uint8_t cUnlockType = 0;
+    uint8_t cWeaponMaxLv = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpUnlockBetDef::cMsgType),
+                          field("cPosResult", &QARV_UdpUnlockBetDef::cPosResult),
+                          field("cUnlockType", &QARV_UdpUnlockBetDef::cUnlockType),
+                          field("cWeaponMaxLv", &QARV_UdpUnlockBetDef::cWeaponMaxLv)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpUnlockBetDef>() == 4);
+
+struct QARV_UdpTollGateNoticeDef {
+    static constexpr const char* recordName = "QARV_UdpTollGateNoticeDef";
+    uint8_t cMsgType = 0;
+    uint8_t cShowEffect = 0;  // bits 0-1 effect, 2-7 toll gate id
+    uint16_t cTGSwatchAndLineup = 0;
+    FixedArray<int64_t, 4> iPlayerGoldNum;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpTollGateNoticeDef::cMsgType),
+                          field("cShowEffect", &QARV_UdpTollGateNoticeDef::cShowEffect),
+                          field("cTGSwatchAndLineup", &QARV_UdpTollGateNoticeDef::cTGSwatchAndLineup),
+                          field("iPlayerGoldNum", &QARV_UdpTollGateNoticeDef::iPlayerGoldNum)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpTollGateNoticeDef>() == 40);
+
+struct QARV_SpeFishCreateNoticeDef {
+    static constexpr const char* recordName = "QARV_SpeFishCreateNoticeDef";
+    uint8_t cMsgType = 0;
+    uint16_t cFishType = 0;
+    uint16_t iCreateFrame = 0;
+    uint32_t iTrackAndFrame = 0;  // bits 0-15 track, 16-31 frame
+    uint32_t iMainID = 0;
+    uint32_t iMultiFishFlag = 0;
+    uint32_t iExtraInfo = 0;  // bit 6 god lamp; bits 1 and 3 boss arrival
+    uint32_t iSubId = 0;
+    int32_t iSourcePos = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_SpeFishCreateNoticeDef::cMsgType),
+                          field("cFishType", &QARV_SpeFishCreateNoticeDef::cFishType),
+                          field("iCreateFrame", &QARV_SpeFishCreateNoticeDef::iCreateFrame),
+                          field("iTrackAndFrame", &QARV_SpeFishCreateNoticeDef::iTrackAndFrame),
+                          field("iMainID", &QARV_SpeFishCreateNoticeDef::iMainID),
+                          field("iMultiFishFlag", &QARV_SpeFishCreateNoticeDef::iMultiFishFlag),
+                          field("iExtraInfo", &QARV_SpeFishCreateNoticeDef::iExtraInfo),
+                          field("iSubId", &QARV_SpeFishCreateNoticeDef::iSubId),
+                          field("iSourcePos", &QARV_SpeFishCreateNoticeDef::iSourcePos)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_SpeFishCreateNoticeDef>() == 32);
+
+// One fish of the fill notice (23), six words.
+struct QARV_FillFishCreateNoticeNodeDef {
+    static constexpr const char* recordName = "QARV_FillFishCreateNoticeNodeDef";
+    uint16_t cFishType = 0;
+    uint16_t iCreateFrame = 0;
+    uint32_t iTrackAndFrame = 0;
+    uint32_t iMainID = 0;
+    uint32_t iMultiFishFlag = 0;
+    uint32_t iExtraInfo = 0;
+    uint32_t iSourcePos = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cFishType", &QARV_FillFishCreateNoticeNodeDef::cFishType),
+                          field("iCreateFrame", &QARV_FillFishCreateNoticeNodeDef::iCreateFrame),
+                          field("iTrackAndFrame", &QARV_FillFishCreateNoticeNodeDef::iTrackAndFrame),
+                          field("iMainID", &QARV_FillFishCreateNoticeNodeDef::iMainID),
+                          field("iMultiFishFlag", &QARV_FillFishCreateNoticeNodeDef::iMultiFishFlag),
+                          field("iExtraInfo", &QARV_FillFishCreateNoticeNodeDef::iExtraInfo),
+                          field("iSourcePos", &QARV_FillFishCreateNoticeNodeDef::iSourcePos)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_FillFishCreateNoticeNodeDef>() == 24);
+
+// Ten fish of six words each; type 0 is an empty slot.
+struct QARV_FillFishCreateNoticePackDef {
+    static constexpr const char* recordName = "QARV_FillFishCreateNoticePackDef";
+    uint32_t cMsgType = 0;  // the id in the lowest byte
+    FixedArray<uint32_t, 60> iFillfishData;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_FillFishCreateNoticePackDef::cMsgType),
+                          field("iFillfishData", &QARV_FillFishCreateNoticePackDef::iFillfishData)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_FillFishCreateNoticePackDef>() == 244);
+
+struct QARV_UdpGameConfSer {
+    static constexpr const char* recordName = "QARV_UdpGameConfSer";
+    uint8_t cMsgType = 0;
+    uint8_t cRoomMinGunLev = 0;
+    uint8_t cRoomMaxGunLev = 0;
+    uint8_t cEnergyGoldRate = 0;
+    uint16_t sKillEffectMin = 0;
+    uint16_t sReliedLimit = 0;
+    uint8_t cIfRelief = 0;
+    uint8_t cCgBetMultiplier = 0;
+    uint8_t cMultiBetMultiplier = 0;
+    uint8_t cSplitBetMultiplier = 0;
+    uint8_t cSkillConUse = 0;
+    FixedArray<uint8_t, 5> cSkillRangeAdd;
+    FixedArray<uint8_t, 5> cSkillFlexpeedRate;
+    FixedArray<uint8_t, 5> cSkillRagePower;
+    FixedArray<uint8_t, 5> cSkillRageLast;
+    FixedArray<uint8_t, 5> cSkillDefenseLast;
+    FixedArray<uint8_t, 5> cSkillSubmarineShotNum;
+    uint8_t cSkillExpAdd = 0;
+    uint8_t cIfAwardFishOn = 0;
+    FixedArray<uint8_t, 3> cUnused;
+    FixedArray<int64_t, 60> lBetValue;
+    FixedArray<int32_t, 4> iSkillId;
+    FixedArray<int32_t, 4> iSkillCD;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpGameConfSer::cMsgType),
+                          field("cRoomMinGunLev", &QARV_UdpGameConfSer::cRoomMinGunLev),
+                          field("cRoomMaxGunLev", &QARV_UdpGameConfSer::cRoomMaxGunLev),
+                          field("cEnergyGoldRate", &QARV_UdpGameConfSer::cEnergyGoldRate),
+                          field("sKillEffectMin", &QARV_UdpGameConfSer::sKillEffectMin),
+                          field("sReliedLimit", &QARV_UdpGameConfSer::sReliedLimit),
+                          field("cIfRelief", &QARV_UdpGameConfSer::cIfRelief),
+                          field("cCgBetMultiplier", &QARV_UdpGameConfSer::cCgBetMultiplier),
+                          field("cMultiBetMultiplier", &QARV_UdpGameConfSer::cMultiBetMultiplier),
+                          field("cSplitBetMultiplier", &QARV_UdpGameConfSer::cSplitBetMultiplier),
+                          field("cSkillConUse", &QARV_UdpGameConfSer::cSkillConUse),
+                          field("cSkillRangeAdd", &QARV_UdpGameConfSer::cSkillRangeAdd),
+                          field("cSkillFlexpeedRate", &QARV_UdpGameConfSer::cSkillFlexpeedRate),
+                          field("cSkillRagePower", &QARV_UdpGameConfSer::cSkillRagePower),
+                          field("cSkillRageLast", &QARV_UdpGameConfSer::cSkillRageLast),
+                          field("cSkillDefenseLast", &QARV_UdpGameConfSer::cSkillDefenseLast),
+                          field("cSkillSubmarineShotNum", &QARV_UdpGameConfSer::cSkillSubmarineShotNum),
+                          field("cSkillExpAdd", &QARV_UdpGameConfSer::cSkillExpAdd),
+                          field("cIfAwardFishOn", &QARV_UdpGameConfSer::cIfAwardFishOn),
+                          field("cUnused", &QARV_UdpGameConfSer::cUnused),
+                          field("lBetValue", &QARV_UdpGameConfSer::lBetValue),
+                          field("iSkillId", &QARV_UdpGameConfSer::iSkillId),
+                          field("iSkillCD", &QARV_UdpGameConfSer::iSkillCD)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpGameConfSer>() == 560);
+
+// The prop list (116), followed by sPropTypeNum PropInfoMDef.
+struct QARV_UdpUserPropMsgDef {
+    static constexpr const char* recordName = "QARV_UdpUserPropMsgDef";
+    uint8_t cMsgType = 0;
+    uint8_t cUnused = 0;
+    uint16_t sPropTypeNum = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpUserPropMsgDef::cMsgType),
+                          field("cUnused", &QARV_UdpUserPropMsgDef::cUnused),
+                          field("sPropTypeNum", &QARV_UdpUserPropMsgDef::sPropTypeNum)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpUserPropMsgDef>() == 4);
+
+struct QARV_FishShotHitGunDef {
+    static constexpr const char* recordName = "QARV_FishShotHitGunDef";
+    uint8_t cMsgType = 0;
+    uint8_t cShotID = 0;
+    uint8_t cIndex = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_FishShotHitGunDef::cMsgType),
+                          field("cShotID", &QARV_FishShotHitGunDef::cShotID),
+                          field("cIndex", &QARV_FishShotHitGunDef::cIndex)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_FishShotHitGunDef>() == 3);
+
+struct QARV_ForceAccountReq {
+    static constexpr const char* recordName = "QARV_ForceAccountReq";
+    uint8_t cMsgType = 0;
+    uint8_t cPos = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_ForceAccountReq::cMsgType),
+                          field("cPos", &QARV_ForceAccountReq::cPos)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_ForceAccountReq>() == 2);
+
+struct QARV_UdpFreezeNetReqDef {
+    static constexpr const char* recordName = "QARV_UdpFreezeNetReqDef";
+    uint8_t cMsgType = 0;
+    uint8_t cShotID = 0;
+    uint8_t cPos = 0;
+    uint8_t cFishNum = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpFreezeNetReqDef::cMsgType),
+                          field("cShotID", &QARV_UdpFreezeNetReqDef::cShotID),
+                          field("cPos", &QARV_UdpFreezeNetReqDef::cPos),
+                          field("cFishNum", &QARV_UdpFreezeNetReqDef::cFishNum)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpFreezeNetReqDef>() == 4);
+
+struct QARV_VirtualNetReq {
+    static constexpr const char* recordName = "QARV_VirtualNetReq";
+    uint8_t cMsgType = 0;
+    uint8_t cPos = 0;
+    int16_t usNetX = 0;  // hundredths of a scene unit
+    int16_t usNetY = 0;
+    int16_t usNetZ = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_VirtualNetReq::cMsgType),
+                          field("cPos", &QARV_VirtualNetReq::cPos),
+                          field("usNetX", &QARV_VirtualNetReq::usNetX),
+                          field("usNetY", &QARV_VirtualNetReq::usNetY),
+                          field("usNetZ", &QARV_VirtualNetReq::usNetZ)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_VirtualNetReq>() == 8);
+
+struct QARV_FishStatusDisappearNoticeDef {
+    static constexpr const char* recordName = "QARV_FishStatusDisappearNoticeDef";
+    uint8_t cMsgType = 0;
+    uint8_t cRemoveFishSpeStatus = 0;
+    uint8_t cSubID = 0;
+    uint32_t iMainID = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_FishStatusDisappearNoticeDef::cMsgType),
+                          field("cRemoveFishSpeStatus", &QARV_FishStatusDisappearNoticeDef::cRemoveFishSpeStatus),
+                          field("cSubID", &QARV_FishStatusDisappearNoticeDef::cSubID),
+                          field("iMainID", &QARV_FishStatusDisappearNoticeDef::iMainID)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_FishStatusDisappearNoticeDef>() == 8);
+
+struct QARV_FishStatusAppearNoticeDef {
+    static constexpr const char* recordName = "QARV_FishStatusAppearNoticeDef";
+    uint8_t cMsgType = 0;
+    uint8_t cContinuedTime = 0;  // bits 0-6 count, bit 7 minutes
+    uint8_t cSubID = 0;
+    uint32_t iMainID = 0;
+    uint32_t iExtraData = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_FishStatusAppearNoticeDef::cMsgType),
+                          field("cContinuedTime", &QARV_FishStatusAppearNoticeDef::cContinuedTime),
+                          field("cSubID", &QARV_FishStatusAppearNoticeDef::cSubID),
+                          field("iMainID", &QARV_FishStatusAppearNoticeDef::iMainID),
+                          field("iExtraData", &QARV_FishStatusAppearNoticeDef::iExtraData)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_FishStatusAppearNoticeDef>() == 12);
+
+struct QARV_ForbidRandSwatchCreateFish {
+    static constexpr const char* recordName = "QARV_ForbidRandSwatchCreateFish";
+    uint8_t cMsgType = 0;
+    FixedArray<uint16_t, 10> usFishType;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_ForbidRandSwatchCreateFish::cMsgType),
+                          field("usFishType", &QARV_ForbidRandSwatchCreateFish::usFishType)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_ForbidRandSwatchCreateFish>() == 22);
+
+struct QARV_UdpBossAppearNoticeDef {
+    static constexpr const char* recordName = "QARV_UdpBossAppearNoticeDef";
+    uint8_t cMsgType = 0;
+    uint8_t cFishType = 0;
+    uint16_t sUnused = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_UdpBossAppearNoticeDef::cMsgType),
+                          field("cFishType", &QARV_UdpBossAppearNoticeDef::cFishType),
+                          field("sUnused", &QARV_UdpBossAppearNoticeDef::sUnused)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_UdpBossAppearNoticeDef>() == 4);
+
+struct QARV_ChangeBetReq {
+    static constexpr const char* recordName = "QARV_ChangeBetReq";
+    uint8_t cMsgType = 0;
+    uint8_t cPos = 0;
+    uint32_t cBetValue = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &QARV_ChangeBetReq::cMsgType),
+                          field("cPos", &QARV_ChangeBetReq::cPos),
+                          field("cBetValue", &QARV_ChangeBetReq::cBetValue)};
+    }
+};
+static_assert(XConvert::GetObjectSize<QARV_ChangeBetReq>() == 8);
+
+struct KillSpecialFishDetailhNoticeDef {
+    static constexpr const char* recordName = "KillSpecialFishDetailhNoticeDef";
+    uint8_t cMsgType = 0;
+    uint8_t cSubMsgType = 0;
+    uint8_t cPos = 0;
+    uint8_t cSubID = 0;
+    uint32_t iTotalBet = 0;
+    uint32_t iMainID = 0;
+    uint32_t iFishKind = 0;  // 5 a perform fish
+    FixedArray<int32_t, 8> iFishValues1;
+    FixedArray<int32_t, 8> iFishValues2;
+    FixedArray<int32_t, 8> iFishValues3;
+    int64_t iFishGold = 0;
+    int64_t iShotBet = 0;
+    int32_t iPercentIndex = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &KillSpecialFishDetailhNoticeDef::cMsgType),
+                          field("cSubMsgType", &KillSpecialFishDetailhNoticeDef::cSubMsgType),
+                          field("cPos", &KillSpecialFishDetailhNoticeDef::cPos),
+                          field("cSubID", &KillSpecialFishDetailhNoticeDef::cSubID),
+                          field("iTotalBet", &KillSpecialFishDetailhNoticeDef::iTotalBet),
+                          field("iMainID", &KillSpecialFishDetailhNoticeDef::iMainID),
+                          field("iFishKind", &KillSpecialFishDetailhNoticeDef::iFishKind),
+                          field("iFishValues1", &KillSpecialFishDetailhNoticeDef::iFishValues1),
+                          field("iFishValues2", &KillSpecialFishDetailhNoticeDef::iFishValues2),
+                          field("iFishValues3", &KillSpecialFishDetailhNoticeDef::iFishValues3),
+                          field("iFishGold", &KillSpecialFishDetailhNoticeDef::iFishGold),
+                          field("iShotBet", &KillSpecialFishDetailhNoticeDef::iShotBet),
+                          field("iPercentIndex", &KillSpecialFishDetailhNoticeDef::iPercentIndex)};
+    }
+};
+static_assert(XConvert::GetObjectSize<KillSpecialFishDetailhNoticeDef>() == 136);
+
+struct FishRiseSyncNotice {
+    static constexpr const char* recordName = "FishRiseSyncNotice";
+    uint8_t cMsgType = 0;
+    uint8_t cSubMsgType = 0;
+    uint8_t cSubID = 0;
+    uint8_t cTmp = 0;
+    int32_t iMainID = 0;
+    int16_t usFishGoldBase = 0;
+    FixedArray<uint8_t, 2> cTmp2;
+    static constexpr auto fields() {
+        return std::tuple{field("cMsgType", &FishRiseSyncNotice::cMsgType),
+                          field("cSubMsgType", &FishRiseSyncNotice::cSubMsgType),
+                          field("cSubID", &FishRiseSyncNotice::cSubID),
+                          field("cTmp", &FishRiseSyncNotice::cTmp),
+                          field("iMainID", &FishRiseSyncNotice::iMainID),
+                          field("usFishGoldBase", &FishRiseSyncNotice::usFishGoldBase),
+                          field("cTmp2", &FishRiseSyncNotice::cTmp2)};
+    }
+};
+static_assert(XConvert::GetObjectSize<FishRiseSyncNotice>() == 12);
+

@@ -1,0 +1,17 @@
+#pragma once
+// The fishing table server: the socket frame with payloads that are a table
+// message alone (id in byte 0, no inner head), scripted per message id. With
+// a cipher it opens encrypted frames and seals its answers.
+#include "support/FramedServer.h"
+#include "support/TableLayouts.h"
+
+namespace testsupport {
+
+class TableServer : public FramedServer {
+public:
+    TableServer() { setLayout(FrameLayout::bare(0)); }
+    // A table message as a frame: encrypted with the cipher when one is set.
+    PeerAction tableMessage(const Bytes& message) const { return sealedPayload(message); }
+};
+
+}  // namespace testsupport
