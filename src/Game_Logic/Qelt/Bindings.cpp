@@ -10,6 +10,7 @@
 #include "Game_Logic/Qelt/Qelt_TimerHelper.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/XRecordBinding.h"
+#include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -259,6 +260,13 @@ void bindSound() {
 void registerQeltBindings() {
     // The records' heads and the timer layer's base come from the base library.
     registerPexaBase5Bindings();
+    // A host that ends takes the game's statics back to the start of the app.
+    engine::EngineHost::addResetHook("Qelt.statics", [] {
+        Qelt_MsgHandler::Close();
+        QELT_GameData::Close();
+        QELT_Sound::StopAllEffectSound();
+        QELT_PT::Reset();
+    });
     reg::runOnce("Game_Logic.Qelt", [] {
         bindMessages();
         bindRoundData();

@@ -165,19 +165,19 @@ bool Qelt_MsgHandler::ParseSpcSever(const engine::Bytes& pMsg, QeltSpcOffer& out
     auto next = [&](auto& rec) {
         using T = std::remove_reference_t<decltype(rec)>;
         constexpr int64_t size = XConvert::GetObjectSize<T>();
-        const std::string at = std::string(T::recordName) + " at offset " + std::to_string(offset);
+        auto at = [&] { return std::string(T::recordName) + " at offset " + std::to_string(offset); };
         if (offset < XConvert::GetObjectSize<SpcSeverMsgDef>() || offset + size > length) {
-            why = at + " lies outside the message of " + std::to_string(length) + " bytes";
+            why = at() + " lies outside the message of " + std::to_string(length) + " bytes";
             return false;
         }
         int32_t pos = int32_t(offset);
         auto r = XConvert::ToObject<T>(all, pos);
         if (!r) {
-            why = at + ": " + r.error();
+            why = at() + ": " + r.error();
             return false;
         }
         if (r->iLen < size || offset + r->iLen > length) {
-            why = at + " claims " + std::to_string(r->iLen) + " bytes";
+            why = at() + " claims " + std::to_string(r->iLen) + " bytes";
             return false;
         }
         rec = *r;

@@ -196,6 +196,8 @@ TEST_F(QeltRequests, ScriptsReachTheDispatcherAndAMissingFunctionIsLogged) {
     EXPECT_EQ(script.global("ids").toString(), "147,155");
     // A byte out of the signed range is refused at the boundary.
     EXPECT_FALSE(script.run("Qelt_MsgHandler.GetInst():sendPenReq(200)"));
+    // So is a message that is no byte array.
+    EXPECT_FALSE(script.run("Qelt_MsgHandler.GetInst():HandleMsg(128, {1, 2})"));
 }
 
 }  // namespace
