@@ -146,7 +146,6 @@ TEST_F(QeltTest, ServerOffsetsThatDoNotFitLeaveTheStoreAsItWas) {
 class QeltRequests : public QeltTest {
 protected:
     QeltRequests() {
-        registerQeltBindings();
         EXPECT_TRUE(script.run(R"(
             calls = {}
             qelt_msg_logic = {}
@@ -164,6 +163,10 @@ protected:
         EXPECT_TRUE(script.run("joined = table.concat(calls, '|') calls = {}"));
         return script.global("joined").toString();
     }
+    // Registered before the state is made: a state sees what was there when it was made.
+    struct Registered {
+        Registered() { registerQeltBindings(); }
+    } registered;
     testsupport::ScriptHost script;
 };
 
