@@ -104,6 +104,8 @@ TEST_F(QeltTest, ScriptsShareTheStoreAndItsArrays) {
         point = d:GetBetPoint()
         bao = d:IsBaoPai(7)
         meldType = d.m_compCpgCd[3].cCPGType
+        tingHu = d.m_spcTing.cSendMjHu[13].mjCds[12]
+        resultMelds = #d.m_msgResult.userCpgCd
         states = QELT_GameData.PS_GAME_END .. ',' .. QELT_Define.MAX_SEND_MJ
     )"));
     auto d = D::GetInst();
@@ -112,6 +114,8 @@ TEST_F(QeltTest, ScriptsShareTheStoreAndItsArrays) {
     EXPECT_EQ(script.global("point").asInt(), 15);
     EXPECT_TRUE(script.global("bao").asBool());
     EXPECT_EQ(script.global("meldType").asInt(), 0);
+    EXPECT_EQ(script.global("tingHu").asInt(), 0);
+    EXPECT_EQ(script.global("resultMelds").asInt(), 4);
     EXPECT_EQ(script.global("states").toString(), "13,25");
 }
 
