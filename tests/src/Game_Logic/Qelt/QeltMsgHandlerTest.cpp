@@ -3,6 +3,7 @@
 #include "QeltFixture.h"
 
 #include "Game_Logic/Qelt/Bindings.h"
+#include "engine/core/Random.h"
 #include "support/ScriptHost.h"
 
 namespace qelttest {
@@ -139,6 +140,29 @@ TEST_F(QeltTest, ServerOffsetsThatDoNotFitLeaveTheStoreAsItWas) {
         EXPECT_EQ(wire(data->m_spcChi), wire(SpcChiInfoDef()));
     }
     EXPECT_TRUE(view->calls.empty());
+}
+
+TEST(QeltSpcParse, ArbitraryBytesNeverReadOutsideTheMessage) {
+    // Seeded noise with lengths and offsets near the edges, under the sanitizers.
+    engine::SeededRandom rnd(77);
+    int accepted = 0;
+    for (int i = 0; i < 3000; ++i) {
+        Msg m(size_t(rnd.next(0, 300)), 0);
+        for (auto& byte : m.b) byte = uint8_t(rnd.next(0, 256));
+        if (m.b.size() >= 20) {
+            m.le32(8, rnd.next(-8, int(m.b.size()) + 8));
+            for (size_t k = 13; k < 17; ++k) m.u8(k, rnd.next(0, 2));
+        }
+        QeltSpcOffer out;
+        std::string why;
+        if (Qelt_MsgHandler::ParseSpcSever(m.bytes(), out, why)) {
+            ++accepted;
+            EXPECT_TRUE(why.empty());
+        } else {
+            EXPECT_FALSE(why.empty());
+        }
+    }
+    EXPECT_GT(accepted, 0);
 }
 
 // ---- requests ----
