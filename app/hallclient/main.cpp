@@ -25,6 +25,7 @@
 #include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
+#include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
@@ -259,6 +260,7 @@ int main(int argc, char** argv) {
     registerFishCoreBindings();
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
+    registerQeltBindings();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed) + (stepped ? ", stepped clock" : ""));
