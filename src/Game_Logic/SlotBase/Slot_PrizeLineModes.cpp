@@ -150,6 +150,22 @@ void Slot_PrizeMain::evalLines(int32_t mode, bool bothSidesTest) {
     }
 }
 
+void Slot_PrizeMain::addWayItem(int32_t id, int32_t len, int32_t ways, int32_t base, int32_t wild, int32_t prize,
+                                const uint8_t* cells, size_t cellCount) {
+    auto item = initPrizeItem();
+    item->iRuleId = 0;
+    item->iLineType = len;
+    item->iItemId = id;
+    item->iCount = ways;
+    for (size_t p = 0; p < cellCount; ++p)
+        if (cells[p]) mark(item->iPosFlags, static_cast<int64_t>(p));
+    item->iBasePrize = base;
+    item->iWildMultiple = wild;
+    item->iExtraMultiple = 1;
+    item->iPrize = prize;
+    addPrizeItem(item);
+}
+
 void Slot_PrizeMain::evalWays(bool mode8) {
     const int32_t cols = m_iColCount, rows = m_iRowCount, n = m_iItemCount;
     if (mode8 && cols > MODE8_MAX_COLS) {
@@ -210,18 +226,7 @@ void Slot_PrizeMain::evalWays(bool mode8) {
             if (count < 1) continue;
         }
         const int32_t wild = tableAt(m_iUseWilds, k, "m_iUseWilds") == 1 ? M[static_cast<size_t>(len - 1)] : 1;
-        auto item = initPrizeItem();
-        item->iRuleId = 0;
-        item->iLineType = len;
-        item->iItemId = k;
-        item->iCount = count;
-        for (size_t p = 0; p < g; ++p)
-            if (flags[static_cast<size_t>(k) * g + p]) mark(item->iPosFlags, static_cast<int64_t>(p));
-        item->iBasePrize = base;
-        item->iWildMultiple = wild;
-        item->iExtraMultiple = 1;
-        item->iPrize = mul(mul(base, count), wild);
-        addPrizeItem(item);
+        addWayItem(k, len, count, base, wild, mul(mul(base, count), wild), &flags[static_cast<size_t>(k) * g], g);
     }
 }
 
@@ -277,17 +282,6 @@ void Slot_PrizeMain::evalWaysWeighted() {
                 count = mul(count, own);
             }
         }
-        auto item = initPrizeItem();
-        item->iRuleId = 0;
-        item->iLineType = len;
-        item->iItemId = k;
-        item->iCount = count;
-        for (size_t p = 0; p < g; ++p)
-            if (flags[static_cast<size_t>(k) * g + p]) mark(item->iPosFlags, static_cast<int64_t>(p));
-        item->iBasePrize = base;
-        item->iWildMultiple = wild;
-        item->iExtraMultiple = 1;
-        item->iPrize = mul(base, multiple);
-        addPrizeItem(item);
+        addWayItem(k, len, count, base, wild, mul(base, multiple), &flags[static_cast<size_t>(k) * g], g);
     }
 }

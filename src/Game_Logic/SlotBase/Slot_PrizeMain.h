@@ -144,6 +144,9 @@ private:
     bool isBonusId(int32_t id) const;
     bool isSpecialNumber(int32_t id) const;
     void addPrizeItem(const std::shared_ptr<Slot_PrizeItem>& item);
+    // A ways item: rule 0, extra multiple 1, cells from one symbol's flags.
+    void addWayItem(int32_t id, int32_t len, int32_t ways, int32_t base, int32_t wild, int32_t prize,
+                    const uint8_t* cells, size_t cellCount);
 
     void evalLines(int32_t mode, bool bothSidesTest);
     void evalWays(bool mode8);

@@ -167,7 +167,7 @@ TEST_F(SlotGameConfigTest, TitleFileAndStripsLoadThroughTheAssetCache) {
         for (const auto& s : c->getReelConfig(game, respin, 0, control, type, group)) out.push_back(s.vec());
         return out;
     };
-    // Parts joined until the first absent one; reel 3 has no part 1, so the group ends there.
+    // The _1 to _5 keys join until the first absent one; reel 3 has no _1 key, so the group ends there.
     EXPECT_EQ(strips(0, 0, 0, 1, 0), (std::vector<V>{{0, 1, 2, 3, 4}, {1, 1, 1}, {}, {}, {}, {}, {}, {}}));
     EXPECT_EQ(c->m_pBaseReelGroupInfo->m_iTypeGroupReels.count("0_1_1_4"), 0u);
     EXPECT_EQ(strips(0, 0, 0, 1, 1)[0], (V{3, 3, 3}));
