@@ -5,6 +5,8 @@
 local config = Slot_GameConfig.parseGameConfig("slot5x3/config/config@slot5x3")
 prize:init(config)
 prize.m_iMergeLines = 1
+hookCalls = 0
+prize.onBeforeCalculate = function() hookCalls = hookCalls + 1 end
 
 -- Cells column by column: the middle row holds A A A K Q.
 local grid = engine.array("int", {1, 0, 2,  3, 0, 1,  2, 0, 3,  1, 1, 2,  3, 2, 1})

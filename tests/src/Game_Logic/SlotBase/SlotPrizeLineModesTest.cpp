@@ -228,3 +228,26 @@ TEST_F(SlotPrizeLineModesTest, AlternativeBoardAndPrizeTableSwitch) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SlotPrizeLineModesTest, HookRunsBeforeTheWalksAndPrintLogTimesTheEvaluation) {
+    Slot_PrizeMain* p = evaluator(config(std::string("PRINT_LOG=1\n") + kLineTitle));
+    SlotIntArray grid(V{E, A, E, E, A, E, E, B, E, E, B, E, E, B, E});
+    int calls = 0;
+    // The scripts may change the held grid before it is evaluated.
+    p->onBeforeCalculate = [&] {
+        ++calls;
+        p->iResult[7] = A;
+    };
+    p->setResult(grid, SlotIntArray(V(15, 0)));
+    EXPECT_EQ(calls, 1);
+    ASSERT_EQ(p->m_pSlotPrizeResult->iItemPrizeCount, 1);
+    EXPECT_EQ(item(p, 0).iLineType, 3);
+    EXPECT_EQ(grid[7], A);  // the same array
+    EXPECT_EQ(logs.count(engine::log::Level::Info, "==================slot_prizemain  iScatterPrize:0       iBonusPrize:0"), 1);
+    EXPECT_EQ(logs.count(engine::log::Level::Info, "=========================Slot_PrizeMain_start:"), 1);
+    EXPECT_EQ(logs.count(engine::log::Level::Info, "    Msecond:"), 1);
+}
+
+}  // namespace

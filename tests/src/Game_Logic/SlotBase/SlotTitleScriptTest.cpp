@@ -43,6 +43,7 @@ TEST_F(SlotTitleScriptTest, TitleScriptParsesEvaluatesAndEditsSharedArrays) {
     EXPECT_EQ(lua.global("s_wild").asInt(), 2);
     EXPECT_EQ(lua.global("s_prize").asInt(), 14);
     EXPECT_EQ(lua.global("strips").asString(), "0,1,2,3,4");
+    EXPECT_EQ(lua.global("hookCalls").asInt(), 2);
     // The evaluator holds the script's arrays themselves.
     EXPECT_EQ(prize->iResult[10], 4);
     EXPECT_EQ(prize->m_pGameConfig->m_iItemPrizes[0][3], 7);
