@@ -147,3 +147,60 @@ TEST_F(SlotPrizeBadInputTest, ScriptCallsWithBadArgumentsAreLoggedOrRaised) {
 }
 
 }  // namespace
+
+#include <random>
+
+namespace {
+
+// Every line mode, scatter and bonus mode and both plates over random grids,
+// including ids below -1 and past the table, huge multiples and short arrays:
+// the result stays readable and the lists keep their shape.
+TEST_F(SlotPrizeBadInputTest, RandomGridsNeverBreakTheResult) {
+    std::mt19937 rng(67);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::string tables =
+        "COL_COUNT=5\nROW_COUNT=3\nITEM_COUNT=6\nRULE_COUNT=3\nLINE_RULES_0=1,4,7,10,13\nLINE_RULES_1=0,3,6,9,12\n"
+        "LINE_RULES_2=2,5,8,11,14\nUSE_WILDS=1,1,1,1,0,0\nBASE_NUMS=1,2,3,2,1,3\nBOTH_SIDES=1,0,1,0,0,0\n"
+        "MIX_LINE_GROUPS=1,1,2,2,0,0\nMIX_LINE_NUMBER=1,2,1,3,1,1\nMIX_PRIZES_1=0,1,2,3,4\nMIX_PRIZES_2=1,1,1\n"
+        "ITEM_PRIZES_0=1,2,5,10,50\nITEM_PRIZES_1=0,2,4\nITEM_PRIZES_2=0,0,3,6,30\nITEM_PRIZES_3=2,7,20,40,100\n"
+        "SCATTER_COUNT=2\nSCATTER_ID=4,5\nSCATTER_COLS=1,1,0,1,1\nSCATTER_MULTIPLES=0,1,2\nSCATTER_PRIZES=1,2,3,4\n"
+        "BONUS_ID=5\nBONUS_COLS=1,1,1,1,1\nBONUS_MULTIPLES=1,2\nBONUS_PRIZES=3\nITEM_PLATE=1\nITEM_PLATE_PRIZES=5,5,5\n"
+        "SPECIAL_PLATE_COUNT=2\nSPECIAL_PLATE_TYPES_0=0,1\nSPECIAL_PLATE_TYPES_1=2,3,-1\nSPECIAL_PLATE_PRIZES=7,8\n"
+        "WILD_COUNT=1\nWILD_ID=3\nWILD_MULTIPLE=2\nWILD_MIX_COUNT=1\nWILD_MIX_0=3,3,3\nWILD_MIX_MULTIPLE=9\n"
+        "NORMAL_MIX_COUNT=1\nNORMAL_MIX_0=0,1,2\nNORMAL_MIX_MULTIPLE=4\nSPECIAL_NUMBER_COUNT=1\nSPECIAL_NUMBER_ID=1\n"
+        "GRID_DISABLES=0,0,0,0,0,0,0,0,0,0,0,0,0,0,1\nFULL_WILD_LINE=1\nUSE_MAX_WILD_MULTIPLE=1\n";
+    LogManager::getInst()->SetLogEnable(false);  // the error lines are checked above; here only the outcome
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE(round);
+        const int mode = pick(0, 9);
+        Slot_PrizeMain* p = evaluator(config("LINE_MODE=" + std::to_string(mode) + "\nSCATTER_MODE=" +
+                                             std::to_string(pick(0, 5)) + "\nBONUS_MODE=" + std::to_string(pick(0, 5)) +
+                                             "\n" + tables));
+        p->m_iMergeLines = pick(0, 1);
+        p->m_iGameType = pick(0, 1);
+        V grid(static_cast<size_t>(pick(0, 1) ? 15 : pick(0, 20))), wilds(static_cast<size_t>(pick(10, 15)));
+        for (int32_t& s : grid) s = pick(-3, 8);
+        for (int32_t& w : wilds) w = pick(0, 3) == 0 ? pick(0, 3) : (pick(0, 9) == 0 ? INT32_MAX : 0);
+        if (pick(0, 3) == 0) p->iExtraMultiples = SlotIntArray(V(static_cast<size_t>(pick(0, 15)), pick(0, 3)));
+        p->setResult(SlotIntArray(grid), SlotIntArray(wilds));
+        const Slot_PrizeResult& r = *p->m_pSlotPrizeResult;
+        ASSERT_LE(r.iItemPrizeCount, Slot_PrizeResult::MAX_ITEMS);
+        int64_t total = 0;
+        for (int i = 0; i < r.iItemPrizeCount; ++i) total += r.items[static_cast<size_t>(i)]->iPrize;
+        EXPECT_EQ(total, r.iItemPrize);
+        EXPECT_EQ(p->iPrizeLines.size(), p->iLineIndexs.size());
+        if (!p->iLineIndexs.empty()) {
+            EXPECT_EQ(p->iLineIndexs.vec().back(), -3);
+        }
+        if (!p->iMergeLineIndexs.empty()) {
+            EXPECT_EQ(p->iMergeLineIndexs.vec().back().vec(), V{-3});
+        }
+        p->appendPrizeLines(SlotIntTable{SlotIntArray(V(15, 1))}, SlotIntArray{5});
+        EXPECT_EQ(p->iLineIndexs.vec().back(), -3);
+        p->getItemPosByLine(pick(-1, 6), pick(0, 5));
+        p->setSmartResult(SlotIntArray(grid), pick(0, 4));
+    }
+    LogManager::getInst()->SetLogEnable(true);
+}
+
+}  // namespace
