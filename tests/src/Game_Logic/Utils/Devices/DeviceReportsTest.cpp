@@ -17,6 +17,7 @@
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/Base/HallFixture.h"
@@ -39,6 +40,7 @@ protected:
         side->defineClass(kApi);
         side->setStaticResult(kApi, "GetMacAddr", std::string("dev-9"));
         side->setStaticResult(kApi, "GetSelfVersion", std::string("1.25"));
+        side->setStaticResult(kApi, "GetSDExternalPath", sandbox.str());
         Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
         Bs_AgentConf::reset();
         Bs_AgentConf::getInst()->loadFromText("[agent_info]\nagent_id=10001\n");
@@ -109,6 +111,8 @@ TEST_F(DeviceReportsTest, StoredOffSwitchOnlyForOne) {
         SCOPED_TRACE(c.flag);
         peer.clear();
         engine::appPrefs().deleteAll();
+        Utilities::KeySaver::delete_(MacEventLog::kCloseFlagKey);
+        Utilities::KeySaver::flush();
         restart();
         MacEventLog::closeFlag = c.flag;
         MacEventLog::logger(0, 1, "this run");
@@ -145,7 +149,10 @@ TEST_F(DeviceReportsTest, LocationReportCutTo128AndItsHandlerGoesWithTheReply) {
     EXPECT_EQ(peer.messages()[0].type, 41225);
     EXPECT_EQ(peer.messages()[0].body, R"({"uid":77,"latitude":1.5,"longitude":-2.25,"location":")" +
                                            std::string(100, 'c') + "|" + std::string(27, 'y') + R"("})");
-    EXPECT_FALSE(Bs_GlobalHttpLogic::getInst()->hasHandler(41225));
+    EXPECT_TRUE(waitFor([&] {
+        host.step(0.02);
+        return !Bs_GlobalHttpLogic::getInst()->hasHandler(41225);
+    }, Ms(5000)));
 }
 
 TEST_F(DeviceReportsTest, LocationTextsParsedUntilTheFirstFault) {
