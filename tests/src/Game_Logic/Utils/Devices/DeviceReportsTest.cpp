@@ -2,6 +2,7 @@
 // a scripted Android side and the manual clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,7 +88,8 @@ TEST_F(DeviceReportsTest, DeviceEventBodyInKeyOrderWithOneSessionPerRun) {
     host.manualClock().advance(5);
     MacEventLog::logger(0, 4, "a\"b");
     ASSERT_TRUE(settle(2));
-    const auto sent = peer.messages();
+    auto sent = peer.messages();  // two requests may arrive in either order
+    std::sort(sent.begin(), sent.end(), [](const HallMessage& a, const HallMessage& b) { return a.body < b.body; });
     EXPECT_EQ(sent[0].type, 40982);
     EXPECT_EQ(sent[0].body, R"({"mac":"dev-9","user_id":0,"agent_id":10001,"version":125,"event_type":3,)"
                             R"("event_detail":"extract","session_id":"2024-03-05 14:07:08"})");
