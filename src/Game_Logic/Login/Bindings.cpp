@@ -46,7 +46,8 @@ void registerLoginBindings() {
 
         reg::Class<MacEventLog>("MacEventLog")
             .staticMethod("logger", &MacEventLog::logger)
-            .staticField("closeFlag", &MacEventLog::closeFlag);
+            .staticProp("mac", [] { return MacEventLog::mac(); })
+            .staticProp("closeFlag", &MacEventLog::getCloseFlag, &MacEventLog::setCloseFlag);
 
 #ifndef NDEBUG
         reg::Class<Login_WP>("Login_WP").base<engine::Component>().method("TestClick", &Login_WP::TestClick);

@@ -1,6 +1,7 @@
 #include "Game_Logic/Utils/Bindings.h"
 
 #include "Game_Logic/Utils/ButtonBindings.h"
+#include "Game_Logic/Utils/DeviceBindings.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
@@ -46,6 +47,7 @@ int fishTypeRuleConfig(lua_State* L) {
 void registerUtilsBindings() {
     registerPlayerBindings();
     registerButtonBindings();
+    registerDeviceBindings();
     registerScratchScrollBindings();
     registerUIExtBindings();
     reg::runOnce("Game_Logic.Utils", [] {

@@ -1,30 +1,46 @@
 #include "Game_Logic/Utils/MacEventLog.h"
 
 #include <exception>
-#include <random>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
+#include "engine/core/Time.h"
+#include "engine/text/DateTime.h"
 #include "engine/text/Json.h"
 
-const std::string& MacEventLog::sessionId() {
-    static const std::string id = [] {
-        std::random_device rd;
-        std::mt19937_64 gen((uint64_t(rd()) << 32) ^ rd());
-        static const char* digits = "0123456789abcdef";
-        std::string s;
-        for (int i = 0; i < 32; ++i) s += digits[gen() & 15];
-        return s;
-    }();
-    return id;
+using Utilities::KeySaver;
+
+const std::string& MacEventLog::mac() {
+    if (_mac.empty()) _mac = PlatformAPI::GetMacAddress();
+    return _mac;
+}
+
+const std::string& MacEventLog::session() {
+    if (_session.empty())
+        _session = engine::DateTime::fromTicks(engine::WallClock::localTicks(), engine::DateTimeKind::Local)
+                       .toString("yyyy-MM-dd HH:mm:ss");
+    return _session;
+}
+
+int32_t MacEventLog::getCloseFlag() {
+    if (_closeFlag == -1) _closeFlag = KeySaver::getI(kCloseFlagKey);
+    return _closeFlag;
+}
+
+void MacEventLog::setCloseFlag(int32_t value) {
+    _closeFlag = value;
+    if (value != 1) return;
+    KeySaver::setI(kCloseFlagKey, 1);
+    KeySaver::flush();
 }
 
 std::string MacEventLog::buildJson(int32_t userId, int32_t eventType, const std::string& detail) {
     engine::Json j;
-    j["mac"] = PlatformAPI::GetMacAddress();
+    j["mac"] = mac();
     j["user_id"] = userId;
     j["agent_id"] = Bs_AgentConf::getInst()->m_iAgentID;
     int32_t version = 0;
@@ -35,16 +51,21 @@ std::string MacEventLog::buildJson(int32_t userId, int32_t eventType, const std:
     j["version"] = version;
     j["event_type"] = eventType;
     j["event_detail"] = detail;
-    j["session_id"] = sessionId();
+    j["session_id"] = session();
     return j.dump();
 }
 
 void MacEventLog::logger(int32_t userId, int32_t eventType, const std::string& detail) {
     try {
-        const std::string mac = PlatformAPI::GetMacAddress();
-        if (mac.empty() || closeFlag >= 1) return;
+        if (mac().empty() || getCloseFlag() >= 1) return;
         Bs_GlobalHttpLogic::getInst()->SendMsgJson(MSG_TYPE, buildJson(userId, eventType, detail));
     } catch (const std::exception& e) {
         LogManager::getInst()->LogError(std::string("MacEventLog.logger: ") + e.what());
     }
+}
+
+void MacEventLog::reset() {
+    _mac.clear();
+    _session.clear();
+    _closeFlag = -1;
 }

@@ -13,61 +13,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/net/HttpClient.h"
 #include "support/HttpServer.h"
-#include "support/PeerSocket.h"
+#include "support/PictureServer.h"
 #include "support/TestCertificates.h"
 #include "support/Wait.h"
 
 namespace {
 
 using namespace testsupport;
-
-// The picture server: reads the head up to ";", then the byte count it names,
-// answers `reply` and closes; a silent one reads and never answers.
-class PictureServer : public PeerServer {
-public:
-    explicit PictureServer(std::string reply, const TestCertificates* tls = nullptr, bool silent = false)
-        : reply_(std::move(reply)), tls_(tls), silent_(silent) {
-        start();
-    }
-    ~PictureServer() override { stop(); }
-    std::string url(const char* scheme = "http") const { return std::string(scheme) + "://127.0.0.1:" + std::to_string(port()) + "/up"; }
-    std::vector<std::string> heads() {
-        std::lock_guard lock(mutex_);
-        return heads_;
-    }
-    std::vector<Bytes> bodies() {
-        std::lock_guard lock(mutex_);
-        return bodies_;
-    }
-
-protected:
-    void serve(Connection& c) override {
-        if (tls_ && !c.acceptTls(tls_->serverContext(), Ms(2000))) return;
-        std::string head;
-        if (!c.readUntil(head, ";", 4096, Ms(2000))) return;
-        const size_t count = std::stoul(head.substr(head.rfind('|') + 1));
-        Bytes body;
-        if (!c.readExact(body, count, Ms(2000))) return;
-        {
-            std::lock_guard lock(mutex_);
-            heads_.push_back(head);
-            bodies_.push_back(body);
-        }
-        if (silent_) {
-            c.pause(Ms(3000));
-            return;
-        }
-        c.write(reply_);
-    }
-
-private:
-    std::string reply_;
-    const TestCertificates* tls_;
-    bool silent_;
-    std::mutex mutex_;
-    std::vector<std::string> heads_;
-    std::vector<Bytes> bodies_;
-};
 
 struct Outcome {
     bool ok = false;
@@ -146,7 +98,7 @@ TEST_F(FileUploaderTest, RefusedBeforeAnyConnection) {
 
 TEST_F(FileUploaderTest, NetworkFailuresAreCodeSix) {
     FileUploader::iSocketTimeOut = 300;
-    PictureServer silent("0", nullptr, true);
+    PictureServer silent("0", nullptr, PictureServer::Mode::Silent);
     const auto start = std::chrono::steady_clock::now();
     Outcome stalled = upload(silent.url(), "a.jpg", 100);
     EXPECT_LT(std::chrono::steady_clock::now() - start, Ms(2500));
@@ -237,7 +189,7 @@ TEST_F(FileUploaderTest, DataPostReportsProgressAndOutcome) {
 // not even in the next one.
 TEST(FileUploaderShutdownTest, UploadInFlightAtTheEndCallsNothingBack) {
     FileUploader::iSocketTimeOut = 300;
-    PictureServer silent("0", nullptr, true);
+    PictureServer silent("0", nullptr, PictureServer::Mode::Silent);
     int calls = 0;
     {
         engine::EngineHost host;
