@@ -3,6 +3,7 @@
 #include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
+#include "Game_Logic/Utils/Sound/Bindings.h"
 #include "Game_Logic/Utils/UIExt/Bindings.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/core/SceneObject.h"
@@ -15,6 +16,7 @@ void registerUtilsBindings() {
     registerPlayerBindings();
     registerButtonBindings();
     registerScratchScrollBindings();
+    registerSoundBindings();
     registerUIExtBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<UIHelper>("UIHelper")
