@@ -102,6 +102,7 @@ public:
     void GetAllDescendantBankNames(int32_t nodeIndex, std::vector<std::string>& result) const;
     void ResetAllStates();
     int32_t NodeCount() const { return m_iCurrentNodeIndex; }
+    int32_t capacity() const { return static_cast<int32_t>(m_arrBankNodes.size()); }
 
 private:
     void checkIndex(int32_t index, const char* name) const;
