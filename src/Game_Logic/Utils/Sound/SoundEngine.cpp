@@ -84,6 +84,14 @@ engine::TaskHandle SoundEngine::start(engine::Task task) {
     return runner ? runner->startTask(std::move(task)) : engine::TaskHandle{};
 }
 
+// Music paused or cached during its start delay was never started: unpausing
+// alone would leave it silent, so it starts then.
+void SoundEngine::resume(engine::EventInstance& instance) {
+    if (!instance.isValid()) return;
+    instance.setPaused(false);
+    if (instance.playbackState() == engine::PlaybackState::Stopped) instance.start();
+}
+
 void SoundEngine::stopAndRelease(engine::EventInstance& instance) {
     if (!instance.isValid()) return;
     instance.stop(engine::StopMode::Immediate);
@@ -120,7 +128,7 @@ engine::Task SoundEngine::_FadeIn(BgmInstance instance, float volume, float dura
     if (!bFromWhiteCache || bRestartFromBeginning)
         instance.Restart();
     else
-        instance.UnPause();
+        resume(instance.m_eventInstance);
     if (target <= 0 || duration <= 0) {
         instance.SetVolume(target);
         m_coFadeIn = {};
@@ -267,7 +275,7 @@ void SoundEngine::UnPauseBgm(float fadeInDuration) {
     if (nearZero(fadeInDuration)) {
         _StopBgmFadeCoroutines();
         m_bgmInstance.setVolume(musicVolume(m_fCurrentBgmVolume));
-        m_bgmInstance.setPaused(false);
+        resume(m_bgmInstance);
         logger().Log("[SoundEngine] UnPauseBgm: " + m_strBgmInstanceName);
         return;
     }

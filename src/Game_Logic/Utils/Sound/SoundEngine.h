@@ -130,6 +130,7 @@ private:
     engine::Task _FadeIn(BgmInstance instance, float volume, float duration, float delay, bool bFromWhiteCache,
                          bool bRestartFromBeginning);
     static void stopAndRelease(engine::EventInstance& instance);
+    static void resume(engine::EventInstance& instance);
 
     int32_t m_iNextInstanceId = 0;
     std::unordered_map<int32_t, engine::EventInstance> m_dicAllEventInstances;

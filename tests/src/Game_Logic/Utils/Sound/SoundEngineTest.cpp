@@ -287,6 +287,28 @@ TEST_F(SoundEngineTest, ANameLeavingTheWhiteListStopsItsCachedMusic) {
     EXPECT_FALSE(engine.isWhiteCached("a"));
 }
 
+// Music switched away from (or paused) during its start delay was never
+// started; resuming it must start it.
+TEST_F(SoundEngineTest, MusicThatNeverStartedStartsWhenResumed) {
+    init(0.5f, 0.5f, 0, {"a"});
+    engine.PlayBgm("a", 1, false);
+    const engine::EventInstance a = current();
+    engine.PlayBgm("b", 1, false);  // a is still Starting
+    host.stepFrames(6, kDt);
+    ASSERT_TRUE(engine.isWhiteCached("a"));
+    EXPECT_EQ(a.playbackState(), engine::PlaybackState::Stopped);
+    engine.PlayBgm("a", 1, false);
+    host.stepFrames(2, kDt);
+    EXPECT_EQ(current(), a);
+    EXPECT_EQ(a.playbackState(), engine::PlaybackState::Playing);
+
+    engine.PlayBgm("c", 1, false);
+    engine.PauseBgm(0);
+    engine.UnPauseBgm(0);
+    host.step(kDt);
+    EXPECT_EQ(current().playbackState(), engine::PlaybackState::Playing);
+}
+
 // StopBgm releases cached music it holds; a later PlayBgm must play again.
 TEST_F(SoundEngineTest, MusicReleasedByStopBgmPlaysAgainLater) {
     init(0.5f, 0.5f, 0, {"a"});
