@@ -8,6 +8,7 @@
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "SoundFixture.h"
+#include "engine/audio/headless/HeadlessAudioBackend.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 
@@ -111,6 +112,31 @@ TEST_F(FmodSoundManagerTest, MuteMultipliesTheHallVolumesAndSyncKeepsTheMute) {
     EXPECT_FLOAT_EQ(engine().globalSfxVolume(), 0.9f);
     m->setEFFECT_VOLUME(0.4f);
     EXPECT_FLOAT_EQ(engine().globalSfxVolume(), 0.4f);
+}
+
+// What is heard: the music's voice through the mixer controls, silent while muted.
+TEST_F(FmodSoundManagerTest, TheTemporaryMuteSilencesThePlayingVoices) {
+    auto device = std::make_shared<engine::HeadlessAudioBackend>();
+    engine::setAudioBackend(device);
+    auto restore = engine::scopeGuard([] { engine::setAudioBackend(nullptr); });
+    FmodSoundManager* m = FmodSoundManager::getInst();
+    ASSERT_TRUE(loadAll(kFish));
+    m->InitVCA("vca:/bgm", "vca:/sound eff");
+    m->PlayFmodMusic("bgm_lobby", 1, false);
+    host.stepFrames(7, 0.1);
+    auto heard = [&] {
+        float v = -1;
+        for (const auto& [id, voice] : device->voices())
+            if (voice.start.sound == "event:/bgm/lobby") v = voice.mix.volume;
+        return v;
+    };
+    EXPECT_FLOAT_EQ(heard(), 0.8f);
+    m->SetMute(true);
+    host.step(0.1);
+    EXPECT_EQ(heard(), 0.0f);
+    m->SetMute(false);
+    host.step(0.1);
+    EXPECT_FLOAT_EQ(heard(), 0.8f);
 }
 
 TEST_F(FmodSoundManagerTest, WhiteListsPerFolder) {
