@@ -5,6 +5,7 @@
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
+#include "Game_Logic/Utils/Sound/Bindings.h"
 #include "Game_Logic/Utils/UIExt/Bindings.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/core/SceneObject.h"
@@ -49,6 +50,7 @@ void registerUtilsBindings() {
     registerButtonBindings();
     registerDeviceBindings();
     registerScratchScrollBindings();
+    registerSoundBindings();
     registerUIExtBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<FishInfoData>("FishInfoData")
