@@ -1,6 +1,7 @@
 #include "Game_Logic/Utils/Bindings.h"
 
 #include "Game_Logic/Utils/ButtonBindings.h"
+#include "Game_Logic/Utils/LoopViewBindings.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "Game_Logic/Utils/UIExt/Bindings.h"
@@ -16,6 +17,7 @@ void registerUtilsBindings() {
     registerButtonBindings();
     registerScratchScrollBindings();
     registerUIExtBindings();
+    registerLoopViewBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<UIHelper>("UIHelper")
             .staticMethod("ProcessLeftCamera", [](engine::Camera* c, bool l) { UIHelper::ProcessLeftCamera(c, l); })

@@ -101,7 +101,7 @@ void UIList::onUpdate() {
 }
 
 void UIList::onDestroy() {
-    onLoopSetData = nullptr;
+    onLoopSetData.reset();
     m_luaFunction.reset();
 }
 
@@ -638,7 +638,7 @@ void UIList::StopAnimation(SceneObject* obj, const std::string& clip, bool reset
 
 void UIList::RegListener(EventTriggerType kind, ScriptSetData fn) {
     if (kind == EventTriggerType::LoopSetData && !m_luaFunction)
-        onLoopSetData = [this](SceneObject* item, int32_t index) { OnLoopSetItemData(item, index); };
+        onLoopSetData = OnLoopSetData([this](SceneObject* item, int32_t index) { OnLoopSetItemData(item, index); });
     m_luaFunction = std::move(fn);
 }
 

@@ -51,7 +51,8 @@ public:
         VerticalAutoCellSize = 6,
     };
     enum class Sorting : int32_t { None = 0, Alphabetic = 1, Horizontal = 2, Vertical = 3, Custom = 4 };
-    using OnLoopSetData = std::function<void(engine::SceneObject*, int32_t)>;
+    using OnLoopSetData = engine::Callback<void(engine::SceneObject*, int32_t)>;
+    using CustomSort = engine::Callback<int(engine::RectTransform*, engine::RectTransform*)>;
     using ScriptSetData = engine::Callback<void(UIList*, engine::SceneObject*, int32_t)>;
 
     static constexpr char RecycledItemIdSeparator = '_';
@@ -70,7 +71,7 @@ public:
     float cellHeight = 200;
     bool hideInactive = true;
     int32_t m_tryAddIndex = 0;
-    std::function<int(engine::RectTransform*, engine::RectTransform*)> onCustomSort;
+    CustomSort onCustomSort;
     bool RepositionAllChildren = false;
     bool IsLayoutElement = false;
     bool RepositionWithLayoutElement = false;
