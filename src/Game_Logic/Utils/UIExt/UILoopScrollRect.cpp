@@ -415,8 +415,11 @@ void UILoopScrollRect::SetContentAnchoredPosition(Vector2 position) {
 }
 
 void UILoopScrollRect::ensureLayout() {
-    // Rects follow their values at once here; the flag only records that a pass ran.
-    m_HasRebuiltLayout = true;
+    // Rects follow their values at once here, so a missing pass is done in place.
+    if (!m_HasRebuiltLayout && !engine::CanvasUpdate::isRebuildingLayout()) {
+        rebuild(engine::CanvasStage::PreLayout);
+        rebuild(engine::CanvasStage::PostLayout);
+    }
 }
 
 void UILoopScrollRect::onInitializePotentialDrag(engine::PointerEvent& e) {
@@ -614,18 +617,110 @@ void UILoopScrollRect::UpdateScrollbarVisibility() {
         if (!bar || vis == ScrollbarVisibility::Permanent) return;
         if (bar->sceneObject()->activeSelf() != needed) bar->sceneObject()->setActive(needed);
     };
-    apply(m_HorizontalScrollbar.get(), m_HorizontalScrollbarVisibility,
-          m_ContentBounds.size().x > m_ViewBounds.size().x + 0.01f);
-    apply(m_VerticalScrollbar.get(), m_VerticalScrollbarVisibility,
-          m_ContentBounds.size().y > m_ViewBounds.size().y + 0.01f);
+    apply(m_HorizontalScrollbar.get(), m_HorizontalScrollbarVisibility, hScrollingNeeded());
+    apply(m_VerticalScrollbar.get(), m_VerticalScrollbarVisibility, vScrollingNeeded());
 }
 
-void UILoopScrollRect::setLayoutHorizontal() { m_Tracker.clear(); }
-void UILoopScrollRect::setLayoutVertical() { UpdateBounds(false); }
+bool UILoopScrollRect::hScrollingNeeded() const {
+    return m_ContentBounds.size().x > m_ViewBounds.size().x + 0.01f;
+}
+bool UILoopScrollRect::vScrollingNeeded() const {
+    return m_ContentBounds.size().y > m_ViewBounds.size().y + 0.01f;
+}
+
+void UILoopScrollRect::UpdateCachedData() {
+    engine::Transform* self = transform();
+    RectTransform* vr = viewRect();
+    auto barRect = [](engine::Scrollbar* b) {
+        return b ? dynamic_cast<RectTransform*>(b->transform()) : nullptr;
+    };
+    RectTransform* hr = barRect(m_HorizontalScrollbar.get());
+    RectTransform* vbr = barRect(m_VerticalScrollbar.get());
+    const bool viewIsChild = vr && vr->parent() == self;
+    const bool hIsChild = !hr || hr->parent() == self;
+    const bool vIsChild = !vbr || vbr->parent() == self;
+    const bool allChildren = viewIsChild && hIsChild && vIsChild;
+    m_HSliderExpand = allChildren && hr && m_HorizontalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    m_VSliderExpand = allChildren && vbr && m_VerticalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    m_HSliderHeight = hr ? hr->rect().height : 0;
+    m_VSliderWidth = vbr ? vbr->rect().width : 0;
+}
+
+void UILoopScrollRect::refreshViewAndContent() { UpdateBounds(false); }
+
+void UILoopScrollRect::setLayoutHorizontal() {
+    m_Tracker.clear();
+    UpdateCachedData();
+    RectTransform* vr = viewRect();
+    if (!vr || (!m_HSliderExpand && !m_VSliderExpand)) return;
+    // The viewport fills the view, less the room of each scrollbar that shows.
+    m_Tracker.add(this, vr,
+                  engine::kDrivenAnchorMinX | engine::kDrivenAnchorMinY | engine::kDrivenAnchorMaxX |
+                      engine::kDrivenAnchorMaxY | engine::kDrivenSizeDeltaX | engine::kDrivenSizeDeltaY |
+                      engine::kDrivenAnchoredPositionX | engine::kDrivenAnchoredPositionY);
+    vr->setAnchorMin({0, 0});
+    vr->setAnchorMax({1, 1});
+    vr->setSizeDelta({0, 0});
+    vr->setAnchoredPosition({0, 0});
+    refreshViewAndContent();
+    if (m_VSliderExpand && vScrollingNeeded()) {
+        vr->setSizeDelta({-(m_VSliderWidth + m_VerticalScrollbarSpacing), vr->sizeDelta().y});
+        refreshViewAndContent();
+    }
+    if (m_HSliderExpand && hScrollingNeeded()) {
+        vr->setSizeDelta({vr->sizeDelta().x, -(m_HSliderHeight + m_HorizontalScrollbarSpacing)});
+        refreshViewAndContent();
+    }
+    if (m_VSliderExpand && vScrollingNeeded() && vr->sizeDelta().x == 0 && vr->sizeDelta().y < 0)
+        vr->setSizeDelta({-(m_VSliderWidth + m_VerticalScrollbarSpacing), vr->sizeDelta().y});
+}
+
+void UILoopScrollRect::setLayoutVertical() {
+    UpdateScrollbarLayout();
+    refreshViewAndContent();
+}
+
+void UILoopScrollRect::UpdateScrollbarLayout() {
+    if (m_VSliderExpand && m_HorizontalScrollbar)
+        if (auto* hr = dynamic_cast<RectTransform*>(m_HorizontalScrollbar->transform())) {
+            m_Tracker.add(this, hr,
+                          engine::kDrivenAnchorMinX | engine::kDrivenAnchorMaxX | engine::kDrivenSizeDeltaX |
+                              engine::kDrivenAnchoredPositionX);
+            hr->setAnchorMin({0, hr->anchorMin().y});
+            hr->setAnchorMax({1, hr->anchorMax().y});
+            hr->setAnchoredPosition({0, hr->anchoredPosition().y});
+            const float w = vScrollingNeeded() ? -(m_VSliderWidth + m_VerticalScrollbarSpacing) : 0;
+            hr->setSizeDelta({w, hr->sizeDelta().y});
+        }
+    if (m_HSliderExpand && m_VerticalScrollbar)
+        if (auto* vbr = dynamic_cast<RectTransform*>(m_VerticalScrollbar->transform())) {
+            m_Tracker.add(this, vbr,
+                          engine::kDrivenAnchorMinY | engine::kDrivenAnchorMaxY | engine::kDrivenSizeDeltaY |
+                              engine::kDrivenAnchoredPositionY);
+            vbr->setAnchorMin({vbr->anchorMin().x, 0});
+            vbr->setAnchorMax({vbr->anchorMax().x, 1});
+            vbr->setAnchoredPosition({vbr->anchoredPosition().x, 0});
+            const float h = hScrollingNeeded() ? -(m_HSliderHeight + m_HorizontalScrollbarSpacing) : 0;
+            vbr->setSizeDelta({vbr->sizeDelta().x, h});
+        }
+}
+
+void UILoopScrollRect::rebuild(engine::CanvasStage stage) {
+    if (stage == engine::CanvasStage::PreLayout) UpdateCachedData();
+    if (stage == engine::CanvasStage::PostLayout) {
+        UpdateBounds(false);
+        UpdateScrollbars({});
+        if (RectTransform* c = m_Content.get()) m_PrevPosition = c->anchoredPosition();
+        m_PrevViewBounds = m_ViewBounds;
+        m_PrevContentBounds = m_ContentBounds;
+        m_HasRebuiltLayout = true;
+    }
+}
 
 // ---- life cycle ----
 
 void UILoopScrollRect::onEnable() {
+    engine::CanvasUpdate::registerLayoutRebuild(this);
     if (auto* h = m_HorizontalScrollbar.get(); h && hListener_) {
         h->onValueChanged.remove(hListener_);
         h->onValueChanged.add(hListener_);
@@ -639,6 +734,7 @@ void UILoopScrollRect::onEnable() {
 void UILoopScrollRect::onDisable() {
     if (auto* h = m_HorizontalScrollbar.get(); h && hListener_) h->onValueChanged.remove(hListener_);
     if (auto* v = m_VerticalScrollbar.get(); v && vListener_) v->onValueChanged.remove(vListener_);
+    engine::CanvasUpdate::unregister(this);
     m_HasRebuiltLayout = false;
     m_Tracker.clear();
     m_Velocity = {};
@@ -646,6 +742,9 @@ void UILoopScrollRect::onDisable() {
     if (auto* self = dynamic_cast<RectTransform*>(transform())) engine::LayoutRebuilder::markLayoutForRebuild(self);
 }
 
-void UILoopScrollRect::onDestroy() { m_luaFunction.reset(); }
+void UILoopScrollRect::onDestroy() {
+    engine::CanvasUpdate::unregister(this);
+    m_luaFunction.reset();
+}
 
 }  // namespace UIExt

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
+#include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/DrivenRects.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RectTransform.h"
@@ -35,7 +36,8 @@ class UILoopScrollRect : public engine::Component,
                          public engine::IEndDragHandler,
                          public engine::IScrollHandler,
                          public engine::ILayoutElement,
-                         public engine::ILayoutGroup {
+                         public engine::ILayoutGroup,
+                         public engine::CanvasElement {
 public:
     enum class MovementType : int32_t { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     enum class ScrollbarVisibility : int32_t { Permanent = 0, AutoHide = 1, AutoHideAndExpandViewport = 2 };
@@ -74,6 +76,8 @@ public:
     engine::Vector2 m_PrevPosition;
     Bounds m_PrevContentBounds, m_PrevViewBounds;
     bool m_HasRebuiltLayout = false;
+    bool m_HSliderExpand = false, m_VSliderExpand = false;
+    float m_HSliderHeight = 0, m_VSliderWidth = 0;
     engine::DrivenRectTracker m_Tracker;
     float m_flexibleWidth = -1;
     std::array<engine::Vector3, 4> m_Corners{};
@@ -146,6 +150,9 @@ public:
     int layoutPriority() const override { return -1; }
     void setLayoutHorizontal() override;
     void setLayoutVertical() override;
+    // Before layout: re-caches the scrollbars; after layout: bounds, scrollbars, previous values.
+    void rebuild(engine::CanvasStage stage) override;
+    engine::Transform* elementTransform() const override { return transform(); }
 
     void onEnable() override;
     void onDisable() override;
@@ -163,6 +170,11 @@ private:
     void UpdateScrollbarVisibility();
     float elementSize() const;
     void ensureLayout();
+    void UpdateCachedData();
+    void UpdateScrollbarLayout();
+    void refreshViewAndContent();
+    bool hScrollingNeeded() const;
+    bool vScrollingNeeded() const;
     engine::Callback<void(engine::Vector2)> scriptListener_;
     engine::Callback<void(float)> hListener_, vListener_;
 };

@@ -8,6 +8,9 @@
 #include "Game_Logic/Utils/UIExt/UILoopScrollRect.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/DrivenRects.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFixture.h"
 #include "support/LogCapture.h"
@@ -228,6 +231,41 @@ TEST_F(LoopScrollTest, RemovingLoopModeIdlesEverything) {
     EXPECT_EQ(view->itemTypeEnd, 0);
     EXPECT_EQ(list->GetListLoopModeCount(), 0);
     EXPECT_EQ(list->SetListItemInMaskCenter(3), -1);  // no row to show
+}
+
+TEST_F(LoopScrollTest, AScrollbarThatShowsTakesRoomFromTheViewport) {
+    RectTransform* box = rect("Box", {300, 450});
+    auto* v2 = box->sceneObject()->add<UILoopScrollRect>();
+    RectTransform* port = rect("Viewport", {300, 450}, box);
+    content->transform()->setParent(port, false);
+    RectTransform* barRt = rect("Bar", {20, 450}, box);
+    auto* bar = barRt->sceneObject()->add<engine::Scrollbar>();
+    view->setContent(nullptr);
+    list->parentLoopScrollRect = v2;
+    v2->uilist = list;
+    v2->setContent(content);
+    v2->setViewport(port);
+    v2->setVerticalScrollbar(bar);
+    v2->m_VerticalScrollbarVisibility = UILoopScrollRect::ScrollbarVisibility::AutoHideAndExpandViewport;
+    v2->m_VerticalScrollbarSpacing = 5;
+    rows(100);
+    v2->RefillCells(0);
+    frame(0.02);
+    engine::LayoutRebuilder::forceRebuildLayoutImmediate(box);
+    EXPECT_FLOAT_EQ(port->sizeDelta().x, -25);
+    EXPECT_TRUE(engine::DrivenRectTracker::drivenProperties(*port) & engine::kDrivenSizeDeltaX);
+    EXPECT_TRUE(barRt->sceneObject()->activeSelf());
+    EXPECT_GT(bar->size(), 0);
+    EXPECT_LT(bar->size(), 0.1f);  // five live rows of a hundred
+    rows(2);
+    v2->RefreshCells();
+    frame(0.02);
+    frame(0.02);
+    EXPECT_FALSE(barRt->sceneObject()->activeSelf());
+    engine::LayoutRebuilder::forceRebuildLayoutImmediate(box);
+    EXPECT_FLOAT_EQ(port->sizeDelta().x, 0);
+    box->sceneObject()->setActive(false);
+    EXPECT_EQ(engine::DrivenRectTracker::drivenProperties(*port), 0u);
 }
 
 }  // namespace
