@@ -50,6 +50,7 @@ void UILoopScrollRect::setHorizontalScrollbar(engine::Scrollbar* s) {
     m_HorizontalScrollbar = engine::Ref<engine::Scrollbar>(s);
     if (!hListener_) hListener_ = engine::Callback<void(float)>([this](float v) { SetNormalizedPosition(v, 0); });
     if (s) s->onValueChanged.add(hListener_);
+    if (auto* self = dynamic_cast<RectTransform*>(transform())) engine::LayoutRebuilder::markLayoutForRebuild(self);
 }
 
 void UILoopScrollRect::setVerticalScrollbar(engine::Scrollbar* s) {
@@ -57,6 +58,7 @@ void UILoopScrollRect::setVerticalScrollbar(engine::Scrollbar* s) {
     m_VerticalScrollbar = engine::Ref<engine::Scrollbar>(s);
     if (!vListener_) vListener_ = engine::Callback<void(float)>([this](float v) { SetNormalizedPosition(v, 1); });
     if (s) s->onValueChanged.add(vListener_);
+    if (auto* self = dynamic_cast<RectTransform*>(transform())) engine::LayoutRebuilder::markLayoutForRebuild(self);
 }
 
 UIList* UILoopScrollRect::list() const {
