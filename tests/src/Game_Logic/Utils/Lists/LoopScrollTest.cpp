@@ -156,6 +156,43 @@ TEST_F(LoopScrollTest, ElasticEdgeReturnsAndClampedStops) {
     EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3);
 }
 
+TEST_F(LoopScrollTest, DragFollowsThePointerAndGivesWayPastTheTop) {
+    rows(100);
+    view->RefillCells(0);
+    frame(0.02);
+    for (float scale : {1.0f, 2.0f}) {
+        view->rubberScale = scale;
+        content->setAnchoredPosition({0, 0});
+        engine::PointerEvent e;
+        e.button = engine::PointerButton::Left;
+        e.position = {400, 300};  // the view's centre on the overlay canvas
+        view->onInitializePotentialDrag(e);
+        view->onBeginDrag(e);
+        e.position = {400, 340};
+        view->onDrag(e);
+        EXPECT_FLOAT_EQ(content->anchoredPosition().y, 40);
+        e.position = {400, 200};  // 100 past the top
+        view->onDrag(e);
+        EXPECT_NEAR(content->anchoredPosition().y, -scale * 49.0099f, 1e-3) << scale;
+        view->onEndDrag(e);
+        EXPECT_FALSE(view->m_Dragging);
+    }
+}
+
+TEST_F(LoopScrollTest, WheelScrollsTheViewAxisOnly) {
+    rows(100);
+    view->RefillCells(0);
+    view->m_ScrollSensitivity = 10;
+    engine::PointerEvent e;
+    e.scrollDelta = {0, -3};
+    view->onScroll(e);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 30);
+    e.scrollDelta = {-5, 1};  // the larger sideways turn counts for a vertical view
+    view->onScroll(e);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, -20);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);
+}
+
 TEST_F(LoopScrollTest, EmptyViewReadsHalfAndIgnoresWrites) {
     EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 0.5f);
     EXPECT_FLOAT_EQ(view->horizontalNormalizedPosition(), 0.5f);
