@@ -3,6 +3,7 @@
 #include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/DeviceBindings.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
+#include "Game_Logic/Utils/LoopViewBindings.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "Game_Logic/Utils/Sound/Bindings.h"
@@ -52,6 +53,7 @@ void registerUtilsBindings() {
     registerScratchScrollBindings();
     registerSoundBindings();
     registerUIExtBindings();
+    registerLoopViewBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<FishInfoData>("FishInfoData")
             .ctor<>()
