@@ -1,5 +1,7 @@
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 
+#include <exception>
+
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
@@ -37,7 +39,13 @@ void QARV_UserInfo::AddCoin(QARV_PlayerNode* pNode, int64_t iAddCoin, bool bRefr
 
 void QARV_UserInfo::set_iExp(int64_t value) {
     _iExp = value;
-    if (Bs_GlobalData::current()->getAppVerNum() > 101) return;
+    int32_t version = 0;
+    try {
+        version = Bs_GlobalData::current()->getAppVerNum();
+    } catch (const std::exception& e) {
+        LogManager::getInst()->LogError(std::string("iExp: ") + e.what());  // taken as an old version
+    }
+    if (version > 101) return;
     if (QARV_GameHooks::userLevel) iNowLv = QARV_GameHooks::userLevel(value);
     if (QARV_GameHooks::levelPercent) iNowLvPercent = QARV_GameHooks::levelPercent(value);
 }
