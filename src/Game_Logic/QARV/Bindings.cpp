@@ -1,5 +1,6 @@
 #include "Game_Logic/QARV/Bindings.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,335 @@ void bindSessionClasses() {
         .staticField("lastStr", &U::lastStr);
 }
 
+
+void bindFishTypes() {
+    using G = QARV_GameGlobalParam;
+    reg::Enum<G::FishKind>("QARV_GameGlobalParam.FishKind")
+        .value("UNKONWN", G::FishKind::UNKONWN)
+        .value("COMMON_NORMAL", G::FishKind::COMMON_NORMAL)
+        .value("COMMON_SPECIAL", G::FishKind::COMMON_SPECIAL)
+        .value("COMMON_BOSS", G::FishKind::COMMON_BOSS)
+        .value("DAN_DAN", G::FishKind::DAN_DAN)
+        .value("PLANE", G::FishKind::PLANE)
+        .value("HEAVEN_PALACE", G::FishKind::HEAVEN_PALACE)
+        .value("FOREST", G::FishKind::FOREST)
+        .value("RUIN_PALACE", G::FishKind::RUIN_PALACE)
+        .value("PARTY", G::FishKind::PARTY)
+        .value("RONGYAN", G::FishKind::RONGYAN)
+        .value("MACHINE", G::FishKind::MACHINE)
+        .value("MIJING", G::FishKind::MIJING)
+        .value("WATER_MARGIN", G::FishKind::WATER_MARGIN)
+        .value("PANDA", G::FishKind::PANDA)
+        .value("RPG_QUNDAO", G::FishKind::RPG_QUNDAO);
+    auto cls = reg::Class<G>("QARV_GameGlobalParam");
+    cls.base<QARV_FactoryGlobalParams>()
+        .ctor<>()
+        .field("m_iFireSpeed", &G::m_iFireSpeed)
+        .field("m_iFireSpeedRage", &G::m_iFireSpeedRage)
+        .field("m_fMoveSpeed", &G::m_fMoveSpeed)
+        .field("m_fShotMoveMaxSpeed", &G::m_fShotMoveMaxSpeed)
+        .field("m_strFishChildIp", &G::m_strFishChildIp)
+        .field("m_iFishChildPort", &G::m_iFishChildPort)
+        .field("m_strFishChildKey", &G::m_strFishChildKey)
+        .field("m_iMaxTableForOnePort", &G::m_iMaxTableForOnePort)
+        .field("m_iUdpMainPort", &G::m_iUdpMainPort)
+        .field("m_iNoFireLimtTime", &G::m_iNoFireLimtTime)
+        .field("m_strFishChildIntranetIp", &G::m_strFishChildIntranetIp)
+        .field("m_iFishChildIntranetPort", &G::m_iFishChildIntranetPort)
+        .field("m_iShotMaxNum", &G::m_iShotMaxNum)
+        .field("m_iPowerMaxNum", &G::m_iPowerMaxNum)
+        .field("m_iBuyFrenzySecondMoney", &G::m_iBuyFrenzySecondMoney)
+        .field("m_iBuyShoutSecondMoney", &G::m_iBuyShoutSecondMoney)
+        .field("m_iNewTaskBeginMonth", &G::m_iNewTaskBeginMonth)
+        .field("m_iNewTaskBeginDay", &G::m_iNewTaskBeginDay)
+        .field("m_iNewTaskEndMonth", &G::m_iNewTaskEndMonth)
+        .field("m_iNewTaskEndDay", &G::m_iNewTaskEndDay)
+        .field("m_bIfCanUseObj", &G::m_bIfCanUseObj)
+        .field("shotRobotFishBet", &G::shotRobotFishBet)
+        .field("robotFishMainID", &G::robotFishMainID)
+        .field("m_bIsPreloadingModel", &G::m_bIsPreloadingModel)
+        .field("iRoomType", &G::iRoomType)
+        .staticField("CLIENT_BET", &G::CLIENT_BET)
+        .staticField("g_iBaofuMinGoldNum", &G::g_iBaofuMinGoldNum)
+        .staticField("FISH_SCALE_BASE", &G::FISH_SCALE_BASE)
+        .staticField("m_iRoomType", &G::m_iRoomType)
+        .staticField("s_vecOutScreen", &G::s_vecOutScreen)
+        .staticField("g_bLoginSuccess", &G::g_bLoginSuccess)
+        .staticField("s_iShotIdentifyNum", &G::s_iShotIdentifyNum)
+        .constant("FRAME_TIME", G::FRAME_TIME)
+        .constant("FAST_FRAME_TIME", G::FAST_FRAME_TIME)
+        .constant("FRAME_PER_SECOND", G::FRAME_PER_SECOND)
+        .constant("FAST_UPDATE_COUNT", G::FAST_UPDATE_COUNT)
+        .constant("FRIEND_UPD_FRAME", G::FRIEND_UPD_FRAME)
+        .constant("PI", G::PI)
+        .constant("FISH_SCALE", G::FISH_SCALE)
+        .constant("FISH_SCALE_DEFAULT", G::FISH_SCALE_DEFAULT)
+        .constant("MIDDLE_CAMERA_SIZE", G::MIDDLE_CAMERA_SIZE)
+        .constant("m_iShotExplosionCountBeforeRes", G::m_iShotExplosionCountBeforeRes)
+        .constant("m_iNeedTaxFishGold", G::m_iNeedTaxFishGold)
+        .constant("m_iTaxFishPercent", G::m_iTaxFishPercent)
+        .constant("m_iAwardPoolMaxValue", G::m_iAwardPoolMaxValue)
+        .constant("g_iBaofuMinFishPointNum", G::g_iBaofuMinFishPointNum)
+        .constant("g_iNBombMaxBetValue", G::g_iNBombMaxBetValue)
+        .constant("g_iNBombNeedVipLev", G::g_iNBombNeedVipLev)
+        .constant("g_iBigWinMinFishBet", G::g_iBigWinMinFishBet)
+        .constant("PERFORM_FISH_SHOW", G::PERFORM_FISH_SHOW)
+        .constant("PERFORM_FISH_SHOW_1", G::PERFORM_FISH_SHOW_1)
+        .constant("PERFORM_FISH_SHOW_2", G::PERFORM_FISH_SHOW_2)
+        .constant("PERFORM_FISH_END", G::PERFORM_FISH_END)
+        .constant("BOSS_FISH_LOOP", G::BOSS_FISH_LOOP)
+        .constant("BOSS_FISH_INTRO", G::BOSS_FISH_INTRO)
+        .constant("WU_KONG_KUN", G::WU_KONG_KUN)
+        .constant("SPECIAL_BOSS", G::SPECIAL_BOSS)
+        .constant("RONG_YAN_BOSS", G::RONG_YAN_BOSS)
+        .constant("MACHINE_BOSS", G::MACHINE_BOSS)
+        .constant("BGM_DEFAULT", G::BGM_DEFAULT)
+        .constant("BGM_CAISHEN", G::BGM_CAISHEN)
+        .constant("g_iBigScreenBomb", G::g_iBigScreenBomb)
+        .constant("g_iRedDrgon", G::g_iRedDrgon)
+        .constant("g_iBlackHole", G::g_iBlackHole)
+        .constant("g_iPhoenix", G::g_iPhoenix)
+        .constant("g_iBossIceDragon", G::g_iBossIceDragon)
+        .constant("g_iBossBluePhoenix", G::g_iBossBluePhoenix)
+        .constant("g_iBossPurpleDragon", G::g_iBossPurpleDragon)
+        .constant("g_iMermaid", G::g_iMermaid)
+        .constant("g_iGoldDragon", G::g_iGoldDragon)
+        .constant("g_iLdLlbtFish", G::g_iLdLlbtFish)
+        .constant("g_iSmallFlySnakeFish", G::g_iSmallFlySnakeFish)
+        .constant("g_iFlySnakeFish", G::g_iFlySnakeFish)
+        .constant("g_iRocketFish", G::g_iRocketFish)
+        .constant("g_iFireLord", G::g_iFireLord)
+        .constant("g_iMachineRobotFish", G::g_iMachineRobotFish)
+        .constant("g_iJiuHuanDao", G::g_iJiuHuanDao)
+        .constant("g_iPandaFish", G::g_iPandaFish)
+        .constant("g_iLaserFish", G::g_iLaserFish)
+        .constant("g_iBombFish", G::g_iBombFish)
+        .constant("g_iDrillFish", G::g_iDrillFish)
+        .constant("g_iVirtualPerformFish", G::g_iVirtualPerformFish);
+    struct Predicate {
+        const char* name;
+        bool (*fn)(int32_t);
+    };
+    static constexpr Predicate kPredicates[] = {
+        {"IsLdFish", G::IsLdFish},
+        {"IsBlockBullFish", G::IsBlockBullFish},
+        {"IsBigBossFish", G::IsBigBossFish},
+        {"IsSpecialFish", G::IsSpecialFish},
+        {"IsJiangJinFish", G::IsJiangJinFish},
+        {"IsCrabFish", G::IsCrabFish},
+        {"IsBombFish", G::IsBombFish},
+        {"IsWorldBoss", G::IsWorldBoss},
+        {"IsNeedAddSpeedFish", G::IsNeedAddSpeedFish},
+        {"IsSpecialBoss", G::IsSpecialBoss},
+        {"IsNeedChangeBgMusic", G::IsNeedChangeBgMusic},
+        {"IsGunBaseFish", G::IsGunBaseFish},
+        {"IsOutFastUpdate", G::IsOutFastUpdate},
+        {"IsAniFish", G::IsAniFish},
+        {"UnableToFreeze", G::UnableToFreeze},
+        {"IsCanMissFreeze", G::IsCanMissFreeze},
+        {"CheckIsMachineSpeFish", G::CheckIsMachineSpeFish},
+        {"IsUsingDefaultGoldEffectPos", G::IsUsingDefaultGoldEffectPos},
+        {"IsShowFish", G::IsShowFish},
+        {"IsOutAOE", G::IsOutAOE},
+        {"IsRelatedFish", G::IsRelatedFish},
+        {"IsFishShoal", G::IsFishShoal},
+        {"IsFishBoss", G::IsFishBoss},
+        {"IsFishNeedSound", G::IsFishNeedSound},
+        {"IsFishSpe", G::IsFishSpe},
+        {"IsTaskSpacialFish", G::IsTaskSpacialFish},
+        {"IsHaveMoreMaterials", G::IsHaveMoreMaterials},
+    };
+    for (const auto& p : kPredicates) cls.staticMethod(p.name, p.fn);
+    cls.method("IsFishEgg", &G::IsFishEgg)
+        .method("IsloseToGunFish", &G::IsloseToGunFish)
+        .method("IsForestEnergyFish", &G::IsForestEnergyFish)
+        .method("IsTaskFish", &G::IsTaskFish)
+        .method("bLockFishStatus", &G::bLockFishStatus)
+        .method("IsCommonFishShotNet", &G::IsCommonFishShotNet)
+        .method("GetAllRelatedFishID", &G::GetAllRelatedFishID)
+        .method("SetFishChildInfo", &G::SetFishChildInfo)
+        .staticMethod("isPlaneRoom", [] { return G::isPlaneRoom(); })
+        .staticMethod("IsPveRoom", [] { return G::IsPveRoom(); })
+        .staticMethod("IsPlaneRoom", [] { return G::IsPlaneRoom(); })
+        .staticMethod("IsPowerRoom", [] { return G::IsPowerRoom(); })
+        .staticMethod("isFirstThreeRoom", [] { return G::isFirstThreeRoom(); })
+        .staticMethod("GetFishKind", [](int32_t t) { return G::GetFishKind(t); })
+        .staticMethod("GetFishAtlasType", [](int32_t t) { return G::GetFishAtlasType(t); })
+        .staticMethod("GetBossSoundGroup", [](int32_t t) { return static_cast<int32_t>(G::GetBossSoundGroup(t)); })
+        .staticMethod("GetShotIdentifyNum", [](int32_t n) { return G::GetShotIdentifyNum(n); })
+        .staticMethod("GetCoinStr", [] { return G::GetCoinStr(); })
+        .staticMethod("GetCurrTick10000", [] { return G::GetCurrTick10000(); })
+        .staticMethod("IsAfterTime", [](int64_t tick) { return G::IsAfterTime(tick); })
+        .staticMethod("ContainsKey", [](std::string key) { return G::ContainsKey(key); })
+        .staticMethod("GetPath", [](std::string key) { return G::GetPath(key); })
+        .staticMethod("SetLayer", [](engine::Transform* t, int32_t layer) { G::SetLayer(t, layer); });
+}
+
+void bindUserInfo() {
+    using U = QARV_UserInfo;
+    reg::Enum<QARV_AddCoinType>("QARV_AddCoinType")
+        .value("None", QARV_AddCoinType::None)
+        .value("Add", QARV_AddCoinType::Add)
+        .value("Minus", QARV_AddCoinType::Minus);
+    reg::Class<U>("QARV_UserInfo")
+        .staticField("iNowLv", &U::iNowLv)
+        .staticField("iNowExp", &U::iNowExp)
+        .staticField("iNowLvPercent", &U::iNowLvPercent)
+        .staticField("iMaxBetValue", &U::iMaxBetValue)
+        .staticProp("iExp", [] { return U::iExp(); }, [](int64_t v) { U::set_iExp(v); })
+        .staticMethod("AddCoin", [](QARV_PlayerNode* node, int64_t amount, bool refresh, QARV_AddCoinType type) {
+            U::AddCoin(node, amount, refresh, type);
+        })
+        .staticMethod("SetNowLevelAndExp", [](int32_t lv, int64_t exp) { U::SetNowLevelAndExp(lv, exp); })
+        .staticMethod("GetPropInfo", [](int32_t id) { return U::GetPropInfo(id); })
+        .staticMethod("GetPropNum", [](int32_t id) { return U::GetPropNum(id); })
+        .staticMethod("AddProp", [](int32_t id, int32_t num) { U::AddProp(id, num); })
+        .staticMethod("AddProp", [](const U::PropInfoMDef& prop) { U::AddProp(prop); })
+        // A bad text is a script error; the props stored before it stay.
+        .staticMethod("AddPropFromJson", [](std::string json) {
+            auto r = U::AddPropFromJson(json);
+            if (!r) throw std::invalid_argument(r.error());
+        });
+}
+
+void bindFishParam() {
+    using S = QARV_FishSpeakInfo;
+    reg::Class<S>("QARV_FishSpeakInfo")
+        .ctor<>()
+        .ctor<std::string, int32_t>()
+        .field("speakContent", &S::speakContent)
+        .field("speakRate", &S::speakRate)
+        .prop("SpeakContent", [](const S& s) { return s.speakContent; })
+        .prop("SpeakRate", [](const S& s) { return s.speakRate; });
+    using C = QARV_FishConfig;
+    reg::Class<C>("QARV_FishConfig")
+        .ctor<>()
+        .prop("ID", &C::ID)
+        .prop("Name", [](const C& c) { return c.name; })
+        .prop("Describe", [](const C& c) { return c.describe; })
+        .prop("ConvertAnimTime", &C::ConvertAnimTime)
+        .prop("AnimSpeed", &C::AnimSpeed)
+        .prop("Score", &C::Score)
+        .prop("MaxScore", &C::MaxScore)
+        .prop("OrderLayer", &C::OrderLayer)
+        .prop("SwimLayer", &C::SwimLayer)
+        .prop("PerformLayer", &C::PerformLayer)
+        .prop("OldLayer", &C::OldLayer)
+        .prop("IsSpecial", &C::IsSpecial)
+        .prop("FishKind", &C::FishKind)
+        .prop("IsGroup", &C::IsGroup)
+        .prop("DeadMusic", &C::DeadMusic)
+        .prop("DeadMusicRate", &C::DeadMusicRate)
+        .prop("DeadMusicDelay", &C::DeadMusicDelay)
+        .prop("ShowMusic", &C::ShowMusic)
+        .prop("SpeakType", &C::SpeakType)
+        .prop("HitSpeakInfo", [](const C& c) { return c.hitSpeakInfo; })
+        .prop("NormalSpeakInfo", [](const C& c) { return c.normalSpeakInfo; })
+        .prop("DeadSpeakInfo", [](const C& c) { return c.deadSpeakInfo; });
+    using D = FishPerformScoreData;
+    reg::Class<D>("QARV_FishParam.FishPerformScoreData")
+        .ctor<int32_t, int32_t>()
+        .field("countType", &D::countType)
+        .field("index", &D::index)
+        .field("data", &D::data)
+        .method("SetData", &D::SetData)
+        .method("GetData", &D::GetData);
+    using P = QARV_FishParam;
+    auto& v = P::values;
+    reg::Class<P>("QARV_FishParam")
+        .staticField("m_iCgInterval", &P::m_iCgInterval)
+        .staticField("m_fCgInterval2", &P::m_fCgInterval2)
+        .staticField("m_iMultiInterval", &P::m_iMultiInterval)
+        .staticField("m_iSplitInterval", &P::m_iSplitInterval)
+        .staticField("m_fLockFishTimeout", &P::m_fLockFishTimeout)
+        .staticField("m_fishConfig", &v.m_fishConfig)
+        .staticProp("m_globalParam", [] { return P::m_globalParam; })
+        .staticField("m_fCameraRatio", &v.m_fCameraRatio)
+        .staticField("w_Screen", &v.w_Screen)
+        .staticField("h_Screen", &v.h_Screen)
+        .constant("g_iFishBoardW", P::g_iFishBoardW)
+        .constant("g_iFishBoardH", P::g_iFishBoardH)
+        .staticField("m_iFireSpeed", &v.m_iFireSpeed)
+        .staticField("m_iFireSpeedRage", &v.m_iFireSpeedRage)
+        .staticProp("gun_static_pos", [] { return toVector(P::values.gun_static_pos); })
+        .staticField("g_bAwardFishOn", &v.g_bAwardFishOn)
+        .staticMethod("SetGunPosAnchor", [](int32_t seat, engine::Transform* t) {
+            if (seat >= 0 && seat < 4) P::g_tsGunPos[size_t(seat)] = t;
+        })
+        .staticProp("g_vGunPos", [] { return toVector(P::g_vGunPos()); })
+        .constant("KEY_MUSIC_ON_OFF", P::KEY_MUSIC_ON_OFF)
+        .constant("KEY_QUALITY_HIGH_LOW", P::KEY_QUALITY_HIGH_LOW)
+        .constant("g_iFishPerformScoreBase", P::g_iFishPerformScoreBase)
+        .staticField("g_bIsNewer", &v.g_bIsNewer)
+        .staticField("g_bIsShowMatchStart", &v.g_bIsShowMatchStart)
+        .staticField("g_bIsNeedFastMatchAwardTip", &v.g_bIsNeedFastMatchAwardTip)
+        .staticField("g_iFastMatchRoomID", &v.g_iFastMatchRoomID)
+        .staticField("g_iFastMatchRank", &v.g_iFastMatchRank)
+        .staticField("rememberEquipFishSceneBgNum", &v.rememberEquipFishSceneBgNum)
+        .staticField("g_iMinBetIndex", &v.g_iMinBetIndex)
+        .staticField("g_iMaxBetIndex", &v.g_iMaxBetIndex)
+        .staticField("m_lBetValue", &v.m_lBetValue)
+        .staticField("m_iSkillId", &v.m_iSkillId)
+        .staticField("m_iSkillCD", &v.m_iSkillCD)
+        .staticField("m_iCgBetMultiplier", &v.m_iCgBetMultiplier)
+        .staticField("m_iMultiBetMultiplier", &v.m_iMultiBetMultiplier)
+        .staticField("m_iSplitBetMultiplier", &v.m_iSplitBetMultiplier)
+        // The skill cool-down table, by skill id (0 when none).
+        .staticMethod("GetSkillCD", [](int32_t id) {
+            auto it = P::values.m_dictSkillCD.find(id);
+            return it == P::values.m_dictSkillCD.end() ? 0 : it->second;
+        })
+        .staticMethod("SetSkillCD", [](int32_t id, int32_t cd) { P::values.m_dictSkillCD[id] = cd; })
+        .staticProp("screenRatio", [] { return P::screenRatio(); })
+        .staticProp("g_iMinBetValue", [] { return P::g_iMinBetValue(); }, [](int64_t x) { P::set_g_iMinBetValue(x); })
+        .staticProp("g_iMaxBetValue", [] { return P::g_iMaxBetValue(); }, [](int64_t x) { P::set_g_iMaxBetValue(x); })
+        .staticMethod("GetBetValue", [](int32_t i) { return P::GetBetValue(i); })
+        .staticMethod("GetBetIndex", [](int64_t x) { return P::GetBetIndex(x); })
+        .staticMethod("getSkillIdByGunStatus", [](int32_t s) { return P::getSkillIdByGunStatus(s); })
+        .staticMethod("ResetFishMaxValueList", [] { P::ResetFishMaxValueList(); })
+        .staticMethod("AddFishMaxValue", [](int32_t id, int32_t value) {
+            if (!P::AddFishMaxValue(id, value)) throw std::invalid_argument("AddFishMaxValue: the fish id is already present");
+        })
+        .staticMethod("GetFishMaxValue", [](int32_t id) { return P::GetFishMaxValue(id); })
+        .staticMethod("ResetFishMaxValueListNew", [] { P::ResetFishMaxValueListNew(); })
+        .staticMethod("AddFishMaxValueNew", [](int32_t id, int32_t type, int32_t value, std::string name) {
+            P::AddFishMaxValueNew(id, type, value, name);
+        })
+        .staticMethod("GetFishMaxValueNew", [](int32_t id) { return P::GetFishMaxValueNew(id); })
+        .staticMethod("ResetFishPerformScoreList", [] { P::ResetFishPerformScoreList(); })
+        .staticMethod("AddFishPerformScore", [](int32_t countType, int32_t index, engine::Array<int32_t> scores) {
+            P::AddFishPerformScore(countType, index, std::move(scores));
+        })
+        .staticMethod("GetFishPerformScoreList", [](int32_t countType, int32_t index) {
+            return P::GetFishPerformScoreList(countType, index);
+        });
+}
+
+void bindPaths() {
+    using L = QARV_Layers;
+    reg::Class<L>("QARV_Layers")
+        .constant("Layer_Default", L::Layer_Default)
+        .constant("Layer_TransparentFX", L::Layer_TransparentFX)
+        .constant("Layer_Water", L::Layer_Water)
+        .constant("Layer_UI", L::Layer_UI)
+        .constant("Layer_Fish1", L::Layer_Fish1)
+        .constant("Layer_Fish2", L::Layer_Fish2)
+        .constant("Layer_Fish3", L::Layer_Fish3)
+        .constant("Layer_Gun", L::Layer_Gun)
+        .constant("Layer_BackGround", L::Layer_BackGround)
+        .constant("Layer_GameUI", L::Layer_GameUI)
+        .constant("Layer_Effect", L::Layer_Effect)
+        .constant("Layer_Support", L::Layer_Support)
+        .constant("Layer_FishShot", L::Layer_FishShot)
+        .constant("Layer_Fish4", L::Layer_Fish4)
+        .constant("Layer_Effect2", L::Layer_Effect2)
+        .constant("Layer_Wave", L::Layer_Wave)
+        .constant("Layer_GaintFish", L::Layer_GaintFish)
+        .constant("Layer_Chuansong", L::Layer_Chuansong)
+        .constant("Layer_MsgBox", L::Layer_MsgBox)
+        .constant("Layer_Loading", L::Layer_Loading);
+}
+
 }  // namespace
 
 void registerQARVBindings() {
@@ -295,11 +625,10 @@ void registerQARVBindings() {
         bindGlobalData();
         bindGlobalMethod();
         bindSessionClasses();
-        reg::Class<QARV_FishParam>("QARV_FishParam")
-            .staticField("m_iCgInterval", &QARV_FishParam::m_iCgInterval)
-            .staticField("m_fCgInterval2", &QARV_FishParam::m_fCgInterval2)
-            .staticField("m_iMultiInterval", &QARV_FishParam::m_iMultiInterval)
-            .staticField("m_iSplitInterval", &QARV_FishParam::m_iSplitInterval);
+        bindFishTypes();
+        bindUserInfo();
+        bindFishParam();
+        bindPaths();
         // A host that ends takes the game's static state back to the start of the app.
         engine::EngineHost::addResetHook("QARV.staticState", [] {
             QARV_GlobalData::Reset();
