@@ -20,6 +20,8 @@
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
+#include "Game_Logic/QARV/Shared/FishLogManager.h"
+#include "Game_Logic/QARV/Shared/QARV_SoundPlayer.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
@@ -614,6 +616,22 @@ void bindPaths() {
         .constant("Layer_Loading", L::Layer_Loading);
 }
 
+void bindSharedPieces() {
+    using S = QARV_SoundPlayer;
+    reg::Class<S>("QARV_SoundPlayer")
+        .base<FishBehaviour>()
+        .field("bPauseBGM", &S::bPauseBGM, reg::readOnly)
+        .staticProp("Instance", [] { return S::Instance(); })
+        .staticMethod("Close", [] { S::Close(); })
+        .staticMethod("PlaySound", [](std::string path, bool loop) { S::PlaySound(path, loop); })
+        .staticMethod("PlayButton", [] { S::PlayButton(); })
+        .staticMethod("PlayBGM", [](std::string path, bool loop) { S::PlayBGM(path, loop); })
+        .staticMethod("SoundOn", [] { S::SoundOn(); })
+        .staticMethod("SoundOff", [] { S::SoundOff(); })
+        .staticMethod("SetBGMPause", [](bool pause) { S::SetBGMPause(pause); });
+    engine::registerComponentType<S>("QARV_SoundPlayer");
+}
+
 }  // namespace
 
 void registerQARVBindings() {
@@ -629,6 +647,7 @@ void registerQARVBindings() {
         bindUserInfo();
         bindFishParam();
         bindPaths();
+        bindSharedPieces();
         // A host that ends takes the game's static state back to the start of the app.
         engine::EngineHost::addResetHook("QARV.staticState", [] {
             QARV_GlobalData::Reset();
@@ -638,6 +657,8 @@ void registerQARVBindings() {
             QARV_UserInfo::Reset();
             QARV_FishParam::Reset();
             FishTimerHelper::ResetIds();
+            QARV_SoundPlayer::Reset();
+            FishLogManager::m_bLogEnable = true;
         });
     });
 }
