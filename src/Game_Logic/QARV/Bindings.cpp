@@ -20,6 +20,7 @@
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
+#include "Game_Logic/QARV/Shared/FCameraShakeToken.h"
 #include "Game_Logic/QARV/Shared/FishLogManager.h"
 #include "Game_Logic/QARV/Shared/QARV_SoundPlayer.h"
 #include "PexaBase5/Bindings.h"
@@ -539,9 +540,17 @@ void bindFishParam() {
         .staticField("m_iFireSpeedRage", &v.m_iFireSpeedRage)
         .staticProp("gun_static_pos", [] { return toVector(P::values.gun_static_pos); })
         .staticField("g_bAwardFishOn", &v.g_bAwardFishOn)
-        .staticMethod("SetGunPosAnchor", [](int32_t seat, engine::Transform* t) {
-            if (seat >= 0 && seat < 4) P::g_tsGunPos[size_t(seat)] = t;
-        })
+        .staticProp("g_tsGunPos",
+                    [] {
+                        std::vector<engine::Transform*> out;
+                        for (const auto& t : P::g_tsGunPos) out.push_back(t.get());
+                        return out;
+                    },
+                    [](std::vector<engine::Transform*> anchors) {
+                        for (size_t i = 0; i < P::g_tsGunPos.size(); ++i) {
+                            P::g_tsGunPos[i] = i < anchors.size() ? anchors[i] : nullptr;
+                        }
+                    })
         .staticProp("g_vGunPos", [] { return toVector(P::g_vGunPos()); })
         .constant("KEY_MUSIC_ON_OFF", P::KEY_MUSIC_ON_OFF)
         .constant("KEY_QUALITY_HIGH_LOW", P::KEY_QUALITY_HIGH_LOW)
@@ -658,6 +667,8 @@ void registerQARVBindings() {
             QARV_FishParam::Reset();
             FishTimerHelper::ResetIds();
             QARV_SoundPlayer::Reset();
+            QARV_GameHooks::Reset();
+            FCameraShakeToken::s_doCancelShake = {};
             FishLogManager::m_bLogEnable = true;
         });
     });

@@ -152,7 +152,10 @@ TEST_F(FishParamTest, ConfigMapsKeepTheFirstOfAnId) {
 
 TEST_F(FishParamTest, Scripts) {
     bets();
+    auto* anchor = engine::SceneObject::create("gun0");
+    anchor->transform()->setPosition(engine::Vector3(7, 8, 9));
     testsupport::ScriptHost lua;
+    lua.set("anchor", engine::Value(anchor));
     ASSERT_TRUE(lua.run(R"(
         v = QARV_FishParam.GetBetValue(3)
         QARV_FishParam.g_iMaxBetValue = 45
@@ -165,7 +168,11 @@ TEST_F(FishParamTest, Scripts) {
         QARV_FishParam.AddFishMaxValueNew(4, 5, 6, "n")
         name = QARV_FishParam.GetFishMaxValueNew(4).strFishName
         moves = QARV_FishParam.m_globalParam.m_fMoveSpeed
+        QARV_FishParam.g_tsGunPos = {anchor.transform}
+        x = QARV_FishParam.g_vGunPos[1].x
     )"));
+    EXPECT_FLOAT_EQ(static_cast<float>(lua.global("x").asDouble()), 7.0f);
+    EXPECT_EQ(P::g_tsGunPos[0].get(), anchor->transform());
     EXPECT_EQ(lua.global("v").asInt(), 35);
     EXPECT_EQ(lua.global("idx").asInt(), 4);
     EXPECT_EQ(lua.global("second").asInt(), 30);  // arrays are 0-based
