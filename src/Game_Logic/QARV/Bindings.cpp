@@ -645,6 +645,8 @@ void bindSharedPieces() {
 
 void registerQARVBindings() {
     reg::runOnce("Game_Logic.QARV", [] {
+        // Set up with the game's surface, not during static initialisation.
+        QARV_FishParam::TakeScreenSize();
         RegisterSessionBindings();
         registerCTcpBaseMsgBindings();
         registerHallDataBindings();

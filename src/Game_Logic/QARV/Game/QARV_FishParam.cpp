@@ -4,12 +4,15 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 
-int32_t qarvScreenWidth() { return engine::Platform::current().screen.width(); }
-int32_t qarvScreenHeight() { return engine::Platform::current().screen.height(); }
-
 void QARV_FishParam::Reset() {
     values = QARV_FishParamValues{};
     m_fLockFishTimeout = 3.0f;
+    TakeScreenSize();
+}
+
+void QARV_FishParam::TakeScreenSize() {
+    w_Screen = engine::Platform::current().screen.width();
+    h_Screen = engine::Platform::current().screen.height();
 }
 
 std::array<engine::Vector3, 4> QARV_FishParam::g_vGunPos() {

@@ -38,15 +38,11 @@ struct FishPerformScoreData {
     int32_t GetData(int32_t i) const { return i >= 0 && size_t(i) < data.size() ? data[size_t(i)] : 0; }
 };
 
-// The screen's pixel size now.
-int32_t qarvScreenWidth();
-int32_t qarvScreenHeight();
-
 struct QARV_FishParamValues {
     QARV_FishConfig m_fishConfig;
     std::shared_ptr<QARV_GameGlobalParam> m_globalParam = std::make_shared<QARV_GameGlobalParam>();
     float m_fCameraRatio = 1.0f;
-    int32_t w_Screen = qarvScreenWidth(), h_Screen = qarvScreenHeight();  // the screen at first use
+    int32_t w_Screen = 0, h_Screen = 0;  // the screen when the game's state was set up
     int32_t m_iFireSpeed = 250;
     int32_t m_iFireSpeedRage = 200;
     std::array<engine::Vector3, 4> gun_static_pos{engine::Vector3(-304.5f, -320, 0), engine::Vector3(304.5f, -320, 0),
@@ -76,6 +72,8 @@ public:
     static inline QARV_FishParamValues values;
     // Every member back to its default; the screen size is taken again.
     static void Reset();
+    // The screen's pixel size now into w_Screen and h_Screen.
+    static void TakeScreenSize();
 
     static inline int32_t& m_iCgInterval = Bs_GameSwitches::iFishCgInterval;        // milliseconds
     static inline float& m_fCgInterval2 = Bs_GameSwitches::fFishCgInterval2;        // seconds, goes with m_iCgInterval

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GDUtil.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
@@ -110,6 +112,19 @@ TEST_F(GlobalMethodTest, BoardGeometry) {
     EXPECT_EQ(M::GetScreenOffset(), 0);
     EXPECT_EQ(M::GetScreenDistance(), 240);
     screen.setSize(1280, 720);
+}
+
+TEST_F(GlobalMethodTest, BoardGeometryOnTheWindowsChannel) {
+    engine::Platform::current().screen.setSize(1920, 1080);
+    Bs_AgentConf::getInst()->m_iAgentID = 10006;
+    QARV_FishParam::m_fCameraRatio = 1.5f;
+    EXPECT_EQ(M::GetScreenWidth(), 1920);
+    EXPECT_EQ(M::GetScreenOffset(), 720);
+    QARV_FishParam::m_fCameraRatio = 0.7f;  // 1344 * 720 / 1080 = 896: the board's minimum
+    EXPECT_EQ(M::GetScreenWidth(), 1200);
+    EXPECT_EQ(M::GetScreenOffset(), 0);
+    Bs_AgentConf::reset();
+    engine::Platform::current().screen.setSize(1280, 720);
 }
 
 TEST_F(GlobalMethodTest, RandomSplitCases) {
