@@ -151,7 +151,14 @@ TEST_F(QARVUserInfoTest, Scripts) {
         QARV_UserInfo.AddCoin(node, 15, true, QARV_AddCoinType.Add)
         coins = node.iMy
         ok = pcall(QARV_UserInfo.AddPropFromJson, "nope")
+        used = QARV_UserInfo.GetPropInfo(5).iPropUsed
+        missing = QARV_UserInfo.GetPropInfo(6) == nil
+        QARV_UserInfo.iExp = 77
+        exp = QARV_UserInfo.iExp
     )"));
+    EXPECT_EQ(lua.global("used").asInt(), 0);
+    EXPECT_TRUE(lua.global("missing").asBool());
+    EXPECT_EQ(lua.global("exp").asInt(), 77);
     EXPECT_EQ(lua.global("n").asInt(), 4);
     EXPECT_EQ(U::iMaxBetValue, 900);
     EXPECT_EQ(lua.global("coins").asInt(), 25);

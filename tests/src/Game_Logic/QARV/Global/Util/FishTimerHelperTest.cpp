@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "support/ScriptHost.h"
 
@@ -153,6 +154,19 @@ TEST_F(FishTimerHelperTest, RealTimeRunsWhileGameTimeIsFrozen) {
     engine::Time::setTimeScale(1.0f);
     EXPECT_EQ(count("game"), 0);
     EXPECT_EQ(count("real"), 4);
+}
+
+TEST_F(FishTimerHelperTest, ASceneSwitchTakesTheServiceAndIdsKeepCounting) {
+    const int old = FishTimerHelper::addCallback(note("old"), 1, {}, -1, false);
+    engine::Scenes::registerBuilder("fish_timer_test_scene", [] {});
+    engine::Scenes::load("fish_timer_test_scene");
+    host.step(0.5);
+    EXPECT_FALSE(FishTimerHelper::dropCallback(old));
+    const int fresh = FishTimerHelper::addCallback(note("fresh"), 1, {}, -1, false);
+    EXPECT_GT(fresh, old);
+    host.stepFrames(4, 0.5);
+    EXPECT_EQ(count("old"), 0);
+    EXPECT_EQ(count("fresh"), 2);
 }
 
 TEST_F(FishTimerHelperTest, ScriptsScheduleAndPause) {
