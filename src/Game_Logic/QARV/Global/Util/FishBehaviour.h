@@ -1,23 +1,20 @@
 #pragma once
-// The base scene component of the largest fishing game's views: it knows
-// whether that game is running (state 1); views skip their per-frame work while
-// it is not. The state is 0 when the app starts.
-//
-// The game's state lives here until the fishing game's global data
-// (QARV_GlobalData.iFishGameState, set by QARV_GlobalMethod.SetFishGameState) holds it.
+// The base scene component of the largest fishing game: it tells whether the
+// game is stopped (its global data's iFishGameState is not 1); nearly every
+// component asks before doing any work.
 #include <cstdint>
 
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/Utils/CustomBehaviour.h"
 
 class FishBehaviour : public CustomBehaviour {
 public:
     static constexpr int32_t kRunning = 1;
 
-    virtual bool FishGameStop() const { return s_iFishGameState != kRunning; }
+    virtual bool FishGameStop() const { return QARV_GlobalData::iFishGameState != kRunning; }
 
-    static int32_t fishGameState() { return s_iFishGameState; }
-    static void SetFishGameState(int32_t state) { s_iFishGameState = state; }
-
-private:
-    static inline int32_t s_iFishGameState = 0;
+    // The stored state itself; QARV_GlobalMethod::SetFishGameState also pauses
+    // the running performances when play stops.
+    static int32_t fishGameState() { return QARV_GlobalData::iFishGameState; }
+    static void SetFishGameState(int32_t state) { QARV_GlobalData::iFishGameState = state; }
 };

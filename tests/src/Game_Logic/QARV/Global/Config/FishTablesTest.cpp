@@ -6,6 +6,7 @@
 
 #include "Game_Logic/QARV/Global/Config/ConfigBuffer.h"
 #include "Game_Logic/QARV/Global/Config/QARV_FishTypeMap.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Config/Tables.h"
 #include "PexaBase5/LogManager.h"
 #include "TableWriter.h"
@@ -97,7 +98,8 @@ protected:
         LogManager::getInst()->resetRates();
         QARV_FishTypeMap::m_dicPartyRoomClientType.clear();
     }
-    void TearDown() override { QARV_FishTypeMap::m_dicPartyRoomClientType.clear(); }
+    // The party room's table is the game's: put it back for the tests after.
+    void TearDown() override { QARV_GlobalData::Reset(); }
     testsupport::LogCapture log;
     Files files;
 };

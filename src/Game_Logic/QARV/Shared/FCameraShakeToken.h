@@ -1,0 +1,22 @@
+#pragma once
+// The handle of one running camera shake: the shake data the camera shake
+// system handed out, or none.
+#include <functional>
+#include <memory>
+
+struct CameraShakeData;
+
+struct FCameraShakeToken {
+    std::shared_ptr<CameraShakeData> m_CameraShakeData;
+
+    FCameraShakeToken() = default;
+    explicit FCameraShakeToken(std::shared_ptr<CameraShakeData> data) : m_CameraShakeData(std::move(data)) {}
+
+    // The running camera shake system's cancel; empty while no system exists.
+    static inline std::function<void(const std::shared_ptr<CameraShakeData>&)> s_doCancelShake;
+
+    bool IsValid() const { return static_cast<bool>(m_CameraShakeData); }
+    void CancelShake() const {
+        if (m_CameraShakeData && s_doCancelShake) s_doCancelShake(m_CameraShakeData);
+    }
+};
