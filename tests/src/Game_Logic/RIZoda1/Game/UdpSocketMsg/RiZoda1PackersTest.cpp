@@ -226,3 +226,13 @@ TEST(RiZoda1_CUdpDefCryptorTest, OffPassesBytesOnDeciphersWhateverTheFrameSays) 
     EXPECT_EQ(c.DeCrypt(fromPeer, int32_t(fromPeer.size()), 1), kShot) << "marked plain: still deciphered";
     EXPECT_FALSE(c.DeCrypt(NetBytes{5, 1, 2}, 3, 0)) << "shorter than a block";
 }
+
+TEST(RiZoda1_CUdpLowerPackerTest, ResetDropsAHalfFrameSoTheNextConnectionStartsClean) {
+    Lower packer;
+    const Bytes f = frameOf(10, 1);
+    feed(packer, {Bytes(f.begin(), f.begin() + 6)});
+    EXPECT_EQ(packer.held(), 6);
+    packer.Reset();
+    EXPECT_EQ(packer.held(), 0);
+    EXPECT_EQ(feed(packer, {frameOf(3, 9)}), std::vector<Bytes>{Bytes{9, 10, 11}});
+}
