@@ -234,5 +234,5 @@ TEST(RiZoda1_CUdpLowerPackerTest, ResetDropsAHalfFrameSoTheNextConnectionStartsC
     EXPECT_EQ(packer.held(), 6);
     packer.Reset();
     EXPECT_EQ(packer.held(), 0);
-    EXPECT_EQ(feed(packer, {frameOf(3, 9)}), std::vector<Bytes>{Bytes{9, 10, 11}});
+    EXPECT_EQ(feed(packer, {frameOf(3, 9)}), (std::vector<Bytes>{Bytes{9, 10, 11}}));
 }
