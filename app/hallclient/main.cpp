@@ -26,6 +26,7 @@
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
@@ -258,6 +259,7 @@ int main(int argc, char** argv) {
     // The games' switches that the hall sets.
     registerQARVBindings();
     registerFishCoreBindings();
+    registerRiZoda1UdpSocketMsgBindings();
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     registerQeltBindings();

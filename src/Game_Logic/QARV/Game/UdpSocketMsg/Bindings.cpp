@@ -2,6 +2,7 @@
 
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_MainSocketMsg.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_MainSocketMsgId.h"
+#include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpNetMsgConvert.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpPacked.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpSocketMsgId.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpSpareMsg.h"
@@ -225,5 +226,6 @@ void registerQARVUdpSocketMsgBindings() {
         bindIds();
         bindPacked();
         bindRecords();
+        reg::Class<QARV_UdpNetMsgConvert>("QARV_UdpNetMsgConvert").base<engine::Component>();
     });
 }

@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpDefCryptor.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpLowerPacker.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpUpperPacker.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpSocketSetup.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
+#include "PexaBase5/AESCrypt.h"
+#include "PexaBase5/CTcpClient.h"
+#include "support/LogCapture.h"
+#include "support/PayloadCipher.h"
+#include "support/TableLayouts.h"
+
+namespace {
+
+using namespace testsupport;
+using Lower = RiZoda1_CUdpLowerPacker;
+constexpr int32_t R = 40960;
+
+// A plain frame whose payload bytes count up from `seed`.
+Bytes frameOf(size_t payloadSize, uint8_t seed) {
+    Bytes payload(payloadSize);
+    for (size_t i = 0; i < payloadSize; ++i) payload[i] = uint8_t(seed + i);
+    return outerFrame(payload);
+}
+
+Bytes payloadOf(const Bytes& frame) { return Bytes(frame.begin() + 4, frame.end()); }
+
+// Feeds chunks as the socket client does: each chunk once, then no bytes
+// until nothing comes.
+std::vector<Bytes> feed(Lower& packer, const std::vector<Bytes>& chunks) {
+    std::vector<Bytes> out;
+    for (const auto& chunk : chunks) {
+        int32_t type = -1;
+        auto p = packer.UnPack(chunk, int32_t(chunk.size()), type);
+        while (p) {
+            EXPECT_EQ(type, 0) << "the table's frame gives no type";
+            out.push_back(*p);
+            p = packer.UnPack({}, 0, type);
+        }
+    }
+    return out;
+}
+
+// The stream cut into chunks at the given points.
+std::vector<Bytes> cut(const Bytes& stream, std::vector<size_t> at) {
+    std::vector<Bytes> out;
+    size_t from = 0;
+    at.push_back(stream.size());
+    for (size_t to : at) {
+        out.emplace_back(stream.begin() + std::ptrdiff_t(from), stream.begin() + std::ptrdiff_t(to));
+        from = to;
+    }
+    return out;
+}
+
+std::string unpackError(Lower& packer, const Bytes& chunk) {
+    try {
+        feed(packer, {chunk});
+    } catch (const NetPackError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+RiZoda1_UdpShotReqDef shot() {
+    RiZoda1_UdpShotReqDef s;
+    s.cShotID = 3;
+    s.sAngleValue = 45;
+    s.cPos = 1;
+    s.usBetValue = 100;
+    return s;
+}
+const Bytes kShot = hexBytes("05 03 2D00 00 01 0000 6400000000000000 00 00 000000000000");
+
+PayloadCipher peer() { return PayloadCipher(AESCrypt::KEY(), AESCrypt::KeyPadByte()); }
+
+}  // namespace
+
+TEST(RiZoda1_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
+    RiZoda1_CUdpUpperPacker packer;
+    auto rec = shot();
+    rec.cMsgType = 99;  // the id given wins
+    auto bytes = packer.Pack(XRecordRef(rec), 0x105);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, kShot) << "the low 8 bits of the id";
+    EXPECT_EQ(packer.Pack(NetBytes{0, 7, 8}, 69), (NetBytes{69, 7, 8}));
+    int32_t type = 0;
+    EXPECT_EQ(packer.UnPack(*bytes, int32_t(bytes->size()), type), *bytes);
+    EXPECT_EQ(type, 5);
+    EXPECT_EQ(packer.UnPack({}, 0, type), NetBytes{});
+    EXPECT_EQ(type, 0);
+
+    LogCapture log;
+    EXPECT_FALSE(packer.Pack(NetBytes{}, 5));
+    EXPECT_FALSE(packer.Pack(PackInput{}, 5));
+    EXPECT_EQ(log.count("item =bytes error throw."), 2);
+}
+
+TEST(RiZoda1_CUdpLowerPackerTest, ShotFramedPlainAndEncrypted) {
+    CTcpClient client;
+    RiZoda1_UdpSocketSetup::Install(client, false);
+    auto sealed = client.GetCryptor()->EnCrypt(kShot);
+    auto frame = client.GetLowerPacker()->Pack(*sealed, 5);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, concat({hexBytes("03 01 00 1C"), kShot}));
+
+    client.GetCryptor()->EnableCrypt(true);
+    sealed = client.GetCryptor()->EnCrypt(kShot);
+    ASSERT_TRUE(sealed);
+    frame = client.GetLowerPacker()->Pack(*sealed, 5);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->size(), 44u);
+    EXPECT_EQ(Bytes(frame->begin(), frame->begin() + 4), hexBytes("03 00 00 2C"));
+    EXPECT_EQ(peer().decrypt(payloadOf(*frame)), kShot);
+
+    Lower alone;
+    EXPECT_EQ((*alone.Pack(NetBytes{5}, 0))[1], 1) << "no client: plain";
+    const auto longest = alone.Pack(NetBytes(32763), 0);
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(Bytes(longest->begin(), longest->begin() + 4), hexBytes("03 01 7F FF"));
+    EXPECT_FALSE(alone.Pack(NetBytes(32764), 0)) << "the signed length would overflow";
+}
+
+TEST(RiZoda1_CUdpLowerPackerTest, EverySplitOfTwoFramesGivesBothInOrder) {
+    const Bytes a = frameOf(24, 1), b = frameOf(9, 100);
+    const Bytes stream = concat({a, b});
+    for (size_t k = 1; k < stream.size(); ++k) {
+        SCOPED_TRACE(k);
+        Lower packer;
+        EXPECT_EQ(feed(packer, cut(stream, {k})), (std::vector<Bytes>{payloadOf(a), payloadOf(b)}));
+        EXPECT_EQ(packer.held(), 0);
+    }
+    Lower one;
+    EXPECT_EQ(feed(one, {stream}).size(), 2u) << "two frames in one chunk";
+    Lower three;
+    const auto out = feed(three, cut(a, {1, 3}));
+    EXPECT_EQ(out, std::vector<Bytes>{payloadOf(a)}) << "one frame over three chunks";
+}
+
+TEST(RiZoda1_CUdpLowerPackerTest, FramesAcrossTheRingsEnd) {
+    struct Case {
+        int32_t start;
+        size_t payload;
+        const char* what;
+    } cases[] = {
+        {40957, 10, "length in the last byte and the first"},
+        {40956, 10, "payload starts at 0"},
+        {40958, 10, "length at 0-1"},
+        {40959, 10, "flag alone at the end"},
+        {40900, 200, "payload wraps"},
+        {R - 204, 200, "ends exactly at the end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t k = 1; k < 8; ++k) {
+            Lower packer;
+            packer.setOffsetForTest(c.start);
+            const Bytes f = frameOf(c.payload, uint8_t(c.start));
+            const Bytes next = frameOf(5, 7);
+            EXPECT_EQ(feed(packer, cut(concat({f, next}), {k})), (std::vector<Bytes>{payloadOf(f), payloadOf(next)}));
+            EXPECT_EQ(packer.offset(), (c.start + int32_t(f.size() + next.size())) % R);
+        }
+    }
+}
+
+TEST(RiZoda1_CUdpLowerPackerTest, HoldsExactlyTheRingAndNotAByteMore) {
+    // 2,560 frames of 16 bytes fill the ring exactly, wherever it starts.
+    Bytes full;
+    for (int i = 0; i < 2560; ++i) {
+        const Bytes f = frameOf(12, uint8_t(i));
+        full.insert(full.end(), f.begin(), f.end());
+    }
+    ASSERT_EQ(full.size(), size_t(R));
+    Lower ok;
+    ok.setOffsetForTest(777);
+    EXPECT_EQ(feed(ok, {full}).size(), 2560u);
+    Lower over;
+    over.setOffsetForTest(777);
+    EXPECT_EQ(unpackError(over, concat({full, Bytes{3}})), "recv buffer overflow.");
+
+    Lower holding;
+    const Bytes half = frameOf(30, 1);
+    feed(holding, {Bytes(half.begin(), half.begin() + 10)});
+    EXPECT_EQ(unpackError(holding, Bytes(R - 9, 3)), "recv buffer overflow.");
+}
+
+TEST(RiZoda1_CUdpLowerPackerTest, BrokenHeadsCloseTheStream) {
+    struct Case {
+        Bytes chunk;
+        const char* error;
+    } cases[] = {
+        {{2}, "msg flag error."},
+        {{0, 1, 0, 10, 5}, "msg flag error."},
+        {{3, 1, 0, 4}, "msg length error: 4"},  // no type byte
+        {{3, 1, 0, 3}, "msg length error: 3"},
+        {{3, 1, 0x80, 0x05}, "msg length error: -32763"},  // top bit
+        {{3, 1, 0xFF, 0xFF}, "msg length error: -1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Lower packer;
+        EXPECT_EQ(unpackError(packer, c.chunk), c.error);
+    }
+    Lower shortest;
+    EXPECT_EQ(feed(shortest, {hexBytes("03 01 00 05 45")}), std::vector<Bytes>{Bytes{0x45}});
+}
+
+TEST(RiZoda1_CUdpDefCryptorTest, OffPassesBytesOnDeciphersWhateverTheFrameSays) {
+    RiZoda1_CUdpDefCryptor c;
+    EXPECT_FALSE(c.IsCryptEnable());
+    const NetBytes m{5, 1, 2, 3};
+    EXPECT_EQ(c.EnCrypt(m), m);
+    EXPECT_EQ(c.DeCrypt(m, 4, 0), m) << "a frame marked encrypted is not deciphered";
+    EXPECT_EQ(c.DeCrypt(m, 2, 1), (NetBytes{5, 1}));
+    c.SetKey("kept");
+    EXPECT_EQ(c.GetKey(), "kept");
+
+    c.EnableCrypt(true);
+    auto sealed = c.EnCrypt(kShot);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->size(), kShot.size() + 16);
+    EXPECT_EQ(peer().decrypt(*sealed), kShot) << "the key text is not used";
+    const Bytes fromPeer = peer().encrypt(kShot);
+    EXPECT_EQ(c.DeCrypt(fromPeer, int32_t(fromPeer.size()), 0), kShot);
+    EXPECT_EQ(c.DeCrypt(fromPeer, int32_t(fromPeer.size()), 1), kShot) << "marked plain: still deciphered";
+    EXPECT_FALSE(c.DeCrypt(NetBytes{5, 1, 2}, 3, 0)) << "shorter than a block";
+}
+
+TEST(RiZoda1_CUdpLowerPackerTest, ResetDropsAHalfFrameSoTheNextConnectionStartsClean) {
+    Lower packer;
+    const Bytes f = frameOf(10, 1);
+    feed(packer, {Bytes(f.begin(), f.begin() + 6)});
+    EXPECT_EQ(packer.held(), 6);
+    packer.Reset();
+    EXPECT_EQ(packer.held(), 0);
+    EXPECT_EQ(feed(packer, {frameOf(3, 9)}), (std::vector<Bytes>{Bytes{9, 10, 11}}));
+}
