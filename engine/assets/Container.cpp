@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <zlib.h>
 
@@ -170,11 +172,12 @@ public:
     BlockHelper(const BlockHelper&) = delete;
     BlockHelper& operator=(const BlockHelper&) = delete;
     bool active() const { return shared_ != nullptr; }
-    // The bytes before `n` are final.
+    // The bytes before `n` are final. The helper is woken once per step of
+    // bytes, not per block: each wake is a system call on both sides.
     void decoded(size_t n) {
         if (!shared_) return;
-        shared_->done.store(n, std::memory_order_release);
-        shared_->done.notify_one();
+        const size_t before = shared_->done.exchange(n, std::memory_order_release);
+        if (n == kStop || n == shared_->size || n / kWakeStep != before / kWakeStep) shared_->done.notify_one();
     }
     // Once every byte is decoded: the CRC of them all.
     uint32_t finish() {
@@ -194,6 +197,7 @@ private:
     static constexpr int kWaiting = 0, kWorking = 1, kFinished = 2, kDropped = 3;
     static constexpr size_t kStop = SIZE_MAX;
     static constexpr size_t kAhead = size_t(8) << 20;
+    static constexpr size_t kWakeStep = size_t(2) << 20;
     struct Shared {
         Shared(uint8_t* d, size_t n, bool c) : data(d), size(n), crc(c) {}
         uint8_t* data;
@@ -432,10 +436,39 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
 namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
 size_t hugeLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// The last large block freed, kept mapped for the next one: fresh pages cost
+// the kernel a zeroing fault each (about a third of a bundle's open), while a
+// kept block's pages are already there. It is handed over as free
+// (MADV_FREE), so under memory pressure the kernel takes its pages back and
+// the next user sees fresh ones, which is as good: unpacked data is written
+// over at once.
+struct KeptBlock {
+    std::mutex lock;
+    void* block = nullptr;
+    size_t length = 0;
+};
+KeptBlock& keptBlock() {
+    static KeptBlock kept;
+    return kept;
+}
+
+// A kept block serves a request of at least half its length, trimmed to it.
+void* takeKept(size_t length) {
+    KeptBlock& k = keptBlock();
+    std::lock_guard hold(k.lock);
+    if (!k.block || k.length < length || k.length / 2 > length) return nullptr;
+    void* p = k.block;
+    if (k.length > length) ::munmap(static_cast<uint8_t*>(p) + length, k.length - length);
+    k.block = nullptr;
+    k.length = 0;
+    return p;
+}
 }  // namespace
 
 void* allocateHuge(size_t bytes) {
     const size_t length = hugeLength(bytes);
+    if (void* kept = takeKept(length)) return kept;
     void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const auto base = reinterpret_cast<uintptr_t>(raw);
@@ -447,6 +480,22 @@ void* allocateHuge(size_t bytes) {
     return reinterpret_cast<void*>(aligned);
 }
 
-void freeHuge(void* p, size_t bytes) { ::munmap(p, hugeLength(bytes)); }
+void freeHuge(void* p, size_t bytes) {
+    const size_t length = hugeLength(bytes);
+    // Without MADV_FREE (older kernels) the block goes back at once.
+    if (::madvise(p, length, MADV_FREE) != 0) {
+        ::munmap(p, length);
+        return;
+    }
+    void* older = nullptr;
+    size_t olderLength = 0;
+    {
+        KeptBlock& k = keptBlock();
+        std::lock_guard hold(k.lock);
+        older = std::exchange(k.block, p);
+        olderLength = std::exchange(k.length, length);
+    }
+    if (older) ::munmap(older, olderLength);
+}
 
 }  // namespace engine::container
