@@ -75,8 +75,8 @@ void LogManager::resetRates() {
 
 void LogManager::forgetSpent() {
     for (auto& s : spent_) {
-        s.until.store(0, std::memory_order_relaxed);
         s.file.store(nullptr, std::memory_order_release);
+        s.until.store(0, std::memory_order_release);
     }
 }
 
@@ -92,8 +92,12 @@ bool LogManager::refusedWithoutLock(const char* file, int line) const {
         const SpentSite& s = spent_[at];
         const char* f = s.file.load(std::memory_order_acquire);
         if (!f) return false;
-        if (f == file && s.line.load(std::memory_order_relaxed) == line)
-            return coarseMs() - windowClock().startMs < s.until.load(std::memory_order_relaxed);
+        if (f == file && s.line.load(std::memory_order_acquire) == line) {
+            const int64_t until = s.until.load(std::memory_order_acquire);
+            // A slot handed to another site meanwhile (after a reset) is not trusted.
+            if (s.file.load(std::memory_order_acquire) != file) return false;
+            return coarseMs() - windowClock().startMs < until;
+        }
     }
     return false;
 }
@@ -104,12 +108,12 @@ void LogManager::markSpent(const char* file, int line, int64_t until) {
         SpentSite& s = spent_[at];
         const char* f = s.file.load(std::memory_order_relaxed);
         if (f == file && s.line.load(std::memory_order_relaxed) == line) {
-            s.until.store(until, std::memory_order_relaxed);
+            s.until.store(until, std::memory_order_release);
             return;
         }
         if (!f) {
-            s.line.store(line, std::memory_order_relaxed);
-            s.until.store(until, std::memory_order_relaxed);
+            s.line.store(line, std::memory_order_release);
+            s.until.store(until, std::memory_order_release);
             s.file.store(file, std::memory_order_release);
             return;
         }
