@@ -143,9 +143,12 @@ bool unpackBlock(std::span<const uint8_t> src, std::span<uint8_t> dst, uint32_t 
 // Large data only: a job on the engine's executor populates the output pages
 // ahead of the decoder (the kernel zeroes fresh pages there) and sums the CRC
 // of the bytes behind it, so neither cost stays in the decoding thread. It
-// touches only bytes the decoder has published as final. When no worker has
-// taken the job up by the end (or it would run on the decoding thread
-// itself), the decoder drops it and sums the CRC on its own.
+// touches only bytes the decoder has published as final, and claims them a
+// step at a time: at the end the decoder takes every step not yet claimed and
+// sums it itself, then joins the two sums, so a helper that a busy machine
+// holds back costs at most its current step. When no worker has taken the
+// job up by the end (or it would run on the decoding thread itself), the
+// decoder drops it and sums everything on its own.
 class BlockHelper {
 public:
     static constexpr size_t kFrom = size_t(16) << 20;
@@ -181,13 +184,17 @@ public:
     }
     // Once every byte is decoded: the CRC of them all.
     uint32_t finish() {
-        const Shared& s = *shared_;
+        Shared& s = *shared_;
         uint32_t sum = 0;
         if (drop()) {
             if (s.crc) sum = crc::crc32(0, {s.data, s.size});
-        } else {
+        } else if (!s.crc) {
             awaitFinished();
-            sum = s.sum;
+        } else {
+            const size_t from = s.unclaimed.exchange(kTaken, std::memory_order_acq_rel);
+            const uint32_t tail = crc::crc32(0, {s.data + from, s.size - from});
+            awaitFinished();  // the helper's sum then covers the bytes before `from`
+            sum = static_cast<uint32_t>(::crc32_combine(s.sum, tail, static_cast<z_off_t>(s.size - from)));
         }
         shared_.reset();
         return sum;
@@ -196,29 +203,40 @@ public:
 private:
     static constexpr int kWaiting = 0, kWorking = 1, kFinished = 2, kDropped = 3;
     static constexpr size_t kStop = SIZE_MAX;
+    static constexpr size_t kTaken = SIZE_MAX;
     static constexpr size_t kAhead = size_t(8) << 20;
     static constexpr size_t kWakeStep = size_t(2) << 20;
+    static constexpr size_t kSumStep = size_t(1) << 20;
     struct Shared {
         Shared(uint8_t* d, size_t n, bool c) : data(d), size(n), crc(c) {}
         uint8_t* data;
         size_t size;
         bool crc;
-        uint32_t sum = 0;
+        uint32_t sum = 0;  // the helper's, of the bytes it claimed
         std::atomic<int> state{kWaiting};
         std::atomic<size_t> done{0};
+        std::atomic<size_t> unclaimed{0};  // where the bytes no one sums yet start; kTaken once the decoder has them
         void work() {
             size_t populated = 0, summed = 0;
+            bool summing = crc;  // until the decoder takes the rest
             for (;;) {
                 const size_t ready = done.load(std::memory_order_acquire);
                 if (ready == kStop) return;
+                populated = std::max(populated, ready);  // behind the decoder it would not help
                 if (populated < size && populated < ready + kAhead) {
                     const size_t n = std::min(size - populated, size_t(2) << 20);
                     // Without MADV_POPULATE_WRITE (older kernels) the decoder takes the faults.
                     populated = ::madvise(data + populated, n, MADV_POPULATE_WRITE) == 0 ? populated + n : size;
-                } else if (summed < ready) {
-                    if (crc) sum = crc::crc32(sum, {data + summed, ready - summed});
-                    summed = ready;
-                } else if (summed == size) {
+                } else if (summing && summed < ready) {
+                    const size_t n = std::min(ready - summed, kSumStep);
+                    size_t at = summed;
+                    if (unclaimed.compare_exchange_strong(at, summed + n, std::memory_order_acq_rel)) {
+                        sum = crc::crc32(sum, {data + summed, n});
+                        summed += n;
+                    } else {
+                        summing = false;
+                    }
+                } else if (populated == size && (!summing || summed == size)) {
                     return;
                 } else {
                     done.wait(ready, std::memory_order_acquire);
