@@ -456,7 +456,7 @@ constexpr size_t kHugePage = size_t(2) << 20;
 size_t hugeLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
 
 // The last large block freed, kept mapped for the next one: fresh pages cost
-// the kernel a zeroing fault each (about a third of a bundle's open), while a
+// the kernel a zeroing fault each (a quarter or more of a large bundle's open), while a
 // kept block's pages are already there. It is handed over as free
 // (MADV_FREE), so under memory pressure the kernel takes its pages back and
 // the next user sees fresh ones, which is as good: unpacked data is written
@@ -467,8 +467,8 @@ struct KeptBlock {
     size_t length = 0;
 };
 KeptBlock& keptBlock() {
-    static KeptBlock kept;
-    return kept;
+    static auto* kept = new KeptBlock;  // never destroyed: blocks may be freed during exit
+    return *kept;
 }
 
 // A kept block serves a request of at least half its length, trimmed to it.
