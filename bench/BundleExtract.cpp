@@ -1,7 +1,7 @@
 // Bundle extraction (open a bundle file, unpack its blocks, check them, take
 // its asset) against liblz4 decompressing the same blocks in this process
 // into one reused buffer, the floor of any LZ4 reader. Ends with the ratio of
-// their throughputs (target >= 0.8).
+// their throughputs (target >= 0.8); our block decoder alone beside them.
 #include <benchmark/benchmark.h>
 #include <lz4.h>
 
@@ -17,6 +17,7 @@
 #include "engine/assets/BundlePacker.h"
 #include "engine/assets/Container.h"
 #include "engine/core/Log.h"
+#include "engine/text/Lz4.h"
 
 namespace {
 
@@ -103,6 +104,29 @@ void BM_Liblz4Blocks(benchmark::State& state) {
 }
 BENCHMARK(BM_Liblz4Blocks)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Our block decoder alone over the same blocks and buffer: what the
+// container's reader adds on top of decoding is the rest of the gap.
+void BM_OurDecoderBlocks(benchmark::State& state) {
+    const auto& f = fixture();
+    std::vector<uint8_t> out(f.bytes);
+    for (auto _ : state) {
+        size_t at = 0;
+        for (size_t i = 0; i < f.blocks.size(); ++i) {
+            const auto& b = f.blocks[i];
+            const std::span<const uint8_t> src(reinterpret_cast<const uint8_t*>(b.data()), b.size());
+            size_t written = 0;
+            if (!engine::lz4::decodeBlock(src, {out.data() + at, size_t(f.blockSizes[i])}, &written) ||
+                written != size_t(f.blockSizes[i]))
+                state.SkipWithError("our decoder refused a block");
+            at += size_t(f.blockSizes[i]);
+        }
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
+}
+BENCHMARK(BM_OurDecoderBlocks)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,6 +134,8 @@ int main(int argc, char** argv) {
         const auto& f = fixture();
         std::printf("bundle data: %.2f:1 (bundle file %zu bytes for %zu)\n", double(f.bytes) / double(f.packedBytes),
                     f.packedBytes, f.bytes);
+        std::printf("our block decoder / in-process liblz4 throughput: %.2f\n",
+                    r.ratio("BM_Liblz4Blocks", "BM_OurDecoderBlocks"));
         std::printf("bundle extraction / in-process liblz4 throughput: %.2f (target >= 0.8)\n",
                     r.ratio("BM_Liblz4Blocks", "BM_BundleExtract"));
     });

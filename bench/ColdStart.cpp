@@ -1,9 +1,11 @@
 // Cold start to the lobby against the embedded operator: the client program
 // runs from a fresh data folder until its lobby script has run, then exits.
-// Compares the client's own CPU time to the lobby (from its summary) with the
-// wall time to the lobby, which is mostly the waits the start-up prescribes
-// (connection settle, updater pauses, the relay scene); also the whole run's
-// wall and CPU time and the client's peak resident memory. Ends with CPU to
+// Compares the client's own CPU time to the lobby (from its summary, which
+// leaves out the embedded operator's threads; threads that ended before the
+// lobby count as the client's, so it is an upper bound) with the wall time
+// to the lobby, which is mostly the waits the start-up prescribes (connection
+// settle, updater pauses, the relay scene); also the whole process's wall and
+// CPU time, operator included, and its peak resident memory. Ends with CPU to
 // the lobby and peak memory (targets <= 0.2 s and < 150 MB).
 #include <benchmark/benchmark.h>
 
@@ -27,7 +29,10 @@ namespace fs = std::filesystem;
 struct ClientRun {
     bool ok = false;
     double lobbySeconds = 0;
-    double lobbyCpuSeconds = 0;  // 0 when the summary does not give it
+    // From the summary (0 when it does not give them): the client's live
+    // threads, and threads that had ended, whose owner is not known.
+    double lobbyCpuSeconds = 0;
+    double lobbyEndedCpuSeconds = 0;
     double wallSeconds = 0;
     double cpuSeconds = 0;
     double peakMb = 0;
@@ -61,12 +66,16 @@ ClientRun runClientOnce() {
     run.peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    // "  to the lobby   5.012 s (cpu 0.140 s)"
+    // "  to the lobby   5.012 s (cpu 0.110 s client, 0.090 s embedded operator, 0.020 s ended threads)"
     const auto at = text.find("to the lobby");
     if (at != std::string::npos) {
         const std::string line = text.substr(at + 12, text.find('\n', at) - at - 12);
         run.lobbySeconds = std::stod(line);
-        if (const auto cpu = line.find("cpu"); cpu != std::string::npos) run.lobbyCpuSeconds = std::stod(line.substr(cpu + 3));
+        if (const auto cpu = line.find("cpu "); cpu != std::string::npos) run.lobbyCpuSeconds = std::stod(line.substr(cpu + 4));
+        if (const auto ended = line.find(" s ended"); ended != std::string::npos) {
+            const auto from = line.rfind(' ', ended - 1) + 1;
+            run.lobbyEndedCpuSeconds = std::stod(line.substr(from, ended - from));
+        }
     }
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos;
     return run;
@@ -74,7 +83,7 @@ ClientRun runClientOnce() {
 
 void BM_ColdStartToTheLobby(benchmark::State& state) {
     ClientRun last;
-    double lobby = 0, lobbyCpu = 0, wall = 0, cpu = 0, peak = 0;
+    double lobby = 0, lobbyCpu = 0, lobbyEnded = 0, wall = 0, cpu = 0, peak = 0;
     for (auto _ : state) {
         last = runClientOnce();
         if (!last.ok) {
@@ -83,6 +92,7 @@ void BM_ColdStartToTheLobby(benchmark::State& state) {
         }
         lobby += last.lobbySeconds;
         lobbyCpu += last.lobbyCpuSeconds;
+        lobbyEnded += last.lobbyEndedCpuSeconds;
         wall += last.wallSeconds;
         cpu += last.cpuSeconds;
         peak = std::max(peak, last.peakMb);
@@ -90,6 +100,7 @@ void BM_ColdStartToTheLobby(benchmark::State& state) {
     const double runs = double(state.iterations());
     state.counters["to_lobby_s"] = lobby / runs;
     state.counters["to_lobby_cpu_s"] = lobbyCpu / runs;
+    state.counters["to_lobby_ended_cpu_s"] = lobbyEnded / runs;
     state.counters["wall_s"] = wall / runs;
     state.counters["cpu_s"] = cpu / runs;
     state.counters["peak_rss_mb"] = peak;
@@ -101,8 +112,11 @@ BENCHMARK(BM_ColdStartToTheLobby)->Unit(benchmark::kMillisecond)->Iterations(3)-
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const char* b = "BM_ColdStartToTheLobby";
-        std::printf("whole run: wall %.3f s, cpu %.3f s\n", r.counter(b, "wall_s"), r.counter(b, "cpu_s"));
-        std::printf("to the lobby: wall %.3f s, cpu %.3f s (target <= 0.2 s); peak memory %.1f MB (target < 150 MB)\n",
-                    r.counter(b, "to_lobby_s"), r.counter(b, "to_lobby_cpu_s"), r.counter(b, "peak_rss_mb"));
+        std::printf("whole run, embedded operator included: wall %.3f s, cpu %.3f s\n", r.counter(b, "wall_s"), r.counter(b, "cpu_s"));
+        const double live = r.counter(b, "to_lobby_cpu_s"), ended = r.counter(b, "to_lobby_ended_cpu_s");
+        std::printf("to the lobby: client cpu %.3f s in its live threads, %.3f s with every ended thread counted as its own\n",
+                    live, live + ended);
+        std::printf("to the lobby: wall %.3f s, client cpu at most %.3f s (target <= 0.2 s); peak memory %.1f MB (target < 150 MB)\n",
+                    r.counter(b, "to_lobby_s"), live + ended, r.counter(b, "peak_rss_mb"));
     });
 }

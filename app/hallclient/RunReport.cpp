@@ -1,7 +1,12 @@
 #include "RunReport.h"
 
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <time.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -31,9 +36,7 @@ void RunReport::failed(const std::string& step, const std::string& why) {
     line(step + ": FAILED: " + why);
 }
 
-void RunReport::reached(const std::string& milestone) {
-    milestones_.emplace_back(milestone, elapsed(), processCpuSeconds());
-}
+void RunReport::reached(const std::string& milestone) { milestones_.push_back({milestone, elapsed(), cpuUse()}); }
 
 void RunReport::gameLine(const std::string& game, const std::string& text) { games_.emplace_back(game, text); }
 
@@ -45,8 +48,11 @@ void RunReport::summary(uint64_t frames) {
     text += fmt::format("  received       {} messages, {} bytes\n", t.messagesReceived, t.bytesReceived);
     text += fmt::format("  frames         {}\n", frames);
     for (const auto& [game, line] : games_) text += fmt::format("  {:<14} {}\n", game, line);
-    for (const auto& [name, at, cpu] : milestones_)
-        text += fmt::format("  {:<14} {:.3f} s (cpu {:.3f} s)\n", name, at, cpu);
+    for (const auto& [name, at, cpu] : milestones_) {
+        text += fmt::format("  {:<14} {:.3f} s (cpu {:.3f} s client", name, at, cpu.client);
+        if (cpu.server > 0) text += fmt::format(", {:.3f} s embedded operator", cpu.server);
+        text += fmt::format(", {:.3f} s ended threads)\n", cpu.ended);
+    }
     text += fmt::format("  wall time      {:.3f} s\n", elapsed());
     text += fmt::format("  peak memory    {:.1f} MB\n", double(peakResidentBytes()) / (1024.0 * 1024.0));
     text += ok() ? "  result         ok\n" : "  result         failed at " + failedStep_ + ": " + failure_ + "\n";
@@ -64,4 +70,50 @@ double processCpuSeconds() {
     timespec t{};
     if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
     return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+namespace {
+
+constexpr const char* kOperatorName = "hall-operator";
+double g_operatorScopes = 0;  // main thread only
+
+double threadCpuSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+}  // namespace
+
+OperatorThreads::OperatorThreads() : startCpu_(threadCpuSeconds()) {
+    ::prctl(PR_GET_NAME, name_);
+    ::prctl(PR_SET_NAME, kOperatorName);
+}
+
+OperatorThreads::~OperatorThreads() {
+    ::prctl(PR_SET_NAME, name_);
+    g_operatorScopes += threadCpuSeconds() - startCpu_;
+}
+
+CpuUse cpuUse() {
+    CpuUse use;
+    double live = 0;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        // The first field: nanoseconds on a processor.
+        std::ifstream stat(task.path() / "schedstat");
+        unsigned long long ns = 0;
+        if (!(stat >> ns)) continue;  // ended meanwhile
+        const double seconds = double(ns) / 1e9;
+        live += seconds;
+        (name == kOperatorName ? use.server : use.client) += seconds;
+    }
+    // Read after the threads, so that it holds all they had used.
+    use.ended = std::max(0.0, processCpuSeconds() - live);
+    const double scopes = std::min(g_operatorScopes, use.client);
+    use.client -= scopes;
+    use.server += scopes;
+    return use;
 }

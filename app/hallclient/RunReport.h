@@ -5,9 +5,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
+
+// This process's CPU seconds by whose threads spent them. A thread takes the
+// name of the thread that starts it, so the embedded operator's threads are
+// the ones started inside an OperatorThreads scope and those they start.
+struct CpuUse {
+    double client = 0;    // live client threads; the main thread less its operator scopes
+    double server = 0;    // live operator threads and the main thread's operator scopes
+    double ended = 0;     // threads that have ended: whose they were is not known
+};
+CpuUse cpuUse();
 
 class RunReport {
 public:
@@ -37,7 +46,12 @@ private:
     int passed_ = 0;
     std::string failedStep_;
     std::string failure_;
-    std::vector<std::tuple<std::string, double, double>> milestones_;  // name, wall s, process CPU s
+    struct Milestone {
+        std::string name;
+        double wall;
+        CpuUse cpu;
+    };
+    std::vector<Milestone> milestones_;
     std::vector<std::pair<std::string, std::string>> games_;
 };
 
@@ -45,3 +59,18 @@ private:
 uint64_t peakResidentBytes();
 // CPU seconds this process has used so far, all its threads.
 double processCpuSeconds();
+
+
+// On the main thread around starting the embedded operator: the threads
+// started meanwhile, and the CPU the main thread spends, count as the operator's.
+class OperatorThreads {
+public:
+    OperatorThreads();
+    ~OperatorThreads();
+    OperatorThreads(const OperatorThreads&) = delete;
+    OperatorThreads& operator=(const OperatorThreads&) = delete;
+
+private:
+    char name_[16] = {};
+    double startCpu_;
+};

@@ -200,6 +200,7 @@ int main(int argc, char** argv) {
 
     if (o.operatorUrl.empty()) {
         if (!fs::is_directory(o.contentDir, ec)) return fail("local operator", "no content folder " + o.contentDir);
+        const OperatorThreads operatorSide;  // so that the summary tells its CPU from the client's
         local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
         std::string error;
         if (!local->publishBundles([](std::string_view stem) { return AbHeadRule::makeHead(stem); },

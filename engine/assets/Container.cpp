@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <zlib.h>
 
@@ -141,9 +143,12 @@ bool unpackBlock(std::span<const uint8_t> src, std::span<uint8_t> dst, uint32_t 
 // Large data only: a job on the engine's executor populates the output pages
 // ahead of the decoder (the kernel zeroes fresh pages there) and sums the CRC
 // of the bytes behind it, so neither cost stays in the decoding thread. It
-// touches only bytes the decoder has published as final. When no worker has
-// taken the job up by the end (or it would run on the decoding thread
-// itself), the decoder drops it and sums the CRC on its own.
+// touches only bytes the decoder has published as final, and claims them a
+// step at a time: at the end the decoder takes every step not yet claimed and
+// sums it itself, then joins the two sums, so a helper that a busy machine
+// holds back costs at most its current step. When no worker has taken the
+// job up by the end (or it would run on the decoding thread itself), the
+// decoder drops it and sums everything on its own.
 class BlockHelper {
 public:
     static constexpr size_t kFrom = size_t(16) << 20;
@@ -170,21 +175,26 @@ public:
     BlockHelper(const BlockHelper&) = delete;
     BlockHelper& operator=(const BlockHelper&) = delete;
     bool active() const { return shared_ != nullptr; }
-    // The bytes before `n` are final.
+    // The bytes before `n` are final. The helper is woken once per step of
+    // bytes, not per block: each wake is a system call on both sides.
     void decoded(size_t n) {
         if (!shared_) return;
-        shared_->done.store(n, std::memory_order_release);
-        shared_->done.notify_one();
+        const size_t before = shared_->done.exchange(n, std::memory_order_release);
+        if (n == kStop || n == shared_->size || n / kWakeStep != before / kWakeStep) shared_->done.notify_one();
     }
     // Once every byte is decoded: the CRC of them all.
     uint32_t finish() {
-        const Shared& s = *shared_;
+        Shared& s = *shared_;
         uint32_t sum = 0;
         if (drop()) {
             if (s.crc) sum = crc::crc32(0, {s.data, s.size});
-        } else {
+        } else if (!s.crc) {
             awaitFinished();
-            sum = s.sum;
+        } else {
+            const size_t from = s.unclaimed.exchange(kTaken, std::memory_order_acq_rel);
+            const uint32_t tail = crc::crc32(0, {s.data + from, s.size - from});
+            awaitFinished();  // the helper's sum then covers the bytes before `from`
+            sum = static_cast<uint32_t>(::crc32_combine(s.sum, tail, static_cast<z_off_t>(s.size - from)));
         }
         shared_.reset();
         return sum;
@@ -193,28 +203,40 @@ public:
 private:
     static constexpr int kWaiting = 0, kWorking = 1, kFinished = 2, kDropped = 3;
     static constexpr size_t kStop = SIZE_MAX;
+    static constexpr size_t kTaken = SIZE_MAX;
     static constexpr size_t kAhead = size_t(8) << 20;
+    static constexpr size_t kWakeStep = size_t(2) << 20;
+    static constexpr size_t kSumStep = size_t(1) << 20;
     struct Shared {
         Shared(uint8_t* d, size_t n, bool c) : data(d), size(n), crc(c) {}
         uint8_t* data;
         size_t size;
         bool crc;
-        uint32_t sum = 0;
+        uint32_t sum = 0;  // the helper's, of the bytes it claimed
         std::atomic<int> state{kWaiting};
         std::atomic<size_t> done{0};
+        std::atomic<size_t> unclaimed{0};  // where the bytes no one sums yet start; kTaken once the decoder has them
         void work() {
             size_t populated = 0, summed = 0;
+            bool summing = crc;  // until the decoder takes the rest
             for (;;) {
                 const size_t ready = done.load(std::memory_order_acquire);
                 if (ready == kStop) return;
+                populated = std::max(populated, ready);  // behind the decoder it would not help
                 if (populated < size && populated < ready + kAhead) {
                     const size_t n = std::min(size - populated, size_t(2) << 20);
                     // Without MADV_POPULATE_WRITE (older kernels) the decoder takes the faults.
                     populated = ::madvise(data + populated, n, MADV_POPULATE_WRITE) == 0 ? populated + n : size;
-                } else if (summed < ready) {
-                    if (crc) sum = crc::crc32(sum, {data + summed, ready - summed});
-                    summed = ready;
-                } else if (summed == size) {
+                } else if (summing && summed < ready) {
+                    const size_t n = std::min(ready - summed, kSumStep);
+                    size_t at = summed;
+                    if (unclaimed.compare_exchange_strong(at, summed + n, std::memory_order_acq_rel)) {
+                        sum = crc::crc32(sum, {data + summed, n});
+                        summed += n;
+                    } else {
+                        summing = false;
+                    }
+                } else if (populated == size && (!summing || summed == size)) {
                     return;
                 } else {
                     done.wait(ready, std::memory_order_acquire);
@@ -432,10 +454,39 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
 namespace {
 constexpr size_t kHugePage = size_t(2) << 20;
 size_t hugeLength(size_t bytes) { return (bytes + kHugePage - 1) / kHugePage * kHugePage; }
+
+// The last large block freed, kept mapped for the next one: fresh pages cost
+// the kernel a zeroing fault each (a quarter or more of a large bundle's open), while a
+// kept block's pages are already there. It is handed over as free
+// (MADV_FREE), so under memory pressure the kernel takes its pages back and
+// the next user sees fresh ones, which is as good: unpacked data is written
+// over at once.
+struct KeptBlock {
+    std::mutex lock;
+    void* block = nullptr;
+    size_t length = 0;
+};
+KeptBlock& keptBlock() {
+    static auto* kept = new KeptBlock;  // never destroyed: blocks may be freed during exit
+    return *kept;
+}
+
+// A kept block serves a request of at least half its length, trimmed to it.
+void* takeKept(size_t length) {
+    KeptBlock& k = keptBlock();
+    std::lock_guard hold(k.lock);
+    if (!k.block || k.length < length || k.length / 2 > length) return nullptr;
+    void* p = k.block;
+    if (k.length > length) ::munmap(static_cast<uint8_t*>(p) + length, k.length - length);
+    k.block = nullptr;
+    k.length = 0;
+    return p;
+}
 }  // namespace
 
 void* allocateHuge(size_t bytes) {
     const size_t length = hugeLength(bytes);
+    if (void* kept = takeKept(length)) return kept;
     void* raw = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const auto base = reinterpret_cast<uintptr_t>(raw);
@@ -447,6 +498,22 @@ void* allocateHuge(size_t bytes) {
     return reinterpret_cast<void*>(aligned);
 }
 
-void freeHuge(void* p, size_t bytes) { ::munmap(p, hugeLength(bytes)); }
+void freeHuge(void* p, size_t bytes) {
+    const size_t length = hugeLength(bytes);
+    // Without MADV_FREE (older kernels) the block goes back at once.
+    if (::madvise(p, length, MADV_FREE) != 0) {
+        ::munmap(p, length);
+        return;
+    }
+    void* older = nullptr;
+    size_t olderLength = 0;
+    {
+        KeptBlock& k = keptBlock();
+        std::lock_guard hold(k.lock);
+        older = std::exchange(k.block, p);
+        olderLength = std::exchange(k.length, length);
+    }
+    if (older) ::munmap(older, olderLength);
+}
 
 }  // namespace engine::container

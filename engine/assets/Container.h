@@ -64,6 +64,7 @@ std::vector<uint8_t> write(const std::vector<NodeData>& nodes, const WriteOption
 
 // Large blocks for unpacked data: 2 MiB aligned and asked for huge pages, so
 // that first touching a fresh 48 MB buffer costs a few faults, not thousands.
+// The last block freed is kept (its pages given back lazily) for the next.
 inline constexpr size_t kHugeBlockFrom = size_t(2) << 20;
 void* allocateHuge(size_t bytes);  // throws std::bad_alloc
 void freeHuge(void* p, size_t bytes);

@@ -2,6 +2,9 @@
 
 #include <time.h>
 
+#include <atomic>
+#include <bit>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -16,10 +19,12 @@ int64_t coarseMs() {
     return int64_t(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-// Started when the class is first used; guarded by the instance's rate lock.
+// Started when the class is first used; `custom` is guarded by the instance's
+// rate lock, and while one is installed every line takes that lock.
 struct WindowClock {
     int64_t startMs = coarseMs();
     std::function<int64_t()> custom;
+    std::atomic<bool> hasCustom{false};
 };
 
 WindowClock& windowClock() {
@@ -55,13 +60,65 @@ int64_t LogManager::nowMs() {
 void LogManager::setClock(std::function<int64_t()> clock) {
     LogManager* self = getInst();
     std::lock_guard lock(self->rateLock_);
-    windowClock().custom = std::move(clock);
+    auto& window = windowClock();
+    window.custom = std::move(clock);
+    window.hasCustom.store(bool(window.custom));
+    self->forgetSpent();  // their window ends were read on the other clock
 }
 
 void LogManager::resetRates() {
     std::lock_guard lock(rateLock_);
     sites_.clear();
     _rateMap.clear();
+    forgetSpent();
+}
+
+void LogManager::forgetSpent() {
+    for (auto& s : spent_) {
+        s.file.store(nullptr, std::memory_order_release);
+        s.until.store(0, std::memory_order_release);
+    }
+}
+
+size_t LogManager::spentIndex(const char* file, int line) {
+    static_assert(std::has_single_bit(kSpentSlots));
+    const uint64_t h = (reinterpret_cast<uintptr_t>(file) ^ static_cast<uint32_t>(line)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> (64 - std::countr_zero(kSpentSlots)));
+}
+
+bool LogManager::refusedWithoutLock(const char* file, int line) const {
+    if (!file || windowClock().hasCustom.load(std::memory_order_relaxed)) return false;
+    for (size_t i = 0, at = spentIndex(file, line); i < kSpentProbes; ++i, at = (at + 1) % kSpentSlots) {
+        const SpentSite& s = spent_[at];
+        const char* f = s.file.load(std::memory_order_acquire);
+        if (!f) return false;
+        if (f == file && s.line.load(std::memory_order_acquire) == line) {
+            const int64_t until = s.until.load(std::memory_order_acquire);
+            // A slot handed to another site meanwhile (after a reset) is not trusted.
+            if (s.file.load(std::memory_order_acquire) != file) return false;
+            return coarseMs() - windowClock().startMs < until;
+        }
+    }
+    return false;
+}
+
+void LogManager::markSpent(const char* file, int line, int64_t until) {
+    if (!file) return;
+    for (size_t i = 0, at = spentIndex(file, line); i < kSpentProbes; ++i, at = (at + 1) % kSpentSlots) {
+        SpentSite& s = spent_[at];
+        const char* f = s.file.load(std::memory_order_relaxed);
+        if (f == file && s.line.load(std::memory_order_relaxed) == line) {
+            s.until.store(until, std::memory_order_release);
+            return;
+        }
+        if (!f) {
+            s.line.store(line, std::memory_order_release);
+            s.until.store(until, std::memory_order_release);
+            s.file.store(file, std::memory_order_release);
+            return;
+        }
+    }
+    // Every slot of the probe taken: this site's refusals take the lock.
 }
 
 int64_t LogManager::siteKey(std::string_view file, int line) {
@@ -72,7 +129,10 @@ int64_t LogManager::siteKey(std::string_view file, int line) {
 LogManager::SiteSlot& LogManager::slotFor(const char* file, int line) {
     if (auto it = sites_.find({file, line}); it != sites_.end()) return it->second;
     // Callers building file texts on the fly would grow the cache without end.
-    if (sites_.size() >= 4096) sites_.clear();
+    if (sites_.size() >= 4096) {
+        sites_.clear();
+        forgetSpent();
+    }
     std::string_view path = file ? file : "";
     SiteSlot slot;
     if (!isLoggerFile(path)) {
@@ -87,6 +147,7 @@ LogManager::SiteSlot& LogManager::slotFor(const char* file, int line) {
 }
 
 bool LogManager::CheckRate(const char* file, int line) {
+    if (refusedWithoutLock(file, line)) return false;
     std::string warning;
     bool pass = false;
     {
@@ -107,6 +168,7 @@ bool LogManager::CheckRate(const char* file, int line) {
                                   info->desc, MaxLogPerKeyPerMinute);
         }
         pass = info->count <= MaxLogPerKeyPerMinute;
+        if (!pass && windowClock().custom == nullptr) markSpent(file, line, info->resetTicks);
     }
     // Straight to the engine log: neither limited nor counted.
     if (!warning.empty()) engine::log::write(engine::log::Level::Warning, warning, file ? file : "", line);

@@ -7,6 +7,7 @@
 //
 // Lines go to the engine log (engine::log) at info, warning or error level with the
 // caller's file and line. Safe to call from any thread.
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -100,14 +101,31 @@ private:
         }
     };
     // What the first line of a site worked out: its budget (null for Logger
-    // files, which are never limited). A refused line is this one look-up.
+    // files, which are never limited).
     struct SiteSlot {
         LogRateInfo* info = nullptr;
     };
     SiteSlot& slotFor(const char* file, int line);
 
+    // A call site whose budget is spent, readable without the lock: a refused
+    // line is one probe of `spent_`. `until` is the end of the window the
+    // budget was spent in; no line of the site passes before it.
+    struct SpentSite {
+        std::atomic<const char*> file{nullptr};  // null: free
+        std::atomic<int> line{0};
+        std::atomic<int64_t> until{0};
+    };
+    static constexpr size_t kSpentSlots = 1024;  // a power of two
+    static constexpr size_t kSpentProbes = 8;
+    static size_t spentIndex(const char* file, int line);
+    bool refusedWithoutLock(const char* file, int line) const;
+    // Both under the rate lock.
+    void markSpent(const char* file, int line, int64_t until);
+    void forgetSpent();
+
     std::atomic<bool> m_bLogEnable{true};
     std::mutex rateLock_;
     std::unordered_map<int64_t, LogRateInfo> _rateMap;  // by siteKey: one budget per path text and line
     std::unordered_map<Site, SiteSlot, SiteHash> sites_;  // by pointer; a cache over _rateMap
+    std::array<SpentSite, kSpentSlots> spent_;
 };

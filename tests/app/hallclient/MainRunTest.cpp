@@ -248,6 +248,18 @@ TEST(MainRunTest, ALobbyOnlyRunEndsInTheLobby) {
         EXPECT_NE(r.out.find(part), std::string::npos) << part << "\n" << r.out;
     EXPECT_EQ(r.out.find("game list"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("game and back"), std::string::npos) << r.out;
+    // The client's CPU is told apart from the embedded operator's, which
+    // packed the bundles and answered every request.
+    const size_t at = r.out.find("  to the lobby   ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    double wall = -1, client = -1, server = -1, ended = -1;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at, " to the lobby %lf s (cpu %lf s client, %lf s embedded operator, %lf s ended threads)",
+                          &wall, &client, &server, &ended),
+              4)
+        << r.out;
+    EXPECT_GT(client, 0) << r.out;
+    EXPECT_GT(server, 0) << r.out;
+    EXPECT_GE(ended, 0) << r.out;
 }
 
 TEST(MainRunTest, HelpNamesEveryOption) {

@@ -236,3 +236,37 @@ TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {
     EXPECT_FALSE(container::read(damaged, 0, &error));
     EXPECT_EQ(error, "data does not match its checksum");
 }
+
+// Large unpacked data lands in the block the last one freed when that fits
+// (trimmed when larger): each read still holds exactly its own bytes.
+TEST(Container, LargeReadsOneAfterAnotherHoldTheirOwnBytes) {
+    struct Case {
+        size_t size;
+        unsigned seed;
+    };
+    const Case cases[] = {
+        {(size_t(8) << 20) + 3, 1},  // fresh
+        {(size_t(8) << 20) + 3, 2},  // the same length again
+        {(size_t(5) << 20) + 7, 3},  // a shorter block: the kept one trimmed
+        {(size_t(9) << 20) + 1, 4},  // longer than the kept one: fresh
+        {size_t(3) << 20, 5},        // under half the kept one: fresh
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::vector<uint8_t> data = noisy(c.size, c.seed);
+        const auto bytes = container::write({{"objects", data}});
+        std::string error;
+        auto u = container::read(bytes, 0, &error);
+        ASSERT_TRUE(u) << error;
+        ASSERT_EQ(u->data.size(), data.size());
+        EXPECT_TRUE(std::equal(data.begin(), data.end(), u->data.begin()));
+    }
+    // Two alive at once: neither is handed the other's block.
+    const auto a = noisy(size_t(4) << 20, 6), b = noisy(size_t(4) << 20, 7);
+    auto ua = container::read(container::write({{"objects", a}}), 0);
+    auto ub = container::read(container::write({{"objects", b}}), 0);
+    ASSERT_TRUE(ua && ub);
+    EXPECT_NE(ua->data.data(), ub->data.data());
+    EXPECT_TRUE(std::equal(a.begin(), a.end(), ua->data.begin()));
+    EXPECT_TRUE(std::equal(b.begin(), b.end(), ub->data.begin()));
+}

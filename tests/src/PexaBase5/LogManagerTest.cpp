@@ -153,6 +153,40 @@ TEST_F(LogManagerTest, ThreadsShareOneBudgetPerSite) {
     EXPECT_EQ(capture.count(Level::Warning, "worker.cpp:9 "), 1u);
 }
 
+// On the stopwatch (no clock installed) a spent site's lines are refused
+// without the lock; what is written stays the same, across pointers and threads.
+TEST(LogManagerStopwatch, SpentSitesStayQuietAcrossPointersAndThreads) {
+    engine::log::setStderrEnabled(false);
+    LogManager* log = LogManager::getInst();
+    log->resetRates();
+    const std::string file = "src/Game/Spent.cpp", copy = file;
+    LogCapture capture;
+    for (int i = 0; i < 40; ++i) log->Log("spent", file.c_str(), 5);
+    for (int i = 0; i < 10; ++i) log->Log("spent", copy.c_str(), 5);  // the same budget
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 50; ++i) {
+                LogManager::getInst()->Log("spent", file.c_str(), 5);
+                LogManager::getInst()->Log("spent", copy.c_str(), 5);
+            }
+        });
+    for (auto& th : threads) th.join();
+    for (int i = 0; i < 35; ++i) log->Log("other", file.c_str(), 6);
+    EXPECT_EQ(capture.count(Level::Info, "spent"), 30u);
+    EXPECT_EQ(capture.count(Level::Info, "other"), 30u);
+    EXPECT_EQ(capture.count(Level::Warning, "Spent.cpp:5 "), 1u);
+    EXPECT_EQ(capture.count(Level::Warning, "Spent.cpp:6 "), 1u);
+
+    // Forgotten budgets start again, the lock-free marks with them.
+    log->resetRates();
+    capture.clear();
+    for (int i = 0; i < 3; ++i) log->Log("again", file.c_str(), 5);
+    EXPECT_EQ(capture.count(Level::Info, "again"), 3u);
+    log->resetRates();
+    engine::log::setStderrEnabled(true);
+}
+
 TEST(LogManagerKey, PathHashHighLineLow) {
     int64_t a = LogManager::siteKey("a.cpp", 7);
     EXPECT_EQ(static_cast<uint32_t>(a), 7u);
