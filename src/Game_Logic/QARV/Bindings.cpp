@@ -24,6 +24,7 @@
 #include "Game_Logic/QARV/Shared/FCameraShakeToken.h"
 #include "Game_Logic/QARV/Shared/FishLogManager.h"
 #include "Game_Logic/QARV/Shared/QARV_SoundPlayer.h"
+#include "Game_Logic/Utils/FishLockBindings.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
@@ -651,6 +652,7 @@ void registerQARVBindings() {
         RegisterSessionBindings();
         registerCTcpBaseMsgBindings();
         registerHallDataBindings();
+        registerFishLockBindings();
         bindBehaviourAndTimers();
         bindGlobalData();
         bindGlobalMethod();

@@ -8,7 +8,6 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
-#include "Game_Logic/QARV/Global/Config/FishLockConfigReader.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
@@ -146,14 +145,13 @@ std::vector<int32_t> QARV_GlobalMethod::getRestoreLockedFishList() {
 void QARV_GlobalMethod::SetSkipAni(int32_t value) { QARV_GlobalData::SetSkipAni(value); }
 
 int32_t QARV_GlobalMethod::GetNormalFishValue(int32_t fishType) {
-    auto info = FishLockPanelConfig::GetInst()->GetFishLockInfo(fishType, kGameId);
-    if (info && info->iFishType == 4) return info->iFishValue;
+    if (auto info = FishLockPanelConfig::GetInst()->GetFishLockInfoByType(fishType, 4, kGameId)) return info->iFishValue;
     return QARV_GameHooks::fishGoldValue ? QARV_GameHooks::fishGoldValue(fishType) : 0;
 }
 
 void QARV_GlobalMethod::InitFishLockPanel() {
-    FishLockPanelConfig::GetInst()->clear();
-    FishLockConfigReader::ParseFromConfig(Bs_LocalConfig::jsonData.get(), kGameId);
+    FishLockPanelConfig::GetInst()->InitFIshLockPanel();
+    FishLockPanelConfig::GetInst()->ParseFromConfig(Bs_LocalConfig::jsonData.get(), kGameId);
 }
 
 engine::Result<engine::ByteVector> QARV_GlobalMethod::GetFileContentNoResource(std::string_view filePath) {

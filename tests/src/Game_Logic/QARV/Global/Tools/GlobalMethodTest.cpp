@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
@@ -243,6 +244,20 @@ TEST_F(GlobalMethodTest, NormalFishValueFromLockPanelOrProfiles) {
     EXPECT_EQ(M::GetNormalFishValue(6), 0);
     QARV_GameHooks::fishGoldValue = [](int32_t t) { return t * 10; };
     EXPECT_EQ(M::GetNormalFishValue(6), 60);
+}
+
+TEST_F(GlobalMethodTest, LockPanelStartsAfreshFromTheLocalConfiguration) {
+    auto doc = engine::parseJson(R"({"by_lock_config":{"value57":[{"fishId":5,"fishType":4,"fishMutiple":"9"}]}})");
+    ASSERT_TRUE(doc);
+    auto saved = Bs_LocalConfig::jsonData;
+    Bs_LocalConfig::jsonData = std::make_shared<const engine::Json>(*doc);
+    FishLockPanelConfig::GetInst()->addFishInfo(57, std::make_shared<FishInfoData>(8, 4, 1, "stale"));
+    M::InitFishLockPanel();
+    M::InitFishLockPanel();  // a table entered again reads its list again
+    EXPECT_EQ(M::GetNormalFishValue(5), 9);
+    EXPECT_EQ(FishLockPanelConfig::GetInst()->GetFishLockInfo(8, 57), nullptr);
+    Bs_LocalConfig::jsonData = saved;
+    FishLockPanelConfig::GetInst()->clear();
 }
 
 TEST_F(GlobalMethodTest, InitByAndResetWithTheHost) {
