@@ -125,12 +125,12 @@ void QELT_GameUI::SetMaskVisible(bool b) {
 }
 
 void QELT_GameUI::PlayGrilEffect(Utilities::SkeletonGraphicPlayer* player, int32_t iType) {
-    if (!player) return;
     const int32_t index = AppInfo::iRoomTypeId - 1;
     if (index < 0 || size_t(index) >= GIRL_NAMES.size()) {
         LogManager::getInst()->LogError("qelt girl effect: no figure for room type " + std::to_string(AppInfo::iRoomTypeId));
         return;
     }
+    if (!player) return;
     player->reset();
     player->playByName(GIRL_NAMES[size_t(index)] + (iType == 0 ? "_mj" : ""));
 }

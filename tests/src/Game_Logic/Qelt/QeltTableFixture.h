@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Qelt/Game/QELT_CdMj.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
 #include "Game_Logic/Qelt/QELT_PT.h"
@@ -32,6 +33,7 @@ inline engine::Image* imageAt(engine::SceneObject* parent, const std::string& na
 class QeltTable : public ::testing::Test {
 protected:
     QeltTable() {
+        registerQeltBindings();
         LogManager::getInst()->SetLogEnable(true);
         LogManager::getInst()->resetRates();
         Qelt_GlobalData::Reset();
