@@ -1,6 +1,21 @@
 #include "Game_Logic/Qelt/Bindings.h"
 
+#include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
+#include "Game_Logic/Qelt/Game/QELT_CdMj.h"
+#include "Game_Logic/Qelt/Game/QELT_GameUI.h"
+#include "Game_Logic/Qelt/Game/QELT_SendCd.h"
+#include "Game_Logic/Qelt/Game/QELT_SpriteCdManage.h"
 #include "Game_Logic/Qelt/QELT_Define.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
+#include "Game_Logic/Qelt/Qelt_GlobalData.h"
+#include "Game_Logic/Qelt/Qelt_Loader.h"
+#include "Game_Logic/Qelt/Qelt_LogicRunner.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
 #include "Game_Logic/Qelt/QELT_JudgeCd.h"
 #include "Game_Logic/Qelt/QELT_PT.h"
@@ -255,6 +270,223 @@ void bindSound() {
         .staticMethod("CallUpdata", [](float dt) { S::CallUpdata(dt); });
 }
 
+void bindScenes() {
+    using G = Qelt_GlobalData;
+    reg::Class<G>("Qelt_GlobalData")
+        .staticField("GAME_ID", &G::GAME_ID)
+        .staticField("uiParent", &G::uiParent)
+        .staticField("uiCamera", &G::uiCamera)
+        .staticField("goCdMj", &G::goCdMj)
+        .staticField("m_pAtalsCds", &G::m_pAtalsCds)
+        .staticMethod("getGameRunner", [] { return G::gameRunner.get(); })
+        .staticMethod("inLobby", [] { return G::inLobby(); })
+        .staticMethod("inGame", [] { return G::inGame(); })
+        .staticMethod("AddChild", [](engine::SceneObject* parent, engine::SceneObject* templ, bool visible) {
+            return G::AddChild(parent, templ, visible);
+        });
+    using L = Qelt_Loader;
+    reg::Class<L>("Qelt_Loader")
+        .staticMethod("register", [] { L::Register(); })
+        .staticMethod("loadQelt", [] { L::loadQelt(); })
+        .staticMethod("loadLobby", [] { L::loadLobby(); })
+        .staticMethod("loadGame", [] { L::loadGame(); })
+        .staticMethod("ReturnToLobby", [] { L::ReturnToLobby(); });
+    using R = Qelt_LogicRunner;
+    reg::Class<R>("Qelt_LogicRunner")
+        .base<CustomBehaviour>()
+        .staticMethod("getInst", [] { return R::getInst(); })
+        .method("getServerInfo", &R::getServerInfo)
+        .method("LoadLanguage", &R::LoadLanguage)
+        .method("UtMsg", &R::UtMsg)
+        .method("DisConnect", &R::DisConnect)
+        .method("returnToLobby", &R::returnToLobby)
+        .field("m_iType", &R::m_iType)
+        .field("m_bEditor", &R::m_bEditor)
+        .field("m_pGameLogic", &R::m_pGameLogic)
+        .field("m_iRoomType", &R::m_iRoomType)
+        .field("m_sIP", &R::m_sIP)
+        .field("m_iPort", &R::m_iPort);
+    engine::registerComponentType<R>("Qelt_LogicRunner");
+}
+
+void bindTiles() {
+    using C = QELT_CdMj;
+    reg::Class<C>("QELT_CdMj")
+        .base<engine::Component>()
+        .constant("HIDE_CD_NUM", C::HIDE_CD_NUM)
+        .constant("SH_FACE", C::SH_FACE).constant("SH_FACE_DOWN", C::SH_FACE_DOWN)
+        .constant("SH_BACK", C::SH_BACK).constant("SH_BACK_DOWN", C::SH_BACK_DOWN).constant("SH_MAX", C::SH_MAX)
+        .constant("MJ_COLOR_NORMAL", C::MJ_COLOR_NORMAL).constant("MJ_COLOR_TING", C::MJ_COLOR_TING)
+        .constant("MJ_COLOR_YELOW", C::MJ_COLOR_YELOW).constant("MJ_COLOR_BLUE", C::MJ_COLOR_BLUE)
+        .staticField("CD_WIDTH", &C::CD_WIDTH)
+        .staticField("CD_HEIGHT", &C::CD_HEIGHT)
+        .staticField("FACE_NUM_OFFSET", &C::FACE_NUM_OFFSET)
+        .staticField("FACE_DOWN_NUM_OFFSET", &C::FACE_DOWN_NUM_OFFSET)
+        .staticMethod("Create", [](engine::SceneObject* parent) { return C::Create(parent); })
+        .field("m_rectTransform", &C::m_rectTransform)
+        .field("m_imgBg", &C::m_imgBg)
+        .field("m_imgNum", &C::m_imgNum)
+        .field("m_imgBao", &C::m_imgBao)
+        .field("m_imgMask", &C::m_imgMask)
+        .field("iWidth", &C::iWidth)
+        .field("iHeight", &C::iHeight)
+        .method("_Init", &C::_Init)
+        .method("Init", &C::Init)
+        .method("Flush", &C::Flush)
+        .method("SetShowType", &C::SetShowType)
+        .method("GetShowType", &C::GetShowType)
+        .method("SetShadow", &C::SetShadow)
+        .method("GetShadow", &C::GetShadow)
+        .method("SetCdNum", &C::SetCdNum)
+        .method("GetCdNum", &C::GetCdNum)
+        .method("SetBaoPai", &C::SetBaoPai)
+        .method("IsBaoPai", &C::IsBaoPai)
+        .method("SetSelect", &C::SetSelect)
+        .method("IsSelect", &C::IsSelect)
+        .method("SetIndex", &C::SetIndex)
+        .method("GetIndex", &C::GetIndex)
+        .method("SetTingPai", &C::SetTingPai)
+        .method("IsTingPai", &C::IsTingPai)
+        .method("SetBackColor", &C::SetBackColor)
+        .method("setVisible", &C::setVisible)
+        .method("setScale", &C::setScale)
+        .method("setPositionInPixels", &C::setPositionInPixels)
+        .method("getPositionInPixels", &C::getPositionInPixels)
+        .method("isTouchInCollider", &C::isTouchInCollider);
+    reg::Class<QELT_CdMjSo>("QELT_CdMjSo")
+        .base<C>()
+        .staticMethod("Create", [](engine::SceneObject* parent) { return QELT_CdMjSo::Create(parent); })
+        .method("ShowSoType", &QELT_CdMjSo::ShowSoType)
+        .method("GetSoType", &QELT_CdMjSo::GetSoType);
+    reg::Class<QELT_CdFlipZ>("QELT_CdFlipZ")
+        .base<engine::Component>()
+        .staticMethod("Create", [] { return QELT_CdFlipZ::Create(); })
+        .method("SetMJScale", &QELT_CdFlipZ::SetMJScale)
+        .method("SetCdNum", &QELT_CdFlipZ::SetCdNum)
+        .method("SetCallBackFunc", [](QELT_CdFlipZ& f, engine::lua::Callback<void()> cb) {
+            f.SetCallBackFunc([cb] { cb(); });
+        })
+        .method("StartFlipAni", &QELT_CdFlipZ::StartFlipAni);
+    engine::registerComponentType<C>("QELT_CdMj");
+
+    using M = QELT_SpriteCdManage;
+    reg::Class<M>("QELT_SpriteCdManage")
+        .base<engine::Component>()
+        .constant("HIDE_CD_NUM", M::HIDE_CD_NUM)
+        .method("AddCdMJ", &M::AddCdMJ)
+        .method("RemoveOneCdByIndex", &M::RemoveOneCdByIndex)
+        .method("RemoveOneCdByNum", &M::RemoveOneCdByNum)
+        .method("RemoveAllCds", &M::RemoveAllCds)
+        .method("GetHandleCdCount", &M::GetHandleCdCount)
+        .method("GetHandleCds", [](M& m, engine::Array<int32_t> a) { return m.GetHandleCds(a); })
+        .method("GetCdsByIndex", &M::GetCdsByIndex)
+        .method("GetLastCd", &M::GetLastCd)
+        .method("GetFrontBackCd", &M::GetFrontBackCd)
+        .method("GetTailBackCd", &M::GetTailBackCd)
+        .method("GetShowCds", &M::GetShowCds)
+        .method("GetNeedLastCd", &M::GetNeedLastCd)
+        .method("removeChild", &M::removeChild)
+        .method("ReorderCd", &M::ReorderCd)
+        .method("ResetAllCdPosition", &M::ResetAllCdPosition);
+    reg::Class<QELT_SendCd>("QELT_SendCd")
+        .base<M>()
+        .field("m_iTablePos", &QELT_SendCd::m_iTablePos)
+        .method("RemoveLast", &QELT_SendCd::RemoveLast)
+        .method("getNumCount", &QELT_SendCd::getNumCount);
+    engine::registerComponentType<QELT_SendCd>("QELT_SendCd");
+    reg::Class<QELT_BaoPaiCd>("QELT_BaoPaiCd")
+        .base<engine::Component>()
+        .method("AddBaoPai", &QELT_BaoPaiCd::AddBaoPai)
+        .method("RemoveAllBaoPai", &QELT_BaoPaiCd::RemoveAllBaoPai)
+        .method("setVisible", &QELT_BaoPaiCd::setVisible);
+    engine::registerComponentType<QELT_BaoPaiCd>("QELT_BaoPaiCd");
+}
+
+void bindGameUi() {
+    using U = QELT_GameUI;
+    reg::Class<U>("QELT_GameUI")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return U::OpenUI(); })
+        .staticMethod("Close", [] { U::Close(); })
+        .staticMethod("Instance", [] { return U::Instance(); })
+        .field("m_pObjStart", &U::m_pObjStart)
+        .field("m_pObjGame", &U::m_pObjGame)
+        .field("m_pObjEffect", &U::m_pObjEffect)
+        .field("m_pBaoPaiCd", &U::m_pBaoPaiCd)
+        .field("m_pHandCdComp", &U::m_pHandCdComp)
+        .field("m_pHandCdSelf", &U::m_pHandCdSelf)
+        .field("m_pSendCdComp", &U::m_pSendCdComp)
+        .field("m_pSendCdSelf", &U::m_pSendCdSelf)
+        .field("m_pActLayer", &U::m_pActLayer)
+        .field("m_pChiSelectLayer", &U::m_pChiSelectLayer)
+        .field("m_pGunSelectLayer", &U::m_pGunSelectLayer)
+        .field("m_pSelfListenCd", &U::m_pSelfListenCd)
+        .field("m_pCompListenCd", &U::m_pCompListenCd)
+        .field("m_pImgTingWoodSelf", &U::m_pImgTingWoodSelf)
+        .field("m_pImgTingWoodComp", &U::m_pImgTingWoodComp)
+        .field("m_pObjMask", &U::m_pObjMask)
+        .field("m_fMsgLockTime", &U::m_fMsgLockTime, reg::readOnly)
+        .field("m_iMsgLockCnt", &U::m_iMsgLockCnt, reg::readOnly)
+        .method("CallLuaFunc", &U::CallLuaFunc)
+        .method("SetStartVisible", &U::SetStartVisible)
+        .method("SetGameVisible", &U::SetGameVisible)
+        .method("AddMy", &U::AddMy)
+        .method("RefreshUI", &U::RefreshUI)
+        .method("ShowStart", &U::ShowStart)
+        .method("CallbackGoCreate", &U::CallbackGoCreate)
+        .method("StartClock", &U::StartClock)
+        .method("CloseClock", &U::CloseClock)
+        .method("SetBetPoint", &U::SetBetPoint)
+        .method("SetBetVisible", &U::SetBetVisible)
+        .method("AddExp", &U::AddExp)
+        .method("ShowQiangHuUI", &U::ShowQiangHuUI)
+        .method("ShakeCamera", &U::ShakeCamera)
+        .method("SetMaskVisible", &U::SetMaskVisible)
+        .method("_LockMsg", &U::_LockMsg)
+        .method("_GetLockStatus", &U::_GetLockStatus)
+        .method("LockMsg", &U::LockMsg)
+        .method("UnLockMsg", &U::UnLockMsg);
+
+    using A = QELT_ActLayer;
+    reg::Class<A>("QELT_ActLayer")
+        .base<engine::Component>()
+        .constant("BTN_CHI", A::BTN_CHI).constant("BTN_PENG", A::BTN_PENG).constant("BTN_GANG", A::BTN_GANG)
+        .constant("BTN_TING", A::BTN_TING).constant("BTN_HU", A::BTN_HU).constant("BTN_MOPAI", A::BTN_MOPAI)
+        .constant("BTN_CANCAL", A::BTN_CANCAL).constant("BTN_MAX", A::BTN_MAX)
+        .method("Init", &A::Init)
+        .method("ResetActButton", &A::ResetActButton)
+        .method("SetBtnEnable", &A::SetBtnEnable)
+        .method("Show", &A::Show)
+        .method("AutoSendCd", &A::AutoSendCd);
+    engine::registerComponentType<A>("QELT_ActLayer");
+    using W = QELT_WillListenCdLayer;
+    reg::Class<W>("QELT_WillListenCdLayer")
+        .base<engine::Component>()
+        .method("_Init", &W::_Init)
+        .method("ShowTingCd", &W::ShowTingCd)
+        .method("Hidden", &W::Hidden)
+        .method("setVisible", &W::setVisible);
+    engine::registerComponentType<W>("QELT_WillListenCdLayer");
+    reg::Class<QELT_ChiSelectLayer>("QELT_ChiSelectLayer")
+        .base<engine::Component>()
+        .method("_Init", [](QELT_ChiSelectLayer& l) { l._Init(); })
+        .method("setVisible", [](QELT_ChiSelectLayer& l, bool b) { l.setVisible(b); });
+    engine::registerComponentType<QELT_ChiSelectLayer>("QELT_ChiSelectLayer");
+    reg::Class<QELT_GunSelectLayer>("QELT_GunSelectLayer")
+        .base<engine::Component>()
+        .method("_Init", [](QELT_GunSelectLayer& l) { l._Init(); })
+        .method("setVisible", [](QELT_GunSelectLayer& l, bool b) { l.setVisible(b); });
+    engine::registerComponentType<QELT_GunSelectLayer>("QELT_GunSelectLayer");
+    using P = QELT_CompListenCd;
+    reg::Class<P>("QELT_CompListenCd")
+        .base<engine::Component>()
+        .method("_Init", &P::_Init)
+        .method("ShowTingCd", &P::ShowTingCd)
+        .method("Hidden", &P::Hidden)
+        .method("setVisible", &P::setVisible);
+    engine::registerComponentType<P>("QELT_CompListenCd");
+}
+
 }  // namespace
 
 void registerQeltBindings() {
@@ -271,5 +503,8 @@ void registerQeltBindings() {
         bindMessages();
         bindRoundData();
         bindSound();
+        bindScenes();
+        bindTiles();
+        bindGameUi();
     });
 }

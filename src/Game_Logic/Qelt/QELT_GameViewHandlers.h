@@ -1,6 +1,8 @@
 #pragma once
 // What the table view does with each decoded message. The dispatcher calls
 // these after the message parsed whole; the view overrides the ones it uses.
+#include <cstdint>
+
 #include "Game_Logic/Qelt/QeltMsgRecords.h"
 
 class QELT_GameViewHandlers {
@@ -23,4 +25,9 @@ public:
     virtual void HandleListenCdSever(const ListenCdSeverDef&) {}
     // The reconnection restore.
     virtual void HandleAgainLoginRes(const AgainLoginResDef&) {}
+
+    // What the table's buttons and choice layers report.
+    virtual void CallSpecialBtn(int32_t /*iBtnID*/) {}
+    virtual void CallChiSelect(int32_t /*iIndex*/) {}
+    virtual void CallSendGangReq(int32_t /*iCdNum*/) {}
 };

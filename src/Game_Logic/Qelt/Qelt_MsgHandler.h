@@ -33,6 +33,8 @@ public:
 
     // The table view that gets the decoded messages; held weakly.
     void SetView(std::weak_ptr<QELT_GameViewHandlers> view) { m_pView = std::move(view); }
+    // The table view while it lives, else none.
+    std::shared_ptr<QELT_GameViewHandlers> View() const { return m_pView.lock(); }
 
     // True for the seventeen received ids when the message decoded whole; a
     // message that does not decode is logged and changes nothing.
