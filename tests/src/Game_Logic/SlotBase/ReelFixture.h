@@ -31,8 +31,6 @@ protected:
         auto iconT = engine::BuiltinResources::main().load<engine::Template>("reels/grid_item");
         rollerRes = engine::instantiateTemplate(*rollerT);
         gridRes = engine::instantiateTemplate(*iconT);
-        rollerRes->setActive(false);
-        gridRes->setActive(false);
         for (int id = 0; id < 10; ++id)
             sprites.push_back(std::make_shared<engine::Sprite>("s" + std::to_string(id), nullptr,
                                                               engine::AssetRect{0, 0, 120, 100}));
@@ -53,6 +51,7 @@ protected:
     // Five reels of three rows, one reel per column.
     Slot_Main* make5x3(bool fullItems = false, std::function<void(Slot_Main*)> before = {}) {
         auto* obj = engine::SceneObject::createWith<engine::RectTransform>("slot");
+        static_cast<engine::RectTransform*>(obj->transform())->setPivot({0, 0});
         Slot_Main* m = obj->add<Slot_Main>();
         m->rollerCol = 5;
         m->rollerRow = 1;
@@ -69,7 +68,7 @@ protected:
         m->rollStopSpd = 3000;
         m->rollBounceDistance = 0.3f;
         m->rollBounceSpd = 300;
-        m->rollBaseTime = 0.5f;
+        m->rollBaseTime = 1.0f;
         m->rollStartInterval = engine::Array<float>({0.1f, 0.1f, 0.1f, 0.1f});
         m->rollStopInterval = engine::Array<float>({0.1f, 0.1f, 0.1f, 0.1f});
         m->fPreRollStopInterval = 0.2f;

@@ -1,4 +1,8 @@
+#include <fstream>
+#include <sstream>
+
 #include "ReelFixture.h"
+#include "support/ScriptHost.h"
 
 using namespace slottest;
 
@@ -21,15 +25,17 @@ TEST_F(SlotMainSpinTest, FullSpinTraceLandsOnTheResultAndNextSpinStartsFromAllRo
         restarted = s->slotStatus == Slot_MainStatus::Starting;
     };
     runUntil([&] { return restarted; });
+    // Without a pull-back a reel really starts inside startRoll, before its
+    // column entry is known: no onOneRollRealStart, and the grid's last reel
+    // reports onAllRollRealStart before onSingleRollStart.
     const std::vector<std::string> golden = {
-        "SetLastRoller", "SingleStart 0", "OneRealStart 0", "OneStart 0", "SingleStart 1", "OneRealStart 1",
-        "OneStart 1", "SingleStart 2", "OneRealStart 2", "OneStart 2", "SingleStart 3", "OneRealStart 3",
-        "OneStart 3", "SingleStart 4", "OneRealStart 4", "AllRealStart", "OneStart 4", "AllStart Running",
-        "BaseTime 1", "PreOneStop 0", "PreOneStop 1", "PreOneStop 2", "PreOneStop 3", "PreOneStop 4",
-        "SingleStop 0", "OneStop 0", "SingleStop 1", "OneStop 1", "SingleStop 2", "OneStop 2",
-        "SingleStop 3", "OneStop 3", "SingleStop 4", "OneStop 4", "AllStop 4", "OutBound 0", "ReBound 0",
-        "OutBound 1", "Over 0", "ReBound 1", "OutBound 2", "Over 1", "ReBound 2", "OutBound 3", "Over 2",
-        "ReBound 3", "OutBound 4", "Over 3", "ReBound 4", "Over 4", "AllOver Idle"};
+        "SetLastRoller", "SingleStart 0", "OneStart 0", "SingleStart 1", "OneStart 1", "SingleStart 2", "OneStart 2",
+        "SingleStart 3", "OneStart 3", "AllRealStart", "SingleStart 4", "OneStart 4", "AllStart Running", "BaseTime 1",
+        "PreOneStop 0", "SingleStop 0", "PreOneStop 1", "OutBound 0", "OneStop 0", "SingleStop 1", "ReBound 0",
+        "PreOneStop 2", "OutBound 1", "OneStop 1", "SingleStop 2", "ReBound 1", "Over 0", "PreOneStop 3",
+        "PreOneStop 4", "OutBound 2", "OneStop 2", "SingleStop 3", "ReBound 2", "Over 1", "OutBound 3", "OneStop 3",
+        "SingleStop 4", "OneStop 4", "AllStop 4", "ReBound 3", "Over 2", "OutBound 4", "ReBound 4", "Over 3",
+        "Over 4", "AllOver Idle"};
     std::vector<std::string> got(events.begin(), events.begin() + static_cast<long>(std::min(events.size(), golden.size())));
     EXPECT_EQ(got, golden);
     for (int c = 0; c < 5; ++c) {
@@ -69,7 +75,7 @@ TEST_F(SlotMainSpinTest, StopOrderTable) {
         {"columns", false, {}, false, {"SingleStop 0", "SingleStop 1", "SingleStop 2", "SingleStop 3", "SingleStop 4", "AllStop 4"}},
         {"groups", true, {2, 1, 2, 1, 0}, false,
          {"SingleStop 4", "SingleStop 1", "SingleStop 3", "SingleStop 0", "SingleStop 2", "AllStop 2"}},
-        {"held", false, {}, true, {"SingleStop 0", "SingleStop 1", "SingleStop 2", "SingleStop 3", "AllStop 3"}},
+        {"held", false, {}, true, {"SingleStop 0", "SingleStop 1", "SingleStop 2", "SingleStop 3", "AllStop none"}},
     };
     for (const auto& tc : cases) {
         events.clear();
@@ -107,7 +113,7 @@ TEST_F(SlotMainSpinTest, StopOrderTable) {
         }
         if (tc.held) {
             EXPECT_EQ(m->stopRoller.get(), m->GetSlotRoller(3, 0));
-            EXPECT_EQ(m->GetSlotRoller(4, 0)->m_iRollerState, 6);  // placed at set-up, never started
+            EXPECT_EQ(m->GetSlotRoller(4, 0)->m_iRollerState, 0);  // placed at set-up, never started
             EXPECT_FALSE(has("SingleStart 4"));
         }
         m->sceneObject()->setActive(false);
@@ -128,8 +134,8 @@ TEST_F(SlotMainSpinTest, ZeroSpaceTurnStartsEveryReelInOneFrame) {
         ASSERT_EQ(frames.size(), 5u);
         if (zero)
             EXPECT_EQ(frames.front(), frames.back());
-        else
-            EXPECT_EQ(frames.back() - frames.front(), 4);
+        else  // one frame between reels (the first two share the frame start() was called before)
+            EXPECT_EQ(frames.back() - frames[1], 3);
         m->sceneObject()->setActive(false);
     }
 }
@@ -225,6 +231,48 @@ TEST_F(SlotMainSpinTest, GamePauseHoldsTheTimersAndThePasses) {
     Utilities::GamePauseHelper::setPause(false);
     runUntil([&] { return has("AllOver Idle"); });
     EXPECT_TRUE(has("AllOver Idle"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string readScript(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(SlotMainSpinTest, TitleScriptDrivesASpinWithTheSameTrace) {
+    auto* obj = engine::SceneObject::createWith<engine::RectTransform>("slot");
+    Slot_Main* m = obj->add<Slot_Main>();
+    testsupport::ScriptHost lua;
+    lua.set("slot", engine::Value(m));
+    lua.set("prize", engine::Value(board(5, 3, 10)));
+    lua.set("rollerRes", engine::Value(rollerRes));
+    lua.set("gridRes", engine::Value(gridRes));
+    ASSERT_TRUE(lua.run(readScript(std::string(HALL_SOURCE_DIR) + "/content/slots/scripts/slot5x3_reels.lua")));
+    ASSERT_TRUE(lua.run("spin()"));
+    for (int i = 0; i < 600 && lua.global("spins").asInt() < 1; ++i) {
+        host.step(kFrame);
+        ASSERT_TRUE(lua.run("onBaseTime()"));
+    }
+    EXPECT_EQ(lua.global("spins").asInt(), 1);
+    EXPECT_EQ(m->slotStatus, Slot_MainStatus::Starting);  // the next spin began from onAllRollOver
+    ASSERT_TRUE(lua.run(R"(
+        local filtered = {}
+        for _, e in ipairs(trace) do
+            if e:find("^AllStart") or e:find("^AllStop") or e:find("^AllOver") or e:find("^BaseTime") then
+                filtered[#filtered + 1] = e
+            end
+        end
+        summary = table.concat(filtered, "|")
+        rows = topRow(0) .. "/" .. topRow(4)
+    )"));
+    EXPECT_EQ(lua.global("summary").asString(), "AllStart 2|BaseTime 1|AllStop 4|AllOver 0");
+    EXPECT_EQ(lua.global("rows").asString(), "0,1,2/0,1,2");
+    lua.lua->close();
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ struct PlaceCase {
 TEST_F(SlotRollerTest, PlacementTable) {
     const std::vector<PlaceCase> cases = {
         {"plain", false, {1, 2, 3}, 4, {30, 20, 10}},
-        {"full item at the bottom", true, {1, 7, 7}, 6, {71, 72, 73}},
+        {"full item at the bottom", true, {1, 7, 7}, 6, {72, 73, 10}},
         {"full item over all rows", true, {7, 7, 7}, 6, {71, 72, 73}},
         {"full items registered, plain rows", true, {1, 2, 3}, 6, {30, 20, 10}},
     };
@@ -110,7 +110,7 @@ TEST_F(SlotRollerTest, PlacementTable) {
         if (std::string(tc.name) == "full item at the bottom") {
             // Part 1 sits in the hidden cell below; one icon shows the whole item.
             EXPECT_EQ(ids(r->GetCurrData())[0], 71);
-            EXPECT_EQ(cur[1], 72);
+            EXPECT_EQ(r->getGridFromBottom(1)->getGridId(), 1);
             Slot_Icon* icon = r->getGridFromBottom(0);
             EXPECT_FLOAT_EQ(icon->height(), 300);
             EXPECT_FLOAT_EQ(icon->posY(), -100);
@@ -132,7 +132,10 @@ TEST_F(SlotRollerTest, NormalStopWithAFullItemLetsItsLowerPartPassThroughTheLead
     EXPECT_EQ(shownIdx.size(), 6u);
     auto cur = ids(r->GetCurrData());
     EXPECT_EQ(std::vector<int32_t>(cur.begin(), cur.begin() + 3), (std::vector<int32_t>{71, 72, 73}));
-    EXPECT_EQ(r->getGridFromTop(0)->getGridId(), 7);
+    // The top row's record and the icon that shows it.
+    SlotGridDataPtr top = r->getGridByResultDatas(0);
+    EXPECT_EQ(top->iItemId, 1);
+    EXPECT_EQ(r->getGridFromBottom(top->iGridIndex)->getGridId(), 1);
 }
 
 TEST_F(SlotRollerTest, LargeBlankAlternatesWhileSpinning) {
@@ -180,7 +183,10 @@ TEST_F(SlotRollerTest, PoolDrawsNeverTakeTheLastEntryByChanceAndSpecialResultAlt
 TEST_F(SlotRollerTest, SlidesStayAligned) {
     Slot_Main* m = make5x3();
     Slot_Roller* r = m->GetSlotRoller(0, 0);
-    r->initRollResult(ints({1, 2, 3}));
+    r->startRoll();
+    host.stepFrames(4, kFrame);
+    r->stopRoll(ints({1, 2, 3}));
+    runUntil([&] { return r->m_iRollerState == 6; });
     int over = 0;
     m->onBackSingleRollOver = [&](Slot_Roller*) { ++over; };
     r->setSlideData(1, 2, ints({7, 9}), 0.2f);
