@@ -123,7 +123,8 @@ public:
     void SetPrizeMain(Slot_PrizeMain* prize);
     void setReelConfigs(const SlotIntArray& strip, bool on = true);
     void switchReelConfigOff() { _bUseReelConfig = false; }
-    void SetReelConfigIdx(int32_t p) { _iReelConfigIndex = p < _iReelConfigLength ? p : 0; }
+    // A position outside the strip starts it from 0.
+    void SetReelConfigIdx(int32_t p) { _iReelConfigIndex = p >= 0 && p < _iReelConfigLength ? p : 0; }
     int32_t GetReelConfigIdx() const { return _iReelConfigIndex; }
     bool judgeUseReelConfig() const { return _bUseReelConfig && _iReelConfigLength >= 1; }
     int32_t randGridId(int32_t column, int32_t parity);

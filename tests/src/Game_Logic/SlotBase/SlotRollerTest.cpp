@@ -161,6 +161,10 @@ TEST_F(SlotRollerTest, StripDrawsAndAShortStrip) {
     EXPECT_EQ(r0->randGridIdByReelConfig(), 1);
     EXPECT_EQ(r0->randGridIdByReelConfig(), 3);
     EXPECT_EQ(r0->GetReelConfigIdx(), 1);
+    for (int bad : {-4, 3, 1000}) {
+        r0->SetReelConfigIdx(bad);
+        EXPECT_EQ(r0->GetReelConfigIdx(), 0) << bad;
+    }
     // Columns past the list keep their strips.
     m->setReelConfigs(SlotIntTable(std::vector<SlotIntArray>{ints({5, 5})}));
     EXPECT_EQ(r0->iReelConfigs.vec(), (std::vector<int32_t>{5, 5}));
