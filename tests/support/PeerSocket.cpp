@@ -266,6 +266,7 @@ void PeerServer::acceptLoop() {
         ++accepted_;
         auto c = std::make_shared<Connection>(fd, &stop_);
         open_.push_back(c);
+        accepted(*c);
         threads_.emplace_back([this, c] {
             try {
                 serve(*c);

@@ -100,6 +100,9 @@ protected:
     // Binds a free port, or `port` when given (throws when it is taken).
     void start(uint16_t port = 0);
     virtual void serve(Connection& c) = 0;
+    // Runs on the accept thread, under the peer's lock, before the
+    // connection's own thread starts: a connection counted open is addressable.
+    virtual void accepted(Connection&) {}
     bool stopping() const { return stop_; }
     // Calls fn on every open connection, under the peer's lock.
     void forEachOpen(const std::function<void(Connection&)>& fn);

@@ -70,13 +70,21 @@ bool ScriptedServer::push(PeerActions actions, int connection) {
     return true;
 }
 
+void ScriptedServer::accepted(Connection& c) {
+    std::lock_guard lock(scriptMutex_);
+    const size_t index = next_++;
+    live_[index] = &c;
+    indexOf_[&c] = index;
+}
+
 void ScriptedServer::serve(Connection& c) {
     size_t index;
     PeerActions greeting;
     {
         std::lock_guard lock(scriptMutex_);
-        index = next_++;
-        live_[index] = &c;
+        auto it = indexOf_.find(&c);
+        index = it->second;
+        indexOf_.erase(it);
         greeting = onConnect_;
     }
     if (run(c, greeting)) converse(c, index);

@@ -44,12 +44,14 @@ protected:
 
 private:
     void serve(Connection& c) final;
+    void accepted(Connection& c) final;
     std::mutex scriptMutex_;
     std::mutex pushMutex_;  // a push keeps its connection from ending under it
     PeerActions onConnect_;
     size_t piece_ = 0;
     Ms piecePause_{2};
     std::map<size_t, Connection*> live_;
+    std::map<Connection*, size_t> indexOf_;  // accepted, its thread not yet started
     size_t next_ = 0;
 };
 
