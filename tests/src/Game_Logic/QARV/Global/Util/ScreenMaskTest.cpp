@@ -57,15 +57,16 @@ TEST_F(ScreenMask, FadeInRisesFromZeroToFullOnFrameTime) {
     m->Show();
     EXPECT_EQ(alpha(m), 0);  // the first step at once, with elapsed 0
     std::vector<float> seen;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         host.step(0.1);
         seen.push_back(alpha(m));
     }
-    // elapsed 0.1, 0.2, then 0.3 reached: full colour.
-    EXPECT_NEAR(seen[0], kFull / 3, 1e-5);
-    EXPECT_NEAR(seen[1], kFull * 2 / 3, 1e-5);
-    EXPECT_FLOAT_EQ(seen[2], kFull);
-    EXPECT_FLOAT_EQ(seen[3], kFull);
+    // Shown between frames, the first step adds no frame time; then 0.1 s a frame.
+    EXPECT_EQ(seen[0], 0);
+    EXPECT_NEAR(seen[1], kFull / 3, 1e-5);
+    EXPECT_NEAR(seen[2], kFull * 2 / 3, 1e-5);
+    EXPECT_FLOAT_EQ(seen[3], kFull);  // 0.3 s reached: the full colour
+    EXPECT_FLOAT_EQ(seen[4], kFull);
 }
 
 TEST_F(ScreenMask, FadeOutStartsFullKeepsDrawingThenUnsubscribes) {
@@ -76,10 +77,12 @@ TEST_F(ScreenMask, FadeOutStartsFullKeepsDrawingThenUnsubscribes) {
     m->Hide();
     EXPECT_FLOAT_EQ(alpha(m), kFull);  // first fade-out step
     host.step(0.1);
+    EXPECT_FLOAT_EQ(alpha(m), kFull);
+    host.step(0.1);
     EXPECT_NEAR(alpha(m), kFull * 2 / 3, 1e-5);
     EXPECT_EQ(maskPasses(), 1);  // still drawn while fading out
     EXPECT_TRUE(m->subscribed());
-    host.stepFrames(3, 0.1);
+    host.stepFrames(2, 0.1);
     EXPECT_FALSE(m->subscribed());
     EXPECT_FLOAT_EQ(alpha(m), kFull);  // the full colour again after the fade-out
     host.step(0.1);
