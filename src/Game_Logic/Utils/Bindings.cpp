@@ -1,6 +1,7 @@
 #include "Game_Logic/Utils/Bindings.h"
 
 #include "Game_Logic/Utils/ButtonBindings.h"
+#include "Game_Logic/Utils/CameraBindings.h"
 #include "Game_Logic/Utils/DeviceBindings.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
@@ -52,6 +53,7 @@ void registerUtilsBindings() {
     registerPlayerBindings();
     registerButtonBindings();
     registerDeviceBindings();
+    registerCameraBindings();
     registerScratchScrollBindings();
     registerUIExtBindings();
     reg::runOnce("Game_Logic.Utils", [] {
