@@ -114,6 +114,12 @@ public:
     float preferredHeight() const override;
     // Layout in the current rect (as drawn at the last rebuild when one ran).
     TextLayout layout() const;
+    // The label's generation settings with the text placed in `extents`.
+    TextSettings generationSettings(Rect extents) const {
+        TextSettings s = settings();
+        s.extents = extents;
+        return s;
+    }
     // Canvas scale factor (1 without a canvas).
     float pixelsPerUnit() const;
 
