@@ -178,13 +178,15 @@ TEST_F(RichButtonTest, DragsPassToTheLoopViewUnlessMovesAreDisabled) {
         last = fromStart;
     };
     btn->onDragEnd = nullptr;
+    // Measured in the canvas: the button itself grows while pressed.
+    btn->canvasRect = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(canvasObj->transform()));
     btn->onDragRight = btn->onDragDown = nullptr;
     dragTo({442, 290});
     // The threshold move drags too, then the move to the end point.
     EXPECT_EQ(events, (std::vector<std::string>{"down", "sink:begin", "move", "sink:drag", "move", "sink:drag",
                                                 "sink:end"}));
     EXPECT_EQ(last, (engine::Vector2{30, -10}));
-    EXPECT_EQ(local.back(), (engine::Vector2{42, -10}));  // from the centre of the button
+    EXPECT_EQ(local.back(), (engine::Vector2{42, -10}));  // from the centre of the screen
     events.clear();
     btn->disableScroll = true;
     frame(1);
