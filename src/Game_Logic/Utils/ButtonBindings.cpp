@@ -7,6 +7,7 @@
 #include "Game_Logic/Utils/BrokenFontChecker.h"
 #include "Game_Logic/Utils/ButtonListener.h"
 #include "Game_Logic/Utils/EffectAutoScale.h"
+#include "Game_Logic/Utils/InputBindings.h"
 #include "Game_Logic/Utils/LineInfo.h"
 #include "Game_Logic/Utils/LongPress.h"
 #include "Game_Logic/Utils/MyButton.h"
@@ -343,6 +344,7 @@ void registerButtonBindings() {
     MyIconButton::registerType();
     LongPress::registerType();
     RichButton::registerType();
+    registerInputBindings();
     AndroidScreenMask::registerType();
     LineInfo::registerType();
     PageOpenCloseReceiver::registerType();

@@ -9,6 +9,7 @@
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {

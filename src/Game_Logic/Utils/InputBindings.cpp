@@ -1,0 +1,73 @@
+#include "Game_Logic/Utils/InputBindings.h"
+
+#include "Game_Logic/Utils/ChildScrollView.h"
+#include "Game_Logic/Utils/DragOnly.h"
+#include "Game_Logic/Utils/MouseClick.h"
+#include "Game_Logic/Utils/MouseListener.h"
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+#include "engine/ui/Bindings.h"
+#include "engine/ui/RectTransform.h"
+
+namespace reg = engine::reg;
+
+void MouseClick::registerType() {
+    reg::runOnce("Game_Logic.Utils.MouseClick", [] {
+        using M = MouseClick;
+        reg::Class<M>("MouseClick")
+            .base<engine::Component>()
+            .field("g_vecLowerLeftPos", &M::g_vecLowerLeftPos, reg::serialized)
+            .field("g_vecUpperRightPos", &M::g_vecUpperRightPos, reg::serialized)
+            .field("g_iClickTime", &M::g_iClickTime, reg::serialized)
+            .writeOnly("onDoubleClick", [](M& m, engine::lua::Callback<void()> f) { m.onDoubleClick = std::move(f); });
+        engine::registerComponentType<M>("MouseClick");
+    });
+}
+
+void MouseListener::registerType() {
+    reg::runOnce("Game_Logic.Utils.MouseListener", [] {
+        using M = MouseListener;
+        using F = engine::lua::Callback<void()>;
+        reg::Class<M>("MouseListener")
+            .base<engine::Component>()
+            .writeOnly("onMouseDown", [](M& m, F f) { m.onMouseDown = std::move(f); })
+            .writeOnly("onMouseUp", [](M& m, F f) { m.onMouseUp = std::move(f); });
+        engine::registerComponentType<M>("MouseListener");
+    });
+}
+
+void DragOnly::registerType() {
+    reg::runOnce("Game_Logic.Utils.DragOnly", [] {
+        using D = DragOnly;
+        reg::Class<D>("DragOnly")
+            .base<engine::Component>()
+            .field("canvasRect", &D::canvasRect, reg::serialized)
+            .writeOnly("onDrag", [](D& d, DragAction f) { d.onDragCb = std::move(f); })
+            .writeOnly("onDragStart", [](D& d, DragAction f) { d.onDragStart = std::move(f); })
+            .writeOnly("onDragEnd", [](D& d, DragAction f) { d.onDragEnd = std::move(f); })
+            .method("OnBeginDrag", Utilities::pointerHandler<D>(&D::onBeginDrag))
+            .method("OnDrag", Utilities::pointerHandler<D>(&D::onDrag))
+            .method("OnEndDrag", Utilities::pointerHandler<D>(&D::onEndDrag));
+        engine::registerComponentType<D>("DragOnly");
+    });
+}
+
+void ChildScrollView::registerType() {
+    reg::runOnce("Game_Logic.Utils.ChildScrollView", [] {
+        using C = ChildScrollView;
+        reg::Class<C>("ChildScrollView")
+            .base<engine::Component>()
+            .field("anotherScrollRect", &C::anotherScrollRect, reg::serialized)
+            .field("thisScrollRect", &C::thisScrollRect, reg::serialized);
+        engine::registerComponentType<C>("ChildScrollView");
+    });
+}
+
+void registerInputBindings() {
+    engine::registerUiBindings();
+    MouseClick::registerType();
+    MouseListener::registerType();
+    DragOnly::registerType();
+    ChildScrollView::registerType();
+}
