@@ -5,6 +5,8 @@
 #include "Game_Logic/Utils/MouseClick.h"
 #include "Game_Logic/Utils/MouseListener.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
+#include "Game_Logic/Utils/UIButtonOffset.h"
+#include "Game_Logic/Utils/UIButtonScale.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 #include "engine/ui/Bindings.h"
@@ -64,10 +66,40 @@ void ChildScrollView::registerType() {
     });
 }
 
+void UIButtonOffset::registerType() {
+    reg::runOnce("Game_Logic.Utils.UIButtonOffset", [] {
+        using O = UIButtonOffset;
+        reg::Class<O>("UIButtonOffset")
+            .base<engine::Component>()
+            .field("tweenTarget", &O::tweenTarget, reg::serialized)
+            .field("hover", &O::hover, reg::serialized)
+            .field("pressed", &O::pressed, reg::serialized)
+            .field("duration", &O::duration, reg::serialized);
+        engine::registerComponentType<O>("UIButtonOffset");
+    });
+}
+
+void UIButtonScale::registerType() {
+    reg::runOnce("Game_Logic.Utils.UIButtonScale", [] {
+        using S = UIButtonScale;
+        reg::Class<S>("UIButtonScale")
+            .base<engine::Component>()
+            .field("tweenTarget", &S::tweenTarget, reg::serialized)
+            .field("pressed", &S::pressed, reg::serialized)
+            .field("duration", &S::duration, reg::serialized)
+            .method("OnPointerDown", Utilities::pointerHandler<S>(&S::onPointerDown))
+            .method("OnPointerUp", Utilities::pointerHandler<S>(&S::onPointerUp))
+            .method("OnPointerExit", Utilities::pointerHandler<S>(&S::onPointerExit));
+        engine::registerComponentType<S>("UIButtonScale");
+    });
+}
+
 void registerInputBindings() {
     engine::registerUiBindings();
     MouseClick::registerType();
     MouseListener::registerType();
     DragOnly::registerType();
     ChildScrollView::registerType();
+    UIButtonOffset::registerType();
+    UIButtonScale::registerType();
 }
