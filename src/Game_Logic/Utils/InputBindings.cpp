@@ -1,6 +1,9 @@
 #include "Game_Logic/Utils/InputBindings.h"
 
+#include "Game_Logic/Base/UIData.h"
+#include "Game_Logic/Base/UiScriptBindings.h"
 #include "Game_Logic/Utils/ChildScrollView.h"
+#include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/DragOnly.h"
 #include "Game_Logic/Utils/MouseClick.h"
 #include "Game_Logic/Utils/MouseListener.h"
@@ -96,6 +99,11 @@ void UIButtonScale::registerType() {
 
 void registerInputBindings() {
     engine::registerUiBindings();
+    registerUiScriptBindings();
+    UIData::findIconButton = [](engine::SceneObject* o) -> engine::Button* { return o->get<MyIconButton>(); };
+    UIData::setIconInteractable = [](engine::Button* b, bool on) {
+        if (auto* icon = dynamic_cast<MyIconButton*>(b)) icon->setInteractable(on);
+    };
     MouseClick::registerType();
     MouseListener::registerType();
     DragOnly::registerType();
