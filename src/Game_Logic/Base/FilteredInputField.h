@@ -32,6 +32,7 @@ public:
     void onEnable() override {
         Input::onEnable();
         list.push_back(static_cast<Self*>(this));
+        m_listed = list.back();
     }
     void onDisable() override {
         Input::onDisable();
@@ -42,5 +43,11 @@ public:
         currGroup = group;
         currIndex = index;
     }
-    ~FilteredInputField() override { std::erase(list, static_cast<Self*>(this)); }
+    // Unlisted by address: the derived part is already gone here.
+    ~FilteredInputField() override {
+        std::erase_if(list, [this](Self* f) { return static_cast<const void*>(f) == m_listed; });
+    }
+
+private:
+    const void* m_listed = nullptr;
 };
