@@ -1,3 +1,4 @@
+#include "Game_Logic/Base/UiScriptBindings.h"
 #include "Game_Logic/Base/Bindings.h"
 
 #include "Game_Logic/Base/Bs_AsyncPreLoader.h"
@@ -185,6 +186,7 @@ void bindScriptGames() {
 void registerHallBaseBindings() {
     registerPexaBase5Bindings();
     registerHallPresentationBindings();
+    registerUiScriptBindings();
     reg::runOnce("Game_Logic.Base", [] {
         bindLuaHost();
         bindLoaders();

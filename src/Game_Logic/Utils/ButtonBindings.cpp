@@ -7,12 +7,14 @@
 #include "Game_Logic/Utils/BrokenFontChecker.h"
 #include "Game_Logic/Utils/ButtonListener.h"
 #include "Game_Logic/Utils/EffectAutoScale.h"
+#include "Game_Logic/Utils/InputBindings.h"
 #include "Game_Logic/Utils/LineInfo.h"
 #include "Game_Logic/Utils/LongPress.h"
 #include "Game_Logic/Utils/MyButton.h"
 #include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/PageOpenCloseReceiver.h"
 #include "Game_Logic/Utils/PrefabProperty.h"
+#include "Game_Logic/Utils/RichButton.h"
 #include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "Game_Logic/Utils/ShakeScale.h"
 #include "Game_Logic/Utils/UIButton.h"
@@ -248,6 +250,47 @@ void LongPress::registerType() {
     });
 }
 
+void RichButton::registerType() {
+    reg::runOnce("Game_Logic.Utils.RichButton", [] {
+        using B = RichButton;
+        reg::Class<B>("RichButton")
+            .base<engine::Button>()
+            .field("vectorStart", &B::vectorStart)
+            .field("vectorEnd", &B::vectorEnd)
+            .field("vectorCurrent0", &B::vectorCurrent0)
+            .field("vectorCurrent", &B::vectorCurrent)
+            .field("EventRepeatAvoid", &B::EventRepeatAvoid, reg::serialized)
+            .field("mScrollRect", &B::mScrollRect, reg::serialized)
+            .field("disableScroll", &B::disableScroll, reg::serialized)
+            .field("canvasRect", &B::canvasRect, reg::serialized)
+            .field("mLoopScroll", &B::mLoopScroll, reg::serialized)
+            .field("tweenTarget", &B::tweenTarget, reg::serialized)
+            .field("pressed", &B::pressed, reg::serialized)
+            .field("duration", &B::duration, reg::serialized)
+            .prop("longPressTime", &B::longPressTime, &B::setLongPressTime, reg::serialized)
+            .writeOnly("onPress", [](B& b, Action f) { b.onPress = std::move(f); })
+            .writeOnly("onPoint", [](B& b, Action f) { b.onPoint = std::move(f); })
+            .writeOnly("onPointUp", [](B& b, Action f) { b.onPointUp = std::move(f); })
+            .writeOnly("onPointDown", [](B& b, Action f) { b.onPointDown = std::move(f); })
+            .writeOnly("onDrag", [](B& b, MoveAction f) { b.onDragCb = std::move(f); })
+            .writeOnly("onDragRight", [](B& b, DragAction f) { b.onDragRight = std::move(f); })
+            .writeOnly("onDragLeft", [](B& b, DragAction f) { b.onDragLeft = std::move(f); })
+            .writeOnly("onDragUp", [](B& b, DragAction f) { b.onDragUp = std::move(f); })
+            .writeOnly("onDragDown", [](B& b, DragAction f) { b.onDragDown = std::move(f); })
+            .writeOnly("onDragStart", [](B& b, DragAction f) { b.onDragStart = std::move(f); })
+            .writeOnly("onDragEnd", [](B& b, DragAction f) { b.onDragEnd = std::move(f); })
+            .method("SetUserDataNumber", &B::SetUserDataNumber)
+            .method("GetUserDataNumber", &B::GetUserDataNumber)
+            .method("OnPointerDown", Utilities::pointerHandler<B>(&B::onPointerDown))
+            .method("OnPointerUp", Utilities::pointerHandler<B>(&B::onPointerUp))
+            .method("OnPointerExit", Utilities::pointerHandler<B>(&B::onPointerExit))
+            .method("OnBeginDrag", Utilities::pointerHandler<B>(&B::onBeginDrag))
+            .method("OnDrag", Utilities::pointerHandler<B>(&B::onDrag))
+            .method("OnEndDrag", Utilities::pointerHandler<B>(&B::onEndDrag));
+        engine::registerComponentType<B>("RichButton");
+    });
+}
+
 void AndroidScreenMask::registerType() {
     reg::runOnce("Game_Logic.Utils.AndroidScreenMask", [] {
         reg::Class<AndroidScreenMask>("AndroidScreenMask")
@@ -300,6 +343,8 @@ void registerButtonBindings() {
     UIButton::registerType();
     MyIconButton::registerType();
     LongPress::registerType();
+    RichButton::registerType();
+    registerInputBindings();
     AndroidScreenMask::registerType();
     LineInfo::registerType();
     PageOpenCloseReceiver::registerType();

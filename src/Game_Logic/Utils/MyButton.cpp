@@ -13,24 +13,19 @@ void MyButton::onCreate() { _longPressTime = 2; }
 void MyButton::onPointerDown(engine::PointerEvent& e) {
     engine::Button::onPointerDown(e);
     if (!isInteractable()) return;
-    m_bPressed = true;
     m_bCanValue = true;
-    if (onLongPress) {
-        cancelInvoke(kCall);
-        invoke(kCall, _longPressTime);
-    }
+    m_hold.press(*this, kCall, _longPressTime, static_cast<bool>(onLongPress));
     Utilities::callLogged("MyButton.onDown", onDown, sceneObject());
     countDownTime = _longPressTime;
 }
 
 void MyButton::OnLongPressCall() {
-    if (!m_bPressed) return;
-    m_bPressed = false;
+    if (!m_hold.fire()) return;
     Utilities::callLogged("MyButton.onLongPress", onLongPress, sceneObject(), true);
 }
 
 void MyButton::onUpdate() {
-    if (!m_bPressed) return;
+    if (!m_hold.held()) return;
     const float dt = engine::Time::deltaTime();
     countDownTime -= dt;
     if (countDownTime <= 0 && m_bCanValue) {
@@ -48,9 +43,7 @@ void MyButton::onUpdate() {
 
 void MyButton::onPointerUp(engine::PointerEvent& e) {
     engine::Button::onPointerUp(e);
-    if (m_bPressed) {
-        m_bPressed = false;
-        cancelInvoke(kCall);
+    if (m_hold.release(*this, kCall)) {
         Utilities::callLogged("MyButton.onLongPress", onLongPress, sceneObject(), false);
         if (m_bCanValue) Utilities::callLogged("MyButton.doOnLongPress", doOnLongPress, sceneObject(), true);
     }

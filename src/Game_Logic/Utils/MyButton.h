@@ -3,6 +3,7 @@
 // (object, true) once after longPressTime and an earlier release (object,
 // false); with only doOnLongPress set, a tap steps once at release and a hold
 // steps every doOneTime after the hold time. Times are game time.
+#include "Game_Logic/Utils/HoldTimer.h"
 #include "engine/lua/Callback.h"
 #include "engine/ui/Controls.h"
 
@@ -35,7 +36,7 @@ public:
     static void registerType();
 
 protected:
-    bool m_bPressed = false;
+    Utilities::HoldTimer m_hold;  // held and not yet long-pressed
     float countDownTime = 0;
     float oneTime = 0;
     bool m_bCanValue = false;

@@ -62,7 +62,7 @@ void UIButton::refreshCaption() {
 }
 
 void UIButton::setDisabled(bool bDisable) {
-    if (bDisable) m_bPressed = false;
+    if (bDisable) m_hold.drop();
     m_gray = bDisable;
     SetShader(bDisable ? eBtnEffectTpye::Gray : eBtnEffectTpye::None);
     refreshCaption();
@@ -83,26 +83,19 @@ void UIButton::call(const VoidDelegate& cb, const char* what) {
 
 void UIButton::onPointerDown(engine::PointerEvent&) {
     if (m_gray) return;
-    m_bPressed = true;
-    if (onLongPress) {
-        cancelInvoke(kTimer);
-        invoke(kTimer, _longPressTime);
-    }
+    m_hold.press(*this, kTimer, _longPressTime, static_cast<bool>(onLongPress));
     SetShader(eBtnEffectTpye::Dark);
     call(onDown, "onDown");
 }
 
 void UIButton::OnLongPressTimer() {
-    if (m_gray || !m_bPressed) return;
-    m_bPressed = false;
+    if (m_gray || !m_hold.fire()) return;
     Utilities::callLogged("UIButton.onLongPress", onLongPress, sceneObject(), true);
 }
 
 void UIButton::onPointerUp(engine::PointerEvent&) {
     if (m_gray) return;
-    if (m_bPressed) {
-        m_bPressed = false;
-        cancelInvoke(kTimer);
+    if (m_hold.release(*this, kTimer)) {
         Utilities::callLogged("UIButton.onLongPress", onLongPress, sceneObject(), false);
     }
     SetShader(eBtnEffectTpye::None);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game_Logic/Utils/HoldTimer.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -56,7 +57,7 @@ public:
     void setDisabled(bool bDisable);
     void SetShader(eBtnEffectTpye type);
     bool disabled() const { return m_gray; }
-    bool pressed() const { return m_bPressed; }
+    bool pressed() const { return m_hold.held(); }
 
     void onCreate() override;
     void onStart() override;
@@ -80,7 +81,7 @@ private:
 
     bool m_gray = false;
     bool m_init = false;
-    bool m_bPressed = false;
+    Utilities::HoldTimer m_hold;
     std::string m_txt;  // the caption without markup
     engine::Ref<engine::ShadowEffect> m_shadow;
     engine::Color m_effectColor;
