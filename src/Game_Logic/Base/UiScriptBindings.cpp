@@ -39,17 +39,23 @@ void bindFilteredField(reg::Class<F>& cls) {
 
 }  // namespace
 
-void UIData::registerType() {
-    reg::runOnce("Game_Logic.Base.UIData", [] {
-        using D = UIData;
+void registerEventTriggerTypeBinding() {
+    reg::runOnce("UIExt.EventTriggerType", [] {
         using T = UIExt::EventTriggerType;
-        reg::Enum<T>("UIExt.EventTriggerType")
+        reg::Enum<T>("EventTriggerType")
             .value("LoopSetData", T::LoopSetData)
             .value("ScrollRectValueChanged", T::ScrollRectValueChanged)
             .value("LoopScrollRectValueChanged", T::LoopScrollRectValueChanged)
             .value("ToggleValueChanged", T::ToggleValueChanged)
             .value("ButtonClick", T::ButtonClick)
             .value("InputValueChanged", T::InputValueChanged);
+    });
+}
+
+void UIData::registerType() {
+    reg::runOnce("Game_Logic.Base.UIData", [] {
+        using D = UIData;
+        registerEventTriggerTypeBinding();
         reg::Class<D>("UIData")
             .base<engine::Component>()
             .field("EventRepeatAvoid", &D::EventRepeatAvoid, reg::serialized)

@@ -1,5 +1,7 @@
 #include "Game_Logic/Utils/UIExt/Bindings.h"
 
+#include "Game_Logic/Base/UiScriptBindings.h"
+
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
@@ -17,14 +19,7 @@ namespace {
 
 void bindList() {
     using L = UIList;
-    using E = EventTriggerType;
-    reg::Enum<E>("EventTriggerType")
-        .value("LoopSetData", E::LoopSetData)
-        .value("ScrollRectValueChanged", E::ScrollRectValueChanged)
-        .value("LoopScrollRectValueChanged", E::LoopScrollRectValueChanged)
-        .value("ToggleValueChanged", E::ToggleValueChanged)
-        .value("ButtonClick", E::ButtonClick)
-        .value("InputValueChanged", E::InputValueChanged);
+    registerEventTriggerTypeBinding();
     using A = L::Arrangement;
     reg::Enum<A>("UIList.Arrangement")
         .value("Horizontal", A::Horizontal)

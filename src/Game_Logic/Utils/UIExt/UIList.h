@@ -29,16 +29,6 @@ class UIFastMask;
 class UIGradientMask;
 class UILoopScrollRect;
 
-// Kinds of script callback a UI component registers with RegListener.
-enum class EventTriggerType : int32_t {
-    LoopSetData = 0,
-    ScrollRectValueChanged = 1,
-    LoopScrollRectValueChanged = 2,
-    ToggleValueChanged = 3,
-    ButtonClick = 4,
-    InputValueChanged = 5,
-};
-
 class UIList : public engine::Component, public engine::ILayoutElement {
 public:
     enum class Arrangement : int32_t {
