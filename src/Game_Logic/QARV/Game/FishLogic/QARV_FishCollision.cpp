@@ -135,14 +135,15 @@ int64_t QARV_FishCollision::Cross(P a, P b, P c) {
 }
 
 const QARV_Outline& QARV_FishCollision::ConvexHull(const QARV_Outline& points) {
-    QARV_Outline& hull = hullBuf();
-    hull.clear();
-    if (points.size() < 3) {
-        hull.assign(points.begin(), points.end());
-        return hull;
-    }
+    // Copied first: the caller may hand back the previous hull itself.
     QARV_Outline& sorted = sortedBuf();
     sorted.assign(points.begin(), points.end());
+    QARV_Outline& hull = hullBuf();
+    hull.clear();
+    if (sorted.size() < 3) {
+        hull.assign(sorted.begin(), sorted.end());
+        return hull;
+    }
     std::sort(sorted.begin(), sorted.end(), [](const P& a, const P& b) {
         return a.x != b.x ? a.x < b.x : a.y < b.y;
     });

@@ -65,6 +65,8 @@ TEST(FishCollisionTest, ConvexHullDropsInnerAndStraightRunPoints) {
     const QARV_Outline line = {{0, 0}, {2, 2}, {1, 1}};
     const QARV_Outline lineWant = {{0, 0}, {2, 2}};
     EXPECT_EQ(C::ConvexHull(line), lineWant);
+    C::ConvexHull(pts);
+    EXPECT_EQ(C::ConvexHull(C::ConvexHull(pts)), want);  // the shared buffer as input
 }
 
 TEST(FishCollisionTest, PointInConvexOutline) {
