@@ -4,6 +4,7 @@
 #include "Game_Logic/Utils/DeviceBindings.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "Game_Logic/Utils/LoopViewBindings.h"
+#include "Game_Logic/Utils/PanelWidgetBindings.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "Game_Logic/Utils/Sound/Bindings.h"
@@ -54,6 +55,7 @@ void registerUtilsBindings() {
     registerSoundBindings();
     registerUIExtBindings();
     registerLoopViewBindings();
+    registerPanelWidgetBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<FishInfoData>("FishInfoData")
             .ctor<>()
