@@ -1,16 +1,94 @@
 #include "Game_Logic/Utils/PanelWidgetBindings.h"
 
+#include "Game_Logic/Utils/Base_ImgCd.h"
+#include "Game_Logic/Utils/Base_ObjCd.h"
+#include "Game_Logic/Utils/Base_ObjPokerHolder.h"
 #include "Game_Logic/Utils/UIClipTool.h"
 #include "Game_Logic/Utils/UIDepthExtention.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "engine/core/SceneObject.h"
+#include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/lua/Bind.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 namespace reg = engine::reg;
 
 void registerPanelWidgetBindings() {
     reg::runOnce("Game_Logic.Utils.PanelWidgets", [] {
+        using C = Base_ImgCd;
+        reg::Class<C>("Base_ImgCd")
+            .base<engine::Component>()
+            .field("m_objSurface", &C::m_objSurface)
+            .field("m_objBack", &C::m_objBack)
+            .field("m_imgSuit1", &C::m_imgSuit1)
+            .field("m_imgSuit2", &C::m_imgSuit2)
+            .field("m_imgFace", &C::m_imgFace)
+            .field("m_imgNum", &C::m_imgNum)
+            .field("m_imgJokerFace", &C::m_imgJokerFace)
+            .field("m_objJokerBig", &C::m_objJokerBig)
+            .field("m_objJokerSmall", &C::m_objJokerSmall)
+            .field("m_imgExImg", &C::m_imgExImg)
+            .field("m_effCdHold", &C::m_effCdHold)
+            .prop("m_pCanvasGroup", &C::canvasGroup, &C::setCanvasGroup)
+            .field("m_iCdValue", &C::m_iCdValue)
+            .field("m_iCdType", &C::m_iCdType)
+            .field("m_bSurface", &C::m_bSurface)
+            .field("m_bOverTurn", &C::m_bOverTurn)
+            .field("m_bBackOverTurn", &C::m_bBackOverTurn)
+            .field("m_bSurfaceOverTurn", &C::m_bSurfaceOverTurn)
+            .field("m_bAllCdOverTurn", &C::m_bAllCdOverTurn)
+            .field("m_objSurfaceInfo", &C::m_objSurfaceInfo)
+            .field("m_pCdIcons", &C::m_pCdIcons)
+            .field("onBackTurn", &C::onBackTurn)
+            .field("onSurfaceTurn", &C::onSurfaceTurn)
+            .field("onAllCdTurn", &C::onAllCdTurn)
+            .field("m_fScale", &C::m_fScale)
+            .field("m_cBlack", &C::m_cBlack)
+            .field("m_cRed", &C::m_cRed)
+            .method("LoadCdIcon", &C::LoadCdIcon)
+            .method("setCdValue", &C::setCdValue)
+            .method("setCdInfo", &C::setCdInfo)
+            .method("getCdType", &C::getCdType)
+            .method("getCdValue", &C::getCdValue)
+            .method("ifSurface", &C::ifSurface)
+            .method("setPos", &C::setPos)
+            .method("setScale", &C::setScale)
+            .method("showSurface", &C::showSurface)
+            .method("show", &C::show)
+            .method("showExImg", &C::showExImg)
+            .method("setBackOverTurn", &C::setBackOverTurn)
+            .method("setSurfaceOverTurn", &C::setSurfaceOverTurn)
+            .method("setAllCdOverTurn", &C::setAllCdOverTurn)
+            .method("overTurn", &C::overTurn)
+            .method("OnScaleSmallFinish", &C::OnScaleSmallFinish, reg::message)
+            .method("OnScaleBigFinish", &C::OnScaleBigFinish, reg::message);
+        engine::registerComponentType<C>("Base_ImgCd");
+        using O = Base_ObjCd;
+        reg::Class<O>("Base_ObjCd")
+            .base<engine::Component>()
+            .field("m_objSurface", &O::m_objSurface)
+            .field("m_objBack", &O::m_objBack)
+            .field("m_iCdValue", &O::m_iCdValue)
+            .field("m_iCdType", &O::m_iCdType)
+            .field("m_bSurface", &O::m_bSurface)
+            .field("m_bOverTurn", &O::m_bOverTurn)
+            .field("m_objSurfaceInfo", &O::m_objSurfaceInfo, reg::readOnly)
+            .method("setSurfaceInfo", &O::setSurfaceInfo)
+            .method("setPos", &O::setPos)
+            .method("setCdInfo", &O::setCdInfo)
+            .method("getCdType", &O::getCdType)
+            .method("getCdValue", &O::getCdValue)
+            .method("ifSurface", &O::ifSurface)
+            .method("showSurface", &O::showSurface)
+            .method("show", &O::show)
+            .method("overTurn", &O::overTurn);
+        engine::registerComponentType<O>("Base_ObjCd");
+        reg::Class<Base_ObjPokerHolder>("Base_ObjPokerHolder")
+            .base<engine::Component>()
+            .method("getCd", &Base_ObjPokerHolder::getCd);
+        engine::registerComponentType<Base_ObjPokerHolder>("Base_ObjPokerHolder");
         using F = UIFadeEffect;
         reg::Class<F>("UIFadeEffect")
             .base<engine::Component>()
