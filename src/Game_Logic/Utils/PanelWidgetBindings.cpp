@@ -3,6 +3,7 @@
 #include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Base_ObjPokerHolder.h"
+#include "Game_Logic/Utils/RunningLamp.h"
 #include "Game_Logic/Utils/UIClipTool.h"
 #include "Game_Logic/Utils/UIDepthExtention.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
@@ -89,6 +90,35 @@ void registerPanelWidgetBindings() {
             .base<engine::Component>()
             .method("getCd", &Base_ObjPokerHolder::getCd);
         engine::registerComponentType<Base_ObjPokerHolder>("Base_ObjPokerHolder");
+        reg::Class<LampRun>("LampRun")
+            .base<engine::Component>()
+            .field("m_objLamp", &LampRun::m_objLamp)
+            .field("m_objItem", &LampRun::m_objItem)
+            .field("m_iTotalTimes", &LampRun::m_iTotalTimes)
+            .field("OnTurn_Item", &LampRun::OnTurn_Item);
+        using RL = RunningLamp;
+        reg::Class<RL>("RunningLamp")
+            .base<LampRun>()
+            .field("m_iScale", &RL::m_iScale)
+            .field("OnTurn_Enter", &RL::OnTurn_Enter)
+            .field("OnTurn_Exit", &RL::OnTurn_Exit)
+            .method("Enter_Turn", &RL::Enter_Turn)
+            .method("Exit_Turn", &RL::Exit_Turn);
+        engine::registerComponentType<RL>("RunningLamp");
+        using TL = TurnLamp;
+        reg::Class<TL>("TurnLamp")
+            .base<LampRun>()
+            .prop("m_objMask", [](const TL& t) { return t.m_objMask; },
+                  [](TL& t, std::vector<engine::Ref<engine::SceneObject>> v) { t.m_objMask = std::move(v); })
+            .field("m_scale", &TL::m_scale)
+            .field("m_defaultTime", &TL::m_defaultTime)
+            .field("m_defaultSheaves", &TL::m_defaultSheaves)
+            .field("m_reset", &TL::m_reset)
+            .field("OnTurnEnter", &TL::OnTurnEnter)
+            .field("OnTurnExit", &TL::OnTurnExit)
+            .method("EnterTurn", &TL::EnterTurn)
+            .method("ExitTurn", &TL::ExitTurn);
+        engine::registerComponentType<TL>("TurnLamp");
         using F = UIFadeEffect;
         reg::Class<F>("UIFadeEffect")
             .base<engine::Component>()
