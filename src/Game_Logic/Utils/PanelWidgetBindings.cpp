@@ -7,6 +7,7 @@
 #include "Game_Logic/Utils/UIClipTool.h"
 #include "Game_Logic/Utils/UIDepthExtention.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
+#include "Game_Logic/Utils/VipProcessor.h"
 #include "engine/core/SceneObject.h"
 #include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
 #include "engine/anim/StateAnimator.h"
@@ -119,6 +120,16 @@ void registerPanelWidgetBindings() {
             .method("EnterTurn", &TL::EnterTurn)
             .method("ExitTurn", &TL::ExitTurn);
         engine::registerComponentType<TL>("TurnLamp");
+        using V = VipProcessor;
+        reg::Class<V>("VipProcessor")
+            .base<engine::Component>()
+            .field("speed", &V::speed)
+            .field("onLevelup", &V::onLevelup)
+            .field("onCompleted", &V::onCompleted)
+            .method("ready", &V::ready)
+            .method("show", &V::show)
+            .method("next", &V::next);
+        engine::registerComponentType<V>("VipProcessor");
         using F = UIFadeEffect;
         reg::Class<F>("UIFadeEffect")
             .base<engine::Component>()
