@@ -5,6 +5,7 @@
 #include "Game_Logic/Utils/DeviceBindings.h"
 #include "Game_Logic/Utils/FishLockBindings.h"
 #include "Game_Logic/Utils/LoopViewBindings.h"
+#include "Game_Logic/Utils/PanelWidgetBindings.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "Game_Logic/Utils/Sound/Bindings.h"
@@ -30,6 +31,7 @@ void registerUtilsBindings() {
     registerSoundBindings();
     registerUIExtBindings();
     registerLoopViewBindings();
+    registerPanelWidgetBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<UIHelper>("UIHelper")
             .staticMethod("ProcessLeftCamera", [](engine::Camera* c, bool l) { UIHelper::ProcessLeftCamera(c, l); })

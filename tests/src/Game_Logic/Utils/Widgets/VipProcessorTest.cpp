@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Game_Logic/Base/Bs_VipConfig.h"
+#include "Game_Logic/Utils/VipProcessor.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+class VipBar : public ::testing::Test {
+protected:
+    VipBar() {
+        // Levels start at 0, 100, 300, 300 (level 2 spans no points) and 600 (the top).
+        Bs_VipConfig::g_pVipConfig = std::make_shared<Bs_VipConfig>();
+        Bs_VipConfig* config = Bs_VipConfig::getInst();
+        config->m_iMaxVip = 4;
+        const std::vector<std::pair<int64_t, int64_t>> rows{{0, 100}, {100, 200}, {300, 0}, {300, 300}, {600, 0}};
+        for (auto [start, span] : rows) {
+            auto row = std::make_shared<Bs_VipConfigItem>();
+            row->pointFuzhi = start;
+            row->pointFuzhiInc = span;
+            config->m_listVipConfig.push_back(row);
+        }
+        auto* obj = engine::SceneObject::createWith<engine::RectTransform>("vip");
+        bar = engine::SceneObject::createWith<engine::RectTransform>("jindutiao", obj->transform())->add<engine::Image>();
+        vip = obj->add<VipProcessor>();
+        vip->onCompleted = [this] { ++completed; };
+    }
+    ~VipBar() override { Bs_VipConfig::g_pVipConfig.reset(); }
+    int frames(int limit) {
+        int n = 0;
+        while (vip->startShow && n < limit) {
+            host.step(0.1);
+            ++n;
+        }
+        return n;
+    }
+    engine::EngineHost host;
+    engine::Image* bar = nullptr;
+    VipProcessor* vip = nullptr;
+    int completed = 0;
+};
+
+TEST_F(VipBar, GainInsideOneLevelTakesASecond) {
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0);
+    vip->show(150, 250);
+    EXPECT_EQ(vip->fromVip, 1);
+    EXPECT_FLOAT_EQ(vip->speed, 150);  // the rest of the level in one second
+    host.step(0.25);
+    host.step(0.25);
+    EXPECT_NEAR(bar->fillAmount(), (225.0f - 100) / 200, 1e-4f);
+    frames(20);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(vip->fromPoint, 250);
+    EXPECT_NEAR(bar->fillAmount(), 0.75f, 1e-4f);
+}
+
+TEST_F(VipBar, TwoLevelUpsStopTwice) {
+    std::vector<int> levels;
+    vip->onLevelup = [&](int32_t l) { levels.push_back(l); };
+    vip->show(50, 450);
+    frames(50);
+    EXPECT_EQ(levels, (std::vector<int>{1}));
+    EXPECT_FLOAT_EQ(vip->fromPoint, 100);
+    vip->next();
+    frames(50);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(completed, 0);
+    vip->next();  // 300 is level 3 (level 2 spans nothing): on to the end
+    frames(50);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2}));
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(vip->fromPoint, 450);
+    EXPECT_NEAR(bar->fillAmount(), 0.5f, 1e-4f);
+}
+
+TEST_F(VipBar, WithoutALevelUpCallbackItGoesOn) {
+    vip->show(50, 450);
+    frames(100);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FLOAT_EQ(vip->fromPoint, 450);
+}
+
+TEST_F(VipBar, TopLevelAndEmptyLevels) {
+    vip->show(700, 900);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(vip->startShow);
+    vip->ready(700);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1);
+    vip->ready(150);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 0.25f);
+    Bs_VipConfig::getInst()->m_listVipConfig[3]->pointFuzhi = 0;  // level 3 gone: 300 is level 2
+    vip->ready(300);
+    EXPECT_FLOAT_EQ(bar->fillAmount(), 1);  // a level of 0 points shows full
+}
+
+}  // namespace
