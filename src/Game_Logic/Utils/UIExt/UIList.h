@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/UIEventTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/lua/Callback.h"

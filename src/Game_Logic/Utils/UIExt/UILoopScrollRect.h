@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Game_Logic/Base/UIEventTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
@@ -27,7 +28,6 @@ class Scrollbar;
 namespace UIExt {
 
 class UIList;
-enum class EventTriggerType : int32_t;
 
 class UILoopScrollRect : public engine::Component,
                          public engine::IInitializePotentialDragHandler,
