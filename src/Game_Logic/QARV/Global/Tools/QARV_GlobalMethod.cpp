@@ -8,7 +8,6 @@
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
-#include "Game_Logic/QARV/Global/Config/FishLockConfigReader.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
@@ -153,7 +152,7 @@ int32_t QARV_GlobalMethod::GetNormalFishValue(int32_t fishType) {
 
 void QARV_GlobalMethod::InitFishLockPanel() {
     FishLockPanelConfig::GetInst()->clear();
-    FishLockConfigReader::ParseFromConfig(Bs_LocalConfig::jsonData.get(), kGameId);
+    FishLockPanelConfig::GetInst()->ParseFromConfig(Bs_LocalConfig::jsonData.get(), kGameId);
 }
 
 engine::Result<engine::ByteVector> QARV_GlobalMethod::GetFileContentNoResource(std::string_view filePath) {
