@@ -17,11 +17,11 @@ struct By_UdpPlayerExtraInfoDef {
     uint16_t sVipDay = 0;
     int32_t iUserID = 0;
     int64_t iUserMy = 0;  // gold
-    int32_t iDiamond = 0;  // gems
+    int32_t iDiamond = 0;
     int64_t iExp = 0;
     FixedText<40> szNickName;
     FixedText<40> szUserName;
-    uint32_t iSkillLeftTime = 0;  // seconds left, 10 bits each: rage, multi-barrel, lock
+    uint32_t iSkillLeftTime = 0;  // seconds left, 10 bits each: rage, multiple shot, lock
     static constexpr auto fields() {
         return std::tuple{field("cSexType", &By_UdpPlayerExtraInfoDef::cSexType),
                           field("iCurrentWeapon", &By_UdpPlayerExtraInfoDef::iCurrentWeapon),
@@ -310,7 +310,7 @@ struct By_UdpUseSkillMsgDef {
     uint8_t cMsgType = 0;
     uint8_t cResultAndPos = 0;  // result 0-5 (0 success), seat 6-7
     uint8_t cSkillType = 0;
-    uint8_t cCostType = 0;  // 1 gems, 2 the skill's prop
+    uint8_t cCostType = 0;  // 1 diamonds, 2 the skill's prop
     uint32_t iGodLampTrackId = 0;
     static constexpr auto fields() {
         return std::tuple{field("cMsgType", &By_UdpUseSkillMsgDef::cMsgType),
