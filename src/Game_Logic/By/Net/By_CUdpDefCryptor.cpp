@@ -1,0 +1,25 @@
+#include "Game_Logic/By/Net/By_CUdpDefCryptor.h"
+
+#include <algorithm>
+
+#include "PexaBase5/AESCrypt.h"
+#include "PexaBase5/LogManager.h"
+
+std::optional<NetBytes> By_CUdpDefCryptor::EnCrypt(std::span<const uint8_t> oriData) {
+    if (!m_bAesEnCrypt) return NetBytes(oriData.begin(), oriData.end());
+    return AESCrypt::Encrypt(oriData, AESCrypt::KEY());
+}
+
+std::optional<NetBytes> By_CUdpDefCryptor::DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t iFlag) {
+    const auto data = oriData.first(std::min<size_t>(size_t(std::max(iDataLen, 0)), oriData.size()));
+    const bool framedPlain = iFlag == PLAIN_FLAG;
+    if (framedPlain == m_bAesEnCrypt) {
+        LogManager::getInst()->LogError(std::string("udp frame dropped: marked ") + (framedPlain ? "plain" : "encrypted") +
+                                        " while encryption is " + (m_bAesEnCrypt ? "on" : "off"));
+        return std::nullopt;
+    }
+    if (!m_bAesEnCrypt) return NetBytes(data.begin(), data.end());
+    auto plain = AESCrypt::Decrypt(data, AESCrypt::KEY());
+    if (!plain) LogManager::getInst()->LogError("udp frame dropped: payload does not decipher");
+    return plain;
+}

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include "Game_Logic/By/Net/By_CUdpDefCryptor.h"
+#include "Game_Logic/By/Net/By_CUdpLowerPacker.h"
+#include "Game_Logic/By/Net/By_CUdpUpperPacker.h"
+#include "Game_Logic/By/Net/By_UdpNetMsgConvert.h"
+#include "Game_Logic/By/Net/By_UdpSocketSetup.h"
+#include "Game_Logic/By/Net/By_UdpTableMsg.h"
+#include "PexaBase5/AESCrypt.h"
+#include "PexaBase5/CTcpClient.h"
+#include "support/LogCapture.h"
+#include "support/PayloadCipher.h"
+#include "support/TableLayouts.h"
+
+namespace {
+
+using namespace testsupport;
+using Lower = By_CUdpLowerPacker;
+constexpr int32_t R = 40960;
+
+// A plain frame whose payload bytes count up from `seed`.
+Bytes frameOf(size_t payloadSize, uint8_t seed) {
+    Bytes payload(payloadSize);
+    for (size_t i = 0; i < payloadSize; ++i) payload[i] = uint8_t(seed + i);
+    return outerFrame(payload);
+}
+
+Bytes payloadOf(const Bytes& frame) { return Bytes(frame.begin() + 4, frame.end()); }
+
+// Feeds chunks as the socket client does: each chunk once, then no bytes
+// until nothing comes. The out type is the frame's plain flag.
+std::vector<Bytes> feed(Lower& packer, const std::vector<Bytes>& chunks, int32_t flag = 1) {
+    std::vector<Bytes> out;
+    for (const auto& chunk : chunks) {
+        int32_t type = -1;
+        auto p = packer.UnPack(chunk, int32_t(chunk.size()), type);
+        while (p) {
+            EXPECT_EQ(type, flag);
+            out.push_back(*p);
+            p = packer.UnPack({}, 0, type);
+        }
+    }
+    return out;
+}
+
+std::vector<Bytes> cut(const Bytes& stream, std::vector<size_t> at) {
+    std::vector<Bytes> out;
+    size_t from = 0;
+    at.push_back(stream.size());
+    for (size_t to : at) {
+        out.emplace_back(stream.begin() + std::ptrdiff_t(from), stream.begin() + std::ptrdiff_t(to));
+        from = to;
+    }
+    return out;
+}
+
+std::string unpackError(Lower& packer, const Bytes& chunk) {
+    try {
+        feed(packer, {chunk});
+    } catch (const NetPackError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+By_UdpShotReqDef shot() {
+    By_UdpShotReqDef s;
+    s.cShotID = 3;
+    s.sAngleValue = 45;
+    s.cPos = 1;
+    s.usBetValue = 100;
+    return s;
+}
+const Bytes kShot = hexBytes("05 03 2D00 00 01 0000 6400000000000000 00 00000000000000");
+
+PayloadCipher peer() { return PayloadCipher(AESCrypt::KEY(), AESCrypt::KeyPadByte()); }
+
+}  // namespace
+
+TEST(By_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
+    By_CUdpUpperPacker packer;
+    auto rec = shot();
+    rec.cMsgType = 99;  // the id given wins
+    auto bytes = packer.Pack(XRecordRef(rec), 0x105);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, kShot) << "the low 8 bits of the id";
+    EXPECT_EQ(packer.Pack(NetBytes{0, 7, 8}, 69), (NetBytes{69, 7, 8}));
+    int32_t type = 0;
+    EXPECT_EQ(packer.UnPack(*bytes, int32_t(bytes->size()), type), *bytes) << "the id stays in the payload";
+    EXPECT_EQ(type, 5);
+
+    LogCapture log;
+    EXPECT_FALSE(packer.Pack(NetBytes{}, 5));
+    EXPECT_EQ(log.count("item =bytes error throw."), 1);
+}
+
+TEST(By_CUdpLowerPackerTest, FramesArePlainOrEncryptedByTheClientsCryptor) {
+    CTcpClient client;
+    By_UdpSocketSetup::Install(client, false);
+    auto sealed = client.GetCryptor()->EnCrypt(kShot);
+    auto frame = client.GetLowerPacker()->Pack(*sealed, 5);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, concat({hexBytes("03 01 00 1C"), kShot}));
+
+    client.GetCryptor()->EnableCrypt(true);
+    sealed = client.GetCryptor()->EnCrypt(kShot);
+    ASSERT_TRUE(sealed);
+    frame = client.GetLowerPacker()->Pack(*sealed, 5);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->size(), 4u + 24 + 16);
+    EXPECT_EQ(Bytes(frame->begin(), frame->begin() + 4), hexBytes("03 00 00 2C"));
+    EXPECT_EQ(peer().decrypt(payloadOf(*frame)), kShot);
+
+    Lower alone;
+    EXPECT_EQ(*alone.Pack(NetBytes{0x45}, 0), hexBytes("03 01 00 05 45")) << "type only: 5 bytes";
+    const auto longest = alone.Pack(NetBytes(32763), 0);
+    ASSERT_TRUE(longest);
+    EXPECT_EQ(Bytes(longest->begin(), longest->begin() + 4), hexBytes("03 01 7F FF"));
+    EXPECT_FALSE(alone.Pack(NetBytes(32764), 0)) << "the signed length would overflow";
+}
+
+TEST(By_CUdpLowerPackerTest, EverySplitOfTwoFramesGivesBothInOrder) {
+    const Bytes a = frameOf(24, 1), b = frameOf(1, 100);
+    const Bytes stream = concat({a, b});
+    for (size_t k = 1; k < stream.size(); ++k) {
+        SCOPED_TRACE(k);
+        Lower packer;
+        EXPECT_EQ(feed(packer, cut(stream, {k})), (std::vector<Bytes>{payloadOf(a), payloadOf(b)}));
+        EXPECT_EQ(packer.held(), 0);
+    }
+    Lower one;
+    EXPECT_EQ(feed(one, {stream}).size(), 2u) << "two frames in one read, one per call";
+    Lower three;
+    EXPECT_EQ(feed(three, cut(a, {1, 3})), std::vector<Bytes>{payloadOf(a)}) << "one frame over three reads";
+    Lower encrypted;
+    EXPECT_EQ(feed(encrypted, {outerFrame(Bytes(16, 9), true)}, 0).size(), 1u) << "flag 0 handed on";
+}
+
+TEST(By_CUdpLowerPackerTest, FramesAcrossTheRingsEnd) {
+    struct Case {
+        int32_t start;
+        size_t payload;
+        const char* what;
+    } cases[] = {
+        {40957, 10, "length in the ring's last byte and its first"},
+        {40956, 10, "payload starts at 0"},
+        {40958, 10, "length at 0-1"},
+        {40959, 10, "mark alone at the end"},
+        {40900, 200, "payload wraps"},
+        {R - 204, 200, "ends exactly at the end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t k = 1; k < 8; ++k) {
+            Lower packer;
+            packer.setOffsetForTest(c.start);
+            const Bytes f = frameOf(c.payload, uint8_t(c.start));
+            const Bytes next = frameOf(5, 7);
+            EXPECT_EQ(feed(packer, cut(concat({f, next}), {k})), (std::vector<Bytes>{payloadOf(f), payloadOf(next)}));
+            EXPECT_EQ(packer.offset(), (c.start + int32_t(f.size() + next.size())) % R);
+        }
+    }
+}
+
+TEST(By_CUdpLowerPackerTest, HoldsExactlyTheRingAndNotAByteMore) {
+    Bytes full;
+    for (int i = 0; i < 2560; ++i) {
+        const Bytes f = frameOf(12, uint8_t(i));
+        full.insert(full.end(), f.begin(), f.end());
+    }
+    ASSERT_EQ(full.size(), size_t(R));
+    Lower ok;
+    ok.setOffsetForTest(777);
+    EXPECT_EQ(feed(ok, {full}).size(), 2560u) << "40,960 buffered";
+    Lower over;
+    EXPECT_EQ(unpackError(over, concat({full, Bytes{3}})), "recv buffer overflow.") << "40,961, whole frames or not";
+
+    Lower holding;
+    const Bytes half = frameOf(30, 1);
+    feed(holding, {Bytes(half.begin(), half.begin() + 10)});
+    EXPECT_EQ(unpackError(holding, Bytes(R - 9, 3)), "recv buffer overflow.");
+}
+
+TEST(By_CUdpLowerPackerTest, BrokenHeadsCloseTheStreamAndShortOnesWait) {
+    struct Case {
+        Bytes chunk;
+        const char* error;
+    } cases[] = {
+        {{2}, "msg flag error."},
+        {{0, 1, 0, 10, 5}, "msg flag error."},
+        {{3, 1, 0, 3}, "msg length error: 3"},
+        {{3, 1, 0x80, 0x00}, "msg length error: -32768"},
+        {{3, 1, 0xFF, 0xFF}, "msg length error: -1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        Lower packer;
+        EXPECT_EQ(unpackError(packer, c.chunk), c.error);
+    }
+    Lower waiting;
+    EXPECT_TRUE(feed(waiting, {Bytes{3, 1, 0}}).empty()) << "three bytes: wait for the length";
+    EXPECT_EQ(waiting.held(), 3);
+    Lower empty;
+    EXPECT_EQ(feed(empty, {Bytes{3, 1, 0, 4}}), std::vector<Bytes>{Bytes{}}) << "total 4 frames nothing";
+    Lower longest;
+    const Bytes big = frameOf(32763, 0);
+    EXPECT_EQ(feed(longest, cut(big, {100, 20000})), std::vector<Bytes>{payloadOf(big)});
+}
+
+TEST(By_CUdpDefCryptorTest, TakesOnlyFramesWhoseFlagMatchesItsSwitch) {
+    LogCapture log;
+    By_CUdpDefCryptor c;
+    EXPECT_FALSE(c.IsCryptEnable());
+    const NetBytes m{5, 1, 2, 3};
+    EXPECT_EQ(c.EnCrypt(m), m);
+    EXPECT_EQ(c.DeCrypt(m, 4, 1), m);
+    EXPECT_EQ(c.DeCrypt(m, 2, 1), (NetBytes{5, 1}));
+    EXPECT_FALSE(c.DeCrypt(m, 4, 0)) << "marked encrypted while off";
+    c.SetKey("kept");
+    EXPECT_EQ(c.GetKey(), "kept");
+
+    c.EnableCrypt(true);
+    auto sealed = c.EnCrypt(kShot);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(sealed->size(), kShot.size() + 16);
+    EXPECT_EQ(peer().decrypt(*sealed), kShot) << "the key text is not used";
+    // A peer's ciphertext under a fixed first block.
+    PayloadCipher::Block v{};
+    for (size_t i = 0; i < v.size(); ++i) v[i] = uint8_t(0xA0 + i);
+    for (size_t n : {size_t(1), size_t(15), size_t(16), size_t(24), size_t(33)}) {
+        SCOPED_TRACE(n);
+        const Bytes plain(kShot.begin(), kShot.begin() + std::ptrdiff_t(std::min(n, kShot.size())));
+        const Bytes msg = n > kShot.size() ? concat({kShot, Bytes(n - kShot.size(), 0x77)}) : plain;
+        const Bytes fromPeer = peer().encrypt(msg, v);
+        EXPECT_EQ(c.DeCrypt(fromPeer, int32_t(fromPeer.size()), 0), msg);
+    }
+    EXPECT_FALSE(c.DeCrypt(kShot, int32_t(kShot.size()), 1)) << "marked plain while on";
+    EXPECT_FALSE(c.DeCrypt(NetBytes{5, 1, 2}, 3, 0)) << "shorter than a block";
+    EXPECT_EQ(log.count("udp frame dropped"), 3);
+    EXPECT_EQ(log.count("kept"), 0);
+}
+
+TEST(By_UdpNetMsgConvertTest, DoesNothing) {
+    By_UdpNetMsgConvert c;
+    c.onStart();
+    c.onUpdate();
+    SUCCEED();
+}
