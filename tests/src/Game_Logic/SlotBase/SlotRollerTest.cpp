@@ -108,7 +108,7 @@ TEST_F(SlotRollerTest, PlacementTable) {
         auto cur = ids(r->GetCurrData());
         EXPECT_EQ(std::vector<int32_t>(cur.begin() + 1, cur.begin() + 4), tc.visible) << tc.name;
         if (std::string(tc.name) == "full item at the bottom") {
-            // Part 1 sits in the hidden cell below; one icon shows the whole item.
+            // The item's first cell (71) sits in the hidden cell below; one icon shows the whole item.
             EXPECT_EQ(ids(r->GetCurrData())[0], 71);
             EXPECT_EQ(r->getGridFromBottom(1)->getGridId(), 1);
             Slot_Icon* icon = r->getGridFromBottom(0);
