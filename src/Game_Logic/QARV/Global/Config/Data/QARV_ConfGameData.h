@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/QARV/Global/Config/Data/SpecialGun.h"
+#include "Game_Logic/QARV/Global/Config/Data/GunCatalogueEntry.h"
 #include "Game_Logic/QARV/Global/Config/Data/WingAttribute.h"
 
 class QARV_ConfGameData {

@@ -1,6 +1,6 @@
 #pragma once
-// One special gun as the config text parsers fill it: the fields they set,
-// with their initial values.
+// One gun of the game's catalogue as the config texts describe it:
+// name, stars, skills with their texts and values, and which art it uses.
 #include <cstdint>
 #include <map>
 #include <string>
