@@ -65,12 +65,9 @@ void pipeline(benchmark::State& state, bool on) {
             int32_t flag = 0;
             auto p = lower.UnPack(std::span(s.data() + at, len), int32_t(len), flag);
             while (p) {
-                auto plain = cryptor.DeCrypt(*p, int32_t(p->size()), flag);
-                int32_t type = 0;
-                if (plain) {
-                    auto typed = upper.UnPack(*plain, int32_t(plain->size()), type);
-                    if (type == 5 && XConvert::ToObject<By_UdpShotReqDef>(typed ? *typed : *plain).ok()) ++n;
-                }
+                // As the socket client reads: the payload moves through, the type is read in place.
+                auto plain = cryptor.DeCryptTaken(std::move(*p), flag);
+                if (plain && upper.PeekType(*plain) == 5 && XConvert::ToObject<By_UdpShotReqDef>(*plain).ok()) ++n;
                 p = lower.UnPack({}, 0, flag);
             }
         }

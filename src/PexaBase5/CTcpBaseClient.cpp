@@ -168,7 +168,7 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
             ++m_iFramesIn;
             // A frame that does not decrypt, or has no inner head, is dropped; the
             // frames behind it still come through.
-            auto plain = m_pCryptor->DeCrypt(*payload, int32_t(payload->size()), flag);
+            auto plain = m_pCryptor->DeCryptTaken(std::move(*payload), flag);
             if (plain && plain->size() < size_t(m_iShortestPayload)) {
                 DebugTools::LogWarning("CNetClient: payload of " + std::to_string(plain->size()) + " bytes dropped");
             } else if (plain) {
@@ -195,15 +195,10 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
 }
 
 // The one decode of a message: the upper packer reads the type it travels with
-// in its Pt. Its returned copy of the payload is not needed: the queued bytes
-// are the decrypted payload itself.
+// in its Pt; the queued bytes are the decrypted payload itself.
 int32_t CTcpBaseClient::decodeType(const NetBytes& payload) const {
-    int32_t type = 0;
-    if (m_pUpperPacker)
-        m_pUpperPacker->UnPack(payload, int32_t(payload.size()), type);
-    else if (payload.size() >= 2)
-        type = payload[1];  // the inner head's type byte
-    return type;
+    if (m_pUpperPacker) return m_pUpperPacker->PeekType(payload);
+    return payload.size() >= 2 ? payload[1] : 0;  // the inner head's type byte
 }
 
 void CTcpBaseClient::PushPkg(Pt pkg) {

@@ -14,6 +14,7 @@ class CTcpDefCryptor : public ICryptor {
 public:
     std::optional<NetBytes> EnCrypt(std::span<const uint8_t> oriData) override;
     std::optional<NetBytes> DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t iFlag) override;
+    std::optional<NetBytes> DeCryptTaken(NetBytes&& payload, int32_t iFlag) override;
     bool IsCryptEnable() const override { return m_bAesEnCrypt; }
     void EnableCrypt(bool bEnable) override { m_bAesEnCrypt = bEnable; }
     void SetNetClient(INetClient* client) override { m_pNetClient = client; }

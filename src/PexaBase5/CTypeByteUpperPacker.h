@@ -14,6 +14,7 @@ public:
     std::optional<NetBytes> Pack(const PackInput& oriData, int32_t iType) override;
     // The payload unchanged; iType = byte 0, or 0 for an empty payload.
     std::optional<NetBytes> UnPack(std::span<const uint8_t> oriData, int32_t iLen, int32_t& iType) override;
+    int32_t PeekType(std::span<const uint8_t> unit) override { return unit.empty() ? 0 : unit[0]; }
     void SetNetClient(INetClient* client) override { m_pNetClient = client; }
 
     // Several records end to end as one message without the upper packer;

@@ -20,5 +20,12 @@ public:
     // already held) and returns the next whole unit, or none; iType is set from
     // the unit (0 when none). Throws NetPackError when the stream is malformed.
     virtual std::optional<NetBytes> UnPack(std::span<const uint8_t> oriData, int32_t iLen, int32_t& iType) = 0;
+    // The type UnPack reports for one whole unit, when only the type is wanted;
+    // packers that can read it in place skip UnPack's copy.
+    virtual int32_t PeekType(std::span<const uint8_t> unit) {
+        int32_t type = 0;
+        UnPack(unit, int32_t(unit.size()), type);
+        return type;
+    }
     virtual void SetNetClient(INetClient* client) = 0;
 };

@@ -10,14 +10,25 @@ std::optional<NetBytes> By_CUdpDefCryptor::EnCrypt(std::span<const uint8_t> oriD
     return AESCrypt::Encrypt(oriData, AESCrypt::KEY());
 }
 
+namespace {
+bool flagMatches(int32_t iFlag, bool encryptOn) {
+    const bool framedPlain = iFlag == By_CUdpDefCryptor::PLAIN_FLAG;
+    if (framedPlain != encryptOn) return true;
+    LogManager::getInst()->LogError(std::string("udp frame dropped: marked ") + (framedPlain ? "plain" : "encrypted") +
+                                    " while encryption is " + (encryptOn ? "on" : "off"));
+    return false;
+}
+}  // namespace
+
+std::optional<NetBytes> By_CUdpDefCryptor::DeCryptTaken(NetBytes&& payload, int32_t iFlag) {
+    if (m_bAesEnCrypt) return DeCrypt(payload, int32_t(payload.size()), iFlag);
+    if (!flagMatches(iFlag, false)) return std::nullopt;
+    return std::move(payload);
+}
+
 std::optional<NetBytes> By_CUdpDefCryptor::DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t iFlag) {
     const auto data = oriData.first(std::min<size_t>(size_t(std::max(iDataLen, 0)), oriData.size()));
-    const bool framedPlain = iFlag == PLAIN_FLAG;
-    if (framedPlain == m_bAesEnCrypt) {
-        LogManager::getInst()->LogError(std::string("udp frame dropped: marked ") + (framedPlain ? "plain" : "encrypted") +
-                                        " while encryption is " + (m_bAesEnCrypt ? "on" : "off"));
-        return std::nullopt;
-    }
+    if (!flagMatches(iFlag, m_bAesEnCrypt)) return std::nullopt;
     if (!m_bAesEnCrypt) return NetBytes(data.begin(), data.end());
     auto plain = AESCrypt::Decrypt(data, AESCrypt::KEY());
     if (!plain) LogManager::getInst()->LogError("udp frame dropped: payload does not decipher");

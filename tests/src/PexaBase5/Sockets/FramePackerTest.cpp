@@ -181,13 +181,16 @@ TEST(CTcpDefCryptorTest, PlainFramesWhileEncryptionIsOnAreDroppedUnlessAllowed) 
     EXPECT_EQ(*cryptor.DeCrypt(plain, 8, 1), plain) << "encryption off: plain passes";
     cryptor.EnableCrypt(true);
     EXPECT_FALSE(cryptor.DeCrypt(plain, 8, 1));
+    EXPECT_FALSE(cryptor.DeCryptTaken(Bytes(plain), 1)) << "the socket client's path drops it too";
     cryptor.SetAcceptPlainFrames(true);
     EXPECT_EQ(*cryptor.DeCrypt(plain, 8, 1), plain);
+    EXPECT_EQ(*cryptor.DeCryptTaken(Bytes(plain), 1), plain);
 
     auto sealed = cryptor.EnCrypt(plain);
     ASSERT_TRUE(sealed);
     EXPECT_EQ(sealed->size(), plain.size() + 16);
     EXPECT_EQ(*cryptor.DeCrypt(*sealed, int32_t(sealed->size()), 0), plain);
+    EXPECT_EQ(*cryptor.DeCryptTaken(Bytes(*sealed), 0), plain);
     for (size_t i = 0; i < sealed->size(); ++i) {
         Bytes flipped = *sealed;
         flipped[i] ^= 0x40;

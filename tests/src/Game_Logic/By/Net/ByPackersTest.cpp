@@ -88,6 +88,8 @@ TEST(By_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
     int32_t type = 0;
     EXPECT_EQ(packer.UnPack(*bytes, int32_t(bytes->size()), type), *bytes) << "the id stays in the payload";
     EXPECT_EQ(type, 5);
+    EXPECT_EQ(packer.PeekType(*bytes), 5);
+    EXPECT_EQ(packer.PeekType({}), 0);
 
     LogCapture log;
     EXPECT_FALSE(packer.Pack(NetBytes{}, 5));
@@ -216,6 +218,9 @@ TEST(By_CUdpDefCryptorTest, TakesOnlyFramesWhoseFlagMatchesItsSwitch) {
     EXPECT_EQ(c.DeCrypt(m, 4, 1), m);
     EXPECT_EQ(c.DeCrypt(m, 2, 1), (NetBytes{5, 1}));
     EXPECT_FALSE(c.DeCrypt(m, 4, 0)) << "marked encrypted while off";
+    // The socket client's path hands the payload over: same answers, no copy while off.
+    EXPECT_EQ(c.DeCryptTaken(NetBytes(m), 1), m);
+    EXPECT_FALSE(c.DeCryptTaken(NetBytes(m), 0)) << "marked encrypted while off";
     c.SetKey("kept");
     EXPECT_EQ(c.GetKey(), "kept");
 
@@ -236,7 +241,9 @@ TEST(By_CUdpDefCryptorTest, TakesOnlyFramesWhoseFlagMatchesItsSwitch) {
     }
     EXPECT_FALSE(c.DeCrypt(kShot, int32_t(kShot.size()), 1)) << "marked plain while on";
     EXPECT_FALSE(c.DeCrypt(NetBytes{5, 1, 2}, 3, 0)) << "shorter than a block";
-    EXPECT_EQ(log.count("udp frame dropped"), 3);
+    EXPECT_EQ(c.DeCryptTaken(peer().encrypt(kShot), 0), kShot);
+    EXPECT_FALSE(c.DeCryptTaken(NetBytes(kShot), 1)) << "marked plain while on";
+    EXPECT_EQ(log.count("udp frame dropped"), 5);
     EXPECT_EQ(log.count("kept"), 0);
 }
 

@@ -213,6 +213,7 @@ TEST(RiZoda1_CUdpDefCryptorTest, OffPassesBytesOnDeciphersWhateverTheFrameSays) 
     EXPECT_EQ(c.EnCrypt(m), m);
     EXPECT_EQ(c.DeCrypt(m, 4, 0), m) << "a frame marked encrypted is not deciphered";
     EXPECT_EQ(c.DeCrypt(m, 2, 1), (NetBytes{5, 1}));
+    EXPECT_EQ(c.DeCryptTaken(NetBytes(m), 0), m);
     c.SetKey("kept");
     EXPECT_EQ(c.GetKey(), "kept");
 
@@ -224,6 +225,7 @@ TEST(RiZoda1_CUdpDefCryptorTest, OffPassesBytesOnDeciphersWhateverTheFrameSays) 
     const Bytes fromPeer = peer().encrypt(kShot);
     EXPECT_EQ(c.DeCrypt(fromPeer, int32_t(fromPeer.size()), 0), kShot);
     EXPECT_EQ(c.DeCrypt(fromPeer, int32_t(fromPeer.size()), 1), kShot) << "marked plain: still deciphered";
+    EXPECT_EQ(c.DeCryptTaken(NetBytes(fromPeer), 1), kShot);
     EXPECT_FALSE(c.DeCrypt(NetBytes{5, 1, 2}, 3, 0)) << "shorter than a block";
 }
 
