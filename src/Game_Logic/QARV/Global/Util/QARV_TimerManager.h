@@ -59,6 +59,9 @@ public:
     static constexpr int32_t kMaxCatchUp = 20;
 
     QARV_TimerManager();
+    // Events are owned here; a copy of the manager would share them.
+    QARV_TimerManager(const QARV_TimerManager&) = delete;
+    QARV_TimerManager& operator=(const QARV_TimerManager&) = delete;
 
     int64_t AddEvent(TimerCallback fun, float interval, int32_t loops, bool useRealTime);
     int64_t AddEvent(TimerCallback fun, float delay, float interval, int32_t loops, bool useRealTime);
