@@ -60,7 +60,9 @@ TEST_F(EventRecordsTest, RecordsBuiltByNameAndParameterCount) {
     for (const auto& c : cases) {
         auto made = EventRecordFactory::Create(c.name, c.params);
         EXPECT_EQ(made != nullptr, c.built) << c.name << " " << c.params.size();
-        if (made) EXPECT_EQ(made->TypeName(), c.name);
+        if (made) {
+            EXPECT_EQ(made->TypeName(), c.name);
+        }
     }
     EXPECT_EQ(logs.count(engine::log::Level::Error, "cannot build \"NoSuchEvent\" with 0 parameters: unknown record"),
               1);

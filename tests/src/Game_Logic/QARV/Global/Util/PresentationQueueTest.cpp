@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Global/Util/PriorityQueueManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -19,6 +20,7 @@ class PresentationQueueTest : public ::testing::Test {
 protected:
     PresentationQueueTest() {
         registerQARVBindings();
+        engine::Time::setMaximumDeltaTime(20.0f);  // frames of whole seconds
         QARV_GlobalData::iFishGameState = 1;
         auto* obj = engine::SceneObject::create("ManagerFactory");
         perform = obj->add<PerformQueueManager>();
