@@ -8,10 +8,12 @@
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimeUtil.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "support/LogCapture.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -202,6 +204,28 @@ TEST_F(TimerManagerTest, CancelAllLeavesEventsToThePass) {
     host.step(2.0);
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(timers->GetAllEventID().empty());
+}
+
+TEST_F(TimerManagerTest, ScriptsScheduleAndCancel) {
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        hits = 0
+        local t = QARV_TimerManager.GetInstance()
+        id = t:AddEvent(function() hits = hits + 1 end, 1, -1, false)
+        late = t:AddEvent(function() hits = hits + 100 end, 5, 1, 1, false)
+        frames = QARV_TimeUtil.ConvertSecondToLogicFrames(1.5)
+        QualityManager.ChangeQualityLevel(2)
+        level = QualityManager.GetCurrentQuality()
+    )"));
+    host.stepFrames(3, 1.0);
+    EXPECT_EQ(lua.global("hits").asInt(), 3);
+    EXPECT_EQ(lua.global("frames").asInt(), 30);
+    EXPECT_EQ(lua.global("level").asInt(), 2);
+    ASSERT_TRUE(lua.run("cancelled = QARV_TimerManager.GetInstance():CancelEvent(id)"));
+    EXPECT_TRUE(lua.global("cancelled").asBool());
+    host.stepFrames(3, 1.0);
+    EXPECT_EQ(lua.global("hits").asInt(), 103);
+    QualityManager::Reset();
 }
 
 // ---- time base ----
