@@ -2,7 +2,9 @@
 // due every frame (interval 0, endless), so every visit fires its callback; the
 // pass's share of a 16.7 ms frame (target <= 1 %) and the allocations per pass
 // after warm-up (expected 0). Also a cancel-and-schedule cycle over the pool,
-// which must not allocate either.
+// which must not allocate either. This file replaces the global allocator to
+// count calls; GCC takes the replacement's free() for a mismatch with new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
 #include <atomic>
