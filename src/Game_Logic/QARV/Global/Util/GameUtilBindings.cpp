@@ -67,6 +67,7 @@ void bindHelpersAndQueues() {
         .base<FishBehaviour>()
         .staticMethod("inst", [] { return QARV_InvokeHelper::inst(); })
         .method("Init", &QARV_InvokeHelper::Init);
+    engine::registerComponentType<QARV_InvokeHelper>("QARV_InvokeHelper");
     reg::Class<TaskManager>("TaskManager")
         .base<FishBehaviour>()
         .staticMethod("GetInstance", [] { return TaskManager::GetInstance(); });

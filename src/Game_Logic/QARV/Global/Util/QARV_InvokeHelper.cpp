@@ -29,9 +29,14 @@ QARV_InvokeHelper* QARV_InvokeHelper::inst() {
     if (QARV_InvokeHelper* live = g_pSelf.get()) return live;
     auto* obj = engine::SceneObject::create("QARV_InvokeHelper");
     obj->keepAcrossScenes();
-    g_pSelf = obj->add<QARV_InvokeHelper>();
-    g_pSelf->Init();
+    auto* made = obj->add<QARV_InvokeHelper>();
+    g_pSelf = made;
+    made->Init();
     return g_pSelf.get();
+}
+
+void QARV_InvokeHelper::onCreate() {
+    if (!g_pSelf) g_pSelf = this;
 }
 
 void QARV_InvokeHelper::Init() { LogManager::getInst()->Log("escape key listening....", __FILE__, __LINE__); }

@@ -37,6 +37,8 @@ public:
 
     static QARV_InvokeHelper* inst();
     void Init();
+    // One placed in a scene becomes the instance when there is none yet.
+    void onCreate() override;
 
     // "https://host/path", or "http://<allowed host>...".
     static bool IsAllowedUrl(const std::string& url);

@@ -107,3 +107,13 @@ TEST_F(InvokeHelperTest, OnlyHttpsOrAllowedHosts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InvokeHelperPlaced, APlacedHelperIsTheInstance) {
+    engine::EngineHost host;
+    auto* placed = engine::SceneObject::create("helper")->add<QARV_InvokeHelper>();
+    EXPECT_EQ(QARV_InvokeHelper::inst(), placed);
+}
+
+}  // namespace
