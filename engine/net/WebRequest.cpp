@@ -26,6 +26,7 @@ struct WebRequest::Shared {
     bool hasBody = false;
     HeaderList headers;
     long connectTimeoutMs = 0, timeoutMs = 0, lowSpeedLimit = 0, lowSpeedWindow = 0;
+    uint64_t maxBodyBytes = 0;  // 0: no limit
 
     WebRequest* owner = nullptr;  // main thread only
     std::weak_ptr<Shared> self;
@@ -39,6 +40,8 @@ struct WebRequest::Shared {
     FILE* file = nullptr;
     std::string tempPath;
     std::string received;
+    uint64_t bodyBytes = 0;
+    bool tooLarge = false;
     curl::HeaderCollector collector;
     char detail[CURL_ERROR_SIZE] = {0};
 
@@ -83,6 +86,11 @@ using SharedPtr = std::shared_ptr<Shared>;
 size_t writeBody(char* data, size_t size, size_t count, void* p) {
     auto* s = static_cast<WebRequest::Shared*>(p);
     size_t n = size * count;
+    s->bodyBytes += n;
+    if (s->maxBodyBytes > 0 && s->bodyBytes > s->maxBodyBytes) {
+        s->tooLarge = true;
+        return 0;  // libcurl ends the transfer with a write error
+    }
     if (s->file) return std::fwrite(data, 1, n, s->file);
     s->received.append(data, n);
     return n;
@@ -241,6 +249,10 @@ private:
             out.aborted = true;
             out.kind = ErrorKind::Connection;
             out.error = "Request aborted";
+        } else if (s->tooLarge) {
+            out.kind = ErrorKind::Connection;
+            out.error = "Response body larger than " + std::to_string(s->maxBodyBytes) + " bytes";
+            s->received.clear();
         } else if (rc != CURLE_OK) {
             out.kind = ErrorKind::Connection;
             out.error = curl::connectionErrorText(rc, s->detail);
@@ -376,6 +388,7 @@ void WebRequest::send() {
     s.timeoutMs = long(timeout_.count());
     s.lowSpeedLimit = lowSpeedLimit_;
     s.lowSpeedWindow = long(lowSpeedWindow_.count());
+    s.maxBodyBytes = maxBodyBytes_;
     s.owner = this;
     s.self = shared_;
     Worker::instance().add(shared_);

@@ -40,6 +40,9 @@ public:
     // Fails when fewer than `bytesPerSecond` arrive for `window` on end.
     void setLowSpeedTimeout(long bytesPerSecond, std::chrono::seconds window);
     void setTimeout(std::chrono::milliseconds total) { timeout_ = total; }
+    // A body above this size ends the transfer as a connection error and is
+    // dropped (0, the default: no limit).
+    void setMaxBodyBytes(uint64_t bytes) { maxBodyBytes_ = bytes; }
     void setCaFile(std::string path) { caFile_ = std::move(path); }
     // Runs on the main thread when the request is done (after the fields are set).
     void onDone(std::function<void(WebRequest&)> fn) { onDone_ = std::move(fn); }
@@ -85,6 +88,7 @@ private:
     std::chrono::milliseconds timeout_{0};
     long lowSpeedLimit_ = 0;
     std::chrono::seconds lowSpeedWindow_{0};
+    uint64_t maxBodyBytes_ = 0;
     std::string caFile_;
     std::function<void(WebRequest&)> onDone_;
 

@@ -21,6 +21,7 @@
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
+#include "Game_Logic/QARV/Global/Util/GameUtilBindings.h"
 #include "Game_Logic/QARV/Shared/FCameraShakeToken.h"
 #include "Game_Logic/QARV/Shared/FishLogManager.h"
 #include "Game_Logic/QARV/Shared/QARV_SoundPlayer.h"
@@ -662,6 +663,7 @@ void registerQARVBindings() {
         bindFishParam();
         bindPaths();
         bindSharedPieces();
+        registerGameUtilBindings();
         // A host that ends takes the game's static state back to the start of the app.
         engine::EngineHost::addResetHook("QARV.staticState", [] {
             QARV_GlobalData::Reset();

@@ -265,6 +265,32 @@ TEST_F(WebRequestTest, TimeoutsEndStalledTransfers) {
     }
 }
 
+TEST_F(WebRequestTest, BodiesAboveTheLimitAreDropped) {
+    server.route("/big", HttpReply::text(std::string(5000, 'b')));
+    server.route("/small", HttpReply::text(std::string(100, 's')));
+    fs::path target = dir / "big.bin";
+    struct Case {
+        std::string path;
+        bool toFile, ok;
+    } cases[] = {{"/big", false, false}, {"/big", true, false}, {"/small", false, true}};
+    for (const auto& c : cases) {
+        auto r = WebRequest::get(server.url(c.path));
+        r->setMaxBodyBytes(1000);
+        if (c.toFile) r->setDownloadFile(target.string());
+        r->send();
+        ASSERT_TRUE(finish(*r)) << c.path;
+        EXPECT_EQ(r->ok(), c.ok) << c.path << " " << r->error();
+        if (!c.ok) {
+            EXPECT_EQ(r->errorKind(), ErrorKind::Connection);
+            EXPECT_EQ(r->error(), "Response body larger than 1000 bytes");
+            EXPECT_TRUE(r->text().empty());
+        } else {
+            EXPECT_EQ(r->text().size(), 100u);
+        }
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
 TEST_F(WebRequestTest, ReadsFileUrlsAndHttpsWithTheTestCa) {
     std::ofstream(dir / "local.txt") << "on disk";
     auto file = WebRequest::get("file://" + (dir / "local.txt").string());

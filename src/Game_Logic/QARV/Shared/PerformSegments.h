@@ -27,6 +27,8 @@ struct FishDeadContextData {
 };
 
 struct PlayableInstance {
+    // The running performance, or none (set by the performance system).
+    static inline PlayableInstance* CurrentInstance = nullptr;
     FishDeadContextData FishDeadContext;
     int32_t totalBet = 0;
     uint32_t shotBet = 0;

@@ -7,7 +7,7 @@
 //   auto store = DataFactory::Get<EventListenerData>();   // pooled or new
 //   DataFactory::Release(store);                           // back for the next Get
 //
-// Get and Release hold a re-entrant lock, so a callback may call the pool again;
+// Get, Release and ForceClear hold a re-entrant lock, so a callback may call the pool again;
 // Clear holds one of its own on the queue map. Everything else takes no lock.
 #include <cstdint>
 #include <deque>
@@ -68,6 +68,7 @@ public:
     }
     template <class T>
     static void ForceClear() {
+        std::lock_guard lock(_mutex);  // as Get: the queue is shared with it
         ClearByKey(typeid(T));
     }
     // Clears every pool down to its reside count, in the order the types were first asked for.

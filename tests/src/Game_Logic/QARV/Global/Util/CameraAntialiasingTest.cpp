@@ -72,9 +72,9 @@ TEST_F(CameraAntialiasing, UnknownLevelIsLoggedAndLeavesTheSetting) {
     QualityManager::Instance().ChangeQualityLevel(static_cast<QualityLevel>(5));
     EXPECT_EQ(cam(c)->antialiasing, 0);
     EXPECT_EQ(static_cast<int>(c->CheckQualityLevel()), 5);
-    EXPECT_EQ(logs.count(engine::log::Level::Error, "listener failed"), 1);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "品质时报错，请检查!targetLevel"), 1);
     QualityManager::Instance().AddListener(c, false);
-    EXPECT_EQ(logs.count(engine::log::Level::Error, "already registered"), 1);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "请不要重复添加"), 1);
 }
 
 }  // namespace
