@@ -13,7 +13,9 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "Game_Logic/QARV/Bindings.h"
 #include "support/LogCapture.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -519,6 +521,37 @@ TEST_F(GameContainTest, SeatLookUps) {
     EXPECT_EQ(contain->GetFishInfo(5, 10, 2), &f);
     EXPECT_EQ(contain->GetFishInfo(5, 10, 1), nullptr);
     EXPECT_FALSE(QARV_GameContain::IsPointerOverGameObject());
+}
+
+TEST_F(GameContainTest, ScriptSurface) {
+    registerQARVBindings();
+    start();
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local c = QARV_GameContain.Instance
+        c.m_iThresholdFrame = 5
+        local r = c:GetIdleShotGeneral()
+        r.iShotID = 77
+        r.shotSkillType = QARV_ShotSkillType.SHOT_SKILL_CG_SHOT
+        c:AddShotGeneral(r)
+        local f = c:GetIdleFishGeneral()
+        f.iMainID = 12
+        c:AddFishGeneral(f, QARV_FishGeneralType.SPECIAL)
+        ticks = 0
+        c.OnUpdate = function() ticks = ticks + 1 end
+        pooled = c:HasPooledObject("none")
+        started = c:GameStart()
+    )"));
+    EXPECT_EQ(contain->m_iThresholdFrame, 5);
+    auto shot = contain->GetShotGeneral();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->iShotID, 77);
+    EXPECT_EQ(shot->shotSkillType, QARV_ShotSkillType::SHOT_SKILL_CG_SHOT);
+    EXPECT_EQ(contain->GetFishGeneral()->iMainID, 12);
+    host.step(0.02);
+    EXPECT_EQ(lua.global("ticks").toString(), "1");
+    EXPECT_EQ(lua.global("pooled").toString(), "false");
+    contain->OnUpdate = nullptr;  // before the script state closes
 }
 
 }  // namespace
