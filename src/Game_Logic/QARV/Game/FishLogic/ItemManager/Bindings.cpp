@@ -218,6 +218,8 @@ void bindGameContain() {
         .method("JudgeCanChangeGun", &C::JudgeCanChangeGun)
         .method("FrozenTollGate", &C::FrozenTollGate)
         .method("StopLaserBeamEffect", &C::StopLaserBeamEffect)
+        .method("ShowAddScreenMask", &C::ShowAddScreenMask)
+        .method("HideAddScreenMask", &C::HideAddScreenMask)
         .field("m_iThresholdFrame", &C::m_iThresholdFrame)
         .field("m_iNormalThresholdFrame", &C::m_iNormalThresholdFrame)
         .field("m_IsNeedFastUpdate", &C::m_IsNeedFastUpdate)

@@ -13,6 +13,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
+#include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
@@ -422,4 +423,13 @@ void QARV_GameContain::StopLaserBeamEffect(int32_t cPos) {
     if (!effect) return;
     effect->Stop2(index);
     callGameUI("SetLaserEffectShot", {});
+}
+
+void QARV_GameContain::ShowAddScreenMask() {
+    if (FishGameStop()) return;
+    if (Common::Util::AddScreenMask* mask = m_pAddScreenMask.get()) mask->Show();
+}
+
+void QARV_GameContain::HideAddScreenMask() {
+    if (Common::Util::AddScreenMask* mask = m_pAddScreenMask.get()) mask->Hide();
 }

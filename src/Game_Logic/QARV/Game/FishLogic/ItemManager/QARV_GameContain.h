@@ -26,6 +26,9 @@ class SceneObject;
 class Asset;
 }  // namespace engine
 
+namespace Common::Util {
+class AddScreenMask;
+}
 class QARV_TableItem;
 class QARV_PlayerNode;
 class QARV_ShotContain;
@@ -157,6 +160,8 @@ public:
     void NotifyFishOutBoard(IQARV_TableFish* fish);
     void FrozenTollGate(int32_t remainFrames);
     void StopLaserBeamEffect(int32_t cPos);
+    void ShowAddScreenMask();
+    void HideAddScreenMask();
 
     // ---- members, as the scripts see them ----
     std::array<IQARV_LaserBeamEffect*, 4> m_laserBeamEffects{};  // set by the effect layer
@@ -179,6 +184,7 @@ public:
     bool m_IsNeedFastUpdate = true;
     bool m_iOneFrameLock = false;
     std::function<void()> OnUpdate;
+    engine::Ref<Common::Util::AddScreenMask> m_pAddScreenMask;  // on the top fish camera, found while loading
 
     QARV_GameContain();
     ~QARV_GameContain() override;
