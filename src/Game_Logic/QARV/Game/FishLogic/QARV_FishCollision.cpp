@@ -26,21 +26,6 @@ int32_t div32(int32_t a, int32_t b) {
 
 int32_t abs32(int32_t v) { return v < 0 ? engine::wrapNeg32(v) : v; }
 
-struct Box {
-    int32_t minX, maxX, minY, maxY;
-};
-
-Box boxOf(const QARV_Outline& pts) {
-    Box b{pts[0].x, pts[0].x, pts[0].y, pts[0].y};
-    for (const P& p : pts) {
-        b.minX = std::min(b.minX, p.x);
-        b.maxX = std::max(b.maxX, p.x);
-        b.minY = std::min(b.minY, p.y);
-        b.maxY = std::max(b.maxY, p.y);
-    }
-    return b;
-}
-
 }  // namespace
 
 QARV_Outline& QARV_FishCollision::sortedBuf() {
@@ -62,14 +47,23 @@ QARV_Outline& QARV_FishCollision::hullBuf() {
 }
 
 bool QARV_FishCollision::AABBOverlap(const QARV_Outline& a, const QARV_Outline& b) {
-    if (a.empty() || b.empty()) return false;
-    const Box ba = boxOf(a);
-    const Box bb = boxOf(b);
-    return ba.minX <= bb.maxX && bb.minX <= ba.maxX && ba.minY <= bb.maxY && bb.minY <= ba.maxY;
+    return QARV_CollisionBox::Of(a).Overlaps(QARV_CollisionBox::Of(b));
 }
 
 bool QARV_FishCollision::OccurCollision(const QARV_Outline& vPtFish, const QARV_Outline& vPtBullet) {
-    if (!AABBOverlap(vPtFish, vPtBullet)) return false;
+    return OccurCollision(vPtFish, QARV_CollisionBox::Of(vPtFish), vPtBullet, QARV_CollisionBox::Of(vPtBullet));
+}
+
+bool QARV_FishCollision::OccurCollision(QARV_IBumped& fish, const QARV_Outline& vPtBullet,
+                                        const QARV_CollisionBox& bulletBox) {
+    const QARV_CollisionBox fishBox = fish.GetCollisionBox();
+    if (!fishBox.Overlaps(bulletBox)) return false;
+    return OccurCollision(fish.GetCollision(), fishBox, vPtBullet, bulletBox);
+}
+
+bool QARV_FishCollision::OccurCollision(const QARV_Outline& vPtFish, const QARV_CollisionBox& fishBox,
+                                        const QARV_Outline& vPtBullet, const QARV_CollisionBox& bulletBox) {
+    if (!fishBox.Overlaps(bulletBox)) return false;
     if (vPtFish.size() > 2) {
         for (const P& p : vPtBullet)
             if (PtInRegion(vPtFish, p.x, p.y) > 0) return true;
@@ -84,7 +78,7 @@ bool QARV_FishCollision::OccurCollision(const QARV_Outline& vPtFish, const QARV_
 int32_t QARV_FishCollision::PtInRegion(const QARV_Outline& pts, int32_t px, int32_t py) {
     const size_t n = pts.size();
     if (n == 0) return 0;
-    const Box box = boxOf(pts);
+    const QARV_CollisionBox box = QARV_CollisionBox::Of(pts);
     if (py > box.maxY || py < box.minY || px > box.maxX || px < box.minX) return 0;
 
     int count = 0;

@@ -9,6 +9,12 @@
 class QARV_FishCollision {
 public:
     static bool OccurCollision(const QARV_Outline& vPtFish, const QARV_Outline& vPtBullet);
+    // The same with both boxes already at hand (they must be the outlines' own).
+    static bool OccurCollision(const QARV_Outline& vPtFish, const QARV_CollisionBox& fishBox,
+                               const QARV_Outline& vPtBullet, const QARV_CollisionBox& bulletBox);
+    // A fish against a shot whose box is at hand: the fish's outline is only
+    // asked for when the boxes overlap.
+    static bool OccurCollision(QARV_IBumped& fish, const QARV_Outline& vPtBullet, const QARV_CollisionBox& bulletBox);
     static bool AABBOverlap(const QARV_Outline& a, const QARV_Outline& b);
     // 0 outside, 1 inside, 2 on a vertex or enclosed, 3 on an edge.
     static int32_t PtInRegion(const QARV_Outline& vPtObject, int32_t iX, int32_t iY);

@@ -56,6 +56,35 @@ TEST(FishCollisionTest, OutlineAgainstOutline) {
     EXPECT_FALSE(C::OccurCollision(kSquare, {}));
 }
 
+struct Bumped : QARV_IBumped {
+    Bumped(QARV_Outline o, bool keepBox) : outline(std::move(o)) {
+        if (keepBox) KeepCollisionBox(QARV_CollisionBox::Of(outline));
+    }
+    const QARV_Outline& GetCollision() override { return outline; }
+    int32_t GetFishType() override { return 0; }
+    int32_t GetFishMainID() override { return 0; }
+    QARV_Outline outline;
+};
+
+TEST(FishCollisionTest, KeptBoxesGiveTheSameAnswers) {
+    const std::vector<std::pair<QARV_Outline, QARV_Outline>> pairs = {
+        {kTriangle, {{5, 3}, {5, 4}}}, {{{0, 0}, {10, 10}}, {{0, 10}, {10, 0}}}, {{{5, 5}, {30, 30}}, kSquare},
+        {{{11, 5}, {30, 30}}, kSquare}, {kSquare, {}},                           {{}, kSquare},
+        {kSquare, {{10, 10}, {20, 20}, {20, 10}}}};
+    for (const auto& [fish, shot] : pairs) {
+        const auto fb = QARV_CollisionBox::Of(fish), sb = QARV_CollisionBox::Of(shot);
+        EXPECT_EQ(C::OccurCollision(fish, fb, shot, sb), C::OccurCollision(fish, shot)) << fish.size() << shot.size();
+        EXPECT_EQ(fb.Overlaps(sb), C::AABBOverlap(fish, shot));
+        for (bool keep : {false, true}) {
+            Bumped b(fish, keep);
+            EXPECT_EQ(C::OccurCollision(b, shot, sb), C::OccurCollision(fish, shot)) << keep;
+        }
+    }
+    EXPECT_TRUE(C::OccurCollision(kSquare, {{10, 10}, {20, 20}, {20, 10}}));  // a shared corner
+    const auto box = QARV_CollisionBox::Of({{3, -4}, {-2, 9}, {7, 1}});
+    EXPECT_EQ(std::tie(box.minX, box.maxX, box.minY, box.maxY), std::make_tuple(-2, 7, -4, 9));
+}
+
 TEST(FishCollisionTest, ConvexHullDropsInnerAndStraightRunPoints) {
     const QARV_Outline pts = {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 0}};
     const QARV_Outline want = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};

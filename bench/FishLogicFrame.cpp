@@ -1,0 +1,132 @@
+// One logic frame of the largest fishing game with 1,000 fish, 200 shots and
+// 50 nets: every container step and the collision pass, with light stand-ins
+// for fish, shots and nets. The shots sit where no fish is, so each one tests
+// its outline against every fish (the pass's worst case); fish and shots keep
+// their outlines' boxes, as their owners do when they recompute them. Ends with the
+// frame's share of its 50 ms budget (target: at most 2%).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_NetContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishCollision.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Report.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr int kFish = 1000, kShots = 200, kNets = 50;
+
+struct Fish : IQARV_TableFish {
+    explicit Fish(int i) : id(i) {
+        // 80 x 40 boxes over the left 1000 x 700 of the board.
+        const int32_t x = (i * 37) % 920, y = (i * 53) % 660;
+        outline = {{x, y}, {x + 80, y + 5}, {x + 78, y + 40}, {x + 2, y + 36}};
+        KeepCollisionBox(QARV_CollisionBox::Of(outline));
+    }
+    const QARV_Outline& GetCollision() override { return outline; }
+    int32_t GetFishType() override { return 5; }
+    int32_t GetFishMainID() override { return id; }
+    int32_t GetFishSubID() override { return 0; }
+    int32_t GetFishStatus() override { return 0; }
+    void Dead(bool, int32_t, int32_t) override {}
+    void SetDeadPos(int32_t) override {}
+    void Frozen(int32_t) override {}
+    void Step() { ++frames; }
+    int id;
+    int frames = 0;
+    QARV_Outline outline;
+};
+
+struct FishContain : IQARV_FishContain {
+    FishContain() {
+        for (int i = 0; i < kFish; ++i) fish.push_back(std::make_unique<Fish>(i));
+        for (auto& f : fish) live.push_back(f.get());
+    }
+    void Update() override {
+        for (auto& f : fish) f->Step();
+    }
+    void ResetAllOneFrameLock() override {}
+    void FastUpdate() override {}
+    const std::vector<IQARV_TableFish*>* GetFishs() override { return &live; }
+    IQARV_TableFish* FindNewLockFish() override { return nullptr; }
+    std::vector<std::unique_ptr<Fish>> fish;
+    std::vector<IQARV_TableFish*> live;
+};
+
+// A shot parked at the board's right edge, testing every fish as a live shot does.
+struct Shot : QARV_ShotBase {
+    using QARV_ShotBase::QARV_ShotBase;
+    void SetShotInfo(const QARV_ShotGeneralInfo& info, engine::SceneObject* parent) override {
+        QARV_ShotBase::SetShotInfo(info, parent);
+        const int32_t y = (m_iShotID * 7) % 700;
+        m_lisCollisionPoint = {{1100, y}, {1110, y}, {1110, y + 10}, {1100, y + 10}};
+        box = QARV_CollisionBox::Of(m_lisCollisionPoint);
+    }
+    bool CollisionObject(const std::vector<QARV_IBumped*>& fish) override {
+        if (m_iShotStatus != QARV_ShotStatus::NORMAL) return false;
+        for (QARV_IBumped* f : fish)
+            if (QARV_FishCollision::OccurCollision(*f, m_lisCollisionPoint, box)) return true;
+        return false;
+    }
+    QARV_CollisionBox box;
+};
+
+struct Net : QARV_NetBase {
+    using QARV_NetBase::QARV_NetBase;
+};
+
+struct Table : IQARV_MainLogic {
+    QARV_TableItem* getTableItem() override { return &table; }
+    QARV_PlayerNode* getPlayerNodeByClientIndex(int32_t) override { return nullptr; }
+    QARV_PlayerNode* getPlayerNodeByServerIndex(int32_t) override { return nullptr; }
+    QARV_PlayerNode* GetSelfNode() override { return nullptr; }
+    QARV_TableItem table;
+};
+
+void BM_LogicFrame(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    engine::EngineHost host;
+    QARV_GlobalData::iFishGameState = 1;
+    auto& s = QARV_GameContain::s_services;
+    s.makeFishContain = [](QARV_GameContain&) { return std::make_unique<FishContain>(); };
+    QARV_ShotContain::ShotClasses()["QARV_ShotWithTrail"] = [](QARV_ShotContain* c) { return std::make_unique<Shot>(c); };
+    QARV_NetContain::NetClasses()["QARV_NetBase"] = [](QARV_NetContain* c) { return std::make_unique<Net>(c); };
+    Table table;
+    QARV_GameContain* c = QARV_GameContain::create(&table, nullptr);
+    c->m_netContain->Init();
+    for (int i = 0; i < kShots; ++i) {
+        auto r = c->GetIdleShotGeneral();
+        r->iShotID = i + 1;
+        r->iPos = i % 4;
+        c->AddShotGeneral(r);
+    }
+    for (int i = 0; i < kNets; ++i) c->AddNetGeneral(c->GetIdleNetGeneral());
+    c->Next();  // creates the shots and nets
+    for (auto _ : state) c->Next();
+    state.counters["shots"] = static_cast<double>(c->m_shotContain->Shots().size());
+    state.counters["nets"] = static_cast<double>(c->m_netContain->Nets().size());
+    QARV_GameContain::Close();
+    s = {};
+    QARV_ShotContain::ResetShotClasses();
+    QARV_NetContain::ResetNetClasses();
+    QARV_GlobalData::Reset();
+}
+BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        const double us = r.real("BM_LogicFrame");  // microseconds
+        std::printf("logic frame (1000 fish, %.0f shots, %.0f nets) / 50 ms budget: %.2f%% (target <= 2%%)\n",
+                    r.counter("BM_LogicFrame", "shots"), r.counter("BM_LogicFrame", "nets"), us / 50000.0 * 100.0);
+    });
+}
