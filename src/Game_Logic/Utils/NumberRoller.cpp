@@ -30,6 +30,7 @@ void NumberRoller::count() {
     timerId_ = -1;
     _bCompleted = false;
     if (_tweener) Utilities::DoTweenHelper::Kill(_tweener, false);
+    engine::Tweens::attachToHost();
     engine::Ref<NumberRoller> self(this);
     _tweener = Utilities::DoTweenHelper::Toi(startValue, endValue, duration, [self](int32_t v) {
         if (!self) return;
