@@ -13,6 +13,11 @@
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
 
+namespace {
+// Plate ids come from the scripts: their difference is taken in float, where it cannot overflow.
+float plates(int32_t a, int32_t b) { return static_cast<float>(a) - static_cast<float>(b); }
+}  // namespace
+
 float TurnTable::drawTargetOffset() const {
     const float spread = PLATE_ANGLE * m_fTargetOffsetRatio;
     return spread / 2 - engine::Random::range(0.0f, spread);
@@ -32,7 +37,7 @@ void TurnTable::Enter_Turn(int32_t Id) {
     m_dCurTime = 0;
     m_fAcuAnger = Ut_OFFSET;
     m_fStartAnger = localZ();
-    m_dRotateAngle = -360 * m_dRotateCount - PLATE_ANGLE * static_cast<float>(Id - m_ilastId) - m_fLastTargetOffsetAngle;
+    m_dRotateAngle = -360 * m_dRotateCount - PLATE_ANGLE * plates(Id, m_ilastId) - m_fLastTargetOffsetAngle;
     // The last landing's offset is undone now; left in place, every later spin
     // without a spread would undo it again and the wheel would drift off its plates.
     m_fLastTargetOffsetAngle = 0;
@@ -58,7 +63,7 @@ void TurnTable::Exit_Turn(int32_t Id) {
 }
 
 void TurnTable::SetTableIndex(int32_t iId) {
-    float delta = PLATE_ANGLE * static_cast<float>(m_ilastId - iId);
+    float delta = PLATE_ANGLE * plates(m_ilastId, iId);
     if (m_fTargetOffsetRatio > 0) {
         const float offset = drawTargetOffset();
         delta = delta - m_fLastTargetOffsetAngle + offset;

@@ -180,6 +180,11 @@ TEST_F(Wheel, AJumpMovesByThePlateDistanceAndSwapsTheOffset) {
     wheel->SetTableIndex(3);
     EXPECT_NEAR(engine::math::deltaAngle(320, z()), wheel->m_fLastTargetOffsetAngle, 1e-3);
     EXPECT_NE(first, wheel->m_fLastTargetOffsetAngle);
+    // Ids at the ends of the range from a script: a far jump, never an overflow.
+    wheel->SetTableIndex(INT32_MAX);
+    wheel->SetTableIndex(INT32_MIN);
+    wheel->Enter_Turn(INT32_MAX);
+    EXPECT_LT(wheel->m_dRotateAngle, -1e9f);
 }
 
 class Pointer : public Wheel {
