@@ -127,16 +127,26 @@ ContactPoint2D Collision2D::getContact(int index) const {
 Vector2 Physics2D::gravity() { return state().gravity; }
 void Physics2D::setGravity(Vector2 g) { state().gravity = g; }
 
+void PhysicsReceiver2D::onTrigger2D(ContactPhase2D phase, Collider2D* other) {
+    switch (phase) {
+        case ContactPhase2D::Enter: onTriggerEnter2D(other); break;
+        case ContactPhase2D::Stay: onTriggerStay2D(other); break;
+        case ContactPhase2D::Exit: onTriggerExit2D(other); break;
+    }
+}
+
+void PhysicsReceiver2D::onCollision2D(ContactPhase2D phase, const Collision2D& collision) {
+    switch (phase) {
+        case ContactPhase2D::Enter: onCollisionEnter2D(collision); break;
+        case ContactPhase2D::Stay: onCollisionStay2D(collision); break;
+        case ContactPhase2D::Exit: onCollisionExit2D(collision); break;
+    }
+}
+
 void Physics2D::raiseTrigger(ContactPhase2D phase, Collider2D& a, Collider2D& b) {
     if (!usable(a) || !usable(b)) return;
     Ref<Collider2D> ra(&a), rb(&b);
-    auto call = [phase](PhysicsReceiver2D& r, Collider2D* other) {
-        switch (phase) {
-            case ContactPhase2D::Enter: r.onTriggerEnter2D(other); break;
-            case ContactPhase2D::Stay: r.onTriggerStay2D(other); break;
-            case ContactPhase2D::Exit: r.onTriggerExit2D(other); break;
-        }
-    };
+    auto call = [phase](PhysicsReceiver2D& r, Collider2D* other) { r.onTrigger2D(phase, other); };
     deliver(a.sceneObject(), [&](PhysicsReceiver2D& r) { call(r, rb.get()); });
     if (rb) deliver(rb->sceneObject(), [&](PhysicsReceiver2D& r) { call(r, ra.get()); });
 }
@@ -147,13 +157,7 @@ void Physics2D::raiseCollision(ContactPhase2D phase, Collider2D& a, Collider2D& 
     Collision2D forA = makeRecord(a, b, contacts, false);
     Collision2D forB = makeRecord(b, a, contacts, true);
     Ref<Collider2D> rb(&b);
-    auto call = [phase](PhysicsReceiver2D& r, const Collision2D& c) {
-        switch (phase) {
-            case ContactPhase2D::Enter: r.onCollisionEnter2D(c); break;
-            case ContactPhase2D::Stay: r.onCollisionStay2D(c); break;
-            case ContactPhase2D::Exit: r.onCollisionExit2D(c); break;
-        }
-    };
+    auto call = [phase](PhysicsReceiver2D& r, const Collision2D& c) { r.onCollision2D(phase, c); };
     deliver(a.sceneObject(), [&](PhysicsReceiver2D& r) { call(r, forA); });
     if (rb) deliver(rb->sceneObject(), [&](PhysicsReceiver2D& r) { call(r, forB); });
 }

@@ -96,6 +96,10 @@ public:
     virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void onCollisionStay2D(const Collision2D& /*collision*/) {}
     virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+    // Every contact arrives here first; these pass it to the hook of its phase.
+    // A receiver whose own members carry the hooks' names overrides these instead.
+    virtual void onTrigger2D(ContactPhase2D phase, Collider2D* other);
+    virtual void onCollision2D(ContactPhase2D phase, const Collision2D& collision);
 };
 
 class Physics2D {

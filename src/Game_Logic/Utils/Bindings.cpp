@@ -10,6 +10,7 @@
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
 #include "Game_Logic/Utils/Sound/Bindings.h"
 #include "Game_Logic/Utils/UIExt/Bindings.h"
+#include "Game_Logic/Utils/WheelDragBindings.h"
 #include "Game_Logic/Utils/CustomBehaviour.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/core/Value.h"
@@ -32,6 +33,7 @@ void registerUtilsBindings() {
     registerUIExtBindings();
     registerLoopViewBindings();
     registerPanelWidgetBindings();
+    registerWheelDragBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<UIHelper>("UIHelper")
             .staticMethod("ProcessLeftCamera", [](engine::Camera* c, bool l) { UIHelper::ProcessLeftCamera(c, l); })

@@ -120,4 +120,30 @@ TEST(Physics2D, RaisedContactsReachBothSidesWithTheOtherCollider) {
     EXPECT_EQ(rb->got.size(), 5u);
 }
 
+// Takes every contact at the per-phase entries, as a receiver whose own
+// members carry the hook names must.
+struct PhaseRecorder : Component, PhysicsReceiver2D {
+    std::vector<std::string> got;
+    void onTrigger2D(ContactPhase2D phase, Collider2D* other) override {
+        got.push_back("t" + std::to_string(static_cast<int>(phase)) + ":" + other->name());
+    }
+    void onCollision2D(ContactPhase2D phase, const Collision2D& c) override {
+        got.push_back("c" + std::to_string(static_cast<int>(phase)) + ":" + c.otherCollider->name());
+    }
+};
+
+TEST(Physics2D, PerPhaseEntriesSeeEveryContactBeforeTheHooks) {
+    EngineHost host;
+    auto* a = SceneObject::create("a");
+    auto* b = SceneObject::create("b");
+    auto* ca = a->add<Collider2D>();
+    auto* cb = b->add<Collider2D>();
+    auto* ra = a->add<PhaseRecorder>();
+    for (ContactPhase2D p : {ContactPhase2D::Enter, ContactPhase2D::Stay, ContactPhase2D::Exit}) {
+        Physics2D::raiseTrigger(p, *ca, *cb);
+        Physics2D::raiseCollision(p, *cb, *ca);
+    }
+    EXPECT_EQ(ra->got, (std::vector<std::string>{"t0:b", "c0:b", "t1:b", "c1:b", "t2:b", "c2:b"}));
+}
+
 }  // namespace
