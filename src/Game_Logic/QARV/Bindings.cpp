@@ -6,6 +6,7 @@
 
 #include "Game_Logic/Base/HallDataBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
@@ -678,4 +679,5 @@ void registerQARVBindings() {
         });
     });
     registerQARVUdpSocketMsgBindings();
+    registerQARVProfileBindings();
 }

@@ -50,7 +50,7 @@ TEST_F(StringUtilTest, GunsSkip1403AndGaps) {
     EXPECT_EQ(guns[1].m_iGunShowState, 2);
     EXPECT_EQ(guns[2].m_iGunType, 900);
     EXPECT_EQ(guns[2].m_iGunShowState, 3);
-    EXPECT_EQ(guns[2].m_listSpineGunMessage, (std::vector<std::string>{"a", "[b]", "c\n d"}));
+    EXPECT_EQ(guns[2].m_listSkeletalGunMessage, (std::vector<std::string>{"a", "[b]", "c\n d"}));
 }
 
 TEST_F(StringUtilTest, BadIntegerPieceAbortsTheParse) {
