@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "PexaBase5/ConfFileReader.h"
 #include "engine/text/Result.h"
@@ -15,7 +16,11 @@ public:
 
     // The app's data folder + kFolder unless a folder was set.
     static std::filesystem::path Folder();
-    static void SetFolder(std::optional<std::filesystem::path> folder) { s_folder = std::move(folder); }
+    // Returns the setting it replaces.
+    static std::optional<std::filesystem::path> SetFolder(std::optional<std::filesystem::path> folder) {
+        std::swap(s_folder, folder);
+        return folder;
+    }
 
     // The UTF-8 text of a profile file.
     static engine::Result<std::string> Read(std::string_view fileName);

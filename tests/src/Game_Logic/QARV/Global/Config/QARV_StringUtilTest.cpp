@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Global/Config/QARV_ConstData.h"
 #include "Game_Logic/QARV/Global/Config/QARV_StringUtil.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/EngineHost.h"
 #include "support/LogCapture.h"
 
 using Common::Util::QARV_StringUtil;
@@ -19,11 +20,13 @@ class StringUtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
         LogManager::getInst()->resetRates();
-        ConfigManager::Instance().confData = QARV_ConfGameData();
+        ConfigManager::Instance().confData = std::make_shared<QARV_ConfGameData>();
         QARV_GameExtraConfig::Init(nullptr);
     }
-    QARV_ConfGameData& data() { return ConfigManager::Instance().confData; }
+    QARV_ConfGameData& data() { return *ConfigManager::Instance().confData; }
     testsupport::LogCapture log;
+    // The config manager's tables read through the asset cache.
+    engine::EngineHost host;
 };
 
 TEST_F(StringUtilTest, GunsSkip1403AndGaps) {
