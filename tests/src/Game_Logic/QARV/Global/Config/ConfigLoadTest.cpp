@@ -19,6 +19,7 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
+#include "BuiltinAssets.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 #include "support/TempDir.h"
@@ -61,12 +62,12 @@ TEST(FactoryGlobalParams, GameInfoKeys) {
 
 class ConfigLoadTest : public ::testing::Test {
 protected:
+    engine::EngineHost host;
     ConfigLoadTest() {
         registerQARVBindings();
         LogManager::getInst()->resetRates();
         previousRoot = engine::BuiltinResources::main().root();
-        engine::BuiltinResources::main().setRoot(root.str());
-        engine::BuiltinResources::main().unloadAll();
+        useBuiltinAssets(root.path(), sdcard.path());
     }
     ~ConfigLoadTest() override {
         engine::BuiltinResources::main().unloadAll();
@@ -88,9 +89,9 @@ protected:
     }
 
     testsupport::TempDir root{"qarv_config"};
+    testsupport::TempDir sdcard{"qarv_config_sd"};
     std::string previousRoot;
     testsupport::LogCapture log;
-    engine::EngineHost host;
 };
 
 std::string gun(const std::string& section, int id, const std::string& more = "") {
@@ -129,7 +130,8 @@ TEST_F(ConfigLoadTest, GunAndWingTables) {
     EXPECT_EQ(QARV_SpecialGunProfiles::GetGunSkillValue(*guns[2], 5, 0), 0);
     EXPECT_EQ(log.count(engine::log::Level::Error, "900未找到5功能0数值"), 1);
     EXPECT_EQ(QARV_SpecialGunProfiles::GetGunSkillValue(*guns[0], 4, 0), 0);
-    EXPECT_EQ(log.count(engine::log::Level::Error, "1未找到4功能"), 2);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "1未找到4功能"), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "1未找到5功能2数值"), 1);
 
     ASSERT_EQ(QARV_WingProfiles::m_listWingAttri.size(), 2u);  // wing 3 missing ends the list
     EXPECT_EQ(QARV_WingProfiles::GetWingActiveSkill(11), 8);

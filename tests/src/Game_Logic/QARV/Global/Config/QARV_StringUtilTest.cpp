@@ -9,7 +9,9 @@
 #include "Game_Logic/QARV/Global/Config/QARV_StringUtil.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
+#include "BuiltinAssets.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using Common::Util::QARV_StringUtil;
 using S = QARV_StringUtil;
@@ -19,6 +21,7 @@ namespace {
 class StringUtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        useBuiltinAssets(root.path(), root.path());
         LogManager::getInst()->resetRates();
         ConfigManager::Instance().confData = std::make_shared<QARV_ConfGameData>();
         QARV_GameExtraConfig::Init(nullptr);
@@ -27,6 +30,7 @@ protected:
     testsupport::LogCapture log;
     // The config manager's tables read through the asset cache.
     engine::EngineHost host;
+    testsupport::TempDir root{"qarv_string_util"};
 };
 
 TEST_F(StringUtilTest, GunsSkip1403AndGaps) {
