@@ -231,7 +231,17 @@ TEST_F(ConfigLoadTest, ScriptsLoadTheConfig) {
         storm = QARV_SkillProfiles.ActiveSkill.SKILL_STORM
         pve = QARV_FishProfiles.IsPveSkillSelect(101, 111)
         QARV_LevelProfiles.fishLevelConfigCount = 12
+        first = QARV_BetProfiles.s_listBetInfo[0].goldValue
+        QARV_BetProfiles.s_listBetInfo[0].unlockLevel = 4
+        count = QARV_BetProfiles.s_listBetInfo.Length
+        fish = QARV_FishAttribute()
+        music = fish.m_iMusicDead
+        fish.m_iMusicDead = "boom"
     )"));
+    EXPECT_EQ(lua.global("first").asInt(), 100);
+    EXPECT_EQ(lua.global("count").asInt(), 2);
+    EXPECT_TRUE(lua.global("music").isNil());
+    EXPECT_EQ(QARV_BetProfiles::s_listBetInfo[0]->unlockLevel, 4);  // the script shares the record
     EXPECT_EQ(lua.global("max").asInt(), 900);
     EXPECT_EQ(lua.global("bet").asInt(), 900);
     EXPECT_EQ(lua.global("storm").asInt(), 15);

@@ -7,7 +7,10 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_PersistData.h"
 #include "ProfileFixture.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/assets/BundlePacker.h"
 #include "engine/text/Codec.h"
 
 namespace {
@@ -76,6 +79,21 @@ TEST_F(ProfileTest, ConverterOutputReadsBackAsItsInput) {
     // The bundle's copy is the converter's output for the fixtures.
     EXPECT_EQ(slurp(kSource / "content/bundles/torvekby1/game/profiles/qarv_persistdata/qarv_persistdata.data.json"),
               fixture);
+}
+
+TEST_F(ProfileTest, BundleFolderPacksAndReadsBack) {
+    testsupport::TempDir out("qarv_profile_pack");
+    engine::pack::Options options;
+    options.head = [](std::string_view stem) { return AbHeadRule::makeHead(stem); };
+    std::string error;
+    ASSERT_TRUE(engine::pack::packFolder((kSource / "content/bundles").string(), "torvekby1", out.str(), options, error))
+        << error;
+    auto bundle = engine::Bundle::openFile((out / "torvekby1/game/profiles/qarv_persistdata.ab").string(),
+                                           AbHeadRule::headLength("qarv_persistdata"));
+    ASSERT_TRUE(bundle);
+    auto data = QARV_PersistData::FromAsset(bundle->load("qarv_persistdata"));
+    ASSERT_TRUE(data) << data.error();
+    EXPECT_EQ((*data)->m_listBetInfo.size(), 4u);
 }
 
 TEST_F(ProfileTest, OtherAssetsAndBadJsonAreRefused) {
