@@ -38,6 +38,12 @@ void orThrow(const engine::Result<void>& r) {
     if (!r) throw std::runtime_error(r.error());
 }
 
+template <class T>
+T& need(T* p, const char* what) {
+    if (!p) throw std::invalid_argument(std::string(what) + " is nil");
+    return *p;
+}
+
 // One line per member, from the record's own member list.
 template <class T>
 reg::Class<T> record(const char* name) {
@@ -104,7 +110,8 @@ void bindRecords() {
         .method("GetNoteByIndex", &QARV_PropDescription::GetNoteByIndex)
         .method("GetAllNote", &QARV_PropDescription::GetAllNote)
         .method("GetNote_FirstGet", [](const QARV_PropDescription& d) { return d.GetNote_FirstGet(); });
-    reg::Class<QARV_PersistData>("QARV_PersistData", true).ctor<>();
+    // Only made and handed to the builders and hand-overs; its lists stay native.
+    reg::Class<QARV_PersistData>("QARV_PersistData").ctor<>();
 }
 
 void bindProfiles() {
@@ -112,10 +119,9 @@ void bindProfiles() {
     reg::Class<B>("QARV_BetProfiles")
         .staticField("s_listBetInfo", &B::s_listBetInfo)
         .staticField("m_iUnlockNoByLevelIndex", &B::m_iUnlockNoByLevelIndex)
-        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(B::ParseConfig(*d)); return true; })
-        .staticMethod("LoadConfig", [](QARV_PersistData* d) {
-            ConfFileReader reader;
-            orThrow(B::LoadConfig(reader, *d));
+        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(B::ParseConfig(need(d, "data"))); return true; })
+        .staticMethod("LoadConfig", [](ConfFileReader* reader, QARV_PersistData* d) {
+            orThrow(B::LoadConfig(need(reader, "reader"), need(d, "data")));
         })
         .staticMethod("GetUnlockBetInfo", [](int32_t i) { return B::GetUnlockBetInfo(i); })
         .staticMethod("GetUnlockLevelByBetIndex", [](int32_t i) { return B::GetUnlockLevelByBetIndex(i); })
@@ -128,10 +134,9 @@ void bindProfiles() {
     reg::Class<L>("QARV_LevelProfiles")
         .staticField("fishLevelConfigCount", &L::fishLevelConfigCount)
         .staticField("s_listLevelInfo", &L::s_listLevelInfo)
-        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(L::ParseConfig(*d)); return true; })
-        .staticMethod("LoadConfig", [](QARV_PersistData* d) {
-            ConfFileReader reader;
-            orThrow(L::LoadConfig(reader, *d));
+        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(L::ParseConfig(need(d, "data"))); return true; })
+        .staticMethod("LoadConfig", [](ConfFileReader* reader, QARV_PersistData* d) {
+            orThrow(L::LoadConfig(need(reader, "reader"), need(d, "data")));
         })
         .staticMethod("GetUserLevel", [](int64_t e) { return L::GetUserLevel(e); })
         .staticMethod("GetLevelPercent", [](int64_t e) { return L::GetLevelPercent(e); })
@@ -141,7 +146,7 @@ void bindProfiles() {
 
     using R = QARV_LryProfiles;
     reg::Class<R>("QARV_LryProfiles")
-        .staticMethod("ParseConf", [](QARV_PersistData* d) { orThrow(R::ParseConf(*d)); return true; })
+        .staticMethod("ParseConf", [](QARV_PersistData* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
         .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
         .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
         .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
@@ -169,7 +174,7 @@ void bindProfiles() {
         .constant("SKILL_SHIELD", A::SKILL_SHIELD)
         .constant("SKILL_STORM", A::SKILL_STORM);
     reg::Class<S>("QARV_SkillProfiles")
-        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(S::ParseConfig(*d)); return true; })
+        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
         .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
         .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
 
@@ -183,9 +188,8 @@ void bindProfiles() {
     reg::Class<F>("QARV_FishProfiles")
         .ctor<>()
         .field("EnableRoomIDMap", &F::EnableRoomIDMap)
-        .staticMethod("LoadConfig", [](QARV_PersistData* d) {
-            ConfFileReader reader;
-            orThrow(F::LoadConfig(reader, *d));
+        .staticMethod("LoadConfig", [](ConfFileReader* reader, QARV_PersistData* d) {
+            orThrow(F::LoadConfig(need(reader, "reader"), need(d, "data")));
         })
         .method("ContainsFishByID", &F::ContainsFishByID)
         .method("TryGetFishConfig", [](const F& f, int32_t id) {

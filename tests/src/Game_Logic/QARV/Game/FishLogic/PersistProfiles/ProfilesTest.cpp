@@ -7,7 +7,9 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_ShopProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_SkillProfiles.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
+#include "PexaBase5/Bindings.h"
 #include "ProfileFixture.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -242,6 +244,27 @@ TEST_F(ProfileTest, ShopRowsUntilTheFirstEmpty) {
     write("shop.conf", "[info]\nindex_1=1001\t30\n");
     EXPECT_FALSE(QARV_ShopProfiles::LoadConfig(reader, data));
     EXPECT_EQ(data.m_listSysBuyAttri.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProfileTest, ScriptsRunTheBuilders) {
+    write("bet.conf", bets({1, 5}));
+    registerPexaBase5Bindings();  // ConfFileReader
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local data = QARV_PersistData()
+        QARV_BetProfiles.LoadConfig(ConfFileReader(), data)
+        QARV_BetProfiles.ParseConfig(data)
+        n = QARV_BetProfiles.GetMaxBetIndex()
+        okNil = pcall(QARV_BetProfiles.LoadConfig, nil, data)
+        okBad = pcall(QARV_LevelProfiles.LoadConfig, ConfFileReader(), data)
+    )"));
+    EXPECT_EQ(lua.global("n").asInt(), 1);
+    EXPECT_FALSE(lua.global("okNil").truthy());
+    EXPECT_FALSE(lua.global("okBad").truthy());  // no level.conf
 }
 
 }  // namespace
