@@ -53,6 +53,10 @@ engine::Result<void> QARV_LevelProfiles::LoadConfig(ConfFileReader&, QARV_Persis
             return engine::makeError(std::string("profile level.conf: ") + e.what());
         }
     }
+    // The count is script-writable: filling to a huge one would exhaust memory.
+    if (fishLevelConfigCount > kMaxLevelCount)
+        return engine::makeError("level.conf: fishLevelConfigCount " + std::to_string(fishLevelConfigCount) +
+                                 " is above " + std::to_string(kMaxLevelCount));
     auto& list = s_listLevelInfo.vec();
     list.clear();
     int64_t total = 0;

@@ -10,6 +10,8 @@
 class QARV_LevelProfiles {
 public:
     static inline int32_t fishLevelConfigCount = 30;
+    // The most levels a build fills the list up to.
+    static constexpr int32_t kMaxLevelCount = 100000;
     static inline QARV_RecordList<QARV_LevelAttribute> s_listLevelInfo;
 
     static engine::Result<void> ParseConfig(const QARV_PersistData& data);

@@ -141,6 +141,13 @@ TEST_F(ProfileTest, MirrorLevelFileReadsAsThePlainOne) {
     EXPECT_EQ(L::s_listLevelInfo[2]->totalExp, 600);
     write("level.conf", "MIRROR%%%");
     EXPECT_FALSE(L::LoadConfig(reader, data));
+    // A level count written too large by a script fails the build instead of filling memory.
+    write("level.conf", plain);
+    L::fishLevelConfigCount = 2147483647;
+    EXPECT_FALSE(L::LoadConfig(reader, data));
+    L::fishLevelConfigCount = 5;
+    ASSERT_TRUE(L::LoadConfig(reader, data));
+    EXPECT_EQ(L::s_listLevelInfo.size(), 5u);
 }
 
 TEST_F(ProfileTest, LevelLookUpsOutsideTheLevelsGiven) {
