@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/HallDataBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
@@ -682,4 +683,5 @@ void registerQARVBindings() {
     });
     registerQARVUdpSocketMsgBindings();
     registerQARVGameContainBindings();
+    registerQARVProfileBindings();
 }

@@ -118,9 +118,9 @@ SpecialGunAttribute buildGun(int32_t type, const std::string& s) {
     g.m_iIsLuaGun = num(s, "LUA_GUN");
     g.m_iIsOldAssetBundleGun = num(s, "USE_BY_GUN_RESOURCE");
     g.m_iHasKuangBaoNet = num(s, "KUANGBAO_NET");
-    g.m_iIsSpineGun = num(s, "SPINE_GUN");
+    g.m_iIsSkeletalGun = num(s, "SPINE_GUN");
     g.m_iGunShowState = num(s, "GUN_SHOW_TYPE", 2);
-    g.m_listSpineGunMessage = strs(s, "SPINE_GUN_MEG");
+    g.m_listSkeletalGunMessage = strs(s, "SPINE_GUN_MEG");
     for (int i = 2; i <= 42; ++i) {
         const std::string key = "GUN_STATUS_" + std::to_string(i);
         const int32_t v = num(s, key, -1);
@@ -181,7 +181,7 @@ bool QARV_StringUtil::parseStr(std::string_view fileName, std::string_view text)
 
 bool QARV_StringUtil::parseGunInfo(std::string_view text) {
     reader().LoadStr(text);
-    auto& guns = ConfigManager::Instance().confData.m_listSpecialGunAttri;
+    auto& guns = ConfigManager::Instance().Data().m_listSpecialGunAttri;
     return guarded("specialGunInfo", [&] {
         for (const char* head : {"GUN_TYPE_", "GUN_TYPE_SPE_"}) {
             for (int i = 1; i <= 200; ++i) {
@@ -195,7 +195,7 @@ bool QARV_StringUtil::parseGunInfo(std::string_view text) {
 
 bool QARV_StringUtil::parseWingInfo(std::string_view text) {
     reader().LoadStr(text);
-    auto& wings = ConfigManager::Instance().confData.m_listWingAttri;
+    auto& wings = ConfigManager::Instance().Data().m_listWingAttri;
     return guarded("WingInfo", [&] {
         for (int i = 1; i <= 100; ++i) {
             const std::string section = "WING_" + std::to_string(i);
@@ -208,7 +208,7 @@ bool QARV_StringUtil::parseWingInfo(std::string_view text) {
 
 bool QARV_StringUtil::parseFairyDragonScoreInfo(std::string_view text) {
     reader().LoadStr(text);
-    auto& data = ConfigManager::Instance().confData;
+    auto& data = ConfigManager::Instance().Data();
     for (int i = 0; i < 3; ++i)
         data.m_listAllScores.push_back(reader().GetIntList("scores", "scores_" + std::to_string(i), '|'));
     return guarded("fairyDragonScoreInfo", [&] {
@@ -219,7 +219,7 @@ bool QARV_StringUtil::parseFairyDragonScoreInfo(std::string_view text) {
 
 void QARV_StringUtil::parseTipsInfo(std::string_view text) {
     reader().LoadStr(text);
-    auto& tips = ConfigManager::Instance().confData.m_listTips;
+    auto& tips = ConfigManager::Instance().Data().m_listTips;
     for (int i = 1; i <= 100; ++i) {
         std::string tip = str("load_tips", "tips_" + std::to_string(i));
         if (tip.empty()) break;

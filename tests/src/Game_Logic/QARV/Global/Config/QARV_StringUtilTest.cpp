@@ -8,7 +8,10 @@
 #include "Game_Logic/QARV/Global/Config/QARV_ConstData.h"
 #include "Game_Logic/QARV/Global/Config/QARV_StringUtil.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/EngineHost.h"
+#include "BuiltinAssets.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using Common::Util::QARV_StringUtil;
 using S = QARV_StringUtil;
@@ -18,12 +21,16 @@ namespace {
 class StringUtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        useBuiltinAssets(root.path(), root.path());
         LogManager::getInst()->resetRates();
-        ConfigManager::Instance().confData = QARV_ConfGameData();
+        ConfigManager::Instance().confData = std::make_shared<QARV_ConfGameData>();
         QARV_GameExtraConfig::Init(nullptr);
     }
-    QARV_ConfGameData& data() { return ConfigManager::Instance().confData; }
+    QARV_ConfGameData& data() { return *ConfigManager::Instance().confData; }
     testsupport::LogCapture log;
+    // The config manager's tables read through the asset cache.
+    engine::EngineHost host;
+    testsupport::TempDir root{"qarv_string_util"};
 };
 
 TEST_F(StringUtilTest, GunsSkip1403AndGaps) {
@@ -50,7 +57,7 @@ TEST_F(StringUtilTest, GunsSkip1403AndGaps) {
     EXPECT_EQ(guns[1].m_iGunShowState, 2);
     EXPECT_EQ(guns[2].m_iGunType, 900);
     EXPECT_EQ(guns[2].m_iGunShowState, 3);
-    EXPECT_EQ(guns[2].m_listSpineGunMessage, (std::vector<std::string>{"a", "[b]", "c\n d"}));
+    EXPECT_EQ(guns[2].m_listSkeletalGunMessage, (std::vector<std::string>{"a", "[b]", "c\n d"}));
 }
 
 TEST_F(StringUtilTest, BadIntegerPieceAbortsTheParse) {

@@ -1,0 +1,18 @@
+#pragma once
+// The fish config asset as the fish profiles read it: a data asset of kind
+// "QARV_FishConfigs" whose JSON is {"fishConfigList": [ {member: value} ]},
+// members under the names of QARV_FishConfig, absent ones left at default.
+#include <string_view>
+
+#include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
+#include "engine/assets/Asset.h"
+#include "engine/text/Result.h"
+
+namespace qarv_fish_config_asset {
+
+constexpr const char* kKind = "QARV_FishConfigs";
+
+engine::Result<QARV_FishConfigs> FromJson(std::string_view json);
+engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset);
+
+}  // namespace qarv_fish_config_asset

@@ -1,0 +1,77 @@
+#include "Game_Logic/QARV/Global/Config/Data/ConfigManager.h"
+
+#include <optional>
+
+#include "Game_Logic/QARV/Global/Config/Data/QARV_SpecialGunProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/QARV_WingProfiles.h"
+#include "Game_Logic/QARV/Global/Config/QARV_StringUtil.h"
+#include "Game_Logic/QARV/Global/Config/Tables.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "PexaBase5/LogManager.h"
+
+namespace {
+
+// A text asset's bytes; none when missing or of another kind.
+std::optional<std::vector<uint8_t>> textBytes(const std::string& path) {
+    auto text = std::dynamic_pointer_cast<engine::TextAsset>(AssetCache::Instance()->GetAssetSync(path));
+    if (!text) return std::nullopt;
+    return text->bytes().copy();
+}
+
+QmzCfg::ConfigBuffer tableFile(const std::string& folder, const std::string& file) {
+    auto bytes = textBytes(QARV_GlobalData::strGamePath + folder + file);
+    return bytes ? QmzCfg::ConfigBuffer(std::move(*bytes)) : QmzCfg::ConfigBuffer();
+}
+
+}  // namespace
+
+ConfigManager::ConfigManager() = default;
+ConfigManager::~ConfigManager() = default;
+
+ConfigManager& ConfigManager::Instance() { return *SingletonRegistry::Create<ConfigManager>(); }
+
+QARV_ConfGameData& ConfigManager::Data() {
+    if (!confData) confData = std::make_shared<QARV_ConfGameData>();
+    return *confData;
+}
+
+void ConfigManager::OnCreate(const std::any&) {
+    s_instance = this;
+    _configTables = std::make_shared<QmzCfg::Tables>(
+        [](const std::string& file) { return tableFile("/game/game_config/ByteIndex/", file); },
+        [](const std::string& file) { return tableFile("/game/game_config/Bytes/", file); });
+}
+
+void ConfigManager::OnDestroy() {
+    if (s_instance == this) s_instance = nullptr;
+    _configTables.reset();
+}
+
+std::vector<std::string> ConfigManager::GetConfList(const std::string& module) {
+    if (module == "Main") return {"specialGunInfo", "WingInfo", "fairyDragonScoreInfo", "gameExtraConfig"};
+    return {};
+}
+
+engine::Result<void> ConfigManager::LoadConfig() {
+    if (m_bLoadAllConf) return {};
+    confData = std::make_shared<QARV_ConfGameData>();
+    for (const std::string& name : GetConfList("Main")) {
+        const std::string path = QARV_GlobalData::strGamePath + "/game/fish_config/" + name;
+        std::string text;
+        if (auto bytes = textBytes(path))
+            text.assign(bytes->begin(), bytes->end());
+        else
+            LogManager::getInst()->LogError("Config Error => " + name + " not found!");
+        if (!Common::Util::QARV_StringUtil::parseStr(name, text))
+            return engine::makeError("config " + name + " does not parse");
+    }
+    m_bLoadAllConf = true;
+    if (auto guns = QARV_SpecialGunProfiles::ParseConfig(*confData); !guns) return guns;
+    return QARV_WingProfiles::ParseConfig(*confData);
+}
+
+std::string ConfigManager::GetFishClassTypeByID(int32_t fishId) const {
+    auto it = _idMapCustomFishBaseDic.find(fishId);
+    return it == _idMapCustomFishBaseDic.end() ? std::string() : it->second;
+}

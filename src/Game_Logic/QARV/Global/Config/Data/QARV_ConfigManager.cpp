@@ -1,0 +1,46 @@
+#include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
+
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_LevelProfiles.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_LryProfiles.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_OperationProfiles.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_PersistData.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_ShopProfiles.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_SkillProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/ConfigManager.h"
+#include "Game_Logic/QARV/Global/PersistData/QARV_PropManage.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "PexaBase5/LogManager.h"
+
+engine::Result<void> QARV_ConfigManager::loadConfig(const std::string& profileDataPath, const std::string& secondPath) {
+    if (m_fishConfig) return {};
+    AssetCache* cache = AssetCache::Instance();
+    auto data = QARV_PersistData::FromAsset(cache->GetAssetSync(profileDataPath));
+    if (!secondPath.empty()) (void)cache->GetAssetSync(secondPath);
+    if (!data) {
+        LogManager::getInst()->LogError("loadConfig: " + profileDataPath + ": " + data.error());
+        return {};
+    }
+    ConfigManager& manager = ConfigManager::Instance();
+    if (auto loaded = manager.LoadConfig(); !loaded) return loaded;
+    if (manager.confData) m_fishGameData = manager.confData;
+    LogManager::getInst()->Log("Load Config Done!");
+
+    const QARV_PersistData& profile = **data;
+    using HandOver = engine::Result<void> (*)(const QARV_PersistData&);
+    for (HandOver step : {&QARV_PropManage::ParseConfig, &QARV_ShopProfiles::ParseConfig,
+                          &QARV_SkillProfiles::ParseConfig, &QARV_OperationProfiles::ParseConfig,
+                          &QARV_BetProfiles::ParseConfig, &QARV_LevelProfiles::ParseConfig,
+                          &QARV_LryProfiles::ParseConf}) {
+        if (auto done = step(profile); !done) return done;
+    }
+    m_fishConfig = std::make_shared<QARV_FishProfiles>();
+    QARV_FishProfiles::InstallHooks(m_fishConfig);
+    return {};
+}
+
+void QARV_ConfigManager::Reset() {
+    m_fishConfig.reset();
+    m_fishGameData.reset();
+}
