@@ -390,7 +390,7 @@ void bindTiles() {
         .method("ResetAllCdPosition", &M::ResetAllCdPosition);
     reg::Class<QELT_SendCd>("QELT_SendCd")
         .base<M>()
-        .field("m_iTablePos", &QELT_SendCd::m_iTablePos)
+        .field("m_iTablePos", &QELT_SendCd::m_iTablePos, reg::serialized)
         .method("RemoveLast", &QELT_SendCd::RemoveLast)
         .method("getNumCount", &QELT_SendCd::getNumCount);
     engine::registerComponentType<QELT_SendCd>("QELT_SendCd");
