@@ -2,6 +2,8 @@
 
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_OtherHandCd.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Game/QELT_CdMj.h"
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_SendCd.h"
@@ -506,5 +508,6 @@ void registerQeltBindings() {
         bindScenes();
         bindTiles();
         bindGameUi();
+        registerQeltTableBindings();
     });
 }

@@ -94,6 +94,10 @@ function main_20(runner, session)
         table.insert(qelt_main.log, id .. (handled and '+' or '-'))
         if id == Qelt_MsgIds.QELT_INFO_NOTICE_MSG then
             qelt_msg_logic.sendReady(QELT_GameData.GetInst():GetBetIndex())
+        elseif id == Qelt_MsgIds.CHANGE_MJ_RES_MSG and QELT_GameView then
+            -- The change shows at once: its lock goes back now.
+            local view = QELT_GameView.Instance()
+            if view then view:CallBackAnimEnd(nil, "QELT_AnimChangCd") end
         end
         return true
     end

@@ -11,7 +11,10 @@
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_OtherHandCd.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
+#include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
 #include "Game_Logic/Qelt/QELT_PT.h"
 #include "Game_Logic/Qelt/Qelt_GlobalData.h"
@@ -117,7 +120,7 @@ protected:
         QELT_GameData::Close();
     }
     void leave() {
-        QELT_GameUI::Close();
+        QELT_GameView::Close();
         for (auto* r : engine::findAll<Qelt_LogicRunner>()) engine::destroyNow(r->sceneObject());
         if (engine::SceneObject* cd = Qelt_GlobalData::goCdMj.get()) engine::destroyNow(cd);
         Qelt_GlobalData::Reset();
@@ -194,6 +197,10 @@ TEST_F(QeltTableRun, EachModeOpensTheTableAndOnlyTheSessionModeSitsDown) {
         EXPECT_TRUE(flag("qelt_game_ui.awake"));
         ASSERT_NE(ui->m_pActLayer.get(), nullptr);
         EXPECT_NE(ui->m_pSendCdSelf.get(), nullptr);
+        ASSERT_NE(ui->m_pHandCdSelf.get(), nullptr);
+        EXPECT_NE(ui->m_pHandCdSelf->imgTouch.get(), nullptr);  // the touch area, by reference from the template
+        EXPECT_NE(ui->m_pHandCdComp.get(), nullptr);
+        EXPECT_NE(QELT_GameView::Instance(), nullptr);
         EXPECT_NE(ui->m_pSelfListenCd.get(), nullptr);
         EXPECT_NE(ui->m_pObjEffect.get(), nullptr);
         EXPECT_FALSE(ui->m_pActLayer->sceneObject()->activeSelf());
