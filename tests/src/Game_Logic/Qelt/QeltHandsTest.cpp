@@ -134,6 +134,32 @@ TEST_F(QeltView, TheComputersHandIsMirroredSmallerAndHidesItsTiles) {
     EXPECT_EQ(numbers(comp), (std::vector<int>{6, 44, 44}));
 }
 
+TEST_F(QeltView, ATileMovesToTheDrawnPlaceTintsStayUntilResetAndTheFlipEndsOnce) {
+    fill(self, {8, 2, 5, 2});
+    QELT_CdMj* moved = self->SetHandleCdToBack(2);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(numbers(self), (std::vector<int>{2, 5, 8, 2}));
+    EXPECT_EQ(self->GetCdsByIndex(3), moved);
+    EXPECT_EQ(self->SetHandleCdToBack(30), nullptr);
+    self->SetHuCdColor(5);
+    EXPECT_EQ(self->GetCdsByIndex(1)->m_colorBg, QELT_CdMj::TintOf(QELT_CdMj::MJ_COLOR_TING));
+    EXPECT_EQ(self->GetCdsByIndex(0)->m_colorBg, QELT_CdMj::TintOf(QELT_CdMj::MJ_COLOR_NORMAL));
+    self->SetHuCdColor(-1);
+    EXPECT_EQ(self->GetCdsByIndex(1)->m_colorBg, QELT_CdMj::TintOf(QELT_CdMj::MJ_COLOR_NORMAL));
+    EXPECT_EQ(self->GetCPGPos(0), engine::Vector3{});  // no meld there
+
+    fill(comp, {44, 44}, true);
+    int ended = 0;
+    comp->SetFlipZAniCallBackFunc([&] { ++ended; });
+    comp->ShowCdFlipZAni();
+    EXPECT_FALSE(comp->GetCdsByIndex(0)->sceneObject()->activeSelf());
+    comp->OnFilpAniEnd(comp->GetCdsByIndex(0));
+    EXPECT_EQ(ended, 0);
+    comp->OnFilpAniEnd(comp->GetCdsByIndex(1));
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(comp->GetCdsByIndex(1)->sceneObject()->activeSelf());
+}
+
 // ---- touches ----
 
 class QeltTouch : public QeltView {
