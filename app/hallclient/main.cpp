@@ -26,6 +26,7 @@
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
+#include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     registerQeltBindings();
+    Qelt_Loader::RegisterScenes();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed) + (stepped ? ", stepped clock" : ""));

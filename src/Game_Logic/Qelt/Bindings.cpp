@@ -2,6 +2,8 @@
 
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_OtherHandCd.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Game/QELT_CdMj.h"
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_SendCd.h"
@@ -390,7 +392,7 @@ void bindTiles() {
         .method("ResetAllCdPosition", &M::ResetAllCdPosition);
     reg::Class<QELT_SendCd>("QELT_SendCd")
         .base<M>()
-        .field("m_iTablePos", &QELT_SendCd::m_iTablePos)
+        .field("m_iTablePos", &QELT_SendCd::m_iTablePos, reg::serialized)
         .method("RemoveLast", &QELT_SendCd::RemoveLast)
         .method("getNumCount", &QELT_SendCd::getNumCount);
     engine::registerComponentType<QELT_SendCd>("QELT_SendCd");
@@ -506,5 +508,6 @@ void registerQeltBindings() {
         bindScenes();
         bindTiles();
         bindGameUi();
+        registerQeltTableBindings();
     });
 }

@@ -1,11 +1,17 @@
 #pragma once
 // Switches the app into the mahjong scenes and back to the hall's lobby.
+#include <cstdint>
+
 class Qelt_Loader {
 public:
     Qelt_Loader() = delete;
 
     static constexpr const char* kLobbyScene = "qelt_lobby";
     static constexpr const char* kGameScene = "qelt_game";
+    // The runner's start mode in each scene: the room choice waits one more
+    // frame and has no session; the table makes its own.
+    static constexpr int32_t kLobbyRunnerType = 0;
+    static constexpr int32_t kGameRunnerType = 2;
 
     static void Register() {}
     static void loadQelt();
@@ -14,4 +20,6 @@ public:
     static void ReturnToLobby();
     // The hall's state cleared before entering a mahjong scene.
     static void clearSomething();
+    // Builders of the two scenes: each holds one runner in its mode.
+    static void RegisterScenes();
 };

@@ -24,6 +24,8 @@ class QELT_BaoPaiCd;
 class QELT_ChiSelectLayer;
 class QELT_CompListenCd;
 class QELT_GunSelectLayer;
+class QELT_OtherHandCd;
+class QELT_SelfHandCd;
 class QELT_SendCd;
 class QELT_SpriteCdManage;
 class QELT_WillListenCdLayer;
@@ -49,7 +51,8 @@ public:
 
     engine::Ref<engine::SceneObject> m_pObjStart, m_pObjGame, m_pObjEffect;
     engine::Ref<QELT_BaoPaiCd> m_pBaoPaiCd;
-    engine::Ref<QELT_SpriteCdManage> m_pHandCdComp, m_pHandCdSelf;
+    engine::Ref<QELT_OtherHandCd> m_pHandCdComp;
+    engine::Ref<QELT_SelfHandCd> m_pHandCdSelf;
     engine::Ref<QELT_SendCd> m_pSendCdComp, m_pSendCdSelf;
     engine::Ref<QELT_ActLayer> m_pActLayer;
     engine::Ref<QELT_ChiSelectLayer> m_pChiSelectLayer;

@@ -1,0 +1,104 @@
+-- The mahjong table's UI script ("qelt/uiqv/game/uiqv@qelt_game_ui"): Awake
+-- hands the UI root its pieces; the other tables answer what the native side
+-- asks of the clock, the bet panel, the effects and the robbing-win prompt.
+-- Each call is noted in `calls` so a run can tell what the table was asked.
+
+qelt_game_ui = { calls = {}, coins = 0 }
+
+local function note(what)
+    table.insert(qelt_game_ui.calls, what)
+end
+
+local function object(root, path)
+    local t = root:Find(path)
+    return t and t.sceneObject or nil
+end
+
+local function component(root, path, kind)
+    local o = object(root, path)
+    return o and o:GetComponent(kind) or nil
+end
+
+local function view()
+    return QELT_GameView and QELT_GameView.Instance() or nil
+end
+
+function qelt_game_ui.Awake(root)
+    local ui = QELT_GameUI.Instance()
+    qelt_game_ui.root = root
+    ui.m_pObjStart = object(root, "start")
+    ui.m_pObjGame = object(root, "game")
+    ui.m_pObjEffect = object(root, "effect")
+    ui.m_pBaoPaiCd = component(root, "game/bao_pai", "QELT_BaoPaiCd")
+    ui.m_pHandCdComp = component(root, "game/hand_comp", "QELT_OtherHandCd")
+    ui.m_pHandCdSelf = component(root, "game/hand_self", "QELT_SelfHandCd")
+    ui.m_pSendCdComp = component(root, "game/send_comp", "QELT_SendCd")
+    ui.m_pSendCdSelf = component(root, "game/send_self", "QELT_SendCd")
+    ui.m_pActLayer = component(root, "game/act", "QELT_ActLayer")
+    ui.m_pChiSelectLayer = component(root, "game/chi_select", "QELT_ChiSelectLayer")
+    ui.m_pGunSelectLayer = component(root, "game/gun_select", "QELT_GunSelectLayer")
+    ui.m_pSelfListenCd = component(root, "game/self_listen", "QELT_WillListenCdLayer")
+    ui.m_pCompListenCd = component(root, "game/comp_listen", "QELT_CompListenCd")
+    ui.m_pImgTingWoodSelf = component(root, "game/ting_wood_self", "Image")
+    ui.m_pImgTingWoodComp = component(root, "game/ting_wood_comp", "Image")
+    ui.m_pObjMask = object(root, "mask")
+    qelt_game_ui.awake = true
+    note("Awake")
+end
+
+function qelt_game_ui.SetStartVisible(b)
+    object(qelt_game_ui.root, "start"):SetActive(b)
+    note("SetStartVisible " .. tostring(b))
+end
+
+function qelt_game_ui.SetGameVisible(b)
+    object(qelt_game_ui.root, "game"):SetActive(b)
+    note("SetGameVisible " .. tostring(b))
+end
+
+function qelt_game_ui.AddMy(coins)
+    qelt_game_ui.coins = qelt_game_ui.coins + coins
+    note("AddMy " .. coins)
+end
+
+function qelt_game_ui.RefreshUI() note("RefreshUI") end
+function qelt_game_ui.start() note("start") end
+function qelt_game_ui.CallbackGoCreate(name, obj) note("CallbackGoCreate " .. name) end
+
+-- The turn clock: when it runs out the view hears "QELT_AnimClock".
+qelt_clock = { timer = -1, seconds = 0 }
+
+function qelt_clock.CloseClock()
+    if qelt_clock.timer ~= -1 then Utilities.TimerHelper.dropCallback(qelt_clock.timer) end
+    qelt_clock.timer = -1
+    qelt_clock.seconds = 0
+end
+
+function qelt_clock.StartClock(seconds)
+    qelt_clock.CloseClock()
+    qelt_clock.seconds = seconds
+    qelt_clock.timer = Utilities.TimerHelper.addCallback2(function()
+        qelt_clock.timer = -1
+        local v = view()
+        if v then v:CallBackAnimEnd(nil, "QELT_AnimClock") end
+    end, seconds)
+end
+
+qelt_betinfo = { point = 0, visible = false }
+function qelt_betinfo.SetBetPoint(point) qelt_betinfo.point = point end
+function qelt_betinfo.setVisible(b) qelt_betinfo.visible = b end
+
+-- The effects play nothing headless; the calls are noted.
+qelt_effect_ui = {}
+for _, name in ipairs({"PlayAnimChi", "PlayAnimGun", "PlayAnimPen", "PlayAnimTing", "PlayAnimHu", "PlayAnimZm",
+                       "PlayAnimFangPao"}) do
+    qelt_effect_ui[name] = function(seat, pos) note(name .. " " .. seat) end
+end
+
+-- The robbing-win prompt declines at once.
+qelt_qianghu_ui = {}
+function qelt_qianghu_ui.show()
+    note("qianghu")
+    local v = view()
+    if v then v:CallBackQaingHuUIEnd(0) end
+end
