@@ -99,6 +99,8 @@ void UIRichText::buildBoxes(const engine::UiMeshBuilder& b) {
 void UIRichText::addUnderlines(engine::UiMeshBuilder& b) {
     const int32_t count = b.currentVertCount();
     if (m_HrefInfos.empty() || count < 4) return;
+    // Cut off with the last line, the "_" is absent and the last quad is text.
+    if (count != quadVertices(m_OutputText, supportRichText)) return;
     // The trailing "_" is the underline's template and is not drawn itself.
     engine::UiVertex tpl[4];
     for (int i = 0; i < 4; ++i) {
