@@ -7,8 +7,10 @@
 #include "Game_Logic/Base/UIInputField.h"
 #include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Utils/MyIconButton.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
+#include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
 namespace {
@@ -67,8 +69,10 @@ TEST_F(InputLuaTest, ScriptsRegisterClicksReadUserDataAndFindComponentsByName) {
     // A failing script function is reported to the host, not thrown through the click.
     ASSERT_TRUE(script->run("data:RegListener(EventTriggerType.ButtonClick, function() error('boom') end)"));
     frame(0.4);
+    testsupport::LogCapture log;
     icon->press();
     EXPECT_NE(script->errors.find("boom"), std::string::npos);
+    EXPECT_EQ(log.count("boom"), 1);
 }
 
 TEST_F(InputLuaTest, ScriptsSetFieldPatternsReplacementAndReadTheRegistry) {

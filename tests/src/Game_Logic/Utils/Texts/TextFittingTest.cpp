@@ -118,17 +118,18 @@ TEST_F(TextFittingTest, LoginTextSizesItsBackgroundAndHidesItWhenEmpty) {
 }
 
 TEST_F(TextFittingTest, NonBreakingSpacesAreNoWrapPoints) {
-    // 45 wide: "ab cd" breaks before "cd" at the space; joined, only where "d" overflows.
-    engine::Label* plain = label("plain", {45, 100}, "ab cd");
+    // 55 wide: "ab cde" breaks before "cde" at the space; joined (the no-break
+    // space is 20 wide, as every non-ASCII glyph), only where "d" overflows.
+    engine::Label* plain = label("plain", {55, 100}, "ab cde");
     ASSERT_EQ(plain->layout().lines.size(), 2u);
     EXPECT_EQ(plain->layout().lines[0].glyphCount, 3);
-    engine::Label* l = label("nb", {45, 100}, "ab cd");
+    engine::Label* l = label("nb", {55, 100}, "ab cde");
     auto* nb = l->sceneObject()->add<UINonBreakingSpaceText>();
     EXPECT_EQ(nb->txtInfo.get(), l);
-    EXPECT_EQ(l->text(), "ab\xC2\xA0" "cd");
+    EXPECT_EQ(l->text(), "ab\xC2\xA0" "cde");
     ASSERT_EQ(l->layout().lines.size(), 2u);
     EXPECT_EQ(l->layout().lines[0].glyphCount, 4);
-    EXPECT_EQ(l->layout().visibleCount, 4);  // the no-break space draws nothing
+    EXPECT_EQ(l->layout().visibleCount, 5);  // the no-break space draws nothing
     l->setText("x y z");  // converted again on the change
     EXPECT_EQ(l->text(), "x\xC2\xA0y\xC2\xA0z");
     l->setText("none");
