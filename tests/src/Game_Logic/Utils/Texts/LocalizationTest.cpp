@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
 #include "support/LogCapture.h"
+#include "support/ScriptHost.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -168,6 +169,33 @@ TEST_F(LocalizationTest, LocalizationImagePicksTheLanguagesPicture) {
     li->fileName = "nope";
     frame();
     EXPECT_FALSE(img->sprite());
+}
+
+TEST_F(LocalizationTest, ScriptsReachTheTextsAndSetUpTheComponents) {
+    write("lobby/internal/config/localizationtext_2.txt", "title=Hall\n");
+    write("ui/flagtex.texture.json", R"({"width": 128, "height": 64})");
+    write("ui/flagen_atlas.atlas.json",
+          R"({"texture": "flagtex", "sprites": [{"name": "flag", "rect": [0, 0, 32, 16]}]})");
+    auto* o = rect("flag", {10, 10})->sceneObject();
+    auto* img = o->add<engine::Image>();
+    auto* label = o->add<engine::Label>();
+    auto* li = o->add<LocalizationImage>();
+    auto* lt = o->add<LocalizationText>();
+    testsupport::ScriptHost script;
+    script.set("li", engine::Value(static_cast<engine::Object*>(li)));
+    script.set("lt", engine::Value(static_cast<engine::Object*>(lt)));
+    ASSERT_TRUE(script.run(R"(
+        assert(LocalizationTextHelper.GetText('title') == 'Hall')
+        assert(LocalizationTextHelper.getInstance():_getValue('none') == '')
+        li.type = LocalizationImageType.MultipleAtlas
+        li.sourcePath, li.fileName = 'ui/flag', 'flag'
+        lt.key = 'title'
+        assert(li.type == LocalizationImageType.MultipleAtlas and lt.key == 'title')
+    )"));
+    frame();
+    EXPECT_EQ(label->text(), "Hall");
+    ASSERT_TRUE(img->sprite());
+    ASSERT_TRUE(script.run("assert(li.image ~= nil and lt.text.text == 'Hall')"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiFixture.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -65,7 +66,9 @@ TEST_F(TextFittingTest, AutoScaleRefitsOnTextChangesAndANewBaseWidth) {
     EXPECT_FLOAT_EQ(l->rectTransform()->rect().width, 400);
     l->setText("abc");
     EXPECT_FLOAT_EQ(l->transform()->localScale().x, 1);
-    fit->setBaseWidth(150);
+    testsupport::ScriptHost script;
+    script.set("fit", engine::Value(static_cast<engine::Object*>(fit)));
+    ASSERT_TRUE(script.run("fit:setBaseWidth(150)"));
     EXPECT_FLOAT_EQ(l->rectTransform()->rect().width, 150);
     EXPECT_EQ(fit->m_iTextLength, 3);
     // Without refresh, a text of the same length is not measured again.
