@@ -84,7 +84,11 @@ void UIRichText::buildBoxes(const engine::UiMeshBuilder& b) {
         link.color = at(link.startIndex).color.toColor();
         for (int32_t i = link.startIndex; i < link.endIndex && i < count; ++i) {
             const engine::UiVertex& v = at(i);
-            if (v.position.x < box.xMin) {  // wrapped onto the next line
+            // A glyph left of the box, or one whose top is at or below its
+            // bottom, has wrapped onto the next line (the second test catches
+            // a link that starts at the left edge of its line).
+            const bool glyphStart = i > link.startIndex && (i - link.startIndex) % 4 == 0;
+            if (v.position.x < box.xMin || (glyphStart && v.position.y <= box.yMin)) {
                 link.boxes.push_back(box.rect());
                 box = Box(v.position);
             } else {

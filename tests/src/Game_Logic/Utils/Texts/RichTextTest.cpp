@@ -144,6 +144,16 @@ TEST_F(RichTextTest, AWrappedLinkIsClickableOnBothLinesThroughTheScripts) {
     AppInfo::iGameId = 0;
 }
 
+TEST_F(RichTextTest, ALinkFromTheLeftEdgeGetsOneBoxPerLine) {
+    // 5 glyphs a line: "aaaa" and "bbbb" both start at the rect's left edge.
+    UIRichText* t = richText("<a href=all>aaaa bbbb<#a> cc", {50, 100});
+    ASSERT_EQ(t->m_HrefInfos.size(), 1u);
+    const auto& boxes = t->m_HrefInfos[0].boxes;
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], engine::Rect::minMaxRect(-25, 28, 15, 48));
+    EXPECT_EQ(boxes[1], engine::Rect::minMaxRect(-25, 4, 15, 24));
+}
+
 TEST_F(RichTextTest, ALinkCutOffByTheRectHasNoBoxAndTheVisibleTextStaysWhole) {
     // The rect holds one line: the link and the trailing "_" on line two are cut off.
     UIRichText* t = richText("Hello\n<a href=x>gone<#a>", {400, 30});
