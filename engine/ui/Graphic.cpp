@@ -51,6 +51,7 @@ void Graphic::setMaterialDirty() {
 
 void Graphic::setLayoutDirty() {
     LayoutRebuilder::markLayoutForRebuild(rectTransform());
+    onLayoutDirtied.invoke();
 }
 
 void Graphic::setAllDirty() {

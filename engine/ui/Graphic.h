@@ -85,6 +85,8 @@ public:
 
     // Fired after each mesh rebuild (tests and composites listen).
     Event<> onMeshRebuilt;
+    // Fired whenever the graphic marks its layout dirty (text or size changes).
+    Event<> onLayoutDirtied;
 
     void rebuild(CanvasStage stage) override;
     Transform* elementTransform() const override;

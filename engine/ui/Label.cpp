@@ -35,6 +35,8 @@ size_t tagLength(const std::string& t, size_t pos) {
 }
 
 bool isSpace(uint32_t c) { return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0; }
+// Lines may break at a space, never at a no-break space.
+bool isBreak(uint32_t c) { return isSpace(c) && c != 0xA0; }
 
 }  // namespace
 
@@ -71,6 +73,16 @@ std::string TextLayout::stripTags(const std::string& text) {
     return out;
 }
 
+int TextLayout::glyphCount(const std::string& raw, bool richText) {
+    const std::string text = richText ? stripTags(raw) : raw;
+    int n = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        uint32_t c = decodeUtf8(text, pos);
+        if (c != '\n' && c != '\r' && !isSpace(c)) ++n;
+    }
+    return n;
+}
+
 TextLayout TextLayout::build(const std::string& raw, const TextSettings& s) {
     TextLayout L;
     const std::string text = s.richText ? stripTags(raw) : raw;
@@ -98,18 +110,18 @@ TextLayout TextLayout::build(const std::string& raw, const TextSettings& s) {
         }
         if (c == '\r') continue;
         float adv = m.advance(c, size, s.font);
-        if (wrap && !isSpace(c) && x > 0) {
+        if (wrap && !isBreak(c) && x > 0) {
             // Width of the word starting here (a word only breaks when it alone overflows).
-            bool wordStart = i == 0 || isSpace(cps[i - 1]) || cps[i - 1] == '\n';
+            bool wordStart = i == 0 || isBreak(cps[i - 1]) || cps[i - 1] == '\n';
             if (wordStart) {
                 float w = 0;
-                for (size_t j = i; j < cps.size() && !isSpace(cps[j]) && cps[j] != '\n'; ++j)
+                for (size_t j = i; j < cps.size() && !isBreak(cps[j]) && cps[j] != '\n'; ++j)
                     w += m.advance(cps[j], size, s.font);
                 if (x + w > maxW + 1e-4f && w <= maxW + 1e-4f) newLine();
             }
             if (x + adv > maxW + 1e-4f) newLine();
         }
-        if (wrap && isSpace(c) && x == 0 && !lines.back().empty()) continue;  // no leading space after a wrap
+        if (wrap && isBreak(c) && x == 0 && !lines.back().empty()) continue;  // no leading space after a wrap
         TextGlyph g;
         g.codePoint = c;
         g.x = x;
@@ -213,19 +225,19 @@ TextSettings Label::settings() const {
     return s;
 }
 
-TextLayout Label::layout() const { return TextLayout::build(text_, settings()); }
+TextLayout Label::layout() const { return TextLayout::build(layoutText(), settings()); }
 
 float Label::preferredWidth() const {
     TextSettings s = settings();
     s.horizontalOverflow = HorizontalWrap::Overflow;
     s.verticalOverflow = VerticalWrap::Overflow;
-    return TextLayout::build(text_, s).width;
+    return TextLayout::build(layoutText(), s).width;
 }
 
 float Label::preferredHeight() const {
     TextSettings s = settings();
     s.verticalOverflow = VerticalWrap::Overflow;
-    return TextLayout::build(text_, s).height;
+    return TextLayout::build(layoutText(), s).height;
 }
 
 void Label::onPopulateMesh(UiMeshBuilder& b) {
@@ -234,7 +246,7 @@ void Label::onPopulateMesh(UiMeshBuilder& b) {
     // Laid out in pixels, then brought back to canvas units.
     s.fontSize *= ppu;
     s.extents = Rect(s.extents.x * ppu, s.extents.y * ppu, s.extents.width * ppu, s.extents.height * ppu);
-    TextLayout L = TextLayout::build(text_, s);
+    TextLayout L = TextLayout::build(layoutText(), s);
     onLayoutBuilt(L);
     Vector2 offset;
     if (rectTransform()) {

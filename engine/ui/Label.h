@@ -6,7 +6,7 @@
 // line height 1.2 x size x lineSpacing. Layout: words wrap at spaces (a word
 // wider than the line breaks between characters), "\n" breaks, rich-text tags
 // (<b>, <i>, <color=..>, <size=..>, <material=..> and their ends) emit no
-// glyphs. Each visible glyph is one quad, vertices top-left, top-right,
+// glyphs; a no-break space (U+00A0) has no quad and is no wrap point. Each visible glyph is one quad, vertices top-left, top-right,
 // bottom-right, bottom-left, from 0.8 x size above the baseline to 0.2 x size
 // below; "_" is a quad 0.1 x size tall just below the baseline; white space has
 // none. Vertices are scaled by 1 / pixelsPerUnit and shifted by the
@@ -86,6 +86,8 @@ struct TextLayout {
     static TextLayout build(const std::string& text, const TextSettings& s);
     // Text without rich-text tags.
     static std::string stripTags(const std::string& text);
+    // The quads `text` lays out when no line is cut off (tags excluded when `richText`).
+    static int glyphCount(const std::string& text, bool richText);
     // 4 vertices per visible glyph, as the header comment says (not scaled).
     void appendQuads(UiMeshBuilder& b, Color32 color, float fontSize, float scale, Vector2 offset) const;
 };
@@ -134,6 +136,8 @@ protected:
     // Called with the layout of each mesh rebuild (in pixels) before quads are made.
     virtual void onLayoutBuilt(TextLayout&) {}
     TextSettings settings() const;
+    // What is laid out and drawn (the text as set unless a subclass rewrites it).
+    virtual const std::string& layoutText() const { return text_; }
 
 private:
     std::string text_;

@@ -8,6 +8,7 @@
 #include "Game_Logic/Utils/PanelWidgetBindings.h"
 #include "Game_Logic/Utils/PlayerBindings.h"
 #include "Game_Logic/Utils/ScratchScrollBindings.h"
+#include "Game_Logic/Utils/TextBindings.h"
 #include "Game_Logic/Utils/Sound/Bindings.h"
 #include "Game_Logic/Utils/UIExt/Bindings.h"
 #include "Game_Logic/Utils/WheelDragBindings.h"
@@ -34,6 +35,7 @@ void registerUtilsBindings() {
     registerLoopViewBindings();
     registerPanelWidgetBindings();
     registerWheelDragBindings();
+    registerTextBindings();
     reg::runOnce("Game_Logic.Utils", [] {
         reg::Class<UIHelper>("UIHelper")
             .staticMethod("ProcessLeftCamera", [](engine::Camera* c, bool l) { UIHelper::ProcessLeftCamera(c, l); })
