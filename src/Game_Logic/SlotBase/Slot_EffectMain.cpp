@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game_Logic/SlotBase/SlotEffectRecords.h"
 #include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Time.h"
 
@@ -100,46 +101,14 @@ void Slot_EffectMain::initEffectInfos() {
     Slot_Main* M = slotMain.get();
     if (!M) return;
     if (effectIconMasks.empty()) effectIconMasks = SlotIntArray(static_cast<size_t>(std::max(M->gridIdCount, 0)));
-    const int64_t slots = std::max<int64_t>(int64_t{M->rollerCount} * M->gridInRoller, 0);
-    effectInfos = engine::Array<SlotEffectInfoPtr>(static_cast<size_t>(std::min<int64_t>(slots, Slot_GameConfig::PRIZE_MAX_GRID_NUM)));
-    for (int32_t c = 0; c < M->rollerCol; ++c)
-        for (int32_t r = 0; r < M->rollerRow; ++r) {
-            Slot_Roller* roller = M->GetSlotRoller(c, r);
-            if (!roller) continue;
-            int32_t carry = 0;
-            engine::Ref<Slot_Icon> carried;
-            for (int32_t idx = static_cast<int32_t>(roller->iPos.size()) - 1; idx >= 0; --idx) {
-                const int32_t pos = roller->iPos[static_cast<size_t>(idx)];
-                if (!inRange(effectInfos, pos)) {
-                    sloteffect::skip("win effects: roller position out of range: " + std::to_string(pos));
-                    continue;
-                }
-                auto rec = std::make_shared<Slot_EffectInfo>();
-                rec->iPos = pos;
-                rec->iCol = M->getColIndex(pos);
-                rec->iRow = M->getRowIndex(pos);
-                if (carry > 0) {
-                    rec->grid = carried;
-                    --carry;
-                } else {
-                    SlotGridDataPtr data = roller->getGridByResultDatas(idx);
-                    rec->grid = data ? roller->getSlotGrid(data->iGridIndex) : nullptr;
-                    rec->bReal = true;
-                    if (data && data->iType != 0) {
-                        carry = std::max(valueAt(M->fullItemGridCounts, data->iItemId, 1) - data->iTypeIndex, 0);
-                        carried = rec->grid;
-                    }
-                }
-                const int32_t id = rec->grid ? rec->grid->getGridId() : -1;
-                if (pos == M->gridInRoller - 1 && M->getFullItemIndex(id) < 0)
-                    rec->iMask = bottomMask;
-                else
-                    rec->iMask = valueAt(effectIconMasks, id, 0);
-                rec->goParent = rec->iMask != 0 ? goIconEffect : goIconEffectFree;
-                if (id >= 0 && id < M->gridIdCount && !M->iconLayers.empty()) rec->iSetLayer = valueAt(M->iconLayers, id, 0);
-                effectInfos[static_cast<size_t>(pos)] = rec;
-            }
-        }
+    const int64_t slots = std::clamp<int64_t>(int64_t{M->rollerCount} * M->gridInRoller, 0, Slot_GameConfig::PRIZE_MAX_GRID_NUM);
+    effectInfos = engine::Array<SlotEffectInfoPtr>(static_cast<size_t>(slots));
+    sloteffect::RecordSetup setup;
+    setup.masks = &effectIconMasks;
+    setup.bottomMask = bottomMask;
+    setup.maskedParent = goIconEffect.get();
+    setup.freeParent = goIconEffectFree.get();
+    sloteffect::buildRecords(*M, effectInfos, setup);
     if (bSetLayer) setGridSiblingIndex();
 }
 
