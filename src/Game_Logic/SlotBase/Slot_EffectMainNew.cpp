@@ -52,9 +52,11 @@ int32_t Slot_EffectMainNew::gridCount() const {
 
 int32_t Slot_EffectMainNew::flagAt(const SlotIntArray& flags, int32_t p) const { return valueAt(flags, p, 0); }
 
-bool Slot_EffectMainNew::showable(int32_t p) const {
+bool Slot_EffectMainNew::showable(int32_t p) const { return valueAt(m_pEffectInfos, p, SlotEffectInfoNewPtr()) && paying(p); }
+
+bool Slot_EffectMainNew::paying(int32_t p) const {
     const Slot_PrizeResult* R = result();
-    if (!R || !valueAt(m_pEffectInfos, p, SlotEffectInfoNewPtr())) return false;
+    if (!R) return false;
     if (inRange(m_iValidPrizePos, p) && m_iValidPrizePos[static_cast<size_t>(p)] == 0) return false;
     return flagAt(R->iPosFlags, p) != 0 && flagAt(R->iShieldFlags, p) != 1;
 }
@@ -555,7 +557,7 @@ void Slot_EffectMainNew::showNewRealLines(const SlotIntArray& lineIndexs, bool b
             if (const SlotIntArray* flags = entryFlags(i))
                 for (int32_t p = 0; p < static_cast<int32_t>(flags->size()); ++p) {
                     const size_t c = static_cast<size_t>(p / rows);
-                    if ((*flags)[static_cast<size_t>(p)] == 1 && showable(p) && c < marked.size()) marked[c] = true;
+                    if ((*flags)[static_cast<size_t>(p)] == 1 && paying(p) && c < marked.size()) marked[c] = true;
                 }
             break;
         }

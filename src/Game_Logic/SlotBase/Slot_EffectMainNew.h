@@ -192,6 +192,8 @@ private:
     const SlotIntArray* entryFlags(int32_t entry) const;
     // Winning, not shielded, valid, with a record.
     bool showable(int32_t p) const;
+    // Winning, not shielded, valid.
+    bool paying(int32_t p) const;
     int32_t flagAt(const SlotIntArray& flags, int32_t p) const;
     Slot_PrizeResult* result() const;
     engine::Vector3 cellOrigin(int32_t col, int32_t row) const;
