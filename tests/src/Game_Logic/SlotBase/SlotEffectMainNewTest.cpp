@@ -175,6 +175,7 @@ TEST_F(SlotEffectMainNewTest, LineFramesShowBoxesOnPayingColumnsAndSegmentsElsew
         f->m_strLineBoxPrefix = "box_";
         f->m_pLineFrameParent = frames;
     });
+    fx->_initResult();
     fx->showNewRealLines(SlotIntArray({0}), true);
     std::string segs, boxes;
     for (int c = 0; c < 5; ++c) {
