@@ -153,3 +153,38 @@ void placeAt(engine::SceneObject* obj, const engine::Transform* at, float down) 
 }
 
 }  // namespace sloteffect
+
+namespace sloteffect {
+
+void saveImages(engine::SceneObject* node, SlotImageArray& images, SlotMaterialArray& materials) {
+    if (!node) return;
+    images = SlotImageArray();
+    materials = SlotMaterialArray();
+    for (engine::Image* img : node->getAllInChildren<engine::Image>(true)) {
+        images.push_back(img);
+        materials.push_back(img->material());
+    }
+}
+
+void grayImages(const SlotImageArray& images, const SlotMaterialArray& saved, const std::shared_ptr<engine::Material>& gray,
+                bool bGray) {
+    for (size_t i = 0; i < images.size(); ++i)
+        if (engine::Image* img = images[i].get())
+            img->setMaterial(bGray ? gray : valueAt(saved, static_cast<int64_t>(i), std::shared_ptr<engine::Material>()));
+}
+
+void spriteImages(const SlotImageArray& images, const std::shared_ptr<engine::Sprite>& sprite) {
+    for (const auto& img : images)
+        if (engine::Image* i = img.get()) i->setSprite(sprite);
+}
+
+void overIcon(engine::SceneObject* obj, engine::SceneObject* parent, const engine::RectTransform* iconRect,
+              const engine::Transform* icon, engine::Vector3 scale, float down) {
+    if (!obj) return;
+    obj->transform()->setParent(parent ? parent->transform() : nullptr, false);
+    copyAnchors(obj, iconRect);
+    obj->transform()->setLocalScale(scale);
+    placeAt(obj, icon, down);
+}
+
+}  // namespace sloteffect

@@ -15,11 +15,15 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Value.h"
 #include "engine/core/Vector.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
 using SlotTemplate = std::shared_ptr<engine::Template>;
 using SlotTemplateArray = engine::Array<SlotTemplate>;
 using SlotObjectArray = engine::Array<engine::Ref<engine::SceneObject>>;
+using SlotImageArray = engine::Array<engine::Ref<engine::Image>>;
+using SlotMaterialArray = engine::Array<std::shared_ptr<engine::Material>>;
 
 namespace sloteffect {
 
@@ -80,4 +84,16 @@ inline bool live(const engine::SceneObject* o) { return o && !o->destroyPending(
 void resetNode(engine::SceneObject* node);
 // The world position of `at`, then `down` lower in the object's parent space.
 void placeAt(engine::SceneObject* obj, const engine::Transform* at, float down);
+}  // namespace sloteffect
+
+namespace sloteffect {
+// The UI images under `node` (inactive ones too) and their own materials.
+void saveImages(engine::SceneObject* node, SlotImageArray& images, SlotMaterialArray& materials);
+// Every image gets `gray` when asked, else its saved material.
+void grayImages(const SlotImageArray& images, const SlotMaterialArray& saved, const std::shared_ptr<engine::Material>& gray,
+                bool bGray);
+void spriteImages(const SlotImageArray& images, const std::shared_ptr<engine::Sprite>& sprite);
+// Under `parent` with the anchors and pivot of `icon`, the scale, and the icon's world position moved down by `down`.
+void overIcon(engine::SceneObject* obj, engine::SceneObject* parent, const engine::RectTransform* iconRect,
+              const engine::Transform* icon, engine::Vector3 scale, float down);
 }  // namespace sloteffect

@@ -48,15 +48,7 @@ void Slot_EffectMain::initPos(Slot_Main* main, Slot_PrizeMain* prizeMain) {
     goIconEffectFree = childNode(*this, "icon_effect_free");
 }
 
-void Slot_EffectMain::initBgIcon(engine::SceneObject* go) {
-    if (!go) return;
-    slotBgIcons = SlotImageArray();
-    slotBgIconsMat = SlotMaterialArray();
-    for (engine::Image* img : go->getAllInChildren<engine::Image>(true)) {
-        slotBgIcons.push_back(img);
-        slotBgIconsMat.push_back(img->material());
-    }
-}
+void Slot_EffectMain::initBgIcon(engine::SceneObject* go) { sloteffect::saveImages(go, slotBgIcons, slotBgIconsMat); }
 
 void Slot_EffectMain::initLine(engine::SceneObject* go) {
     if (!go) return;
@@ -443,10 +435,8 @@ void Slot_EffectMain::playEffectPlus(int32_t iPos, const std::string& pathIcon, 
     const int32_t itemId = icon->getGridId();
     m_iItemEffectIds[at] = itemId;
     auto place = [&](engine::SceneObject* obj, engine::SceneObject* parent, engine::Vector3 scale, int32_t span) {
-        obj->transform()->setParent(parent ? parent->transform() : nullptr, false);
-        sloteffect::copyAnchors(obj, icon->rectTransform.get());
-        obj->transform()->setLocalScale(scale);
-        sloteffect::placeAt(obj, icon->transform(), M->gridInterval * static_cast<float>(span - 1));
+        sloteffect::overIcon(obj, parent, icon->rectTransform.get(), icon->transform(), scale,
+                             M->gridInterval * static_cast<float>(span - 1));
         Utilities::EffectPlayer* p = sloteffect::playerOf(obj, true);
         obj->setActive(true);
         sloteffect::play(p);
@@ -493,15 +483,11 @@ void Slot_EffectMain::foreachRemindEffect(const engine::lua::Callback<void(engin
 // ---- background ----
 
 void Slot_EffectMain::setBgIconGray(bool bGray) {
-    std::shared_ptr<engine::Material> gray = slotMain ? slotMain->grayMaterial : nullptr;
-    for (size_t i = 0; i < slotBgIcons.size(); ++i)
-        if (engine::Image* img = slotBgIcons[i].get())
-            img->setMaterial(bGray ? gray : valueAt(slotBgIconsMat, static_cast<int64_t>(i), std::shared_ptr<engine::Material>()));
+    sloteffect::grayImages(slotBgIcons, slotBgIconsMat, slotMain ? slotMain->grayMaterial : nullptr, bGray);
 }
 
 void Slot_EffectMain::setBgIconSprite(const std::shared_ptr<engine::Sprite>& sprite) {
-    for (auto& img : slotBgIcons)
-        if (engine::Image* i = img.get()) i->setSprite(sprite);
+    sloteffect::spriteImages(slotBgIcons, sprite);
 }
 
 void Slot_EffectMain::setPause(bool value) {

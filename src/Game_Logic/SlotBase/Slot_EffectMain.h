@@ -22,8 +22,6 @@
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
 
-using SlotImageArray = engine::Array<engine::Ref<engine::Image>>;
-using SlotMaterialArray = engine::Array<std::shared_ptr<engine::Material>>;
 
 class Slot_EffectMain : public GamePauseBaseBehaviour {
 public:

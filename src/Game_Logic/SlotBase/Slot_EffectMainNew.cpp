@@ -93,10 +93,7 @@ engine::SceneObject* Slot_EffectMainNew::takeOverIcon(const SlotTemplate& t, eng
     engine::SceneObject* obj = Effect_Instantiate(t);
     if (!obj) return nullptr;
     obj->setName(sloteffect::templateName(*t));
-    obj->transform()->setParent(parent ? parent->transform() : nullptr, false);
-    sloteffect::copyAnchors(obj, icon.rectTransform.get());
-    obj->transform()->setLocalScale(scale);
-    sloteffect::placeAt(obj, icon.transform(), down);
+    sloteffect::overIcon(obj, parent, icon.rectTransform.get(), icon.transform(), scale, down);
     return obj;
 }
 
@@ -157,16 +154,7 @@ void Slot_EffectMainNew::_initPos() {
     }
 }
 
-void Slot_EffectMainNew::_initBgIcon() {
-    engine::SceneObject* node = goIconBgNode.get();
-    if (!node) return;
-    m_pSlotBgIcons = SlotImageArray();
-    m_pSlotBgIconsMat = SlotMaterialArray();
-    for (engine::Image* img : node->getAllInChildren<engine::Image>(true)) {
-        m_pSlotBgIcons.push_back(img);
-        m_pSlotBgIconsMat.push_back(img->material());
-    }
-}
+void Slot_EffectMainNew::_initBgIcon() { sloteffect::saveImages(goIconBgNode.get(), m_pSlotBgIcons, m_pSlotBgIconsMat); }
 
 void Slot_EffectMainNew::_initLine() {
     if (!goLineNode || !slotPrizeMain) return;
@@ -615,15 +603,11 @@ void Slot_EffectMainNew::removeEffect() {
 // ---- background and pause ----
 
 void Slot_EffectMainNew::setBgIconGray(bool flag) {
-    std::shared_ptr<engine::Material> gray = slotMain ? slotMain->grayMaterial : nullptr;
-    for (size_t i = 0; i < m_pSlotBgIcons.size(); ++i)
-        if (engine::Image* img = m_pSlotBgIcons[i].get())
-            img->setMaterial(flag ? gray : valueAt(m_pSlotBgIconsMat, static_cast<int64_t>(i), std::shared_ptr<engine::Material>()));
+    sloteffect::grayImages(m_pSlotBgIcons, m_pSlotBgIconsMat, slotMain ? slotMain->grayMaterial : nullptr, flag);
 }
 
 void Slot_EffectMainNew::setBgIconSprite(const std::shared_ptr<engine::Sprite>& sprite) {
-    for (auto& img : m_pSlotBgIcons)
-        if (engine::Image* i = img.get()) i->setSprite(sprite);
+    sloteffect::spriteImages(m_pSlotBgIcons, sprite);
 }
 
 void Slot_EffectMainNew::setPause(bool value) {

@@ -360,10 +360,8 @@ void Slot_EffectMainNew::playEffectPlus(int32_t effectType, int32_t pos, const s
     engine::SceneObject* obj = rec->go.get();
     callLogged("Slot_EffectMainNew.onPlayExtendEffect", onPlayExtendEffect, pos, itemId, obj);
     if (!obj) return;
-    obj->transform()->setParent(m_pGoExtendNode ? m_pGoExtendNode->transform() : nullptr, false);
-    sloteffect::copyAnchors(obj, icon->rectTransform.get());
-    obj->transform()->setLocalScale(effectIconScale);
-    sloteffect::placeAt(obj, icon->transform(), M->gridInterval * static_cast<float>(gridNum - 1));
+    sloteffect::overIcon(obj, m_pGoExtendNode.get(), icon->rectTransform.get(), icon->transform(), effectIconScale,
+                         M->gridInterval * static_cast<float>(gridNum - 1));
     Utilities::EffectPlayer* p = sloteffect::playerOf(obj, true);
     obj->setActive(true);
     sloteffect::play(p);
