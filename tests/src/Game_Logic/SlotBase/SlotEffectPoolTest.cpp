@@ -89,6 +89,21 @@ TEST_F(SlotEffectPoolTest, NamePoolRecyclesTheGivenObjectUpToTheLimit) {
     EXPECT_EQ(rec->get("icon_1").vec(), std::vector<engine::Ref<engine::SceneObject>>{a});
 }
 
+TEST_F(SlotEffectPoolTest, NamePoolTakesBackAnObjectItNeverHandedOut) {
+    Slot_EffectManager2 pool;
+    auto use = std::make_shared<Slot_EffectNamePool>();
+    auto rec = std::make_shared<Slot_EffectNamePool>();
+    pool.onDeleteCallback = [&](engine::SceneObject*) { ++deletes; };
+    engine::SceneObject* a = pool.getEffItem(icon, use, rec);
+    engine::SceneObject* stranger = engine::SceneObject::create("icon_1");
+    pool.discdEffItem(stranger, recycle, 0, use, rec);
+    EXPECT_EQ(use->get("icon_1").vec(), std::vector<engine::Ref<engine::SceneObject>>{a});
+    EXPECT_EQ(rec->get("icon_1").vec(), std::vector<engine::Ref<engine::SceneObject>>{stranger});
+    EXPECT_FALSE(stranger->activeSelf());
+    EXPECT_TRUE(a->activeSelf());
+    EXPECT_EQ(deletes, 1);
+}
+
 TEST_F(SlotEffectPoolTest, NamePoolWithoutMapsClonesAndDestroys) {
     Slot_EffectManager2 pool;
     engine::SceneObject* a = pool.getEffItem(icon, nullptr, nullptr);
