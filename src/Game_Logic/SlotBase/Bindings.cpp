@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Base/Bs_GameConfig.h"
 
+#include "Game_Logic/SlotBase/EffectBindings.h"
 #include "Game_Logic/SlotBase/Slot_GameConfig.h"
 #include "Game_Logic/SlotBase/Slot_Icon.h"
 #include "Game_Logic/SlotBase/Slot_Main.h"
@@ -723,5 +724,6 @@ void registerSlotBaseBindings() {
         registerIcons();
         registerRoller();
         registerMain();
+        registerSlotEffectBindings();
     });
 }

@@ -17,6 +17,7 @@
 
 #include "Game_Logic/Base/Bs_GameSwitches.h"
 #include "Game_Logic/SlotBase/ISlotRollerListener.h"
+#include "Game_Logic/SlotBase/Slot_EffectInfo.h"
 #include "Game_Logic/SlotBase/Slot_Roller.h"
 #include "Game_Logic/Utils/CustomBehaviour.h"
 #include "engine/core/Task.h"
@@ -75,7 +76,8 @@ public:
     engine::lua::Callback<void(Slot_Icon*, bool)> onSetGridVisible;
     engine::lua::Callback<int32_t(Slot_Icon*, int32_t)> onSetBallGridInfo;
     engine::lua::Callback<int32_t(int32_t, int32_t)> onRandGridId;
-    engine::lua::Callback<void(engine::Value, int32_t)> onSetSmartGridInfo, onSetSpiritGridInfo,
+    // The newer win presentation's record of a cell, and the item id.
+    engine::lua::Callback<void(std::shared_ptr<Slot_EffectInfoNew>, int32_t)> onSetSmartGridInfo, onSetSpiritGridInfo,
         onSetExtendSpiritGridInfo, onSetRemindGridInfo;
 
     // ---- grid and members ----
