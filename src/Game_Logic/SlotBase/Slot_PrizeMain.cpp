@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game_Logic/SlotBase/SlotPrizeMath.h"
+#include "Game_Logic/SlotBase/SlotPrizeRules.h"
 #include "PexaBase5/LogManager.h"
 
 namespace {
@@ -40,6 +41,8 @@ void Slot_PrizeResult::reset(int32_t cols, int32_t cells) {
 }
 
 void slotprize::error(const std::string& text) { LogManager::getInst()->LogError("Slot_PrizeMain: " + text); }
+
+void Slot_PrizeMain::prizeError(const std::string& text) const { slotprize::error(text); }
 
 int32_t slotprize::mul(int64_t a, int64_t b) {
     const int64_t v = a * b;  // both fit 32 bits, so the product fits 64
@@ -389,16 +392,4 @@ void Slot_PrizeMain::setResult(const SlotIntArray& result, const SlotIntArray& w
     }
 }
 
-void Slot_PrizeMain::getWildColFlags() {
-    if (!m_pSlotPrizeResult) return;
-    SlotIntArray& flags = m_pSlotPrizeResult->iWildColFlags;
-    for (int32_t col = 0; col < m_iColCount; ++col) {
-        int32_t wilds = 0;
-        for (int32_t row = 0; row < m_iRowCount; ++row) {
-            const int32_t pos = col * m_iRowCount + row;
-            if (judgeGridDisabled(pos) || symbolAt(pos) == -1) continue;
-            if (checkWildMultiple(pos) >= 1) ++wilds;
-        }
-        if (m_iRowCount > 0 && wilds == m_iRowCount && static_cast<size_t>(col) < flags.size()) flags[static_cast<size_t>(col)] = 1;
-    }
-}
+void Slot_PrizeMain::getWildColFlags() { slotprize::SlotPrizeRules<Slot_PrizeMain>::wildColFlags(*this); }
