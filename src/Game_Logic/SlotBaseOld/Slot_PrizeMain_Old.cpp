@@ -204,25 +204,49 @@ void Slot_PrizeMain_Old::setResult(const SlotIntArray& pArrResult, const SlotInt
     }
 }
 
-void Slot_PrizeMain_Old::getPrizeLines1() { Rules::lines(*this, 1, false); }
-void Slot_PrizeMain_Old::getPrizeLines2(bool bJudgeBothSides) { Rules::lines(*this, 2, bJudgeBothSides); }
-void Slot_PrizeMain_Old::getPrizeLines3() { Rules::ways(*this, false, 0); }
-void Slot_PrizeMain_Old::getPrizeLines4() { Rules::linkedWays(*this); }
-void Slot_PrizeMain_Old::getPrizeLines5() { classicLines(false); }
-void Slot_PrizeMain_Old::getPrizeLines6() { classicLines(true); }
+bool Slot_PrizeMain_Old::ready(const char* rule) const {
+    if (m_pSlotPrizeResult) return true;
+    prizeError(std::string(rule) + " before any reset; nothing evaluated");
+    return false;
+}
+
+void Slot_PrizeMain_Old::getPrizeLines1() {
+    if (ready("getPrizeLines1")) Rules::lines(*this, 1, false);
+}
+void Slot_PrizeMain_Old::getPrizeLines2(bool bJudgeBothSides) {
+    if (ready("getPrizeLines2")) Rules::lines(*this, 2, bJudgeBothSides);
+}
+void Slot_PrizeMain_Old::getPrizeLines3() {
+    if (ready("getPrizeLines3")) Rules::ways(*this, false, 0);
+}
+void Slot_PrizeMain_Old::getPrizeLines4() {
+    if (ready("getPrizeLines4")) Rules::linkedWays(*this);
+}
+void Slot_PrizeMain_Old::getPrizeLines5() {
+    if (ready("getPrizeLines5")) classicLines(false);
+}
+void Slot_PrizeMain_Old::getPrizeLines6() {
+    if (ready("getPrizeLines6")) classicLines(true);
+}
 
 // Each ends by setting its cells in the union when it paid (and, for scatters, by settling the bell).
-void Slot_PrizeMain_Old::getScatterMode1() { Rules::specials(*this, 1, false); }
-void Slot_PrizeMain_Old::getScatterMode2() { Rules::specials(*this, 2, false); }
-void Slot_PrizeMain_Old::getScatterMode3() { Rules::specials(*this, 3, false); }
-void Slot_PrizeMain_Old::getScatterMode4() { Rules::specials(*this, 4, false); }
-void Slot_PrizeMain_Old::getBonusMode1() { Rules::specials(*this, 1, true); }
-void Slot_PrizeMain_Old::getBonusMode2() { Rules::specials(*this, 2, true); }
-void Slot_PrizeMain_Old::getBonusMode3() { Rules::specials(*this, 3, true); }
-void Slot_PrizeMain_Old::getBonusMode4() { Rules::specials(*this, 4, true); }
+void Slot_PrizeMain_Old::getScatterMode1() { specials(1, false); }
+void Slot_PrizeMain_Old::getScatterMode2() { specials(2, false); }
+void Slot_PrizeMain_Old::getScatterMode3() { specials(3, false); }
+void Slot_PrizeMain_Old::getScatterMode4() { specials(4, false); }
+void Slot_PrizeMain_Old::getBonusMode1() { specials(1, true); }
+void Slot_PrizeMain_Old::getBonusMode2() { specials(2, true); }
+void Slot_PrizeMain_Old::getBonusMode3() { specials(3, true); }
+void Slot_PrizeMain_Old::getBonusMode4() { specials(4, true); }
+
+void Slot_PrizeMain_Old::specials(int32_t mode, bool bonus) {
+    if (ready(bonus ? "getBonusMode" : "getScatterMode")) Rules::specials(*this, mode, bonus);
+}
 
 void Slot_PrizeMain_Old::getWildColFlags() { Rules::wildColFlags(*this); }
-void Slot_PrizeMain_Old::getAllPlateLines() { Rules::plates(*this); }
+void Slot_PrizeMain_Old::getAllPlateLines() {
+    if (ready("getAllPlateLines")) Rules::plates(*this);
+}
 void Slot_PrizeMain_Old::buildLists() { Rules::buildLists(*this); }
 
 bool Slot_PrizeMain_Old::judgeLineInfo(PrizeLineInfo_Old& pLineInfo, PrizeLineInfo_Old& pLineInfoPure) const {
@@ -284,6 +308,7 @@ SlotIntTable Slot_PrizeMain_Old::createSpeArray(int32_t num1, int32_t num2, int3
 }
 
 void Slot_PrizeMain_Old::addPrizeItem(const std::shared_ptr<Slot_PrizeItem_Old>& item) {
+    if (!ready("a line prize")) return;
     if (iPrizeItemIndex >= Slot_PrizeResult_Old::MAX_ITEMS) {
         if (!m_bItemsFullLogged)
             prizeError("more than " + std::to_string(Slot_PrizeResult_Old::MAX_ITEMS) +

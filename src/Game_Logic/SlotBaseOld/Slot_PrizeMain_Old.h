@@ -151,6 +151,9 @@ public:
 private:
     friend struct slotprize::SlotPrizeRules<Slot_PrizeMain_Old>;
 
+    // False (logged) until the first reset made the result record.
+    bool ready(const char* rule) const;
+    void specials(int32_t mode, bool bonus);
     // The sizes the scripts may have changed, against the declared limits.
     bool withinLimits() const;
     void classicLines(bool mode6);
