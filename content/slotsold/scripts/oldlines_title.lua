@@ -8,9 +8,9 @@ prize.m_iMergeLines = 1
 hookCalls = 0
 prize.onBeforeCalculate = function() hookCalls = hookCalls + 1 end
 
--- Cells column by column (top, middle, bottom): the middle row holds A A A C B,
+-- Cells column by column (top, middle, bottom): the middle row holds A A A C C,
 -- the top row two scatters.
-local grid = engine.array("int", {4, 0, 2,  1, 0, 2,  4, 0, 1,  2, 2, 1,  1, 1, 2})
+local grid = engine.array("int", {4, 0, 2,  1, 0, 2,  4, 0, 1,  2, 2, 1,  1, 2, 2})
 local wilds = engine.array("int", 15)
 prize:setResult(grid, wilds)
 

@@ -48,10 +48,14 @@ TEST_F(SlotPrizeOldClassicTest, LineClasses) {
         {"an empty cell and no mismatch earn nothing", 5, {0, -1, 0}, {0, 0, 0}, false, 0, 0, 0, 0, {}},
         {"an item past the item count ends the line", 5, {0, 9, 0}, {0, 0, 0}, false, 0, 0, 0, 0, {}},
     };
+    auto classic = title("oldclassic");
+    Slot_PrizeMain_Old* p = evaluator(classic);
+    const SlotIntArray useWilds = classic->m_iUseWilds;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Slot_PrizeMain_Old* p = evaluator(title("oldclassic"));
+        p->init(classic);
         p->m_iLineMode = k.mode;
+        p->m_iUseWilds = SlotIntArray(useWilds.vec());
         if (k.noWildsItem >= 0) p->m_iUseWilds[static_cast<size_t>(k.noWildsItem)] = 0;
         p->setResult(SlotIntArray(k.grid), SlotIntArray(k.wilds));
         ASSERT_EQ(p->m_pSlotPrizeResult->iItemPrizeCount, k.pays ? 1 : 0);

@@ -120,7 +120,9 @@ TEST_F(SlotPrizeOldLinesTest, Ways) {
         p->setResult(SlotIntArray(k.grid), SlotIntArray(k.wilds));
         EXPECT_EQ(entries(p), k.items);
         // In the ways mode the list index is the item.
-        if (!k.items.empty()) EXPECT_EQ(p->iLineIndexs[0], k.items[0].item);
+        if (!k.items.empty()) {
+            EXPECT_EQ(p->iLineIndexs[0], k.items[0].item);
+        }
     }
 }
 
