@@ -157,6 +157,7 @@ void Slot_PrizeMain_Old::setResult(const SlotIntArray& pArrResult, const SlotInt
     iResult = pArrResult;
     iWildMultiples = pArrWildMultiples;
     if (onBeforeCalculate) onBeforeCalculate();
+    reportStrangeIds();
 
     switch (m_iLineMode) {
         case 1:
@@ -348,17 +349,29 @@ void Slot_PrizeMain_Old::appendPrizeLines(const SlotIntTable& prizeLines, const 
     Rules::appendPrizeLines(*this, prizeLines, lineIndexs);
 }
 
+void Slot_PrizeMain_Old::reportStrangeIds() const {
+    int32_t strange = 0, firstCell = -1, firstId = 0;
+    for (size_t p = 0; p < iResult.size() && p < static_cast<size_t>(m_iGridCount); ++p) {
+        const int32_t s = iResult[p];
+        if (s >= -1 && s < m_iItemCount) continue;
+        if (strange++ == 0) {
+            firstCell = static_cast<int32_t>(p);
+            firstId = s;
+        }
+    }
+    if (strange > 0)
+        prizeError(std::to_string(strange) + " cells hold item ids outside 0 to " + std::to_string(m_iItemCount - 1) +
+                   " (cell " + std::to_string(firstCell) + ": " + std::to_string(firstId) + "); they pay nothing");
+}
+
 int32_t Slot_PrizeMain_Old::symbolAt(int64_t pos) const {
     if (pos < 0 || static_cast<uint64_t>(pos) >= iResult.size()) {
         prizeError("cell " + std::to_string(pos) + " outside the grid of " + std::to_string(iResult.size()));
         return slotprize::kNotSymbol;
     }
+    // An id below -1 reads like one past the items: it ends walks and indexes nothing.
     const int32_t s = iResult[static_cast<size_t>(pos)];
-    if (s < -1) {
-        prizeError("item id " + std::to_string(s) + " at cell " + std::to_string(pos));
-        return slotprize::kNotSymbol;
-    }
-    return s;
+    return s < -1 ? slotprize::kNotSymbol : s;
 }
 
 int32_t Slot_PrizeMain_Old::tableAt(const SlotIntArray& table, int64_t index, const char* name) const {

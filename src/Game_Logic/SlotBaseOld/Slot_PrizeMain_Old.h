@@ -6,9 +6,9 @@
 // only: the server settles the coins.
 //
 // The grid comes from the server and the scripts: arrays shorter than the grid
-// are refused, ids outside the items pay nothing and index nothing, table
-// indexes outside a table read 0 (each logged); past 100 line prizes the rest
-// are dropped with one log line per evaluation.
+// are refused, ids outside the items pay nothing and index nothing (one log
+// line per evaluation), table indexes outside a table read 0 (logged); past
+// 100 line prizes the rest are dropped with one log line per evaluation.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -157,6 +157,8 @@ private:
     // The sizes the scripts may have changed, against the declared limits.
     bool withinLimits() const;
     void classicLines(bool mode6);
+    // One log line per evaluation for cells holding ids outside -1 ... items - 1.
+    void reportStrangeIds() const;
     void buildLists();
 
     // Cell and table readers: outside their array they read "not an item" or 0 (logged).

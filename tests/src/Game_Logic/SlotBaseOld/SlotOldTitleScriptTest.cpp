@@ -66,4 +66,43 @@ TEST_F(SlotOldTitleScriptTest, ScriptErrorsStayAtTheBinding) {
     lua.lua->close();
 }
 
+TEST_F(SlotOldTitleScriptTest, RecordsAndRulesAreReachable) {
+    auto* prize = engine::SceneObject::create("slot")->add<Slot_PrizeMain_Old>();
+    testsupport::ScriptHost lua;
+    lua.set("prize", engine::Value(prize));
+    ASSERT_TRUE(lua.run(R"(
+        prize:init(Slot_GameConfig_Old.parseGameConfig("oldlines/config/config@oldlines"))
+        prize:reset()
+        plate = prize.m_pSlotPrizeResult.iItemPlateId
+        local run, pure = PrizeLineInfo_Old(), PrizeLineInfo_Old()
+        run.iItemId, run.iLineType = 0, 3
+        valid = prize:judgeLineInfo(run, pure)
+        base = run.iBasePrize
+        local link = LinkLineInfo_Old()
+        link:Init(4)
+        linkCells, linkItem = link.iPrizePos.Length, link.iItemId
+        infoIndex = Prize_Item_Info_Old().iItemIndex
+        local item = Slot_PrizeItem_Old()
+        prize:initPrizeItem(item)
+        itemCells = item.iPosFlags.Length
+        local groups = Slot_PrizeMain_Old.createSpeArray(2, 3, 7)
+        spe = groups[1][2]
+        prize.iResult = engine.array("int", {0, 1, 2, 0, 2, 1, 0, 1, 2, 1, 2, 1, 2, 1, 2})
+        prize:getPrizeLines1()
+        lines = prize.iPrizeItemIndex
+        normal = prize:judgeNormalLineMixIndex(engine.array("int", {0, 1, 2}))
+    )"));
+    EXPECT_EQ(lua.global("plate").asInt(), -1);
+    EXPECT_TRUE(lua.global("valid").asBool());
+    EXPECT_EQ(lua.global("base").asInt(), 5);
+    EXPECT_EQ(lua.global("linkCells").asInt(), 30);
+    EXPECT_EQ(lua.global("linkItem").asInt(), 4);
+    EXPECT_EQ(lua.global("infoIndex").asInt(), -1);
+    EXPECT_EQ(lua.global("itemCells").asInt(), 15);
+    EXPECT_EQ(lua.global("spe").asInt(), 7);
+    EXPECT_EQ(lua.global("lines").asInt(), 1);  // the top line, A A A B as a mix
+    EXPECT_EQ(lua.global("normal").asInt(), -1);
+    lua.lua->close();
+}
+
 }  // namespace

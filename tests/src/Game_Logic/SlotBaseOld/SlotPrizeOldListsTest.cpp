@@ -243,11 +243,15 @@ TEST_F(SlotPrizeOldListsTest, BadInputIsRefusedOrIgnored) {
     EXPECT_EQ(logs.count(Level::Error, "setResult refused"), 1);
     p->setResult(SlotIntArray(V(15, A)), SlotIntArray(V(3, 0)));
     EXPECT_EQ(logs.count(Level::Error, "setResult refused"), 2);
-    // Ids below -1 are no item: logged, they end the line like an id past the item count.
-    logs.clear();
-    p->setResult(SlotIntArray(rows({A, A, A, -7, A}, none, none)), SlotIntArray(V(15, 0)));
-    EXPECT_EQ(entries(p), (std::vector<Entry>{{0, A, 3, 1, 5, 1, 1, 5, 0, {0, 3, 6}}}));
-    EXPECT_GE(logs.count(Level::Error, "item id -7"), 1);
+    // Ids outside the items end the line and index nothing; one line per evaluation says so.
+    for (int bad : {-7, 6, 1000000}) {
+        SCOPED_TRACE(bad);
+        logs.clear();
+        p->setResult(SlotIntArray(rows({A, A, A, bad, A}, none, {bad, B, B, B, B})), SlotIntArray(V(15, 0)));
+        EXPECT_EQ(entries(p), (std::vector<Entry>{{0, A, 3, 1, 5, 1, 1, 5, 0, {0, 3, 6}}}));
+        EXPECT_EQ(logs.count(Level::Error), 1);
+        EXPECT_EQ(logs.count(Level::Error, "2 cells hold item ids outside 0 to 5 (cell 2: " + std::to_string(bad)), 1);
+    }
     // Script indexes into the prize tables.
     EXPECT_EQ(p->getItemLineBasePrize(A, 2), 5);
     EXPECT_EQ(p->getMixGroupLineBasePrize(1, 2), 0);
