@@ -6,7 +6,8 @@
 // - its tables and result fields under the shared names;
 // - the cell and table readers symbolAt, tableAt, rowAt, prizeOf, mark,
 //   lineCell, isScatterId, isBonusId, judgeGridDisabled, checkWildMultiple,
-//   checkExtraMultiple, initPrizeItem, addPrizeItem and prizeError;
+//   checkExtraMultiple, initPrizeItem, addPrizeItem and prizeError (the table
+//   readers may forward to the ones below);
 // - its record types LineInfo, ScatterInfo and LinkInfo;
 // - the switches for where its rules part:
 //     kWeightedLines       line mode 7 (cells weighted by m_iMixLineNumber)
@@ -21,6 +22,7 @@
 //     kSpecialPlateOwnPrize a special plate pays when its own prize is above
 //                          0 (else when the last cell's item-plate prize is)
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -28,11 +30,18 @@
 #include <vector>
 
 #include "Game_Logic/SlotBase/SlotPrizeMath.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/core/Value.h"
 
 namespace slotprize {
 
 constexpr int32_t kScatterIndex = -1, kBonusIndex = -2, kAllIndex = -3;
+
+// Wall-clock milliseconds, for the evaluation's own timing line.
+inline int64_t nowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
 
 using IntArray = engine::Array<int32_t>;
 using IntTable = engine::Array<IntArray>;
@@ -53,6 +62,54 @@ void setInto(IntArray& target, const IntArray& line, Report&& report) {
 template <class E>
 struct SlotPrizeRules {
     using Line = typename E::LineInfo;
+
+    // Readers of the tables: an index outside its table reads 0, or no row (logged).
+    static int32_t tableAt(const E& e, const IntArray& table, int64_t index, const char* name) {
+        if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return table[static_cast<size_t>(index)];
+        e.prizeError(std::string(name) + "[" + std::to_string(index) + "] outside its table of " +
+                     std::to_string(table.size()));
+        return 0;
+    }
+    static const IntArray* rowAt(const E& e, const IntTable& table, int64_t index, const char* name) {
+        if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return &table[static_cast<size_t>(index)];
+        e.prizeError(std::string(name) + " row " + std::to_string(index) + " outside its table of " +
+                     std::to_string(table.size()));
+        return nullptr;
+    }
+    // Entry count - 1 of row id: the prize of a run of count.
+    static int32_t prizeOf(const E& e, const IntTable& table, int64_t id, int64_t count, const char* name) {
+        const IntArray* row = rowAt(e, table, id, name);
+        return row ? tableAt(e, *row, count - 1, name) : 0;
+    }
+    static void mark(const E& e, IntArray& flags, int64_t pos) {
+        if (pos >= 0 && static_cast<uint64_t>(pos) < flags.size())
+            flags[static_cast<size_t>(pos)] = 1;
+        else
+            e.prizeError("position " + std::to_string(pos) + " outside flags of " + std::to_string(flags.size()));
+    }
+    // The cell of a line in a column; -1 past the line.
+    static int32_t lineCell(const IntArray& rule, int32_t col) {
+        return col >= 0 && static_cast<size_t>(col) < rule.size() ? rule[static_cast<size_t>(col)] : -1;
+    }
+    // Whether id is one of the first count entries of list.
+    static bool among(const E& e, const IntArray& list, int32_t count, int32_t id, const char* name) {
+        for (int32_t i = 0; i < count; ++i)
+            if (tableAt(e, list, i, name) == id) return true;
+        return false;
+    }
+
+    // The two lines an evaluation logs when its print switch is 1.
+    static void logPrizes(const E& e, const char* file, int line) {
+        LogManager::getInst()->Log("==================slot_prizemain  iScatterPrize:" +
+                                       std::to_string(e.m_pSlotPrizeResult->iScatterPrize) +
+                                       "       iBonusPrize:" + std::to_string(e.m_pSlotPrizeResult->iBonusPrize),
+                                   file, line);
+    }
+    static void logTime(int64_t start, int64_t end, const char* file, int line) {
+        LogManager::getInst()->Log("=========================Slot_PrizeMain_start:" + std::to_string(start) +
+                                       "    end:" + std::to_string(end) + "    Msecond:" + std::to_string(end - start),
+                                   file, line);
+    }
 
     static int32_t maxWildFlag(const E& e) {
         if constexpr (E::kMaxWildFlag)

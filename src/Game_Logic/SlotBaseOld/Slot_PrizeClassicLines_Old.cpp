@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game_Logic/SlotBase/SlotPrizeMath.h"
+#include "Game_Logic/SlotBase/SlotPrizeRules.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 
 using slotprize::mul;
@@ -48,9 +49,7 @@ void Slot_PrizeMain_Old::classicLines(bool m6) {
     }
     if (cols <= 0 || items <= 0) return;
     auto isWildId = [&](int32_t id) {
-        for (int32_t k = 0; k < m_iWildCount; ++k)
-            if (tableAt(m_iWildId, k, "m_iWildId") == id) return true;
-        return false;
+        return slotprize::SlotPrizeRules<Slot_PrizeMain_Old>::among(*this, m_iWildId, m_iWildCount, id, "m_iWildId");
     };
     std::vector<Prize_Item_Info_Old> infos(static_cast<size_t>(items));
     std::vector<uint8_t> present(static_cast<size_t>(items)), summed(static_cast<size_t>(items));

@@ -1,7 +1,6 @@
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 #include <vector>
 
@@ -16,11 +15,6 @@ namespace {
 // The evaluation's own timing lines keep the call sites the title logs have always shown.
 constexpr const char* kLogFile = "Assets/Game_Logic/SlotBaseOld/Logic/Slot_PrizeMain_Old";
 constexpr int kPrizesLogLine = 339, kTimeLogLine = 491;
-
-int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 }  // namespace
 
 void Slot_PrizeMain_Old::prizeError(const std::string& text) const {
@@ -137,7 +131,7 @@ bool Slot_PrizeMain_Old::withinLimits() const {
 }
 
 void Slot_PrizeMain_Old::setResult(const SlotIntArray& pArrResult, const SlotIntArray& pArrWildMultiples) {
-    const int64_t start = nowMs();
+    const int64_t start = slotprize::nowMs();
     if (!withinLimits()) {
         prizeError("setResult refused: board " + std::to_string(m_iColCount) + " x " + std::to_string(m_iRowCount) +
                    " (" + std::to_string(m_iGridCount) + " cells), " + std::to_string(m_iItemCount) + " items, " +
@@ -191,18 +185,9 @@ void Slot_PrizeMain_Old::setResult(const SlotIntArray& pArrResult, const SlotInt
     getWildColFlags();
     m_pSlotPrizeResult->iItemPrizeCount = iPrizeItemIndex;
     if (m_bItemPlatePrize || m_iSpecialPlateCount > 0) getAllPlateLines();
-    if (m_iPrintLog == 1)
-        LogManager::getInst()->Log("==================slot_prizemain  iScatterPrize:" +
-                                       std::to_string(m_pSlotPrizeResult->iScatterPrize) +
-                                       "       iBonusPrize:" + std::to_string(m_pSlotPrizeResult->iBonusPrize),
-                                   kLogFile, kPrizesLogLine);
+    if (m_iPrintLog == 1) Rules::logPrizes(*this, kLogFile, kPrizesLogLine);
     buildLists();
-    if (m_iPrintLog == 1) {
-        const int64_t end = nowMs();
-        LogManager::getInst()->Log("=========================Slot_PrizeMain_start:" + std::to_string(start) +
-                                       "    end:" + std::to_string(end) + "    Msecond:" + std::to_string(end - start),
-                                   kLogFile, kTimeLogLine);
-    }
+    if (m_iPrintLog == 1) Rules::logTime(start, slotprize::nowMs(), kLogFile, kTimeLogLine);
 }
 
 bool Slot_PrizeMain_Old::ready(const char* rule) const {
@@ -375,49 +360,31 @@ int32_t Slot_PrizeMain_Old::symbolAt(int64_t pos) const {
 }
 
 int32_t Slot_PrizeMain_Old::tableAt(const SlotIntArray& table, int64_t index, const char* name) const {
-    if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return table[static_cast<size_t>(index)];
-    prizeError(std::string(name) + "[" + std::to_string(index) + "] outside its table of " +
-               std::to_string(table.size()));
-    return 0;
+    return Rules::tableAt(*this, table, index, name);
 }
 
 const SlotIntArray* Slot_PrizeMain_Old::rowAt(const SlotIntTable& table, int64_t index, const char* name) const {
-    if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return &table[static_cast<size_t>(index)];
-    prizeError(std::string(name) + " row " + std::to_string(index) + " outside its table of " +
-               std::to_string(table.size()));
-    return nullptr;
+    return Rules::rowAt(*this, table, index, name);
 }
 
 int32_t Slot_PrizeMain_Old::prizeOf(const SlotIntTable& table, int64_t id, int64_t count, const char* name) const {
-    const SlotIntArray* row = rowAt(table, id, name);
-    return row ? tableAt(*row, count - 1, name) : 0;
+    return Rules::prizeOf(*this, table, id, count, name);
 }
 
-void Slot_PrizeMain_Old::mark(SlotIntArray& flags, int64_t pos) const {
-    if (pos >= 0 && static_cast<uint64_t>(pos) < flags.size())
-        flags[static_cast<size_t>(pos)] = 1;
-    else
-        prizeError("position " + std::to_string(pos) + " outside flags of " + std::to_string(flags.size()));
-}
+void Slot_PrizeMain_Old::mark(SlotIntArray& flags, int64_t pos) const { Rules::mark(*this, flags, pos); }
 
 int32_t Slot_PrizeMain_Old::lineCell(const SlotIntArray& rule, int32_t col) const {
-    return col >= 0 && static_cast<size_t>(col) < rule.size() ? rule[static_cast<size_t>(col)] : -1;
+    return Rules::lineCell(rule, col);
 }
 
 bool Slot_PrizeMain_Old::isScatterId(int32_t id) const {
-    for (int32_t i = 0; i < m_iScatterCount; ++i)
-        if (tableAt(m_iScatterId, i, "m_iScatterId") == id) return true;
-    return false;
+    return Rules::among(*this, m_iScatterId, m_iScatterCount, id, "m_iScatterId");
 }
 
 bool Slot_PrizeMain_Old::isBonusId(int32_t id) const {
-    for (int32_t i = 0; i < m_iBonusCount; ++i)
-        if (tableAt(m_iBonusId, i, "m_iBonusId") == id) return true;
-    return false;
+    return Rules::among(*this, m_iBonusId, m_iBonusCount, id, "m_iBonusId");
 }
 
 bool Slot_PrizeMain_Old::isSpecialNumber(int32_t id) const {
-    for (int32_t i = 0; i < m_iSpicalNumberCount; ++i)
-        if (tableAt(m_iSpicalNumberId, i, "m_iSpicalNumberId") == id) return true;
-    return false;
+    return Rules::among(*this, m_iSpicalNumberId, m_iSpicalNumberCount, id, "m_iSpicalNumberId");
 }
