@@ -63,6 +63,14 @@ template <class E>
 struct SlotPrizeRules {
     using Line = typename E::LineInfo;
 
+    // Entries of a per-cell array; an evaluator may hold script-set sizes to its limits (gridSize).
+    static size_t cellCount(const E& e) {
+        if constexpr (requires { e.gridSize(); })
+            return e.gridSize();
+        else
+            return static_cast<size_t>(std::max(e.m_iGridCount, 0));
+    }
+
     // Readers of the tables: an index outside its table reads 0, or no row (logged).
     static int32_t tableAt(const E& e, const IntArray& table, int64_t index, const char* name) {
         if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return table[static_cast<size_t>(index)];
@@ -274,13 +282,13 @@ struct SlotPrizeRules {
 
     // A ways item: rule 0, extra multiple 1, cells from one item's flags.
     static void addWayItem(E& e, int32_t id, int32_t len, int32_t ways, int32_t base, int32_t wild, int32_t prize,
-                           const uint8_t* cells, size_t cellCount) {
+                           const uint8_t* cells, size_t cellsGiven) {
         auto item = e.initPrizeItem();
         item->iRuleId = 0;
         item->iLineType = len;
         item->iItemId = id;
         item->iCount = ways;
-        for (size_t p = 0; p < cellCount; ++p)
+        for (size_t p = 0; p < cellsGiven; ++p)
             if (cells[p]) e.mark(item->iPosFlags, static_cast<int64_t>(p));
         item->iBasePrize = base;
         item->iWildMultiple = wild;
@@ -535,7 +543,7 @@ struct SlotPrizeRules {
     static void plates(E& e) {
         auto& r = *e.m_pSlotPrizeResult;
         const int32_t total = e.m_iColCount * e.m_iRowCount, n = e.m_iItemCount;
-        const size_t g = static_cast<size_t>(std::max(e.m_iGridCount, 0));
+        const size_t g = cellCount(e);
         if (e.m_bItemPlatePrize) {
             IntArray marks(g);
             int32_t plate = -1, ref = -1, multiple = 1;
@@ -650,7 +658,7 @@ struct SlotPrizeRules {
         for (int32_t i = 0; i < n; ++i) {
             const auto& item = *r.items[static_cast<size_t>(i)];
             auto [it, made] = byItem.try_emplace(item.iItemId);
-            if (made) it->second.first = IntArray(static_cast<size_t>(std::max(e.m_iGridCount, 0)));
+            if (made) it->second.first = IntArray(cellCount(e));
             setInto(it->second.first, item.iPosFlags, [&](const std::string& t) { e.prizeError(t); });
             IntArray& rules = it->second.second;
             if (std::find(rules.begin(), rules.end(), item.iRuleId) == rules.end()) rules.push_back(item.iRuleId);
@@ -676,7 +684,7 @@ struct SlotPrizeRules {
             return;
         }
         auto report = [&](const std::string& t) { e.prizeError(t); };
-        const size_t g = static_cast<size_t>(std::max(e.m_iGridCount, 0));
+        const size_t g = cellCount(e);
         IntArray& posFlags = e.m_pSlotPrizeResult->iPosFlags;
         for (const IntArray& line : lines) setInto(posFlags, line, report);
 
@@ -739,7 +747,7 @@ struct SlotPrizeRules {
     }
 
     static IntArray itemPosByLine(const E& e, int32_t id, int32_t count) {
-        const size_t g = static_cast<size_t>(std::max(e.m_iGridCount, 0));
+        const size_t g = cellCount(e);
         IntArray out(std::vector<int32_t>(g, -1));
         forEachItem(e, [&](const auto& item) {
             if (item.iItemId != id || item.iLineType < count) return;
@@ -762,7 +770,7 @@ struct SlotPrizeRules {
     }
 
     static IntArray itemPosByItem(const E& e, int32_t id) {
-        const size_t g = static_cast<size_t>(std::max(e.m_iGridCount, 0));
+        const size_t g = cellCount(e);
         IntArray out(std::vector<int32_t>(g, -1));
         for (size_t p = 0; p < g && p < e.iResult.size(); ++p)
             if (e.iResult[p] == id) out[p] = 1;

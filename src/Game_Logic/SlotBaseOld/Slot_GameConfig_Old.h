@@ -33,6 +33,8 @@ public:
     static constexpr int32_t PRIZE_MAX_LINK_LINE = 5;
     static constexpr int32_t PRIZE_MAX_SPECIAL_PALTE_COUNT = 3;
     static constexpr int32_t MIX_LINE_GROUP_COUNT = 5;
+    // Scatter and bonus ids a record holds (a larger count is refused).
+    static constexpr int32_t SPECIAL_ID_COUNT = 3;
     // Loop-roll groups and the reels of each.
     static constexpr int32_t LOOP_ROLL_GROUPS = 2;
     static constexpr int32_t LOOP_ROLL_REELS = 5;

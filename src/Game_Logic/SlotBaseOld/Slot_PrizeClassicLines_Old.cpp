@@ -14,7 +14,8 @@ constexpr int32_t kLineIds = 3;  // a classic line holds three cells
 }
 
 int32_t Slot_PrizeMain_Old::judgeNormalLineMixIndex(const SlotIntArray& iLineResult) const {
-    for (int32_t n = 0; n < m_iNormalMixCount; ++n) {
+    const int32_t count = countWithin(m_iNormalMixCount, m_iNormalMix.size(), "m_iNormalMixCount");
+    for (int32_t n = 0; n < count; ++n) {
         const SlotIntArray* mix = rowAt(m_iNormalMix, n, "m_iNormalMix");
         if (!mix) continue;
         const auto end = mix->begin() + std::min<std::ptrdiff_t>(5, static_cast<std::ptrdiff_t>(mix->size()));
@@ -30,7 +31,8 @@ int32_t Slot_PrizeMain_Old::judgeNormalLineMixIndex(const SlotIntArray& iLineRes
 }
 
 int32_t Slot_PrizeMain_Old::judgeWildLineMixIndex(const SlotIntArray& iLineResult) const {
-    for (int32_t n = 0; n < m_iWildMixCount; ++n) {
+    const int32_t count = countWithin(m_iWildMixCount, m_iWildMix.size(), "m_iWildMixCount");
+    for (int32_t n = 0; n < count; ++n) {
         const SlotIntArray* mix = rowAt(m_iWildMix, n, "m_iWildMix");
         if (!mix) continue;
         bool same = true;

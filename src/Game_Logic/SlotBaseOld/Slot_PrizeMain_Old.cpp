@@ -88,8 +88,8 @@ void Slot_PrizeMain_Old::init(const std::shared_ptr<Slot_GameConfig_Old>& config
 void Slot_PrizeMain_Old::initPrizeResult() {
     if (!m_pSlotPrizeResult) m_pSlotPrizeResult = std::make_shared<Slot_PrizeResult_Old>();
     Slot_PrizeResult_Old& r = *m_pSlotPrizeResult;
-    const size_t cols = static_cast<size_t>(std::max(m_iColCount, 0));
-    const size_t cells = static_cast<size_t>(std::max(m_iGridCount, 0));
+    const size_t cols = sizeWithin(m_iColCount, Slot_GameConfig_Old::PRIZE_MAX_COL, "m_iColCount");
+    const size_t cells = gridSize();
     r.items = engine::Array<std::shared_ptr<Slot_PrizeItem_Old>>(Slot_PrizeResult_Old::MAX_ITEMS);
     r.iItemPrizeCount = 0;
     r.iItemPrize = 0;
@@ -108,9 +108,20 @@ void Slot_PrizeMain_Old::initPrizeResult() {
     r.iScatterBell = 0;
 }
 
+size_t Slot_PrizeMain_Old::sizeWithin(int32_t value, int32_t most, const char* name) const {
+    if (value >= 0 && value <= most) return static_cast<size_t>(value);
+    prizeError(std::string(name) + " " + std::to_string(value) + " is outside 0 to " + std::to_string(most) +
+               "; its arrays are made empty");
+    return 0;
+}
+
+size_t Slot_PrizeMain_Old::gridSize() const {
+    return sizeWithin(m_iGridCount, Slot_GameConfig_Old::PRIZE_MAX_GRID_NUM, "m_iGridCount");
+}
+
 void Slot_PrizeMain_Old::reset() {
     initPrizeResult();
-    const size_t cells = static_cast<size_t>(std::max(m_iGridCount, 0));
+    const size_t cells = gridSize();
     iWildMultiples = SlotIntArray(cells);
     if (iExtraMultiples.empty()) iExtraMultiples = SlotIntArray(cells);
     iPrizeItemIndex = 0;
@@ -124,10 +135,13 @@ void Slot_PrizeMain_Old::reset() {
 bool Slot_PrizeMain_Old::withinLimits() const {
     using C = Slot_GameConfig_Old;
     auto in = [](int32_t v, int32_t most) { return v >= 0 && v <= most; };
+    // The counts bound the rules' loops as well as their tables.
     return in(m_iColCount, C::PRIZE_MAX_COL) && in(m_iRowCount, C::PRIZE_MAX_ROW) &&
-           in(m_iGridCount, C::PRIZE_MAX_GRID_NUM) &&
-           in(m_iItemCount, C::PRIZE_MAX_ITEM_COUNT) && in(m_iRuleCount, C::PRIZE_MAX_LINE_COUNT) &&
-           m_iSpecialPlateCount <= C::PRIZE_MAX_SPECIAL_PALTE_COUNT;
+           in(m_iGridCount, C::PRIZE_MAX_GRID_NUM) && in(m_iItemCount, C::PRIZE_MAX_ITEM_COUNT) &&
+           in(m_iRuleCount, C::PRIZE_MAX_LINE_COUNT) && m_iSpecialPlateCount <= C::PRIZE_MAX_SPECIAL_PALTE_COUNT &&
+           m_iScatterCount <= C::SPECIAL_ID_COUNT && m_iBonusCount <= C::SPECIAL_ID_COUNT &&
+           m_iWildCount <= C::PRIZE_MAX_ITEM_COUNT && m_iSpicalNumberCount <= C::PRIZE_MAX_ITEM_COUNT &&
+           m_iWildMixCount <= C::PRIZE_MAX_LINE_COUNT && m_iNormalMixCount <= C::PRIZE_MAX_LINE_COUNT;
 }
 
 void Slot_PrizeMain_Old::setResult(const SlotIntArray& pArrResult, const SlotIntArray& pArrWildMultiples) {
@@ -135,8 +149,8 @@ void Slot_PrizeMain_Old::setResult(const SlotIntArray& pArrResult, const SlotInt
     if (!withinLimits()) {
         prizeError("setResult refused: board " + std::to_string(m_iColCount) + " x " + std::to_string(m_iRowCount) +
                    " (" + std::to_string(m_iGridCount) + " cells), " + std::to_string(m_iItemCount) + " items, " +
-                   std::to_string(m_iRuleCount) + " lines or " + std::to_string(m_iSpecialPlateCount) +
-                   " special plates outside the limits");
+                   std::to_string(m_iRuleCount) + " lines, or a scatter, bonus, wild, mix or plate count outside "
+                   "the limits");
         reset();
         return;
     }
@@ -254,9 +268,17 @@ int32_t Slot_PrizeMain_Old::checkExtraMultiple(int32_t pos) const {
 }
 
 int32_t Slot_PrizeMain_Old::checkIsWild(int32_t iItemId) const {
-    for (int32_t k = 0; k < m_iWildCount; ++k)
-        if (tableAt(m_iWildId, k, "m_iWildId") == iItemId) return tableAt(m_iWildMultiple, k, "m_iWildMultiple");
+    const int32_t n = countWithin(m_iWildCount, m_iWildId.size(), "m_iWildCount");
+    for (int32_t k = 0; k < n; ++k)
+        if (m_iWildId[static_cast<size_t>(k)] == iItemId) return tableAt(m_iWildMultiple, k, "m_iWildMultiple");
     return 0;
+}
+
+int32_t Slot_PrizeMain_Old::countWithin(int32_t count, size_t tableSize, const char* name) const {
+    if (count <= 0) return 0;
+    if (static_cast<size_t>(count) <= tableSize) return count;
+    prizeError(std::string(name) + " " + std::to_string(count) + " is past its table of " + std::to_string(tableSize));
+    return static_cast<int32_t>(tableSize);
 }
 
 int32_t Slot_PrizeMain_Old::getPos(int32_t c, int32_t r) const {
@@ -279,9 +301,7 @@ int32_t Slot_PrizeMain_Old::getRowIndex(int32_t pos) const {
     return pos % m_iRowCount;
 }
 
-void Slot_PrizeMain_Old::initPrizeItem(Slot_PrizeItem_Old& item) const {
-    item.iPosFlags = SlotIntArray(static_cast<size_t>(std::max(m_iGridCount, 0)));
-}
+void Slot_PrizeMain_Old::initPrizeItem(Slot_PrizeItem_Old& item) const { item.iPosFlags = SlotIntArray(gridSize()); }
 
 std::shared_ptr<Slot_PrizeItem_Old> Slot_PrizeMain_Old::initPrizeItem() const {
     auto item = std::make_shared<Slot_PrizeItem_Old>();

@@ -157,6 +157,11 @@ private:
     // The sizes the scripts may have changed, against the declared limits.
     bool withinLimits() const;
     void classicLines(bool mode6);
+    // Array sizes from fields the scripts may set: 0 (logged) outside 0 ... most.
+    size_t sizeWithin(int32_t value, int32_t most, const char* name) const;
+    size_t gridSize() const;
+    // A count the scripts may set, held to its table's size (logged past it).
+    int32_t countWithin(int32_t count, size_t tableSize, const char* name) const;
     // One log line per evaluation for cells holding ids outside -1 ... items - 1.
     void reportStrangeIds() const;
     void buildLists();

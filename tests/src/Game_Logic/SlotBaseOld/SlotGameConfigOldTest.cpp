@@ -148,7 +148,8 @@ TEST_F(SlotGameConfigOldTest, RecordsPastTheLimitsAreRefused) {
         "COL_COUNT=6\nROW_COUNT=1\n",   "ROW_COUNT=7\nCOL_COUNT=1\n",     "COL_COUNT=-1\nROW_COUNT=-3\n",
         "ITEM_COUNT=21\n",              "RULE_COUNT=101\n",               "SPECIAL_PLATE_COUNT=4\n",
         "WILD_COUNT=2000000000\n",      "WILD_POS_COUNT=31\n",            "NORMAL_MIX_COUNT=101\n",
-        "WILD_MIX_COUNT=-1\n",          "SPECIAL_NUMBER_COUNT=21\n",
+        "WILD_MIX_COUNT=-1\n",          "SPECIAL_NUMBER_COUNT=21\n",     "SCATTER_COUNT=4\n",
+        "BONUS_COUNT=1000000000\n",
     };
     for (const std::string& keys : refused) {
         SCOPED_TRACE(keys);

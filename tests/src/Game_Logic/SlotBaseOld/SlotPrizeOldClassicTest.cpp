@@ -88,6 +88,13 @@ TEST_F(SlotPrizeOldClassicTest, MixJudgements) {
     }
     EXPECT_EQ(p->checkIsWild(5), 2);
     EXPECT_EQ(p->checkIsWild(0), 0);
+    // Counts the scripts push past their tables stop at the tables (logged).
+    p->m_iWildCount = p->m_iNormalMixCount = p->m_iWildMixCount = 2000000000;
+    logs.clear();
+    EXPECT_EQ(p->checkIsWild(5), 2);
+    EXPECT_EQ(p->judgeNormalLineMixIndex(SlotIntArray(V{0, 3, 2})), -1);
+    EXPECT_EQ(p->judgeWildLineMixIndex(SlotIntArray(V{5, 5, 4})), -1);
+    EXPECT_GE(logs.count(engine::log::Level::Error, "is past its table"), 3);
 }
 
 TEST_F(SlotPrizeOldClassicTest, MoreThanThreeColumnsAreRefused) {

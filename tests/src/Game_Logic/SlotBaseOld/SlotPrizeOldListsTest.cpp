@@ -261,12 +261,27 @@ TEST_F(SlotPrizeOldListsTest, BadInputIsRefusedOrIgnored) {
     EXPECT_EQ(p->getMixGroupLineBasePrize(0, 2), 0);
     EXPECT_EQ(p->getMixGroupLineBasePrize(6, 2), 0);
     EXPECT_EQ(logs.count(Level::Error), 4);
-    // Sizes the scripts pushed past the limits.
-    p->m_iColCount = 6;
-    logs.clear();
-    p->setResult(SlotIntArray(V(15, A)), SlotIntArray(V(15, 0)));
-    EXPECT_EQ(p->m_pSlotPrizeResult->iItemPrizeCount, 0);
-    EXPECT_EQ(logs.count(Level::Error, "setResult refused"), 1);
+    // Sizes and counts the scripts pushed past the limits.
+    for (int32_t Slot_PrizeMain_Old::*field : {&Slot_PrizeMain_Old::m_iColCount, &Slot_PrizeMain_Old::m_iScatterCount,
+                                               &Slot_PrizeMain_Old::m_iWildCount}) {
+        Slot_PrizeMain_Old* q = evaluator(config(kTitle));
+        q->*field = 2000000000;
+        logs.clear();
+        q->setResult(SlotIntArray(V(15, A)), SlotIntArray(V(15, 0)));
+        EXPECT_EQ(q->m_pSlotPrizeResult->iItemPrizeCount, 0);
+        EXPECT_EQ(logs.count(Level::Error, "setResult refused"), 1);
+        EXPECT_LE(q->m_pSlotPrizeResult->iScatterColFlags.size(), 5u);
+    }
+    // A reset after the scripts made the grid huge makes empty arrays rather than huge ones.
+    p->m_iGridCount = 2000000000;
+    p->reset();
+    EXPECT_TRUE(p->iWildMultiples.empty());
+    EXPECT_TRUE(p->m_pSlotPrizeResult->iPosFlags.empty());
+    // So do the queries and the shared list rules.
+    p->m_iGridCount = 31;
+    EXPECT_TRUE(p->getItemPosByItem(A).empty());
+    p->appendPrizeLines(SlotIntTable{SlotIntArray(V{1})}, SlotIntArray{4});
+    EXPECT_TRUE(p->iPrizeLines.vec().back().empty());
     // Rules called before any reset do nothing.
     Slot_PrizeMain_Old* fresh = evaluator(config(kTitle));
     fresh->iResult = SlotIntArray(V(15, A));
