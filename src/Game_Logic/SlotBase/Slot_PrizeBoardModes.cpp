@@ -1,12 +1,14 @@
 // The three-reel line modes, scatters and bonuses, and full-board prizes of
-// the slot evaluator.
+// the slot evaluator (the last two shared with the older framework).
 #include <algorithm>
 #include <vector>
 
 #include "Game_Logic/SlotBase/SlotPrizeMath.h"
+#include "Game_Logic/SlotBase/SlotPrizeRules.h"
 #include "Game_Logic/SlotBase/Slot_PrizeMain.h"
 
 using slotprize::mul;
+using Rules = slotprize::SlotPrizeRules<Slot_PrizeMain>;
 
 namespace {
 int32_t addHeld(int64_t a, int64_t b) { return slotprize::held(a + b); }
@@ -181,180 +183,11 @@ void Slot_PrizeMain::evalThreeReels(int32_t mode) {
     }
 }
 
-void Slot_PrizeMain::evalSpecial(int32_t mode, bool bonus) {
-    Slot_PrizeResult& r = *m_pSlotPrizeResult;
-    const int32_t mix = bonus ? m_iBonusMix : m_iScatterMix;
-    const int32_t serial = bonus ? m_iBonusSerial : m_iScatterSerial;
-    const SlotIntArray& byCols = bonus ? m_iBonusByCols : m_iScatterByCols;
-    const SlotIntArray& multiples = bonus ? m_iBonusMultiples : m_iScatterMultiples;
-    const SlotIntArray& prizes = bonus ? m_iBonusPrizes : m_iScatterPrizes;
-    SlotIntArray& colFlags = bonus ? r.iBonusColFlags : r.iScatterColFlags;
-    SlotIntArray& posFlags = bonus ? r.iBonusPosFlags : r.iScatterPosFlags;
-    int32_t& count = bonus ? r.iBonusCount : r.iScatterCount;
-    int32_t& multiple = bonus ? r.iBonusMultiple : r.iScatterMultiple;
-    int32_t& prize = bonus ? r.iBonusPrize : r.iScatterPrize;
-    int32_t noBell = 0;
-    int32_t& bell = bonus ? noBell : r.iScatterBell;
-    auto isId = [&](int32_t s) { return bonus ? isBonusId(s) : isScatterId(s); };
-    const int32_t cols = m_iColCount, rows = m_iRowCount;
-
-    auto walk = [&](const SlotIntArray& rule, bool fromRight) {
-        PrizeScatterInfo rec;
-        bool ended = false, onlySpecial = true;
-        for (int32_t step = 0; step < cols; ++step) {
-            const int32_t col = fromRight ? cols - 1 - step : step;
-            const int32_t cell = lineCell(rule, col);
-            const int32_t s = symbolAt(cell);
-            if (s >= m_iItemCount || judgeGridDisabled(cell)) {
-                ended = true;
-                break;
-            }
-            if (s == -1) continue;
-            if (!isId(s)) {
-                onlySpecial = false;
-                continue;
-            }
-            if (rec.iItemId == -1)
-                rec.iItemId = s;
-            else if (s != rec.iItemId && mix != 1) {
-                ended = true;
-                break;
-            }
-            ++rec.iLinkNum;
-            mark(colFlags, col);
-            mark(posFlags, cell);
-            bell = std::max(bell, rec.iLinkNum);
-        }
-        // A line full of them pays once, from the left.
-        if (rec.iLinkNum >= 1 && (!fromRight || ended || !onlySpecial))
-            multiple = addHeld(multiple, tableAt(multiples, rec.iLinkNum - 1, bonus ? "m_iBonusMultiples" : "m_iScatterMultiples"));
-    };
-
-    if (mode == 1 || mode == 2) {
-        for (int32_t line = 0; line < m_iRuleCount; ++line)
-            if (const SlotIntArray* rule = rowAt(m_iLineRules, line, "m_iLineRules")) walk(*rule, false);
-        if (mode == 2) {
-            for (int32_t line = 0; line < m_iRuleCount; ++line)
-                if (const SlotIntArray* rule = rowAt(m_iLineRules, line, "m_iLineRules")) walk(*rule, true);
-        }
-    } else {
-        int32_t fixedId = -1, columns = 0, chain = 0;
-        bool broken = false;
-        for (int32_t col = 0; col < cols; ++col) {
-            if (tableAt(byCols, col, bonus ? "m_iBonusByCols" : "m_iScatterByCols") != 1) continue;
-            int32_t found = 0;
-            for (int32_t row = 0; row < rows; ++row) {
-                const int32_t cell = col * rows + row;
-                const int32_t s = symbolAt(cell);
-                if (!isId(s)) continue;
-                if (fixedId == -1) fixedId = s;
-                if (s != fixedId && mix != 1) continue;
-                mark(colFlags, col);
-                mark(posFlags, cell);
-                ++count;
-                ++found;
-            }
-            if (found > 0) {
-                const int32_t step = mode == 3 ? 1 : found;
-                columns += step;
-                if (!broken) {
-                    chain += step;
-                    bell += step;
-                }
-            } else if (serial == 1) {
-                broken = true;
-            }
-        }
-        const char* mName = bonus ? "m_iBonusMultiples" : "m_iScatterMultiples";
-        if (chain >= 1) multiple = addHeld(multiple, tableAt(multiples, chain - 1, mName));
-        if (columns >= 1) prize = addHeld(prize, tableAt(prizes, columns - 1, bonus ? "m_iBonusPrizes" : "m_iScatterPrizes"));
-    }
-    if (multiple > 0 || prize > 0)
-        for (size_t p = 0; p < posFlags.size() && p < r.iPosFlags.size(); ++p)
-            if (posFlags[p] == 1) r.iPosFlags[p] = 1;
-    if (!bonus) bell = multiple > 0 ? 3 : std::min(bell, 2);
-}
+void Slot_PrizeMain::evalSpecial(int32_t mode, bool bonus) { Rules::specials(*this, mode, bonus); }
 
 void Slot_PrizeMain::evalScattersAndBonuses() {
     if (m_iScatterMode >= 1 && m_iScatterMode <= 4) evalSpecial(m_iScatterMode, false);
     if (m_iBonusMode >= 1 && m_iBonusMode <= 4) evalSpecial(m_iBonusMode, true);
 }
 
-void Slot_PrizeMain::evalPlates() {
-    Slot_PrizeResult& r = *m_pSlotPrizeResult;
-    const int32_t total = m_iColCount * m_iRowCount, n = m_iItemCount;
-    const size_t g = static_cast<size_t>(std::max(m_iGridCount, 0));
-    if (m_bItemPlatePrize) {
-        SlotIntArray marks(g);
-        int32_t plate = -1, ref = -1, multiple = 1;
-        bool set = false, ok = true;
-        for (int32_t pos = 0; pos < total && ok; ++pos) {
-            const int32_t s = symbolAt(pos);
-            if (s >= n) {
-                ok = false;
-                break;
-            }
-            if (judgeGridDisabled(pos)) continue;
-            if (!set) {
-                ref = pos;
-                if (s != -1) {
-                    plate = s;
-                    set = true;
-                }
-            }
-            if (s == -1) continue;
-            // Leading wilds take the first ordinary symbol.
-            if (checkWildMultiple(ref) >= 1) {
-                plate = s;
-                ref = pos;
-            }
-            const int32_t w = checkWildMultiple(pos);
-            if (s != plate && !(w >= 1 && tableAt(m_iUseWilds, plate, "m_iUseWilds") == 1)) {
-                ok = false;
-                break;
-            }
-            mark(marks, pos);
-            if (w > 1) multiple = mul(multiple, w);
-        }
-        if (ok && plate >= 0 && plate < n) {
-            const int32_t platePrize = tableAt(m_iItemPlatePrizes, plate, "m_iItemPlatePrizes");
-            if (platePrize > 0) {
-                r.iPosFlags = marks;
-                r.iItemPlateId = plate;
-                r.iItemPlatePrize = mul(multiple, platePrize);
-                return;
-            }
-        }
-    }
-    for (int32_t kind = 0; kind < m_iSpecialPlateCount; ++kind) {
-        const SlotIntArray* types = rowAt(m_iSpecialPlateTypes, kind, "m_iSpecialPlateTypes");
-        if (!types) continue;
-        SlotIntArray marks(g);
-        int32_t multiple = 1;
-        bool ok = true;
-        for (int32_t pos = 0; pos < total; ++pos) {
-            const int32_t s = symbolAt(pos);
-            if (s >= n) {
-                ok = false;
-                break;
-            }
-            if (s == -1 || judgeGridDisabled(pos)) continue;
-            bool inKind = false;
-            for (size_t t = 0; t < 5 && t < types->size() && (*types)[t] != -1; ++t) inKind = inKind || (*types)[t] == s;
-            const int32_t w = checkWildMultiple(pos);
-            if (!inKind && !(w >= 1 && tableAt(m_iUseWilds, s, "m_iUseWilds") == 1)) {
-                ok = false;
-                break;
-            }
-            mark(marks, pos);
-            if (w > 1) multiple = mul(multiple, w);
-        }
-        if (!ok || total < 1) continue;
-        const int32_t last = symbolAt(total - 1);
-        if (last < 0 || last >= n || tableAt(m_iItemPlatePrizes, last, "m_iItemPlatePrizes") <= 0) continue;
-        r.iPosFlags = marks;
-        r.iSpecialPlateType = kind;
-        r.iSpecialPlatePrize = mul(multiple, tableAt(m_iSpecialPlatePrizes, kind, "m_iSpecialPlatePrizes"));
-        return;
-    }
-}
+void Slot_PrizeMain::evalPlates() { Rules::plates(*this); }

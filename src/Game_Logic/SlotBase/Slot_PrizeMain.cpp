@@ -1,21 +1,18 @@
 #include "Game_Logic/SlotBase/Slot_PrizeMain.h"
 
 #include <algorithm>
-#include <chrono>
 #include <map>
 #include <vector>
 
 #include "Game_Logic/SlotBase/SlotPrizeMath.h"
+#include "Game_Logic/SlotBase/SlotPrizeRules.h"
 #include "PexaBase5/LogManager.h"
 
 namespace {
 constexpr const char* kLogFile = "Assets/Game_Logic/SlotBase/Logic/Slot_PrizeMain";
-
-int64_t nowMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 }  // namespace
+
+using Rules = slotprize::SlotPrizeRules<Slot_PrizeMain>;
 
 void Slot_PrizeResult::reset(int32_t cols, int32_t cells) {
     const size_t c = static_cast<size_t>(std::max(cols, 0)), g = static_cast<size_t>(std::max(cells, 0));
@@ -40,6 +37,8 @@ void Slot_PrizeResult::reset(int32_t cols, int32_t cells) {
 }
 
 void slotprize::error(const std::string& text) { LogManager::getInst()->LogError("Slot_PrizeMain: " + text); }
+
+void Slot_PrizeMain::prizeError(const std::string& text) const { slotprize::error(text); }
 
 int32_t slotprize::mul(int64_t a, int64_t b) {
     const int64_t v = a * b;  // both fit 32 bits, so the product fits 64
@@ -223,22 +222,12 @@ int32_t Slot_PrizeMain::checkIsWild(int32_t id) const {
     return 0;
 }
 
-bool Slot_PrizeMain::isScatterId(int32_t id) const {
-    for (int32_t i = 0; i < m_iScatterCount; ++i)
-        if (tableAt(m_iScatterId, i, "m_iScatterId") == id) return true;
-    return false;
-}
+bool Slot_PrizeMain::isScatterId(int32_t id) const { return Rules::among(*this, m_iScatterId, m_iScatterCount, id, "m_iScatterId"); }
 
-bool Slot_PrizeMain::isBonusId(int32_t id) const {
-    for (int32_t i = 0; i < m_iBonusCount; ++i)
-        if (tableAt(m_iBonusId, i, "m_iBonusId") == id) return true;
-    return false;
-}
+bool Slot_PrizeMain::isBonusId(int32_t id) const { return Rules::among(*this, m_iBonusId, m_iBonusCount, id, "m_iBonusId"); }
 
 bool Slot_PrizeMain::isSpecialNumber(int32_t id) const {
-    for (int32_t i = 0; i < m_iSpicalNumberCount; ++i)
-        if (tableAt(m_iSpicalNumberId, i, "m_iSpicalNumberId") == id) return true;
-    return false;
+    return Rules::among(*this, m_iSpicalNumberId, m_iSpicalNumberCount, id, "m_iSpicalNumberId");
 }
 
 int32_t Slot_PrizeMain::symbolAt(int64_t pos) const {
@@ -255,34 +244,20 @@ int32_t Slot_PrizeMain::symbolAt(int64_t pos) const {
 }
 
 int32_t Slot_PrizeMain::tableAt(const SlotIntArray& table, int64_t index, const char* name) const {
-    if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return table[static_cast<size_t>(index)];
-    slotprize::error(std::string(name) + "[" + std::to_string(index) + "] outside its table of " +
-                     std::to_string(table.size()));
-    return 0;
+    return Rules::tableAt(*this, table, index, name);
 }
 
 const SlotIntArray* Slot_PrizeMain::rowAt(const SlotIntTable& table, int64_t index, const char* name) const {
-    if (index >= 0 && static_cast<uint64_t>(index) < table.size()) return &table[static_cast<size_t>(index)];
-    slotprize::error(std::string(name) + " row " + std::to_string(index) + " outside its table of " +
-                     std::to_string(table.size()));
-    return nullptr;
+    return Rules::rowAt(*this, table, index, name);
 }
 
 int32_t Slot_PrizeMain::prizeOf(const SlotIntTable& table, int64_t id, int64_t count, const char* name) const {
-    const SlotIntArray* row = rowAt(table, id, name);
-    return row ? tableAt(*row, count - 1, name) : 0;
+    return Rules::prizeOf(*this, table, id, count, name);
 }
 
-void Slot_PrizeMain::mark(SlotIntArray& flags, int64_t pos) const {
-    if (pos >= 0 && static_cast<uint64_t>(pos) < flags.size())
-        flags[static_cast<size_t>(pos)] = 1;
-    else
-        slotprize::error("position " + std::to_string(pos) + " outside flags of " + std::to_string(flags.size()));
-}
+void Slot_PrizeMain::mark(SlotIntArray& flags, int64_t pos) const { Rules::mark(*this, flags, pos); }
 
-int32_t Slot_PrizeMain::lineCell(const SlotIntArray& rule, int32_t col) const {
-    return col >= 0 && static_cast<size_t>(col) < rule.size() ? rule[static_cast<size_t>(col)] : -1;
-}
+int32_t Slot_PrizeMain::lineCell(const SlotIntArray& rule, int32_t col) const { return Rules::lineCell(rule, col); }
 
 std::shared_ptr<Slot_PrizeItem> Slot_PrizeMain::initPrizeItem() const {
     auto item = std::make_shared<Slot_PrizeItem>();
@@ -337,7 +312,7 @@ bool Slot_PrizeMain::withinLimits() const {
 }
 
 void Slot_PrizeMain::setResult(const SlotIntArray& result, const SlotIntArray& wildMultiples) {
-    const int64_t start = nowMs();
+    const int64_t start = slotprize::nowMs();
     if (!withinLimits()) {
         slotprize::error("setResult refused: board " + std::to_string(m_iColCount) + " x " +
                          std::to_string(m_iRowCount) + " (" + std::to_string(m_iGridCount) + " cells), " +
@@ -375,30 +350,9 @@ void Slot_PrizeMain::setResult(const SlotIntArray& result, const SlotIntArray& w
     getWildColFlags();
     m_pSlotPrizeResult->iItemPrizeCount = iPrizeItemIndex;
     if (m_bItemPlatePrize || m_iSpecialPlateCount > 0) evalPlates();
-    if (m_iPrintLog == 1)
-        LogManager::getInst()->Log("==================slot_prizemain  iScatterPrize:" +
-                                       std::to_string(m_pSlotPrizeResult->iScatterPrize) +
-                                       "       iBonusPrize:" + std::to_string(m_pSlotPrizeResult->iBonusPrize),
-                                   kLogFile, __LINE__);
+    if (m_iPrintLog == 1) Rules::logPrizes(*this, kLogFile, __LINE__);
     buildLists();
-    if (m_iPrintLog == 1) {
-        const int64_t end = nowMs();
-        LogManager::getInst()->Log("=========================Slot_PrizeMain_start:" + std::to_string(start) +
-                                       "    end:" + std::to_string(end) + "    Msecond:" + std::to_string(end - start),
-                                   kLogFile, __LINE__);
-    }
+    if (m_iPrintLog == 1) Rules::logTime(start, slotprize::nowMs(), kLogFile, __LINE__);
 }
 
-void Slot_PrizeMain::getWildColFlags() {
-    if (!m_pSlotPrizeResult) return;
-    SlotIntArray& flags = m_pSlotPrizeResult->iWildColFlags;
-    for (int32_t col = 0; col < m_iColCount; ++col) {
-        int32_t wilds = 0;
-        for (int32_t row = 0; row < m_iRowCount; ++row) {
-            const int32_t pos = col * m_iRowCount + row;
-            if (judgeGridDisabled(pos) || symbolAt(pos) == -1) continue;
-            if (checkWildMultiple(pos) >= 1) ++wilds;
-        }
-        if (m_iRowCount > 0 && wilds == m_iRowCount && static_cast<size_t>(col) < flags.size()) flags[static_cast<size_t>(col)] = 1;
-    }
-}
+void Slot_PrizeMain::getWildColFlags() { Rules::wildColFlags(*this); }

@@ -20,10 +20,22 @@
 
 using SlotByteArray = engine::Array<uint8_t>;
 
+namespace slotprize {
+template <class E>
+struct SlotPrizeRules;
+}
+
 class Slot_PrizeMain : public engine::Component {
 public:
     static constexpr int32_t PRIZE_NONE_ID = -1;
     static constexpr int32_t MODE8_MAX_COLS = 8;
+    // Where this evaluator's rules part from the older framework's (SlotPrizeRules.h).
+    using LineInfo = PrizeLineInfo;
+    using ScatterInfo = PrizeScatterInfo;
+    using LinkInfo = LinkLineInfo;
+    static constexpr bool kWeightedLines = true, kMaxWildFlag = true, kWaysMode8 = true;
+    static constexpr bool kRightExtraWhenTaken = false, kWaysStopAtBadId = false, kColumnSpecialsSkipBad = false,
+                          kSpecialPlateOwnPrize = false;
 
     // Normal board and tables, copied from the configuration by init.
     int32_t m_iColCountNormal = 0, m_iRowCountNormal = 0, m_iItemCount = 0, m_iPrizeRate = 0;
@@ -130,6 +142,8 @@ public:
     void reset();
 
 private:
+    friend struct slotprize::SlotPrizeRules<Slot_PrizeMain>;
+    void prizeError(const std::string& text) const;
     // The sizes scripts may have changed, against the fixed limits.
     bool withinLimits() const;
     // Symbol id of a cell; a position outside the grid or an id below -1 reads
@@ -144,9 +158,6 @@ private:
     bool isBonusId(int32_t id) const;
     bool isSpecialNumber(int32_t id) const;
     void addPrizeItem(const std::shared_ptr<Slot_PrizeItem>& item);
-    // A ways item: rule 0, extra multiple 1, cells from one symbol's flags.
-    void addWayItem(int32_t id, int32_t len, int32_t ways, int32_t base, int32_t wild, int32_t prize,
-                    const uint8_t* cells, size_t cellCount);
 
     void evalLines(int32_t mode, bool bothSidesTest);
     void evalWays(bool mode8);
