@@ -40,6 +40,14 @@ struct ClassInfo;
 struct ScriptMember;
 struct ScriptClass;
 
+struct Member;
+// Reach by name; `self` points at an instance of the member's owner (null for
+// static members). Plain function pointers that read the member's `data`: one
+// small function per member instead of a std::function's manager and invoker.
+using GetValueFn = Value (*)(const Member& m, void* self);
+using SetValueFn = void (*)(const Member& m, void* self, const Value& v);
+using CallValuesFn = Value (*)(const Member& m, void* self, const ValueList& args);
+
 struct Member {
     std::string name;
     MemberKind kind = MemberKind::Method;
@@ -47,10 +55,10 @@ struct Member {
     const ClassInfo* owner = nullptr;
     int arity = 0;  // arguments of a method (self and out-parameters excluded)
 
-    // By name; `self` points at an instance of `owner` (null for static members).
-    std::function<Value(void* self)> getValue;
-    std::function<void(void* self, const Value&)> setValue;
-    std::function<Value(void* self, const ValueList& args)> callValues;
+    // By name, called as m.getValue(m, self) and so on.
+    GetValueFn getValue = nullptr;
+    SetValueFn setValue = nullptr;
+    CallValuesFn callValues = nullptr;
 
     Value constant;
     std::shared_ptr<void> data;               // the member pointer or callable the script glue reads

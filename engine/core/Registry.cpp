@@ -95,6 +95,11 @@ ClassInfo* addClass(std::string name, std::type_index type) {
     return raw;
 }
 
+std::shared_ptr<void> rawStorage(size_t size, size_t align) {
+    void* mem = ::operator new(size, std::align_val_t(align));
+    return std::shared_ptr<void>(mem, [align](void* q) { ::operator delete(q, std::align_val_t(align)); });
+}
+
 ClassInfo* addHiddenClass(std::string name, std::type_index type) {
     Store& s = store();
     auto it = s.byType.find(type);
@@ -180,7 +185,7 @@ Value call(Object& obj, std::string_view method, const ValueList& args, uint32_t
     const Member* m = pickOverload(first, args.size());
     if (!m || !m->callValues)
         throw Error(first->fullName() + " takes no " + std::to_string(args.size()) + " arguments");
-    return m->callValues(selfFor(obj, cls, m), args);
+    return m->callValues(*m, selfFor(obj, cls, m), args);
 }
 
 bool hasMethod(const Object& obj, std::string_view method, uint32_t requiredFlags) {
@@ -194,14 +199,14 @@ void setField(Object& obj, std::string_view field, const Value& value) {
     const Member* m = cls->find(field);
     if (!m || !(m->flags & serialized) || !m->setValue)
         throw Error(cls->name + " has no serialized field " + std::string(field));
-    m->setValue(selfFor(obj, cls, m), value);
+    m->setValue(*m, selfFor(obj, cls, m), value);
 }
 
 Value getField(Object& obj, std::string_view field) {
     const ClassInfo* cls = requireClass(obj);
     const Member* m = cls->find(field);
     if (!m || !m->getValue) throw Error(cls->name + " has no readable field " + std::string(field));
-    return m->getValue(selfFor(obj, cls, m));
+    return m->getValue(*m, selfFor(obj, cls, m));
 }
 
 std::unique_ptr<Object> create(std::string_view typeName) {

@@ -82,6 +82,81 @@ struct GetSet {
     G get;
     S set;
 };
+
+// Uninitialised storage shared by every trivially copyable callable: one
+// control block type for all of them (in Registry.cpp).
+std::shared_ptr<void> rawStorage(size_t size, size_t align);
+
+// A member's callable or member pointer, as `Member::data` holds it.
+template <class F>
+std::shared_ptr<void> keep(const F& f) {
+    if constexpr (std::is_trivially_copyable_v<F>) {
+        std::shared_ptr<void> p = rawStorage(sizeof(F), alignof(F));
+        ::new (p.get()) F(f);
+        return p;
+    } else {
+        return std::make_shared<F>(f);
+    }
+}
+
+template <class F>
+const F& held(const Member& m) {
+    return *static_cast<const F*>(m.data.get());
+}
+
+// The by-name glue, one function per member reading what `data` holds.
+template <class T, class M>
+Value fieldValue(const Member& m, void* self) {
+    return resultToValue<M&>(static_cast<T*>(self)->*held<M T::*>(m));
+}
+template <class T, class M>
+void setFieldValue(const Member& m, void* self, const Value& v) {
+    static_cast<T*>(self)->*held<M T::*>(m) = ValueConv<M>::from(v);
+}
+template <class T, class G>
+Value getterValue(const Member& m, void* self) {
+    const G& g = held<G>(m);
+    return resultToValue<decltype(callGetter(g, *static_cast<T*>(self)))>(callGetter(g, *static_cast<T*>(self)));
+}
+template <class T, class S>
+void setterValue(const Member& m, void* self, const Value& v) {
+    callSetter(held<S>(m), *static_cast<T*>(self), valueArg<SetterArgOf<S>>(v));
+}
+template <class T, class G, class S>
+void pairSetterValue(const Member& m, void* self, const Value& v) {
+    const auto* pair = reinterpret_cast<const GetSet<G, S>*>(m.data.get());
+    callSetter(pair->set, *static_cast<T*>(self), valueArg<SetterArgOf<S>>(v));
+}
+template <class M>
+Value staticFieldValue(const Member& m, void*) {
+    return resultToValue<M&>(*static_cast<M*>(m.data.get()));
+}
+template <class G>
+Value staticGetterValue(const Member& m, void*) {
+    const G& g = held<G>(m);
+    return resultToValue<decltype(g())>(g());
+}
+template <class T, class F>
+Value methodValues(const Member& m, void* self, const ValueList& args) {
+    const F f = held<F>(m);
+    return Sig<F>::Call::runValues(args, [&](auto&&... a) -> decltype(auto) {
+        return (static_cast<T*>(self)->*f)(std::forward<decltype(a)>(a)...);
+    });
+}
+template <class F>
+Value callableValues(const Member& m, void*, const ValueList& args) {
+    const F& f = held<F>(m);
+    return Callable<F>::Call::runValues(args, [&](auto&&... a) -> decltype(auto) {
+        return f(std::forward<decltype(a)>(a)...);
+    });
+}
+template <class T, class F>
+Value selfCallableValues(const Member& m, void* self, const ValueList& args) {
+    const F& f = held<F>(m);
+    return SelfCallOf<T, F>::Call::runValues(args, [&](auto&&... a) -> decltype(auto) {
+        return f(*static_cast<T*>(self), std::forward<decltype(a)>(a)...);
+    });
+}
 }  // namespace detail
 
 // Fills ClassInfo for T. Each member function adds one member and returns it,
@@ -176,11 +251,10 @@ public:
     template <class M>
     Member* field(std::string name, M T::*pm, uint32_t flags) {
         Member* m = add(std::move(name), MemberKind::Field, flags);
-        m->data = std::make_shared<M T::*>(pm);
-        m->getValue = [pm](void* self) { return detail::resultToValue<M&>(static_cast<T*>(self)->*pm); };
+        m->data = detail::keep(pm);
+        m->getValue = &detail::fieldValue<T, M>;
         if constexpr (!std::is_const_v<M>) {
-            if (!(flags & readOnly))
-                m->setValue = [pm](void* self, const Value& v) { static_cast<T*>(self)->*pm = ValueConv<M>::from(v); };
+            if (!(flags & readOnly)) m->setValue = &detail::setFieldValue<T, M>;
         }
         return m;
     }
@@ -188,27 +262,24 @@ public:
     template <class G>
     Member* prop(std::string name, G getter, uint32_t flags) {
         Member* m = add(std::move(name), MemberKind::Property, flags);
-        m->data = std::make_shared<G>(getter);
-        m->getValue = [getter](void* self) {
-            return detail::resultToValue<decltype(detail::callGetter(getter, *static_cast<T*>(self)))>(
-                detail::callGetter(getter, *static_cast<T*>(self)));
-        };
+        m->data = detail::keep(getter);
+        m->getValue = &detail::getterValue<T, G>;
         return m;
     }
 
     template <class G, class S>
     Member* prop(std::string name, G getter, S setter, uint32_t flags) {
         Member* m = prop(std::move(name), getter, flags);
-        addSetter(m, setter);
         keepPair(m, getter, setter);
+        m->setValue = &detail::pairSetterValue<T, G, S>;
         return m;
     }
 
     template <class S>
     Member* writeOnly(std::string name, S setter, uint32_t flags) {
         Member* m = add(std::move(name), MemberKind::Property, flags);
-        m->data = std::make_shared<S>(setter);
-        addSetter(m, setter);
+        m->data = detail::keep(setter);
+        m->setValue = &detail::setterValue<T, S>;
         return m;
     }
 
@@ -216,14 +287,9 @@ public:
     Member* method(std::string name, F f, uint32_t flags) {
         Member* m = add(std::move(name), MemberKind::Method, flags);
         if constexpr (std::is_member_function_pointer_v<F>) {
-            using C = typename detail::Sig<F>::Call;
-            m->data = std::make_shared<F>(f);
-            m->arity = C::arity;
-            m->callValues = [f](void* self, const ValueList& args) {
-                return C::runValues(args, [&](auto&&... a) -> decltype(auto) {
-                    return (static_cast<T*>(self)->*f)(std::forward<decltype(a)>(a)...);
-                });
-            };
+            m->data = detail::keep(f);
+            m->arity = detail::Sig<F>::Call::arity;
+            m->callValues = &detail::methodValues<T, F>;
         } else {
             setSelfCallable(m, f);
         }
@@ -243,15 +309,15 @@ public:
     Member* staticField(std::string name, M* p, uint32_t flags) {
         Member* m = add(std::move(name), MemberKind::StaticProperty, flags);
         m->data = std::shared_ptr<void>(std::shared_ptr<void>(), static_cast<void*>(const_cast<std::remove_const_t<M>*>(p)));
-        m->getValue = [p](void*) { return detail::resultToValue<M&>(*p); };
+        m->getValue = &detail::staticFieldValue<M>;
         return m;
     }
 
     template <class G>
     Member* staticProp(std::string name, G getter) {
         Member* m = add(std::move(name), MemberKind::StaticProperty, 0);
-        m->data = std::make_shared<G>(getter);
-        m->getValue = [getter](void*) { return detail::resultToValue<decltype(getter())>(getter()); };
+        m->data = detail::keep(getter);
+        m->getValue = &detail::staticGetterValue<G>;
         return m;
     }
 
@@ -265,7 +331,7 @@ public:
     template <class E>
     Member* event(std::string name, E T::*pm) {
         Member* m = add(std::move(name), MemberKind::Event, 0);
-        m->data = std::make_shared<E T::*>(pm);
+        m->data = detail::keep(pm);
         return m;
     }
 
@@ -286,39 +352,23 @@ public:
 private:
     template <class F>
     void setCallable(Member* m, F f) {
-        using C = typename detail::Callable<F>::Call;
-        m->data = std::make_shared<F>(f);
-        m->arity = C::arity;
-        m->callValues = [f](void*, const ValueList& args) {
-            return C::runValues(args, [&](auto&&... a) -> decltype(auto) { return f(std::forward<decltype(a)>(a)...); });
-        };
+        m->data = detail::keep(f);
+        m->arity = detail::Callable<F>::Call::arity;
+        m->callValues = &detail::callableValues<F>;
     }
 
     template <class F>
     void setSelfCallable(Member* m, F f) {
-        using C = typename detail::SelfCallOf<T, F>::Call;
-        m->data = std::make_shared<F>(f);
-        m->arity = C::arity;
-        m->callValues = [f](void* self, const ValueList& args) {
-            return C::runValues(args, [&](auto&&... a) -> decltype(auto) {
-                return f(*static_cast<T*>(self), std::forward<decltype(a)>(a)...);
-            });
-        };
-    }
-
-    template <class S>
-    void addSetter(Member* m, S setter) {
-        using V = detail::SetterArgOf<S>;
-        m->setValue = [setter](void* self, const Value& v) {
-            detail::callSetter(setter, *static_cast<T*>(self), detail::valueArg<V>(v));
-        };
+        m->data = detail::keep(f);
+        m->arity = detail::SelfCallOf<T, F>::Call::arity;
+        m->callValues = &detail::selfCallableValues<T, F>;
     }
 
     // Glue for the getter and for the setter each reads its own half of `data`.
     template <class G, class S>
     static void keepPair(Member* m, G getter, S setter) {
-        auto both = std::make_shared<detail::GetSet<G, S>>(detail::GetSet<G, S>{getter, setter});
-        m->data = std::shared_ptr<void>(both, &both->get);
+        std::shared_ptr<void> both = detail::keep(detail::GetSet<G, S>{getter, setter});
+        m->data = std::shared_ptr<void>(both, &static_cast<detail::GetSet<G, S>*>(both.get())->get);
     }
 
     ClassInfo* cls_;

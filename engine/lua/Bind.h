@@ -235,7 +235,7 @@ public:
         if constexpr (std::is_member_function_pointer_v<F>) {
             ScriptMember& s = glue(m);
             s.call = &lua::detail::methodThunk<F>;
-            s.match = [](lua_State* L, int first) { return lua::detail::Sig<F>::Call::match(L, first); };
+            s.match = &lua::detail::Sig<F>::Call::match;
         } else {
             selfCallable<F>(m);
         }
@@ -318,14 +318,14 @@ private:
     static void callable(Member* m) {
         ScriptMember& s = glue(m);
         s.call = &lua::detail::staticThunk<F, First>;
-        s.match = [](lua_State* L, int first) { return lua::detail::Callable<F>::Call::match(L, first); };
+        s.match = &lua::detail::Callable<F>::Call::match;
     }
 
     template <class F>
     static void selfCallable(Member* m) {
         ScriptMember& s = glue(m);
         s.call = &lua::detail::selfCallableThunk<T, F>;
-        s.match = [](lua_State* L, int first) { return lua::detail::SelfCallOf<T, F>::Call::match(L, first); };
+        s.match = &lua::detail::SelfCallOf<T, F>::Call::match;
     }
 
     ClassRecord<T> rec_;
