@@ -1,35 +1,18 @@
 // One slot evaluation (setResult with the merged lists on) on a five-reel,
 // three-row board: 50 paylines, and 243 ways. Reports the time per call as a
 // share of a 33 ms frame (target <= 1 %) and the heap allocations per call.
-// This file replaces the global allocator to count calls; GCC takes the
-// replacement's free() for a mismatch with new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "Report.h"
 
 #include "Game_Logic/SlotBase/Slot_GameConfig.h"
 #include "Game_Logic/SlotBase/Slot_PrizeMain.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
-
-namespace {
-std::atomic<uint64_t> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -67,13 +50,13 @@ void evaluate(benchmark::State& state, bool ways) {
     prize->m_iMergeLines = 1;
     prize->setResult(kGrid, kWilds);
     const int64_t items = prize->m_pSlotPrizeResult->iItemPrizeCount;
-    const uint64_t before = g_allocs.load();
+    const uint64_t before = bench::allocations();
     for (auto _ : state) {
         prize->setResult(kGrid, kWilds);
         benchmark::DoNotOptimize(prize->m_pSlotPrizeResult->iItemPrize);
     }
     const double calls = static_cast<double>(state.iterations());
-    state.counters["allocs"] = static_cast<double>(g_allocs.load() - before) / calls;
+    state.counters["allocs"] = static_cast<double>(bench::allocations() - before) / calls;
     state.counters["items"] = static_cast<double>(items);
 }
 

@@ -2,18 +2,13 @@
 // with a three-cell full item registered. Reports the cost of one frame of all
 // reels as a share of a 33 ms frame (target <= 1 %), the heap allocations per
 // frame, and the scene objects a whole spin creates (target 0).
-// This file replaces the global allocator to count calls; GCC takes the
-// replacement's free() for a mismatch with new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <string>
 
+#include "CountingAllocator.h"
 #include "Report.h"
 
 #include "Game_Logic/SlotBase/Slot_Main.h"
@@ -23,18 +18,6 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-
-namespace {
-std::atomic<uint64_t> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -104,13 +87,13 @@ void stepReels(benchmark::State& state, int cols, int rows) {
     host.step(kDt);
     std::vector<Slot_Roller*> reels;
     m->eachRoller([&](Slot_Roller* r, int, int) { reels.push_back(r); });
-    const uint64_t before = g_allocs.load();
+    const uint64_t before = bench::allocations();
     for (auto _ : state) {
         for (Slot_Roller* r : reels) r->onUpdate();
         benchmark::DoNotOptimize(reels.front()->m_fMoveValue);
     }
     const double frames = static_cast<double>(state.iterations());
-    state.counters["allocs"] = static_cast<double>(g_allocs.load() - before) / frames;
+    state.counters["allocs"] = static_cast<double>(bench::allocations() - before) / frames;
     state.counters["objectsPerSpin"] = created;
     Utilities::GamePauseHelper::clear();
 }

@@ -2,33 +2,18 @@
 // due every frame (interval 0, endless), so every visit fires its callback; the
 // pass's share of a 16.7 ms frame (target <= 1 %) and the allocations per pass
 // after warm-up (expected 0). Also a cancel-and-schedule cycle over the pool,
-// which must not allocate either. This file replaces the global allocator to
-// count calls; GCC takes the replacement's free() for a mismatch with new.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+// which must not allocate either.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "CountingAllocator.h"
 #include "Report.h"
 
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimerManager.h"
 #include "engine/core/EngineHost.h"
 
-namespace {
-std::atomic<uint64_t> g_allocs{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    g_allocs.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -42,14 +27,14 @@ void BM_LatePass500(benchmark::State& state) {
     for (int i = 0; i < 500; ++i) timers->AddEvent([&fired] { ++fired; }, 0.0f, -1, false);
     host.step(0.016);
     timers->onLateUpdate();  // warm-up
-    const uint64_t before = g_allocs.load();
+    const uint64_t before = bench::allocations();
     const int64_t firedBefore = fired;
     int64_t passes = 0;
     for (auto _ : state) {
         timers->onLateUpdate();
         ++passes;
     }
-    state.counters["allocs"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(passes);
+    state.counters["allocs"] = static_cast<double>(bench::allocations() - before) / static_cast<double>(passes);
     state.counters["fired_per_pass"] = static_cast<double>(fired - firedBefore) / static_cast<double>(passes);
 }
 
@@ -61,7 +46,7 @@ void BM_CancelAndSchedule(benchmark::State& state) {
     int64_t id = timers->AddEvent([&n] { ++n; }, 1.0f, 1, false);
     timers->CancelEvent(id);
     timers->onLateUpdate();
-    const uint64_t before = g_allocs.load();
+    const uint64_t before = bench::allocations();
     int64_t cycles = 0;
     for (auto _ : state) {
         id = timers->AddEvent([&n] { ++n; }, 1.0f, 1, false);
@@ -69,7 +54,7 @@ void BM_CancelAndSchedule(benchmark::State& state) {
         timers->onLateUpdate();  // back to the pool
         ++cycles;
     }
-    state.counters["allocs"] = static_cast<double>(g_allocs.load() - before) / static_cast<double>(cycles);
+    state.counters["allocs"] = static_cast<double>(bench::allocations() - before) / static_cast<double>(cycles);
 }
 
 BENCHMARK(BM_LatePass500)->Unit(benchmark::kMicrosecond);
