@@ -2,11 +2,13 @@
 
 #include "Game_Logic/QARV/Global/Util/OldGameObjectPool.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
+#include "Game_Logic/QARV/Global/Util/PresentationBindings.h"
 #include "Game_Logic/QARV/Global/Util/PriorityQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_InvokeHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimeUtil.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimerManager.h"
+#include "Game_Logic/QARV/Global/Util/QARV_TransforUtil.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityListener.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "Game_Logic/QARV/Global/Util/SoundBindings.h"
@@ -96,6 +98,7 @@ void registerGameUtilBindings() {
         bindQuality();
         bindHelpersAndQueues();
         registerQARVSoundBindings();
+        registerQARVPresentationBindings();
         // A host that ends takes these back to the start of the app.
         engine::EngineHost::addResetHook("QARV.GameUtil", [] {
             QARV_TimeUtil::Reset();
@@ -104,6 +107,7 @@ void registerGameUtilBindings() {
             OldGameObjectPool::Release();
             QARV_InvokeHelper::Reset();
             QARV_SoundPlayerNew::Reset();
+            QARV_TransforUtil::ClearMap();
         });
     });
 }
