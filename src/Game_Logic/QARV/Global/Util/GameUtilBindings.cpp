@@ -5,6 +5,7 @@
 #include "Game_Logic/QARV/Global/Util/PresentationBindings.h"
 #include "Game_Logic/QARV/Global/Util/PriorityQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_InvokeHelper.h"
+#include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerMain.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimeUtil.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimerManager.h"
@@ -107,6 +108,7 @@ void registerGameUtilBindings() {
             OldGameObjectPool::Release();
             QARV_InvokeHelper::Reset();
             QARV_SoundPlayerNew::Reset();
+            QARV_SoundPlayerMain::Reset();
             QARV_TransforUtil::ClearMap();
         });
     });

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game_Logic/QARV/Global/Util/QARV_SoundManager.h"
+#include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerMain.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/Utils/Sound/Bindings.h"
 #include "PexaBase5/SoundManager/Bindings.h"
@@ -107,6 +108,24 @@ void bindSoundManager() {
     engine::registerComponentType<M>("QARV_SoundManager");
 }
 
+void bindPlayerMain() {
+    using S = QARV_SoundPlayerMain;
+    reg::Class<S>("QARV_SoundPlayerMain")
+        .base<FishBehaviour>()
+        .staticMethod("Instance", [] { return S::Instance(); })
+        .staticMethod("Close", [] { S::Close(); })
+        .staticMethod("Milliseconds", [] { return S::Milliseconds(); })
+        .staticMethod("PlaySound", [](string path) { S::PlaySound(path); })
+        .staticMethod("PlaySound", [](string path, bool loop) { S::PlaySound(path, loop); })
+        .staticMethod("PlayButton", [] { S::PlayButton(); })
+        .staticMethod("PlayBGM", [](string path, bool loop) { S::PlayBGM(path, loop); })
+        .staticMethod("StartChangeBGM", [](S* s) { S::StartChangeBGM(s); })
+        .staticMethod("SoundOn", [] { S::SoundOn(); })
+        .staticMethod("SoundOff", [] { S::SoundOff(); })
+        .staticMethod("SetBGMPause", [](bool pause) { S::SetBGMPause(pause); });
+    engine::registerComponentType<S>("QARV_SoundPlayerMain");
+}
+
 }  // namespace
 
 void registerQARVSoundBindings() {
@@ -115,5 +134,6 @@ void registerQARVSoundBindings() {
         registerSoundBindings();
         bindPlayerNew();
         bindSoundManager();
+        bindPlayerMain();
     });
 }
