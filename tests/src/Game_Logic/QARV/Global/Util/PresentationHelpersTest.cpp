@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "Game_Logic/QARV/Global/Util/TimeLineUtil.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "engine/anim/AnimAssets.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/EngineHost.h"
@@ -264,6 +267,33 @@ TEST_F(PresentationHelpersTest, MissingSpritesLeaveTheImageAlone) {
     ImageExtensions::SetSpriteAsync(image, "");
     ImageExtensions::SetSpriteAsync(nullptr, "x");
     EXPECT_EQ(image->sprite(), sprite);
+}
+
+TEST_F(PresentationHelpersTest, GenObjectCopiesUnderTheParentWithAZeroPlacement) {
+    testsupport::TempDir root{"qarv_assets"};
+    testsupport::TempDir sdcard{"qarv_assets_sd"};
+    auto* side = engine::Platform::reset().scripted();
+    side->defineClass("com.plovik.base.AndroidApi");
+    side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", sdcard.str());
+    struct RootBack {
+        std::string old = engine::BuiltinResources::main().root();
+        ~RootBack() { engine::BuiltinResources::main().setRoot(old); }
+    } back;
+    engine::BuiltinResources::main().setRoot(root.str());
+    std::filesystem::create_directories(root / "fx");
+    std::ofstream(root / "fx" / "burst.tpl.json")
+        << R"({ "format": "template/1", "root": { "name": "burst", "transform": { "pos": [5, 6, 7], "scale": [2, 2, 2] } } })";
+    AssetCache::Instance();
+    AssetCache::setUseAssetBundle(false);
+    auto* parent = engine::SceneObject::create("parent");
+    parent->transform()->setPosition({100, 0, 0});
+    engine::SceneObject* copy = QARV_Helper::GenObject("fx/burst", parent->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform()->parent(), parent->transform());
+    EXPECT_EQ(copy->transform()->localPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(copy->transform()->localScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(copy->transform()->position(), (Vector3{100, 0, 0}));
+    EXPECT_EQ(QARV_Helper::GenObject("fx/none", parent->transform()), nullptr);
 }
 
 }  // namespace
