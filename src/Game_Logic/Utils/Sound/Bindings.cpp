@@ -15,10 +15,7 @@ using QMXR::BgmInstance;
 using QMXR::SoundEventInstance;
 using M = FmodSoundManager;
 
-namespace {
-
-// A script table of group number -> bus path; other entries are skipped.
-std::map<ESoundGroup, std::string> busPathsOf(const engine::Value& v) {
+std::map<ESoundGroup, std::string> soundBusPathsOf(const engine::Value& v) {
     std::map<ESoundGroup, std::string> out;
     if (!v.isScript()) return out;
     auto ref = std::dynamic_pointer_cast<engine::lua::LuaRef>(v.asScript());
@@ -37,6 +34,10 @@ std::map<ESoundGroup, std::string> busPathsOf(const engine::Value& v) {
     }
     return out;
 }
+
+namespace {
+
+std::map<ESoundGroup, std::string> busPathsOf(const engine::Value& v) { return soundBusPathsOf(v); }
 
 std::function<void()> completion(engine::Callback<void()> fn) {
     if (!fn) return {};

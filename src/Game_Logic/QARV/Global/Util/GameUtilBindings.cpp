@@ -2,12 +2,17 @@
 
 #include "Game_Logic/QARV/Global/Util/OldGameObjectPool.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
+#include "Game_Logic/QARV/Global/Util/PresentationBindings.h"
 #include "Game_Logic/QARV/Global/Util/PriorityQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_InvokeHelper.h"
+#include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerMain.h"
+#include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimeUtil.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimerManager.h"
+#include "Game_Logic/QARV/Global/Util/QARV_TransforUtil.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityListener.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
+#include "Game_Logic/QARV/Global/Util/SoundBindings.h"
 #include "Game_Logic/QARV/Global/Util/TaskManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
@@ -93,6 +98,8 @@ void registerGameUtilBindings() {
         bindTimers();
         bindQuality();
         bindHelpersAndQueues();
+        registerQARVSoundBindings();
+        registerQARVPresentationBindings();
         // A host that ends takes these back to the start of the app.
         engine::EngineHost::addResetHook("QARV.GameUtil", [] {
             QARV_TimeUtil::Reset();
@@ -100,6 +107,9 @@ void registerGameUtilBindings() {
             QualityManager::Reset();
             OldGameObjectPool::Release();
             QARV_InvokeHelper::Reset();
+            QARV_SoundPlayerNew::Reset();
+            QARV_SoundPlayerMain::Reset();
+            QARV_TransforUtil::ClearMap();
         });
     });
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Sets an image's sprite from an asset name, at once (the name keeps the
+// original's "Async"); a missing sprite leaves the image as it was.
+#include <string>
+
+namespace engine {
+class Image;
+}
+
+class ImageExtensions {
+public:
+    ImageExtensions() = delete;
+    static void SetSpriteAsync(engine::Image* image, const std::string& spriteName);
+};
