@@ -30,7 +30,7 @@ void registerUtilsBindings() {
     registerFishLockBindings();
     registerCameraBindings();
     registerScratchScrollBindings();
-    registerSoundBindings();
+    registerSoundBridgeBindings();
     registerUIExtBindings();
     registerLoopViewBindings();
     registerPanelWidgetBindings();

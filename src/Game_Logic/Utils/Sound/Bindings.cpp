@@ -118,7 +118,7 @@ void bindManager() {
 
 }  // namespace
 
-void registerSoundBindings() {
+void registerSoundBridgeBindings() {
     registerSoundManagerBindings();
     reg::runOnce("Game_Logic.Utils.Sound", [] {
         bindInstances();

@@ -7,7 +7,7 @@
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/core/Value.h"
 
-void registerSoundBindings();
+void registerSoundBridgeBindings();
 
 // A script table of group number -> bus path; other entries are skipped.
 std::map<ESoundGroup, std::string> soundBusPathsOf(const engine::Value& v);

@@ -131,7 +131,7 @@ void bindPlayerMain() {
 void registerQARVSoundBindings() {
     reg::runOnce("Game_Logic.QARV.Sound", [] {
         registerSoundManagerBindings();
-        registerSoundBindings();
+        registerSoundBridgeBindings();
         bindPlayerNew();
         bindSoundManager();
         bindPlayerMain();

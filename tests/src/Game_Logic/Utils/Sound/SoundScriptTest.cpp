@@ -11,7 +11,7 @@ namespace {
 
 // Classes are registered before the script host is made.
 struct Registered {
-    Registered() { registerSoundBindings(); }
+    Registered() { registerSoundBridgeBindings(); }
 };
 
 class SoundScriptTest : public soundtest::SoundTest {
