@@ -19,16 +19,21 @@ bool Handle(const engine::AssetPtr& asset, const std::string& path, const std::s
 }
 
 void Load(const std::string& path, const std::string& kind, Decode decode, std::function<void()> done) {
+    auto complete = [path, kind, decode = std::move(decode), done = std::move(done)](engine::AssetPtr a) {
+        Handle(a, path, kind, decode);
+        if (done) done();
+    };
+    if (s_loader) {
+        s_loader(path, std::move(complete));
+        return;
+    }
     AssetCache* cache = AssetCache::Instance();
     if (!cache) {
         LogManager::getInst()->LogError("spawn data " + path + ": no asset cache");
-        if (done) done();
+        complete(nullptr);
         return;
     }
-    cache->GetAssetAsync(path, [path, kind, decode = std::move(decode), done = std::move(done)](engine::AssetPtr a) {
-        Handle(a, path, kind, decode);
-        if (done) done();
-    });
+    cache->GetAssetAsync(path, std::move(complete));
 }
 
 }  // namespace qarv_spawnasset
