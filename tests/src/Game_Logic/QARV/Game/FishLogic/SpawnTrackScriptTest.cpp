@@ -293,3 +293,29 @@ TEST_F(SpawnTrackScriptTest, TrackTextRepeatedIdAtTheEndKeepsTheFirst) {
 }
 
 }  // namespace
+
+#include "Game_Logic/QARV/Bindings.h"
+#include "engine/core/EngineHost.h"
+#include "support/ScriptHost.h"
+
+namespace {
+
+TEST_F(SpawnTrackScriptTest, ScriptSurface) {
+    engine::EngineHost host;
+    registerQARVBindings();
+    QARV_FishScriptUtil::m_mapVcScriptFrame[3] = spawnfixtures::script({{true, 1, 1, 5}, {false, 2, 1, 6}});
+    QARV_FishTrackUtil::m_mapVcSmallTrackPoint[4] = spawnfixtures::straightTrack(3);
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        kind = QARV_FishScriptUtil.GetScriptIdContainsFishType(3)
+        have = QARV_FishScriptUtil.WhetherHaveScript(4)
+        local info = QARV_SpeCreateInfo()
+        info.iMainID = 200001
+        main = info.iMainID
+    )"));
+    EXPECT_EQ(lua.global("kind").toString(), "2");
+    EXPECT_EQ(lua.global("have").toString(), "false");
+    EXPECT_EQ(lua.global("main").toString(), "200001");
+}
+
+}  // namespace
