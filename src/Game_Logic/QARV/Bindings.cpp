@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/SpawnBindings.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/Bindings.h"
@@ -684,4 +685,5 @@ void registerQARVBindings() {
     registerQARVUdpSocketMsgBindings();
     registerQARVGameContainBindings();
     registerQARVProfileBindings();
+    registerQARVSpawningBindings();
 }

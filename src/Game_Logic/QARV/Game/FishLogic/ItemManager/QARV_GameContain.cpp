@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_CollisionOperator.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
@@ -51,6 +52,7 @@ QARV_GameContain* QARV_GameContain::create(IQARV_MainLogic* mainLogic, QARV_Fish
     c->m_shotContain = std::make_unique<QARV_ShotContain>(mainLogic, udpLogic, c);
     c->m_netContain = std::make_unique<QARV_NetContain>(mainLogic, udpLogic, c);
     if (s.makeTollGate) c->m_fishTollGate = s.makeTollGate(*c);
+    else c->m_fishTollGate = std::make_unique<QARV_FishTollGate>(mainLogic, udpLogic, c);
     c->m_fishShotContain = std::make_unique<QARV_FishShotContain>(mainLogic, udpLogic, c);
     if (s.makeBgContain) c->m_bgContain = s.makeBgContain(*c);
     c->m_collisionOperator = std::make_unique<QARV_CollisionOperator>(
