@@ -2,7 +2,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_NetContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
-#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TablePieces.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 
 QARV_CollisionOperator::QARV_CollisionOperator(QARV_ShotContain* shotContain, IQARV_FishContain* fishContain,
                                                QARV_NetContain* netContain, QARV_FishShotContain* /*fishShots*/)

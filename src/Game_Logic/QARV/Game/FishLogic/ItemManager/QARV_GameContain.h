@@ -15,7 +15,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationQueue.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_LogicFrameClock.h"
-#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TablePieces.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"

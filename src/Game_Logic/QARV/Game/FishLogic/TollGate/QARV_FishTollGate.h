@@ -10,7 +10,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
-#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TablePieces.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/FishLogic/Lineup/QARV_FishLineup.h"
 #include "Game_Logic/QARV/Game/FishLogic/RandSwatch/QARV_FishRandSwatch.h"
 

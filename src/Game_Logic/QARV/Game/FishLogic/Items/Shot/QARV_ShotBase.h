@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
-#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TablePieces.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_CollisionPoint.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
-// What the game container drives of the table's other pieces: the fish and
+// What the game container drives of the rest of the table: the fish and
 // their container, the toll gate, the background, the guns, the effect
-// manager and the seats' laser beams. The pieces implement these; until one
-// exists its slot in the container stays empty and the container skips it.
+// manager and the seats' laser beams. Each implements its interface here;
+// until one exists its slot in the container stays empty and is skipped.
 #include <cstdint>
 #include <memory>
 #include <vector>
