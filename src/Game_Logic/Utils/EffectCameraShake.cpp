@@ -46,6 +46,16 @@ void RFX4_CameraShake::silenceAll() {
     for (auto* s : engine::findAll<RFX4_CameraShake>()) s->canUpdate = false;
 }
 
+void RFX4_CameraShake::DoShakeFish(RFX4_CameraShake* shake, bool gameStopped) {
+    if (gameStopped || !shake) return;
+    shake->setEnabled(false);
+    shake->setEnabled(true);
+}
+
+void RFX4_CameraShake::CancelShakeFish(RFX4_CameraShake* shake, bool gameStopped) {
+    if (!gameStopped && shake) shake->setEnabled(false);
+}
+
 float RFX4_CameraShake::damperFor(float distance, float distanceForce) {
     float damper = 1 - clamp01(distance / distanceForce);
     if (damper == 0 || damper >= 0.3f) damper = 0.3f;

@@ -35,6 +35,10 @@ public:
     static void SetFishThreeCamerPR(engine::Vector3 position, engine::Vector3 rotation);
     // Silences every running plain shake on an active object.
     static void silenceAll();
+    // The effect manager's restart and stop of the fishing camera's shake,
+    // held here until an effect manager exists; skipped while `gameStopped`.
+    static void DoShakeFish(RFX4_CameraShake* shake, bool gameStopped);
+    static void CancelShakeFish(RFX4_CameraShake* shake, bool gameStopped);
 
     void onEnable() override;
     void onUpdate() override;

@@ -78,6 +78,21 @@ TEST_F(EffectShake, CustomSilencesThePlainShakeNextFrame) {
     EXPECT_NE(other->transform()->position().z, 10.0f);
 }
 
+TEST_F(EffectShake, DoShakeFishRestartsAndCancelKeepsPendingPlayFromHappening) {
+    auto* s = plain({0, 0, 30});
+    host.stepFrames(3, 0.125);
+    RFX4_CameraShake::DoShakeFish(s, false);
+    EXPECT_TRUE(s->isPlaying);
+    host.step(0.125);  // restarted: its start frame records, no step
+    EXPECT_FALSE(s->isPlaying);
+    RFX4_CameraShake::CancelShakeFish(s, true);
+    EXPECT_TRUE(s->enabled());
+    RFX4_CameraShake::CancelShakeFish(s, false);
+    EXPECT_FALSE(s->enabled());
+    RFX4_CameraShake::DoShakeFish(s, true);
+    EXPECT_FALSE(s->enabled());
+}
+
 TEST_F(EffectShake, NoFishCameraNoShake) {
     engine::destroyNow(fish->sceneObject());
     plain({0, 0, 30});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/Random.h"
@@ -221,10 +222,16 @@ void CameraShakeSystem::onCreate() {
     FCameraShakeToken::s_doCancelShake = [](const std::shared_ptr<CameraShakeData>& data) {
         if (auto* s = CameraShakeSystem::Get()) s->DoCancelShake(data);
     };
+    auto& view = Y8_ArtToolKit::Y8_CameraShake::system();
+    view.holds = [](Camera* c) { auto* s = CameraShakeSystem::Get(); return s && s->GetCameraState(c); };
+    view.restPose = [](Camera* c, engine::Vector3& p, engine::Quaternion& q) {
+        if (auto* s = CameraShakeSystem::Get()) s->GetCameraState(c, p, q);
+    };
 }
 
 void CameraShakeSystem::onDestroy() {
     SingletonObject<CameraShakeSystem>::onDestroy();
+    Y8_ArtToolKit::Y8_CameraShake::system() = {};
     DoCancelShake();
 }
 

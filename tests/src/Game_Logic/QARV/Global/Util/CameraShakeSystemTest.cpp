@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -447,6 +448,36 @@ TEST_F(CameraShake, TimelineLengthDoesNotDependOnFrameRate) {
     for (double dt : {0.005, 0.1}) {
         host.step(dt);
         EXPECT_NEAR(d.CalculateShakeData(1.0f).position.magnitude(), 0.075f, 1e-6f);
+    }
+}
+
+TEST_F(CameraShake, PoseRecorderTakesTheSystemRestPoseOfAShakenSystemCamera) {
+    struct Row {
+        const char* name;
+        bool conflict;
+    } rows[] = {{"FishCamera", true}, {"EffectCamera", false}};
+    for (auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto* cam = camera(r.name);
+        auto token = system->DoCameraShake(std::make_shared<FixedShake>(5, Vector3(4, 0, 0)), cam);
+        host.step(0.1);
+        ASSERT_EQ(pos(cam).x, 5.0f);
+        auto* o = engine::SceneObject::create("fx");
+        o->setActive(false);
+        auto* rec = o->add<Y8_ArtToolKit::Y8_CameraShake>();
+        rec->targetCameraList = {cam, cam};
+        o->setActive(true);
+        EXPECT_EQ(rec->targetCameraInfo.size(), 1u);
+        EXPECT_EQ(logs.count(std::string("和系统震动冲突  ") + r.name + " 使用了系统震动初始位置"), r.conflict ? 1 : 0);
+        EXPECT_EQ(rec->targetCameraInfo.at(r.name).pos.x, r.conflict ? 1.0f : 5.0f);
+        token.CancelShake();
+        cam->transform()->setLocalPosition({8, 8, 8});
+        rec->setEnabled(false);
+        EXPECT_EQ(pos(cam).x, r.conflict ? 1.0f : 5.0f);
+        rec->ForceZero = true;
+        rec->setEnabled(true);
+        rec->setEnabled(false);
+        EXPECT_EQ(pos(cam).magnitude(), 0.0f);
     }
 }
 
