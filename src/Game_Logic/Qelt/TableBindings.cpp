@@ -10,6 +10,7 @@
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/Game/QELT_SendCd.h"
+#include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -184,6 +185,23 @@ void bindView() {
         .method("HandleGunNotice", &V::HandleGunNotice)
         .method("HandleFlushHdCdServer", &V::HandleFlushHdCdServer)
         .method("HandleUseSeeCdItemRes", &V::HandleUseSeeCdItemRes)
+        .method("HandleHaiDiGameSever", &V::HandleHaiDiGameSever)
+        .method("HandleDuiHuaGameServer", &V::HandleDuiHuaGameServer)
+        .method("HandleResultServer", &V::HandleResultServer)
+        .method("DoOpenCd0", &V::DoOpenCd0)
+        .method("DoOpenCd1", &V::DoOpenCd1)
+        .method("DoOpenCd2", &V::DoOpenCd2)
+        .method("DoHaiDi", &V::DoHaiDi)
+        .method("DoDuiHua", &V::DoDuiHua)
+        .method("DoResult", &V::DoResult)
+        .method("CallBackHaiDiGetWhoCd", &V::CallBackHaiDiGetWhoCd)
+        .method("CallBackHaiDiEnd", &V::CallBackHaiDiEnd)
+        .method("CallBackDuiHuaEnd", &V::CallBackDuiHuaEnd)
+        .method("CallBackResultEnd", &V::CallBackResultEnd)
+        .method("FlushTable", &V::FlushTable)
+        .method("FlushTableInWaitReady", &V::FlushTableInWaitReady)
+        .method("FlushAgainLogin", &V::FlushAgainLogin)
+        .method("CleanTable", &V::CleanTable)
         .method("CallBackAnimEnd", &V::CallBackAnimEnd)
         .method("CallChiSelect", &V::CallChiSelect)
         .method("CallSendGangReq", &V::CallSendGangReq)
@@ -219,9 +237,26 @@ void bindView() {
         .method("KillAllTimer", [](V& v) { v.KillAllTimer(); });
 }
 
+void bindResult() {
+    using R = QELT_Result;
+    reg::Class<R>("QELT_Result")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return R::OpenUI(); })
+        .field("m_resultData", &R::m_resultData, reg::readOnly)
+        .field("m_bCanTouch", &R::m_bCanTouch, reg::readOnly)
+        .field("m_iLastTime", &R::m_iLastTime, reg::readOnly)
+        .method("_Init", &R::_Init)
+        .method("Show", &R::Show)
+        .method("onTouch", &R::onTouch)
+        .method("OnTimer", &R::OnTimer)
+        .method("setVisible", &R::setVisible)
+        .method("Clear", &R::Clear);
+}
+
 }  // namespace
 
 void registerQeltTableBindings() {
+    bindResult();
     bindRecords();
     bindHands();
     bindAnimations();

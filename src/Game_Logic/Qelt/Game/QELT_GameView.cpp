@@ -326,8 +326,17 @@ void QELT_GameView::AutoSendCd() {
 }
 
 void QELT_GameView::OnTimer(int32_t iTimerID) {
-    if (iTimerID == TIME_TING_SEND)
-        if (QELT_SelfHandCd* self = SelfHand()) self->CallBackAutoSend();
+    switch (iTimerID) {
+        case TIME_TING_SEND:
+            if (QELT_SelfHandCd* self = SelfHand()) self->CallBackAutoSend();
+            break;
+        case TIME_DO_RESULT: data()->m_cHasHaiDi == 1 ? DoHaiDi() : DoOpenCd0(); break;
+        case TIME_OPEN_CD1: DoOpenCd1(); break;
+        case TIME_OPEN_CD2: DoOpenCd2(); break;
+        case TIME_OPEN_CD_END: data()->m_cHasDuiHua == 1 ? DoDuiHua() : DoResult(); break;
+        case TIME_QIANGHU_ANIM_0: OnRevealHands(); break;
+        default: break;
+    }
 }
 
 // ---- the tile-choice dialog, ready tiles ----
