@@ -10,6 +10,7 @@
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/Game/QELT_SendCd.h"
+#include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/core/SceneObject.h"
@@ -253,10 +254,31 @@ void bindResult() {
         .method("Clear", &R::Clear);
 }
 
+void bindDialog() {
+    using G = QELT_DlgSoMj;
+    bindRecord<DlgSoMjDataDef>("DlgSoMjDataDef");
+    reg::Class<G>("QELT_DlgSoMj")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return G::OpenUI(); })
+        .field("m_dlgData", &G::m_dlgData, reg::readOnly)
+        .field("m_cState", &G::m_cState, reg::readOnly)
+        .field("m_iSelectType", &G::m_iSelectType, reg::readOnly)
+        .field("m_iLastTime", &G::m_iLastTime, reg::readOnly)
+        .field("bCanClick", &G::bCanClick, reg::readOnly)
+        .method("_Init", &G::_Init)
+        .method("Show", &G::Show)
+        .method("onTouchesBegan", &G::onTouchesBegan)
+        .method("OnTimer", &G::OnTimer)
+        .method("CallBackFlyEnd", &G::CallBackFlyEnd)
+        .method("setVisible", &G::setVisible)
+        .method("Clear", &G::Clear);
+}
+
 }  // namespace
 
 void registerQeltTableBindings() {
     bindResult();
+    bindDialog();
     bindRecords();
     bindHands();
     bindAnimations();

@@ -52,6 +52,11 @@ protected:
         EXPECT_TRUE(script.run("probe = table.concat(qelt_game_ui.calls, '|') qelt_game_ui.calls = {}"));
         return script.global("probe").toString();
     }
+    void row(QELT_SendCd* r, const std::vector<int>& tiles) {
+        r->RemoveAllCds();
+        for (int t : tiles) r->AddCdMJ(t, false, false);
+    }
+    std::vector<int> baoPai() { return ui->m_pBaoPaiCd->m_vcBaoPaiCd; }
     int announced() { return played_("player_hu") + played_("ai_hu"); }
 };
 
@@ -128,8 +133,8 @@ TEST_F(QeltEnd, AWinOnADiscardMovesTheLastDiscardToTheWinnersHand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
-        fill(ui->m_pSendCdComp.get(), {4, 7});
-        fill(ui->m_pSendCdSelf.get(), {6, 7});
+        row(ui->m_pSendCdComp.get(), {4, 7});
+        row(ui->m_pSendCdSelf.get(), {6, 7});
         fill(self, {1, 1});
         ResultServerMsgDef r = result(c.type, 1, 7);
         put(r.cCompCd, {2, 2});
@@ -137,8 +142,12 @@ TEST_F(QeltEnd, AWinOnADiscardMovesTheLastDiscardToTheWinnersHand) {
         advance(0.04);
         EXPECT_EQ(numbers(ui->m_pSendCdComp.get()), c.compRow);
         EXPECT_EQ(numbers(ui->m_pSendCdSelf.get()), c.selfRow);
-        if (!c.compHand.empty()) EXPECT_EQ(numbers(comp), c.compHand);
-        if (!c.selfHand.empty()) EXPECT_EQ(numbers(self), c.selfHand);
+        if (!c.compHand.empty()) {
+            EXPECT_EQ(numbers(comp), c.compHand);
+        }
+        if (!c.selfHand.empty()) {
+            EXPECT_EQ(numbers(self), c.selfHand);
+        }
         EXPECT_EQ(played_("fangpao"), c.type == 2 ? 1 : 2);
         view->CleanTable();
     }
@@ -287,10 +296,12 @@ TEST_F(QeltEnd, ARestoreInTheChangeStateDeclinesItAndStartsATwentySecondClock) {
     EXPECT_EQ(requests(), "sendChangeMjReq(0)");
     EXPECT_EQ(luaInt("qelt_clock.seconds"), 20);
     EXPECT_EQ(data()->m_vcBaiPai.vec(), (std::vector<int32_t>{4, 18}));
-    EXPECT_EQ(numbers(ui->m_pBaoPaiCd.get()), (std::vector<int>{4, 18}));
+    EXPECT_EQ(baoPai(), (std::vector<int>{4, 18}));
     EXPECT_EQ(numbers(self), (std::vector<int>{1, 2, 3}));
     EXPECT_FALSE(data()->m_bAgainLogin);
-    if (Bs_GlobalData::current()) EXPECT_EQ(user->iMy, 1234);
+    if (Bs_GlobalData::current()) {
+        EXPECT_EQ(user->iMy, 1234);
+    }
     EXPECT_EQ(logic.GetSelfPlayerNode() ? logic.GetSelfPlayerNode()->iMy : 1234, 1234);
 }
 
