@@ -151,8 +151,9 @@ void QELT_DlgSoMj::tickClock() {
     --m_iLastTime;
     if (m_pClockNum) m_pClockNum->setText(std::to_string(std::max(m_iLastTime, 0)));
     if (m_iLastTime >= 1) return;
+    const int8_t stage = m_cState;
     OnTouchMj();
-    if (m_cState == 1 && !bCanClick) {
+    if (stage == 1 && m_cState == 1) {
         // Nothing to take: the clock stops at 0 and the dialog closes without a choice.
         KillAllTimer();
         m_cState = 3;

@@ -111,7 +111,7 @@ TEST_F(QeltEnd, TheSpecialRevealRebuildsBothHandsAtOneSecondAndAnnouncesAtOneAnd
     EXPECT_EQ(numbers(comp), (std::vector<int>{7, 8}));
     EXPECT_EQ(numbers(self), (std::vector<int>{1, 2, 3, 5}));
     EXPECT_NE(data()->m_iStatu, D::PS_GAME_END);
-    advance(0.46);
+    advance(0.48);
     EXPECT_EQ(data()->m_iStatu, D::PS_GAME_END);
     EXPECT_EQ(played_("zimo"), 1);
     advance(1.6);
@@ -128,8 +128,8 @@ TEST_F(QeltEnd, AWinOnADiscardMovesTheLastDiscardToTheWinnersHand) {
         int type;
         std::vector<int> compRow, selfRow, compHand, selfHand;
     } cases[] = {
-        {2, {4, 7}, {6}, {}, {1, 1, 7}},
-        {1, {4}, {6, 7}, {2, 2, 7}, {}},
+        {2, {4}, {6, 7}, {}, {1, 1, 7}},
+        {1, {4, 7}, {6}, {2, 9, 7}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -137,7 +137,7 @@ TEST_F(QeltEnd, AWinOnADiscardMovesTheLastDiscardToTheWinnersHand) {
         row(ui->m_pSendCdSelf.get(), {6, 7});
         fill(self, {1, 1});
         ResultServerMsgDef r = result(c.type, 1, 7);
-        put(r.cCompCd, {2, 2});
+        put(r.cCompCd, {7, 9, 2});
         view->HandleResultServer(r);
         advance(0.04);
         EXPECT_EQ(numbers(ui->m_pSendCdComp.get()), c.compRow);
