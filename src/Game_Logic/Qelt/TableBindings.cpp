@@ -11,6 +11,7 @@
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/Game/QELT_SendCd.h"
 #include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
+#include "Game_Logic/Qelt/HaiDi/QELT_HaiDiLayer.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/core/SceneObject.h"
@@ -274,10 +275,35 @@ void bindDialog() {
         .method("Clear", &G::Clear);
 }
 
+void bindHaiDi() {
+    using H = QELT_HaiDiLayer;
+    reg::Class<H>("QELT_HaiDiLayer")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return H::OpenUI(); })
+        .field("m_HaiDiData", &H::m_HaiDiData, reg::readOnly)
+        .field("m_iOpenIndex", &H::m_iOpenIndex, reg::readOnly)
+        .field("m_bTouchAble", &H::m_bTouchAble, reg::readOnly)
+        .field("m_iLastTime", &H::m_iLastTime, reg::readOnly)
+        .field("m_bIfHu", &H::m_bIfHu, reg::readOnly)
+        .field("m_bAuotPlay", &H::m_bAuotPlay, reg::readOnly)
+        .field("m_iVipLevel", &H::m_iVipLevel)
+        .method("_Init", &H::_Init)
+        .method("CheckAndCreateCd", &H::CheckAndCreateCd)
+        .method("Show", &H::Show)
+        .method("OnTimer", &H::OnTimer)
+        .method("onTouchesBegan", &H::onTouchesBegan)
+        .method("OnFanPai", &H::OnFanPai)
+        .method("OnHaiDiEnd", &H::OnHaiDiEnd)
+        .method("CallBackFlyEnd", &H::CallBackFlyEnd)
+        .method("setVisible", &H::setVisible)
+        .method("Clear", &H::Clear);
+}
+
 }  // namespace
 
 void registerQeltTableBindings() {
     bindResult();
+    bindHaiDi();
     bindDialog();
     bindRecords();
     bindHands();

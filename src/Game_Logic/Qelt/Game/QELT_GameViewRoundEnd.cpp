@@ -15,6 +15,7 @@
 #include "Game_Logic/Qelt/QELT_Sound.h"
 #include "Game_Logic/Qelt/Qelt_GlobalData.h"
 #include "Game_Logic/Qelt/Qelt_LogicRunner.h"
+#include "Game_Logic/Qelt/HaiDi/QELT_HaiDiLayer.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "PexaBase5/LogManager.h"
@@ -96,14 +97,17 @@ void QELT_GameView::DoHaiDi() {
     data()->m_iStatu = D::PS_HAI_DI_GAME;
     ClearTableForEnd();
     QELT_GameUI* ui = UI();
-    // The hai di game is the scripts' own piece here; without it the round goes on.
-    engine::Value layer = ui ? ui->CallLuaFunc("qelt_haidi_ui", "Show", {engine::Value::boxed(data()->m_msgHaiDi)})
-                             : engine::Value();
-    if (layer.isNil()) {
-        LogManager::getInst()->Log("qelt hai di: no layer; the hands are opened at once");
+    auto* layer = ui ? dynamic_cast<QELT_HaiDiLayer*>(ui->m_pHaiDiLayer.get()) : nullptr;
+    if (ui && !layer) {
+        layer = QELT_HaiDiLayer::OpenUI();
+        ui->m_pHaiDiLayer = engine::Ref<engine::Component>(layer);
+    }
+    if (!layer) {
+        LogManager::getInst()->LogError("qelt hai di: no layer; the hands are opened at once");
         DoOpenCd0();
         return;
     }
+    layer->Show(data()->m_msgHaiDi);
     ui->SetMaskVisible(true);
 }
 
@@ -116,10 +120,10 @@ void QELT_GameView::CallBackHaiDiGetWhoCd(int32_t iCdNum) {
 
 void QELT_GameView::CallBackHaiDiEnd() {
     if (QELT_GameUI* ui = UI()) {
-        if (engine::Component* layer = ui->m_pHaiDiLayer.get()) {
-            layer->sceneObject()->setActive(false);
-            engine::destroy(layer->sceneObject());
+        if (auto* layer = dynamic_cast<QELT_HaiDiLayer*>(ui->m_pHaiDiLayer.get())) {
             ui->m_pHaiDiLayer = {};
+            layer->setVisible(false);
+            layer->Clear();
         }
         ui->SetMaskVisible(false);
     }
@@ -261,9 +265,9 @@ void QELT_GameView::CleanTable() {
     if (QELT_ActLayer* a = ui->m_pActLayer.get()) a->ResetActButton();
     ui->SetBetVisible(false);
     if (QELT_WillListenCdLayer* tip = ui->m_pSelfListenCd.get()) tip->Hidden();
-    if (engine::Component* layer = ui->m_pHaiDiLayer.get()) {
-        engine::destroy(layer->sceneObject());
+    if (auto* layer = dynamic_cast<QELT_HaiDiLayer*>(ui->m_pHaiDiLayer.get())) {
         ui->m_pHaiDiLayer = {};
+        layer->Clear();
         ui->SetMaskVisible(false);
     }
     if (QELT_Result* panel = resultPanel()) {

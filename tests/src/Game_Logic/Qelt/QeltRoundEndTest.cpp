@@ -156,7 +156,6 @@ TEST_F(QeltEnd, AWinOnADiscardMovesTheLastDiscardToTheWinnersHand) {
 TEST_F(QeltEnd, BothRoundEndGamesRunInOrderBeforeThePanel) {
     ASSERT_TRUE(script.run(R"(
         order = {}
-        qelt_haidi_ui = { Show = function(rec) table.insert(order, 'haidi') return true end }
         qelt_duihua_ui = { Show = function(rec) table.insert(order, 'duihua') return true end }
     )"));
     view->HandleHaiDiGameSever(HaiDiGameServerDef{});
@@ -166,15 +165,17 @@ TEST_F(QeltEnd, BothRoundEndGamesRunInOrderBeforeThePanel) {
     view->HandleResultServer(r);
     advance(0.04);
     EXPECT_EQ(data()->m_iStatu, D::PS_HAI_DI_GAME);
-    EXPECT_EQ(luaInt("#order"), 1);
+    EXPECT_NE(ui->m_pHaiDiLayer.get(), nullptr);
+    EXPECT_EQ(luaInt("#order"), 0);
     advance(5);
     EXPECT_EQ(data()->m_iStatu, D::PS_HAI_DI_GAME);  // the layer decides when it ends
     view->CallBackHaiDiEnd();
+    EXPECT_EQ(ui->m_pHaiDiLayer.get(), nullptr);
     EXPECT_EQ(data()->m_iStatu, D::PS_GAME_END);
     EXPECT_EQ(played_("zimo"), 1);
     advance(3.52);
     EXPECT_EQ(data()->m_iStatu, D::PS_DUI_HUA_GAME);
-    EXPECT_EQ(luaInt("#order"), 2);
+    EXPECT_EQ(luaInt("#order"), 1);
     EXPECT_EQ(played_("duihua"), 1);
     EXPECT_EQ(panel(), nullptr);
     view->CallBackDuiHuaEnd();
