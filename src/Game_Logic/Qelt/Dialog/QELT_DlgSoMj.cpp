@@ -104,6 +104,7 @@ void QELT_DlgSoMj::Show(const DlgSoMjDataDef& d) {
     QELT_Sound::Speak(T::SPK_CUO, 0.5f);
     QELT_Sound::EffectSound(T::EFT_CUO, 0);
     setVisible(true);
+    m_bStarted = false;
     SetTimer(TIMER_START, 0.5f, 1);
 }
 
@@ -114,6 +115,7 @@ void QELT_DlgSoMj::DelayStart() {
 }
 
 void QELT_DlgSoMj::StartSelectType() {
+    m_bStarted = true;
     bCanClick = false;
     m_cState = 0;
     m_cCurIndex = -1;
@@ -211,7 +213,7 @@ void QELT_DlgSoMj::rollCd() {
 }
 
 void QELT_DlgSoMj::onTouchesBegan(engine::SceneObject*) {
-    if (!m_pCdMj || !m_pCdMjRoll || m_pCdMjRoll->sceneObject()->activeSelf()) return;
+    if (!m_bStarted || !m_pCdMj || !m_pCdMjRoll || m_pCdMjRoll->sceneObject()->activeSelf()) return;
     if (!engine::Platform::current().input.mouseUp(0)) return;
     OnTouchMj();
 }

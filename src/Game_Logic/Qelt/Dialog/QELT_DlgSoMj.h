@@ -76,6 +76,7 @@ public:
     void onCreate() override { _Init(); }
 
 private:
+    bool m_bStarted = false;  // the half second after Show is over
     void tickClock();
     void rollType();
     void rollCd();

@@ -31,6 +31,8 @@ protected:
 TEST_F(QeltChoice, OneSuitRollsAloneAndTheChosenTilesByteIsReported) {
     offer({0x21, 0x25});
     ASSERT_NE(dlg(), nullptr);
+    touch();  // before the first roll
+    EXPECT_EQ(dlg()->m_cState, 0);
     advance(0.52);
     EXPECT_EQ(dlg()->m_pCdMj->GetSoType(), 2);
     EXPECT_EQ(dlg()->m_pClockNum->text(), "20");
