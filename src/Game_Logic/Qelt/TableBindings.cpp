@@ -10,6 +10,9 @@
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/Game/QELT_SendCd.h"
+#include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
+#include "Game_Logic/Qelt/HaiDi/QELT_HaiDiLayer.h"
+#include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "PexaBase5/XRecordBinding.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -184,6 +187,23 @@ void bindView() {
         .method("HandleGunNotice", &V::HandleGunNotice)
         .method("HandleFlushHdCdServer", &V::HandleFlushHdCdServer)
         .method("HandleUseSeeCdItemRes", &V::HandleUseSeeCdItemRes)
+        .method("HandleHaiDiGameSever", &V::HandleHaiDiGameSever)
+        .method("HandleDuiHuaGameServer", &V::HandleDuiHuaGameServer)
+        .method("HandleResultServer", &V::HandleResultServer)
+        .method("DoOpenCd0", &V::DoOpenCd0)
+        .method("DoOpenCd1", &V::DoOpenCd1)
+        .method("DoOpenCd2", &V::DoOpenCd2)
+        .method("DoHaiDi", &V::DoHaiDi)
+        .method("DoDuiHua", &V::DoDuiHua)
+        .method("DoResult", &V::DoResult)
+        .method("CallBackHaiDiGetWhoCd", &V::CallBackHaiDiGetWhoCd)
+        .method("CallBackHaiDiEnd", &V::CallBackHaiDiEnd)
+        .method("CallBackDuiHuaEnd", &V::CallBackDuiHuaEnd)
+        .method("CallBackResultEnd", &V::CallBackResultEnd)
+        .method("FlushTable", &V::FlushTable)
+        .method("FlushTableInWaitReady", &V::FlushTableInWaitReady)
+        .method("FlushAgainLogin", &V::FlushAgainLogin)
+        .method("CleanTable", &V::CleanTable)
         .method("CallBackAnimEnd", &V::CallBackAnimEnd)
         .method("CallChiSelect", &V::CallChiSelect)
         .method("CallSendGangReq", &V::CallSendGangReq)
@@ -219,9 +239,72 @@ void bindView() {
         .method("KillAllTimer", [](V& v) { v.KillAllTimer(); });
 }
 
+void bindResult() {
+    using R = QELT_Result;
+    reg::Class<R>("QELT_Result")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return R::OpenUI(); })
+        .field("m_resultData", &R::m_resultData, reg::readOnly)
+        .field("m_bCanTouch", &R::m_bCanTouch, reg::readOnly)
+        .field("m_iLastTime", &R::m_iLastTime, reg::readOnly)
+        .method("_Init", &R::_Init)
+        .method("Show", &R::Show)
+        .method("onTouch", &R::onTouch)
+        .method("OnTimer", &R::OnTimer)
+        .method("setVisible", &R::setVisible)
+        .method("Clear", &R::Clear);
+}
+
+void bindDialog() {
+    using G = QELT_DlgSoMj;
+    bindRecord<DlgSoMjDataDef>("DlgSoMjDataDef");
+    reg::Class<G>("QELT_DlgSoMj")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return G::OpenUI(); })
+        .field("m_dlgData", &G::m_dlgData, reg::readOnly)
+        .field("m_cState", &G::m_cState, reg::readOnly)
+        .field("m_iSelectType", &G::m_iSelectType, reg::readOnly)
+        .field("m_iLastTime", &G::m_iLastTime, reg::readOnly)
+        .field("bCanClick", &G::bCanClick, reg::readOnly)
+        .method("_Init", &G::_Init)
+        .method("Show", &G::Show)
+        .method("onTouchesBegan", &G::onTouchesBegan)
+        .method("OnTimer", &G::OnTimer)
+        .method("CallBackFlyEnd", &G::CallBackFlyEnd)
+        .method("setVisible", &G::setVisible)
+        .method("Clear", &G::Clear);
+}
+
+void bindHaiDi() {
+    using H = QELT_HaiDiLayer;
+    reg::Class<H>("QELT_HaiDiLayer")
+        .base<Qelt_BaseLayer>()
+        .staticMethod("OpenUI", [] { return H::OpenUI(); })
+        .field("m_HaiDiData", &H::m_HaiDiData, reg::readOnly)
+        .field("m_iOpenIndex", &H::m_iOpenIndex, reg::readOnly)
+        .field("m_bTouchAble", &H::m_bTouchAble, reg::readOnly)
+        .field("m_iLastTime", &H::m_iLastTime, reg::readOnly)
+        .field("m_bIfHu", &H::m_bIfHu, reg::readOnly)
+        .field("m_bAuotPlay", &H::m_bAuotPlay, reg::readOnly)
+        .field("m_iVipLevel", &H::m_iVipLevel)
+        .method("_Init", &H::_Init)
+        .method("CheckAndCreateCd", &H::CheckAndCreateCd)
+        .method("Show", &H::Show)
+        .method("OnTimer", &H::OnTimer)
+        .method("onTouchesBegan", &H::onTouchesBegan)
+        .method("OnFanPai", &H::OnFanPai)
+        .method("OnHaiDiEnd", &H::OnHaiDiEnd)
+        .method("CallBackFlyEnd", &H::CallBackFlyEnd)
+        .method("setVisible", &H::setVisible)
+        .method("Clear", &H::Clear);
+}
+
 }  // namespace
 
 void registerQeltTableBindings() {
+    bindResult();
+    bindHaiDi();
+    bindDialog();
     bindRecords();
     bindHands();
     bindAnimations();

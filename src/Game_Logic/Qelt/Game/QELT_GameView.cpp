@@ -6,6 +6,7 @@
 #include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_OtherHandCd.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
+#include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
 #include "Game_Logic/Qelt/Game/QELT_AnimDearCd.h"
 #include "Game_Logic/Qelt/Game/QELT_AnimSendCd.h"
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
@@ -326,24 +327,43 @@ void QELT_GameView::AutoSendCd() {
 }
 
 void QELT_GameView::OnTimer(int32_t iTimerID) {
-    if (iTimerID == TIME_TING_SEND)
-        if (QELT_SelfHandCd* self = SelfHand()) self->CallBackAutoSend();
+    switch (iTimerID) {
+        case TIME_TING_SEND:
+            if (QELT_SelfHandCd* self = SelfHand()) self->CallBackAutoSend();
+            break;
+        case TIME_DO_RESULT: data()->m_cHasHaiDi == 1 ? DoHaiDi() : DoOpenCd0(); break;
+        case TIME_OPEN_CD1: DoOpenCd1(); break;
+        case TIME_OPEN_CD2: DoOpenCd2(); break;
+        case TIME_OPEN_CD_END: data()->m_cHasDuiHua == 1 ? DoDuiHua() : DoResult(); break;
+        case TIME_QIANGHU_ANIM_0: OnRevealHands(); break;
+        default: break;
+    }
 }
 
 // ---- the tile-choice dialog, ready tiles ----
 
 void QELT_GameView::HandleSoMjSever(const SoMjServerMsgDef& m) {
-    std::vector<int8_t> candidates;
+    DlgSoMjDataDef dlgData;
     for (size_t k = 0; k < 9; ++k)
         for (const auto* vec : {&m.cMjOneVec, &m.cMjTonVec, &m.cMjSoVec, &m.cMjWordVec})
-            if ((*vec)[k] != -1) candidates.push_back((*vec)[k]);
+            if ((*vec)[k] != -1 && size_t(dlgData.iCanSoNum) < dlgData.cCanSoMjVec.size())
+                dlgData.cCanSoMjVec[size_t(dlgData.iCanSoNum++)] = (*vec)[k];
     QELT_GameUI* ui = UI();
     if (!ui) return;
-    // The dialog itself is the UI's; it is told the candidates when it is there.
-    if (engine::Component* dlg = ui->m_pQeltDlgSoMj.get()) dlg->sceneObject()->setActive(true);
+    // A dialog with nothing to choose would hold the round: it is not opened.
+    if (dlgData.iCanSoNum == 0) {
+        LogManager::getInst()->LogError("qelt tile choice: offer without candidates ignored");
+        return;
+    }
+    auto* dlg = dynamic_cast<QELT_DlgSoMj*>(ui->m_pQeltDlgSoMj.get());
+    if (!dlg) {
+        dlg = QELT_DlgSoMj::OpenUI();
+        ui->m_pQeltDlgSoMj = engine::Ref<engine::Component>(dlg);
+    }
+    if (!dlg) return;
     ui->SetMaskVisible(true);
     ui->CloseClock();
-    LogManager::getInst()->Log("qelt tile choice: " + std::to_string(candidates.size()) + " candidates");
+    dlg->Show(dlgData);
 }
 
 void QELT_GameView::CallBackSelectSoMj(int32_t cCd) {
@@ -352,8 +372,10 @@ void QELT_GameView::CallBackSelectSoMj(int32_t cCd) {
         if (showable(num(int8_t(cCd)), "tile choice")) self->AddCdMJ(num(int8_t(cCd)), false, false);
     QELT_GameUI* ui = UI();
     if (ui && ui->m_pQeltDlgSoMj) {
-        ui->m_pQeltDlgSoMj->sceneObject()->setActive(false);
+        engine::Component* dlg = ui->m_pQeltDlgSoMj.get();
         ui->m_pQeltDlgSoMj = {};
+        dlg->sceneObject()->setActive(false);
+        if (auto* so = dynamic_cast<QELT_DlgSoMj*>(dlg)) so->Clear();
         ui->SetMaskVisible(false);
     }
 }

@@ -44,6 +44,26 @@ public:
     void HandlePenNotice(const PenNoticeMsgDef& msg) override;
     void HandleGunNotice(const GunNoticeMsgDef& msg) override;
     void HandleFlushHdCdServer(const FlushHDCdServerDef& msg) override;
+    void HandleHaiDiGameSever(const HaiDiGameServerDef& msg) override;
+    void HandleDuiHuaGameServer(const DuiHuaGameSeverDef& msg) override;
+    void HandleResultServer(const ResultServerMsgDef& msg) override;
+    void HandleAgainLoginRes(const AgainLoginResDef& msg) override;
+
+    // ---- the round end and the restore ----
+    void DoOpenCd0();
+    void DoOpenCd1();
+    void DoOpenCd2();
+    void DoHaiDi();
+    void DoDuiHua();
+    void DoResult();
+    void CallBackHaiDiGetWhoCd(int32_t iCdNum);
+    void CallBackHaiDiEnd();
+    void CallBackDuiHuaEnd() { DoResult(); }
+    void CallBackResultEnd();
+    void FlushTable();
+    void FlushTableInWaitReady();
+    void FlushAgainLogin();
+    void CleanTable();
     void HandleUseSeeCdItemRes() {}
 
     // ---- the table pieces' callbacks ----
@@ -89,5 +109,9 @@ public:
     static QELT_SendCd* SendRowOf(int32_t seat);
 
 private:
+    // The special reveal: both hands from the result, the winning tile at the back of the player's.
+    void OnRevealHands();
+    // Both discard rows emptied, the bao pai row cleared and hidden, the bet panel hidden.
+    void ClearTableForEnd();
     static inline std::shared_ptr<QELT_GameView> s_pInst;
 };
