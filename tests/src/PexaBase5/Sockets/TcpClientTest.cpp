@@ -276,7 +276,12 @@ TEST_F(TcpClientTest, ASendThatNoWholeFrameFollowsClosesAtTheAnswerDeadline) {
         client.SetAnswerDeadline(2.0f);
         ASSERT_GT(client.Send(60, PackInput(XRecordRef(PingReqDef{}))), 0);
         ASSERT_TRUE(server.waitForFrames(server.frameCount()));  // it arrived
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // what it answers arrives too
+        // What it answers arrives before the clock moves (under load a fixed
+        // sleep was not always enough for the answered case).
+        if (c.closes)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        else
+            ASSERT_TRUE(queued(1));
         host.step(1.9);
         client.PumpMsg();
         EXPECT_TRUE(client.hasSocket());
