@@ -108,12 +108,13 @@ void QARV_SoundPlayerNew::ForceStopBossMusic(bool bForce) {
 void QARV_SoundPlayerNew::PlayNextBossMusic() {
     log(kBossTag + "PlayNextBossMusic");
     UnlockPerformBgm();
-    s_current.reset();
     if (s_next) {
-        s_current = std::move(s_next);
+        // The queued one plays; the queue is empty again.
+        s_current = *s_next;
         s_next.reset();
         playTrack(s_current->name, true, ESoundGroup::BGM);
     } else {
+        s_current.reset();
         playTrack(strDefaultBGMName, true, ESoundGroup::BGM);
     }
 }
