@@ -14,7 +14,7 @@
 #include "Game_Logic/QARV/Global/Config/Data/ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_FactoryGlobalParams.h"
-#include "Game_Logic/QARV/Global/Config/Data/QARV_SpecialGunProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/GunCatalogueProfiles.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_WingProfiles.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_PropManage.h"
 #include "engine/core/EngineHost.h"

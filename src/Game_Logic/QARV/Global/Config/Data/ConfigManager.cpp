@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Game_Logic/QARV/Global/Config/Data/QARV_SpecialGunProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/GunCatalogueProfiles.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_WingProfiles.h"
 #include "Game_Logic/QARV/Global/Config/QARV_StringUtil.h"
 #include "Game_Logic/QARV/Global/Config/Tables.h"

@@ -11,7 +11,7 @@
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_FactoryGlobalParams.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_GameExtraConfig.h"
-#include "Game_Logic/QARV/Global/Config/Data/QARV_SpecialGunProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/GunCatalogueProfiles.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_WingProfiles.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_PropManage.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"

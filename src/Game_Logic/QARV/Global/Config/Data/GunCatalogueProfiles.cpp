@@ -1,4 +1,4 @@
-#include "Game_Logic/QARV/Global/Config/Data/QARV_SpecialGunProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/GunCatalogueProfiles.h"
 
 #include <algorithm>
 
