@@ -1,5 +1,7 @@
 #include "Game_Logic/Qelt/Bindings.h"
 
+#include "Game_Logic/Utils/PlayerBindings.h"
+
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_OtherHandCd.h"
@@ -494,6 +496,8 @@ void bindGameUi() {
 void registerQeltBindings() {
     // The records' heads and the timer layer's base come from the base library.
     registerPexaBase5Bindings();
+    // The players and delayed shows of the game's panels.
+    registerPlayerBindings();
     // A host that ends takes the game's statics back to the start of the app.
     engine::EngineHost::addResetHook("Qelt.statics", [] {
         Qelt_MsgHandler::Close();

@@ -1,11 +1,16 @@
 #pragma once
-// Art-kit camera pose recorder: remembers the listed cameras' rest poses when
-// it wakes and puts them back when it is disabled.
+// The art kit's shake components: Y8_CameraShake remembers the listed cameras'
+// rest poses when it wakes and puts them back when it is disabled;
+// Y8_CameraShakeUIX shakes a list of objects when it is enabled, by its own
+// noise or through the game's camera shake system.
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Curve.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Quaternion.h"
@@ -44,6 +49,74 @@ public:
 
     void RecordRestPoses();
     void Stop();
+};
+
+class Y8_CameraShakeUIX : public engine::Component {
+public:
+    // A shake handed to the game's camera shake system: its shake data, kept
+    // opaque here since the hall does not see the game's types.
+    using ShakeHandle = std::shared_ptr<void>;
+    // The settings of one system shake of an object (the system's complex noise kind).
+    struct ObjectShake {
+        float duration = 0, Magnitude = 0, Speed = 0;
+        engine::Curve ShakeCurve;
+        float DistanceForce = 0, RotationDamper = 0;
+        engine::Ref<engine::Transform> TargetSlot, OwnerTrans;
+        bool ForceInit = false;
+    };
+    // The system's operations, filled by the system while one exists (empty: none).
+    struct SystemShakes {
+        // A noise shake (duration, magnitude, speed), not started yet.
+        std::function<ShakeHandle(float, float, float)> makeNoise;
+        // Starts a shake on the system's default group.
+        std::function<void(const ShakeHandle&)> shakeDefault;
+        // Starts an object shake on the group of the camera; null when the system refused it.
+        std::function<ShakeHandle(const ObjectShake&, engine::Camera*)> shakeCamera;
+        std::function<void(const ShakeHandle&)> cancel;
+    };
+    static SystemShakes& system();
+    // Whether an object is a fishing camera that shakes by itself (its
+    // AddCameraToStack has NeedShake set); filled by the fishing core, empty: none is.
+    static std::function<bool(const engine::SceneObject&)>& needShakeOf();
+
+    Y8_ShakeMode y8_ShakeMode = Y8_ShakeMode::NoCamera_3D;
+    engine::Ref<engine::Camera> targetCamera;
+    std::vector<engine::Ref<engine::Transform>> targetObjList;
+    // Rest poses by the transform's instance id (a destroyed transform's id is never reused).
+    std::map<int64_t, Y8_PosAngleInfo> targetObjInfo;
+    engine::Curve ShakeCurve = engine::Curve::easeInOut(0, 1, 1, 0);
+    float Duration = 2;
+    float Speed = 22;
+    float Magnitude = 1;
+    float DistanceForce = 100;
+    float RotationDamper = 2;
+    engine::Vector3 maximumTranslationShake{0.5f, 0.5f, 0.5f};
+    bool ForceZero = false;
+    bool forceInit = true;
+    bool isNeedSystemCamraShake = false;
+    float sysMagnitude = 1;
+    float delayTimes = 0;  // seconds before each shake starts
+    ShakeHandle systemShakeData;
+    bool mIsShaking = false;
+    std::vector<ShakeHandle> m_ShakeTokens;
+
+    void DoSystemCameraShake(bool isShake);
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override { Stop(); }
+    void onDestroy() override { Stop(); }
+
+    void RecordRestPoses();
+    void Play();
+    void Stop();
+
+private:
+    bool excluded(const engine::Transform* t) const;
+    bool shares(const Y8_CameraShakeUIX& other) const;
+    engine::Task objectShake(engine::Ref<engine::Transform> target);
+    engine::Task systemShake(engine::Ref<engine::Transform> target);
+    engine::Task delayedSystemShake(ShakeHandle data);
 };
 
 }  // namespace Y8_ArtToolKit

@@ -9,10 +9,12 @@
 #include "Game_Logic/Utils/ButtonListener.h"
 #include "Game_Logic/Utils/SkeletonGraphicPlayer.h"
 #include "Game_Logic/Utils/UIHelper.h"
+#include "PexaBase5/Delay.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
 #include "PexaBase5/TransformUtils.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
@@ -86,7 +88,12 @@ void QELT_Result::_Init() {
     m_pGoTipsFlow = engine::Ref<engine::SceneObject>(child(root, "flow/tips"));
     m_pSGPGirl = engine::Ref<Utilities::SkeletonGraphicPlayer>(
         TransformUtils::getComponent<Utilities::SkeletonGraphicPlayer>(root, "result/meinv/juese"));
+    m_pAnimation = engine::Ref<engine::ClipPlayer>(TransformUtils::getComponent<engine::ClipPlayer>(root, "result"));
     m_pLabClockNum = engine::Ref<engine::Label>(TransformUtils::getComponent<engine::Label>(root, "time"));
+    m_pAnimAllBet = engine::Ref<engine::ClipPlayer>(TransformUtils::getComponent<engine::ClipPlayer>(root, "result/allbet"));
+    m_pAnimMy = engine::Ref<engine::ClipPlayer>(TransformUtils::getComponent<engine::ClipPlayer>(root, "result/my"));
+    m_pDelayAllBet = engine::Ref<Delay>(TransformUtils::getComponent<Delay>(root, "result/allbet"));
+    m_pDelayMy = engine::Ref<Delay>(TransformUtils::getComponent<Delay>(root, "result/my"));
     if (engine::SceneObject* mask = m_pGoMask.get()) {
         engine::Ref<QELT_Result> self(this);
         Utilities::ButtonListener::Get(mask)->onClick = [self](engine::SceneObject* o) {
@@ -94,7 +101,22 @@ void QELT_Result::_Init() {
         };
     }
     setVisible(false);
+    if (Utilities::SkeletonGraphicPlayer* girl = m_pSGPGirl.get()) {
+        engine::Ref<QELT_Result> self(this);
+        girl->onAnimEndByName = [self](std::string) {
+            if (QELT_Result* p = self.get()) p->startFigure();
+        };
+    }
+    if (engine::ClipPlayer* anim = m_pAnimation.get()) anim->playAutomatically = false;
     say(m_pLabClockNum, "");
+}
+
+void QELT_Result::countIn(bool on) {
+    for (engine::Component* c : {static_cast<engine::Component*>(m_pAnimAllBet.get()),
+                                 static_cast<engine::Component*>(m_pAnimMy.get()),
+                                 static_cast<engine::Component*>(m_pDelayAllBet.get()),
+                                 static_cast<engine::Component*>(m_pDelayMy.get())})
+        if (c) c->setEnabled(on);
 }
 
 void QELT_Result::startFigure() {
@@ -109,7 +131,7 @@ void QELT_Result::Show(const ResultServerMsgDef& r) {
     for (auto* o : {&m_pGoTipsWin, &m_pGoTipsFlow, &m_pGoResult, &m_pGoWinBg, &m_pGoLoseBg, &m_pGoFlow}) show(*o, false);
     for (auto& item : m_pGoItems) show(item, false);
     say(m_pLabClockNum, "");
-    m_bCountIn = r.iMyResult > 0;
+    countIn(r.iMyResult > 0);
     float wait = 1;
     if (r.iResultType == 0 || r.iResultType == 4) {
         say(m_pTxtMyFlow, std::to_string(r.iMyResult));
@@ -140,6 +162,7 @@ void QELT_Result::Show(const ResultServerMsgDef& r) {
     }
     SetTimer(TIMER_WAIT, wait, 1);
     setVisible(true);
+    if (engine::ClipPlayer* anim = m_pAnimation.get()) anim->play(m_szPanelAnim);
 }
 
 void QELT_Result::layTiles(const FixedArray<int8_t, 14>& cds, const FixedArray<CPGCdInfoDef, 4>& cpg) {

@@ -12,7 +12,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 
+class Delay;
 namespace engine {
+class ClipPlayer;
 class Image;
 class Label;
 class RectTransform;
@@ -47,12 +49,13 @@ public:
     engine::Ref<engine::SceneObject> m_pGoTipsFlow;
     bool m_bCanTouch = false;
     engine::Ref<Utilities::SkeletonGraphicPlayer> m_pSGPGirl;
+    engine::Ref<engine::ClipPlayer> m_pAnimation;  // plays only when Show asks
     engine::Ref<engine::Label> m_pLabClockNum;
     int32_t m_iLastTime = 0;
+    engine::Ref<engine::ClipPlayer> m_pAnimAllBet, m_pAnimMy;
+    engine::Ref<Delay> m_pDelayAllBet, m_pDelayMy;
     // The panel animation chosen by the last Show ("qelt_win" or "qelt_lose").
     std::string m_szPanelAnim;
-    // Whether the total and the win count in (their animations and delayed shows enabled).
-    bool m_bCountIn = false;
 
     // A copy of the panel's asset under the game's UI camera; null when the asset is missing.
     static QELT_Result* OpenUI();
@@ -73,5 +76,6 @@ private:
     void layTiles(const FixedArray<int8_t, 14>& cds, const FixedArray<CPGCdInfoDef, 4>& cpg);
     void fillItems();
     void startFigure();
+    void countIn(bool on);
     int32_t m_iShown = 0;
 };

@@ -6,6 +6,11 @@
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "QeltViewFixture.h"
+#include "Game_Logic/Utils/SkeletonGraphicPlayer.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/Delay.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/ui/Label.h"
 
 namespace qeltview {
@@ -42,6 +47,11 @@ ResultServerMsgDef result(int type, int whoType, int whoCd) {
 
 class QeltEnd : public QeltView {
 protected:
+    ~QeltEnd() override {
+        if (HasFailure())
+            for (const auto& l : log.lines)
+                if (l.level == engine::log::Level::Error) ADD_FAILURE() << l.text;
+    }
     std::shared_ptr<D> data() { return D::GetInst(); }
     QELT_Result* panel() { return dynamic_cast<QELT_Result*>(ui->m_pResult.get()); }
     int luaInt(const std::string& expr) {
@@ -58,6 +68,14 @@ protected:
     }
     std::vector<int> baoPai() { return ui->m_pBaoPaiCd->m_vcBaoPaiCd; }
     int announced() { return played_("player_hu") + played_("ai_hu"); }
+    // The count-in pieces of "allbet" and "my": their clip players and delayed shows.
+    static std::vector<engine::Component*> countIn(QELT_Result* p) {
+        std::vector<engine::Component*> out{p->m_pAnimAllBet.get(), p->m_pAnimMy.get(), p->m_pDelayAllBet.get(),
+                                            p->m_pDelayMy.get()};
+        for (engine::Component* c : out) EXPECT_NE(c, nullptr);
+        std::erase(out, nullptr);
+        return out;
+    }
 };
 
 // ---- the chain ----
@@ -183,6 +201,114 @@ TEST_F(QeltEnd, BothRoundEndGamesRunInOrderBeforeThePanel) {
     EXPECT_EQ(data()->m_iStatu, D::PS_GAME_END);
 }
 
+TEST_F(QeltEnd, TheOtherResultTypesOpenTheHandsAnnounceAndShowTheirPanel) {
+    struct Case {
+        int type;
+        double opened;  // when the computer's hand is open
+        std::vector<int> compHand;
+        int announced;
+        double panelAt;  // after the result
+        bool winBg, flow;
+        const char* clip;
+    } cases[] = {
+        // Nobody won: the hands 1.5 s after the result, no announcement, the panel 1 s later.
+        {0, 1.5, {1, 2, 3}, 0, 2.5, false, true, "qelt_lose"},
+        // The player drew the winning tile: nothing moves, the win is announced.
+        {3, 0.01, {1, 2, 3}, 1, 3.51, true, false, "qelt_win"},
+        // The computer drew it: the winning tile at the back of its hand.
+        {1, 0.01, {2, 3, 1}, 1, 3.51, false, false, "qelt_lose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        view->CleanTable();
+        played.clear();
+        fill(comp, {44, 44, 44}, true);
+        fill(self, {5, 6});
+        ResultServerMsgDef r = result(c.type, 0, 1);
+        put(r.cCompCd, {3, 1, 2});
+        put(r.cUserCd, {5, 6, 1});
+        r.iMyResult = c.type == 3 ? 40 : -40;
+        view->HandleResultServer(r);
+        if (c.opened > 0.1) {
+            advance(c.opened - 0.04);
+            EXPECT_EQ(numbers(comp), (std::vector<int>{44, 44, 44}));
+        }
+        advance(c.opened > 0.1 ? 0.06 : 0.04);
+        EXPECT_EQ(numbers(comp), c.compHand);
+        EXPECT_EQ(numbers(self), (std::vector<int>{5, 6}));
+        EXPECT_EQ(data()->m_iStatu, D::PS_GAME_END);
+        EXPECT_EQ(played_("zimo"), c.announced);
+        EXPECT_EQ(played_("fangpao"), 0);
+        const double now = c.opened > 0.1 ? c.opened + 0.02 : 0.04;
+        advance(c.panelAt - now - 0.06);
+        EXPECT_EQ(panel(), nullptr);
+        EXPECT_EQ(announced(), c.announced);
+        advance(0.1);
+        QELT_Result* p = panel();
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_pGoWinBg->activeSelf(), c.winBg);
+        EXPECT_EQ(p->m_pGoFlow->activeSelf(), c.flow);
+        EXPECT_EQ(p->m_pGoResult->activeSelf(), !c.flow);
+        EXPECT_TRUE(p->m_pAnimation->isPlaying(c.clip));
+        for (engine::Component* k : countIn(p)) EXPECT_EQ(k->enabled(), c.type == 3);
+    }
+}
+
+TEST_F(QeltEnd, TheTablesDuiHuaShowHandsTheRoundBackAfterItsTwoSeconds) {
+    view->HandleDuiHuaGameServer(DuiHuaGameSeverDef{});
+    ResultServerMsgDef r = result(4, 0, 0);
+    view->HandleResultServer(r);
+    advance(1.52 + 1.0);
+    EXPECT_EQ(data()->m_iStatu, D::PS_DUI_HUA_GAME);
+    EXPECT_NE(calls().find("duihua"), std::string::npos);
+    EXPECT_EQ(panel(), nullptr);
+    advance(1.94);
+    EXPECT_EQ(panel(), nullptr);
+    advance(0.1);
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(data()->m_iStatu, D::PS_GAME_END);
+    EXPECT_EQ(log.count("qelt dui hua: no script game; the result follows"), 0);
+}
+
+TEST_F(QeltEnd, WithoutAScriptDuiHuaShowThePanelFollowsAtOnceAndIsLogged) {
+    ASSERT_TRUE(script.run("qelt_duihua_ui = nil"));
+    view->HandleDuiHuaGameServer(DuiHuaGameSeverDef{});
+    view->DoDuiHua();
+    EXPECT_NE(panel(), nullptr);
+    EXPECT_EQ(data()->m_iStatu, D::PS_GAME_END);
+    EXPECT_EQ(log.count("qelt dui hua: no script game; the result follows"), 1);
+}
+
+TEST_F(QeltEnd, TheFigureStartsAgainAtTheEndOfEachOfItsAnimations) {
+    AppInfo::iRoomTypeId = 1;
+    view->DoResult();
+    QELT_Result* p = panel();
+    ASSERT_NE(p, nullptr);
+    Utilities::SkeletonGraphicPlayer* girl = p->m_pSGPGirl.get();
+    ASSERT_NE(girl, nullptr);
+    auto* skin = girl->sceneObject()->get<engine::UiSkeletonPlayer>();
+    ASSERT_NE(skin, nullptr);
+    auto model = std::make_shared<engine::SkeletonModel>();
+    model->animations = {{"baowennv", 0.5f, {}}};
+    skin->setSkeletonData(model);
+    girl->playScript.push_back(std::make_shared<Utilities::SkeletonGraphicPlayerInfo>(
+        Utilities::SkeletonGraphicPlayerInfo{"baowennv", 0}));
+    ResultServerMsgDef won = result(3, 0, 2);
+    put(won.cUserCd, {1, 2, 3});
+    p->Show(won);  // the figure stands in the winner's view
+    ASSERT_NE(skin->current(0), nullptr);
+    auto first = skin->current(0);
+    EXPECT_EQ(first->animation, "baowennv");
+    for (int round = 0; round < 3; ++round) {
+        auto before = skin->current(0);
+        advance(0.52);
+        ASSERT_NE(skin->current(0), nullptr);
+        EXPECT_NE(skin->current(0), before);  // a fresh start of the same figure
+        EXPECT_EQ(skin->current(0)->animation, "baowennv");
+    }
+    AppInfo::iRoomTypeId = 0;
+}
+
 // ---- the panel ----
 
 TEST_F(QeltEnd, ThePanelLaysMeldsFirstWithTheClaimedTileInTheMiddleAndSetsTheWinningTileApart) {
@@ -221,8 +347,15 @@ TEST_F(QeltEnd, ThePanelLaysMeldsFirstWithTheClaimedTileInTheMiddleAndSetsTheWin
     const float end = xs[12] + w + 1;
     EXPECT_FLOAT_EQ(p->m_pRectTransCdGroup->localPosition().x, 50 - end / 2);
     EXPECT_TRUE(p->m_pGoWinBg->activeSelf());
-    EXPECT_EQ(p->m_szPanelAnim, "qelt_win");
-    EXPECT_TRUE(p->m_bCountIn);
+    // The win's panel animation; the total and the win count in.
+    EXPECT_TRUE(p->m_pAnimation->isPlaying("qelt_win"));
+    EXPECT_FALSE(p->m_pAnimation->isPlaying("qelt_lose"));
+    for (engine::Component* c : countIn(p)) EXPECT_TRUE(c->enabled());
+    host.step(0.02);
+    EXPECT_FALSE(p->m_pDelayMy->sceneObject()->activeSelf());
+    advance(0.5);
+    EXPECT_TRUE(p->m_pDelayMy->sceneObject()->activeSelf());
+    EXPECT_TRUE(p->m_pAnimMy->isPlaying("qelt_count_in"));
     // Items skip negative entries.
     EXPECT_TRUE(p->m_pGoItems[0]->activeSelf());
     EXPECT_TRUE(p->m_pGoItems[1]->activeSelf());
@@ -242,7 +375,8 @@ TEST_F(QeltEnd, ThePanelWaitsTwoSecondsThenCountsTenAndClosesAtElevenSeconds) {
     ASSERT_NE(p, nullptr);
     p->Show(r);
     EXPECT_TRUE(p->m_pGoLoseBg->activeSelf());
-    EXPECT_FALSE(p->m_bCountIn);
+    EXPECT_TRUE(p->m_pAnimation->isPlaying("qelt_lose"));
+    for (engine::Component* c : countIn(p)) EXPECT_FALSE(c->enabled());
     advance(1.9);
     p->onTouch(nullptr);  // too early
     EXPECT_TRUE(p->sceneObject()->activeSelf());

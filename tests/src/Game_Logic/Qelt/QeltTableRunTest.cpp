@@ -42,7 +42,7 @@ using S = HallServices;
 using testsupport::Bytes;
 
 std::string contentFile(const std::string& name) {
-    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/qelt/" + name, std::ios::binary);
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/" + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -82,7 +82,7 @@ protected:
         };
         // Script errors reach the hall's error report.
         S::sendEventLog = [this](int32_t, int32_t, const std::string& text) { scriptErrors.push_back(text); };
-        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content");
+        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
         engine::BuiltinResources::main().unloadAll();
         AppInfo::iGameId = 20;
         AppInfo::iUserId = 0x01020304;
@@ -90,9 +90,9 @@ protected:
             if (id == 20) return S::GameEntry{20, "qelt", "qelt_lobby", "qelt_game"};
             return std::nullopt;
         };
-        scripts["qelt/uiqv/uiqv@script_20"] = contentFile("uiqv/uiqv/script_20.lua");
-        scripts["qelt/uiqv/game/uiqv@qelt_game_ui"] = contentFile("uiqv/game/qelt_game_ui.lua");
-        scripts["qelt/config/qelt_tips"] = contentFile("config/qelt_tips.txt");
+        scripts["qelt/uiqv/uiqv@script_20"] = contentFile("bundles/qelt/uiqv/uiqv/script_20.lua");
+        scripts["qelt/uiqv/game/uiqv@qelt_game_ui"] = contentFile("bundles/qelt/uiqv/game/uiqv/qelt_game_ui.lua");
+        scripts["qelt/config/qelt_tips"] = contentFile("resources/qelt/config/qelt_tips.txt");
         centre.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         centre.afterSitDown(105, startInfoBody());
         RoomInfo::m_listRoomInfo.clear();

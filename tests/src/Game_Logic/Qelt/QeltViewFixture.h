@@ -33,7 +33,7 @@ using D = QELT_GameData;
 inline int8_t B(int tile) { return QELT_JudgeCd::MakeCdNumToChar(tile); }
 
 inline std::string contentFile(const std::string& name) {
-    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/qelt/" + name, std::ios::binary);
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/" + name, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -55,10 +55,10 @@ protected:
             played.push_back(path);
             return nullptr;
         };
-        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content");
+        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
         engine::BuiltinResources::main().unloadAll();
         script.lua->setLoader([](const std::string& name) -> std::optional<std::string> {
-            if (name == QELT_GameUI::kScript) return contentFile("uiqv/game/qelt_game_ui.lua");
+            if (name == QELT_GameUI::kScript) return contentFile("bundles/qelt/uiqv/game/uiqv/qelt_game_ui.lua");
             return std::nullopt;
         });
         EXPECT_TRUE(script.run(R"(

@@ -227,11 +227,48 @@ void CameraShakeSystem::onCreate() {
     view.restPose = [](Camera* c, engine::Vector3& p, engine::Quaternion& q) {
         if (auto* s = CameraShakeSystem::Get()) s->GetCameraState(c, p, q);
     };
+    installArtKitShakes();
+}
+
+// What the art kit's object shaker hands to the system, its shake data kept opaque there.
+void CameraShakeSystem::installArtKitShakes() {
+    using UIX = Y8_ArtToolKit::Y8_CameraShakeUIX;
+    auto data = [](const UIX::ShakeHandle& h) { return std::static_pointer_cast<CameraShakeData>(h); };
+    auto& sys = UIX::system();
+    sys.makeNoise = [](float duration, float magnitude, float speed) -> UIX::ShakeHandle {
+        auto d = std::make_shared<PerlinNoiseCameraShakeData>(duration);
+        d->Magnitude = magnitude;
+        d->Speed = speed;
+        return std::static_pointer_cast<void>(std::shared_ptr<CameraShakeData>(d));
+    };
+    sys.shakeDefault = [data](const UIX::ShakeHandle& h) {
+        if (auto* s = CameraShakeSystem::Get()) s->DoShake(data(h));
+    };
+    sys.shakeCamera = [](const UIX::ObjectShake& o, Camera* camera) -> UIX::ShakeHandle {
+        auto* s = CameraShakeSystem::Get();
+        if (!s) return nullptr;
+        auto d = std::make_shared<ComplexPerlinNoiseShakeData>(o.duration);
+        d->Magnitude = o.Magnitude;
+        d->Speed = o.Speed;
+        d->ShakeCurve = o.ShakeCurve;
+        d->DistanceForce = o.DistanceForce;
+        d->RotationDamper = o.RotationDamper;
+        d->TargetSlot = o.TargetSlot;
+        d->OwnerTrans = o.OwnerTrans;
+        d->ForceInit = o.ForceInit;
+        FCameraShakeToken token = s->DoCameraShake(d, camera);
+        if (!token.IsValid()) return nullptr;
+        return std::static_pointer_cast<void>(token.m_CameraShakeData);
+    };
+    sys.cancel = [data](const UIX::ShakeHandle& h) {
+        if (auto* s = CameraShakeSystem::Get()) s->DoCancelShake(data(h));
+    };
 }
 
 void CameraShakeSystem::onDestroy() {
     SingletonObject<CameraShakeSystem>::onDestroy();
     Y8_ArtToolKit::Y8_CameraShake::system() = {};
+    Y8_ArtToolKit::Y8_CameraShakeUIX::system() = {};
     DoCancelShake();
 }
 

@@ -117,6 +117,9 @@ public:
     void onCreate() override;
     void onLateUpdate() override;
     void onDestroy() override;
+
+private:
+    static void installArtKitShakes();
 };
 
 }  // namespace QMXR::Fish::GameSystem::CameraShake

@@ -112,3 +112,9 @@ function main_20(runner, session)
     session.funcReturnToLobby = function() end
     if runner:getServerInfo() then session:CentServerStart(runner.m_sIP, runner.m_iPort) end
 end
+
+-- Back to the hall's lobby, as the table's exit button does.
+function qelt_main.leave()
+    qelt_main.leaving = true
+    if qelt_main.runner then qelt_main.runner:returnToLobby() end
+end

@@ -102,3 +102,18 @@ function qelt_qianghu_ui.show()
     local v = view()
     if v then v:CallBackQaingHuUIEnd(0) end
 end
+
+-- The dui hua game: nothing to draw headless; it shows for `seconds`, then
+-- hands the round back to the view. Returning true tells the view it is shown.
+qelt_duihua_ui = { seconds = 2, timer = -1 }
+function qelt_duihua_ui.Show(record)
+    note("duihua")
+    qelt_duihua_ui.record = record
+    if qelt_duihua_ui.timer ~= -1 then Utilities.TimerHelper.dropCallback(qelt_duihua_ui.timer) end
+    qelt_duihua_ui.timer = Utilities.TimerHelper.addCallback2(function()
+        qelt_duihua_ui.timer = -1
+        local v = view()
+        if v then v:CallBackDuiHuaEnd() end
+    end, qelt_duihua_ui.seconds)
+    return true
+end
