@@ -225,8 +225,9 @@ private:
         const double end = engine::Time::realtimeSinceStartupAsDouble() + run_.playSeconds;
         auto timeUp = [end] { return engine::Time::realtimeSinceStartupAsDouble() >= end; };
         // The table plays until the game is done with its time, or something goes wrong.
-        frameUntil(host_, [&] { return road_->playDone(timeUp()) || box_.IsVisible() || road_->gone(); },
-                   run_.playSeconds + run_.stepTimeout, run_.frameRate);
+        const double bound = std::max(run_.playSeconds, road_->playSecondsNeeded()) + run_.stepTimeout;
+        frameUntil(host_, [&] { return road_->playDone(timeUp()) || box_.IsVisible() || road_->gone(); }, bound,
+                   run_.frameRate);
         if (box_.IsVisible() || road_->gone()) return fail(road_->playStep(), "the table ended early");
         if (auto why = road_->playFailure()) return fail(road_->playStep(), *why);
         report_.passed(road_->playStep(), road_->playDetail());

@@ -55,6 +55,8 @@ public:
     virtual std::string playStep() const { return "game messages"; }
     // Once seated: what the game sends first.
     virtual void startPlay() {}
+    // Seconds the play may take at least, whatever --play says (a round with fixed timings).
+    virtual double playSecondsNeeded() const { return 0; }
     // Each frame of the play: whether it may end (`timeUp`: the --play seconds passed).
     virtual bool playDone(bool timeUp) = 0;
     // After the play: why it did not play as it should; none when it did.

@@ -169,15 +169,19 @@ public:
     GameLogicBase* session() const override { return qeltSession(); }
 
     std::string playStep() const override { return "mahjong round"; }
+    // The deal, the turn and the round end's clocks take about 10 s of game time.
+    double playSecondsNeeded() const override { return 15; }
 
     bool playDone(bool timeUp) override {
         playThePlayer();
         return timeUp && roundOver_;
     }
     std::optional<std::string> playFailure() override {
-        if (resultType_ < 0)
+        if (!resultSeen_)
             return fmt::format("no result from the play server (round state {}, {})", state(), joined(requests_));
-        if (!roundOver_) return fmt::format("the round did not come back to the waiting table (state {})", state());
+        if (!roundOver_)
+            return fmt::format("the round did not come back to the waiting table (state {}, result panel {})", state(),
+                               resultType_ < 0 ? "not closed" : "closed");
         return std::nullopt;
     }
     std::string playDetail() override { return summary(); }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -101,13 +102,16 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (901)", "game list: ok (games 901; 901 enters game_901)",
+                           "games: ok (20, 901)", "game list: ok (games 901,20; 20 enters qelt_game)",
+                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
+                           "game 20: ok (mahjong table: ", "game list: ok (games 901,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
                            "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
                            "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
-                           "steps passed", "sent ", "received ", "frames ", "game 901       demo table: ",
+                           "steps passed", "sent ", "received ", "frames ", "game 20        mahjong table: ",
+                           "game 901       demo table: ",
                            "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
     size_t at = 0;
     for (const char* part : steps) {
@@ -118,7 +122,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
     // The play server spoke on its own on both connections: one news, one group notice.
     EXPECT_NE(r.out.find("pongs, 1 table news, 1 group notices, 0 keep-alives)"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"rooms\":{\"901\":{\"centre\":"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"rooms\":{\"20\":{\"centre\":"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("},\"901\":{\"centre\":"), std::string::npos) << r.out;
     // The start-up's device events reached the hall.
     EXPECT_EQ(r.out.find("hall events: ok (0 device"), std::string::npos) << r.out;
     // Each line of the progress log carries its time.
@@ -155,7 +160,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -187,11 +192,12 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
         std::string failure;
     };
     const Case cases[] = {
+        // Every game's servers get it wrong: the first game (20) fails.
         // Nothing listens at the room's centre: the connect is refused, the proxied retry has no proxy.
         {"centre-refused", "centre server",
-         "game 901: no server list (message box: Cannot connect to the centre server.)"},
-        {"login-refused", "play server login", "game 901: not logged in (message box: The room is under maintenance.)"},
-        {"sitdown-refused", "sit-down", "game 901: not seated (message box: No seat could be taken (0).)"},
+         "game 20: no server list (message box: Cannot connect to the centre server.)"},
+        {"login-refused", "play server login", "game 20: not logged in (message box: The room is under maintenance.)"},
+        {"sitdown-refused", "sit-down", "game 20: not seated (message box: No seat could be taken (0).)"},
     };
     // The runs mostly wait on their sockets: side by side.
     std::vector<std::FILE*> runs;
@@ -275,15 +281,17 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     testsupport::TempDir content("mainrun_content");
     copyContentWithTestTable(content.path());
     const std::string base = "--duration 0.2 --play 0.5 --step-timeout 8 --log-level warning --content " + content.str();
-    // Named one by one, and as every game with content.
-    std::vector<std::FILE*> runs{startClient(base + " --game 901,990"), startClient(base + " --game all")};
-    for (std::FILE* run : runs) {
+    // Named one by one, and as every game with content (the mahjong table first).
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 901, 990)";
+    std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
+                                                         {startClient(base + " --game all"), all}};
+    for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {"games: ok (901, 990)", "game list: ok (games 901,990; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,990; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -302,7 +310,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -375,3 +383,36 @@ TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
 }
 
 }  // namespace
+
+// The mahjong table: one round against the operator, from the start
+// information to the result panel closed, then back to the lobby.
+TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
+    testsupport::TempDir dir("mainrun_qelt");
+    const std::string trace = (dir.path() / "trace.txt").string();
+    auto r = runClient("--game 20 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level warning --trace " +
+                       trace);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
+                "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
+                "mahjong round: ok (result type 1, requests 9 129 134, 8 messages)", "return to lobby: ok",
+                "game 20: ok (mahjong table: result type 1, requests 9 129 134, 8 messages)", "frames: ok",
+                "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
+    // What the table received, in order, and what it asked for: user id 0 (the
+    // run's player), then the request's fields (the bet index 6 of the start
+    // information, the change declined, the drawn tile 0x29 thrown, no ready hand).
+    std::vector<std::string> received, sent;
+    std::istringstream lines(readFile(trace));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream f(line);
+        std::string frame, game, way, type, hex;
+        f >> frame >> game >> way >> type >> hex;
+        if (way == "recv") received.push_back(type);
+        if (way == "send") sent.push_back(type + " " + hex);
+    }
+    EXPECT_EQ(received, (std::vector<std::string>{"232", "233", "105", "128", "130", "133", "135", "150"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"9 0000000006000000", "129 0000000000000000", "134 0000000029000000"}));
+}

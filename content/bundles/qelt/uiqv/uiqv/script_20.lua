@@ -105,9 +105,10 @@ function main_20(runner, session)
         if ok then session:SendSitdownReq(-1) end
         return true
     end
+    -- A refused seat is left to the session's message box.
     session.sitDownHandler = function(ok)
         qelt_main.seated = ok
-        return true
+        return ok
     end
     session.funcReturnToLobby = function() end
     if runner:getServerInfo() then session:CentServerStart(runner.m_sIP, runner.m_iPort) end
