@@ -126,6 +126,17 @@ TEST_F(ArtKitShake, DisablingPutsTheObjectsBackOrAtZero) {
     }
 }
 
+TEST_F(ArtKitShake, DestroyingTheShakerMidShakePutsTheObjectBack) {
+    auto* t = object("target");
+    auto* s = shaker({t}, Y8_ShakeMode::UI);
+    host.stepFrames(5, 1.0 / 30);
+    ASSERT_FALSE(at(t, {1, 2, 3}));
+    engine::destroyNow(s->sceneObject());
+    EXPECT_TRUE(at(t, {1, 2, 3}));
+    host.stepFrames(3, 1.0 / 30);
+    EXPECT_TRUE(at(t, {1, 2, 3}));
+}
+
 TEST_F(ArtKitShake, TheDelayWaitsInGameTimeBeforeTheShake) {
     auto* t = object("target");
     auto* s = shaker({t}, Y8_ShakeMode::UI, [](Y8_CameraShakeUIX& u) { u.delayTimes = 0.5f; });
