@@ -121,7 +121,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
     }
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
     // The play server spoke on its own on both connections: one news, one group notice.
-    EXPECT_NE(r.out.find("pongs, 1 table news, 1 group notices, 0 keep-alives)"), std::string::npos) << r.out;
+    // (Whether a keep-alive went out depends on how long the games before took.)
+    EXPECT_NE(r.out.find("pongs, 1 table news, 1 group notices, "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"rooms\":{\"20\":{\"centre\":"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("},\"901\":{\"centre\":"), std::string::npos) << r.out;
     // The start-up's device events reached the hall.

@@ -1,5 +1,5 @@
 // The mahjong game run for real from its content: the runner of each mode
-// starts the main script of content/qelt, which makes the tile template,
+// starts the main script of content/bundles/qelt, which makes the tile template,
 // opens the table UI from its template and script and, with a session, reaches
 // a loopback room (centre, play server, sit-down); the play server's start
 // information comes back through the dispatcher and the script answers it.
