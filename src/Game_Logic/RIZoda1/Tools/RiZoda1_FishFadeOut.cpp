@@ -27,16 +27,16 @@ void RiZoda1_FishFadeOut::onStart() {
             if (m && fades(*m)) matList.push_back(m);
     }
     setAlpha(currAlpha);
-    nextStepAt_ = engine::Time::time() + interval;
+    nextStepAtNs_ = engine::Time::timeNs() + engine::Time::toNs(interval);
 }
 
 void RiZoda1_FishFadeOut::onUpdate() {
-    if (done_ || engine::Time::time() < nextStepAt_) return;
+    if (done_ || engine::Time::timeNs() < nextStepAtNs_) return;
     ++stepsRun;
     currAlpha -= step;
     if (currAlpha > 0) {
         setAlpha(currAlpha);
-        nextStepAt_ += interval;
+        nextStepAtNs_ += engine::Time::toNs(interval);
         return;
     }
     done_ = true;

@@ -3,6 +3,7 @@
 // interval / period, one step every `interval` seconds (game clock); at 0 it
 // hides the object, puts the alphas and the renderer's first material back
 // and removes itself.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,6 @@ public:
 
 private:
     void setAlpha(float alpha);
-    float nextStepAt_ = 0;
+    int64_t nextStepAtNs_ = 0;  // game clock, so steps of exactly `interval` line up
     bool done_ = false;
 };
