@@ -26,6 +26,7 @@
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/TimerHelper.h"
 #include "engine/lua/Bind.h"
+#include "engine/lua/LuaHost.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -61,6 +62,10 @@ void bindGlobalData() {
                     [](engine::SceneObject* o) { RiZoda1_GlobalData::values.uiParent = o; })
         .staticProp("uiCamera", [] { return v.uiCamera.get(); },
                     [](engine::Camera* c) { RiZoda1_GlobalData::values.uiCamera = c; })
+        .staticProp("gameSvr", [] { return v.gameSvr; },
+                    [](engine::lua::LuaHost* host) { RiZoda1_GlobalData::values.gameSvr = host; })
+        .staticProp("gameRunner", [] { return v.gameRunner.get(); },
+                    [](engine::Component* c) { RiZoda1_GlobalData::values.gameRunner = c; })
         .staticField("nowBgm", &v.nowBgm)
         .staticField("iGodLampLimitLeftTime", &v.iGodLampLimitLeftTime)
         .staticField("iGodLampMaxCount", &v.iGodLampMaxCount)

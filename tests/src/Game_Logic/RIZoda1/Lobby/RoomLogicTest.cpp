@@ -112,6 +112,35 @@ TEST_F(RiZoda1RoomLogic, WithBundlesTheBitWidthNameComesFirst) {
     }
 }
 
+TEST_F(RiZoda1RoomLogic, AnUncheckedBundleScriptIsRefused) {
+    testsupport::LogCapture log;
+    HallServices::useAssetBundle = true;
+    HallServices::cpuBits = [] { return 64; };
+    HallServices::isBundleChecked = [](const std::string&) { return false; };
+    holdRoom(56, 0);
+    R* logic = makeLogic();
+    ASSERT_TRUE(stepUntil([&] { return logic->lobbySvr != nullptr; }));
+    host.step(0.02);
+    EXPECT_TRUE(requested.empty());  // never read
+    EXPECT_TRUE(logic->lobbySvr->global("by_lobby_logic").isNil());
+    EXPECT_GE(log.count(engine::log::Level::Error, "script refused, its bundle is not checked"), 1);
+}
+
+TEST_F(RiZoda1RoomLogic, AHeldRoomEndsTheWaitInTheSameFrame) {
+    R* logic = makeLogic();
+    ASSERT_TRUE(stepUntil([&] { return logic->lobbySvr != nullptr; }));
+    host.step(0.02);
+    EXPECT_EQ(logic->m_iRoomInfoOk, 0);  // the script's own request is still open
+    holdRoom(56, 0);
+    engine::TaskHandle wait = logic->startTask(logic->getRoomInfo());
+    EXPECT_EQ(logic->m_iRoomInfoOk, 1);
+    EXPECT_FALSE(logic->isTaskRunning(wait));
+    AppInfo::iRoomTypeId = 2;  // another room type of the same game is not held
+    wait = logic->startTask(logic->getRoomInfo());
+    EXPECT_EQ(logic->m_iRoomInfoOk, 0);
+    EXPECT_TRUE(logic->isTaskRunning(wait));
+}
+
 TEST_F(RiZoda1RoomLogic, OutcomesEndTheWaitAndShowTheirBox) {
     struct Case {
         int32_t code;
