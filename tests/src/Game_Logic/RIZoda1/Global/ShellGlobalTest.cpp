@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
@@ -136,6 +139,27 @@ TEST_F(RiZoda1ShellGlobal, TheHallEntryServesEveryFishingGameButTheFirstAndTheLa
     EXPECT_EQ(D::strGamePath, "rz");
     EXPECT_EQ(anims, 1);
     EXPECT_EQ(passedOn, (std::vector<int32_t>{550, 57}));
+}
+
+TEST_F(RiZoda1ShellGlobal, TheHallsEnterGameScreenRunsTheEntry) {
+    Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
+    auto* hall = Bs_GlobalData::current();
+    hall->byGameId = engine::Array<std::string>{"550", "56", "57"};
+    hall->gameInfo()->parseGameList("ver:1\nx\t56\trz\t1\t0\t1\t0\tscene\t1\t1\t0\t1\t0\n", 0, false);
+    int anims = 0;
+    D::initByAnim = [&] { ++anims; };
+    AppInfo::iGameId = 56;
+    Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);
+    EXPECT_EQ(Bs_LoadUi::loadType, Bs_LoadUi::TYPE_ENTER_BUYU_NEW);
+    EXPECT_EQ(D::GAME_ID, 56);
+    EXPECT_EQ(D::strGamePath, "rz");
+    EXPECT_EQ(anims, 1);
+    AppInfo::iGameId = 57;
+    Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);  // the largest fishing game: not this game's entry
+    EXPECT_EQ(D::GAME_ID, 56);
+    EXPECT_EQ(anims, 1);
+    Bs_LoadUi::reset();
+    Bs_GlobalData::setCurrent(nullptr);
 }
 
 TEST_F(RiZoda1ShellGlobal, SwitchesClearTheHallStateThenShowTheLoadingScreen) {
