@@ -298,9 +298,31 @@ void bindTools() {
         .method("FindClosestChild", [](C& c) { return c.FindClosestChild(); })
         .method("AbortMove", [](C& c) { c.AbortMove(); });
     engine::registerComponentType<C>("RiZoda1_CenterOnChild");
-    engine::registerComponentType<RiZoda1_AutoDisappear>("RiZoda1_AutoDisappear");
-    engine::registerComponentType<RiZoda1_SpriteAnim>("RiZoda1_SpriteAnim");
-    engine::registerComponentType<RiZoda1_FishFadeOut>("RiZoda1_FishFadeOut");
+
+    using A = RiZoda1_AutoDisappear;
+    reg::Class<A>("RiZoda1_AutoDisappear")
+        .base<engine::Component>()
+        .field("fLife", &A::fLife, reg::serialized)
+        .method("Rest", [](A& a) { a.Rest(); });
+    engine::registerComponentType<A>("RiZoda1_AutoDisappear");
+
+    using P = RiZoda1_SpriteAnim;
+    reg::Class<P>("RiZoda1_SpriteAnim")
+        .base<engine::Component>()
+        .field("interval", &P::interval, reg::serialized)
+        .field("xTile", &P::xTile, reg::serialized)
+        .field("yTile", &P::yTile, reg::serialized)
+        .field("iLoopTimes", &P::iLoopTimes, reg::serialized)
+        .method("GetPlayeStatus", [](P& p) { return p.GetPlayeStatus(); })
+        .method("Rest", [](P& p) { p.Rest(); });
+    engine::registerComponentType<P>("RiZoda1_SpriteAnim");
+
+    using F = RiZoda1_FishFadeOut;
+    reg::Class<F>("RiZoda1_FishFadeOut")
+        .base<engine::Component>()
+        .field("period", &F::period, reg::serialized)
+        .field("interval", &F::interval, reg::serialized);
+    engine::registerComponentType<F>("RiZoda1_FishFadeOut");
 
     using Y = RiZoda1_Layers;
     reg::Class<Y>("RiZoda1_Layers")

@@ -1,6 +1,6 @@
 #pragma once
 // The scramble table of the game's line-up and random-swatch source files.
-// Our own values: the content tools scramble those files with this same table.
+// Our own values; those files must be scrambled with this same table.
 #include <array>
 #include <cstdint>
 
