@@ -231,6 +231,28 @@ TEST_F(RiZoda1ShellGlobal, LoadingAfterTheScreenShowsWaitsAtMostTenFrames) {
     EXPECT_EQ(scene(), "other");
 }
 
+TEST_F(RiZoda1ShellGlobal, LoadingAfterTheScreenShowsGivesUpWaitingAfterTenFrames) {
+    engine::Ref<Bs_LoadUi> screen(Bs_LoadUi::Instance());
+    auto* timers = Utilities::TimerHelper::getInst();
+    // Holds the screen waiting for the device to turn, ahead of the loader in every frame.
+    engine::TaskHandle holder = timers->startTask([](engine::Ref<Bs_LoadUi> ui) -> engine::Task {
+        for (;;) {
+            if (ui) ui->m_iShowFlag = 1;
+            co_await engine::nextFrame();
+        }
+    }(screen));
+    timers->startTask(L::loadLobbyAfterLoadingVisible("other"));
+    int frames = 0;
+    while (S::trace().empty() && frames < 30) {
+        host.step(0.02);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 10);
+    EXPECT_EQ(S::trace(), kClearing);
+    timers->stopTask(holder);
+    Bs_LoadUi::reset();
+}
+
 TEST_F(RiZoda1ShellGlobal, AssetLoaderLogsMissesAndCallsBackOnce) {
     testsupport::LogCapture log;
     auto clip = std::make_shared<engine::AudioClip>("a", 1.0f, 1, 8000);
