@@ -1,5 +1,6 @@
 #include "Game_Logic/RIZoda1/ShellBindings.h"
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -283,6 +284,18 @@ void bindTools() {
             return toValue(T::splitStrToIntArr(source, sep, zeroToNull));
         })
         .staticMethod("SplitToStrArr", [](std::string line, std::string chars) { return toValue(T::SplitToStrArr(line, chars)); })
+        .staticMethod("addToIntArr", [](engine::Value arr, int32_t item) {
+            std::optional<std::vector<int32_t>> in;
+            if (!arr.isNil()) {
+                in.emplace();
+                for (const engine::Value& v : arr.asArray().vec()) {
+                    const int64_t n = v.asInt();
+                    if (n < INT32_MIN || n > INT32_MAX) throw std::out_of_range("addToIntArr: not a 32-bit integer");
+                    in->push_back(static_cast<int32_t>(n));
+                }
+            }
+            return toValue(std::optional<std::vector<int32_t>>(T::addToIntArr(in, item)));
+        })
         .staticMethod("GetVector3", [](float x, float y, float z) { return T::GetVector3(x, y, z); });
 
     using C = RiZoda1_CenterOnChild;

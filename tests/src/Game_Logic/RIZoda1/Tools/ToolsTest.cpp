@@ -305,7 +305,10 @@ TEST_F(RiZoda1Tools, Scripts) {
         count = #parts
         first = parts[0]
         layer = RiZoda1_Layers.Layer_Chuansong
+        grown = RiZoda1_Tools.addToIntArr(RiZoda1_Tools.addToIntArr(nil, 4), 9)
+        second = grown[1]
     )"));
+    EXPECT_EQ(lua.global("second").asInt(), 9);
     EXPECT_EQ(lua.global("n").asInt(), 31);
     EXPECT_EQ(lua.global("count").asInt(), 2);
     EXPECT_EQ(lua.global("first").asString(), "1");
