@@ -28,6 +28,7 @@
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
+#include "Game_Logic/RIZoda1/ShellBindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
@@ -262,6 +263,7 @@ int main(int argc, char** argv) {
     registerQARVBindings();
     registerFishCoreBindings();
     registerRiZoda1UdpSocketMsgBindings();
+    registerRiZoda1ShellBindings();
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     registerQeltBindings();
