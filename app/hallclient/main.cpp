@@ -30,6 +30,7 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
+#include "Game_Logic/Zupp/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -264,6 +265,7 @@ int main(int argc, char** argv) {
     registerRiZoda1UdpSocketMsgBindings();
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
+    registerZuppBindings();
     registerQeltBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();

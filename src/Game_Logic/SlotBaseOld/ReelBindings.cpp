@@ -5,6 +5,7 @@
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_Roller_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_SingleRoller_Old.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -264,6 +265,76 @@ void registerGrid() {
         .method("_notifyRollOver", &M::_notifyRollOver);
 }
 
+void registerSingleRoller() {
+    using S = Slot_SingleRoller_Old;
+    reg::Class<S>("Slot_SingleRoller_Old")
+        .base<engine::Component>()
+        .field("pObjTemplate", &S::pObjTemplate)
+        .prop("pItems", [](const S& s) { return s.pItems; })
+        .prop("rtItems", [](const S& s) { return s.rtItems; })
+        .field("fItemHeight", &S::fItemHeight)
+        .field("iShowCount", &S::iShowCount)
+        .field("iGridCount", &S::iGridCount)
+        .field("fStartSpd", &S::fStartSpd)
+        .field("fNormalSpd", &S::fNormalSpd)
+        .field("fStopSpd", &S::fStopSpd)
+        .field("fRollSpdUp", &S::fRollSpdUp)
+        .field("iRandIds", &S::iRandIds)
+        .field("iRandRates", &S::iRandRates)
+        .field("fRollBounceDistance", &S::fRollBounceDistance)
+        .field("fRollBackPullTime", &S::fRollBackPullTime)
+        .field("fRollBackPullDist", &S::fRollBackPullDist)
+        .field("m_iRollSpdUpCount", &S::m_iRollSpdUpCount)
+        .field("fRollBounceSpd", &S::fRollBounceSpd)
+        .field("fRealSpd", &S::fRealSpd)
+        .field("m_iSpdUpCount", &S::m_iSpdUpCount)
+        .field("m_bUtRolling", &S::m_bUtRolling)
+        .field("m_fOutDistance", &S::m_fOutDistance)
+        .field("m_fMoveValue", &S::m_fMoveValue)
+        .field("m_iNextOrderFromBottom", &S::m_iNextOrderFromBottom)
+        .field("m_iBottGridInArrIndex", &S::m_iBottGridInArrIndex)
+        .field("m_pResultDatas", &S::m_pResultDatas)
+        .field("m_iResultCount", &S::m_iResultCount)
+        .field("m_iTmpResultIndex", &S::m_iTmpResultIndex)
+        .field("m_pBottGrid", &S::m_pBottGrid)
+        .field("m_rtBottGrid", &S::m_rtBottGrid)
+        .field("m_iRollerState", &S::m_iRollerState)
+        .field("m_fReDistanceLast", &S::m_fReDistanceLast)
+        .field("m_fReDistance", &S::m_fReDistance)
+        .field("m_iTmpPreIndex", &S::m_iTmpPreIndex)
+        .field("m_bSpdDown", &S::m_bSpdDown)
+        .field("fRollSpdDown", &S::fRollSpdDown)
+        .field("m_iSpdDownCount", &S::m_iSpdDownCount)
+        .field("m_iRollSpdDownCount", &S::m_iRollSpdDownCount)
+        .field("m_iSpdDownResultIndex", &S::m_iSpdDownResultIndex)
+        .field("m_fMinY", &S::m_fMinY)
+        .field("moveDuration", &S::moveDuration)
+        .field("moveTime", &S::moveTime)
+        .field("movex", &S::movex)
+        .field("m_bBackRolling", &S::m_bBackRolling)
+        .field("m_fRollBackPullDistLast", &S::m_fRollBackPullDistLast)
+        .field("m_fRollBackPullDist", &S::m_fRollBackPullDist)
+        OLD_CB(S, onSetItemData)
+        OLD_CB(S, onRandItemData)
+        OLD_CB(S, onOneRollReBound)
+        OLD_CB(S, onOneRollOver)
+        .method("init", &S::init)
+        .method("startRoll", &S::startRoll)
+        .method("startBackPull", &S::startBackPull)
+        .method("realStartRoll", &S::realStartRoll)
+        .method("stopRoll", &S::stopRoll)
+        .method("preCheckResult", &S::preCheckResult)
+        .method("startBackRoll", &S::startBackRoll)
+        .method("onRollStopping1", &S::onRollStopping1)
+        .method("onRollStopped", &S::onRollStopped)
+        .method("getGridFromBottom", &S::getGridFromBottom)
+        .method("getGridRectFromBottom", &S::getGridRectFromBottom)
+        .method("getGridFromTop", &S::getGridFromTop)
+        .method("getGridRectFromTop", &S::getGridRectFromTop)
+        .method("getRandId", &S::getRandId)
+        .staticMethod("arrayIndexRand", &S::arrayIndexRand);
+}
+
 }  // namespace
 
 void registerSlotBaseOldReelBindings() {
@@ -271,4 +342,5 @@ void registerSlotBaseOldReelBindings() {
     registerIcon();
     registerRoller();
     registerGrid();
+    registerSingleRoller();
 }

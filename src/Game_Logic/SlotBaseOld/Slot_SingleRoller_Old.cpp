@@ -1,0 +1,306 @@
+#include "Game_Logic/SlotBaseOld/Slot_SingleRoller_Old.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_OldCalls.h"
+#include "PexaBase5/DoTweenHelper.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
+
+namespace S = RollerState_Old;
+
+int32_t Slot_SingleRoller_Old::viewIndex(int32_t order) const {
+    const int64_t n = static_cast<int64_t>(pItems.size());
+    if (n == 0) return -1;
+    return static_cast<int32_t>(((order + static_cast<int64_t>(m_iBottGridInArrIndex)) % n + n) % n);
+}
+
+engine::SceneObject* Slot_SingleRoller_Old::getGridFromBottom(int32_t order) const {
+    const int32_t k = viewIndex(order);
+    return k < 0 ? nullptr : pItems[static_cast<size_t>(k)].get();
+}
+
+engine::RectTransform* Slot_SingleRoller_Old::getGridRectFromBottom(int32_t order) const {
+    const int32_t k = viewIndex(order);
+    return k < 0 || static_cast<size_t>(k) >= rtItems.size() ? nullptr : rtItems[static_cast<size_t>(k)].get();
+}
+
+engine::SceneObject* Slot_SingleRoller_Old::getGridFromTop(int32_t order) const {
+    return getGridFromBottom(static_cast<int32_t>(pItems.size()) - order - 2);
+}
+
+engine::RectTransform* Slot_SingleRoller_Old::getGridRectFromTop(int32_t order) const {
+    return getGridRectFromBottom(static_cast<int32_t>(pItems.size()) - order - 2);
+}
+
+void Slot_SingleRoller_Old::setItemData(engine::SceneObject* view, const engine::Value& data) {
+    slotold::call("Slot_SingleRoller_Old.onSetItemData", onSetItemData, view, data);
+}
+
+void Slot_SingleRoller_Old::init(const SlotIntArray& result) {
+    m_iNextOrderFromBottom = 0;
+    m_iBottGridInArrIndex = 0;
+    m_fOutDistance = fItemHeight * fRollBounceDistance;
+    m_fMinY = -fItemHeight;
+    if (fRollSpdUp != 0) {
+        m_iRollSpdUpCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStartSpd) / fRollSpdUp));
+    } else {
+        m_iRollSpdUpCount = -1;
+        fStartSpd = fNormalSpd;
+    }
+    if (m_bSpdDown && fRollSpdDown != 0)
+        m_iRollSpdDownCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStopSpd) / static_cast<float>(fRollSpdDown)));
+    pItems.assign(static_cast<size_t>(std::max(iGridCount, 0)), {});
+    rtItems.assign(pItems.size(), {});
+    const int32_t G = iGridCount;
+    for (int32_t b = 0; b < G; ++b) {
+        const std::string name = "item" + std::to_string(b);
+        engine::SceneObject* view = nullptr;
+        if (engine::Transform* child = transform()->find(name))
+            view = child->sceneObject();
+        else if (pObjTemplate)
+            view = engine::instantiate(*pObjTemplate, transform(), false);
+        if (!view) {
+            LogManager::getInst()->LogError("Slot_SingleRoller_Old.init: no view " + name + " and no template");
+            continue;
+        }
+        auto* rt = dynamic_cast<engine::RectTransform*>(view->transform());
+        if (rt) {
+            rt->setAnchorMin({0.5f, 0});
+            rt->setAnchorMax({0.5f, 0});
+            rt->setPivot({0.5f, 0});
+            rt->setAnchoredPosition({0, fItemHeight * static_cast<float>(b - 1)});
+        }
+        view->setName(name);
+        view->setActive(true);
+        pItems[static_cast<size_t>(b)] = view;
+        rtItems[static_cast<size_t>(b)] = rt;
+        const int64_t k = static_cast<int64_t>(G) - 1 - b;
+        const bool inner = b >= 1 && b <= G - 2 && !result.empty() && k < static_cast<int64_t>(result.size());
+        setItemData(view, engine::Value(static_cast<int64_t>(inner ? result[static_cast<size_t>(k)] : -1)));
+    }
+    m_pBottGrid = getGridFromBottom(0);
+    m_rtBottGrid = getGridRectFromBottom(0);
+}
+
+void Slot_SingleRoller_Old::finishTween() {
+    if (!m_pTweener) return;
+    engine::TweenPtr t = m_pTweener;
+    if (t->isActive()) t->complete(true);
+    if (m_pTweener == t) m_pTweener.reset();
+}
+
+void Slot_SingleRoller_Old::startRoll() {
+    if (m_bBackRolling) return;
+    finishTween();
+    m_iSpdUpCount = 0;
+    m_iSpdDownCount = 0;
+    fRealSpd = fStartSpd;
+    m_iRollerState = S::ROLLING;
+    if (fRollBackPullDist > 0)
+        startBackPull();
+    else
+        realStartRoll();
+}
+
+void Slot_SingleRoller_Old::moveUp(float d) {
+    for (auto& rt : rtItems)
+        if (rt) rt->setAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y + d});
+}
+
+void Slot_SingleRoller_Old::startBackPull() {
+    if (m_bBackRolling) return;
+    m_fRollBackPullDistLast = 0;
+    m_pTweener = Utilities::DoTweenHelper::Tof(0, fRollBackPullDist, fRollBackPullTime, [this](float v) {
+        m_fRollBackPullDist = v;
+        moveUp(v - m_fRollBackPullDistLast);
+        m_fRollBackPullDistLast = v;
+    });
+    m_pTweener->setEase(engine::Ease::OutQuad);
+    m_pTweener->setTarget(sceneObject());
+    engine::Ref<Slot_SingleRoller_Old> self(this);
+    m_pTweener->onComplete([self] {
+        if (Slot_SingleRoller_Old* r = self.get()) {
+            r->m_pTweener.reset();
+            r->realStartRoll();
+        }
+    });
+}
+
+void Slot_SingleRoller_Old::stopRoll(const engine::ValueArray& result) {
+    if (m_iRollerState != S::ROLLING) return;
+    preCheckResult(result);
+    if (!m_bSpdDown) fRealSpd = fStopSpd;
+    m_iRollerState = S::STOPPING;
+    m_bUtRolling = true;
+}
+
+void Slot_SingleRoller_Old::preCheckResult(const engine::ValueArray& result) {
+    m_iTmpResultIndex = m_bSpdDown ? m_iSpdDownResultIndex : 0;
+    std::vector<engine::Value> datas;
+    for (int32_t i = iShowCount - 1; i >= 0; --i) {
+        if (static_cast<size_t>(i) < result.size()) {
+            datas.push_back(result[static_cast<size_t>(i)]);
+        } else {
+            LogManager::getInst()->LogError("Slot_SingleRoller_Old.preCheckResult: no result " + std::to_string(i));
+            datas.push_back(engine::Value(static_cast<int64_t>(-1)));
+        }
+    }
+    datas.push_back(slotold::ask<engine::Value>("Slot_SingleRoller_Old.onRandItemData", onRandItemData, engine::Value()));
+    m_pResultDatas = engine::ValueArray(std::move(datas));
+    m_iResultCount = iShowCount + 1;
+}
+
+void Slot_SingleRoller_Old::startBackRoll(float duration) {
+    if (m_bBackRolling) return;
+    m_bBackRolling = true;
+    m_fRollBackPullDistLast = 0;
+    m_pTweener = Utilities::DoTweenHelper::Tof(0, m_fMoveValue, duration, [this](float v) {
+        m_fRollBackPullDist = v;
+        moveUp(v - m_fRollBackPullDistLast);
+        m_fRollBackPullDistLast = v;
+    });
+    m_pTweener->setEase(engine::Ease::OutQuad);
+    m_pTweener->setTarget(sceneObject());
+    engine::Ref<Slot_SingleRoller_Old> self(this);
+    m_pTweener->onComplete([self] {
+        Slot_SingleRoller_Old* r = self.get();
+        if (!r || r->pItems.empty()) return;
+        engine::RectTransform* bottom = r->getGridRectFromBottom(0);
+        engine::RectTransform* top = r->getGridRectFromBottom(static_cast<int32_t>(r->pItems.size()) - 1);
+        if (bottom && top) top->setAnchoredPosition({top->anchoredPosition().x, bottom->anchoredPosition().y - top->rect().height});
+        const int32_t G = static_cast<int32_t>(r->pItems.size());
+        r->m_iBottGridInArrIndex = (r->m_iBottGridInArrIndex - 1 + G) % G;
+        r->m_pBottGrid = r->getGridFromBottom(0);
+        r->m_rtBottGrid = r->getGridRectFromBottom(0);
+        r->m_bBackRolling = false;
+        r->m_pTweener.reset();
+    });
+}
+
+void Slot_SingleRoller_Old::_move(float d) {
+    d = std::min(d, fItemHeight);
+    m_fMoveValue += d;
+    engine::RectTransform* bottom = getGridRectFromBottom(0);
+    m_pBottGrid = getGridFromBottom(0);
+    m_rtBottGrid = bottom;
+    if (!bottom) return;
+    bottom->setAnchoredPosition({bottom->anchoredPosition().x, bottom->anchoredPosition().y - d});
+    for (int32_t o = 1; o < static_cast<int32_t>(pItems.size()); ++o) {
+        engine::RectTransform* below = getGridRectFromBottom(o - 1);
+        engine::RectTransform* rt = getGridRectFromBottom(o);
+        if (below && rt)
+            rt->setAnchoredPosition({rt->anchoredPosition().x, below->anchoredPosition().y + below->rect().height});
+    }
+}
+
+engine::Value Slot_SingleRoller_Old::nextData() {
+    const engine::Value none;
+    if (m_iRollerState == S::ROLLING || m_iTmpResultIndex < 0) {
+        if (m_iRollerState != S::ROLLING) ++m_iTmpResultIndex;
+        return slotold::ask<engine::Value>("Slot_SingleRoller_Old.onRandItemData", onRandItemData, none);
+    }
+    engine::Value data = static_cast<size_t>(m_iTmpResultIndex) < m_pResultDatas.size()
+                             ? m_pResultDatas[static_cast<size_t>(m_iTmpResultIndex)]
+                             : none;
+    ++m_iTmpResultIndex;
+    if (m_iTmpResultIndex >= m_iResultCount) m_iRollerState = S::OUTBOUND;
+    return data;
+}
+
+void Slot_SingleRoller_Old::_checkOutBound() {
+    engine::RectTransform* bottom = getGridRectFromBottom(0);
+    engine::SceneObject* view = getGridFromBottom(0);
+    engine::RectTransform* top = getGridRectFromBottom(static_cast<int32_t>(pItems.size()) - 1);
+    if (!bottom || !view || !top) return;
+    if (bottom->anchoredPosition().y + bottom->rect().height > m_fMinY) return;
+    setItemData(view, engine::Value(static_cast<int64_t>(-1)));
+    bottom->setAnchoredPosition({bottom->anchoredPosition().x, top->anchoredPosition().y + top->rect().height});
+    m_iBottGridInArrIndex = (m_iBottGridInArrIndex + 1) % static_cast<int32_t>(pItems.size());
+    setItemData(view, nextData());
+}
+
+void Slot_SingleRoller_Old::onRollStopping1() {
+    moveUp(m_fReDistance - m_fReDistanceLast);
+    m_fReDistanceLast = m_fReDistance;
+}
+
+void Slot_SingleRoller_Old::onRollStopped() {
+    m_fMoveValue = 0;
+    m_iTmpResultIndex = 0;
+    m_iTmpPreIndex = 0;
+    m_iRollerState = S::STOPPED;
+    m_bUtRolling = false;
+    m_pTweener.reset();
+    slotold::call("Slot_SingleRoller_Old.onOneRollOver", onOneRollOver, this);
+}
+
+void Slot_SingleRoller_Old::onUpdate() {
+    if (!m_bUtRolling) return;
+    const float dt = engine::Time::deltaTime();
+    if (m_iRollerState == S::ROLLING) {
+        if (m_iSpdUpCount <= m_iRollSpdUpCount) {
+            fRealSpd = m_iSpdUpCount == m_iRollSpdUpCount ? fNormalSpd : fRealSpd + fRollSpdUp;
+            ++m_iSpdUpCount;
+        }
+        _move(dt * fRealSpd);
+        _checkOutBound();
+    } else if (m_iRollerState == S::STOPPING) {
+        if (m_bSpdDown && m_iSpdDownCount <= m_iRollSpdDownCount) {
+            fRealSpd = m_iSpdDownCount == m_iRollSpdDownCount ? fStopSpd : fRealSpd - static_cast<float>(fRollSpdDown);
+            ++m_iSpdDownCount;
+        }
+        _move(dt * fRealSpd);
+        _checkOutBound();
+    }
+    if (m_iRollerState == S::OUTBOUND) {
+        engine::RectTransform* bottom = getGridRectFromBottom(0);
+        const float target = m_fMinY - m_fOutDistance;
+        const float room = bottom ? bottom->anchoredPosition().y - target : 0.0f;
+        const float step = dt * fRealSpd;
+        _move(std::max(0.0f, std::min(step, room)));
+        if (step >= room) {
+            m_iRollerState = S::REBOUND;
+            slotold::call("Slot_SingleRoller_Old.onOneRollReBound", onOneRollReBound, this);
+            moveTime = 0;
+            m_fReDistanceLast = 0;
+            // A bounce speed of 0 or less settles at once.
+            moveDuration = fRollBounceSpd > 0 ? m_fOutDistance / fRollBounceSpd : 0.0f;
+        }
+    } else if (m_iRollerState == S::REBOUND) {
+        moveTime += dt;
+        const float a = moveDuration > 0 ? std::min(moveTime / moveDuration, 1.0f) : 1.0f;
+        movex = a;
+        m_fReDistance = m_fOutDistance * (1 - (1 - a) * (1 - a));
+        onRollStopping1();
+        if (a >= 1) onRollStopped();
+    }
+}
+
+int32_t Slot_SingleRoller_Old::getRandId() {
+    const int32_t k = arrayIndexRand(iRandRates);
+    if (k < 0 || static_cast<size_t>(k) >= iRandIds.size()) {
+        LogManager::getInst()->LogError("Slot_SingleRoller_Old.getRandId: no id at " + std::to_string(k));
+        return 0;
+    }
+    return iRandIds[static_cast<size_t>(k)];
+}
+
+int32_t Slot_SingleRoller_Old::arrayIndexRand(const SlotIntArray& weights) {
+    int64_t total = 0;
+    for (int32_t w : weights) total += w;
+    if (weights.empty() || total <= 0) return 0;
+    total = std::min<int64_t>(total, std::numeric_limits<int32_t>::max());
+    int64_t r = Slot_Main_Old::random().next(0, static_cast<int>(total));
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (r < weights[i]) return static_cast<int32_t>(i);
+        r -= weights[i];
+    }
+    return static_cast<int32_t>(weights.size()) - 1;
+}
