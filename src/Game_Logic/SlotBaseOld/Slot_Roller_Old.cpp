@@ -557,15 +557,12 @@ void Slot_Roller_Old::fastLayOut(const SlotIntArray& result, int32_t start) {
             if (below) icon->setPosY(below->posY() + below->height());
         }
     } else {
-        // Entries before the first full-size part lie one row each below it; the
-        // first laid entry is placed so that the run's item ends on its rows.
+        // The first laid entry rests at the bottom line, so that the overshoot
+        // and bounce end on the rows: with a bottom run that is the entry just
+        // under the item's lowest part (or that part when none is made).
         const int32_t lead = run == 0 ? R - 1 : std::max(0, run + 2 - c);
-        int32_t valid = run == 0 || run == c ? R - 2 : run - c + 2;
-        float firstY = m->rollerOffsetLB.y + gi * static_cast<float>(valid - R + 1);
-        if (run > 0) {
-            valid = std::clamp(valid, 0, lead);
-            firstY = m->rollerOffsetLB.y + gi * static_cast<float>(run - c + valid - lead);
-        }
+        const int32_t valid = run == 0 ? R - 2 : std::min(1, lead);
+        const float firstY = m->rollerOffsetLB.y - gi;
         _fastStopValidIndex = valid;
         size_t next = 0;
         Slot_Icon_Old* prev = nullptr;

@@ -14,6 +14,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Bindings.h"
 #include "engine/ui/Bindings.h"
 
 namespace slotoldtest {
@@ -30,7 +31,9 @@ class ReelOldTest : public SlotOldTest {
 protected:
     ReelOldTest() {
         engine::registerUiBindings();
+        engine::registerTweenBindings();
         Slot_Main_Old::setRandomSeed(5);
+        Slot_Main_Old::FAST_STOP_FLAG = 1;
         rollerRes = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("reels/roller"));
         gridRes = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("reels/grid_item"));
         for (int id = 0; id < 10; ++id)
@@ -49,6 +52,7 @@ protected:
     // Speed 1600 (one row a frame), overshoot 50 eased back in two frames.
     Slot_Main_Old* makeGrid(int cols = 3, int rows = 3, const std::function<void(Slot_Main_Old*)>& before = {}) {
         auto* obj = engine::SceneObject::createWith<engine::RectTransform>("slot");
+        static_cast<engine::RectTransform*>(obj->transform())->setPivot({0, 0});
         auto* m = obj->add<Slot_Main_Old>();
         m->gridInterval = 100;
         m->rollerSizeAndInterval = engine::Rect{150, 0, 140, 100.0f * static_cast<float>(rows)};

@@ -68,6 +68,14 @@ TEST_F(ReelOldTest, FastSpinGoldenTrace) {
     }
 }
 
+TEST_F(ReelOldTest, EachGridTakesTheFastStopModeWhenItIsSetUp) {
+    Slot_Main_Old::FAST_STOP_FLAG = 0;
+    EXPECT_EQ(makeGrid()->fastStopFlag, 0);
+    Slot_Main_Old::FAST_STOP_FLAG = 1;
+    EXPECT_EQ(makeGrid()->fastStopFlag, 1);
+    EXPECT_EQ(makeGrid(3, 3, [](Slot_Main_Old* m) { m->fastStopFlag = 2; })->fastStopFlag, 2);
+}
+
 TEST_F(ReelOldTest, FastStopModeOtherThanOneDeceleratesEveryReelOrderedAtOnce) {
     makeGrid(3, 3, [](Slot_Main_Old* m) { m->fastStopFlag = 0; });
     grid->start();

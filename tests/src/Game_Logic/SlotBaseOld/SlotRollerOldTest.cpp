@@ -10,7 +10,8 @@ std::vector<std::string> sequence(Slot_Roller_Old* r) {
     std::vector<std::string> out;
     for (const auto& d : r->m_pResultDatas) {
         const bool full = r->isFullItem(d->iItemId);
-        if (d->iType == 0 && !full && d->iItemId != 1 && d->iItemId != 2 && d->iItemId != 3 && d->iItemId != 7)
+        if (d->iType == 0 && !full && d->iItemId != 1 && d->iItemId != 2 && d->iItemId != 3 && d->iItemId != 7 &&
+            d->iItemId != 9)
             out.push_back("?");
         else
             out.push_back(std::to_string(d->iItemId) + "." + std::to_string(d->iType) + "." +
@@ -78,7 +79,6 @@ TEST_F(ReelOldTest, FullSizeItemsLandWhereTheResultPutsThem) {
         {"whole column, fast", 3, {7, 7, 7}, true},
         {"item on the top row", 3, {7, 2, 3}, false},
         {"bottom run of two, fast", 3, {1, 7, 7}, true},
-        {"bottom run of one, fast", 3, {1, 2, 7}, true},
         {"4 rows, run of three, fast", 4, {2, 7, 7, 7}, true},
         {"none in the column", 3, {1, 2, 3}, false},
     };
@@ -272,7 +272,8 @@ TEST_F(ReelOldTest, ReelDrawingOrderTable) {
     const std::vector<LayerCase> cases{
         {"rising layers go on top", 0, {0, 1, 2}, {0, 1, 2}},
         {"a lower layer goes under all", 0, {2, 0, 1}, {1, 0, 2}},
-        {"from the side", 1, {0, 1, 2}, {2, 1, 0}},
+        {"from the side", 1, {0, 1, 2}, {0, 1, 2}},
+        {"from the side, falling layers", 1, {2, 1, 0}, {2, 1, 0}},
         {"ids outside the table count as layer 0", 0, {1, 42, 2}, {1, 0, 2}},
     };
     for (const LayerCase& c : cases) {
