@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
@@ -14,30 +13,6 @@
 #include "engine/tween/Ease.h"
 
 namespace S = RollerState_Old;
-
-int32_t Slot_SingleRoller_Old::viewIndex(int32_t order) const {
-    const int64_t n = static_cast<int64_t>(pItems.size());
-    if (n == 0) return -1;
-    return static_cast<int32_t>(((order + static_cast<int64_t>(m_iBottGridInArrIndex)) % n + n) % n);
-}
-
-engine::SceneObject* Slot_SingleRoller_Old::getGridFromBottom(int32_t order) const {
-    const int32_t k = viewIndex(order);
-    return k < 0 ? nullptr : pItems[static_cast<size_t>(k)].get();
-}
-
-engine::RectTransform* Slot_SingleRoller_Old::getGridRectFromBottom(int32_t order) const {
-    const int32_t k = viewIndex(order);
-    return k < 0 || static_cast<size_t>(k) >= rtItems.size() ? nullptr : rtItems[static_cast<size_t>(k)].get();
-}
-
-engine::SceneObject* Slot_SingleRoller_Old::getGridFromTop(int32_t order) const {
-    return getGridFromBottom(static_cast<int32_t>(pItems.size()) - order - 2);
-}
-
-engine::RectTransform* Slot_SingleRoller_Old::getGridRectFromTop(int32_t order) const {
-    return getGridRectFromBottom(static_cast<int32_t>(pItems.size()) - order - 2);
-}
 
 void Slot_SingleRoller_Old::setItemData(engine::SceneObject* view, const engine::Value& data) {
     slotold::call("Slot_SingleRoller_Old.onSetItemData", onSetItemData, view, data);
@@ -56,36 +31,15 @@ void Slot_SingleRoller_Old::init(const SlotIntArray& result) {
     }
     if (m_bSpdDown && fRollSpdDown != 0)
         m_iRollSpdDownCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStopSpd) / static_cast<float>(fRollSpdDown)));
-    pItems.assign(static_cast<size_t>(std::max(iGridCount, 0)), {});
-    rtItems.assign(pItems.size(), {});
+    makeViews(transform(), pObjTemplate.get(), iGridCount);
     const int32_t G = iGridCount;
     for (int32_t b = 0; b < G; ++b) {
-        const std::string name = "item" + std::to_string(b);
-        engine::SceneObject* view = nullptr;
-        if (engine::Transform* child = transform()->find(name))
-            view = child->sceneObject();
-        else if (pObjTemplate)
-            view = engine::instantiate(*pObjTemplate, transform(), false);
-        if (!view) {
-            LogManager::getInst()->LogError("Slot_SingleRoller_Old.init: no view " + name + " and no template");
-            continue;
-        }
-        auto* rt = dynamic_cast<engine::RectTransform*>(view->transform());
-        if (rt) {
-            rt->setAnchorMin({0.5f, 0});
-            rt->setAnchorMax({0.5f, 0});
-            rt->setPivot({0.5f, 0});
-            rt->setAnchoredPosition({0, fItemHeight * static_cast<float>(b - 1)});
-        }
-        view->setName(name);
-        view->setActive(true);
-        pItems[static_cast<size_t>(b)] = view;
-        rtItems[static_cast<size_t>(b)] = rt;
+        engine::SceneObject* view = pItems[static_cast<size_t>(b)].get();
+        if (!view) continue;
         const int64_t k = static_cast<int64_t>(G) - 1 - b;
         const bool inner = b >= 1 && b <= G - 2 && !result.empty() && k < static_cast<int64_t>(result.size());
         setItemData(view, engine::Value(static_cast<int64_t>(inner ? result[static_cast<size_t>(k)] : -1)));
     }
-    m_pBottGrid = getGridFromBottom(0);
     m_rtBottGrid = getGridRectFromBottom(0);
 }
 
@@ -109,17 +63,12 @@ void Slot_SingleRoller_Old::startRoll() {
         realStartRoll();
 }
 
-void Slot_SingleRoller_Old::moveUp(float d) {
-    for (auto& rt : rtItems)
-        if (rt) rt->setAnchoredPosition({rt->anchoredPosition().x, rt->anchoredPosition().y + d});
-}
-
 void Slot_SingleRoller_Old::startBackPull() {
     if (m_bBackRolling) return;
     m_fRollBackPullDistLast = 0;
     m_pTweener = Utilities::DoTweenHelper::Tof(0, fRollBackPullDist, fRollBackPullTime, [this](float v) {
         m_fRollBackPullDist = v;
-        moveUp(v - m_fRollBackPullDistLast);
+        moveViewsUp(v - m_fRollBackPullDistLast);
         m_fRollBackPullDistLast = v;
     });
     m_pTweener->setEase(engine::Ease::OutQuad);
@@ -163,7 +112,7 @@ void Slot_SingleRoller_Old::startBackRoll(float duration) {
     m_fRollBackPullDistLast = 0;
     m_pTweener = Utilities::DoTweenHelper::Tof(0, m_fMoveValue, duration, [this](float v) {
         m_fRollBackPullDist = v;
-        moveUp(v - m_fRollBackPullDistLast);
+        moveViewsUp(v - m_fRollBackPullDistLast);
         m_fRollBackPullDistLast = v;
     });
     m_pTweener->setEase(engine::Ease::OutQuad);
@@ -171,33 +120,12 @@ void Slot_SingleRoller_Old::startBackRoll(float duration) {
     engine::Ref<Slot_SingleRoller_Old> self(this);
     m_pTweener->onComplete([self] {
         Slot_SingleRoller_Old* r = self.get();
-        if (!r || r->pItems.empty()) return;
-        engine::RectTransform* bottom = r->getGridRectFromBottom(0);
-        engine::RectTransform* top = r->getGridRectFromBottom(static_cast<int32_t>(r->pItems.size()) - 1);
-        if (bottom && top) top->setAnchoredPosition({top->anchoredPosition().x, bottom->anchoredPosition().y - top->rect().height});
-        const int32_t G = static_cast<int32_t>(r->pItems.size());
-        r->m_iBottGridInArrIndex = (r->m_iBottGridInArrIndex - 1 + G) % G;
-        r->m_pBottGrid = r->getGridFromBottom(0);
+        if (!r) return;
+        r->stepBack();
         r->m_rtBottGrid = r->getGridRectFromBottom(0);
         r->m_bBackRolling = false;
         r->m_pTweener.reset();
     });
-}
-
-void Slot_SingleRoller_Old::_move(float d) {
-    d = std::min(d, fItemHeight);
-    m_fMoveValue += d;
-    engine::RectTransform* bottom = getGridRectFromBottom(0);
-    m_pBottGrid = getGridFromBottom(0);
-    m_rtBottGrid = bottom;
-    if (!bottom) return;
-    bottom->setAnchoredPosition({bottom->anchoredPosition().x, bottom->anchoredPosition().y - d});
-    for (int32_t o = 1; o < static_cast<int32_t>(pItems.size()); ++o) {
-        engine::RectTransform* below = getGridRectFromBottom(o - 1);
-        engine::RectTransform* rt = getGridRectFromBottom(o);
-        if (below && rt)
-            rt->setAnchoredPosition({rt->anchoredPosition().x, below->anchoredPosition().y + below->rect().height});
-    }
 }
 
 engine::Value Slot_SingleRoller_Old::nextData() {
@@ -215,19 +143,15 @@ engine::Value Slot_SingleRoller_Old::nextData() {
 }
 
 void Slot_SingleRoller_Old::_checkOutBound() {
-    engine::RectTransform* bottom = getGridRectFromBottom(0);
-    engine::SceneObject* view = getGridFromBottom(0);
-    engine::RectTransform* top = getGridRectFromBottom(static_cast<int32_t>(pItems.size()) - 1);
-    if (!bottom || !view || !top) return;
-    if (bottom->anchoredPosition().y + bottom->rect().height > m_fMinY) return;
-    setItemData(view, engine::Value(static_cast<int64_t>(-1)));
-    bottom->setAnchoredPosition({bottom->anchoredPosition().x, top->anchoredPosition().y + top->rect().height});
-    m_iBottGridInArrIndex = (m_iBottGridInArrIndex + 1) % static_cast<int32_t>(pItems.size());
+    if (!bottomLeft(m_fMinY)) return;
+    setItemData(getGridFromBottom(0), engine::Value(static_cast<int64_t>(-1)));
+    engine::SceneObject* view = recycleBottom();
+    m_rtBottGrid = getGridRectFromBottom(0);
     setItemData(view, nextData());
 }
 
 void Slot_SingleRoller_Old::onRollStopping1() {
-    moveUp(m_fReDistance - m_fReDistanceLast);
+    moveViewsUp(m_fReDistance - m_fReDistanceLast);
     m_fReDistanceLast = m_fReDistance;
 }
 
@@ -245,24 +169,18 @@ void Slot_SingleRoller_Old::onUpdate() {
     if (!m_bUtRolling) return;
     const float dt = engine::Time::deltaTime();
     if (m_iRollerState == S::ROLLING) {
-        if (m_iSpdUpCount <= m_iRollSpdUpCount) {
-            fRealSpd = m_iSpdUpCount == m_iRollSpdUpCount ? fNormalSpd : fRealSpd + fRollSpdUp;
-            ++m_iSpdUpCount;
-        }
+        fRealSpd = rampStep(fRealSpd, m_iSpdUpCount, m_iRollSpdUpCount, fRollSpdUp, fNormalSpd);
         _move(dt * fRealSpd);
         _checkOutBound();
     } else if (m_iRollerState == S::STOPPING) {
-        if (m_bSpdDown && m_iSpdDownCount <= m_iRollSpdDownCount) {
-            fRealSpd = m_iSpdDownCount == m_iRollSpdDownCount ? fStopSpd : fRealSpd - static_cast<float>(fRollSpdDown);
-            ++m_iSpdDownCount;
-        }
+        if (m_bSpdDown)
+            fRealSpd = rampStep(fRealSpd, m_iSpdDownCount, m_iRollSpdDownCount, -static_cast<float>(fRollSpdDown), fStopSpd);
         _move(dt * fRealSpd);
         _checkOutBound();
     }
     if (m_iRollerState == S::OUTBOUND) {
         engine::RectTransform* bottom = getGridRectFromBottom(0);
-        const float target = m_fMinY - m_fOutDistance;
-        const float room = bottom ? bottom->anchoredPosition().y - target : 0.0f;
+        const float room = bottom ? bottom->anchoredPosition().y - (m_fMinY - m_fOutDistance) : 0.0f;
         const float step = dt * fRealSpd;
         _move(std::max(0.0f, std::min(step, room)));
         if (step >= room) {
@@ -293,14 +211,5 @@ int32_t Slot_SingleRoller_Old::getRandId() {
 }
 
 int32_t Slot_SingleRoller_Old::arrayIndexRand(const SlotIntArray& weights) {
-    int64_t total = 0;
-    for (int32_t w : weights) total += w;
-    if (weights.empty() || total <= 0) return 0;
-    total = std::min<int64_t>(total, std::numeric_limits<int32_t>::max());
-    int64_t r = Slot_Main_Old::random().next(0, static_cast<int>(total));
-    for (size_t i = 0; i < weights.size(); ++i) {
-        if (r < weights[i]) return static_cast<int32_t>(i);
-        r -= weights[i];
-    }
-    return static_cast<int32_t>(weights.size()) - 1;
+    return SingleReelStrip::arrayIndexRand(weights, Slot_Main_Old::random());
 }

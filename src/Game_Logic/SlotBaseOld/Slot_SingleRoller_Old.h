@@ -2,13 +2,14 @@
 // A self-contained vertical reel for a title's side feature: a column of item
 // views that scrolls down, speeds up, spins on random data from the script,
 // lands the data it is given, overshoots and springs back. The script draws
-// the views itself: the reel only tells it which view shows which data.
-// View order k from the bottom is pItems[(k + m_iBottGridInArrIndex) mod G].
+// the views itself: the reel only tells it which view shows which data. The
+// strip of views and its moves are shared with the other single reels.
 #include <cstdint>
 #include <vector>
 
 #include "Game_Logic/SlotBase/Slot_GameConfig.h"
 #include "Game_Logic/SlotBaseOld/Slot_Roller_Old.h"
+#include "Game_Logic/Utils/SingleReelStrip.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -17,13 +18,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
-class Slot_SingleRoller_Old : public engine::Component {
+class Slot_SingleRoller_Old : public engine::Component, public SingleReelStrip {
 public:
     // Set by the script before init.
     engine::Ref<engine::SceneObject> pObjTemplate;
-    std::vector<engine::Ref<engine::SceneObject>> pItems;
-    std::vector<engine::Ref<engine::RectTransform>> rtItems;
-    float fItemHeight = 0;
     int32_t iShowCount = 0;
     int32_t iGridCount = 0;
     float fStartSpd = 0, fNormalSpd = 0, fStopSpd = 0;
@@ -39,13 +37,10 @@ public:
     int32_t m_iSpdUpCount = 0;
     bool m_bUtRolling = false;
     float m_fOutDistance = 0;
-    float m_fMoveValue = 0;
     int32_t m_iNextOrderFromBottom = 0;
-    int32_t m_iBottGridInArrIndex = 0;
     engine::ValueArray m_pResultDatas;
     int32_t m_iResultCount = 0;
     int32_t m_iTmpResultIndex = 0;
-    engine::Ref<engine::SceneObject> m_pBottGrid;
     engine::Ref<engine::RectTransform> m_rtBottGrid;
     int32_t m_iRollerState = RollerState_Old::NORMAL;
     float m_fReDistanceLast = 0, m_fReDistance = 0;
@@ -74,11 +69,6 @@ public:
     void onRollStopping1();
     void onRollStopped();
 
-    engine::SceneObject* getGridFromBottom(int32_t order) const;
-    engine::RectTransform* getGridRectFromBottom(int32_t order) const;
-    engine::SceneObject* getGridFromTop(int32_t order) const;
-    engine::RectTransform* getGridRectFromTop(int32_t order) const;
-
     int32_t getRandId();
     // A weighted random index; 0 for no weights or a total of 0 or less.
     static int32_t arrayIndexRand(const SlotIntArray& weights);
@@ -86,9 +76,6 @@ public:
     void onUpdate() override;
 
 private:
-    int32_t viewIndex(int32_t order) const;
-    void _move(float d);
-    void moveUp(float d);
     void _checkOutBound();
     engine::Value nextData();
     void setItemData(engine::SceneObject* view, const engine::Value& data);
