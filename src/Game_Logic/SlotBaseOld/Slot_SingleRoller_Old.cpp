@@ -63,10 +63,9 @@ void Slot_SingleRoller_Old::startRoll() {
         realStartRoll();
 }
 
-void Slot_SingleRoller_Old::startBackPull() {
-    if (m_bBackRolling) return;
+void Slot_SingleRoller_Old::pullUp(float distance, float duration, void (*done)(Slot_SingleRoller_Old&)) {
     m_fRollBackPullDistLast = 0;
-    m_pTweener = Utilities::DoTweenHelper::Tof(0, fRollBackPullDist, fRollBackPullTime, [this](float v) {
+    m_pTweener = Utilities::DoTweenHelper::Tof(0, distance, duration, [this](float v) {
         m_fRollBackPullDist = v;
         moveViewsUp(v - m_fRollBackPullDistLast);
         m_fRollBackPullDistLast = v;
@@ -74,11 +73,16 @@ void Slot_SingleRoller_Old::startBackPull() {
     m_pTweener->setEase(engine::Ease::OutQuad);
     m_pTweener->setTarget(sceneObject());
     engine::Ref<Slot_SingleRoller_Old> self(this);
-    m_pTweener->onComplete([self] {
-        if (Slot_SingleRoller_Old* r = self.get()) {
-            r->m_pTweener.reset();
-            r->realStartRoll();
-        }
+    m_pTweener->onComplete([self, done] {
+        if (Slot_SingleRoller_Old* r = self.get()) done(*r);
+    });
+}
+
+void Slot_SingleRoller_Old::startBackPull() {
+    if (m_bBackRolling) return;
+    pullUp(fRollBackPullDist, fRollBackPullTime, [](Slot_SingleRoller_Old& r) {
+        r.m_pTweener.reset();
+        r.realStartRoll();
     });
 }
 
@@ -109,22 +113,11 @@ void Slot_SingleRoller_Old::preCheckResult(const engine::ValueArray& result) {
 void Slot_SingleRoller_Old::startBackRoll(float duration) {
     if (m_bBackRolling) return;
     m_bBackRolling = true;
-    m_fRollBackPullDistLast = 0;
-    m_pTweener = Utilities::DoTweenHelper::Tof(0, m_fMoveValue, duration, [this](float v) {
-        m_fRollBackPullDist = v;
-        moveViewsUp(v - m_fRollBackPullDistLast);
-        m_fRollBackPullDistLast = v;
-    });
-    m_pTweener->setEase(engine::Ease::OutQuad);
-    m_pTweener->setTarget(sceneObject());
-    engine::Ref<Slot_SingleRoller_Old> self(this);
-    m_pTweener->onComplete([self] {
-        Slot_SingleRoller_Old* r = self.get();
-        if (!r) return;
-        r->stepBack();
-        r->m_rtBottGrid = r->getGridRectFromBottom(0);
-        r->m_bBackRolling = false;
-        r->m_pTweener.reset();
+    pullUp(m_fMoveValue, duration, [](Slot_SingleRoller_Old& r) {
+        r.stepBack();
+        r.m_rtBottGrid = r.getGridRectFromBottom(0);
+        r.m_bBackRolling = false;
+        r.m_pTweener.reset();
     });
 }
 
@@ -182,7 +175,7 @@ void Slot_SingleRoller_Old::onUpdate() {
         engine::RectTransform* bottom = getGridRectFromBottom(0);
         const float room = bottom ? bottom->anchoredPosition().y - (m_fMinY - m_fOutDistance) : 0.0f;
         const float step = dt * fRealSpd;
-        _move(std::max(0.0f, std::min(step, room)));
+        _move(std::min(step, room));  // lands on the overshoot line, from either side
         if (step >= room) {
             m_iRollerState = S::REBOUND;
             slotold::call("Slot_SingleRoller_Old.onOneRollReBound", onOneRollReBound, this);

@@ -76,6 +76,8 @@ public:
     void onUpdate() override;
 
 private:
+    // The pull-back and roll-back tween: every view moves up with it.
+    void pullUp(float distance, float duration, void (*done)(Slot_SingleRoller_Old&));
     void _checkOutBound();
     engine::Value nextData();
     void setItemData(engine::SceneObject* view, const engine::Value& data);

@@ -183,6 +183,34 @@ TEST_F(ReelOldTest, ScriptMayStartTheNextSpinFromTheEndOfTheLast) {
     EXPECT_TRUE(idle());
 }
 
+TEST_F(ReelOldTest, AShortStopIntervalListReadsMissingEntriesAsNoWait) {
+    makeGrid();
+    grid->start();
+    frames(4);
+    grid->realStopInterval = engine::Array<float>{0.125f};  // scripts may change it mid-spin
+    events.clear();
+    grid->stop(kResult, false);
+    frames(3);
+    // A wait of 0 still lasts until the next frame.
+    EXPECT_EQ(events, (Trace{"Stop 0 0.2500", "Stop 1 0.3750", "Stop 2 0.4375"}));
+    EXPECT_EQ(logs.count("realStopInterval has no entry 1"), 1);
+    runUntil([&] { return idle(); });
+    EXPECT_TRUE(idle());
+}
+
+TEST_F(ReelOldTest, ScriptsMayOrderTheStopsThemselves) {
+    makeGrid();
+    grid->start();
+    frames(4);
+    grid->setResult(kResult);
+    grid->stopRoll(2);
+    EXPECT_EQ(grid->rollers[2]->m_iRollerState, RollerState_Old::STOPPING);
+    EXPECT_EQ(grid->rollers[0]->m_iRollerState, RollerState_Old::ROLLING);
+    runUntil([&] { return grid->rollers[2]->m_iRollerState == RollerState_Old::STOPPED; });
+    EXPECT_EQ(shown(grid->rollers[2].get()), (std::vector<int32_t>{2, 3, 1}));
+    EXPECT_EQ(grid->getItemByResult(7).get(), grid->getItem(7));
+}
+
 TEST_F(ReelOldTest, ForeachShowGridsVisitsOneIconFewerThanTheRowsPerReel) {
     makeGrid(3, 3);
     int shownCount = 0, all = 0;

@@ -293,6 +293,23 @@ TEST_F(ReelOldTest, ReelDrawingOrderTable) {
     }
 }
 
+TEST_F(ReelOldTest, FullSizeItemRegistration) {
+    makeGrid(1, 3);
+    EXPECT_EQ(grid->getFullItemIndex(7), -1);
+    grid->addFullItem(7, sprites[7]);
+    grid->addFullItem(8, sprites[8], 2);
+    grid->addFullItem(7, sprites[9], 3);  // again: moves to the end
+    EXPECT_EQ(grid->getFullItemIndex(7), 1);
+    EXPECT_EQ(grid->getGridSprite(7), sprites[9]);
+    EXPECT_EQ(grid->fullItemRows(8), 2);
+    grid->removeFullItem(8);
+    grid->removeFullItem(7);
+    EXPECT_FALSE(grid->bHaveFullItems);
+    grid->fullItemIds.push_back(7);  // still listed, but none registered
+    EXPECT_EQ(grid->getFullItemIndex(7), -1);
+    EXPECT_EQ(grid->getGridSprite(7), sprites[7]);
+}
+
 TEST_F(ReelOldTest, IconIdsOutsideTheSpriteTableShowNothingAndAreLogged) {
     makeGrid(1, 3);
     grid->setGridSprite(50, sprites[1]);

@@ -130,6 +130,31 @@ TEST_F(SingleReelTest, BounceSpeedOfZeroSettlesAtOnce) {
     EXPECT_TRUE(atRest(s));
 }
 
+TEST_F(SingleReelTest, PullBackThenRollBackByTheDistanceMoved) {
+    Slot_SingleRoller_Old* s = makeReel([](Slot_SingleRoller_Old* r) {
+        r->fRollBackPullDist = 40;
+        r->fRollBackPullTime = 0.125f;
+    });
+    s->startRoll();
+    EXPECT_FALSE(s->m_bUtRolling);
+    frames(2);  // the pull-back ends: the strip stands 40 higher and starts
+    EXPECT_TRUE(s->m_bUtRolling);
+    EXPECT_NEAR(s->getGridRectFromBottom(0)->anchoredPosition().y, -60, 1e-3);
+    s->stopRoll(values({7, 8, 9}));
+    runUntil([&] { return overs == 1; });
+    EXPECT_TRUE(atRest(s));
+    // At rest nothing has moved since the stop: the back roll only steps the top view under the bottom one.
+    engine::SceneObject* top = s->getGridFromBottom(4);
+    s->startBackRoll(0.125f);
+    s->startBackRoll(0.125f);  // ignored while one runs
+    s->startRoll();            // so is a start
+    EXPECT_EQ(s->m_iRollerState, RollerState_Old::STOPPED);
+    frames(3);
+    EXPECT_FALSE(s->m_bBackRolling);
+    EXPECT_EQ(s->getGridFromBottom(0), top);
+    EXPECT_NEAR(s->getGridRectFromBottom(0)->anchoredPosition().y, -200, 1e-3);
+}
+
 TEST_F(SingleReelTest, WeightedIndexEdgesAndDistribution) {
     EXPECT_EQ(Slot_SingleRoller_Old::arrayIndexRand(SlotIntArray()), 0);
     EXPECT_EQ(Slot_SingleRoller_Old::arrayIndexRand(SlotIntArray{0, 0, 0}), 0);
