@@ -10,6 +10,7 @@
 #include "CountingAllocator.h"
 #include "Report.h"
 
+#include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "engine/core/EngineHost.h"
@@ -47,6 +48,7 @@ Slot_Main_Old* build(int cols, int rows) {
 
 void BM_SlotReelsOld5x6(benchmark::State& state) {
     engine::EngineHost host;
+    registerSlotBaseOldBindings();  // the delayed calls are found by name
     Slot_Main_Old* m = build(5, 6);
     m->rollStartInterval = 0;
     m->start();
