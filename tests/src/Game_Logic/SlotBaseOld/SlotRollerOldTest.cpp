@@ -310,6 +310,21 @@ TEST_F(ReelOldTest, FullSizeItemRegistration) {
     EXPECT_EQ(grid->getGridSprite(7), sprites[7]);
 }
 
+TEST_F(ReelOldTest, IconDrawingOrderPutsHigherLayersOverTheIconAbove) {
+    makeGrid(1, 3);
+    grid->initGridId(SlotIntArray{1, 2, 3});  // top to bottom order: 3, 1, 2, 3, 1
+    grid->iconLayers = SlotIntArray{0, 5, 1, 2};
+    Slot_Roller_Old* r = grid->rollers[0].get();
+    r->setGridSiblingIndex();
+    std::vector<std::pair<int, int>> order;
+    for (auto& icon : r->icons) order.push_back({icon->transform()->siblingIndex(), icon->gridIndex});
+    std::sort(order.begin(), order.end());
+    std::vector<int> drawn;
+    for (auto& [place, k] : order) drawn.push_back(k);
+    // The top icon to place 1, the 5 over it, the 1 under all, the 2 over the 1; the bottom icon stays.
+    EXPECT_EQ(drawn, (std::vector<int>{2, 0, 4, 3, 1}));
+}
+
 TEST_F(ReelOldTest, IconIdsOutsideTheSpriteTableShowNothingAndAreLogged) {
     makeGrid(1, 3);
     grid->setGridSprite(50, sprites[1]);
