@@ -3,6 +3,7 @@
 #include "Game_Logic/Zupp/Zupp_Slot_Main.h"
 #include "Game_Logic/Zupp/Zupp_Slot_Roller.h"
 #include "../SlotBaseOld/ReelOldFixture.h"
+#include "support/ScriptHost.h"
 
 namespace slotoldtest {
 namespace {
@@ -44,6 +45,21 @@ TEST_F(ZuppGridTest, RefreshNewResultChangesExactlyTheVisibleIconsAndRecordsThem
         EXPECT_EQ(entry->grid.get(), r->getGridFromTop(2 - i));
     }
     EXPECT_EQ(m->getItemByResult(3).get(), r->getGridFromTop(0));
+}
+
+TEST_F(ZuppGridTest, ScriptsRefreshAReelThroughTheGrid) {
+    Zupp_Slot_Main* m = makeZupp();
+    testsupport::ScriptHost lua;
+    lua.set("grid", engine::Value(static_cast<Slot_Main_Old*>(m)));
+    ASSERT_TRUE(lua.run(R"(
+        grid:RefreshNewResult({5, 6, 0, 1, 2, 3}, 0)
+        local reel = grid.rollers[1]
+        top = reel:getGridFromTop(0):getGridId()
+        entry = reel.m_pResultDatas[1].iItemId
+    )"));
+    EXPECT_EQ(lua.global("top").asInt(), 5);
+    EXPECT_EQ(lua.global("entry").asInt(), 0);  // stop entry 0: the bottom row
+    lua.lua->close();
 }
 
 }  // namespace
