@@ -31,6 +31,7 @@
 #include "Game_Logic/RIZoda1/ShellBindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
+#include "Game_Logic/Zupp/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv) {
     registerRiZoda1ShellBindings();
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
+    registerZuppBindings();
     registerQeltBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();

@@ -14,5 +14,5 @@ struct Bs_GameSwitches {
     static inline int32_t iFishMultiInterval = 500;  // milliseconds, gun kind 3
     static inline int32_t iFishSplitInterval = 500;  // milliseconds, gun kind 4
     static inline int32_t iSlotFastStop = 0;
-    static inline int32_t iSlotOldFastStop = 0;
+    static inline int32_t iSlotOldFastStop = 1;  // the older framework starts in mode 1
 };

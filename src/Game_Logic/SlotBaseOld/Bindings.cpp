@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "Game_Logic/SlotBaseOld/ReelBindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_GameConfig_Old.h"
-#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeResult_Old.h"
 #include "engine/lua/Bind.h"
@@ -301,7 +301,7 @@ void registerEvaluator() {
 
 void registerSlotBaseOldBindings() {
     reg::runOnce("Game_Logic.SlotBaseOld", [] {
-        reg::Class<Slot_Main_Old>("Slot_Main_Old").staticField("FAST_STOP_FLAG", &Slot_Main_Old::FAST_STOP_FLAG);
+        registerSlotBaseOldReelBindings();
         registerConfig();
         registerRecords();
         registerEvaluator();
