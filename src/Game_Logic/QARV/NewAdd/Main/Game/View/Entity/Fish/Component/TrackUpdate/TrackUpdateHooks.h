@@ -1,0 +1,28 @@
+#pragma once
+// What the track updaters ask of the running table, as hooks that the table's
+// pieces set while they live. Empty hooks give the answers of a table without
+// those pieces: the room of the game's global method, no 2D fish camera, and
+// the local seat of the table's own player node (-1 without one).
+#include <cstdint>
+#include <functional>
+
+namespace engine {
+class Camera;
+}
+
+struct TrackUpdateHooks {
+    static inline std::function<bool()> is3DRoom;
+    // The background container's 2D fish camera.
+    static inline std::function<engine::Camera*()> fishCamera2D;
+    // The local player's server seat.
+    static inline std::function<int32_t()> selfSeat;
+
+    static bool Is3DRoom();
+    static engine::Camera* FishCamera2D();
+    static int32_t SelfSeat();
+    static void Reset() {
+        is3DRoom = {};
+        fishCamera2D = {};
+        selfSeat = {};
+    }
+};
