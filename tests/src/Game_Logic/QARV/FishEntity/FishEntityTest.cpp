@@ -116,7 +116,9 @@ TEST_F(FishEntityTest, InitAnimTakesTheTemplateAnimatorOnlyWhenTheBodyHasNone) {
         const bool sawTake = std::search(j.begin(), j.end(), taken.begin(), taken.end()) != j.end();
         EXPECT_EQ(sawTake, c.taken);
         EXPECT_EQ(std::count(j.begin(), j.end(), "SetFishAnimator"), c.taken ? 1 : 0);
-        if (c.taken) EXPECT_EQ(f.FishAnimator(), prefab->animator.get());
+        if (c.taken) {
+            EXPECT_EQ(f.FishAnimator(), prefab->animator.get());
+        }
     }
 }
 
