@@ -2,6 +2,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Global/Config/TbFishBaseConfig.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 
 bool TrackUpdateHooks::Is3DRoom() { return is3DRoom ? is3DRoom() : QARV_GlobalMethod::Is3DRoom(); }
@@ -12,4 +13,16 @@ int32_t TrackUpdateHooks::SelfSeat() {
     if (selfSeat) return selfSeat();
     const QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
     return self ? self->cTableNumExtra : -1;
+}
+
+bool TrackUpdateHooks::IsRotationWithModelAxis(int32_t fishType) {
+    if (rotationWithModelAxis) return rotationWithModelAxis(fishType);
+    auto* table = QmzCfg::FishConfig::TbFishBaseConfig::Instance();
+    return table && table->IsRotationWithModelAxis(fishType);
+}
+
+bool TrackUpdateHooks::GetKeepRotationAngle(int32_t fishType) {
+    if (keepRotationAngle) return keepRotationAngle(fishType);
+    auto* table = QmzCfg::FishConfig::TbFishBaseConfig::Instance();
+    return table && table->GetKeepRotationAngle(fishType);
 }
