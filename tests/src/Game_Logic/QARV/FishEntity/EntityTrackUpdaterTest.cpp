@@ -363,4 +363,32 @@ TEST(TrackUpdateUtilTest, DepthPinKeepsTheScreenPlaceAndSetsTheDistance) {
     expectNear(TrackUpdateUtil::ApplyDepthOffset(nullptr, fishT, 2), {500, 3, -4});
 }
 
+TEST(TrackUpdateUtilTest, PinningUnderTurnedOrScaledParentsAndCamerasMatchesTheCameraSpaceRule) {
+    engine::EngineHost host;
+    struct Case {
+        const char* name;
+        Vector3 parentScale, cameraScale;
+    };
+    for (const Case& c : {Case{"unscaled", {1, 1, 1}, {1, 1, 1}}, Case{"scaled parent", {2, 1, 0.5f}, {1, 1, 1}},
+                          Case{"scaled camera", {1, 1, 1}, {1, 1, 2}}}) {
+        SCOPED_TRACE(c.name);
+        auto* cam = engine::SceneObject::create("cam")->add<engine::Camera>();
+        cam->transform()->setPosition({1, 2, 3});
+        cam->transform()->setRotation(engine::Quaternion::euler(20, 40, 0));
+        cam->transform()->setLocalScale(c.cameraScale);
+        auto* parent = engine::SceneObject::create("layer")->transform();
+        parent->setPosition({-5, 1, 7});
+        parent->setRotation(engine::Quaternion::euler(0, 70, 10));
+        parent->setLocalScale(c.parentScale);
+        auto* fishT = engine::SceneObject::create("fish", parent)->transform();
+        fishT->setLocalPosition({3, -2, 9});
+
+        Vector3 local = cam->transform()->inverseTransformPoint(fishT->position());
+        local.z = 130;
+        const Vector3 expected = cam->transform()->transformPoint(local);
+        TrackUpdateUtil::PinTransform(cam, fishT, 130);
+        expectNear(fishT->position(), expected, 2e-3f);
+    }
+}
+
 }  // namespace

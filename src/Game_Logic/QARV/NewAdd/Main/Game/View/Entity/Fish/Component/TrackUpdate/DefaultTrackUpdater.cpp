@@ -131,7 +131,7 @@ void DefaultTrackUpdater::PinDepth() {
     engine::Camera* camera = fishCamera.get();
     if (!camera) return;
     engine::Transform* move = _moveNode.get();
-    move->setPosition(TrackUpdateUtil::ApplyDepthOffset(camera, move, _depthOffset));
+    TrackUpdateUtil::PinTransform(camera, move, TrackUpdateUtil::DepthDistance(_depthOffset));
 }
 
 void DefaultTrackUpdater::OnMonoUpdate() {

@@ -89,5 +89,5 @@ void LocalTrackUpdater::OnMonoUpdate() {
     const engine::Vector3 current = move->localPosition();
     move->setLocalPosition(current + (target - current) * std::clamp(_monoLerpValue, 0.0f, 1.0f));
     move->setLocalEulerAngles(leg.StartRotate + (leg.EndRotate - leg.StartRotate) * l);
-    if (camera) move->setPosition(TrackUpdateUtil::ApplyDepthOffset(camera, move, _depth));
+    TrackUpdateUtil::PinTransform(camera, move, TrackUpdateUtil::DepthDistance(_depth));
 }

@@ -110,8 +110,8 @@ void OldTrackUpdater::PinDepth() {
     if (!camera) return;
     engine::Transform* model = _fishModel.get();
     if (_depthDir == engine::Vector3()) _depthDir = model->inverseTransformDirection(camera->transform()->forward());
-    model->setPosition(TrackUpdateUtil::PinToCameraDistance(
-        camera, model->position(), static_cast<float>(_depthOffsetMin) + 10.0f * static_cast<float>(_depthOffset)));
+    TrackUpdateUtil::PinTransform(camera, model,
+                                  static_cast<float>(_depthOffsetMin) + 10.0f * static_cast<float>(_depthOffset));
 }
 
 void OldTrackUpdater::UpdateTransform(int32_t frameIndex, float speed) {
