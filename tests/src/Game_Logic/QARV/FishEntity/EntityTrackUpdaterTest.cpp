@@ -21,11 +21,7 @@ using fishfakes::Journal;
 using fishfakes::RecordingFish;
 using Leg = LocalTrackUpdater::LocalTrackData;
 
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using trackfixtures::expectNear;
 
 class EntityTrackTest : public ::testing::Test {
 protected:

@@ -20,11 +20,7 @@ namespace {
 using engine::Vector3;
 using engine::Vector4;
 
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using trackfixtures::expectNear;
 
 // Heading of a transform about the world up, 0..360.
 float heading(engine::Transform* t) { return t->localEulerAngles().y; }

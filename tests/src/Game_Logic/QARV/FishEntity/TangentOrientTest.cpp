@@ -8,6 +8,7 @@
 #include "FishEntityFakes.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/ITrackUpdate.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateHooks.h"
+#include "TrackFixtures.h"
 #include "engine/core/EngineHost.h"
 
 namespace {
@@ -15,11 +16,7 @@ namespace {
 using engine::Vector3;
 using engine::Vector4;
 
-void expectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using trackfixtures::expectNear;
 
 // A classic track whose points come from a function of the frame.
 class FakeTrack : public ITrackUpdate {

@@ -5,6 +5,9 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_FishTrack.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_FishTrackUtil.h"
+#include "engine/core/Vector.h"
+
+#include <gtest/gtest.h>
 
 namespace trackfixtures {
 
@@ -18,6 +21,12 @@ inline void putTrack(int32_t id, int points, const std::function<QARV_TrackPoint
 // x = i, y = -98, z = 0, heading 90.
 inline void putStraightTrack(int32_t id, int points) {
     putTrack(id, points, [](int i) { return QARV_TrackPointDef{static_cast<float>(i), -98, 0, 90}; });
+}
+
+inline void expectNear(engine::Vector3 a, engine::Vector3 b, float eps = 1e-3f) {
+    EXPECT_NEAR(a.x, b.x, eps);
+    EXPECT_NEAR(a.y, b.y, eps);
+    EXPECT_NEAR(a.z, b.z, eps);
 }
 
 }  // namespace trackfixtures

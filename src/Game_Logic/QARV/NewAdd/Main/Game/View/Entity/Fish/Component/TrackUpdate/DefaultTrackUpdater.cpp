@@ -1,14 +1,12 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/DefaultTrackUpdater.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/LinearInterpolator.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/QuadraticBezierInterpolator.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackAngle.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackFrameCounter.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackSampling.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateHooks.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateUtil.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishEntity.h"
@@ -31,11 +29,7 @@ engine::Vector3 DefaultTrackUpdater::GetPosByFrameIndex(int32_t frameIndex) {
 }
 
 void DefaultTrackUpdater::SetDepth(int32_t depth) {
-    if (depth < 1) {
-        LogManager::getInst()->LogError("鱼的深度必须大于0！");
-        return;
-    }
-    _depthOffset = depth;
+    if (tracksampling::acceptDepth(depth)) _depthOffset = depth;
 }
 
 void DefaultTrackUpdater::OnFishResetInfo(IFishEntity* fish, QARV_FishGeneralInfo& info) {
@@ -87,25 +81,17 @@ void DefaultTrackUpdater::OnFishLoaded() {
 
 void DefaultTrackUpdater::OnLogicUpdate() {
     if (_isPause || !_fishEntity) return;
-    _currentFrame = trackframe::advance(_currentFrame, _fishEntity->GetSpeed());
+    _currentFrame = tracksampling::advanceFrame(_currentFrame, _fishEntity->GetSpeed());
     if (_isCycle && _currentFrame >= _totalFrames) _currentFrame = 0;
 }
 
 engine::Vector4 DefaultTrackUpdater::TrackPoint(int32_t frameIndex) const {
-    float x = 0, y = 0, z = 0, angle = 0;
-    if (!_trackFishData || !_trackFishData->GetIndexTrackPoint(frameIndex, x, y, z, angle)) x = y = z = angle = 0;
-    if (_needRotate180 && !TrackUpdateHooks::Is3DRoom()) {
-        x = -x;
-        z = -z;
-        angle += 180;
-    }
-    return {x, y, z, angle};
+    // Mirrored, not scaled.
+    return tracksampling::mirroredPoint(_trackFishData.get(), frameIndex, _needRotate180);
 }
 
 void DefaultTrackUpdater::UpdateNextTrack(int32_t index) {
-    const int64_t count = _trackFishData ? _trackFishData->GetTrackPointSize() : 0;
-    const int64_t ahead = int64_t(index) + _sampleInterval;
-    _nextTrack = TrackPoint(static_cast<int32_t>(ahead < count ? ahead : count - 1));
+    _nextTrack = TrackPoint(tracksampling::nextSampleIndex(_trackFishData.get(), index, _sampleInterval));
 }
 
 void DefaultTrackUpdater::TurnTo(float angle) {
@@ -140,7 +126,7 @@ void DefaultTrackUpdater::OnMonoUpdate() {
     if (_firstUpdateFrame) {
         _firstUpdateFrame = false;
         _curTrack = TrackPoint(_currentFrame);
-        UpdateNextTrack(_currentFrame == INT32_MAX ? _currentFrame : _currentFrame + 1);
+        UpdateNextTrack(tracksampling::afterSeed(_currentFrame));
         return;
     }
     if (_isPause && _timeElapsed > 0) return;
@@ -150,7 +136,7 @@ void DefaultTrackUpdater::OnMonoUpdate() {
         const float p = _timeElapsed / _lerpDuration;
         move->setLocalPosition(_interpolation->GetInterpolate(p, _curTrack, _nextTrack) + offset);
         if (!_keepRotationAngle)
-            TurnTo(_curTrack.w + std::clamp(p, 0.0f, 1.0f) * trackangle::shortestDelta(_curTrack.w, _nextTrack.w));
+            TurnTo(_curTrack.w + std::clamp(p, 0.0f, 1.0f) * tracksampling::shortestDelta(_curTrack.w, _nextTrack.w));
         _timeElapsed += engine::Time::deltaTime();
     } else {
         move->setLocalPosition(engine::Vector3(_nextTrack) + offset);

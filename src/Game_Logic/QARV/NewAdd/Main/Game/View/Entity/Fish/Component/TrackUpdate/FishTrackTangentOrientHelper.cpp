@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/ITrackUpdate.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackAngle.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackSampling.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateHooks.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishEntityBase.h"
 #include "engine/core/Numeric.h"
@@ -88,7 +88,7 @@ void FishTrackTangentOrientHelper::Align(IFishEntityBase* pFish) {
         m_fSmoothedOrientAngle = angle;
         m_bHasSmoothedOrientAngle = true;
     } else {
-        m_fSmoothedOrientAngle += ORIENT_ANGLE_SMOOTH * trackangle::shortestDelta(m_fSmoothedOrientAngle, angle);
+        m_fSmoothedOrientAngle += ORIENT_ANGLE_SMOOTH * tracksampling::shortestDelta(m_fSmoothedOrientAngle, angle);
     }
     body->setLocalRotation(engine::Quaternion::angleAxis(m_fSmoothedOrientAngle, engine::Vector3::up()));
 }

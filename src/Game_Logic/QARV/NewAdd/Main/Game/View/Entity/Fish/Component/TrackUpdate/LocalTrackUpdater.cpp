@@ -5,7 +5,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/DefaultTrackUpdater.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackFrameCounter.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackSampling.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateHooks.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateUtil.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishEntity.h"
@@ -19,11 +19,7 @@ void LocalTrackUpdater::SetMonoUpdatePause(bool pause) {
 }
 
 void LocalTrackUpdater::SetDepth(int32_t depth) {
-    if (depth < 1) {
-        LogManager::getInst()->LogError("鱼的深度必须大于0！");
-        return;
-    }
-    _depth = depth;
+    if (tracksampling::acceptDepth(depth)) _depth = depth;
 }
 
 void LocalTrackUpdater::OnFishResetInfo(IFishEntity* fish, QARV_FishGeneralInfo& info) {
@@ -42,7 +38,7 @@ void LocalTrackUpdater::OnFishResetInfo(IFishEntity* fish, QARV_FishGeneralInfo&
 
 void LocalTrackUpdater::OnLogicUpdate() {
     if (_isPause || !_fishEntity) return;
-    _currentFrame = trackframe::advance(_currentFrame, _fishEntity->GetSpeed());
+    _currentFrame = tracksampling::advanceFrame(_currentFrame, _fishEntity->GetSpeed());
     if (_isCycle && _currentFrame >= _totalFrames) _currentFrame = 0;
 }
 

@@ -8,10 +8,9 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/FishTrackScale.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/LinearInterpolator.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/QuadraticBezierInterpolator.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackAngle.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackSampling.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateHooks.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/TrackUpdateUtil.h"
-#include "PexaBase5/LogManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
@@ -53,22 +52,11 @@ std::unique_ptr<OldTrackUpdater> OldTrackUpdater::CreateInstance(const TrackUpda
 }
 
 void OldTrackUpdater::SetDepth(int32_t depth) {
-    if (depth < 1) {
-        LogManager::getInst()->LogError("鱼的深度必须大于0！");
-        return;
-    }
-    _depthOffset = depth;
+    if (tracksampling::acceptDepth(depth)) _depthOffset = depth;
 }
 
 engine::Vector4 OldTrackUpdater::GetTrackPoint(int32_t frameIndex) {
-    float x = 0, y = 0, z = 0, angle = 0;
-    if (!_trackFishData || !_trackFishData->GetIndexTrackPoint(frameIndex, x, y, z, angle)) x = y = z = angle = 0;
-    if (_needRotate180 && !TrackUpdateHooks::Is3DRoom()) {
-        x = -x;
-        z = -z;
-        angle += 180;
-    }
-    return FishTrackScale::ApplyToTrackPoint({x, y, z, angle});
+    return FishTrackScale::ApplyToTrackPoint(tracksampling::mirroredPoint(_trackFishData, frameIndex, _needRotate180));
 }
 
 engine::Vector3 OldTrackUpdater::ScaledOffset() const {
@@ -81,15 +69,13 @@ engine::Vector3 OldTrackUpdater::ScaledOffset() const {
 }
 
 void OldTrackUpdater::UpdateNextTrack(int32_t index) {
-    const int64_t count = _trackFishData ? _trackFishData->GetTrackPointSize() : 0;
-    const int64_t ahead = int64_t(index) + _sampleInterval;
-    _nextTrack = GetTrackPoint(static_cast<int32_t>(ahead < count ? ahead : count - 1));
+    _nextTrack = GetTrackPoint(tracksampling::nextSampleIndex(_trackFishData, index, _sampleInterval));
 }
 
 void OldTrackUpdater::InitSmoothMovement(int32_t frameIndex) {
     _firstUpdateFrame = false;
     _curTrack = GetTrackPoint(frameIndex);
-    UpdateNextTrack(frameIndex == INT32_MAX ? frameIndex : frameIndex + 1);
+    UpdateNextTrack(tracksampling::afterSeed(frameIndex));
 }
 
 void OldTrackUpdater::TurnTo(float angle) {
@@ -129,7 +115,7 @@ void OldTrackUpdater::UpdateTransform(int32_t frameIndex, float speed) {
         if (_subId >= 1) pos = pos + ScaledOffset();
         model->setLocalPosition(pos);
         if (!_keepRotationAngle)
-            TurnTo(_curTrack.w + std::clamp(p, 0.0f, 1.0f) * trackangle::shortestDelta(_curTrack.w, _nextTrack.w));
+            TurnTo(_curTrack.w + std::clamp(p, 0.0f, 1.0f) * tracksampling::shortestDelta(_curTrack.w, _nextTrack.w));
         _timeElapsed += engine::Time::deltaTime();
     } else {
         engine::Vector3 pos = _nextTrack;

@@ -1,7 +1,7 @@
 #pragma once
 // What the track updaters ask of the running table, as hooks that the table's
-// pieces set while they live. Empty hooks give the answers of a table without
-// those pieces: the room of the game's global method, no 2D fish camera, the
+// containers set while they live. Empty hooks give the answers of a table
+// without them: the room of the game's global method, no 2D fish camera, the
 // local seat of the table's own player node (-1 without one) and the fish
 // base table's flags (false without a table).
 #include <cstdint>
