@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "FishEntityFakes.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
@@ -64,6 +65,32 @@ TEST_F(FishEntityTest, EachSpawnBuildsANewMachineOfSixNodesOverTheSameComponentA
     EXPECT_EQ(fish.StateNameMap(), expected);
     EXPECT_EQ(fish.GetFishEntityData().MainID, 8);
     EXPECT_EQ(fish.StateMachine()->CurrentNode(), "");  // built, never started
+}
+
+// A kind that names its own loading node and, by mistake, the same one for swimming.
+class CustomStatesFish : public RecordingFish {
+public:
+    using RecordingFish::RecordingFish;
+    DefaultFishStateDefine GetStateDefine() override {
+        DefaultFishStateDefine d;
+        d.LoadingState = std::make_shared<DefaultFishStateNode>("CrabLoading");
+        d.NormalState = std::make_shared<DefaultFishStateNode>("CrabLoading");
+        return d;
+    }
+};
+
+TEST_F(FishEntityTest, KindNodesReplaceDefaultsAndASecondNodeOfANameIsRefused) {
+    CustomStatesFish crab(&journal);
+    ASSERT_TRUE(crab.SetFishInfo(info, nullptr));
+    EXPECT_EQ(crab.StateMachine()->NodeCount(), 5u);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "State node already existed : CrabLoading"), 1);
+    EXPECT_NE(crab.StateMachine()->TryGetNode("DefaultFishStateDead"), nullptr);
+    EXPECT_EQ(crab.StateMachine()->TryGetNode("DefaultFishStateLoading"), nullptr);
+    EXPECT_EQ(crab.StateNameMap()[0], std::make_pair(FishStatus::LOADING, std::string("CrabLoading")));
+    EXPECT_EQ(crab.StateNameMap()[2], std::make_pair(FishStatus::NORMAL_FISH_STATUS, std::string("CrabLoading")));
+    FishStateMachine machine;
+    EXPECT_THROW(machine.AddNode(nullptr), std::invalid_argument);
+    EXPECT_THROW(machine.AddNode(std::make_shared<DefaultFishStateNode>("")), std::runtime_error);
 }
 
 TEST_F(FishEntityTest, RefusedBaseSetUpGivesFalseAndKeepsThePreviousSpawn) {
