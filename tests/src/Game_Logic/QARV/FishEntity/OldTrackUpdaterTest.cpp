@@ -112,6 +112,9 @@ TEST_F(OldTrackUpdaterTest, TrackPointsAreMirroredForTheFarSeatIn2DAndScaledInEv
         EXPECT_EQ(p.y, c.expected.y);
         EXPECT_NEAR(p.z, c.expected.z, 1e-5f);
         EXPECT_EQ(p.w, c.expected.w);
+        float x = 0, y = 0, z = 0, angle = 0;
+        u->GetTrackPoint(2, x, y, z, angle);
+        EXPECT_EQ(Vector4(x, y, z, angle), p);
         // Past the end the point is zero, then mirrored like any other.
         EXPECT_EQ(u->GetTrackPoint(5).w, c.far && !c.room3D ? 180.0f : 0.0f);
         EXPECT_EQ(Vector3(u->GetTrackPoint(5)), Vector3());

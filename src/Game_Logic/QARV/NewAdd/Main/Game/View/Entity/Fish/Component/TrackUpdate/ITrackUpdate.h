@@ -15,4 +15,12 @@ public:
     virtual void Reinitialization() = 0;
     // Mirrored and scaled (x, y, z, angle) at a frame index.
     virtual engine::Vector4 GetTrackPoint(int32_t frameIndex) = 0;
+    // The same point into four values, for callers that take them apart.
+    void GetTrackPoint(int32_t frameIndex, float& x, float& y, float& z, float& angle) {
+        const engine::Vector4 p = GetTrackPoint(frameIndex);
+        x = p.x;
+        y = p.y;
+        z = p.z;
+        angle = p.w;
+    }
 };

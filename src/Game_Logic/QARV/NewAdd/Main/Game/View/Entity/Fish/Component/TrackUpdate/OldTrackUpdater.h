@@ -21,6 +21,7 @@ public:
     void SetDepth(int32_t depth) override;
     void Reinitialization() override { _firstUpdateFrame = true; }
     engine::Vector4 GetTrackPoint(int32_t frameIndex) override;
+    using ITrackUpdate::GetTrackPoint;
 
     int32_t iFishType() const { return _iFishType; }
     int32_t iMainID() const { return _iMainID; }
