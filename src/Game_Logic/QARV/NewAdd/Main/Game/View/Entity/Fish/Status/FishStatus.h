@@ -1,0 +1,21 @@
+#pragma once
+// The life status of a fish on screen, as the fish's status logic and the
+// entity's state nodes read and set it.
+#include <cstdint>
+
+enum class FishStatus : int32_t {
+    NORMAL_FISH_STATUS = 0,
+    ATTACK_FISH_STATUS = 1,
+    DEAD_FISH_STATUS = 2,
+    FISH_OUT_BOARD_STATUS = 3,
+    FISH_DESTROY_STATUS = 4,
+    ENTER_SCREEN_STATUS = 5,
+    CALL_FISH_STATUS = 6,
+    PROTECTION_FISH_STATUS = 7,
+    HIT_FISH_STATUS = 8,
+    VIOLENT_FISH_STATUS = 9,
+    SPASTICITY_FISH_STATUS = 10,
+    BLACK_HOLE = 11,
+    IDLE_STATUS = 12,
+    LOADING = 13,
+};
