@@ -1,0 +1,132 @@
+#include "Game_Logic/By/ShellBindings.h"
+
+#include "Game_Logic/Base/Bs_Tools.h"
+#include "Game_Logic/By/Global/By_AssetLoader.h"
+#include "Game_Logic/By/Global/By_ConfigManager.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/Lobby/By_Loader.h"
+#include "Game_Logic/By/Lobby/By_RoomLogic.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+void bindGlobal() {
+    using G = By_GlobalData;
+    reg::Class<G>("By_GlobalData")
+        .constant("PROP_FROZEN_ID", G::PROP_FROZEN_ID)
+        .constant("PROP_LOCK_ID", G::PROP_LOCK_ID)
+        .constant("PROP_BOMB_ID", G::PROP_BOMB_ID)
+        .constant("PROP_AVATER_ID", G::PROP_AVATER_ID)
+        .constant("PROP_RAGE_ID", G::PROP_RAGE_ID)
+        .constant("PROP_CALL_ID", G::PROP_CALL_ID)
+        .staticField("GAME_ID", &G::GAME_ID)
+        .staticField("selectedRoomType", &G::selectedRoomType)
+        .staticField("firstEnterBy", &G::firstEnterBy)
+        .staticField("needGetProp", &G::needGetProp)
+        .staticField("uiParent", &G::uiParent)
+        .staticField("uiCamera", &G::uiCamera)
+        .staticProp("gameRunner", [] { return G::gameRunner.get(); })
+        .staticField("nowBgm", &G::nowBgm)
+        .staticField("iGodLampLimitLeftTime", &G::iGodLampLimitLeftTime)
+        .staticField("iGodLampMaxCount", &G::iGodLampMaxCount)
+        .staticField("iPropMaxNum", &G::iPropMaxNum)
+        .staticField("iLightDelayClearTime", &G::iLightDelayClearTime)
+        .staticField("iElectricDelayDeadFrame", &G::iElectricDelayDeadFrame)
+        .staticField("iLightFishNum", &G::iLightFishNum)
+        .staticField("iMinGoldNum", &G::iMinGoldNum)
+        .staticField("iDialOffsetY", &G::iDialOffsetY)
+        .staticField("iObjDialScale", &G::iObjDialScale)
+        .staticField("iElectricExtraWinTipsDelayFrame", &G::iElectricExtraWinTipsDelayFrame)
+        .staticField("iObjExtraWinTipsScaleScale", &G::iObjExtraWinTipsScaleScale)
+        .staticField("iExtraWinTipsOffsetY", &G::iExtraWinTipsOffsetY)
+        .staticField("iExtraWinTipsTopOffsetY", &G::iExtraWinTipsTopOffsetY)
+        .staticField("iExtraWinTipsShowTime", &G::iExtraWinTipsShowTime)
+        .staticField("iThroughShotDelayDeadFrame", &G::iThroughShotDelayDeadFrame)
+        .staticField("m_fThroughShotMoveSpeed", &G::m_fThroughShotMoveSpeed)
+        .staticField("m_iThroughNetGapTicks", &G::m_iThroughNetGapTicks)
+        .staticField("m_iThroughNetGapFishGold", &G::m_iThroughNetGapFishGold)
+        .staticField("iWheelFishDelayDeadFrame", &G::iWheelFishDelayDeadFrame)
+        .staticField("iBonusFishDelayDeadFrame", &G::iBonusFishDelayDeadFrame)
+        .staticField("iFishDelayDeadFrame", &G::iFishDelayDeadFrame)
+        .staticField("iBigFlameDDeadFrame", &G::iBigFlameDDeadFrame)
+        .staticField("iBearDelayDeadFrame", &G::iBearDelayDeadFrame)
+        .staticField("bAutoRotation", &G::bAutoRotation)
+        .staticField("iBonusFishEWTopOffsetY", &G::iBonusFishEWTopOffsetY)
+        .staticField("iBonusFishDialShowTime", &G::iBonusFishDialShowTime)
+        .staticField("fBonusFishOtherPlayerRotationY", &G::fBonusFishOtherPlayerRotationY)
+        .staticField("fBonusFishDepth", &G::fBonusFishDepth)
+        .staticField("iBonusFishExtraGold", &G::iBonusFishExtraGold)
+        .staticField("iWhaleFishExtraGold", &G::iWhaleFishExtraGold)
+        .staticField("fGoldOctopussOtherPlayerRotationY", &G::fGoldOctopussOtherPlayerRotationY)
+        .staticField("screenOrientation", &G::screenOrientation)
+        .staticField("screenLandscapeLeft", &G::screenLandscapeLeft)
+        .staticField("screenLandscapeRight", &G::screenLandscapeRight)
+        .staticField("screenPortrait", &G::screenPortrait)
+        .staticField("screenPortraitUpsideDown", &G::screenPortraitUpsideDown)
+        .staticField("fLeftX", &G::fLeftX)
+        .staticField("fNoumenonX", &G::fNoumenonX)
+        .staticField("iTableId", &G::iTableId)
+        .staticField("iSitId", &G::iSitId)
+        .staticField("bUseControlDepth", &G::bUseControlDepth)
+        .staticField("fMinDis", &G::fMinDis)
+        .staticField("iDisPara", &G::iDisPara)
+        .staticField("fMinDiffDepth", &G::fMinDiffDepth)
+        .staticField("fMaxDiffDepth", &G::fMaxDiffDepth)
+        .staticField("iGodLampUtCount", &G::iGodLampUtCount)
+        .staticMethod("inByLobby", [] { return G::inByLobby(); })
+        .staticMethod("inByGame", [] { return G::inByGame(); });
+
+    using U = By_UserInfo;
+    reg::Class<U>("By_UserInfo")
+        .staticField("iNowLv", &U::iNowLv)
+        .staticField("iNowExp", &U::iNowExp)
+        .staticField("iNowLvPercent", &U::iNowLvPercent)
+        .staticField("iMaxBetValue", &U::iMaxBetValue)
+        .staticProp("iExp", [] { return U::iExp(); }, [](int64_t v) { U::setIExp(v); })
+        .staticMethod("SetNowLevelAndExp", [](int32_t lv, int64_t exp) { U::SetNowLevelAndExp(lv, exp); })
+        .staticMethod("GetPropNum", [](int32_t id) { return U::GetPropNum(id); })
+        .staticMethod("AddProp", [](int32_t id, int32_t count) { U::AddProp(id, count); })
+        .staticMethod("AddPropFromJson", [](const std::string& text) { U::AddPropFromJson(text); });
+
+    reg::Class<By_ConfigManager>("By_ConfigManager")
+        .staticMethod("loadConfig", [](const std::string& path) { By_ConfigManager::startLoadConfig(path); });
+
+    reg::Class<By_AssetLoader>("By_AssetLoader")
+        .staticMethod("Load", [](const std::string& path) { return By_AssetLoader::Load(path); })
+        .staticMethod("ClearAssetCache", [](const std::string& p) { By_AssetLoader::ClearAssetCache(p); })
+        .staticMethod("Close", [] { By_AssetLoader::Close(); });
+}
+
+void bindLobby() {
+    using L = By_Loader;
+    reg::Class<L>("By_Loader")
+        .staticMethod("register", [] { L::Register(); })
+        .staticMethod("loadBy", [] { L::loadBy(); })
+        .staticMethod("loadLobby", [] { L::loadLobby(); })
+        .staticMethod("loadGame", [] { L::loadGame(); })
+        .staticMethod("ReturnToLobby", [] { L::ReturnToLobby(); })
+        .staticMethod("loadLobbyAfterLoadingVisible",
+                      [](const std::string& scene) { L::startLoadLobbyAfterLoadingVisible(scene); })
+        .staticMethod("clearSomething", [] { L::clearSomething(); });
+
+    reg::Class<By_RoomLogic>("By_RoomLogic")
+        .base<engine::Component>()
+        .field("m_iRoomInfoOk", &By_RoomLogic::m_iRoomInfoOk)
+        .method("getRoomInfo", [](By_RoomLogic& r) { r.startGetRoomInfo(); })
+        .method("loadLanguage", [](By_RoomLogic& r) { r.loadLanguage(); })
+        .method("CallRoomInfoDone", [](By_RoomLogic& r, int32_t code, const std::string& text) {
+            r.CallRoomInfoDone(static_cast<RoomInfoErrCode>(code), text);
+        });
+}
+
+}  // namespace
+
+void registerByBindings() {
+    bindGlobal();
+    bindLobby();
+    By_Loader::RegisterScenes();
+    Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
+}
