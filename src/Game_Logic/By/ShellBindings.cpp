@@ -7,6 +7,8 @@
 #include "Game_Logic/By/Global/By_UserInfo.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
+#include "Game_Logic/By/Shared/By_SoundPlayer.h"
+#include "Game_Logic/By/Shared/MusicManage.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -122,11 +124,40 @@ void bindLobby() {
         });
 }
 
+void bindSound() {
+    using P = By_SoundPlayer;
+    reg::Class<P>("By_SoundPlayer")
+        .base<engine::Component>()
+        .field("soundSrc", &P::soundSrc)
+        .field("bgmSrc", &P::bgmSrc)
+        .field("tmpVolume", &P::tmpVolume)
+        .prop("bPauseBGM", [](const P& p) { return p.bPauseBGM(); })
+        .staticProp("Instance", [] { return P::Instance(); })
+        .staticMethod("Close", [] { P::Close(); })
+        .staticMethod("Milliseconds", [] { return P::Milliseconds(); })
+        .staticMethod("PlaySound", [](const std::string& path, bool loop) { P::PlaySound(path, loop); })
+        .staticMethod("PlayButton", [] { P::PlayButton(); })
+        .staticMethod("PlayBGM", [](const std::string& path, bool loop) { P::PlayBGM(path, loop); })
+        .staticMethod("RandomBGM", [] { P::RandomBGM(); })
+        .staticMethod("SoundOn", [] { P::SoundOn(); })
+        .staticMethod("SoundOff", [] { P::SoundOff(); })
+        .staticMethod("SetBGMPause", [](bool pause) { P::SetBGMPause(pause); })
+        .method("StartChangeBGM", [](P& p) { p.StartChangeBGM(); });
+
+    using M = MusicManage;
+    reg::Class<M>("MusicManage")
+        .staticMethod("GetMusicOnOff", [] { return M::GetMusicOnOff(); })
+        .staticMethod("PlayMusic", [](const std::string& path, int32_t channel, int32_t loop) { M::PlayMusic(path, channel, loop); })
+        .staticMethod("PlayMusicByNum", [](const std::string& name, int32_t loop) { M::PlayMusicByNum(name, loop); })
+        .staticMethod("ChangeMusicVolum", [](int32_t channel, float v, bool skip) { M::ChangeMusicVolum(channel, v, skip); });
+}
+
 }  // namespace
 
 void registerByBindings() {
     bindGlobal();
     bindLobby();
+    bindSound();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }
