@@ -5,11 +5,14 @@
 #include "Game_Logic/By/Global/By_ConfigManager.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/Lobby/By_LobbyTester.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
+#include "Game_Logic/By/Lobby/By_Test.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Shared/MusicManage.h"
 #include "engine/lua/Bind.h"
+#include "engine/ui/RectTransform.h"
 
 namespace reg = engine::reg;
 
@@ -152,12 +155,48 @@ void bindSound() {
         .staticMethod("ChangeMusicVolum", [](int32_t channel, float v, bool skip) { M::ChangeMusicVolum(channel, v, skip); });
 }
 
+// The test login and test scene exist in debug builds only.
+void bindTestLogin() {
+#ifndef NDEBUG
+    using T = By_LobbyTester;
+    reg::Class<T>("By_LobbyTester")
+        .base<engine::Component>()
+        .field("enter", &T::enter)
+        .field("userId", &T::userId)
+        .field("token", &T::token)
+        .field("ip", &T::ip)
+        .field("port", &T::port)
+        .field("ip192", &T::ip192)
+        .field("ip172", &T::ip172)
+        .staticProp("selectIp", [] { return T::selectIp(); }, [](const std::string& v) { T::setSelectIp(v); })
+        .staticProp("selectPort", [] { return T::selectPort(); }, [](uint16_t v) { T::setSelectPort(v); })
+        .staticProp("selectUserId", [] { return T::selectUserId(); }, [](int32_t v) { T::setSelectUserId(v); })
+        .writeOnly("selectToken", [](T&, const std::string& v) { T::setSelectToken(v); })
+        .prop("lastSelectIp", [](T& t) { return t.lastSelectIp(); }, [](T& t, int32_t v) { t.setLastSelectIp(v); })
+        .method("Enter", [](T& t) { t.startEnter(); });
+
+    reg::Class<By_Test>("By_Test")
+        .base<engine::Component>()
+        .field("field", &By_Test::field)
+        .field("background", &By_Test::background)
+        .field("label", &By_Test::label)
+        .field("prop", &By_Test::prop)
+        .field("scrollRect", &By_Test::scrollRect)
+        .writeOnly("content", [](By_Test& t, const std::string& text) { t.setContent(text); })
+        .method("OnShowButton", [](By_Test& t) { t.OnShowButton(); })
+        .staticMethod("GenObject", [](const std::string& path, engine::Transform* parent) {
+            return By_Test::GenObject(path, parent);
+        });
+#endif
+}
+
 }  // namespace
 
 void registerByBindings() {
     bindGlobal();
     bindLobby();
     bindSound();
+    bindTestLogin();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }
