@@ -11,6 +11,15 @@
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Shared/MusicManage.h"
+#include "Game_Logic/By/Tools/By_AutoDisappear.h"
+#include "Game_Logic/By/Tools/By_CenterOnChild.h"
+#include "Game_Logic/By/Tools/By_FishFadeOut.h"
+#include "Game_Logic/By/Tools/By_SpriteAnim.h"
+#include "Game_Logic/By/Tools/By_TextLib.h"
+#include "Game_Logic/By/Tools/By_Tools.h"
+#include "Game_Logic/By/Tools/Layers.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Value.h"
 #include "engine/lua/Bind.h"
 #include "engine/ui/RectTransform.h"
 
@@ -155,6 +164,85 @@ void bindSound() {
         .staticMethod("ChangeMusicVolum", [](int32_t channel, float v, bool skip) { M::ChangeMusicVolum(channel, v, skip); });
 }
 
+template <class T>
+engine::Value toValue(const std::optional<std::vector<T>>& items) {
+    if (!items) return engine::Value();
+    engine::ValueArray out;
+    for (const T& item : *items) out.push_back(engine::Value(item));
+    return engine::Value(out);
+}
+
+std::optional<std::vector<int32_t>> intsOf(const engine::Value& v) {
+    if (!v.isArray()) return std::nullopt;
+    std::vector<int32_t> out;
+    for (const engine::Value& item : v.asArray().vec()) out.push_back(static_cast<int32_t>(item.isNumber() ? item.asInt() : 0));
+    return out;
+}
+
+// By_FileUtil stays unbound: scripts never read files by path.
+void bindTools() {
+    using T = By_Tools;
+    reg::Class<T>("By_Tools")
+        .staticMethod("GetVector3", [](float x, float y, float z) { return T::GetVector3(x, y, z); })
+        .staticMethod("addToIntArr", [](const engine::Value& arr, int32_t item) { return T::addToIntArr(intsOf(arr), item); })
+        .staticMethod("splitStr", [](const std::string& s, const std::string& sep, bool zeroToNull) {
+            return toValue(T::splitStr(s, sep, zeroToNull));
+        })
+        .staticMethod("splitStrToIntArr", [](const std::string& s, const std::string& sep, bool zeroToNull) {
+            return toValue(T::splitStrToIntArr(s, sep, zeroToNull));
+        })
+        .staticMethod("str2int", [](const std::string& s) { return T::str2int(s); })
+        .staticMethod("SplitToStrArr", [](const std::string& s, const std::string& seps) { return toValue(T::SplitToStrArr(s, seps)); })
+        .staticMethod("PlayAni", [](engine::ClipPlayer* a, const std::string& name, float speed, bool forward) {
+            T::PlayAni(a, name, speed, forward);
+        })
+        .staticMethod("GetBone", [](const std::string& name, engine::Transform* t) { return T::GetBone(name, t); })
+        .staticMethod("SetLayer", [](engine::Transform* t, int32_t layer) { T::SetLayer(t, layer); })
+        .staticMethod("AddChild", [](engine::SceneObject* parent, engine::SceneObject* original) {
+            return T::AddChild(parent, original);
+        });
+
+    reg::Class<By_TextLib>("By_TextLib")
+        .staticMethod("GetText", [](const std::string& text) { return By_TextLib::GetText(text); });
+
+    using C = By_CenterOnChild;
+    reg::Class<C>("By_CenterOnChild")
+        .base<engine::Component>()
+        .field("content", &C::content)
+        .field("scroll", &C::scroll)
+        .field("active", &C::active)
+        .field("centerIndex", &C::centerIndex)
+        .field("onFinished", &C::onFinished)
+        .field("onStart", &C::onStartCallback)
+        .method("FindClosestChild", [](C& c) { return c.FindClosestChild(); })
+        .method("GetCurNextIndex", [](C& c, int32_t direction) { return c.GetCurNextIndex(direction); })
+        .method("AbortMove", [](C& c) { c.AbortMove(); });
+
+    // Scene components that templates place; their settings only.
+    auto spriteAnim = [](auto cls) {
+        using S = By_SpriteAnim;
+        cls.template base<engine::Component>()
+            .field("interval", &S::interval)
+            .field("xTile", &S::xTile)
+            .field("yTile", &S::yTile)
+            .field("iLoopTimes", &S::iLoopTimes)
+            .method("GetPlayeStatus", [](S& a) { return a.GetPlayeStatus(); })
+            .method("Rest", [](S& a) { a.Rest(); });
+    };
+    spriteAnim(reg::Class<By_SpriteAnim>("By_SpriteAnim"));
+    reg::Class<BY_SpriteAnim>("BY_SpriteAnim")
+        .base<By_SpriteAnim>();
+    reg::Class<By_AutoDisappear>("By_AutoDisappear")
+        .base<engine::Component>()
+        .field("fLife", &By_AutoDisappear::fLife)
+        .method("Rest", [](By_AutoDisappear& a) { a.Rest(); });
+    reg::Class<By_FishFadeOut>("By_FishFadeOut")
+        .base<engine::Component>()
+        .field("period", &By_FishFadeOut::period)
+        .field("interval", &By_FishFadeOut::interval)
+        .field("render", &By_FishFadeOut::render);
+}
+
 // The test login and test scene exist in debug builds only.
 void bindTestLogin() {
 #ifndef NDEBUG
@@ -196,6 +284,7 @@ void registerByBindings() {
     bindGlobal();
     bindLobby();
     bindSound();
+    bindTools();
     bindTestLogin();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
