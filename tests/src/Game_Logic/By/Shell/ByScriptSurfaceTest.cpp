@@ -56,6 +56,10 @@ TEST_F(ByScriptTest, BoundClassesAnswerFromLua) {
     ASSERT_TRUE(lua->doString("By_SoundPlayer.PlayBGM('bg/sounds@bgm_4', true)"));
     EXPECT_NE(By_SoundPlayer::Instance()->bgmSrc->clip(), nullptr);
     EXPECT_EQ(run("By_SoundPlayer.Instance.bPauseBGM").asBool(), false);
+    Bs_GlobalData::current()->g_iAppVerNum = 102;
+    ASSERT_TRUE(lua->doString("By_UserInfo.iExp = 1234"));
+    EXPECT_EQ(By_UserInfo::iExp(), 1234);
+    EXPECT_EQ(run("By_UserInfo.iExp").asInt(), 1234);
     // No file reads by path from the scripts.
     EXPECT_TRUE(run("By_FileUtil").isNil());
 }
@@ -67,6 +71,11 @@ TEST_F(ByScriptTest, TheHallRegistryEntersTheGameThroughTheBoundLoader) {
     EXPECT_EQ(AppInfo::iGameId, 550);
     host.step(0.02);
     EXPECT_EQ(engine::Scenes::activeName(), "by_lobby");
+
+    // The deferred switch runs on the shell's own runner, across the switch it makes.
+    ASSERT_TRUE(lua->doString("By_Loader.loadLobbyAfterLoadingVisible('by_game')")) << errors;
+    for (int i = 0; i < 3; ++i) host.step(0.02);
+    EXPECT_EQ(engine::Scenes::activeName(), "by_game");
 }
 
 }  // namespace
