@@ -19,6 +19,7 @@
 #include "support/HallMessagePeer.h"
 #include "support/HttpServer.h"
 #include "support/Wait.h"
+#include "PexaBase5/CHttpRequest.h"
 #include "Game_Logic/Base/Bs_GameLoader.h"
 
 namespace {
@@ -417,6 +418,33 @@ TEST_F(ByRoomTest, MissingTipsAreLogged) {
     obj->setActive(false);
     obj->add<By_RoomLogic>()->loadLanguage();
     EXPECT_EQ(logs.count(Level::Error, "localization by_tips load failed!"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ByRoomTest, AFailingHallEndShowsTheNetworkBox) {
+    testsupport::HttpServer server;
+    server.route("*", "/hall", [](const testsupport::HttpRequestRecord&) {
+        testsupport::HttpReply r;
+        r.status = 500;
+        return r;
+    });
+    CHttpRequest::ResetFailCounts();
+    By_RoomLogic* room = enterLobby();
+    ASSERT_NE(room, nullptr);
+    Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        host.step(0.05);
+        return room->m_iRoomInfoOk != 0;
+    }, std::chrono::milliseconds(20000)));
+    EXPECT_EQ(room->m_iRoomInfoOk, 2);
+    EXPECT_EQ(box.messages(), std::vector<std::string>{"The room list could not be fetched. Check the network."});
+    engine::Scenes::load("by_test_empty");
+    host.step(0.02);
+    engine::destroyNow(Bs_GlobalHttpLogic::getInst()->sceneObject());
+    CHttpRequest::ResetFailCounts();
 }
 
 }  // namespace
