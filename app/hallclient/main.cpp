@@ -25,6 +25,7 @@
 #include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
+#include "Game_Logic/By/ShellBindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
@@ -269,6 +270,7 @@ int main(int argc, char** argv) {
     registerSlotBaseOldBindings();
     registerZuppBindings();
     registerQeltBindings();
+    registerByBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();

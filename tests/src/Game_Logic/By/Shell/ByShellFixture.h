@@ -1,0 +1,70 @@
+#pragma once
+// The first fishing game's shell under test: the hall fixture (manual clock,
+// recording message box, scripts from memory), the shell's bindings, the
+// game's content folder as built-in resources, and the shell's statics reset.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../../Base/HallFixture.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/By/Global/By_ConfigManager.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/ShellBindings.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/platform/Platform.h"
+#include "support/LogCapture.h"
+
+namespace bytest {
+
+inline const std::filesystem::path kContent = std::filesystem::path(HALL_SOURCE_DIR) / "content";
+
+inline std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class ByShellTest : public halltest::HallTest {
+protected:
+    ByShellTest() {
+        registerByBindings();
+        engine::Scenes::registerBuilder("by_test_empty", [] {});
+        useResources(kContent);
+        By_GlobalData::resetDefaults();
+        By_UserInfo::reset();
+        By_ConfigManager::parsers = {};
+        Bs_GlobalData::current()->g_iAppVerNum = 0;
+        Bs_LoadUi::byLoadFlag = 0;
+    }
+    ~ByShellTest() override {
+        By_GlobalData::resetDefaults();
+        By_UserInfo::reset();
+        By_ConfigManager::parsers = {};
+        Bs_GlobalData::current()->g_iAppVerNum = 0;
+        engine::BuiltinResources::main().unloadAll();
+    }
+    // Built-in resources below root, no downloaded bundles.
+    void useResources(const std::filesystem::path& root) {
+        engine::BuiltinResources::main().setRoot(root.string());
+        engine::BuiltinResources::main().unloadAll();
+        auto* side = engine::Platform::current().scripted();
+        if (side) {
+            side->defineClass("com.plovik.base.AndroidApi");
+            side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", (sandbox.path() / "sd").string());
+        }
+        HallServices::syncLoadResCheck = false;
+        AssetCache::Instance();
+        AssetCache::setUseAssetBundle(false);
+    }
+    testsupport::LogCapture logs;
+};
+
+}  // namespace bytest
