@@ -26,6 +26,7 @@
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
+#include "Game_Logic/Jewel/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/SlotBase/Bindings.h"
@@ -265,6 +266,7 @@ int main(int argc, char** argv) {
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     registerQeltBindings();
+    registerJewelBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();

@@ -1,0 +1,156 @@
+#pragma once
+// The jewel board: the model built from one round reply, its geometry, and
+// the round played on screen as nested resumable routines.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Game_Logic/Jewel/Jewel_BoardData.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Task.h"
+#include "engine/core/Vector.h"
+
+class Jewel_Slot;
+class Jewel_GameConfig;
+struct Jewel_RoundReply;
+
+// [row, column] cells; the cell objects keep their address when they swap places.
+class Jewel_CellGrid {
+public:
+    Jewel_CellGrid() = default;
+    Jewel_CellGrid(int32_t rows, int32_t columns);
+    // A copy holds copies of the cells (a copied board component).
+    Jewel_CellGrid(const Jewel_CellGrid& o);
+    Jewel_CellGrid& operator=(const Jewel_CellGrid& o);
+    Jewel_CellGrid(Jewel_CellGrid&&) noexcept = default;
+    Jewel_CellGrid& operator=(Jewel_CellGrid&&) noexcept = default;
+    int32_t rows() const { return rows_; }
+    int32_t columns() const { return columns_; }
+    bool empty() const { return cells_.empty(); }
+    bool contains(Jewel_IndexCoor c) const {
+        return c.indexRow >= 0 && c.indexRow < rows_ && c.indexColumn >= 0 && c.indexColumn < columns_;
+    }
+    Jewel_ElemCoor* at(int32_t row, int32_t column) const {
+        return cells_[size_t(row) * size_t(columns_) + size_t(column)].get();
+    }
+    Jewel_ElemCoor* at(Jewel_IndexCoor c) const { return at(c.indexRow, c.indexColumn); }
+    void swap(int32_t r1, int32_t c1, int32_t r2, int32_t c2);
+    void set(int32_t row, int32_t column, std::unique_ptr<Jewel_ElemCoor> cell);
+
+private:
+    int32_t rows_ = 0;
+    int32_t columns_ = 0;
+    std::vector<std::unique_ptr<Jewel_ElemCoor>> cells_;
+};
+
+class Jewel_Matrix : public engine::Component {
+public:
+    // One boss attack on the 2x2 block whose top-right cell is [indexRow, indexColumn].
+    struct ExtAttackInfo {
+        int32_t indexRow = 0;
+        int32_t indexColumn = 0;
+        engine::Vector3 startPoint;
+        engine::Vector3 endPoint;  // the block's centre, world space
+        engine::Quaternion rotation;
+        int32_t spellValue = 0;  // 1, 2 or 3
+    };
+
+    int32_t level = 0;
+    int32_t addExp = 0;
+    int32_t rowCount = 0;
+    int32_t columnCount = 0;
+    int32_t winValue = 0;  // extension included
+    Jewel_CellGrid mymat;
+    Jewel_ElemCoor* elemBox = nullptr;
+    std::vector<Jewel_ElemCoor*> dirllList;
+    std::vector<std::shared_ptr<Jewel_EliGroupData>> eligroupList;
+    std::vector<Jewel_IndexCoor> replaceCoorExtList;
+    std::vector<std::shared_ptr<Jewel_EliGroupData>> eligroupExtList;
+    int32_t oldLevel = 0;
+    int32_t oldRowCount = 0;
+    int32_t oldColumnCount = 0;
+    int32_t oldWinValue = 0;
+    Jewel_CellGrid oldMymat;
+    bool EliPauseEnable = false;
+    std::vector<ExtAttackInfo> attackInfoList;
+
+    // Shared by all rounds; the boss node is looked up again once destroyed.
+    static engine::Ref<engine::Transform> aijiTrans;
+    static engine::Vector3 spellPoint1;
+    static engine::Vector3 spellPoint2;
+    static engine::Vector3 aijiCenter;
+    static float shotTime;
+    static float netTime;
+
+    // The game context this board belongs to (set by Jewel_Slot.Init).
+    engine::Ref<Jewel_Slot> m_slot;
+
+    void Init(const std::string& elemNormalPfbPath, const std::string& elemSpecialPfbPath);
+    // Builds the board and starts the round. A reply that does not describe a
+    // playable board builds nothing; the round then only ends.
+    void RoundBegin(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue);
+
+    static int32_t GetShowRow(int32_t level);
+    static int32_t GetShowColumn(int32_t level) { return GetShowRow(level); }
+    bool CheckIsInsideCoor(Jewel_IndexCoor coor) const { return coor.indexRow < GetShowRow(level); }
+    engine::Vector3 GetElemPosition(int32_t level, Jewel_IndexCoor coor) const;
+    engine::Vector3 GetMatrixCenterPosition(int32_t level) const;
+    engine::Vector3 CalcEliOnceCenterPosition(const Jewel_EliOnceData& once) const;
+
+    void Sort();
+    void CleanInstance();
+    void OnClean();
+
+    // Round routines (each runs to its end before its caller goes on).
+    engine::Task EliminateCoro();
+    engine::Task CleanCoro();
+    engine::Task Instantiate();
+    engine::Task ShowBoxCoro();
+    engine::Task EliminateDirllCoro();
+    engine::Task EliminateGroupListCoro();
+    engine::Task ExtEliminateGroupExtListCoro();
+    engine::Task EliminateGroupCoro(std::shared_ptr<Jewel_EliGroupData> group);
+    engine::Task EliminateOnceCoro(std::shared_ptr<Jewel_EliGroupData> group);
+    engine::Task SortCoro(float sortAfterDelay);
+    engine::Task ExtProcess();
+    engine::Task ExtRemoveReplaceCoro();
+
+    // Callback wrappers: each runs the script's callback when it is set.
+    void OnStart();
+    void OnShowBox();
+    void OnEliDirll();
+    void OnEliOnce(const std::shared_ptr<Jewel_EliOnceData>& once);
+    void OnExt(int32_t spellCount, int32_t spell1, int32_t spell2, int32_t spell3);
+    void OnPlayerLevelUp();
+    void OnEliTotal();
+    void OnEliTotalOver();
+    void OnLevelClean();
+    void OnEnd();
+
+    // The spell for a shot turned by `deg` about z (0..360) from straight down.
+    static int32_t SpellForAngle(float deg);
+    // Drill and box draws; tests seed it.
+    static engine::SeededRandom& Random();
+    static void SeedRandom(int seed);
+
+    void onDestroy() override;
+
+private:
+    const Jewel_GameConfig& conf() const;
+    engine::Task pausePoint();
+    engine::Task playGroups(std::vector<std::shared_ptr<Jewel_EliGroupData>>& list);
+    bool validate(const Jewel_RoundReply& reply, int32_t lv, std::string& why) const;
+    void build(const Jewel_RoundReply& reply, int32_t lv, int32_t betValue);
+    void placeDrillsAndBox(int32_t passCount, uint16_t boxType);
+    void findBossNodes();
+    void fireAttack(ExtAttackInfo& attack);
+    void scheduleEliSounds(size_t cells, int32_t comboCount, float delay);
+    float guardedShotTime(float distance) const;
+
+    engine::TaskHandle m_round;
+};
