@@ -23,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
+#include "support/ScriptHost.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "engine/assets/BuiltinResources.h"
