@@ -246,13 +246,20 @@ void Jewel_Matrix::placeDrillsAndBox(int32_t passCount, uint16_t boxType) {
     }
 }
 
-void Jewel_Matrix::RoundBegin(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue) {
+bool Jewel_Matrix::BuildBoard(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue, std::string& why) {
     Jewel_RoundReply reply;
-    std::string why;
-    bool ok = Jewel_RoundReply::Read(pMsg, reply, why) && validate(reply, lv, why);
+    if (!Jewel_RoundReply::Read(pMsg, reply, why) || !validate(reply, lv, why)) return false;
+    build(reply, lv, betValue);
+    ++m_roundSerial;
+    return true;
+}
+
+void Jewel_Matrix::RoundBegin(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue) {
+    // A round still playing (the script did not wait for m_onEnd) stops here.
     if (m_round) stopTask(m_round);
     m_round = {};
-    if (!ok) {
+    std::string why;
+    if (!BuildBoard(pMsg, lv, betValue, why)) {
         LogManager::getInst()->LogError("jewel round reply rejected: " + why);
         if (isActiveAndEnabled()) {
             m_round = startTask([](Jewel_Matrix* self) -> engine::Task {
@@ -263,7 +270,6 @@ void Jewel_Matrix::RoundBegin(std::span<const uint8_t> pMsg, int32_t lv, int32_t
         if (!m_round) OnEnd();
         return;
     }
-    build(reply, lv, betValue);
     m_round = startTask(EliminateCoro());
     if (!m_round) {
         LogManager::getInst()->LogError("jewel round not played: the board is not active");
@@ -272,15 +278,14 @@ void Jewel_Matrix::RoundBegin(std::span<const uint8_t> pMsg, int32_t lv, int32_t
 }
 
 void Jewel_Matrix::Sort() {
+    // Every non-empty cell sinks past the empty ones below it, in order (what a
+    // bubble pass gives, in one pass, since hidden rows can run to thousands).
     for (int32_t c = 0; c < columnCount; ++c) {
-        // Bubble each non-empty cell down past the empty cells below it.
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (int32_t r = 0; r + 1 < rowCount; ++r)
-                if (mymat.at(r, c)->IsEmpty() && !mymat.at(r + 1, c)->IsEmpty()) {
-                    mymat.swap(r, c, r + 1, c);
-                    moved = true;
-                }
+        int32_t to = 0;
+        for (int32_t r = 0; r < rowCount; ++r) {
+            if (mymat.at(r, c)->IsEmpty()) continue;
+            if (r != to) mymat.swap(r, c, to, c);
+            ++to;
         }
     }
     for (int32_t r = 0; r < rowCount; ++r)

@@ -94,6 +94,9 @@ public:
     // Builds the board and starts the round. A reply that does not describe a
     // playable board builds nothing; the round then only ends.
     void RoundBegin(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue);
+    // RoundBegin's reading and building, without the round: false with `why`
+    // (and the last board kept) when the reply is refused.
+    bool BuildBoard(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue, std::string& why);
 
     static int32_t GetShowRow(int32_t level);
     static int32_t GetShowColumn(int32_t level) { return GetShowRow(level); }
@@ -153,4 +156,6 @@ private:
     float guardedShotTime(float distance) const;
 
     engine::TaskHandle m_round;
+    // Counts boards built, so that timers of an abandoned round leave a new board alone.
+    uint32_t m_roundSerial = 0;
 };

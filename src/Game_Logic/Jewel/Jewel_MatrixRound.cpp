@@ -174,8 +174,9 @@ Task Jewel_Matrix::EliminateOnceCoro(std::shared_ptr<Jewel_EliGroupData> group) 
         scheduleEliSounds(once->coorList.size(), once->comboCount, 0.15f);
     }
     engine::Ref<Jewel_Matrix> self(this);
-    after(0.15f, [self, once] {
-        if (self) self->OnEliOnce(once);
+    const uint32_t serial = m_roundSerial;
+    after(0.15f, [self, once, serial] {
+        if (self && self->m_roundSerial == serial) self->OnEliOnce(once);
     });
 }
 
@@ -314,8 +315,9 @@ void Jewel_Matrix::fireAttack(ExtAttackInfo& a) {
         if (IJewelSound* s = sound()) s->PlayEffectMainBlast();
     });
     const int32_t r = a.indexRow, col = a.indexColumn;
-    after(shotTime + netTime, [self, r, col] {
-        if (!self) return;
+    const uint32_t serial = m_roundSerial;
+    after(shotTime + netTime, [self, r, col, serial] {
+        if (!self || self->m_roundSerial != serial) return;
         for (Jewel_IndexCoor cell : {Jewel_IndexCoor{r, col}, Jewel_IndexCoor{r - 1, col}, Jewel_IndexCoor{r, col - 1},
                                      Jewel_IndexCoor{r - 1, col - 1}})
             if (self->mymat.contains(cell)) self->mymat.at(cell)->DisapperInstant();
