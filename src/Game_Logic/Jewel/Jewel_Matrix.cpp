@@ -38,25 +38,21 @@ const Jewel_GameConfig& zeroConfig() {
 
 // ---- grid ----
 
-Jewel_CellGrid::Jewel_CellGrid(int32_t rows, int32_t columns)
-    : rows_(rows), columns_(columns), cells_(size_t(rows) * size_t(columns)) {}
-
-Jewel_CellGrid::Jewel_CellGrid(const Jewel_CellGrid& o) : rows_(o.rows_), columns_(o.columns_) {
-    cells_.reserve(o.cells_.size());
-    for (const auto& c : o.cells_) cells_.push_back(c ? std::make_unique<Jewel_ElemCoor>(*c) : nullptr);
+Jewel_CellGrid::Jewel_CellGrid(int32_t rows, int32_t columns, const std::vector<uint8_t>& types)
+    : rows_(rows), columns_(columns) {
+    const size_t n = size_t(rows) * size_t(columns);
+    cells_.reserve(n);
+    place_.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        cells_.emplace_back(i < types.size() ? Jewel_ElemType(types[i]) : Jewel_ElemType::Empty);
+        place_[i] = uint32_t(i);
+    }
 }
 
-Jewel_CellGrid& Jewel_CellGrid::operator=(const Jewel_CellGrid& o) {
-    if (this != &o) *this = Jewel_CellGrid(o);
-    return *this;
-}
-
-void Jewel_CellGrid::swap(int32_t r1, int32_t c1, int32_t r2, int32_t c2) {
-    std::swap(cells_[size_t(r1) * size_t(columns_) + size_t(c1)], cells_[size_t(r2) * size_t(columns_) + size_t(c2)]);
-}
-
-void Jewel_CellGrid::set(int32_t row, int32_t column, std::unique_ptr<Jewel_ElemCoor> cell) {
-    cells_[size_t(row) * size_t(columns_) + size_t(column)] = std::move(cell);
+void Jewel_CellGrid::liftColumn(int32_t row, int32_t column) {
+    const uint32_t top = place_[slot(rows_ - 1, column)];
+    for (int32_t r = rows_ - 1; r > row; --r) place_[slot(r, column)] = place_[slot(r - 1, column)];
+    place_[slot(row, column)] = top;
 }
 
 // ---- set-up and helpers ----
@@ -162,17 +158,18 @@ bool Jewel_Matrix::validate(const Jewel_RoundReply& reply, int32_t lv, std::stri
 namespace {
 
 // Eliminations in message order, grouped into cascade steps; values summed into `win`.
-void buildGroups(const std::vector<Jewel_RoundReply::Elionce>& list, int32_t betValue,
+void buildGroups(std::vector<Jewel_RoundReply::Elionce>& list, int32_t betValue,
                  std::vector<std::shared_ptr<Jewel_EliGroupData>>& groups, int32_t& win) {
     int32_t n = 1;
-    for (const auto& e : list) {
+    for (auto& e : list) {
         auto once = std::make_shared<Jewel_EliOnceData>();
         once->eliValue = e.rec.iEliValue;
         once->eliRate = float(e.rec.iEliValue) / float(betValue);
         once->index = e.rec.usIndex;
         once->comboCount = n++;
-        once->coorList = e.coors;
-        std::stable_sort(once->coorList.begin(), once->coorList.end(), [](const auto& a, const auto& b) {
+        once->coorList = std::move(e.coors);
+        // Equal keys are equal cells, so an unstable sort gives the same list.
+        std::sort(once->coorList.begin(), once->coorList.end(), [](const auto& a, const auto& b) {
             return a.indexRow * 100 + a.indexColumn < b.indexRow * 100 + b.indexColumn;
         });
         if (size_t(once->index) >= groups.size()) groups.push_back(std::make_shared<Jewel_EliGroupData>());
@@ -186,7 +183,7 @@ void buildGroups(const std::vector<Jewel_RoundReply::Elionce>& list, int32_t bet
 
 }  // namespace
 
-void Jewel_Matrix::build(const Jewel_RoundReply& reply, int32_t lv, int32_t betValue) {
+void Jewel_Matrix::build(Jewel_RoundReply& reply, int32_t lv, int32_t betValue) {
     oldLevel = level;
     oldRowCount = rowCount;
     oldColumnCount = columnCount;
@@ -202,7 +199,7 @@ void Jewel_Matrix::build(const Jewel_RoundReply& reply, int32_t lv, int32_t betV
 
     buildGroups(reply.elionces, betValue, eligroupList, winValue);
     if (reply.hasExt) {
-        replaceCoorExtList = reply.removeCoors;
+        replaceCoorExtList = std::move(reply.removeCoors);
         buildGroups(reply.extElionces, betValue, eligroupExtList, winValue);
     }
     level = lv;
@@ -210,14 +207,7 @@ void Jewel_Matrix::build(const Jewel_RoundReply& reply, int32_t lv, int32_t betV
     columnCount = GetShowColumn(lv);
     const int32_t filled = int32_t((reply.types.size() + size_t(columnCount) - 1) / size_t(columnCount));
     rowCount = filled + reply.info.usPassEnable;
-    mymat = Jewel_CellGrid(rowCount, columnCount);
-    size_t next = 0;
-    for (int32_t r = 0; r < rowCount; ++r)
-        for (int32_t c = 0; c < columnCount; ++c) {
-            auto type = next < reply.types.size() ? Jewel_ElemType(reply.types[next]) : Jewel_ElemType::Empty;
-            ++next;
-            mymat.set(r, c, std::make_unique<Jewel_ElemCoor>(type));
-        }
+    mymat = Jewel_CellGrid(rowCount, columnCount, reply.types);
     placeDrillsAndBox(reply.info.usPassEnable, reply.info.usBoxType);
 }
 
@@ -232,9 +222,9 @@ void Jewel_Matrix::placeDrillsAndBox(int32_t passCount, uint16_t boxType) {
     };
     for (int32_t i = 0; i < passCount; ++i) {
         auto [t, u] = drawNonDrill();
-        const Jewel_ElemType top = mymat.at(rowCount - 1, u)->mytype;
-        for (int32_t r = rowCount - 1; r > t; --r) mymat.at(r, u)->mytype = mymat.at(r - 1, u)->mytype;
-        mymat.at(t, u)->mytype = top;
+        // The cells move, not just their types, so that an earlier drill of
+        // this column stays the cell its list entry names.
+        mymat.liftColumn(t, u);
         mymat.at(t, u)->mytype = Jewel_ElemType::Drill;
         dirllList.push_back(mymat.at(t, u));
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Game_Logic/Jewel/Jewel_BoardData.h"
@@ -19,33 +20,32 @@ class Jewel_Slot;
 class Jewel_GameConfig;
 struct Jewel_RoundReply;
 
-// [row, column] cells; the cell objects keep their address when they swap places.
+// [row, column] cells; the cell objects keep their address when they swap
+// places (one block of cells, and the place of each).
 class Jewel_CellGrid {
 public:
     Jewel_CellGrid() = default;
-    Jewel_CellGrid(int32_t rows, int32_t columns);
-    // A copy holds copies of the cells (a copied board component).
-    Jewel_CellGrid(const Jewel_CellGrid& o);
-    Jewel_CellGrid& operator=(const Jewel_CellGrid& o);
-    Jewel_CellGrid(Jewel_CellGrid&&) noexcept = default;
-    Jewel_CellGrid& operator=(Jewel_CellGrid&&) noexcept = default;
+    // Filled row by row from row 0 with `types`; Empty after their end.
+    Jewel_CellGrid(int32_t rows, int32_t columns, const std::vector<uint8_t>& types);
     int32_t rows() const { return rows_; }
     int32_t columns() const { return columns_; }
-    bool empty() const { return cells_.empty(); }
+    bool empty() const { return place_.empty(); }
     bool contains(Jewel_IndexCoor c) const {
         return c.indexRow >= 0 && c.indexRow < rows_ && c.indexColumn >= 0 && c.indexColumn < columns_;
     }
-    Jewel_ElemCoor* at(int32_t row, int32_t column) const {
-        return cells_[size_t(row) * size_t(columns_) + size_t(column)].get();
-    }
-    Jewel_ElemCoor* at(Jewel_IndexCoor c) const { return at(c.indexRow, c.indexColumn); }
-    void swap(int32_t r1, int32_t c1, int32_t r2, int32_t c2);
-    void set(int32_t row, int32_t column, std::unique_ptr<Jewel_ElemCoor> cell);
+    Jewel_ElemCoor* at(int32_t row, int32_t column) { return &cells_[place_[slot(row, column)]]; }
+    const Jewel_ElemCoor* at(int32_t row, int32_t column) const { return &cells_[place_[slot(row, column)]]; }
+    Jewel_ElemCoor* at(Jewel_IndexCoor c) { return at(c.indexRow, c.indexColumn); }
+    void swap(int32_t r1, int32_t c1, int32_t r2, int32_t c2) { std::swap(place_[slot(r1, c1)], place_[slot(r2, c2)]); }
+    // Moves the cells of `column` from `row` up by one; the top cell lands in `row`.
+    void liftColumn(int32_t row, int32_t column);
 
 private:
+    size_t slot(int32_t row, int32_t column) const { return size_t(row) * size_t(columns_) + size_t(column); }
     int32_t rows_ = 0;
     int32_t columns_ = 0;
-    std::vector<std::unique_ptr<Jewel_ElemCoor>> cells_;
+    std::vector<Jewel_ElemCoor> cells_;  // never resized once made
+    std::vector<uint32_t> place_;        // [row, column] -> cell
 };
 
 class Jewel_Matrix : public engine::Component {
@@ -148,7 +148,7 @@ private:
     engine::Task pausePoint();
     engine::Task playGroups(std::vector<std::shared_ptr<Jewel_EliGroupData>>& list);
     bool validate(const Jewel_RoundReply& reply, int32_t lv, std::string& why) const;
-    void build(const Jewel_RoundReply& reply, int32_t lv, int32_t betValue);
+    void build(Jewel_RoundReply& reply, int32_t lv, int32_t betValue);
     void placeDrillsAndBox(int32_t passCount, uint16_t boxType);
     void findBossNodes();
     void fireAttack(ExtAttackInfo& attack);

@@ -142,3 +142,31 @@ TEST_F(JewelBoard, DepthAndLifetimeHelpers) {
 
 }  // namespace
 }  // namespace jewel
+
+namespace jewel {
+namespace {
+
+TEST_F(JewelBoard, DrillsOfOneColumnAllExplodeAndTheServersBoardComesBack) {
+    init();
+    Reply r;
+    r.pass = 15;  // every visible cell but one: several drills share a column
+    r.types = Reply::board(4);
+    begin(r);
+    std::map<int, std::vector<int>> rowsByColumn;  // drill rows in placement order
+    for (Jewel_ElemCoor* d : matrix->dirllList)
+        for (int row = 0; row < matrix->rowCount; ++row)
+            for (int c = 0; c < 4; ++c)
+                if (matrix->mymat.at(row, c) == d) rowsByColumn[c].push_back(row);
+    bool below = false;  // a later drill placed under an earlier one of its column
+    for (auto& [c, rows] : rowsByColumn)
+        for (size_t i = 1; i < rows.size(); ++i) below |= rows[i] <= rows[i - 1];
+    EXPECT_TRUE(below);
+    for (Jewel_ElemCoor* d : matrix->dirllList) EXPECT_EQ(d->mytype, Jewel_ElemType::Drill);
+    finish();
+    for (int row = 0; row < 4; ++row)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(matrix->mymat.at(row, c)->mytype, Jewel_ElemType((row * 4 + c) % 15 + 1)) << row << "," << c;
+}
+
+}  // namespace
+}  // namespace jewel
