@@ -10,6 +10,7 @@
 #include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
 #include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/TransformUtils.h"
+#include "PexaBase5/UIDepth.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
@@ -124,6 +125,9 @@ void Jewel_Slot::SetUIDepth(engine::SceneObject* go, int32_t order) {
     if (!go) return;
     for (engine::Renderer* r : go->getAllInChildren<engine::Renderer>(false))
         if (r->enabled()) r->sortingOrder = order;
+    // UI objects carry their drawing order on a UIDepth instead of a renderer.
+    for (UIDepth* d : go->getAllInChildren<UIDepth>(false))
+        if (d->enabled()) d->order = order;
 }
 
 void Jewel_Slot::AutoDestroy(engine::SceneObject* go, float time) {

@@ -259,9 +259,12 @@ TEST_F(JewelAttack, PaddingEndsTheAttackList) {
     for (const auto& l : trace.with("DisapperInstant")) gone.push_back(l);
     ASSERT_EQ(gone.size(), 4u);
     for (const auto& l : gone) EXPECT_EQ(std::stol(l), fired + long(std::ceil((flight + 0.2f) * 32))) << l;
-    // The holes filled from above.
-    for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) EXPECT_FALSE(matrix->mymat.at(r, c)->IsEmpty() && r < 1) << r << "," << c;
+    // The extension's own elimination plays after the attack's refill.
+    auto once = trace.with("onEliOnce");
+    ASSERT_EQ(once.size(), 1u);
+    EXPECT_NE(once[0].find("onEliOnce(1,"), std::string::npos);
+    EXPECT_NE(once[0].find(",20)"), std::string::npos);
+    EXPECT_GT(std::stol(once[0]), std::stol(gone[0]));
 }
 
 TEST_F(JewelAttack, SpellFollowsTheDirectionToTheTarget) {

@@ -2,6 +2,7 @@
 #include "JewelFixture.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
+#include "PexaBase5/UIDepth.h"
 
 namespace jewel {
 namespace {
@@ -125,7 +126,11 @@ TEST_F(JewelBoard, DepthAndLifetimeHelpers) {
     hidden->setActive(false);
     auto* off = child(go, "off")->add<engine::SpriteRenderer>();
     off->setEnabled(false);
+    auto* ui = child(kid, "label")->add<UIDepth>();
+    auto* hiddenUi = child(hidden, "label")->add<UIDepth>();
     Jewel_Slot::SetUIDepth(go, 42);
+    EXPECT_EQ(ui->order, 42);
+    EXPECT_EQ(hiddenUi->order, 0);
     EXPECT_EQ(a->sortingOrder, 42);
     EXPECT_EQ(b->sortingOrder, 42);
     EXPECT_EQ(c->sortingOrder, 0);
