@@ -1,6 +1,6 @@
 #include "Game_Logic/Jewel/Jewel_BoardData.h"
 
-#include "Game_Logic/Jewel/Jewel_Pieces.h"
+#include "Game_Logic/Jewel/JewelPresentation.h"
 
 IJewelElem* Jewel_ElemCoor::view() const { return jewelPiece<IJewelElem>(elem); }
 

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
-#include "Game_Logic/Jewel/Jewel_Pieces.h"
+#include "Game_Logic/Jewel/JewelPresentation.h"
 #include "Game_Logic/Jewel/Jewel_RoundReply.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "PexaBase5/CallbackGuard.h"
@@ -68,7 +68,7 @@ void Jewel_Matrix::Init(const std::string& elemNormalPfbPath, const std::string&
     engine::AssetPtr special = cache->GetAssetSync(elemSpecialPfbPath);
     engine::Transform* forward = nullptr;
     if (engine::Transform* parent = transform()->parent()) forward = Utilities::TransformUtils::getChildTrans(parent->sceneObject(), "matrixForward");
-    auto& pieces = Jewel_Pieces::installed();
+    auto& pieces = JewelPresentation::installed();
     if (pieces.initElems) pieces.initElems(forward, normal, special);
 }
 

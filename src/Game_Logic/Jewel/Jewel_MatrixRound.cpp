@@ -6,7 +6,7 @@
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
-#include "Game_Logic/Jewel/Jewel_Pieces.h"
+#include "Game_Logic/Jewel/JewelPresentation.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
@@ -31,7 +31,7 @@ void destroyLater(engine::SceneObject* obj, float seconds) {
     });
 }
 
-IJewelSound* sound() { return Jewel_Pieces::installed().sound.get(); }
+IJewelSound* sound() { return JewelPresentation::installed().sound.get(); }
 
 }  // namespace
 
@@ -89,7 +89,7 @@ Task Jewel_Matrix::CleanCoro() {
 }
 
 Task Jewel_Matrix::Instantiate() {
-    auto& pieces = Jewel_Pieces::installed();
+    auto& pieces = JewelPresentation::installed();
     for (int32_t r = 0; r < rowCount; ++r)
         for (int32_t c = 0; c < columnCount; ++c) {
             Jewel_ElemCoor* cell = mymat.at(r, c);

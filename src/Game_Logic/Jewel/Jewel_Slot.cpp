@@ -2,7 +2,7 @@
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
-#include "Game_Logic/Jewel/Jewel_Pieces.h"
+#include "Game_Logic/Jewel/JewelPresentation.h"
 #include "Game_Logic/Utils/AutoDestroy.h"
 #include "PexaBase5/CallbackGuard.h"
 #include "PexaBase5/LogManager.h"
@@ -44,7 +44,7 @@ void Jewel_Slot::Init(std::shared_ptr<Jewel_GameConfig> conf, const std::string&
     if (!m_conf) LogManager::getInst()->LogError("Jewel_Slot.Init without a configuration: every size and wait is 0");
     m_sprAtlas = std::dynamic_pointer_cast<SpriteAtlas>(AssetCache::Instance()->GetAssetSync(spriteAtlasPath));
 
-    auto& pieces = Jewel_Pieces::installed();
+    auto& pieces = JewelPresentation::installed();
     engine::SceneObject* self = sceneObject();
     m_matrixBg = addPiece(pieces.addMatrixBg, Utilities::TransformUtils::getChildObj(self, "root/content/icon_bg/matrix_bg"));
     m_brickBg = addPiece(pieces.addBrickBg, Utilities::TransformUtils::getChildObj(self, "root/content/icon_bg/brick_bg"));

@@ -14,7 +14,7 @@
 #include "Game_Logic/Jewel/Bindings.h"
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
-#include "Game_Logic/Jewel/Jewel_Pieces.h"
+#include "Game_Logic/Jewel/JewelPresentation.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
@@ -232,8 +232,8 @@ protected:
         LogManager::getInst()->SetLogEnable(true);
         LogManager::getInst()->resetRates();
         g_trace = &trace;
-        auto& p = Jewel_Pieces::installed();
-        p = Jewel_Pieces{};
+        auto& p = JewelPresentation::installed();
+        p = JewelPresentation{};
         p.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecMatrixBg>(); };
         p.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecBrickBg>(); };
         p.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecEffect>(); };
@@ -311,7 +311,7 @@ protected:
     }
     ~JewelBoard() override {
         g_trace = nullptr;
-        Jewel_Pieces::installed() = Jewel_Pieces{};
+        JewelPresentation::installed() = JewelPresentation{};
     }
 
     static engine::SceneObject* child(engine::SceneObject* parent, const std::string& name) {

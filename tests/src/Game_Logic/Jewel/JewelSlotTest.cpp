@@ -33,7 +33,7 @@ TEST_F(JewelBoard, InitAddsAndPreparesThePiecesInOrder) {
 }
 
 TEST_F(JewelBoard, MissingPartsAreSkipped) {
-    Jewel_Pieces::installed() = Jewel_Pieces{};  // no presentation at all
+    JewelPresentation::installed() = JewelPresentation{};  // no presentation at all
     init();
     Reply r;
     r.types = Reply::board(4);

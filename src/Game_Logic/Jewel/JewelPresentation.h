@@ -77,7 +77,7 @@ public:
     virtual void PlayEffectMainBlast() = 0;
 };
 
-struct Jewel_Pieces {
+struct JewelPresentation {
     // Each adds its piece to the given object and returns it (a component
     // implementing the matching interface).
     std::function<engine::Component*(engine::SceneObject*)> addMatrixBg;
@@ -91,7 +91,7 @@ struct Jewel_Pieces {
     std::function<engine::Component*(Jewel_ElemType)> createElem;
     std::shared_ptr<IJewelSound> sound;
 
-    static Jewel_Pieces& installed();
+    static JewelPresentation& installed();
 };
 
 template <class I>
