@@ -27,6 +27,7 @@
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/By/ShellBindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
+#include "Game_Logic/Jewel/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
@@ -271,6 +272,7 @@ int main(int argc, char** argv) {
     registerZuppBindings();
     registerQeltBindings();
     registerByBindings();
+    registerJewelBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();

@@ -1,0 +1,6 @@
+#include "Game_Logic/Jewel/JewelPresentation.h"
+
+JewelPresentation& JewelPresentation::installed() {
+    static JewelPresentation pieces;
+    return pieces;
+}

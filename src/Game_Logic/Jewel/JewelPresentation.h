@@ -1,0 +1,100 @@
+#pragma once
+// What the board drives of its presentation (element views, backgrounds,
+// brick wall, effects, record panel, sounds): small interfaces, and the
+// factories that put the real pieces in place. A piece that is not installed
+// is skipped.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "Game_Logic/Jewel/Jewel_BoardData.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+class IJewelElem {
+public:
+    virtual ~IJewelElem() = default;
+    // Starts the slide to `pos` (board-local); the seconds until it lands.
+    virtual float Move(engine::Vector3 pos) = 0;
+    virtual void MoveInstant(engine::Vector3 pos) = 0;
+    virtual void EliminateSelect() = 0;
+    virtual void Eliminate() = 0;
+    virtual void Disappear() = 0;
+    virtual void DisapperInstant() = 0;
+};
+
+class IJewelMatrixBg {
+public:
+    virtual ~IJewelMatrixBg() = default;
+    virtual void Init(const std::string& elemBgPfbPath) = 0;
+    virtual void InitLevel(int32_t level) = 0;
+};
+
+class IJewelBrickBg {
+public:
+    virtual ~IJewelBrickBg() = default;
+    virtual void Init(const std::string& brickPfbPath) = 0;
+    virtual void InitLevel(int32_t level, int32_t brickCount) = 0;
+    virtual int32_t GetLevel() = 0;
+    virtual int32_t GetBrick() = 0;
+    // Whether the last brick of a level broke since the last call; clears it.
+    virtual bool CheckIsLevelClean() = 0;
+};
+
+// Each Add... returns the new effect object (or null), which the caller destroys.
+class IJewelEffect {
+public:
+    virtual ~IJewelEffect() = default;
+    virtual void Init() = 0;
+    virtual engine::SceneObject* AddLevelCleanEff() = 0;
+    virtual engine::SceneObject* AddCleanEff(engine::Vector3 position) = 0;
+    virtual engine::SceneObject* AddAttackShotEff() = 0;
+    virtual engine::SceneObject* AddAttackNetEff() = 0;
+};
+
+class IJewelRecord {
+public:
+    virtual ~IJewelRecord() = default;
+    virtual void Init(const std::string& eliOncePfbPath) = 0;
+    virtual void OnEliOnce(const std::shared_ptr<Jewel_EliOnceData>& once, engine::Vector3 position) = 0;
+    virtual void OnClean() = 0;
+};
+
+class IJewelSound {
+public:
+    virtual ~IJewelSound() = default;
+    virtual void PlayEffectElemDropBox() = 0;
+    virtual void PlayEffectElemEli(int32_t comboCount) = 0;
+    // Plays `time` seconds later.
+    virtual void PlayEffectElemDrop(float time) = 0;
+    virtual void PlayEffectMainBlast() = 0;
+};
+
+struct JewelPresentation {
+    // Each adds its piece to the given object and returns it (a component
+    // implementing the matching interface).
+    std::function<engine::Component*(engine::SceneObject*)> addMatrixBg;
+    std::function<engine::Component*(engine::SceneObject*)> addBrickBg;
+    std::function<engine::Component*(engine::SceneObject*)> addEffect;
+    std::function<engine::Component*(engine::SceneObject*)> addRecord;
+    // The element views' set-up: the board's sibling "matrixForward" and the
+    // two templates loaded by path.
+    std::function<void(engine::Transform*, engine::AssetPtr, engine::AssetPtr)> initElems;
+    // An idle element view of the kind (a component implementing IJewelElem).
+    std::function<engine::Component*(Jewel_ElemType)> createElem;
+    std::shared_ptr<IJewelSound> sound;
+
+    static JewelPresentation& installed();
+};
+
+template <class I>
+I* jewelPiece(const engine::Ref<engine::Component>& c) {
+    return dynamic_cast<I*>(c.get());
+}
