@@ -1,0 +1,170 @@
+// Script surface of the slot feature widgets.
+#include "Game_Logic/SlotBase/WidgetBindings.h"
+
+#include "Game_Logic/SlotBase/Slot_GetBoxUi.h"
+#include "Game_Logic/SlotBase/Slot_Sequencer.h"
+#include "Game_Logic/SlotBase/Slot_SingleRoller.h"
+#include "Game_Logic/SlotBase/Slot_SingleRollerh.h"
+#include "Game_Logic/SlotBase/TaskInfo.h"
+#include "Game_Logic/SlotBase/UINumberChange.h"
+#include "engine/lua/Bind.h"
+
+#include <utility>
+
+namespace reg = engine::reg;
+
+#define W_CB(Cls, name) .writeOnly(#name, [](Cls& o, decltype(Cls::name) f) { o.name = std::move(f); })
+#define W_FIELD(Cls, name) .field(#name, &Cls::name)
+#define W_PAUSE(Cls) .prop("pause", [](const Cls& o) { return o.pause(); }, [](Cls& o, bool v) { o.setPause(v); })
+
+namespace {
+
+void registerSequencer() {
+    using S = Slot_Sequencer;
+    reg::Class<S>("Slot_Sequencer")
+        .base<engine::Component>()
+        W_FIELD(S, useTestSetting)
+        W_FIELD(S, useTestLUA)
+        W_FIELD(S, useOutsideIP)
+        W_PAUSE(S)
+        .staticMethod("Get", &S::Get)
+        .method("AddNewSequence", &S::AddNewSequence)
+        .method("SetTrigger", &S::SetTrigger)
+        .method("ResetTrigger", &S::ResetTrigger)
+        .method("StartSequence", &S::StartSequence)
+        .method("StopSequence", &S::StopSequence)
+        .method("IsRunning", &S::IsRunning)
+        .method("GetCurrentWaitString", [](const S& s) { return s.GetCurrentWaitString(); });
+}
+
+void registerPresentationPieces() {
+    using B = Slot_GetBoxUi;
+    reg::Class<B>("Slot_GetBoxUi")
+        .base<engine::Component>()
+        W_FIELD(B, pointCount)
+        W_FIELD(B, scaleStartValue)
+        W_FIELD(B, scaleEndValue)
+        W_FIELD(B, moveInterval1)
+        W_FIELD(B, moveInterval2)
+        W_FIELD(B, posEnd)
+        W_FIELD(B, particle)
+        W_FIELD(B, image)
+        W_CB(B, onOneFinish)
+        .method("SetPos", &B::SetPos)
+        .method("play", &B::play)
+        .method("reset", &B::reset)
+        .method("init", &B::init);
+    using N = UINumberChange;
+    reg::Class<N>("UINumberChange")
+        .base<engine::Component>()
+        W_FIELD(N, text)
+        W_FIELD(N, fDuration)
+        W_FIELD(N, fDelayTime)
+        W_FIELD(N, iStartNum)
+        W_FIELD(N, iEndNum)
+        W_FIELD(N, bAutoPlay)
+        W_FIELD(N, curve)
+        .method("Play", &N::Play, reg::message);
+    using T = TaskInfo;
+    reg::Class<T>("TaskInfo")
+        .ctor<>()
+        W_FIELD(T, iId)
+        W_FIELD(T, iDoneIndex)
+        W_FIELD(T, iLevel)
+        W_FIELD(T, iState)
+        W_FIELD(T, go)
+        W_FIELD(T, rt)
+        W_FIELD(T, goArrow)
+        W_FIELD(T, rtArrow)
+        W_FIELD(T, imgIcon)
+        W_FIELD(T, goChangeCurr)
+        W_FIELD(T, goLight)
+        W_FIELD(T, goComplete)
+        W_FIELD(T, animComplete)
+        W_FIELD(T, imgAnimComplete)
+        W_FIELD(T, goBox)
+        W_FIELD(T, imgBox)
+        W_FIELD(T, animBox)
+        W_FIELD(T, goBoxLight)
+        W_FIELD(T, imgLock)
+        W_FIELD(T, textIndex)
+        W_FIELD(T, colorBox);
+}
+
+void registerSingleRollers() {
+    using C = Slot_SingleRollerCore;
+    reg::Class<C>("Slot_SingleRollerCore")
+        .base<engine::Component>()
+        W_FIELD(C, pObjTemplate)
+        W_FIELD(C, pItems)
+        W_FIELD(C, fItemHeight)
+        W_FIELD(C, iShowCount)
+        W_FIELD(C, iGridCount)
+        W_FIELD(C, fStartSpd)
+        W_FIELD(C, fNormalSpd)
+        W_FIELD(C, fStopSpd)
+        W_FIELD(C, fRollSpdUp)
+        W_FIELD(C, m_iRollSpdUpCount)
+        W_FIELD(C, fRealSpd)
+        W_FIELD(C, m_bSpdDown)
+        W_FIELD(C, fRollSpdDown)
+        W_FIELD(C, m_iRollSpdDownCount)
+        W_FIELD(C, m_iSpdDownResultIndex)
+        W_FIELD(C, iRandIds)
+        W_FIELD(C, iRandRates)
+        W_FIELD(C, fRollBounceDistance)
+        W_FIELD(C, fRollBounceSpd)
+        W_FIELD(C, fRollBackPullDist)
+        W_FIELD(C, fRollBackPullTime)
+        W_FIELD(C, iWaitGridCount)
+        .prop("iReelConfigs", [](const C& c) { return c.iReelConfigs; })
+        W_FIELD(C, m_iSpdDownCount)
+        W_CB(C, onRandItemData)
+        W_CB(C, onRandGridId)
+        W_CB(C, onGridResultShow)
+        W_CB(C, onStartOutBound)
+        W_CB(C, onOneRollReBound)
+        W_CB(C, onOneRollOver)
+        W_PAUSE(C)
+        .method("init", [](C& c, engine::Value ids) {
+            c.init(ids.isNil() ? SlotIntArray() : engine::ValueConv<SlotIntArray>::from(ids));
+        })
+        .method("setOutDistance", &C::setOutDistance)
+        .method("startRoll", &C::startRoll)
+        .method("stopRoll", &C::stopRoll)
+        .method("preCheckResult", &C::preCheckResult)
+        .method("fastStop", &C::fastStop)
+        .method("startBackRoll", &C::startBackRoll)
+        .method("getGridFromBottom", &C::getGridFromBottom)
+        .method("getGridFromTop", &C::getGridFromTop)
+        .method("randGridId", &C::randGridId)
+        .method("getRandId", &C::getRandId)
+        .staticMethod("arrayIndexRand", &C::arrayIndexRand)
+        .method("setReelConfigs", [](C& c, engine::Value strip) {
+            if (strip.isNil()) c.switchReelConfigOff();
+            else c.setReelConfigs(engine::ValueConv<SlotIntArray>::from(strip));
+        });
+    using V = Slot_SingleRoller;
+    reg::Class<V>("Slot_SingleRoller").base<C>() W_CB(V, onSetItemData);
+    using H = Slot_SingleRollerh;
+    reg::Class<H>("Slot_SingleRollerh")
+        .base<C>()
+        W_CB(H, onSetItemData)
+        W_FIELD(H, pDatas)
+        W_FIELD(H, fItemSpace)
+        W_FIELD(H, m_fIconHeightSize)
+        W_FIELD(H, m_iIdSizeType)
+        W_FIELD(H, gridIdCount)
+        W_FIELD(H, m_iSizeType)
+        .method("GetIdHeight", &H::GetIdHeight)
+        .method("getDataFromBottom", &H::getDataFromBottom)
+        .method("getDataFromTop", &H::getDataFromTop);
+}
+
+}  // namespace
+
+void registerSlotWidgetBindings() {
+    registerSequencer();
+    registerPresentationPieces();
+    registerSingleRollers();
+}
