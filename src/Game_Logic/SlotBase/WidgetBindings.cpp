@@ -7,6 +7,7 @@
 #include "Game_Logic/SlotBase/Slot_SingleRollerh.h"
 #include "Game_Logic/SlotBase/TaskInfo.h"
 #include "Game_Logic/SlotBase/UINumberChange.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/lua/Bind.h"
 
 #include <utility>
@@ -126,9 +127,8 @@ void registerSingleRollers() {
         W_CB(C, onOneRollReBound)
         W_CB(C, onOneRollOver)
         W_PAUSE(C)
-        .method("init", [](C& c, engine::Value ids) {
-            c.init(ids.isNil() ? SlotIntArray() : engine::ValueConv<SlotIntArray>::from(ids));
-        })
+        .method("init", [](C& c, const SlotIntArray& ids) { c.init(ids); })
+        .method("init", [](C& c) { c.init(SlotIntArray()); })
         .method("setOutDistance", &C::setOutDistance)
         .method("startRoll", &C::startRoll)
         .method("stopRoll", &C::stopRoll)
@@ -140,9 +140,10 @@ void registerSingleRollers() {
         .method("randGridId", &C::randGridId)
         .method("getRandId", &C::getRandId)
         .staticMethod("arrayIndexRand", &C::arrayIndexRand)
-        .method("setReelConfigs", [](C& c, engine::Value strip) {
-            if (strip.isNil()) c.switchReelConfigOff();
-            else c.setReelConfigs(engine::ValueConv<SlotIntArray>::from(strip));
+        .method("setReelConfigs", [](C& c, const SlotIntArray& strip) { c.setReelConfigs(strip); })
+        .method("setReelConfigs", [](C& c, engine::Value none) {
+            if (none.isNil()) c.switchReelConfigOff();
+            else LogManager::getInst()->LogError("setReelConfigs: not a strip: " + none.toString());
         });
     using V = Slot_SingleRoller;
     reg::Class<V>("Slot_SingleRoller").base<C>() W_CB(V, onSetItemData);
