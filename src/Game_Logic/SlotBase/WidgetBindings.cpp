@@ -5,6 +5,7 @@
 #include "Game_Logic/SlotBase/Slot_Sequencer.h"
 #include "Game_Logic/SlotBase/Slot_SingleRoller.h"
 #include "Game_Logic/SlotBase/Slot_SingleRollerh.h"
+#include "Game_Logic/SlotBase/Slot_SingleWheel.h"
 #include "Game_Logic/SlotBase/TaskInfo.h"
 #include "Game_Logic/SlotBase/UINumberChange.h"
 #include "PexaBase5/LogManager.h"
@@ -162,10 +163,80 @@ void registerSingleRollers() {
         .method("getDataFromTop", &H::getDataFromTop);
 }
 
+void registerWheels() {
+    using O = Slot_SingleWheel;
+    reg::Class<O>("Slot_SingleWheel")
+        .base<engine::Component>()
+        W_FIELD(O, rollslowSpd)
+        W_FIELD(O, rollMoveSpd)
+        W_FIELD(O, rollStopSpd)
+        W_FIELD(O, m_fMoveMax)
+        W_FIELD(O, m_fMinY)
+        W_FIELD(O, m_iStopIndex)
+        W_FIELD(O, m_fStopValue)
+        W_FIELD(O, m_fStopPos)
+        W_FIELD(O, m_fStopMove)
+        W_FIELD(O, m_pItems)
+        W_CB(O, onInitRoll)
+        W_CB(O, onEndRoll)
+        W_FIELD(O, rollSpdUp)
+        W_FIELD(O, iItemIdPools)
+        W_FIELD(O, rowIndex)
+        W_FIELD(O, colIndex)
+        W_FIELD(O, iPos)
+        W_FIELD(O, m_iShowGridCount)
+        W_PAUSE(O)
+        .method("init", &O::init)
+        .method("NormalRoll", &O::NormalRoll)
+        .method("startRoll", &O::startRoll)
+        .method("stopRoll", &O::stopRoll)
+        .method("reelStop", &O::reelStop);
+    using N = Slot_NewSingleWheel;
+    reg::Class<N>("Slot_NewSingleWheel")
+        .base<engine::Component>()
+        W_FIELD(N, fStartSpd)
+        W_FIELD(N, fNormalSpd)
+        W_FIELD(N, fStopSpd)
+        W_FIELD(N, fRollSpdUp)
+        W_FIELD(N, m_iRollSpdUpCount)
+        W_FIELD(N, fStopSpdLimit)
+        W_FIELD(N, m_bSpdDown)
+        W_FIELD(N, fRollSpdDown)
+        W_FIELD(N, m_iSpdDownCount)
+        W_FIELD(N, m_iRollSpdDownCount)
+        W_FIELD(N, fRealSpd)
+        W_FIELD(N, fItemHeight)
+        W_FIELD(N, fRollBounceDistance)
+        W_FIELD(N, fRollBounceSpd)
+        W_FIELD(N, m_fMoveMax)
+        W_FIELD(N, m_fMinY)
+        W_FIELD(N, m_fMinX)
+        W_FIELD(N, m_pItems)
+        W_FIELD(N, iItemIdPools)
+        W_CB(N, onInitRoll)
+        W_CB(N, onEndRoll)
+        W_CB(N, onStartBack)
+        W_CB(N, onStartAddRoll)
+        W_CB(N, onStartEndRoll)
+        W_PAUSE(N)
+        .method("init", &N::init)
+        .method("setOutDistance", &N::setOutDistance)
+        .method("NormalRoll", &N::NormalRoll)
+        .method("startRoll", &N::startRoll)
+        .method("stopRoll", &N::stopRoll)
+        .method("reelStop", &N::reelStop)
+        .method("_addSpeed", &N::_addSpeed)
+        .method("_delSpeed", &N::_delSpeed)
+        .method("checkmoveOutBound", &N::checkmoveOutBound)
+        .method("onRollStopping1", &N::onRollStopping1)
+        .method("onRollStopped", &N::onRollStopped);
+}
+
 }  // namespace
 
 void registerSlotWidgetBindings() {
     registerSequencer();
     registerPresentationPieces();
     registerSingleRollers();
+    registerWheels();
 }
