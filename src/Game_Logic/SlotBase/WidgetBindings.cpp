@@ -1,11 +1,13 @@
 // Script surface of the slot feature widgets.
 #include "Game_Logic/SlotBase/WidgetBindings.h"
 
+#include "Game_Logic/SlotBase/BonusTurn.h"
 #include "Game_Logic/SlotBase/Slot_GetBoxUi.h"
 #include "Game_Logic/SlotBase/Slot_Sequencer.h"
 #include "Game_Logic/SlotBase/Slot_SingleRoller.h"
 #include "Game_Logic/SlotBase/Slot_SingleRollerh.h"
 #include "Game_Logic/SlotBase/Slot_SingleWheel.h"
+#include "Game_Logic/SlotBase/Slot_TurnTable.h"
 #include "Game_Logic/SlotBase/TaskInfo.h"
 #include "Game_Logic/SlotBase/UINumberChange.h"
 #include "PexaBase5/LogManager.h"
@@ -232,6 +234,64 @@ void registerWheels() {
         .method("onRollStopped", &N::onRollStopped);
 }
 
+void registerTurntables() {
+    using I = Slot_TurnItem;
+    reg::Class<I>("Slot_TurnItem")
+        .base<engine::Component>()
+        W_FIELD(I, turnTable)
+        W_FIELD(I, gridIndex)
+        W_FIELD(I, gridIcon)
+        W_FIELD(I, goMarks)
+        W_FIELD(I, gridId)
+        .method("init", &I::init)
+        .method("setMark", &I::setMark)
+        .method("setGridId", &I::setGridId)
+        .method("getGridId", &I::getGridId)
+        .method("getGameObject", &I::getGameObject)
+        .method("getRectTransform", &I::getRectTransform);
+    using T = Slot_TurnTable;
+    reg::Class<T>("Slot_TurnTable")
+        .base<engine::Component>()
+        W_FIELD(T, turnItems)
+        W_FIELD(T, itemIds)
+        W_FIELD(T, iconName)
+        W_FIELD(T, markNames)
+        W_FIELD(T, begins)
+        W_FIELD(T, ends)
+        W_FIELD(T, baseTurnNum)
+        W_FIELD(T, delayAfterStop)
+        W_CB(T, onOneChanged)
+        W_CB(T, onAllOver)
+        W_FIELD(T, _isReadyStop)
+        W_PAUSE(T)
+        .method("init", &T::init)
+        .method("startRun", &T::startRun)
+        .method("setResultByIndex", &T::setResultByIndex)
+        .method("setResultByItemId", &T::setResultByItemId)
+        .method("stopRun", &T::stopRun)
+        .method("utTurn", &T::utTurn);
+    using B = BonusTurn;
+    reg::Class<B>("BonusTurn")
+        .base<engine::Component>()
+        W_FIELD(B, m_lampCurve)
+        W_FIELD(B, m_objLamp)
+        W_FIELD(B, m_fSpaceTime)
+        W_FIELD(B, m_iIndex)
+        W_FIELD(B, m_fDeltaTime)
+        W_FIELD(B, m_iCurTimes)
+        W_FIELD(B, m_iTotalTimes)
+        W_FIELD(B, m_bIsUpdating)
+        W_FIELD(B, m_iReplaceWildIndex)
+        W_FIELD(B, m_iStartIndex)
+        W_FIELD(B, m_iParm)
+        W_CB(B, OnTurn_Enter)
+        W_CB(B, OnTurn_Exit)
+        W_CB(B, OnSound_Play)
+        .method("Enter_Turn", &B::Enter_Turn)
+        .method("Exit_Turn", &B::Exit_Turn)
+        .method("PlaySound", &B::PlaySound);
+}
+
 }  // namespace
 
 void registerSlotWidgetBindings() {
@@ -239,4 +299,5 @@ void registerSlotWidgetBindings() {
     registerPresentationPieces();
     registerSingleRollers();
     registerWheels();
+    registerTurntables();
 }
