@@ -7,6 +7,7 @@
 #include "Game_Logic/SlotBase/Slot_SingleRoller.h"
 #include "Game_Logic/SlotBase/Slot_SingleRollerh.h"
 #include "Game_Logic/SlotBase/Slot_SingleWheel.h"
+#include "Game_Logic/SlotBase/Slot_SpMain.h"
 #include "Game_Logic/SlotBase/Slot_TurnTable.h"
 #include "Game_Logic/SlotBase/TaskInfo.h"
 #include "Game_Logic/SlotBase/UINumberChange.h"
@@ -292,6 +293,163 @@ void registerTurntables() {
         .method("PlaySound", &B::PlaySound);
 }
 
+void registerSpecialBoard() {
+    reg::Enum<Slot_SpMainStatus>("Slot_SpMainStatus")
+        .value("Idle", Slot_SpMainStatus::Idle)
+        .value("Starting", Slot_SpMainStatus::Starting)
+        .value("Running", Slot_SpMainStatus::Running)
+        .value("Stopping", Slot_SpMainStatus::Stopping);
+    using I = Slot_SpIcon;
+    reg::Class<I>("Slot_SpIcon")
+        .base<engine::Component>()
+        W_FIELD(I, slotMain)
+        W_FIELD(I, slotRoller)
+        W_FIELD(I, gridIndex)
+        W_FIELD(I, gridImage)
+        W_FIELD(I, rectTransform)
+        W_FIELD(I, rectTransformImg)
+        .method("init", &I::init)
+        .method("initPos", &I::initPos)
+        .method("setGridId", &I::setGridId)
+        .method("changeGridSprite", &I::changeGridSprite)
+        .method("getGridId", &I::getGridId)
+        .method("setBeAlpha", &I::setBeAlpha)
+        .prop("gray", &I::gray, &I::setGray)
+        .prop("visible", &I::visible, &I::setVisible);
+    using R = Slot_SpRoller;
+    reg::Class<R>("Slot_SpRoller")
+        .base<engine::Component>()
+        W_FIELD(R, slotMain)
+        .prop("icons", [](const R& r) {
+            engine::Array<engine::Ref<Slot_SpIcon>> out;
+            for (auto& i : r.icons) out.push_back(i);
+            return out;
+        })
+        W_FIELD(R, colIndex)
+        W_FIELD(R, rowIndex)
+        W_FIELD(R, iPos)
+        W_FIELD(R, iStartIndex)
+        W_FIELD(R, iStopIndex)
+        W_FIELD(R, iWaitGridCount)
+        W_PAUSE(R)
+        .method("init", &R::init)
+        .method("initPos", &R::initPos)
+        .method("initRollResult", &R::initRollResult)
+        .method("startRoll", &R::startRoll)
+        .method("stopRoll", &R::stopRoll)
+        .method("setGridId", &R::setGridId)
+        .method("getGridFromBottom", &R::getGridFromBottom)
+        .method("getGridFromTop", &R::getGridFromTop)
+        .method("setOutDistance", &R::setOutDistance)
+        .method("createIcon", &R::createIcon)
+        .method("setGridSiblingIndex", &R::setGridSiblingIndex);
+    using M = Slot_SpMain;
+    reg::Class<M>("Slot_SpMain")
+        .base<engine::Component>()
+        .constant("MAX_ICON_COUNT", M::MAX_ICON_COUNT)
+        W_FIELD(M, iCol)
+        W_FIELD(M, iRow)
+        W_FIELD(M, iGridWidth)
+        W_FIELD(M, iGridHeight)
+        W_FIELD(M, iGridHGap)
+        W_FIELD(M, iExtraGridNum)
+        W_FIELD(M, rollStartInterval)
+        W_FIELD(M, rollStopInterval)
+        W_FIELD(M, realStopInterval)
+        W_FIELD(M, preRollStopInterval)
+        W_FIELD(M, rollerDelayAfterStop)
+        W_FIELD(M, rollBaseTime)
+        W_FIELD(M, rollBackPullTime)
+        W_FIELD(M, rollStartSpd)
+        W_FIELD(M, rollMoveSpd)
+        W_FIELD(M, rollSpdUp)
+        W_FIELD(M, rollSpdUpCount)
+        W_FIELD(M, rollStopSpd)
+        W_FIELD(M, rollBounceSpd)
+        W_FIELD(M, rollBounceDistance)
+        W_FIELD(M, rollBackPullDist)
+        W_FIELD(M, grayMaterial)
+        W_FIELD(M, alphaMaterial)
+        W_FIELD(M, newGrayType)
+        W_FIELD(M, grayType)
+        W_FIELD(M, layerFromSide)
+        W_FIELD(M, iItemIdPools)
+        .prop("iReelConfigs", [](const M& m) { return m.iReelConfigs; })
+        W_FIELD(M, iRandSpSpriteRates)
+        W_FIELD(M, iconLayers)
+        W_FIELD(M, iCurrentResults)
+        W_FIELD(M, iTargetResults)
+        W_FIELD(M, iFinalResults)
+        W_FIELD(M, iNewShows)
+        W_FIELD(M, iGridValids)
+        W_FIELD(M, iItemValids)
+        W_FIELD(M, iFirstShowPos)
+        W_FIELD(M, iControlVisibles)
+        W_FIELD(M, slotStatus)
+        W_FIELD(M, natureStopState)
+        W_FIELD(M, iStartCount)
+        W_FIELD(M, iStopCount)
+        W_FIELD(M, rollers)
+        W_FIELD(M, stopRollers)
+        W_FIELD(M, stopRoller)
+        W_FIELD(M, iWaitGridCount)
+        W_FIELD(M, slotPrizeMain)
+        W_FIELD(M, rtPoint)
+        W_CB(M, onGridStart)
+        W_CB(M, onRollStart)
+        W_CB(M, onAllStart)
+        W_CB(M, onRollRealStart)
+        W_CB(M, onGridStop)
+        W_CB(M, onPreRollStop)
+        W_CB(M, onRollStop)
+        W_CB(M, onAllStop)
+        W_CB(M, onPreGridOver)
+        W_CB(M, onStartOutBound)
+        W_CB(M, onGridOver)
+        W_CB(M, onRollOver)
+        W_CB(M, onAllRealStart)
+        W_CB(M, onAllRollOver)
+        W_CB(M, onRollBaseTime)
+        W_CB(M, onGridResultShow)
+        W_CB(M, onSetTopId)
+        W_CB(M, onSetBottomId)
+        W_CB(M, onSetGridInfo)
+        W_CB(M, onSetGridVisible)
+        W_CB(M, onRandGridId)
+        W_PAUSE(M)
+        .method("init", &M::init)
+        .method("initNew", &M::initNew)
+        .method("initPos", &M::initPos)
+        .method("initGridResult", &M::initGridResult)
+        .method("createRoller", &M::createRoller)
+        .method("start", &M::start)
+        .method("stop", &M::stop)
+        .method("startRoll", &M::startRoll)
+        .method("stopRoll", &M::stopRoll)
+        .method("setGridId", &M::setGridId)
+        .method("changeGridId", &M::changeGridId)
+        .method("utTargetResults", &M::utTargetResults)
+        .method("randGridId", &M::randGridId)
+        .method("getRandSpSprite", &M::getRandSpSprite)
+        .method("setGridSprite", &M::setGridSprite)
+        .method("setGridSpSprite", &M::setGridSpSprite)
+        .method("getGridSprite", &M::getGridSprite)
+        .method("getSpriteSize", &M::getSpriteSize)
+        .method("getItem", &M::getItem)
+        .method("getColIndex", &M::getColIndex)
+        .method("getRowIndex", &M::getRowIndex)
+        .method("getItemCenterPoint", &M::getItemCenterPoint)
+        .method("setReelConfigs", &M::setReelConfigs)
+        .method("setReelConfigs", [](M& m, engine::Value none) {
+            if (none.isNil()) m.switchReelConfigsOff();
+            else LogManager::getInst()->LogError("setReelConfigs: not a list of strips: " + none.toString());
+        })
+        .method("_notifyPreGridOver", &M::_notifyPreGridOver)
+        .method("_notifyGridResultShow", &M::_notifyGridResultShow)
+        .method("_notifyStartOutBound", &M::_notifyStartOutBound)
+        .method("_notifyGridOver", &M::_notifyGridOver);
+}
+
 }  // namespace
 
 void registerSlotWidgetBindings() {
@@ -300,4 +458,5 @@ void registerSlotWidgetBindings() {
     registerSingleRollers();
     registerWheels();
     registerTurntables();
+    registerSpecialBoard();
 }
