@@ -7,6 +7,7 @@
 #include "Game_Logic/SlotBase/Slot_SingleRoller.h"
 #include "Game_Logic/SlotBase/Slot_SingleRollerh.h"
 #include "Game_Logic/SlotBase/Slot_SingleWheel.h"
+#include "Game_Logic/SlotBase/Slot_SpEffectMain.h"
 #include "Game_Logic/SlotBase/Slot_SpMain.h"
 #include "Game_Logic/SlotBase/Slot_TurnTable.h"
 #include "Game_Logic/SlotBase/TaskInfo.h"
@@ -450,6 +451,91 @@ void registerSpecialBoard() {
         .method("_notifyGridOver", &M::_notifyGridOver);
 }
 
+void registerSpecialBoardEffects() {
+    using R = Slot_SpEffectInfo;
+    reg::Class<R>("Slot_SpEffectInfo")
+        .ctor<>()
+        W_FIELD(R, iCol)
+        W_FIELD(R, iRow)
+        W_FIELD(R, iPos)
+        W_FIELD(R, grid)
+        W_FIELD(R, bReal)
+        W_FIELD(R, goRemind)
+        W_FIELD(R, effectPlayerRemind)
+        W_FIELD(R, goIcon)
+        W_FIELD(R, effectPlayerIcon)
+        W_FIELD(R, iLayer)
+        W_FIELD(R, iMask)
+        W_FIELD(R, goParent)
+        W_FIELD(R, iSetLayer)
+        .method("setSiblingIndex", [](R& r) { r.setSiblingIndex(); });
+    using E = Slot_SpEffectMain;
+    reg::Class<E>("Slot_SpEffectMain")
+        .base<engine::Component>()
+        W_FIELD(E, goRemindEffect)
+        W_FIELD(E, goIconEffect)
+        W_FIELD(E, goIconEffectFree)
+        W_FIELD(E, slotMain)
+        W_FIELD(E, slotPrizeMain)
+        W_FIELD(E, currPrizeIndex)
+        W_FIELD(E, currLineIndex)
+        W_FIELD(E, prizeCount)
+        W_FIELD(E, currPos)
+        W_FIELD(E, currInfo)
+        W_FIELD(E, bShowIconEffect)
+        W_FIELD(E, bShowRemindEffect)
+        W_FIELD(E, bSetLayer)
+        W_FIELD(E, bGrayOther)
+        W_FIELD(E, showInterval)
+        W_FIELD(E, lastInterval)
+        W_FIELD(E, effectIcons)
+        W_FIELD(E, effectRemind)
+        W_FIELD(E, effectIconScale)
+        W_FIELD(E, effectRemindScale)
+        W_FIELD(E, effectIconMasks)
+        W_FIELD(E, bottomMask)
+        W_FIELD(E, effectMarks)
+        W_FIELD(E, lineObject)
+        W_FIELD(E, linePrefix)
+        W_FIELD(E, slotBgIcons)
+        W_FIELD(E, slotBgIconsMat)
+        W_FIELD(E, effectInfos)
+        W_FIELD(E, m_pObjItemEffects)
+        W_FIELD(E, m_pObjRemindEffects)
+        W_FIELD(E, m_iItemEffectIds)
+        W_CB(E, onAllComplete)
+        W_CB(E, onOneComplete)
+        W_CB(E, onShowIcon)
+        W_CB(E, onShowFinalEffect)
+        W_CB(E, onBeforePlayEffect)
+        W_PAUSE(E)
+        .method("initPos", &E::initPos)
+        .method("initBgIcon", &E::initBgIcon)
+        .method("setBgIconGray", &E::setBgIconGray)
+        .method("setBgIconSprite", &E::setBgIconSprite)
+        .method("initLine", &E::initLine)
+        .method("initRes", &E::initRes)
+        .method("changeSpEffectIconRes", &E::changeSpEffectIconRes)
+        .method("startPlay", &E::startPlay)
+        .method("startPlayNew", &E::startPlayNew)
+        .method("showEffect", &E::showEffect)
+        .method("showEffectByLineType", &E::showEffectByLineType)
+        .method("hideAllEffect", &E::hideAllEffect)
+        .method("quickShowResult", &E::quickShowResult)
+        .method("stopEffect", &E::stopEffect)
+        .method("removeEffect", &E::removeEffect)
+        .method("showRealLine", &E::showRealLine)
+        .method("showRealLines", &E::showRealLines)
+        .method("playEffect", &E::playEffect)
+        .method("playEffectPlus", &E::playEffectPlus)
+        .method("stopEffectByIpos", &E::stopEffectByIpos)
+        .method("setGridsVisible", &E::setGridsVisible)
+        .method("foreachItemEffect", &E::foreachItemEffect)
+        .method("foreachRemindEffect", &E::foreachRemindEffect)
+        .method("freeEffect", &E::freeEffect)
+        .method("setGridSiblingIndex", &E::setGridSiblingIndex);
+}
+
 }  // namespace
 
 void registerSlotWidgetBindings() {
@@ -459,4 +545,5 @@ void registerSlotWidgetBindings() {
     registerWheels();
     registerTurntables();
     registerSpecialBoard();
+    registerSpecialBoardEffects();
 }

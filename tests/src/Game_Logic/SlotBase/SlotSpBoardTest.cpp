@@ -4,7 +4,11 @@
 #include <map>
 
 #include "Game_Logic/SlotBase/Slot_Roller.h"
+#include "Game_Logic/SlotBase/Slot_SpEffectMain.h"
 #include "Game_Logic/SlotBase/Slot_SpMain.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "WidgetFixture.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
@@ -255,6 +259,144 @@ TEST_F(SlotSpBoardTest, ScriptsDriveTheBoard) {
     EXPECT_EQ(lua.global("col").asInt(), 2);
     EXPECT_EQ(lua.global("status").asInt(), 1);
     lua.lua->close();
+}
+
+class SlotSpEffectTest : public SlotSpBoardTest {
+protected:
+    // The board showing 0..8 % 6, its evaluator's lists written by hand, and the presentation.
+    Slot_SpEffectMain* presentation(bool merged) {
+        m = board();
+        prize = engine::SceneObject::create("prize")->add<Slot_PrizeMain>();
+        prize->m_iColCount = 3;
+        prize->m_iRowCount = 3;
+        prize->m_iGridCount = 9;
+        prize->m_pSlotPrizeResult = std::make_shared<Slot_PrizeResult>();
+        prize->m_pSlotPrizeResult->reset(3, 9);
+        prize->m_iMergeLines = merged ? 1 : 0;
+        auto t = engine::BuiltinResources::main().load<engine::Template>("effects/effect_root");
+        root = engine::instantiateTemplate(*t);
+        auto* fx = root->add<Slot_SpEffectMain>();
+        fx->initPos(m, prize);
+        fx->initRes("effects/icon_", 10, "effects/remind");
+        fx->initLine(node("lines"));
+        fx->showRealLine(-1);
+        fx->onOneComplete = [this](int32_t i, int32_t line) { add("one " + std::to_string(i) + "/" + std::to_string(line)); };
+        fx->onAllComplete = [this](Slot_SpEffectMain*) { add("all"); };
+        return fx;
+    }
+    SlotIntArray flags(const std::vector<int32_t>& cells) {
+        SlotIntArray f(9);
+        for (int32_t p : cells) {
+            f[static_cast<size_t>(p)] = 1;
+            prize->m_pSlotPrizeResult->iPosFlags[static_cast<size_t>(p)] = 1;
+        }
+        return f;
+    }
+    engine::SceneObject* node(const std::string& path) const {
+        engine::Transform* t = root->transform()->find(path);
+        return t ? t->sceneObject() : nullptr;
+    }
+    std::vector<int> activeLines() const {
+        std::vector<int> out;
+        for (int k = 1; k <= 8; ++k)
+            if (node("lines/line_" + std::to_string(k))->activeSelf()) out.push_back(k - 1);
+        return out;
+    }
+    int shownUnder(const std::string& path) const {
+        int n = 0;
+        for (engine::Transform* c : node(path)->transform()->children())
+            if (c->sceneObject()->activeSelf() && !c->sceneObject()->destroyPending()) ++n;
+        return n;
+    }
+    void runFor(double seconds) { frames(static_cast<int>(seconds * 30 + 0.5)); }
+
+    Slot_SpMain* m = nullptr;
+    Slot_PrizeMain* prize = nullptr;
+    engine::SceneObject* root = nullptr;
+};
+
+TEST_F(SlotSpEffectTest, MergedEntriesLightAllTheirLinesAtOnce) {
+    Slot_SpEffectMain* fx = presentation(true);
+    prize->iMergePrizeLines = SlotIntTable(std::vector<SlotIntArray>{flags({0, 3, 6}), flags({1, 5}), flags({0, 1, 3, 5, 6})});
+    prize->iMergeLineIndexs = SlotIntTable(std::vector<SlotIntArray>{ints({0, 2}), ints({-1}), ints({-3})});
+    fx->lastInterval = 0.2f;
+    fx->startPlay(0.5f, true);
+    EXPECT_EQ(fx->prizeCount, 3);
+    EXPECT_EQ(activeLines(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(shownUnder("remind_effect"), 3);
+    EXPECT_TRUE(m->getItem(4)->gray()) << "others grayed";
+    EXPECT_FALSE(m->getItem(3)->gray());
+    runFor(0.55);
+    EXPECT_EQ(activeLines(), std::vector<int>{});
+    EXPECT_EQ(shownUnder("remind_effect"), 2);
+    runFor(1.5);
+    EXPECT_EQ(events, (std::vector<std::string>{"one 0/0", "one 1/1", "one 2/2", "all"}));
+    EXPECT_EQ(fx->currPrizeIndex, 2);
+    EXPECT_EQ(shownUnder("remind_effect"), 5);
+    EXPECT_EQ(shownUnder("icon_effect_free"), 5) << "the final display shows the icon effects";
+    EXPECT_FALSE(m->getItem(0)->visible());
+}
+
+TEST_F(SlotSpEffectTest, ScatterEntryHidesEveryLineAndShowsOnlyItsCells) {
+    Slot_SpEffectMain* fx = presentation(false);
+    prize->iPrizeLines = SlotIntTable(std::vector<SlotIntArray>{flags({1, 5, 7}), flags({1, 5, 7})});
+    prize->iLineIndexs = ints({-1, -3});
+    fx->showRealLine(3);
+    fx->startPlay(0.3f, false);
+    EXPECT_EQ(activeLines(), std::vector<int>{});
+    EXPECT_EQ(fx->currLineIndex, -1);
+    EXPECT_EQ(shownUnder("remind_effect"), 3);
+    ASSERT_TRUE(fx->effectInfos[5]->goRemind);
+    EXPECT_EQ(static_cast<engine::RectTransform*>(fx->effectInfos[5]->goRemind->transform())->anchoredPosition(),
+              (engine::Vector2{110, -200})) << "column 1, row 2";
+}
+
+TEST_F(SlotSpEffectTest, QuickShowMidSequenceCompletesOnceOnTheLastEntry) {
+    Slot_SpEffectMain* fx = presentation(false);
+    prize->iPrizeLines = SlotIntTable(std::vector<SlotIntArray>{flags({0}), flags({4}), flags({0, 4})});
+    prize->iLineIndexs = ints({0, 1, -3});
+    fx->startPlay(0.5f, false);
+    runFor(0.6);
+    fx->quickShowResult();
+    runFor(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"one 0/0", "one 1/1", "all"}));
+    EXPECT_EQ(fx->currPrizeIndex, 2);
+    EXPECT_EQ(shownUnder("icon_effect_free"), 2);
+}
+
+TEST_F(SlotSpEffectTest, EmptyListCompletesOnceAndShowsNothing) {
+    Slot_SpEffectMain* fx = presentation(false);
+    fx->startPlay(0.5f, false);
+    runFor(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"all"}));
+    EXPECT_EQ(fx->currPrizeIndex, -1);
+    EXPECT_EQ(shownUnder("remind_effect") + shownUnder("icon_effect_free"), 0);
+}
+
+TEST_F(SlotSpEffectTest, DirectEffectUsesTheCellsSymbolAndItsMark) {
+    Slot_SpEffectMain* fx = presentation(false);
+    fx->effectMarks = SlotIntArray(10);
+    fx->effectMarks[4] = 1;
+    int before = -2;
+    fx->onBeforePlayEffect = [&before](int32_t, int32_t symbol, engine::SceneObject*) { before = symbol; };
+    fx->playEffect(4, "", 1, true, "effects/remind", 1);
+    EXPECT_EQ(before, 4);
+    EXPECT_EQ(fx->m_iItemEffectIds[4], 4);
+    ASSERT_TRUE(fx->m_pObjItemEffects[4]);
+    EXPECT_EQ(fx->m_pObjItemEffects[4]->name(), "icon_4");
+    EXPECT_FALSE(m->getItem(4)->visible()) << "the mark hides the cell";
+    EXPECT_TRUE(fx->m_pObjRemindEffects[4]->activeSelf());
+    fx->playEffect(1, "", 1, true, "", 1);
+    EXPECT_TRUE(m->getItem(1)->visible());
+    fx->stopEffectByIpos(4, true);
+    EXPECT_TRUE(m->getItem(4)->visible());
+    EXPECT_FALSE(fx->m_pObjItemEffects[4]->activeSelf());
+    fx->playEffect(4, "", 1, true, "", 1);
+    fx->stopEffect();
+    EXPECT_TRUE(m->getItem(4)->visible());
+    EXPECT_EQ(fx->m_iItemEffectIds[4], -1);
+    fx->playEffect(42, "", 1, true, "", 1);
+    EXPECT_GE(logs.count(engine::log::Level::Error, "out of range: 42"), 1);
 }
 
 }  // namespace
