@@ -2,6 +2,8 @@
 #include "Game_Logic/SlotBase/WidgetBindings.h"
 
 #include "Game_Logic/SlotBase/BonusTurn.h"
+#include "Game_Logic/SlotBase/Slot_ExplainHelper.h"
+#include "Game_Logic/Utils/ScriptPointerEvent.h"
 #include "Game_Logic/SlotBase/Slot_GetBoxUi.h"
 #include "Game_Logic/SlotBase/Slot_Sequencer.h"
 #include "Game_Logic/SlotBase/Slot_SingleRoller.h"
@@ -14,6 +16,8 @@
 #include "Game_Logic/SlotBase/UINumberChange.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/lua/Bind.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 
 #include <utility>
 
@@ -536,6 +540,93 @@ void registerSpecialBoardEffects() {
         .method("setGridSiblingIndex", &E::setGridSiblingIndex);
 }
 
+void registerRulesPages() {
+    using T = SlotExplainPages;
+    reg::Class<T>("SlotExplainPages")
+        .base<engine::Component>()
+        W_FIELD(T, pageCount)
+        W_FIELD(T, itemWidth)
+        W_FIELD(T, showDuration)
+        W_FIELD(T, hideDuration)
+        W_FIELD(T, moveDuration)
+        W_FIELD(T, dragIgnoreDistance)
+        W_FIELD(T, rectTransform)
+        W_FIELD(T, m_pTweener)
+        W_FIELD(T, pageNum)
+        W_FIELD(T, imgMask)
+        W_FIELD(T, items)
+        W_FIELD(T, btnReturn)
+        W_FIELD(T, leftIndex)
+        W_FIELD(T, rightIndex)
+        W_FIELD(T, canClick)
+        W_FIELD(T, direction)
+        W_FIELD(T, showType)
+        W_CB(T, onShowComplete)
+        W_CB(T, onHideComplete)
+        W_CB(T, onBtnReturnCallback)
+        W_CB(T, onBtnLeftCallback)
+        W_CB(T, onBtnRightCallback)
+        W_CB(T, onMoveEnd)
+        W_CB(T, onDragLeftCallback)
+        W_CB(T, onDragRightCallback)
+        W_FIELD(T, bEnableTouchMove)
+        W_FIELD(T, bEnableTouchHide)
+        W_FIELD(T, fRootScale)
+        W_FIELD(T, m_iLastMoveValue)
+        W_FIELD(T, iShowPrizeType)
+        W_FIELD(T, iItemCount)
+        W_FIELD(T, iMixGroupCount)
+        W_FIELD(T, iShowPrizeMarks)
+        W_FIELD(T, pPrizeTexts)
+        W_FIELD(T, pMixGroupPrizeTexts)
+        W_FIELD(T, pPrizeMain)
+        W_FIELD(T, iUnitBet)
+        W_FIELD(T, iBetLine)
+        W_FIELD(T, sItemName)
+        W_FIELD(T, sItemTextName)
+        W_FIELD(T, sMixGroupItemName)
+        W_FIELD(T, sMixGroupItemTextName)
+        W_FIELD(T, bShowLineNum)
+        W_FIELD(T, szPrefix)
+        .method("init", [](T& t) { t.init(); })
+        .method("initPos", &T::initPos)
+        .method("show", &T::show)
+        .method("hide", &T::hide)
+        .method("hide_2", &T::hide_2)
+        .method("move", &T::move)
+        .method("onBtnReturn", &T::onBtnReturn)
+        .method("callOnShowComplete", &T::callOnShowComplete)
+        .method("callOnHideComplete", &T::callOnHideComplete)
+        .method("initPrizeTexts", &T::initPrizeTexts)
+        .method("showPrizeInfo", &T::showPrizeInfo)
+        .method("OnDrag", Utilities::pointerHandler<T>(&T::onDrag));
+    using H = Slot_ExplainHelper;
+    reg::Class<H>("Slot_ExplainHelper")
+        .base<T>()
+        W_FIELD(H, btnLeft)
+        W_FIELD(H, btnRight)
+        .method("onBtnLeft", &H::onBtnLeft)
+        .method("onBtnRight", &H::onBtnRight);
+    using P = Slot_ExplainHelper1;
+    reg::Enum<P::RuleDirection>("RuleDirection")
+        .value("DEFALUT", P::RuleDirection::DEFALUT)
+        .value("LEFT", P::RuleDirection::LEFT)
+        .value("RIGHT", P::RuleDirection::RIGHT);
+    reg::Class<P>("Slot_ExplainHelper1")
+        .base<T>()
+        W_FIELD(P, btnActiveObj)
+        W_FIELD(P, btnInactiveObj)
+        W_FIELD(P, btnPage1)
+        W_FIELD(P, btnPage2)
+        W_FIELD(P, btnPage3)
+        W_FIELD(P, btnPage)
+        W_CB(P, onBtnMidCallback)
+        .method("onBtnPage", &P::onBtnPage)
+        .method("onBtnPage1", &P::onBtnPage1)
+        .method("onBtnPage2", &P::onBtnPage2)
+        .method("onBtnPage3", &P::onBtnPage3);
+}
+
 }  // namespace
 
 void registerSlotWidgetBindings() {
@@ -546,4 +637,5 @@ void registerSlotWidgetBindings() {
     registerTurntables();
     registerSpecialBoard();
     registerSpecialBoardEffects();
+    registerRulesPages();
 }
