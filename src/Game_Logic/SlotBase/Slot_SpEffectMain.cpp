@@ -57,12 +57,7 @@ void Slot_SpEffectMain::setBgIconSprite(const std::shared_ptr<engine::Sprite>& s
 }
 
 void Slot_SpEffectMain::initLine(engine::SceneObject* go) {
-    if (!go) return;
-    const int n = go->transform()->childCount();
-    lineObject = SlotObjectArray(static_cast<size_t>(n));
-    for (int k = 1; k <= n; ++k)
-        if (engine::Transform* t = go->transform()->find(linePrefix + std::to_string(k)))
-            lineObject[static_cast<size_t>(k - 1)] = t->sceneObject();
+    if (go) lineObject = sloteffect::linesUnder(go, linePrefix);
 }
 
 void Slot_SpEffectMain::initRes(const std::string& iconPrefix, int32_t iconCount, const std::string& remindPath) {
@@ -260,23 +255,9 @@ void Slot_SpEffectMain::showIconEffect(Slot_SpEffectInfo& rec) {
     sloteffect::play(rec.effectPlayerIcon.get());
 }
 
-void Slot_SpEffectMain::hideAllEffect() {
-    for (const auto& rec : effectInfos) {
-        if (!rec) continue;
-        sloteffect::reset(rec->effectPlayerRemind.get());
-        setActive(rec->goRemind, false);
-        sloteffect::reset(rec->effectPlayerIcon.get());
-        setActive(rec->goIcon, false);
-        if (rec->goIcon)
-            if (Slot_SpIcon* icon = rec->grid.get()) icon->setVisible(true);
-    }
-}
+void Slot_SpEffectMain::hideAllEffect() { sloteffect::hideRecordEffects(effectInfos, true); }
 
-void Slot_SpEffectMain::freeEffect(Utilities::EffectPlayer* player) {
-    if (!player) return;
-    sloteffect::reset(player);
-    engine::destroy(player->sceneObject());
-}
+void Slot_SpEffectMain::freeEffect(Utilities::EffectPlayer* player) { sloteffect::freeEffect(player); }
 
 int32_t Slot_SpEffectMain::directCells() const {
     if (slotPrizeMain && slotPrizeMain->m_iGridCount > 0) return slotPrizeMain->m_iGridCount;
@@ -284,13 +265,7 @@ int32_t Slot_SpEffectMain::directCells() const {
 }
 
 void Slot_SpEffectMain::removeEffect() {
-    for (const auto& rec : effectInfos) {
-        if (!rec) continue;
-        freeEffect(rec->effectPlayerRemind.get());
-        freeEffect(rec->effectPlayerIcon.get());
-        rec->goRemind = rec->goIcon = nullptr;
-        rec->effectPlayerRemind = rec->effectPlayerIcon = nullptr;
-    }
+    sloteffect::freeRecordEffects(effectInfos);
     for (auto* list : {&m_pObjItemEffects, &m_pObjRemindEffects})
         for (auto& o : *list) {
             if (engine::SceneObject* p = o.get()) engine::destroy(p);
@@ -301,15 +276,9 @@ void Slot_SpEffectMain::removeEffect() {
         if (node) sloteffect::destroyChildren(node->transform());
 }
 
-void Slot_SpEffectMain::showRealLine(int32_t lineIndex) {
-    for (size_t k = 0; k < lineObject.size(); ++k) setActive(lineObject[k], static_cast<int64_t>(k) == lineIndex);
-}
+void Slot_SpEffectMain::showRealLine(int32_t lineIndex) { sloteffect::showLine(lineObject, lineIndex); }
 
-void Slot_SpEffectMain::showRealLines(const SlotIntArray& lineIndexs) {
-    for (auto& o : lineObject) setActive(o, false);
-    for (int32_t k : lineIndexs)
-        if (inRange(lineObject, k)) setActive(lineObject[static_cast<size_t>(k)], true);
-}
+void Slot_SpEffectMain::showRealLines(const SlotIntArray& lineIndexs) { sloteffect::showLines(lineObject, lineIndexs); }
 
 // ---- direct effects ----
 

@@ -571,6 +571,25 @@ void Slot_SpMain::pauseTimer(int32_t id, bool value) {
     if (id > 0) Utilities::TimerHelper::setTimerPause(id, value);
 }
 
+void Slot_SpMain::startTimer(int32_t Slot_SpMain::*idField, float seconds, void (Slot_SpMain::*fire)()) {
+    dropTimer(this->*idField);
+    engine::Ref<Slot_SpMain> self(this);
+    this->*idField = Utilities::GamePauseHelper::addCallback2(
+        [self, idField, fire](engine::Value) {
+            auto* m = self.get();
+            if (!m) return;
+            m->*idField = -1;
+            (m->*fire)();
+        },
+        seconds);
+    pauseTimer(this->*idField, _pause);
+}
+
+void Slot_SpMain::baseTimeReached() {
+    ++natureStopState;
+    if (onRollBaseTime) onRollBaseTime();
+}
+
 float Slot_SpMain::stopIntervalAt(int32_t c) const {
     return c >= 0 && static_cast<size_t>(c) < realStopInterval.size() ? realStopInterval[static_cast<size_t>(c)] : 0.0f;
 }
@@ -587,18 +606,7 @@ void Slot_SpMain::start() {
     m_bStopRequest = false;
     realStopInterval = engine::Array<float>(rollStopInterval.vec());
     natureStopState = 0;
-    dropTimer(m_iBaseTimeTimer);
-    engine::Ref<Slot_SpMain> self(this);
-    m_iBaseTimeTimer = Utilities::GamePauseHelper::addCallback2(
-        [self](engine::Value) {
-            auto* m = self.get();
-            if (!m) return;
-            m->m_iBaseTimeTimer = -1;
-            ++m->natureStopState;
-            if (m->onRollBaseTime) m->onRollBaseTime();
-        },
-        rollBaseTime);
-    pauseTimer(m_iBaseTimeTimer, _pause);
+    startTimer(&Slot_SpMain::m_iBaseTimeTimer, rollBaseTime, &Slot_SpMain::baseTimeReached);
     stopTask(m_preStopTask);
     stopTask(m_stopTask);
     dropTimer(m_iPreStopTimer);
@@ -649,16 +657,7 @@ void Slot_SpMain::onUpdate() {
     stopTask(m_startTask);
     slotStatus = Slot_SpMainStatus::Stopping;
     m_preStopTask = startTask(preStopPass());
-    dropTimer(m_iPreStopTimer);
-    engine::Ref<Slot_SpMain> self(this);
-    m_iPreStopTimer = Utilities::GamePauseHelper::addCallback2(
-        [self](engine::Value) {
-            if (auto* m = self.get()) {
-                m->m_iPreStopTimer = -1;
-                m->_realStop();
-            }
-        },
-        preRollStopInterval);
+    startTimer(&Slot_SpMain::m_iPreStopTimer, preRollStopInterval, &Slot_SpMain::_realStop);
 }
 
 engine::Task Slot_SpMain::preStopPass() {
@@ -708,18 +707,7 @@ void Slot_SpMain::_notifyGridOver(Slot_SpRoller* r) {
     if (r && static_cast<size_t>(r->colIndex) < stopRollers.size() && stopRollers[static_cast<size_t>(r->colIndex)].get() == r &&
         onRollOver)
         onRollOver(r);
-    if (!r || stopRoller.get() != r) return;
-    dropTimer(m_iAllOverTimer);
-    engine::Ref<Slot_SpMain> self(this);
-    m_iAllOverTimer = Utilities::GamePauseHelper::addCallback2(
-        [self](engine::Value) {
-            if (auto* m = self.get()) {
-                m->m_iAllOverTimer = -1;
-                m->endCycle();
-            }
-        },
-        rollerDelayAfterStop);
-    pauseTimer(m_iAllOverTimer, _pause);
+    if (r && stopRoller.get() == r) startTimer(&Slot_SpMain::m_iAllOverTimer, rollerDelayAfterStop, &Slot_SpMain::endCycle);
 }
 
 void Slot_SpMain::endCycle() {

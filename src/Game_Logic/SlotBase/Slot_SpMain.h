@@ -209,6 +209,9 @@ private:
     engine::Task waitWhilePaused();
     void _realStop();
     void endCycle();
+    void baseTimeReached();
+    // A one-shot game timer held in that field (replacing the one there) that calls `fire`.
+    void startTimer(int32_t Slot_SpMain::*idField, float seconds, void (Slot_SpMain::*fire)());
     void dropTimer(int32_t& id);
     void pauseTimer(int32_t id, bool value);
     float stopIntervalAt(int32_t c) const;
