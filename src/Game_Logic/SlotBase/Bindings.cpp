@@ -3,6 +3,7 @@
 #include "Game_Logic/Base/Bs_GameConfig.h"
 
 #include "Game_Logic/SlotBase/EffectBindings.h"
+#include "Game_Logic/SlotBase/WidgetBindings.h"
 #include "Game_Logic/SlotBase/Slot_GameConfig.h"
 #include "Game_Logic/SlotBase/Slot_Icon.h"
 #include "Game_Logic/SlotBase/Slot_Main.h"
@@ -725,5 +726,6 @@ void registerSlotBaseBindings() {
         registerRoller();
         registerMain();
         registerSlotEffectBindings();
+        registerSlotWidgetBindings();
     });
 }

@@ -188,3 +188,35 @@ void overIcon(engine::SceneObject* obj, engine::SceneObject* parent, const engin
 }
 
 }  // namespace sloteffect
+
+namespace sloteffect {
+
+SlotObjectArray linesUnder(engine::SceneObject* go, const std::string& prefix) {
+    if (!go) return SlotObjectArray();
+    const int n = go->transform()->childCount();
+    SlotObjectArray lines(static_cast<size_t>(n));
+    for (int k = 1; k <= n; ++k)
+        if (engine::Transform* t = go->transform()->find(prefix + std::to_string(k)))
+            lines[static_cast<size_t>(k - 1)] = t->sceneObject();
+    return lines;
+}
+
+void showLine(const SlotObjectArray& lines, int64_t index) {
+    for (size_t k = 0; k < lines.size(); ++k)
+        if (engine::SceneObject* o = lines[k].get()) o->setActive(static_cast<int64_t>(k) == index);
+}
+
+void showLines(const SlotObjectArray& lines, const SlotIntArray& indexes) {
+    showLine(lines, -1);
+    for (int32_t k : indexes)
+        if (inRange(lines, k))
+            if (engine::SceneObject* o = lines[static_cast<size_t>(k)].get()) o->setActive(true);
+}
+
+void freeEffect(Utilities::EffectPlayer* player) {
+    if (!player) return;
+    reset(player);
+    engine::destroy(player->sceneObject());
+}
+
+}  // namespace sloteffect

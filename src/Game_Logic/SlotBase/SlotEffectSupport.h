@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "Game_Logic/SlotBase/Slot_GameConfig.h"
 #include "Game_Logic/Utils/EffectPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/core/SceneObject.h"
@@ -96,4 +97,43 @@ void spriteImages(const SlotImageArray& images, const std::shared_ptr<engine::Sp
 // Under `parent` with the anchors and pivot of `icon`, the scale, and the icon's world position moved down by `down`.
 void overIcon(engine::SceneObject* obj, engine::SceneObject* parent, const engine::RectTransform* iconRect,
               const engine::Transform* icon, engine::Vector3 scale, float down);
+}  // namespace sloteffect
+
+namespace sloteffect {
+// Line objects under `go`: entry k - 1 is the child named prefix + k.
+SlotObjectArray linesUnder(engine::SceneObject* go, const std::string& prefix);
+// Only the line at `index` shown (a negative index hides all).
+void showLine(const SlotObjectArray& lines, int64_t index);
+// Only the lines named in `indexes` shown (those out of range skipped).
+void showLines(const SlotObjectArray& lines, const SlotIntArray& indexes);
+// A player's effect rewound and its object destroyed.
+void freeEffect(Utilities::EffectPlayer* player);
+
+// Per-cell records with remind and icon effects (goRemind, effectPlayerRemind,
+// goIcon, effectPlayerIcon, grid): every effect rewound and hidden, and the
+// cell's icon shown again (only where it had an icon effect, when asked).
+template <class Rec>
+void hideRecordEffects(const engine::Array<std::shared_ptr<Rec>>& recs, bool onlyWithIconEffect) {
+    for (const auto& rec : recs) {
+        if (!rec) continue;
+        reset(rec->effectPlayerRemind.get());
+        if (engine::SceneObject* o = rec->goRemind.get()) o->setActive(false);
+        reset(rec->effectPlayerIcon.get());
+        const bool hadIcon = static_cast<bool>(rec->goIcon);
+        if (engine::SceneObject* o = rec->goIcon.get()) o->setActive(false);
+        if (!onlyWithIconEffect || hadIcon)
+            if (auto* icon = rec->grid.get()) icon->setVisible(true);
+    }
+}
+// Every record's effects freed and forgotten.
+template <class Rec>
+void freeRecordEffects(const engine::Array<std::shared_ptr<Rec>>& recs) {
+    for (const auto& rec : recs) {
+        if (!rec) continue;
+        freeEffect(rec->effectPlayerRemind.get());
+        freeEffect(rec->effectPlayerIcon.get());
+        rec->goRemind = rec->goIcon = nullptr;
+        rec->effectPlayerRemind = rec->effectPlayerIcon = nullptr;
+    }
+}
 }  // namespace sloteffect

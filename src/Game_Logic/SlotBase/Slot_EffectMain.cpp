@@ -51,12 +51,7 @@ void Slot_EffectMain::initPos(Slot_Main* main, Slot_PrizeMain* prizeMain) {
 void Slot_EffectMain::initBgIcon(engine::SceneObject* go) { sloteffect::saveImages(go, slotBgIcons, slotBgIconsMat); }
 
 void Slot_EffectMain::initLine(engine::SceneObject* go) {
-    if (!go) return;
-    const int n = go->transform()->childCount();
-    lineObject = SlotObjectArray(static_cast<size_t>(n));
-    for (int k = 1; k <= n; ++k)
-        if (engine::Transform* t = go->transform()->find(linePrefix + std::to_string(k)))
-            lineObject[static_cast<size_t>(k - 1)] = t->sceneObject();
+    if (go) lineObject = sloteffect::linesUnder(go, linePrefix);
 }
 
 void Slot_EffectMain::initRes(const std::string& prefixIcon, int32_t iconCount, const std::string& pathRemind) {
@@ -299,31 +294,12 @@ void Slot_EffectMain::setSelfPivot(engine::RectTransform* rt) {
     rt->setPivot({M->fPivotValue, ir ? ir->pivot().y : rt->pivot().y});
 }
 
-void Slot_EffectMain::hideAllEffect() {
-    for (const auto& rec : effectInfos) {
-        if (!rec) continue;
-        sloteffect::reset(rec->effectPlayerRemind.get());
-        setActive(rec->goRemind, false);
-        sloteffect::reset(rec->effectPlayerIcon.get());
-        setActive(rec->goIcon, false);
-        if (Slot_Icon* icon = rec->grid.get()) icon->setVisible(true);
-    }
-}
+void Slot_EffectMain::hideAllEffect() { sloteffect::hideRecordEffects(effectInfos, false); }
 
-void Slot_EffectMain::freeEffect(Utilities::EffectPlayer* player) {
-    if (!player) return;
-    sloteffect::reset(player);
-    engine::destroy(player->sceneObject());
-}
+void Slot_EffectMain::freeEffect(Utilities::EffectPlayer* player) { sloteffect::freeEffect(player); }
 
 void Slot_EffectMain::removeEffect() {
-    for (const auto& rec : effectInfos) {
-        if (!rec) continue;
-        freeEffect(rec->effectPlayerRemind.get());
-        freeEffect(rec->effectPlayerIcon.get());
-        rec->goRemind = rec->goIcon = nullptr;
-        rec->effectPlayerRemind = rec->effectPlayerIcon = nullptr;
-    }
+    sloteffect::freeRecordEffects(effectInfos);
     for (auto* list : {&m_pObjItemEffects, &m_pObjRemindEffects})
         for (auto& o : *list) {
             if (engine::SceneObject* p = o.get()) engine::destroy(p);
@@ -335,15 +311,9 @@ void Slot_EffectMain::removeEffect() {
         if (node) sloteffect::destroyChildren(node->transform());
 }
 
-void Slot_EffectMain::showRealLine(int32_t lineIndex) {
-    for (size_t k = 0; k < lineObject.size(); ++k) setActive(lineObject[k], static_cast<int64_t>(k) == lineIndex);
-}
+void Slot_EffectMain::showRealLine(int32_t lineIndex) { sloteffect::showLine(lineObject, lineIndex); }
 
-void Slot_EffectMain::showRealLines(const SlotIntArray& lineIndexs) {
-    for (auto& o : lineObject) setActive(o, false);
-    for (int32_t k : lineIndexs)
-        if (inRange(lineObject, k)) setActive(lineObject[static_cast<size_t>(k)], true);
-}
+void Slot_EffectMain::showRealLines(const SlotIntArray& lineIndexs) { sloteffect::showLines(lineObject, lineIndexs); }
 
 // ---- reel-stop and wild effects ----
 

@@ -44,6 +44,7 @@ public:
 
     private:
         friend class Vantri_Sequencer;
+        friend class Slot_Sequencer;  // the slot framework's pausable sequencer runs the same queue
         std::deque<std::shared_ptr<SequenceData>> enumerators;
         bool isRunning = false;
         Action _onComplete, _onCancel;
