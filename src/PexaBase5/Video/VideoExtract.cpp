@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/Video/VideoCandidates.h"
 #include "PexaBase5/Video/VideoKeys.h"
 #include "PexaBase5/Video/VideoMatch.h"
 #include "PexaBase5/Video/VideoMp4.h"
 #include "PexaBase5/Video/VideoPexaFs.h"
+#include "engine/assets/Asset.h"
 #include "engine/platform/Fs.h"
 
 namespace {
@@ -28,17 +30,44 @@ bool isNameChar(uint8_t c) { return std::isalnum(c) || c == '-' || c == '@' || c
 
 void logError(const std::string& text) { LogManager::getInst()->LogError(text); }
 
+// A file as its folder (the confining root) and its name inside it.
+struct FileAt {
+    engine::Files files;
+    std::string name;
+};
+FileAt fileAt(const std::string& path) {
+    const std::filesystem::path p(path);
+    return {engine::Files(p.parent_path().empty() ? std::filesystem::path(".") : p.parent_path()),
+            p.filename().string()};
+}
+
+bool isExistingFile(const std::string& path) {
+    if (path.empty()) return false;
+    const FileAt f = fileAt(path);
+    return f.files.isFile(f.name);
+}
+
+// A source file of the reference; larger than any MP4 taken is not read.
+std::optional<std::vector<uint8_t>> readSource(const std::string& path) {
+    const FileAt f = fileAt(path);
+    auto read = f.files.readAll(f.name, static_cast<uint64_t>(VideoExtract::s_iMaxVideoBytes));
+    if (!read) {
+        logError("Video original path read failed: " + read.error());
+        return std::nullopt;
+    }
+    return std::move(*read);
+}
+
 }  // namespace
 
 bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, const std::string& bundlePath,
                                                  Names& names, Blocks& blocks, bool log) {
     if (bundlePath.empty()) return false;
-    const std::filesystem::path path(bundlePath);
-    const engine::Files files(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
-    if (!files.isFile(bundlePath)) return false;
-    const auto length = files.length(bundlePath);
+    const FileAt at = fileAt(bundlePath);
+    if (!at.files.isFile(at.name)) return false;
+    const auto length = at.files.length(at.name);
     if (!length || *length <= 0 || *length > s_iMaxAbBytes) return false;
-    auto read = files.readAll(bundlePath, static_cast<uint64_t>(s_iMaxAbBytes));
+    auto read = at.files.readAll(at.name, static_cast<uint64_t>(s_iMaxAbBytes));
     if (!read) {
         logError("Video bundle file read failed: " + read.error());
         return false;
@@ -82,6 +111,76 @@ bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, 
     if (log)
         logError("Video mp4 blob missing: clip=" + wantedName + " ab=" + bundlePath + " data=" +
                  std::to_string(data.size()) + " nodes=" + std::to_string(nodes.paths.size()));
+    return false;
+}
+
+bool VideoExtract::TryExtractAllVideosByMediaPath(const std::string& mediaPath, Names& names, Blocks& blocks) {
+    names.clear();
+    blocks.clear();
+    const std::string key = VideoKeys::GetMediaFileKey(mediaPath);
+    if (isExistingFile(mediaPath)) {
+        auto bytes = readSource(mediaPath);
+        if (bytes && !bytes->empty() && VideoMp4::IsPlayableMp4Bytes(*bytes)) {
+            names.push_back(key);
+            blocks.push_back(std::move(*bytes));
+            return true;
+        }
+    }
+    VideoCandidates::List candidates;
+    VideoCandidates::CollectBundlePathCandidatesByMediaPath(mediaPath, candidates);
+    VideoCandidates::AddBundleCandidatesByClipName(key, candidates);
+    const std::string before = VideoKeys::GetNameBeforeAt(VideoKeys::FileNameWithoutExtension(mediaPath));
+    if (!before.empty()) VideoCandidates::AddBundleCandidatesByClipName(before, candidates);
+    VideoCandidates::SortBundleCandidatesByName(key, candidates);
+    for (const std::string& candidate : candidates) {
+        if (!isExistingFile(candidate)) continue;
+        names.clear();
+        blocks.clear();
+        if (TryExtractAllVideosFromAbFile(key, candidate, names, blocks, false)) {
+            VideoCandidates::s_dicClipToAbPath[mediaPath] = candidate;
+            return true;
+        }
+    }
+    logError("Video extract from bundle failed: path=" + mediaPath + " name=" + key +
+             " tried=" + std::to_string(candidates.size()));
+    return false;
+}
+
+std::optional<VideoExtract::Bytes> VideoExtract::TryLoadFromOriginalPath(const engine::VideoClip* clip) {
+    if (!clip || !isExistingFile(clip->originalPath())) return std::nullopt;
+    return readSource(clip->originalPath());
+}
+
+bool VideoExtract::TryExtractAllVideosFromAbFile(const engine::VideoClip* clip, const std::string& bundlePath,
+                                                 Names& names, Blocks& blocks) {
+    return TryExtractAllVideosFromAbFile(VideoKeys::GetClipFileKey(clip), bundlePath, names, blocks, true);
+}
+
+bool VideoExtract::TryExtractAllVideos(const engine::VideoClip* clip, Names& names, Blocks& blocks) {
+    names.clear();
+    blocks.clear();
+    if (!clip) return false;
+    if (auto bytes = TryLoadFromOriginalPath(clip); bytes && !bytes->empty() && VideoMp4::IsPlayableMp4Bytes(*bytes)) {
+        names.push_back(VideoKeys::GetClipFileKey(clip));
+        blocks.push_back(std::move(*bytes));
+        return true;
+    }
+    std::string bundle;
+    if (VideoCandidates::TryGetAssetBundleFilePath(clip, bundle, true) &&
+        TryExtractAllVideosFromAbFile(clip, bundle, names, blocks))
+        return true;
+    VideoCandidates::List fallback;
+    VideoCandidates::CollectFallbackBundlePaths(clip, fallback);
+    for (const std::string& path : fallback) {
+        names.clear();
+        blocks.clear();
+        if (!TryExtractAllVideosFromAbFile(clip, path, names, blocks)) continue;
+        VideoCandidates::s_dicClipToAbPath[clip->originalPath().empty() ? clip->name() : clip->originalPath()] = path;
+        logError("Video bundle fallback ready: " + path);
+        return true;
+    }
+    names.clear();
+    blocks.clear();
     return false;
 }
 

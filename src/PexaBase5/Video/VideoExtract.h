@@ -11,6 +11,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class VideoClip;
+}
+
 struct VideoExtract {
     using Bytes = std::vector<uint8_t>;
     using Span = std::span<const uint8_t>;
@@ -27,6 +31,14 @@ struct VideoExtract {
     static constexpr const char* s_strResSSuffix = ".ress";
     static constexpr uint8_t s_bMinPrintableAscii = 32;
     static constexpr uint8_t s_bMaxPrintableAscii = 126;
+
+    // A reference's candidate MP4 blocks: its own source file, or every MP4 cut
+    // out of the first candidate bundle that gives any.
+    static bool TryExtractAllVideosByMediaPath(const std::string& mediaPath, Names& names, Blocks& blocks);
+    static bool TryExtractAllVideos(const engine::VideoClip* clip, Names& names, Blocks& blocks);
+    static std::optional<Bytes> TryLoadFromOriginalPath(const engine::VideoClip* clip);
+    static bool TryExtractAllVideosFromAbFile(const engine::VideoClip* clip, const std::string& bundlePath,
+                                              Names& names, Blocks& blocks);
 
     struct Nodes {
         std::vector<int32_t> starts, lengths;
