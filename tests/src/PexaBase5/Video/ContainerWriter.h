@@ -23,6 +23,26 @@ inline void padTo16(Bytes& out, size_t start) {
     while ((out.size() - start) % 16 != 0) out.push_back(0);
 }
 
+// A serialized string as the serialized node holds it: LE length, bytes, zero
+// padding to 4 counted from the buffer start.
+inline void pexaString(Bytes& out, const std::string& text) {
+    const uint32_t n = static_cast<uint32_t>(text.size());
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
+    out.insert(out.end(), text.begin(), text.end());
+    while (out.size() % 4) out.push_back(0);
+}
+
+inline void le64(Bytes& out, uint64_t v) {
+    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+// A streamed-resource record: the ".resource" path, then LE offset and size.
+inline void streamedRange(Bytes& out, uint64_t offset, uint64_t size) {
+    pexaString(out, "archive:/CAB-1/CAB-1.resource");
+    le64(out, offset);
+    le64(out, size);
+}
+
 struct TestBlock {
     Bytes plain;
     int kind = 0;  // 0 stored, 2/3 LZ4, other kinds written stored with that flag

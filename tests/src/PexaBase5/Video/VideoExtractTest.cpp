@@ -21,24 +21,6 @@ using Blocks = VideoExtract::Blocks;
 
 namespace {
 
-// A serialized string: LE length, bytes, zero padding to 4 from the buffer start.
-void pexaString(Bytes& out, const std::string& text) {
-    const uint32_t n = static_cast<uint32_t>(text.size());
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(n >> (8 * i)));
-    out.insert(out.end(), text.begin(), text.end());
-    while (out.size() % 4) out.push_back(0);
-}
-
-void le64(Bytes& out, uint64_t v) {
-    for (int i = 0; i < 8; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void streamedRange(Bytes& out, uint64_t offset, uint64_t size) {
-    pexaString(out, "archive:/CAB-1/CAB-1.resource");
-    le64(out, offset);
-    le64(out, size);
-}
-
 Bytes mp4Of(uint64_t durationMs, size_t mdatSize = 64) { return simpleMp4(1000, durationMs, mdatSize); }
 
 struct Bundle {

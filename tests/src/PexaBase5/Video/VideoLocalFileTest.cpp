@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ContainerWriter.h"
 #include "Mp4Builder.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/VideoCandidates.h"
@@ -216,4 +217,36 @@ TEST_F(VideoLocalFileTest, VersionFileHashesAreFoundUpward) {
     EXPECT_FALSE(VideoLocalFile::CanReuseBySource(bundle, 10, "01"));
     EXPECT_FALSE(VideoLocalFile::CanReuseBySource(bundle, 11, ""));
     EXPECT_TRUE(VideoLocalFile::CanReuseBySource(bundle, 0, ""));
+}
+
+TEST_F(VideoLocalFileTest, ClipWritesEveryClipOfItsBundle) {
+    const Mp4Bytes intro = moovLast(4000), outro = simpleMp4(1000, 6000, 96);
+    Bytes cab;
+    pexaString(cab, "Assets/Video/intro.mp4");
+    streamedRange(cab, 0, intro.size());
+    pexaString(cab, "Assets/Video/outro.mp4");
+    streamedRange(cab, intro.size(), outro.size());
+    put(base + "/sd/assets/video/intro.ab",
+        engine::container::write({{"CAB-1", cab}, {"CAB-1.resource", cat({intro, outro})}}));
+    const auto introClip = std::make_shared<engine::VideoClip>("intro", "Assets/Video/intro.mp4", 4.0, 30.0, engine::SharedBytes{});
+    const auto outroClip = std::make_shared<engine::VideoClip>("outro", "Assets/Video/outro.mp4", 6.0, 30.0, engine::SharedBytes{});
+    VideoMatch::s_fnLoadedBundles = [&] {
+        VideoMatch::LoadedBundle b;
+        b.assetNames = {"assets/video/intro.mp4", "assets/video/outro.mp4"};
+        b.loadAllVideoClips = [&] { return std::optional<VideoMatch::Clips>(VideoMatch::Clips{introClip, outroClip}); };
+        return std::vector<VideoMatch::LoadedBundle>{b};
+    };
+    const std::string path = VideoLocalFile::GetLocalFilePath(introClip.get());
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(fs::path(path).filename().string().rfind("intro_", 0), 0u);
+    EXPECT_NE(path.find("_4000_7.mp4"), std::string::npos);
+    // The other clip of the bundle was written too and is answered from memory.
+    const auto other = VideoLocalFile::s_dicClipToLocalPath.find("Assets/Video/outro.mp4");
+    ASSERT_NE(other, VideoLocalFile::s_dicClipToLocalPath.end());
+    EXPECT_NE(other->second.find("/outro_"), std::string::npos);
+    EXPECT_TRUE(VideoLocalFile::IsValidLocalVideoFile(other->second));
+    log.clear();
+    EXPECT_EQ(VideoLocalFile::GetLocalFilePath(outroClip.get()), other->second);
+    EXPECT_EQ(log.count("Video extract"), 0);
+    EXPECT_EQ(VideoLocalFile::GetLocalFilePath(static_cast<const engine::VideoClip*>(nullptr)), "");
 }
