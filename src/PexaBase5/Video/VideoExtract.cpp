@@ -60,8 +60,7 @@ std::optional<std::vector<uint8_t>> readSource(const std::string& path) {
 
 }  // namespace
 
-bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, const std::string& bundlePath,
-                                                 Names& names, Blocks& blocks, bool log) {
+bool VideoExtract::TryReadAbData(const std::string& bundlePath, AbData& out) {
     if (bundlePath.empty()) return false;
     const FileAt at = fileAt(bundlePath);
     if (!at.files.isFile(at.name)) return false;
@@ -72,26 +71,33 @@ bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, 
         logError("Video bundle file read failed: " + read.error());
         return false;
     }
-    const Bytes file = std::move(*read);
-    if (file.empty()) return false;
-
-    const int64_t start = VideoPexaFs::ResolvePexaFsOffset(file, bundlePath);
-    if (start < 0 || start >= static_cast<int64_t>(file.size())) {
+    out.file = std::move(*read);
+    if (out.file.empty()) return false;
+    const int64_t start = VideoPexaFs::ResolvePexaFsOffset(out.file, bundlePath);
+    if (start < 0 || start >= static_cast<int64_t>(out.file.size())) {
         logError("Video pexafs sign missing: " + bundlePath);
         return false;
     }
-    Nodes nodes;
-    auto unpacked = VideoPexaFs::TryDecompressPexaFs(file, start, nodes.starts, nodes.lengths, nodes.paths);
-    Span data;
-    int64_t searchStart = 0;
-    if (unpacked && !unpacked->empty()) {
-        data = *unpacked;
+    out.unpacked = VideoPexaFs::TryDecompressPexaFs(out.file, start, out.nodes.starts, out.nodes.lengths, out.nodes.paths);
+    if (out.unpacked && !out.unpacked->empty()) {
+        out.searchStart = 0;
+        out.file = {};  // only the unpacked data is searched
     } else {
         logError("Video pexafs decompress fail: " + bundlePath + " offset=" + std::to_string(start));
-        nodes = {};
-        data = file;
-        searchStart = start;
+        out.unpacked.reset();
+        out.nodes = {};
+        out.searchStart = start;
     }
+    return true;
+}
+
+bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, const std::string& bundlePath,
+                                                 Names& names, Blocks& blocks, bool log) {
+    AbData ab;
+    if (!TryReadAbData(bundlePath, ab)) return false;
+    const Span data = ab.data();
+    const Nodes& nodes = ab.nodes;
+    const int64_t searchStart = ab.searchStart;
 
     Names namesA, namesB;
     Blocks blocksA, blocksB;

@@ -45,8 +45,21 @@ struct VideoExtract {
         std::vector<std::string> paths;
     };
 
+    // A bundle file read and, when possible, unpacked: the data to search is
+    // the unpacked buffer from 0, or else the raw file from the container start.
+    struct AbData {
+        Bytes file;
+        std::optional<Bytes> unpacked;
+        Nodes nodes;
+        int64_t searchStart = 0;
+        Span data() const { return unpacked ? Span(*unpacked) : Span(file); }
+    };
+    // False (logged where the steps say) for a missing, empty, oversized or unreadable file or no signature.
+    static bool TryReadAbData(const std::string& bundlePath, AbData& out);
+
     static bool TryExtractAllVideosFromAbFile(const std::string& wantedName, const std::string& bundlePath,
                                               Names& names, Blocks& blocks, bool log);
+
 
     static bool TryCollectByStreamedResource(const std::string& wantedName, Span data, const Nodes& nodes,
                                              Names& names, Blocks& blocks);

@@ -205,10 +205,10 @@ std::string VideoLocalFile::BuildExtractedLocalPath(const engine::VideoClip* cli
 
 bool VideoLocalFile::IsInsideCacheFolder(const std::string& path) {
     if (path.empty()) return false;
-    std::error_code ec;
-    const fs::path dir = fs::weakly_canonical(GetLocalVideoDir(), ec);
-    const fs::path file = fs::weakly_canonical(path, ec);
-    if (ec) return false;
+    std::error_code dirError, fileError;
+    const fs::path dir = fs::weakly_canonical(GetLocalVideoDir(), dirError);
+    const fs::path file = fs::weakly_canonical(path, fileError);
+    if (dirError || fileError) return false;
     const auto rel = file.lexically_relative(dir);
     return !rel.empty() && *rel.begin() != ".." && rel.is_relative() && rel.generic_string().find('/') == std::string::npos;
 }
