@@ -5,11 +5,22 @@
 
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/Video/VideoKeys.h"
 #include "engine/assets/Asset.h"
 #include "engine/platform/Fs.h"
+#include "engine/platform/Platform.h"
 
-VideoCandidates::Environment VideoCandidates::s_env;
+VideoCandidates::Environment VideoCandidates::AppEnvironment() {
+    Environment env;
+    env.bundleRoot = [] { return AssetLoader::AssetBundlePath(); };
+    env.persistentDataPath = [] { return engine::Platform::current().app.persistentFolder().generic_string(); };
+    env.sdRoot = [] { return PlatformAPI::GetSDCdRootPath(); };
+    env.streamingPath = [] { return AssetLoader::StreamingPath(); };
+    return env;
+}
+
+VideoCandidates::Environment VideoCandidates::s_env = VideoCandidates::AppEnvironment();
 std::map<std::string, std::string> VideoCandidates::s_dicClipToAbPath;
 
 namespace {

@@ -30,7 +30,11 @@ struct VideoCandidates {
         std::function<List()> loadedBundleFullPaths;
         std::function<List()> loadedBundleNames;  // names of the bundles loaded in memory
     };
+    // Starts as AppEnvironment().
     static Environment s_env;
+    // The app's own roots (downloaded bundles, persistent data, external
+    // storage, streaming assets); the loader queries are left unset.
+    static Environment AppEnvironment();
     // Reference key -> bundle file found for it.
     static std::map<std::string, std::string> s_dicClipToAbPath;
 
