@@ -1,0 +1,48 @@
+#pragma once
+// MP4 (ISO base media) checks on byte blocks for the clip cache, and the
+// rewrite that puts the movie box before the media data so a player can start
+// at once. Every box size comes from untrusted bytes: each is checked against
+// its range without overflow, and nesting is capped.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+struct VideoMp4 {
+    using Bytes = std::vector<uint8_t>;
+    using Span = std::span<const uint8_t>;
+
+    static constexpr int s_iMp4BoxHeaderSize = 8;
+    static constexpr int s_iMp4LargeBoxHeaderSize = 16;
+    static constexpr uint32_t s_uMp4LargeBoxSize = 1;
+    static constexpr uint32_t s_uMp4BoxSizeToEnd = 0;
+    // Deeper than any real movie box (moov/trak/mdia/minf/stbl is 5).
+    static constexpr int s_iMaxBoxDepth = 16;
+
+    // Checks.
+    static bool IsBoxType(Span data, int64_t offset, const char (&type)[5]);
+    // 0 when the bytes lie outside the data.
+    static uint32_t ReadUInt32BE(Span data, int64_t offset);
+    static uint64_t ReadUInt64BE(Span data, int64_t offset);
+    // First "ftyp" box (size 16 to 256) from start; -1 when none.
+    static int64_t FindFtypBox(Span data, int64_t start, int64_t end);
+    static bool HasMoovBox(Span data, int64_t start, int64_t end);
+    // The same over a head that may end inside a box.
+    static bool HasMoovBoxInHead(Span data, int64_t start, int64_t end);
+    static bool IsPlayableMp4Bytes(Span bytes);
+    // Seconds from the first movie box's "mvhd"; 0 when unknown.
+    static double GetMp4Duration(Span data, int64_t start, int64_t length);
+    static double ReadMvhdDuration(Span data, int64_t start, int64_t end);
+
+    // Rewrite.
+    enum class Reorder { None, Unchanged, Rewritten };
+    // Rewritten: `out` holds ftyp, moov, mdat with chunk offsets moved.
+    // Unchanged: moov already precedes mdat. None: not possible.
+    static Reorder RewriteMp4WithMoovFirst(Span bytes, Bytes& out);
+    static bool TryReadMp4BoxSize(Span data, int64_t position, int64_t end, int64_t& size);
+    static void PatchChunkOffsets(std::span<uint8_t> data, int64_t start, int64_t end, int64_t delta, int depth = 0);
+    static void PatchStcoEntries(std::span<uint8_t> data, int64_t boxStart, int64_t boxSize, int64_t delta,
+                                 bool is64);
+    static bool IsMp4ContainerBox(Span data, int64_t offset);
+    static void WriteUInt32BE(std::span<uint8_t> data, int64_t offset, uint32_t value);
+    static void WriteUInt64BE(std::span<uint8_t> data, int64_t offset, uint64_t value);
+};
