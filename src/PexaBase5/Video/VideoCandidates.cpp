@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
@@ -17,6 +18,21 @@ VideoCandidates::Environment VideoCandidates::AppEnvironment() {
     env.persistentDataPath = [] { return engine::Platform::current().app.persistentFolder().generic_string(); };
     env.sdRoot = [] { return PlatformAPI::GetSDCdRootPath(); };
     env.streamingPath = [] { return AssetLoader::StreamingPath(); };
+    // The asset cache's own loader answers what is loaded (the cache makes it on first use).
+    env.findLoadedBundlePathByAssetName = [](const std::string& name) {
+        const AssetLoader* loader = AssetCache::Instance()->getAssetLoader();
+        return loader ? loader->FindLoadedBundlePathByAssetName(name) : std::string();
+    };
+    env.findLoadedBundlePathByVideoClip = [](const engine::VideoClip* clip) {
+        const AssetLoader* loader = AssetCache::Instance()->getAssetLoader();
+        return loader ? loader->FindLoadedBundlePathByVideoClip(clip) : std::string();
+    };
+    env.loadedBundleFullPaths = [] {
+        List paths;
+        if (const AssetLoader* loader = AssetCache::Instance()->getAssetLoader())
+            loader->CollectLoadedBundleFullPaths(&paths);
+        return paths;
+    };
     return env;
 }
 

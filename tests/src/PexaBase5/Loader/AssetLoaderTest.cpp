@@ -5,7 +5,9 @@
 
 #include "LoaderFixture.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
+#include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
+#include "PexaBase5/Video/VideoCandidates.h"
 #include "engine/assets/Asset.h"
 
 namespace fs = std::filesystem;
@@ -289,3 +291,20 @@ TEST_F(AssetLoaderTest, ClipQueryFindsATemplateWhosePlayerShowsTheClip) {
 }
 
 }  // namespace
+
+TEST_F(AssetLoaderTest, TheClipCacheAsksTheAssetCachesOwnLoader) {
+    AssetLoader* cacheLoader = AssetCache::Instance()->getAssetLoader();
+    ASSERT_NE(cacheLoader, nullptr);
+    const VideoCandidates::Environment env = VideoCandidates::AppEnvironment();
+    ASSERT_TRUE(env.findLoadedBundlePathByAssetName && env.findLoadedBundlePathByVideoClip && env.loadedBundleFullPaths);
+    EXPECT_EQ(env.findLoadedBundlePathByAssetName("only"), "");
+    EXPECT_TRUE(env.loadedBundleFullPaths().empty());
+
+    // What the cache's loader opens is what the clip cache sees; another loader's bundles are not.
+    loader->LoadAssetSync("lobby/common@welcome");
+    EXPECT_EQ(env.findLoadedBundlePathByAssetName("welcome"), "");
+    ASSERT_NE(cacheLoader->LoadAssetSync("lobby/one@only"), nullptr);
+    EXPECT_EQ(env.findLoadedBundlePathByAssetName("only"), "lobby/one.ab");
+    EXPECT_EQ(env.findLoadedBundlePathByVideoClip(nullptr), "");
+    EXPECT_EQ(env.loadedBundleFullPaths(), std::vector<std::string>{bundleFile("lobby/one.ab").string()});
+}
