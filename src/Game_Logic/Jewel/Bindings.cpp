@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Jewel/Jewel_BezierMove.h"
 #include "Game_Logic/Jewel/Jewel_Backgrounds.h"
+#include "Game_Logic/Jewel/Jewel_Effects.h"
 #include "Game_Logic/Jewel/Jewel_Elem.h"
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
@@ -94,6 +95,7 @@ void bindBoard() {
                       });
     engine::registerComponentType<M>("Jewel_BezierMove");
     engine::registerComponentType<Jewel_Bg>("Jewel_Bg");
+    reg::Class<Jewel_SpellAniState>("Jewel_SpellAniState").base<engine::StateBehaviour>();
 }
 
 }  // namespace
@@ -102,6 +104,8 @@ void installJewelViews(JewelPresentation& pieces) {
     Jewel_Elem::Install(pieces);
     pieces.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_MatrixBg>(); };
     pieces.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_BrickBg>(); };
+    pieces.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Effect>(); };
+    pieces.sound = std::make_shared<Jewel_Sound>();
 }
 
 void registerJewelBindings() {
@@ -121,6 +125,8 @@ void registerJewelBindings() {
         Jewel_Brick::brickPfb = Jewel_ElemBg::elemBgPfb = {};
         Jewel_Brick::brickGoList.Clear();
         Jewel_ElemBg::elemGoList.Clear();
+        Jewel_EliOnce::eliOncePfb = {};
+        Jewel_EliOnce::eliOnceGoList.Clear();
     });
     installJewelViews(JewelPresentation::installed());
     reg::runOnce("Game_Logic.Jewel", [] {
