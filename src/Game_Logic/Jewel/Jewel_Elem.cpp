@@ -28,6 +28,7 @@ engine::AssetPtr Jewel_Elem::elemSpecialPfb;
 engine::AssetPtr Jewel_Elem::elemBoxPfb;
 Jewel_Elem::Pool Jewel_Elem::elemNormalGoList;
 Jewel_Elem::Pool Jewel_Elem::elemSpecialGoList;
+int32_t Jewel_Elem::pooledMade = 0;
 
 namespace {
 
@@ -49,6 +50,7 @@ engine::SceneObject* topUp(Jewel_Elem::Pool& pool, const engine::AssetPtr& pfb, 
     o->setActive(false);
     o->add<T>();
     pool.m_listFree.emplace_back(o);
+    ++Jewel_Elem::pooledMade;
     return o;
 }
 

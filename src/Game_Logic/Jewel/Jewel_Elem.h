@@ -38,6 +38,8 @@ public:
     static engine::AssetPtr elemBoxPfb;
     static Pool elemNormalGoList;
     static Pool elemSpecialGoList;
+    // Normal and drill objects the pools have made so far.
+    static int32_t pooledMade;
 
     virtual void Init(Jewel_ElemType etype);
     void EliminateSelect() override {}

@@ -316,5 +316,53 @@ TEST_F(JewelElems, NormalTossReleasesAfterTwoSeconds) {
     EXPECT_FALSE(e->inUse());
 }
 
+TEST_F(JewelElems, RoundsWithTheRealViewsReuseThePools) {
+    conf->m_timeSortRand = 0;
+    auto reply = [](uint16_t drills) {
+        Reply r;
+        r.pass = drills;
+        r.types = Reply::board(4, 2);
+        r.onces = {{10, 0, {rc(0, 0), rc(0, 1), rc(0, 2)}}};
+        return r;
+    };
+    auto inUse = [this] {
+        int n = 0;
+        for (int r = 0; r < matrix->mymat.rows(); ++r)
+            for (int c = 0; c < matrix->mymat.columns(); ++c)
+                if (auto* e = dynamic_cast<Jewel_Elem*>(matrix->mymat.at(r, c)->elem.get())) n += e->inUse() ? 1 : 0;
+        return n;
+    };
+    for (int round = 0; round < 2; ++round) {
+        wall->InitLevel(1, 15);
+        ends = 0;
+        begin(reply(1));
+        finish();
+        frames(96);  // the tosses and the drill's release
+    }
+    const int32_t made = Jewel_Elem::pooledMade;
+    std::vector<engine::Ref<Jewel_Elem>> last;
+    for (int round = 0; round < 2; ++round) {
+        last.clear();
+        for (int r = 0; r < matrix->mymat.rows(); ++r)
+            for (int c = 0; c < matrix->mymat.columns(); ++c)
+                if (auto* e = dynamic_cast<Jewel_Elem*>(matrix->mymat.at(r, c)->elem.get())) last.emplace_back(e);
+        ends = 0;
+        begin(reply(1));
+        finish();
+        frames(96);
+    }
+    EXPECT_EQ(Jewel_Elem::pooledMade, made) << "no new objects once the pools hold enough";
+    EXPECT_GT(inUse(), 0);
+    // Every view of the board before is back in its pool or on the board now.
+    int onBoard = 0;
+    for (const auto& e : last) {
+        ASSERT_TRUE(e);
+        if (e->inUse()) ++onBoard;
+        else EXPECT_FALSE(e->sceneObject()->activeSelf());
+    }
+    EXPECT_LE(onBoard, inUse());
+    EXPECT_EQ(trace.with("wall.OnEliDirll").size(), 4u) << trace.joined();
+}
+
 }  // namespace
 }  // namespace jewel
