@@ -4,6 +4,7 @@
 #include "Game_Logic/Jewel/Jewel_Backgrounds.h"
 #include "Game_Logic/Jewel/Jewel_Effects.h"
 #include "Game_Logic/Jewel/Jewel_Elem.h"
+#include "Game_Logic/Jewel/Jewel_Record.h"
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
@@ -105,6 +106,7 @@ void installJewelViews(JewelPresentation& pieces) {
     pieces.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_MatrixBg>(); };
     pieces.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_BrickBg>(); };
     pieces.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Effect>(); };
+    pieces.addRecord = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Record>(); };
     pieces.sound = std::make_shared<Jewel_Sound>();
 }
 
