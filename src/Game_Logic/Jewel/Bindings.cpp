@@ -1,14 +1,21 @@
 #include "Game_Logic/Jewel/Bindings.h"
 
 #include "Game_Logic/Jewel/Jewel_BezierMove.h"
+#include "Game_Logic/Jewel/Jewel_Backgrounds.h"
+#include "Game_Logic/Jewel/Jewel_Effects.h"
+#include "Game_Logic/Jewel/Jewel_Elem.h"
+#include "Game_Logic/Jewel/Jewel_Record.h"
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
+#include "Game_Logic/Jewel/JewelPresentation.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 #include "engine/physics/Bindings.h"
+#include "engine/anim/Bindings.h"
+#include "engine/ui/Bindings.h"
 
 namespace reg = engine::reg;
 
@@ -88,19 +95,42 @@ void bindBoard() {
                           return M::AddBezierMove(go, start, control, end, isLocal, duration, ease, std::move(cb));
                       });
     engine::registerComponentType<M>("Jewel_BezierMove");
+    engine::registerComponentType<Jewel_Bg>("Jewel_Bg");
+    reg::Class<Jewel_SpellAniState>("Jewel_SpellAniState").base<engine::StateBehaviour>();
 }
 
 }  // namespace
 
+void installJewelViews(JewelPresentation& pieces) {
+    Jewel_Elem::Install(pieces);
+    pieces.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_MatrixBg>(); };
+    pieces.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_BrickBg>(); };
+    pieces.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Effect>(); };
+    pieces.addRecord = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Record>(); };
+    pieces.sound = std::make_shared<Jewel_Sound>();
+}
+
 void registerJewelBindings() {
     registerPexaBase5Bindings();
     engine::registerPhysicsBindings();
+    engine::registerAnimBindings();
+    engine::registerUiBindings();
     engine::EngineHost::addResetHook("Jewel.statics", [] {
         Jewel_Slot::Instance = {};
         Jewel_Matrix::aijiTrans = {};
         Jewel_Matrix::spellPoint1 = Jewel_Matrix::spellPoint2 = Jewel_Matrix::aijiCenter = {};
         Jewel_Matrix::shotTime = 0;
+        Jewel_Elem::matrixForwardTf = {};
+        Jewel_Elem::elemNormalPfb = Jewel_Elem::elemSpecialPfb = Jewel_Elem::elemBoxPfb = {};
+        Jewel_Elem::elemNormalGoList.Clear();
+        Jewel_Elem::elemSpecialGoList.Clear();
+        Jewel_Brick::brickPfb = Jewel_ElemBg::elemBgPfb = {};
+        Jewel_Brick::brickGoList.Clear();
+        Jewel_ElemBg::elemGoList.Clear();
+        Jewel_EliOnce::eliOncePfb = {};
+        Jewel_EliOnce::eliOnceGoList.Clear();
     });
+    installJewelViews(JewelPresentation::installed());
     reg::runOnce("Game_Logic.Jewel", [] {
         bindConfig();
         bindBoard();

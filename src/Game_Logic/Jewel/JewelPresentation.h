@@ -46,6 +46,9 @@ public:
     virtual int32_t GetBrick() = 0;
     // Whether the last brick of a level broke since the last call; clears it.
     virtual bool CheckIsLevelClean() = 0;
+    // The brick a drill flies to, and its breaking when the drill lands.
+    virtual engine::Transform* GetCurrentBrick() { return nullptr; }
+    virtual void OnEliDirll() {}
 };
 
 // Each Add... returns the new effect object (or null), which the caller destroys.
@@ -57,6 +60,13 @@ public:
     virtual engine::SceneObject* AddCleanEff(engine::Vector3 position) = 0;
     virtual engine::SceneObject* AddAttackShotEff() = 0;
     virtual engine::SceneObject* AddAttackNetEff() = 0;
+    // The element views' effects: an elimination at a board-local position,
+    // the selection glow as the parent's first child, the drill's trail on it.
+    virtual engine::SceneObject* AddElemEliEff(int32_t /*kind*/, engine::Vector3 /*position*/) { return nullptr; }
+    virtual engine::SceneObject* AddElemEliSelectEff(engine::Transform* /*parent*/) { return nullptr; }
+    virtual engine::SceneObject* AddDirllEliEff(engine::Transform* /*parent*/) { return nullptr; }
+    // A brick breaking at its wall-local position.
+    virtual engine::SceneObject* AddBrickEliEff(engine::Vector3 /*position*/) { return nullptr; }
 };
 
 class IJewelRecord {
@@ -75,6 +85,8 @@ public:
     // Plays `time` seconds later.
     virtual void PlayEffectElemDrop(float time) = 0;
     virtual void PlayEffectMainBlast() = 0;
+    virtual void PlayEffectBombFly() {}
+    virtual void PlayEffectBomb() {}
 };
 
 struct JewelPresentation {
