@@ -107,7 +107,8 @@ TEST_F(EffectOldTest, PerCellEffectsAreReusedPlacedOverTheIconAndWalked) {
     fx->playEffect(2, "", 1, true, "", 1);
     EXPECT_EQ(fx->m_pObjItemEffects[2].get(), nullptr);
     EXPECT_FALSE(grid->getItem(2)->visible());
-    EXPECT_EQ(before, (std::vector<std::string>{"4 5 icon_5", "4 5 icon_9", "2 2 none"}));
+    // The reused copy is handed over before it takes the new template's name.
+    EXPECT_EQ(before, (std::vector<std::string>{"4 5 icon_5", "4 5 icon_5", "2 2 none"}));
 
     std::vector<std::string> walked;
     fx->foreachItemEffect([&](engine::SceneObject* o, int32_t pos, int32_t item) {

@@ -2,7 +2,11 @@
 // lists of 0, 1, 2 and 3 entries, plain and merged; the cells lit, greyed and
 // hidden per entry; jumping to the end; lighting by line type; effect copies
 // kept per cell; and the clean state after stopping.
+#include <fstream>
+#include <sstream>
+
 #include "EffectOldFixture.h"
+#include "support/ScriptHost.h"
 
 namespace slotoldtest {
 namespace {
@@ -15,6 +19,7 @@ const std::vector<int32_t> kIds{0, 1, 2, 0, 5, 6, 0, 2, 1};
 class ShowOldTest : public EffectOldTest {
 protected:
     void record() {
+        events.clear();  // the reels' trace
         t0 = engine::Time::time();
         auto stamp = [this](const std::string& what) { events.push_back(what + " " + at(engine::Time::time() - t0)); };
         fx->onOneComplete = [=](int32_t i, int32_t line) {
@@ -66,9 +71,9 @@ TEST_F(ShowOldTest, MergedListDrawsEachEntrysLinesAndReportsTheIndexTwice) {
     record();
     fx->startPlay(0.5f, false);
     EXPECT_EQ(activeLines(), (std::vector<int>{0, 2}));
-    runFor(0.5);
+    runFor(0.5625);  // a wait of 0 s still lasts one frame
     EXPECT_TRUE(activeLines().empty());
-    EXPECT_EQ(events, (Trace{"one 0 0 0.0000", "one 1 1 0.5000", "all 0.5000", "final 0.5000"}));
+    EXPECT_EQ(events, (Trace{"one 0 0 0.0000", "one 1 1 0.5000", "all 0.5625", "final 0.5625"}));
 }
 
 TEST_F(ShowOldTest, EachEntryLightsItsCellsGreysOnlyOnRequestAndHidesIconsUnderIconEffects) {
@@ -184,7 +189,7 @@ TEST_F(ShowOldTest, ShowFinalEffectReplacesTheDefaultFinalStep) {
     fx->onShowFinalEffect = [this] { events.push_back("custom"); };
     fx->startPlay(0, false);
     runFor(0.25);
-    EXPECT_EQ(events, (Trace{"one 0 -3 0.0000", "all 0.0000", "custom", "final 0.0000"}));
+    EXPECT_EQ(events, (Trace{"one 0 -3 0.0000", "all 0.0625", "custom", "final 0.0625"}));
     EXPECT_TRUE(hidden().empty());  // the union was not lit with icon effects
 }
 
@@ -271,6 +276,41 @@ TEST_F(ShowOldTest, MissingTemplatesSkipTheirEffectWithALogLine) {
     EXPECT_EQ(fx->effectInfos[4]->goIcon.get(), nullptr);
     EXPECT_TRUE(fx->effectInfos[4]->goRemind->activeSelf());
     EXPECT_EQ(logs.count("no icon effect template for item 5"), 1);
+}
+
+}  // namespace
+}  // namespace slotoldtest
+
+namespace slotoldtest {
+namespace {
+
+std::string readWinsScript() {
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/slotsold/scripts/oldlines_wins.lua", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(EffectOldTest, TitleScriptStartsASecondShowFromTheEndOfTheFirst) {
+    stoppedGrid(3, 3, kIds);
+    entries({{0, 3, 6}, {0, 3, 6}}, {0, -3});
+    auto t = engine::BuiltinResources::main().load<engine::Template>("effects/effect_root");
+    viewRoot = engine::instantiateTemplate(*t);
+    fx = viewRoot->add<Slot_EffectMain_Old>();
+    testsupport::ScriptHost lua;
+    lua.set("fx", engine::Value(fx));
+    lua.set("grid", engine::Value(grid));
+    lua.set("prize", engine::Value(prize));
+    lua.set("lines", engine::Value(node("lines")));
+    ASSERT_TRUE(lua.run(readWinsScript()));
+    ASSERT_TRUE(lua.run("setup(fx, grid, prize, lines); fx:startPlay(0.5, false)"));
+    runFor(2.0);
+    ASSERT_TRUE(lua.run("text = table.concat(trace, '|')"));
+    // The first show's task goes on to its final step after the second show began.
+    EXPECT_EQ(lua.global("text").asString(), "one 0 0|one 1 -3|all 1|one 0 0|final 1|one 1 -3|all 2|final 1");
+    EXPECT_TRUE(fx->bGrayOther);
+    EXPECT_EQ(liveChildren("icon_effect_free"), 3);
+    lua.lua->close();
 }
 
 }  // namespace
