@@ -31,3 +31,46 @@ public:
 };
 
 using SlotEffectInfoOldPtr = std::shared_ptr<Slot_EffectInfo_Old>;
+
+// The line-by-line presentation's record: the same, with the cell's extend effect.
+class Slot_EffectInfoNew_Old {
+public:
+    int32_t iCol = 0, iRow = 0, iPos = 0;
+    engine::Ref<Slot_Icon_Old> grid;
+    bool bReal = false;
+    engine::Ref<engine::SceneObject> goRemind;
+    engine::Ref<Utilities::EffectPlayer> effectPlayerRemind;
+    engine::Ref<engine::SceneObject> goIcon;
+    engine::Ref<Utilities::EffectPlayer> effectPlayerIcon;
+    engine::Ref<engine::SceneObject> goExtend;
+    engine::Ref<Utilities::EffectPlayer> effectPlayerExtend;
+    int32_t iLayer = 0;
+    int32_t iMask = 0;
+    engine::Ref<engine::SceneObject> goParent;
+    int32_t iSetLayer = 0;
+
+    void setSiblingIndex() {
+        if (engine::SceneObject* o = goIcon.get()) o->transform()->setSiblingIndex(iLayer);
+    }
+};
+
+// One per-cell effect of one kind.
+class Slot_ExtendEffectInfo_Old {
+public:
+    int32_t iPos = 0;
+    int32_t iEffectType = 0;
+    int32_t iGridNum = 1;
+    int32_t iItemId = -1;
+    engine::Ref<engine::SceneObject> go;
+
+    static std::shared_ptr<Slot_ExtendEffectInfo_Old> create() { return std::make_shared<Slot_ExtendEffectInfo_Old>(); }
+    void init(int32_t pos, int32_t effectType, int32_t gridNum, int32_t itemId) {
+        iPos = pos;
+        iEffectType = effectType;
+        iGridNum = gridNum;
+        iItemId = itemId;
+    }
+};
+
+using SlotEffectInfoNewOldPtr = std::shared_ptr<Slot_EffectInfoNew_Old>;
+using SlotExtendEffectInfoOldPtr = std::shared_ptr<Slot_ExtendEffectInfo_Old>;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Game_Logic/SlotBase/SlotEffectRecords.h"
+#include "Game_Logic/SlotBaseOld/SlotEffectRecordsOld.h"
 #include "Game_Logic/SlotBaseOld/Slot_OldCalls.h"
 #include "engine/core/Time.h"
 
@@ -101,45 +102,15 @@ void Slot_EffectMain_Old::initEffectInfos() {
     Slot_Main_Old* M = slotMain.get();
     if (!M) return;
     if (effectIconMasks.empty()) effectIconMasks = SlotIntArray(static_cast<size_t>(std::max(M->gridIdCount, 0)));
-    const int32_t R = rows();
-    const int64_t cells = std::clamp<int64_t>(int64_t{std::max(M->rollerCount, 0)} * R, 0,
+    const int64_t cells = std::clamp<int64_t>(int64_t{std::max(M->rollerCount, 0)} * rows(), 0,
                                               Slot_GameConfig_Old::PRIZE_MAX_GRID_NUM);
     effectInfos = engine::Array<SlotEffectInfoOldPtr>(static_cast<size_t>(cells));
-    for (int32_t c = 0; c < M->rollerCount; ++c) {
-        Slot_Roller_Old* roller = M->roller(c);
-        int32_t covered = 0;
-        engine::Ref<Slot_Icon_Old> tall;
-        for (int32_t row = R - 1; row >= 0; --row) {
-            auto rec = std::make_shared<Slot_EffectInfo_Old>();
-            rec->iCol = c;
-            rec->iRow = row;
-            rec->iPos = posOf(c, row);
-            if (covered > 0) {
-                rec->grid = tall;
-                --covered;
-            } else if (auto data = roller ? roller->getGridByResultDatas(row) : nullptr) {
-                rec->grid = data->grid;
-                rec->bReal = true;
-                covered = data->iType != 0 ? std::max(R - data->iTypeIndex, 0) : 0;
-                tall = data->grid;
-            }
-            const int32_t id = rec->grid ? rec->grid->getGridId() : -1;
-            if (row == R - 1 && M->getFullItemIndex(id) < 0) {
-                rec->iMask = bottomMask;
-            } else if (inRange(effectIconMasks, id)) {
-                rec->iMask = effectIconMasks[static_cast<size_t>(id)];
-            } else {
-                sloteffect::skip("older win effects: no mask value for item " + std::to_string(id));
-            }
-            rec->goParent = rec->iMask != 0 ? goIconEffect : goIconEffectFree;
-            if (id >= 0 && !M->iconLayers.empty() && id < M->gridIdCount) rec->iSetLayer = valueAt(M->iconLayers, id, 0);
-            if (!inRange(effectInfos, rec->iPos)) {
-                sloteffect::skip("older win effects: cell outside the grid: " + std::to_string(rec->iPos));
-                continue;
-            }
-            effectInfos[static_cast<size_t>(rec->iPos)] = rec;
-        }
-    }
+    sloteffectold::RecordSetup setup;
+    setup.masks = &effectIconMasks;
+    setup.bottomMask = bottomMask;
+    setup.maskedParent = goIconEffect.get();
+    setup.freeParent = goIconEffectFree.get();
+    sloteffectold::buildRecords(*M, slotPrizeMain.get(), effectInfos, setup);
     if (bSetLayer) setGridSiblingIndex();
 }
 
