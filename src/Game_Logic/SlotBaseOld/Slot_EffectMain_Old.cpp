@@ -418,11 +418,12 @@ void Slot_EffectMain_Old::playWildEffect(engine::SceneObject* goParent, engine::
 }
 
 engine::Task Slot_EffectMain_Old::_showWhildEffect(engine::Ref<engine::SceneObject> goParent) {
-    Slot_Main_Old* M = slotMain.get();
-    Slot_PrizeMain_Old* P = slotPrizeMain.get();
-    const int32_t cols = M && P ? M->rollerCount : 0;
+    const int32_t cols = slotMain && slotPrizeMain ? slotMain->rollerCount : 0;
     for (int32_t c = 0; c < cols; ++c)
         for (int32_t r = 0; r < rows(); ++r) {
+            // Read again after every wait: the evaluator may be gone.
+            Slot_PrizeMain_Old* P = slotPrizeMain.get();
+            if (!P) break;
             const int32_t pos = posOf(c, r);
             if (valueAt(P->m_iGridDisables, pos, 0) == 1 || valueAt(P->iWildMultiples, pos, 0) == 0) continue;
             const int32_t id = valueAt(P->iResult, pos, -1);
