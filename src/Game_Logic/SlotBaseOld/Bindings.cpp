@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Game_Logic/SlotBaseOld/EffectBindings.h"
 #include "Game_Logic/SlotBaseOld/ReelBindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_GameConfig_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
@@ -305,5 +306,6 @@ void registerSlotBaseOldBindings() {
         registerConfig();
         registerRecords();
         registerEvaluator();
+        registerSlotBaseOldEffectBindings();
     });
 }

@@ -1,0 +1,227 @@
+#include "Game_Logic/SlotBaseOld/EffectBindings.h"
+
+#include "Game_Logic/SlotBaseOld/Slot_EffectInfo_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_EffectMainNew_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_EffectMain_Old.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+#define OLD_FX_CB(Cls, name) .writeOnly(#name, [](Cls& o, decltype(Cls::name) f) { o.name = std::move(f); })
+#define OLD_FX_FIELD(Cls, name) .field(#name, &Cls::name)
+
+namespace {
+
+void registerRecord() {
+    using R = Slot_EffectInfo_Old;
+    reg::Class<R>("Slot_EffectInfo_Old")
+        .ctor<>()
+        OLD_FX_FIELD(R, iCol)
+        OLD_FX_FIELD(R, iRow)
+        OLD_FX_FIELD(R, iPos)
+        OLD_FX_FIELD(R, grid)
+        OLD_FX_FIELD(R, bReal)
+        OLD_FX_FIELD(R, goRemind)
+        OLD_FX_FIELD(R, effectPlayerRemind)
+        OLD_FX_FIELD(R, goIcon)
+        OLD_FX_FIELD(R, effectPlayerIcon)
+        OLD_FX_FIELD(R, iLayer)
+        OLD_FX_FIELD(R, iMask)
+        OLD_FX_FIELD(R, goParent)
+        OLD_FX_FIELD(R, iSetLayer)
+        .method("setSiblingIndex", &R::setSiblingIndex);
+}
+
+void registerEffectMain() {
+    using E = Slot_EffectMain_Old;
+    reg::Class<E>("Slot_EffectMain_Old")
+        .base<engine::Component>()
+        OLD_FX_FIELD(E, goRemindEffect)
+        OLD_FX_FIELD(E, goIconEffect)
+        OLD_FX_FIELD(E, goIconEffectFree)
+        OLD_FX_FIELD(E, slotMain)
+        OLD_FX_FIELD(E, slotPrizeMain)
+        OLD_FX_FIELD(E, currPrizeIndex)
+        OLD_FX_FIELD(E, bShowIconEffect)
+        OLD_FX_FIELD(E, bShowRemindEffect)
+        OLD_FX_FIELD(E, currLineIndex)
+        OLD_FX_FIELD(E, prizeCount)
+        OLD_FX_FIELD(E, effectInfos)
+        OLD_FX_FIELD(E, lastInterval)
+        OLD_FX_CB(E, onPlayItemShowEffect)
+        OLD_FX_CB(E, onAllComplete)
+        OLD_FX_CB(E, onAllCompleteFinal)
+        OLD_FX_CB(E, onOneComplete)
+        OLD_FX_CB(E, onWildShowComplete)
+        OLD_FX_CB(E, onShowIcon)
+        OLD_FX_CB(E, onShowFinalEffect)
+        OLD_FX_CB(E, onBeforePlayEffect)
+        OLD_FX_FIELD(E, lineObject)
+        OLD_FX_FIELD(E, effectIcons)
+        OLD_FX_FIELD(E, effectScatter)
+        OLD_FX_FIELD(E, effectSilverBox)
+        OLD_FX_FIELD(E, effectGoldBox)
+        OLD_FX_FIELD(E, scatterDuration)
+        OLD_FX_FIELD(E, slotBgIcons)
+        OLD_FX_FIELD(E, slotBgIconsMat)
+        OLD_FX_FIELD(E, effectRemind)
+        OLD_FX_FIELD(E, effectRemindScale)
+        OLD_FX_FIELD(E, effectIconScale)
+        OLD_FX_FIELD(E, linePrefix)
+        OLD_FX_FIELD(E, showInterval)
+        OLD_FX_FIELD(E, bGrayOther)
+        OLD_FX_FIELD(E, effectIconMasks)
+        OLD_FX_FIELD(E, bottomMask)
+        OLD_FX_FIELD(E, bSetLayer)
+        OLD_FX_FIELD(E, currPos)
+        OLD_FX_FIELD(E, currInfo)
+        .method("initPos", &E::initPos)
+        .method("initBgIcon", &E::initBgIcon)
+        .method("initLine", &E::initLine)
+        .method("initRes", &E::initRes)
+        .method("changeSpEffectIconRes", &E::changeSpEffectIconRes)
+        .method("startPlay", &E::startPlay)
+        .method("quickShowResult", &E::quickShowResult)
+        .method("stopEffect", &E::stopEffect)
+        .method("showEffect", &E::showEffect)
+        .method("showEffectByLineType", &E::showEffectByLineType)
+        .method("hideAllEffect", &E::hideAllEffect)
+        .method("showRemind", &E::showRemind)
+        .method("showIcon", &E::showIcon)
+        .method("doShowEffect", &E::doShowEffect)
+        .method("showRealLine", &E::showRealLine)
+        .method("showRealLines", &E::showRealLines)
+        .method("setGridSiblingIndex", &E::setGridSiblingIndex)
+        .method("setSelfPivot", &E::setSelfPivot)
+        .method("hideIconEffInTiger", &E::hideIconEffInTiger)
+        .method("setBgIconGray", &E::setBgIconGray)
+        .method("setBgIconSprite", &E::setBgIconSprite)
+        .method("removeEffect", &E::removeEffect)
+        .method("freeEffect", &E::freeEffect)
+        .method("playScatterEffect", &E::playScatterEffect)
+        .method("playBoxEffect", &E::playBoxEffect)
+        .method("playItemShowEffect", &E::playItemShowEffect)
+        .method("playWildEffect", &E::playWildEffect)
+        .method("removeWildEffect", &E::removeWildEffect)
+        .method("playEffect", &E::playEffect)
+        .method("playEffectPlus", &E::playEffectPlus)
+        .method("stopEffectByIpos", &E::stopEffectByIpos)
+        .method("foreachItemEffect", &E::foreachItemEffect)
+        .method("foreachRemindEffect", &E::foreachRemindEffect);
+    engine::registerComponentType<E>("Slot_EffectMain_Old");
+}
+
+void registerLineRecords() {
+    using R = Slot_EffectInfoNew_Old;
+    reg::Class<R>("Slot_EffectInfoNew_Old")
+        .ctor<>()
+        OLD_FX_FIELD(R, iCol)
+        OLD_FX_FIELD(R, iRow)
+        OLD_FX_FIELD(R, iPos)
+        OLD_FX_FIELD(R, grid)
+        OLD_FX_FIELD(R, bReal)
+        OLD_FX_FIELD(R, goRemind)
+        OLD_FX_FIELD(R, effectPlayerRemind)
+        OLD_FX_FIELD(R, goIcon)
+        OLD_FX_FIELD(R, effectPlayerIcon)
+        OLD_FX_FIELD(R, goExtend)
+        OLD_FX_FIELD(R, effectPlayerExtend)
+        OLD_FX_FIELD(R, iLayer)
+        OLD_FX_FIELD(R, iMask)
+        OLD_FX_FIELD(R, goParent)
+        OLD_FX_FIELD(R, iSetLayer)
+        .method("setSiblingIndex", &R::setSiblingIndex);
+    using X = Slot_ExtendEffectInfo_Old;
+    reg::Class<X>("Slot_ExtendEffectInfo_Old")
+        .ctor<>()
+        OLD_FX_FIELD(X, iPos)
+        OLD_FX_FIELD(X, iEffectType)
+        OLD_FX_FIELD(X, iGridNum)
+        OLD_FX_FIELD(X, iItemId)
+        OLD_FX_FIELD(X, go)
+        .staticMethod("create", &X::create)
+        .method("init", &X::init);
+}
+
+void registerLineByLine() {
+    using E = Slot_EffectMainNew_Old;
+    reg::Class<E>("Slot_EffectMainNew_Old")
+        .base<engine::Component>()
+        OLD_FX_FIELD(E, slotMain)
+        OLD_FX_FIELD(E, slotPrizeMain)
+        OLD_FX_FIELD(E, goLineNode)
+        OLD_FX_FIELD(E, linePrefix)
+        OLD_FX_FIELD(E, effectIconPath)
+        OLD_FX_FIELD(E, effectIconScale)
+        OLD_FX_FIELD(E, goEffectRemind)
+        OLD_FX_FIELD(E, effectRemindScale)
+        OLD_FX_FIELD(E, goIconBgNode)
+        OLD_FX_FIELD(E, showAllInterval)
+        OLD_FX_FIELD(E, lastAllInterval)
+        OLD_FX_FIELD(E, showOneInterval)
+        OLD_FX_FIELD(E, bGray)
+        OLD_FX_FIELD(E, bShowLine)
+        OLD_FX_FIELD(E, bShowIconEffect)
+        OLD_FX_FIELD(E, bShowRemindEffect)
+        OLD_FX_FIELD(E, effectIconMasks)
+        OLD_FX_FIELD(E, bottomMask)
+        OLD_FX_FIELD(E, bSetLayer)
+        OLD_FX_FIELD(E, iEffectTypeCount)
+        OLD_FX_FIELD(E, m_pExtendEffectInfos)
+        OLD_FX_CB(E, onPlayItemShowEffect)
+        OLD_FX_CB(E, onAllLineBegin)
+        OLD_FX_CB(E, onAllLineOver)
+        OLD_FX_CB(E, onPlayOneLine)
+        OLD_FX_CB(E, customShowOneLineEffect)
+        OLD_FX_CB(E, onPlayOneGrid)
+        OLD_FX_CB(E, onPlayOneGridExtend)
+        OLD_FX_CB(E, onPlayExtendEffect)
+        OLD_FX_CB(E, onSetGridAttribute)
+        OLD_FX_FIELD(E, m_pGoRemindNode)
+        OLD_FX_FIELD(E, m_pGoIconNode)
+        OLD_FX_FIELD(E, m_pGoIconFreeNode)
+        OLD_FX_FIELD(E, m_pGoExtendNode)
+        OLD_FX_FIELD(E, m_pGoLines)
+        OLD_FX_FIELD(E, m_pGoItemEffects)
+        OLD_FX_FIELD(E, m_pSlotBgIcons)
+        OLD_FX_FIELD(E, m_pSlotBgIconsMat)
+        OLD_FX_FIELD(E, m_bInitResult)
+        OLD_FX_FIELD(E, m_iPrizeCount)
+        OLD_FX_FIELD(E, m_pEffectInfos)
+        OLD_FX_FIELD(E, m_bCompleted)
+        OLD_FX_FIELD(E, m_iLoopCount)
+        OLD_FX_FIELD(E, m_iValidPrizePos)
+        .method("init", &E::init)
+        .method("changeEffectRes", &E::changeEffectRes)
+        .method("changeSpEffectIconRes", &E::changeSpEffectIconRes)
+        .method("startPlayAllLine", &E::startPlayAllLine)
+        .method("startPlayOneLine", &E::startPlayOneLine)
+        .method("quickShowResult", &E::quickShowResult)
+        .method("stopEffect", &E::stopEffect)
+        .method("stopCurrentCoroutine", &E::stopCurrentCoroutine)
+        .method("showOneLineEffectByLineType", &E::showOneLineEffectByLineType)
+        .method("showWholeFrame", &E::showWholeFrame)
+        .method("showAllPrizePosEffect", &E::showAllPrizePosEffect)
+        .method("setGridAttribute", &E::setGridAttribute)
+        .method("showRealLines", &E::showRealLines)
+        .method("removeEffect", &E::removeEffect)
+        .method("freeEffect", &E::freeEffect)
+        .method("setBgIconGray", &E::setBgIconGray)
+        .method("setBgIconSprite", &E::setBgIconSprite)
+        .method("setGridSiblingIndex", &E::setGridSiblingIndex)
+        .method("playItemShowEffect", &E::playItemShowEffect)
+        .method("playExtendEffect", &E::playExtendEffect)
+        .method("playExtendEffectPlus", &E::playExtendEffectPlus)
+        .method("stopEffectByIpos", &E::stopEffectByIpos)
+        .method("foreachItemEffect", &E::foreachItemEffect);
+    engine::registerComponentType<E>("Slot_EffectMainNew_Old");
+}
+
+}  // namespace
+
+void registerSlotBaseOldEffectBindings() {
+    registerRecord();
+    registerEffectMain();
+    registerLineRecords();
+    registerLineByLine();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the older grid's win presentations.
+void registerSlotBaseOldEffectBindings();

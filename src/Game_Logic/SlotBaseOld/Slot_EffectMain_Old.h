@@ -1,0 +1,126 @@
+#pragma once
+// Presents the wins of one spin on the older reel grid: the evaluator's prize
+// entries one after another (pay line, greying, a remind effect on each winning
+// cell and an icon effect over its icon), then the union of all wins as the
+// resting picture; plus column effects, the wild reveal and per-cell effects
+// that the scripts trigger themselves.
+//
+// Script and content faults (a missing template, mask entry or drawing, a
+// position outside the grid, per-cell calls before the tables exist) skip the
+// effect with a rate-limited log line. Failing script callbacks are logged.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Game_Logic/SlotBase/SlotEffectSupport.h"
+#include "Game_Logic/SlotBaseOld/Slot_EffectInfo_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
+#include "engine/core/Component.h"
+#include "engine/core/Task.h"
+#include "engine/lua/Callback.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+
+class Slot_EffectMain_Old : public engine::Component {
+public:
+    using SelfAction = engine::lua::Callback<void(Slot_EffectMain_Old*)>;
+    using CellVisitor = engine::lua::Callback<void(engine::SceneObject*, int32_t, int32_t)>;
+
+    engine::Ref<engine::SceneObject> goRemindEffect;
+    engine::Ref<engine::SceneObject> goIconEffect;
+    engine::Ref<engine::SceneObject> goIconEffectFree;
+    engine::Ref<Slot_Main_Old> slotMain;
+    engine::Ref<Slot_PrizeMain_Old> slotPrizeMain;
+    int32_t currPrizeIndex = 0;
+    bool bShowIconEffect = false;
+    bool bShowRemindEffect = true;
+    int32_t currLineIndex = 0;
+    int32_t prizeCount = 0;
+    engine::Array<SlotEffectInfoOldPtr> effectInfos;
+    float lastInterval = 0;
+    engine::lua::Callback<void(int32_t, int32_t, int32_t)> onPlayItemShowEffect;
+    SelfAction onAllComplete;
+    SelfAction onAllCompleteFinal;
+    engine::lua::Callback<void(int32_t, int32_t)> onOneComplete;
+    engine::lua::Callback<void()> onWildShowComplete;
+    engine::lua::Callback<Utilities::EffectPlayer*(int32_t, int32_t)> onShowIcon;
+    engine::lua::Callback<void()> onShowFinalEffect;
+    engine::lua::Callback<void(int32_t, int32_t, engine::SceneObject*)> onBeforePlayEffect;
+    SlotObjectArray lineObject;
+    SlotTemplateArray effectIcons;
+    SlotTemplate effectScatter, effectSilverBox, effectGoldBox;
+    float scatterDuration = 0;
+    engine::TaskHandle m_tmpStartCoroutine;
+    SlotImageArray slotBgIcons;
+    SlotMaterialArray slotBgIconsMat;
+    SlotTemplate effectRemind;
+    engine::Vector3 effectRemindScale{1, 1, 1};
+    engine::Vector3 effectIconScale{1, 1, 1};
+    std::string linePrefix;
+    float showInterval = 0;
+    bool bGrayOther = false;
+    SlotIntArray effectIconMasks;
+    int32_t bottomMask = 0;
+    bool bSetLayer = true;
+    int32_t currPos = 0;
+    SlotEffectInfoOldPtr currInfo;
+    SlotObjectArray m_pObjItemEffects;
+    SlotObjectArray m_pObjRemindEffects;
+    SlotIntArray m_iItemEffectIds;
+
+    // ---- set-up ----
+    void initPos(Slot_Main_Old* main, Slot_PrizeMain_Old* prizeMain);
+    void initBgIcon(engine::SceneObject* go);
+    void initLine(engine::SceneObject* go);
+    void initRes(const std::string& prefixIcon, int32_t iconCount, const std::string& pathRemind);
+    void changeSpEffectIconRes(int32_t iItemId, const std::string& prefix, int32_t iMask);
+
+    // ---- the show ----
+    void startPlay(float interval, bool grayOther);
+    void quickShowResult();
+    void stopEffect();
+    void showEffect(bool bShowIcon, bool bShowRemind, bool bCheckMerge);
+    void showEffectByLineType(int32_t lineType, bool bShowIcon, bool bShowRemind);
+    void hideAllEffect();
+    Utilities::EffectPlayer* showRemind();
+    Utilities::EffectPlayer* showIcon();
+    Utilities::EffectPlayer* doShowEffect(bool bRemind);
+    void showRealLine(int32_t lineIndex);
+    void showRealLines(const SlotIntArray& lineIndexs);
+    void setGridSiblingIndex();
+    void setSelfPivot(engine::RectTransform* rt);
+    void hideIconEffInTiger(bool bRemind);
+
+    // ---- background and clean-up ----
+    void setBgIconGray(bool bGray);
+    void setBgIconSprite(const std::shared_ptr<engine::Sprite>& sprite);
+    void removeEffect();
+    void freeEffect(Utilities::EffectPlayer* player);
+
+    // ---- effects the scripts trigger ----
+    void playScatterEffect(int32_t col);
+    void playBoxEffect(int32_t col, int32_t iBoxType, int32_t iBoxIndex);
+    void playItemShowEffect(int32_t col, int32_t itemId, const SlotTemplate& tmpl);
+    void playWildEffect(engine::SceneObject* goParent, engine::lua::Callback<void()> callback);
+    void removeWildEffect(engine::SceneObject* goParent);
+    void playEffect(int32_t iPos, const std::string& pathIcon, int32_t iconNum, bool bPlayIconEffect,
+                    const std::string& pathRemind, int32_t remindNum);
+    void playEffectPlus(int32_t iPos, const std::string& pathIcon, int32_t iconNum, bool bPlayIconEffect,
+                        const std::string& pathRemind, int32_t remindNum, int32_t id);
+    void stopEffectByIpos(int32_t iPos, bool bShowGrid);
+    void foreachItemEffect(const CellVisitor& callback);
+    void foreachRemindEffect(const CellVisitor& callback);
+
+private:
+    void initEffectInfos();
+    engine::Task _showEffectHelper();
+    engine::Task _showWhildEffect(engine::Ref<engine::SceneObject> goParent);
+    void _initItemEffectId();
+    void showFinal();
+    // A copy of the template at the cell's corner under `parent`, activated; none when missing.
+    engine::SceneObject* placeAtCell(const SlotTemplate& t, engine::SceneObject* parent, int32_t col, int32_t row,
+                                     engine::Vector3 scale);
+    int32_t rows() const;
+    int32_t posOf(int32_t col, int32_t row) const;
+};
