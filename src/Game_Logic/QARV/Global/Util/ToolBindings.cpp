@@ -1,6 +1,7 @@
 #include "Game_Logic/QARV/Global/Util/ToolBindings.h"
 
 #include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
 #include "Game_Logic/QARV/Global/Util/ConstData.h"
 #include "Game_Logic/QARV/Global/Util/Delay.h"
 #include "Game_Logic/QARV/Global/Util/UIParticleScale.h"
@@ -101,5 +102,6 @@ void registerQARVToolBindings() {
         bindDelays();
         bindParticlesAndConstants();
         bindAnimatorEvents();
+        Common::Util::Timeline::registerCameraShakeTrack();
     });
 }
