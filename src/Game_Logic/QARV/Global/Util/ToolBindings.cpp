@@ -1,6 +1,7 @@
 #include "Game_Logic/QARV/Global/Util/ToolBindings.h"
 
 #include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
+#include "Game_Logic/QARV/Global/Util/AudioControllerTrack.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
 #include "Game_Logic/QARV/Global/Util/ConstData.h"
 #include "Game_Logic/QARV/Global/Util/Delay.h"
@@ -103,5 +104,6 @@ void registerQARVToolBindings() {
         bindParticlesAndConstants();
         bindAnimatorEvents();
         Common::Util::Timeline::registerCameraShakeTrack();
+        Common::Util::Timeline::registerAudioControllerTrack();
     });
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
+#include "Game_Logic/QARV/Global/Util/AudioControllerTrack.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
 #include "engine/anim/AnimAssets.h"
@@ -11,6 +14,11 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Json.h"
+#include "engine/tween/Tween.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "PexaBase5/SoundPlayer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/prefs/Prefs.h"
 
 using namespace Common::Util::Timeline;
 using Games_Logic::Service::Impl::CameraShakeService;
@@ -106,6 +114,91 @@ TEST_F(ShakeTrack, StartWhileTheGameIsStoppedOnlyRunsAfterTheNextSwitchOn) {
     m.processFrame({}, nullptr, {{nullptr, &a, 1, 0}});
     EXPECT_TRUE(listed(s, m));
     m.onGraphStop();
+}
+
+class AudioTrack : public ::testing::Test {
+protected:
+    AudioTrack() {
+        engine::Tweens::attachToHost();
+        engine::AudioListener::setPause(false);
+        SoundPlayer::m_bSoundOff = false;
+        SoundPlayer::g_mapClips.clear();
+        engine::appPrefs().deleteAll();
+        SoundManager::reset();
+        for (const char* name : {"boom", "splash"}) clips[name] = std::make_shared<engine::AudioClip>(name, 5, 2, 44100);
+        SoundManager::loadClip = [this](const std::string& path) -> std::shared_ptr<engine::AudioClip> {
+            auto it = clips.find(path);
+            return it == clips.end() ? nullptr : it->second;
+        };
+        registerAudioControllerTrack();
+        host.step(0.02);
+    }
+    ~AudioTrack() override {
+        SoundManager::reset();
+        SoundManager::loadClip = nullptr;
+        SoundPlayer::g_mapClips.clear();
+        engine::Tweens::clear();
+    }
+    static size_t playing(const std::string& name) {
+        size_t n = 0;
+        for (const auto& e : SoundManager::getInst()->trackedSounds())
+            if (e.path == name && e.source && e.source->isPlaying()) ++n;
+        return n;
+    }
+    AudioControllerPlayableBehaviour behaviour(const char* clip, bool once) {
+        AudioControllerPlayableBehaviour b;
+        b.audioClip = clips[clip];
+        b.playOnce = once;
+        return b;
+    }
+
+    engine::EngineHost host;
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> clips;
+};
+
+TEST_F(AudioTrack, FiresOnReachingFullWeightAgainAfterADipUnlessPlayOnce) {
+    struct Case { bool once; size_t plays; };
+    for (const Case c : {Case{false, 2}, Case{true, 1}}) {
+        AudioControllerMixerBehaviour m;
+        auto b = behaviour("boom", c.once);
+        for (float w : {0.4f, 1.0f, 1.0f, 0.5f, 1.0f}) m.processFrame({}, nullptr, {{nullptr, &b, w, 0}});
+        EXPECT_EQ(playing("boom"), c.plays) << c.once;
+        m.onGraphStop();
+        EXPECT_EQ(playing("boom"), 0u);
+        EXPECT_TRUE(m._playedClipNames.empty());
+    }
+}
+
+TEST_F(AudioTrack, SameNameRecordedOnceAndStopsEffectsStartedElsewhere) {
+    AudioControllerMixerBehaviour m;
+    auto a = behaviour("splash", false), b = behaviour("splash", false);
+    AudioControllerPlayableBehaviour silent;  // no audio clip: flags only
+    SoundManager::getInst()->playEffectAudioClip(clips["splash"], "splash");
+    m.processFrame({}, nullptr, {{nullptr, &a, 1, 0}, {nullptr, &b, 1, 0}, {nullptr, &silent, 1, 0}});
+    EXPECT_EQ(m._playedClipNames.size(), 1u);
+    EXPECT_TRUE(silent.isPlaying);
+    EXPECT_EQ(playing("splash"), 3u);
+    m.onGraphStop();
+    EXPECT_EQ(playing("splash"), 0u);
+}
+
+TEST_F(AudioTrack, RebuildingTheGraphLetsAPlayOnceClipPlayAgain) {
+    auto* player = engine::SceneObject::create("seq")->add<engine::TimelinePlayer>();
+    player->playOnAwake = false;
+    player->setTimeline(timeline(R"({"duration": 1, "tracks": [{"name": "audio", "type": "AudioControllerTrack",
+        "clips": [{"start": 0, "duration": 1, "fields": {"audioClip": "boom", "playOnce": true, "havePlayed": true}}]}]})"));
+    player->play();
+    host.step(0.1);
+    EXPECT_EQ(playing("boom"), 1u);
+    auto* m = dynamic_cast<AudioControllerMixerBehaviour*>(player->mixer(0));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->m_Director.get(), player);
+    player->stop();
+    EXPECT_EQ(playing("boom"), 0u);
+    player->play();
+    host.step(0.1);
+    EXPECT_EQ(playing("boom"), 1u);
+    player->stop();
 }
 
 }  // namespace
