@@ -4,6 +4,8 @@
 #include "Game_Logic/Utils/ImageAnimation.h"
 #include "Game_Logic/Utils/MegaTorvo_AniEvent.h"
 #include "Game_Logic/Utils/MegaTorvo_StateMachineAction.h"
+#include "Game_Logic/Utils/Y8_EffectFollow1.h"
+#include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -54,5 +56,23 @@ void registerAnimationHookBindings() {
             .method("OnStateExit", [](A& a, engine::StateAnimator* animator, engine::AnimatorStateInfo info, int layer) {
                 if (animator) a.onStateExit(*animator, info, layer);
             });
+
+        using F = Y8_EffectFollow1;
+        reg::Class<F>("Y8_EffectFollow1")
+            .base<engine::Component>()
+            .field("FollowTarget", &F::FollowTarget, reg::serialized)
+            .field("bMove", &F::bMove, reg::serialized)
+            .field("bKeepPosSame", &F::bKeepPosSame, reg::serialized)
+            .field("bResRotation", &F::bResRotation, reg::serialized)
+            .field("temp", &F::temp, reg::readOnly);
+        engine::registerComponentType<F>("Y8_EffectFollow1");
+        using T = Y8_TrackPointByScale;
+        reg::Class<T>("Y8_TrackPointByScale")
+            .base<engine::Component>()
+            .field("Target", &T::Target, reg::serialized)
+            .field("Length", &T::Length, reg::serialized)
+            .field("LookAxis", &T::LookAxis, reg::serialized)
+            .field("_defaultScale", &T::_defaultScale);
+        engine::registerComponentType<T>("Y8_TrackPointByScale");
     });
 }

@@ -155,3 +155,81 @@ TEST_F(AnimationHooks, StateBehavioursReportToTheSharedCallbacksAndTheBus) {
 }
 
 }  // namespace
+
+#include "Game_Logic/Utils/Y8_EffectFollow1.h"
+#include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "engine/core/Quaternion.h"
+
+namespace {
+
+class EffectFollow : public ::testing::Test {
+protected:
+    engine::EngineHost host;
+};
+
+void expectNear(engine::Vector3 a, engine::Vector3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+}
+
+TEST_F(EffectFollow, CarrierLendsPoseButNotScaleAndMoveFollowsScaleToo) {
+    for (bool move : {false, true}) {
+        auto* target = engine::SceneObject::create("target");
+        target->transform()->setPosition({10, 0, 0});
+        auto* fx = engine::SceneObject::create("fx");
+        fx->transform()->setPosition({12, 0, 0});
+        auto* f = fx->add<Y8_EffectFollow1>();
+        f->FollowTarget = engine::Ref<engine::Transform>(target->transform());
+        f->bMove = move;
+        host.step(0.1);
+        EXPECT_EQ(bool(f->temp), !move);
+        if (!move) {
+            EXPECT_EQ(f->temp->name(), "fx_temp");
+        }
+        target->transform()->setPosition({20, 0, 0});
+        target->transform()->setRotation(engine::Quaternion::euler({0, 90, 0}));
+        target->transform()->setLocalScale({3, 3, 3});
+        host.step(0.1);
+        // The 2-unit offset turned by 90 degrees about y, times 3 when parented.
+        expectNear(fx->transform()->position(), {20, 0, -6});
+        EXPECT_NEAR(fx->transform()->rotation().eulerAngles().y, 90, 1e-3);
+        const float scale = fx->transform()->lossyScale().x;
+        EXPECT_NEAR(scale, move ? 3 : 1, 1e-4) << move;
+        engine::destroyNow(fx);
+        engine::destroyNow(target);
+    }
+}
+
+TEST_F(EffectFollow, KeepPosSamePutsTheEffectAtTheTargetOrigin) {
+    auto* target = engine::SceneObject::create("target");
+    target->transform()->setPosition({5, 1, 0});
+    auto* fx = engine::SceneObject::create("fx");
+    fx->transform()->setPosition({9, 9, 9});
+    auto* f = fx->add<Y8_EffectFollow1>();
+    f->FollowTarget = engine::Ref<engine::Transform>(target->transform());
+    f->bKeepPosSame = true;
+    host.step(0.1);
+    host.step(0.1);
+    expectNear(fx->transform()->position(), {5, 1, 0});
+}
+
+TEST_F(EffectFollow, TrackPointStretchesToTheTargetAndAimsItsAxis) {
+    auto* target = engine::SceneObject::create("target");
+    target->transform()->setPosition({25, 0, 0});
+    auto* beam = engine::SceneObject::create("beam");
+    auto* t = beam->add<Y8_TrackPointByScale>();
+    t->Target = engine::Ref<engine::Transform>(target->transform());
+    host.step(0.1);
+    expectNear(beam->transform()->localScale(), {1, 1, 2.5f});
+    expectNear(beam->transform()->rotation() * engine::Vector3{0, 0, 1}, {1, 0, 0});
+
+    // Straight behind along the axis: the cross product is zero, no turn.
+    beam->transform()->setRotation(engine::Quaternion::identity());
+    target->transform()->setPosition({0, 0, -10});
+    host.step(0.1);
+    expectNear(beam->transform()->rotation() * engine::Vector3{0, 0, 1}, {0, 0, 1});
+    expectNear(beam->transform()->localScale(), {1, 1, 1});
+}
+
+}  // namespace
