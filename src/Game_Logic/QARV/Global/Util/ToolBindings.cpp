@@ -5,6 +5,8 @@
 #include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
 #include "Game_Logic/QARV/Global/Util/ConstData.h"
 #include "Game_Logic/QARV/Global/Util/Delay.h"
+#include "Game_Logic/QARV/Global/Util/EffRotationFollow.h"
+#include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
 #include "Game_Logic/QARV/Global/Util/UIParticleScale.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -96,6 +98,23 @@ void bindAnimatorEvents() {
     engine::registerComponentType<E>("Games_Logic.Main.Common.Util.AnimationEvent");
 }
 
+void bindEffectTools() {
+    using P = TAKit::ParticleSystemFlyToTarget;
+    reg::Class<P>("TAKit.ParticleSystemFlyToTarget")
+        .base<FishBehaviour>()
+        .field("m_particleSystem", &P::m_particleSystem, reg::serialized)
+        .field("m_maxParticleCount", &P::m_maxParticleCount, reg::serialized)
+        .field("m_normalVelocityIntensity", &P::m_normalVelocityIntensity, reg::serialized)
+        .field("m_normalVelocityThreshold", &P::m_normalVelocityThreshold, reg::serialized)
+        .method("SetMoveEndCallBack", &P::SetMoveEndCallBack);
+    engine::registerComponentType<P>("TAKit.ParticleSystemFlyToTarget");
+    using R = Games_Logic::Common::Util::EffRotationFollow;
+    reg::Class<R>("Games_Logic.Common.Util.EffRotationFollow")
+        .base<FishBehaviour>()
+        .field("root", &R::root, reg::serialized);
+    engine::registerComponentType<R>("Games_Logic.Common.Util.EffRotationFollow");
+}
+
 }  // namespace
 
 void registerQARVToolBindings() {
@@ -103,6 +122,7 @@ void registerQARVToolBindings() {
         bindDelays();
         bindParticlesAndConstants();
         bindAnimatorEvents();
+        bindEffectTools();
         Common::Util::Timeline::registerCameraShakeTrack();
         Common::Util::Timeline::registerAudioControllerTrack();
     });
