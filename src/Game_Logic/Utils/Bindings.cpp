@@ -1,5 +1,6 @@
 #include "Game_Logic/Utils/Bindings.h"
 
+#include "Game_Logic/Utils/AnimationHookBindings.h"
 #include "Game_Logic/Utils/ButtonBindings.h"
 #include "Game_Logic/Utils/CameraBindings.h"
 #include "Game_Logic/Utils/DeviceBindings.h"
@@ -25,6 +26,7 @@ namespace reg = engine::reg;
 
 void registerUtilsBindings() {
     registerPlayerBindings();
+    registerAnimationHookBindings();
     registerButtonBindings();
     registerDeviceBindings();
     registerFishLockBindings();

@@ -14,6 +14,7 @@
 #include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "Game_Logic/QARV/Global/Util/SoundBindings.h"
 #include "Game_Logic/QARV/Global/Util/TaskManager.h"
+#include "Game_Logic/QARV/Global/Util/ToolBindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -100,6 +101,7 @@ void registerGameUtilBindings() {
         bindHelpersAndQueues();
         registerQARVSoundBindings();
         registerQARVPresentationBindings();
+        registerQARVToolBindings();
         // A host that ends takes these back to the start of the app.
         engine::EngineHost::addResetHook("QARV.GameUtil", [] {
             QARV_TimeUtil::Reset();

@@ -1,0 +1,129 @@
+#include "Game_Logic/QARV/Global/Util/ToolBindings.h"
+
+#include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
+#include "Game_Logic/QARV/Global/Util/AudioControllerTrack.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
+#include "Game_Logic/QARV/Global/Util/ConstData.h"
+#include "Game_Logic/QARV/Global/Util/Delay.h"
+#include "Game_Logic/QARV/Global/Util/EffRotationFollow.h"
+#include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
+#include "Game_Logic/QARV/Global/Util/UIParticleScale.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+void bindDelays() {
+    using namespace Common::Util;
+    reg::Class<Delay>("Common.Util.Delay")
+        .base<FishBehaviour>()
+        .field("delayTime", &Delay::delayTime, reg::serialized)
+        .field("m_bFlag", &Delay::m_bFlag, reg::serialized)
+        .method("Stop", &Delay::Stop)
+        .method("DelayHide", &Delay::DelayHide, reg::message)
+        .method("DelayShow", &Delay::DelayShow, reg::message);
+    engine::registerComponentType<Delay>("Common.Util.Delay");
+    reg::Class<DelayNew>("Common.Util.DelayNew")
+        .base<engine::Component>()
+        .field("delayTime", &DelayNew::delayTime, reg::serialized)
+        .field("m_bFlag", &DelayNew::m_bFlag, reg::serialized)
+        .method("Stop", &DelayNew::Stop)
+        .method("DelayShow", &DelayNew::DelayShow, reg::message);
+    engine::registerComponentType<DelayNew>("Common.Util.DelayNew");
+    reg::Class<DelayAfter>("Common.Util.DelayAfter")
+        .base<FishBehaviour>()
+        .field("bFirstOpen", &DelayAfter::bFirstOpen, reg::serialized)
+        .field("delayTime", &DelayAfter::delayTime, reg::serialized)
+        .field("delayAfters", &DelayAfter::delayAfters, reg::serialized)
+        .field("m_bFlag", &DelayAfter::m_bFlag, reg::serialized)
+        .method("Stop", &DelayAfter::Stop)
+        .method("Hide", &DelayAfter::Hide)
+        .method("DelayHide", &DelayAfter::DelayHide, reg::message)
+        .method("DelayShow", &DelayAfter::DelayShow, reg::message);
+    engine::registerComponentType<DelayAfter>("Common.Util.DelayAfter");
+}
+
+void bindParticlesAndConstants() {
+    using namespace Common::Util;
+    reg::Class<UIParticleScale>("Common.Util.UIParticleScale")
+        .base<FishBehaviour>()
+        .field("designWidth", &UIParticleScale::designWidth, reg::serialized)
+        .field("designHeight", &UIParticleScale::designHeight, reg::serialized)
+        .method("SetScale", &UIParticleScale::SetScale);
+    engine::registerComponentType<UIParticleScale>("Common.Util.UIParticleScale");
+    reg::Class<ParticleStartDelayItem>("Common.Util.ParticleStartDelayItem")
+        .base<FishBehaviour>()
+        .field("m_delayTime", &ParticleStartDelayItem::m_delayTime, reg::serialized)
+        .field("m_Effective", &ParticleStartDelayItem::m_Effective, reg::serialized)
+        .method("Reset", &ParticleStartDelayItem::Reset);
+    engine::registerComponentType<ParticleStartDelayItem>("Common.Util.ParticleStartDelayItem");
+
+    using C = ConstData;
+    reg::Class<C>("Common.Util.ConstData")
+        .staticField("V_X_POINT_THREE", &C::V_X_POINT_THREE)
+        .staticField("V_HALF", &C::V_HALF)
+        .staticField("V_Z_180", &C::V_Z_180)
+        .staticField("V_Z_360", &C::V_Z_360)
+        .staticField("V_Z_POINT_FOUR", &C::V_Z_POINT_FOUR)
+        .staticField("V_Z_JX", &C::V_Z_JX)
+        .staticField("V3_TEMP", &C::V3_TEMP)
+        .staticField("V2_TEMP", &C::V2_TEMP)
+        .staticField("TRACK_P", &C::TRACK_P)
+        .staticProp("PI", [] { return C::PI; })
+        .staticProp("TRACK_DEGREE", [] { return C::TRACK_DEGREE; })
+        .staticProp("RIZODA1_EVENT_POS", [] { return C::RIZODA1_EVENT_POS; })
+        .staticProp("RIZODA1_EVENT_TYPE", [] { return C::RIZODA1_EVENT_TYPE; })
+        .staticProp("BY_EVENT_TYPE", [] { return C::BY_EVENT_TYPE; })
+        .staticMethod("V3", &C::V3)
+        .staticMethod("V2", &C::V2);
+}
+
+void bindAnimatorEvents() {
+    using namespace Games_Logic::Main::Common::Util;
+    // The bus's notifications are for native listeners; scripts reach the clip-event relay.
+    reg::Class<AnimatorEventBus>("Games_Logic.Main.Common.Util.AnimatorEventBus").base<FishBehaviour>();
+    engine::registerComponentType<AnimatorEventBus>("Games_Logic.Main.Common.Util.AnimatorEventBus");
+    reg::Class<AnimatorStateHandler>("Games_Logic.Main.Common.Util.AnimatorStateHandler")
+        .base<engine::StateBehaviour>();
+    using E = AnimationEvent;
+    reg::Class<E>("Games_Logic.Main.Common.Util.AnimationEvent")
+        .base<FishBehaviour>()
+        .method("AddEvent", &E::AddEvent)
+        .method("RemoveEvent", &E::RemoveEvent)
+        .method("ClearEventByName", &E::ClearEventByName)
+        .method("ClearAllEvent", &E::ClearAllEvent)
+        .method("DisplayEvent", &E::DisplayEvent, reg::message);
+    engine::registerComponentType<E>("Games_Logic.Main.Common.Util.AnimationEvent");
+}
+
+void bindEffectTools() {
+    using P = TAKit::ParticleSystemFlyToTarget;
+    reg::Class<P>("TAKit.ParticleSystemFlyToTarget")
+        .base<FishBehaviour>()
+        .field("m_particleSystem", &P::m_particleSystem, reg::serialized)
+        .field("m_maxParticleCount", &P::m_maxParticleCount, reg::serialized)
+        .field("m_normalVelocityIntensity", &P::m_normalVelocityIntensity, reg::serialized)
+        .field("m_normalVelocityThreshold", &P::m_normalVelocityThreshold, reg::serialized)
+        .method("SetMoveEndCallBack", &P::SetMoveEndCallBack);
+    engine::registerComponentType<P>("TAKit.ParticleSystemFlyToTarget");
+    using R = Games_Logic::Common::Util::EffRotationFollow;
+    reg::Class<R>("Games_Logic.Common.Util.EffRotationFollow")
+        .base<FishBehaviour>()
+        .field("root", &R::root, reg::serialized);
+    engine::registerComponentType<R>("Games_Logic.Common.Util.EffRotationFollow");
+}
+
+}  // namespace
+
+void registerQARVToolBindings() {
+    reg::runOnce("Game_Logic.QARV.Tools", [] {
+        bindDelays();
+        bindParticlesAndConstants();
+        bindAnimatorEvents();
+        bindEffectTools();
+        Common::Util::Timeline::registerCameraShakeTrack();
+        Common::Util::Timeline::registerAudioControllerTrack();
+    });
+}

@@ -1,0 +1,78 @@
+#include "Game_Logic/Utils/AnimationHookBindings.h"
+
+#include "Game_Logic/Utils/AnimationDelay.h"
+#include "Game_Logic/Utils/ImageAnimation.h"
+#include "Game_Logic/Utils/MegaTorvo_AniEvent.h"
+#include "Game_Logic/Utils/MegaTorvo_StateMachineAction.h"
+#include "Game_Logic/Utils/Y8_EffectFollow1.h"
+#include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+void registerAnimationHookBindings() {
+    reg::runOnce("Game_Logic.Utils.AnimationHooks", [] {
+        // Scene data only: no script surface.
+        reg::Class<AnimationDelay>("AnimationDelay")
+            .base<engine::Component>()
+            .field("_ObjAnimation", &AnimationDelay::_ObjAnimation, reg::serialized)
+            .field("_DelayTime", &AnimationDelay::_DelayTime, reg::serialized)
+            .field("_IsLoop", &AnimationDelay::_IsLoop, reg::serialized);
+        engine::registerComponentType<AnimationDelay>("AnimationDelay");
+        using I = ImageAnimation;
+        reg::Class<I>("ImageAnimation")
+            .base<engine::Component>()
+            .field("MainTex", &I::MainTex, reg::serialized)
+            .field("Tiling", &I::Tiling, reg::serialized)
+            .field("Offset", &I::Offset, reg::serialized)
+            .field("Tex2", &I::Tex2, reg::serialized)
+            .field("Tex2_Tiling", &I::Tex2_Tiling, reg::serialized)
+            .field("Tex2_Offset", &I::Tex2_Offset, reg::serialized)
+            .field("Properties_Name_1", &I::Properties_Name_1, reg::serialized)
+            .field("Properties_Name_2", &I::Properties_Name_2, reg::serialized)
+            .field("Properties_Name_3", &I::Properties_Name_3, reg::serialized)
+            .field("Properties_Set_1", &I::Properties_Set_1, reg::serialized)
+            .field("Properties_Set_2", &I::Properties_Set_2, reg::serialized)
+            .field("Properties_Set_3", &I::Properties_Set_3, reg::serialized);
+        engine::registerComponentType<I>("ImageAnimation");
+
+        using E = MegaTorvo_AniEvent;
+        reg::Class<E>("MegaTorvo_AniEvent")
+            .base<engine::Component>()
+            .field("m_pOnTriggerEvent", &E::m_pOnTriggerEvent)
+            .field("m_strStateName", &E::m_strStateName)
+            .method("SetEventCallback", &E::SetEventCallback)
+            .method("TriggerEvent", &E::TriggerEvent, reg::message);
+        engine::registerComponentType<E>("MegaTorvo_AniEvent");
+        using A = MegaTorvo_StateMachineAction;
+        reg::Class<A>("MegaTorvo_StateMachineAction")
+            .base<engine::StateBehaviour>()
+            .staticField("m_pOnStateEnterAction", &A::m_pOnStateEnterAction)
+            .staticField("m_pOnStateExitAction", &A::m_pOnStateExitAction)
+            .method("OnStateEnter", [](A& a, engine::StateAnimator* animator, engine::AnimatorStateInfo info, int layer) {
+                if (animator) a.onStateEnter(*animator, info, layer);
+            })
+            .method("OnStateExit", [](A& a, engine::StateAnimator* animator, engine::AnimatorStateInfo info, int layer) {
+                if (animator) a.onStateExit(*animator, info, layer);
+            });
+
+        using F = Y8_EffectFollow1;
+        reg::Class<F>("Y8_EffectFollow1")
+            .base<engine::Component>()
+            .field("FollowTarget", &F::FollowTarget, reg::serialized)
+            .field("bMove", &F::bMove, reg::serialized)
+            .field("bKeepPosSame", &F::bKeepPosSame, reg::serialized)
+            .field("bResRotation", &F::bResRotation, reg::serialized)
+            .field("temp", &F::temp, reg::readOnly);
+        engine::registerComponentType<F>("Y8_EffectFollow1");
+        using T = Y8_TrackPointByScale;
+        reg::Class<T>("Y8_TrackPointByScale")
+            .base<engine::Component>()
+            .field("Target", &T::Target, reg::serialized)
+            .field("Length", &T::Length, reg::serialized)
+            .field("LookAxis", &T::LookAxis, reg::serialized)
+            .field("_defaultScale", &T::_defaultScale);
+        engine::registerComponentType<T>("Y8_TrackPointByScale");
+    });
+}
