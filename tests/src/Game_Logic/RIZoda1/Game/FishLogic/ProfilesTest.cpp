@@ -32,6 +32,7 @@ class RiZoda1Profiles : public ::testing::Test {
 protected:
     RiZoda1Profiles() {
         registerRiZoda1ShellBindings();
+        rizoda1_profile_stages::Install();  // other tests empty the stages
         LogManager::getInst()->resetRates();
         engine::Platform::current().setSandbox(dir.path());
     }

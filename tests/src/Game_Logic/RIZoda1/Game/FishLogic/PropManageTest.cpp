@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileStages.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_PersistData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
@@ -39,6 +40,7 @@ class RiZoda1PropManage : public ::testing::Test {
 protected:
     RiZoda1PropManage() {
         registerRiZoda1ShellBindings();
+        rizoda1_profile_stages::Install();  // other tests empty the stages
         LogManager::getInst()->resetRates();
         engine::Platform::current().setSandbox(dir.path());
         AppInfo::iUserId = 4321;
