@@ -20,6 +20,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/platform/Platform.h"
 #include "support/LogCapture.h"
+#include "support/ScriptHost.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -287,6 +288,31 @@ TEST_F(RiZoda1Profiles, StagedLoadFillsTheTables) {
                                                       R"({"m_lisFishConfData": [null]})", engine::ByteBuffer());
     EXPECT_THROW(s.fishProfiles(broken), std::runtime_error);
     EXPECT_EQ(F::GetFishGoldNum(4), 40);  // the tables keep what they held
+}
+
+TEST_F(RiZoda1Profiles, Scripts) {
+    RiZoda1_PersistData data;
+    for (int u : {1, 5, 10}) {
+        auto bet = std::make_shared<RiZoda1_BetAttribute>();
+        bet->unlockLevel = u;
+        data.m_listBetInfo.push_back(bet);
+    }
+    ASSERT_TRUE(B::ParseConfig(data));
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        idx = RiZoda1_BetProfiles.GetBetIndexByUnlockLevel(7)
+        unlock = RiZoda1_BetProfiles.GetUnlockBetInfo(2).unlockLevel
+        RiZoda1_BetProfiles.GetUnlockBetInfo(0).goldValue = 77
+        lamp = RiZoda1_SkillProfiles.ActiveSkill.SKILL_GODLAMP
+        count = RiZoda1_LevelProfiles.fishLevelConfigCount
+        gold = RiZoda1_FishProfiles.GetFishGoldNum(3)
+    )"));
+    EXPECT_EQ(lua.global("idx").asInt(), 1);
+    EXPECT_EQ(lua.global("unlock").asInt(), 10);
+    EXPECT_EQ(B::s_listBetInfo[0]->goldValue, 77);
+    EXPECT_EQ(lua.global("lamp").asInt(), 108);
+    EXPECT_EQ(lua.global("count").asInt(), 30);
+    EXPECT_EQ(lua.global("gold").asInt(), 0);
 }
 
 }  // namespace
