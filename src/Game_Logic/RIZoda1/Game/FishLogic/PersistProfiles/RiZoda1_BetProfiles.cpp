@@ -35,11 +35,7 @@ engine::Result<void> RiZoda1_BetProfiles::LoadConfig(ConfFileReader& reader, RiZ
 }
 
 std::shared_ptr<RiZoda1_BetAttribute> RiZoda1_BetProfiles::GetUnlockBetInfo(int32_t betIndex) {
-    if (betIndex < 0) {
-        LogManager::getInst()->LogError("GetUnlockBetInfo: negative bet index " + std::to_string(betIndex));
-        return nullptr;
-    }
-    if (static_cast<size_t>(betIndex) >= s_listBetInfo.size()) return nullptr;
+    if (betIndex < 0 || static_cast<size_t>(betIndex) >= s_listBetInfo.size()) return nullptr;
     return s_listBetInfo[static_cast<size_t>(betIndex)];
 }
 

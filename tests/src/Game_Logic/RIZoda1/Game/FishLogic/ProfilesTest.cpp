@@ -198,6 +198,8 @@ TEST_F(RiZoda1Profiles, BetIndexByUnlockLevel) {
     }
     EXPECT_EQ(B::GetUnlockLevelByBetIndex(3), 0);
     EXPECT_FALSE(B::GetUnlockBetInfo(3));
+    EXPECT_FALSE(B::GetUnlockBetInfo(-1));
+    EXPECT_EQ(log.count(engine::log::Level::Error, ""), 0);  // outside the table: no message
 }
 
 TEST_F(RiZoda1Profiles, LotteryOperationAndSkills) {
