@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
@@ -377,6 +378,7 @@ void registerRiZoda1ShellBindings() {
         bindScriptCalls();
         bindSound();
         bindTools();
+        registerRiZoda1ProfileBindings();
     });
     RiZoda1_GlobalData::installHallHook();
 }
