@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
-#include "Game_Logic/Jewel/JewelViewParts.h"
+#include "Game_Logic/Jewel/JewelViewHelpers.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/SoundManager/SoundManager.h"

@@ -6,7 +6,7 @@
 #include "Game_Logic/Jewel/Jewel_BezierMove.h"
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
-#include "Game_Logic/Jewel/JewelViewParts.h"
+#include "Game_Logic/Jewel/JewelViewHelpers.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
 #include "PexaBase5/TimerHelper.h"

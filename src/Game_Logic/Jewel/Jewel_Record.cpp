@@ -5,7 +5,7 @@
 #include "Game_Logic/Jewel/Jewel_BezierMove.h"
 #include "Game_Logic/Jewel/Jewel_Effects.h"
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
-#include "Game_Logic/Jewel/JewelViewParts.h"
+#include "Game_Logic/Jewel/JewelViewHelpers.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/TransformUtils.h"

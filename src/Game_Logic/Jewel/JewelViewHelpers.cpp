@@ -1,4 +1,4 @@
-#include "Game_Logic/Jewel/JewelViewParts.h"
+#include "Game_Logic/Jewel/JewelViewHelpers.h"
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
