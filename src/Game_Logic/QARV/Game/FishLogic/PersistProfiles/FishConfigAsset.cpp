@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/ProfileJson.h"
+#include "PexaBase5/RecordJson.h"
 
 namespace {
 
@@ -12,25 +12,25 @@ using S = QARV_FishSpeakInfo;
 
 
 void readSpeak(const engine::Json& j, std::vector<S>& out, const std::string& path) {
-    if (!j.is_array()) qarv_profile_json::bad(path, "a list");
+    if (!j.is_array()) record_json::bad(path, "a list");
     out.clear();
     for (size_t i = 0; i < j.size(); ++i) {
         const std::string at = path + "[" + std::to_string(i) + "]";
-        if (!j[i].is_object()) qarv_profile_json::bad(at, "an object");
+        if (!j[i].is_object()) record_json::bad(at, "an object");
         S s;
-        if (j[i].contains("speakContent")) qarv_profile_json::fromJson(j[i]["speakContent"], s.speakContent, at);
-        if (j[i].contains("speakRate")) qarv_profile_json::fromJson(j[i]["speakRate"], s.speakRate, at);
+        if (j[i].contains("speakContent")) record_json::fromJson(j[i]["speakContent"], s.speakContent, at);
+        if (j[i].contains("speakRate")) record_json::fromJson(j[i]["speakRate"], s.speakRate, at);
         out.push_back(std::move(s));
     }
 }
 
 template <class M>
 void member(const engine::Json& j, const char* name, M& out, const std::string& path) {
-    if (j.contains(name)) qarv_profile_json::fromJson(j.at(name), out, path + "." + name);
+    if (j.contains(name)) record_json::fromJson(j.at(name), out, path + "." + name);
 }
 
 C readConfig(const engine::Json& j, const std::string& path) {
-    if (!j.is_object()) qarv_profile_json::bad(path, "an object");
+    if (!j.is_object()) record_json::bad(path, "an object");
     C c;
     member(j, "id", c.id, path);
     member(j, "name", c.name, path);
@@ -66,10 +66,10 @@ engine::Result<QARV_FishConfigs> FromJson(std::string_view json) {
     if (!parsed) return engine::makeError("fish config: " + parsed.error());
     QARV_FishConfigs configs;
     try {
-        if (!parsed->is_object()) qarv_profile_json::bad("fish config", "an object");
+        if (!parsed->is_object()) record_json::bad("fish config", "an object");
         if (parsed->contains("fishConfigList")) {
             const auto& list = (*parsed)["fishConfigList"];
-            if (!list.is_array()) qarv_profile_json::bad("fish config.fishConfigList", "a list");
+            if (!list.is_array()) record_json::bad("fish config.fishConfigList", "a list");
             for (size_t i = 0; i < list.size(); ++i)
                 configs.fishConfigList.push_back(readConfig(list[i], "fish config[" + std::to_string(i) + "]"));
         }

@@ -1,6 +1,6 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/ProfileConverter.h"
 
-#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/ProfileJson.h"
+#include "PexaBase5/RecordJson.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/ProfileText.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
@@ -35,7 +35,7 @@ engine::Result<std::shared_ptr<QARV_PersistData>> Build(const std::filesystem::p
 std::string FixtureText(const QARV_PersistData& data) {
     engine::Json fixture = engine::Json::object();
     fixture["type"] = QARV_PersistData::kKind;
-    fixture["json"] = qarv_profile_json::toJson(data);
+    fixture["json"] = record_json::toJson(data);
     return fixture.dump(1, '\t') + "\n";
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/ProfileJson.h"
+#include "PexaBase5/RecordJson.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ void QARV_PersistData::Clear() {
     m_listBetInfo.vec().clear();
 }
 
-std::string QARV_PersistData::ToJson() const { return qarv_profile_json::toJson(*this).dump(1, '\t'); }
+std::string QARV_PersistData::ToJson() const { return record_json::toJson(*this).dump(1, '\t'); }
 
 engine::Result<std::shared_ptr<QARV_PersistData>> QARV_PersistData::FromJson(std::string_view json) {
     auto parsed = engine::parseJson(json);
     if (!parsed) return engine::makeError("profile data: " + parsed.error());
     auto data = std::make_shared<QARV_PersistData>();
     try {
-        qarv_profile_json::fromJson(*parsed, *data, "profile data");
+        record_json::fromJson(*parsed, *data, "profile data");
     } catch (const std::invalid_argument& e) {
         return engine::makeError(e.what());
     }
@@ -55,6 +55,6 @@ engine::Result<std::shared_ptr<QARV_PersistData>> QARV_PersistData::FromAsset(co
 }
 
 std::shared_ptr<engine::DataAsset> QARV_PersistData::ToAsset(std::string name) const {
-    return std::make_shared<engine::DataAsset>(std::move(name), kKind, qarv_profile_json::toJson(*this).dump(),
+    return std::make_shared<engine::DataAsset>(std::move(name), kKind, record_json::toJson(*this).dump(),
                                                engine::ByteBuffer());
 }

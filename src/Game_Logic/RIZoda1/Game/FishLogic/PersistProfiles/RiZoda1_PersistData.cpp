@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileJson.h"
+#include "PexaBase5/RecordJson.h"
 
 namespace {
 
@@ -24,14 +24,14 @@ void RiZoda1_PersistData::Clear() {
     m_listBetInfo.vec().clear();
 }
 
-std::string RiZoda1_PersistData::ToJson() const { return rizoda1_profile_json::toJson(*this).dump(1, '\t'); }
+std::string RiZoda1_PersistData::ToJson() const { return record_json::toJson(*this).dump(1, '\t'); }
 
 engine::Result<std::shared_ptr<RiZoda1_PersistData>> RiZoda1_PersistData::FromJson(std::string_view json) {
     auto parsed = engine::parseJson(json);
     if (!parsed) return engine::makeError("profile data: " + parsed.error());
     auto data = std::make_shared<RiZoda1_PersistData>();
     try {
-        rizoda1_profile_json::fromJson(*parsed, *data, "profile data");
+        record_json::fromJson(*parsed, *data, "profile data");
     } catch (const std::invalid_argument& e) {
         return engine::makeError(e.what());
     }
@@ -55,6 +55,6 @@ engine::Result<std::shared_ptr<RiZoda1_PersistData>> RiZoda1_PersistData::FromAs
 }
 
 std::shared_ptr<engine::DataAsset> RiZoda1_PersistData::ToAsset(std::string name) const {
-    return std::make_shared<engine::DataAsset>(std::move(name), kKind, rizoda1_profile_json::toJson(*this).dump(),
+    return std::make_shared<engine::DataAsset>(std::move(name), kKind, record_json::toJson(*this).dump(),
                                                engine::ByteBuffer());
 }

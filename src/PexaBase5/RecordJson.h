@@ -1,7 +1,7 @@
 #pragma once
-// The stored form of profile records: a JSON object per record with its
-// members under their own names (fields()), lists as arrays, a none text as
-// null. Reading throws std::invalid_argument naming the member at fault; a
+// The stored form of records (the games' profiles among them): a JSON object
+// per record with its members under their own names (fields()), lists as
+// arrays, a none text as null. Reading throws std::invalid_argument naming the member at fault; a
 // member that is absent keeps its default.
 #include <array>
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include "engine/core/Value.h"
 #include "engine/text/Json.h"
 
-namespace qarv_profile_json {
+namespace record_json {
 
 using engine::Json;
 
@@ -130,4 +130,4 @@ void fromJson(const Json& j, T& out, const std::string& path) {
     }
 }
 
-}  // namespace qarv_profile_json
+}  // namespace record_json
