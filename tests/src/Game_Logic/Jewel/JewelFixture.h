@@ -318,7 +318,7 @@ protected:
         return engine::SceneObject::create(name, parent->transform());
     }
     void init() {
-        slot->Init(conf, "jewel/atlas", "jewel/elem_normal", "jewel/elem_special", "jewel/elem_bg", "jewel/brick",
+        slot->Init(conf, "jewel/atlas", "jewel/elem_normal", "jewel/elem_drill", "jewel/elem_bg", "jewel/brick",
                    "jewel/eli_once");
         matrix = slot->m_matrix.get();
         bricks = dynamic_cast<RecBrickBg*>(slot->brickBg());

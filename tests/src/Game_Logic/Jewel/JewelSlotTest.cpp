@@ -10,7 +10,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 TEST_F(JewelBoard, InitAddsAndPreparesThePiecesInOrder) {
-    slot->Init(conf, "jewel/none", "jewel/elem_normal", "jewel/elem_special", "jewel/elem_bg", "jewel/brick",
+    slot->Init(conf, "jewel/none", "jewel/elem_normal", "jewel/elem_drill", "jewel/elem_bg", "jewel/brick",
                "jewel/eli_once");
     EXPECT_EQ(Jewel_Slot::Instance.get(), slot);
     EXPECT_EQ(trace.lines, (Lines{"0 brickBg.Init(jewel/brick)", "0 matrixBg.Init(jewel/elem_bg)", "0 effect.Init",
