@@ -1,5 +1,7 @@
 #include "Game_Logic/QARV/Global/Util/Y8_TimeLineSpeedController.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
@@ -7,6 +9,20 @@
 #include "engine/text/Json.h"
 
 namespace Y8_ArtToolKit {
+
+namespace {
+
+// The double a float's shortest decimal text stands for (0.1f -> 0.1), so
+// frame steps add up on the sequence's double clock as they read.
+double asDecimal(float v) {
+    char buf[32];
+    const auto printed = std::to_chars(buf, buf + sizeof buf, v);
+    double out = v;
+    std::from_chars(buf, printed.ptr, out);
+    return out;
+}
+
+}  // namespace
 
 void Y8_TimeLineSpeedController::onCreate() {
     _playableDirector = engine::Ref<engine::TimelinePlayer>(sceneObject()->get<engine::TimelinePlayer>());
@@ -40,7 +56,7 @@ void Y8_TimeLineSpeedController::advance(TimelineCtrlUpdateMode mode, float step
         d->stop();
         return;
     }
-    const double next = d->time() + static_cast<double>(step) * CurrentSpeed;
+    const double next = d->time() + asDecimal(step) * asDecimal(CurrentSpeed);
     TriggerNotification(next);
     d->setTime(next);
     d->evaluate();

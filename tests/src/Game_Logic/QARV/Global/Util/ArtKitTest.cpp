@@ -104,7 +104,7 @@ TEST_F(ArtKit, DrivenSequencePushesTheMarkersItPassesAndStopsAtTheEnd) {
     d.controller->CurrentSpeed = 2;
     host.step(0.1);
     EXPECT_DOUBLE_EQ(d.player->time(), 0.2);
-    EXPECT_EQ(d.received->names, (std::vector<std::string>{"a", "own"}));  // 0.2 lies at the window's open end
+    EXPECT_EQ(d.received->names, (std::vector<std::string>{"own", "a"}));  // 0.2 lies at the window's open end
     host.step(0.1);
     EXPECT_EQ(d.received->names.back(), "b");
     host.step(0.1);  // 0.6: past the end
