@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Global/Util/FishTextAnimation.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClipControllers.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
+#include "engine/ui/Label.h"
 #include "PerformanceTestSupport.h"
 #include "engine/core/EngineHost.h"
 
@@ -153,6 +156,38 @@ TEST_F(PerformanceData, ModifierWeightAndDrive) {
     show->UpdataDataModifier();
     EXPECT_EQ(show->dataScore.curValue(), 100);
     EXPECT_EQ(show->curDisplayGold, 200);
+}
+
+TEST_F(PerformanceData, TextIncCountsTheFirstQueuedStepOnTheCurrentShow) {
+    auto* show = buildShow({}, {});
+    show->sceneObject()->setActive(true);
+    PlayableInstance::CurrentInstance = engine::Ref<PlayableInstance>(show);
+    auto* obj = engine::SceneObject::create("label");
+    auto* label = obj->add<engine::Label>();
+    auto* inc = obj->add<PlayableCtrlTextInc>();
+    inc->text = engine::Ref<engine::Label>(label);
+    inc->onCreate();
+    EXPECT_EQ(label->text(), "0");
+    inc->SetValue(100);
+    inc->StartInc(1);  // empty queue: nothing
+    host.stepFrames(3, 0.1);
+    EXPECT_EQ(inc->mCurValue, 100);
+    inc->AddValue(40);
+    inc->AddValue(10);
+    inc->StartInc(1);
+    EXPECT_EQ(inc->mValueList, (std::deque<int32_t>{10}));
+    host.stepFrames(5, 0.1);
+    EXPECT_GT(inc->mCurValue, 100);
+    EXPECT_LT(inc->mCurValue, 140);
+    int last = inc->mCurValue;
+    for (int i = 0; i < 8; ++i) {
+        host.step(0.1);
+        EXPECT_GE(inc->mCurValue, last);  // monotone
+        last = inc->mCurValue;
+    }
+    EXPECT_EQ(inc->mCurValue, 140);
+    EXPECT_EQ(label->text(), "140");
+    PlayableInstance::CurrentInstance = {};
 }
 
 }  // namespace
