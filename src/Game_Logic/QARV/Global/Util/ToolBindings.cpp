@@ -9,6 +9,7 @@
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/UIParticleScale.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableBindings.h"
 #include "Game_Logic/QARV/Global/Util/Y8_Delay.h"
 #include "Game_Logic/QARV/Global/Util/Y8_EffectFollow.h"
 #include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
@@ -181,6 +182,7 @@ void registerQARVToolBindings() {
         bindArtKit();
         Y8_ArtToolKit::registerSpeedControlTrack();
         Y8_ArtToolKit::registerTimeDilationTrack();
+        registerPlayableSystemBindings();
         Common::Util::Timeline::registerCameraShakeTrack();
         Common::Util::Timeline::registerAudioControllerTrack();
     });

@@ -335,4 +335,10 @@ TEST_F(Performance, LooperHandsOutInTurn) {
     EXPECT_EQ(got, (std::vector<std::string>{"A", "B", "A", "B", "A"}));
 }
 
+TEST_F(Performance, TemplatesCanAddThePerformanceKindsByName) {
+    for (const char* kind : {"PlayableInstance", "PlayableSegment", "PlayableEventGroupBombGold", "SegmentConditionHaveData",
+                             "SegmentListGenerator4038", "SegmentListGenerator4059", "PlayableCtrlTextInc"})
+        EXPECT_TRUE(engine::isComponentType(kind)) << kind;
+}
+
 }  // namespace
