@@ -259,16 +259,16 @@ void PlayableInstance::onLateUpdate() {
 }
 
 void PlayableInstance::tickEvents() {
-    std::shared_ptr<EventList> done = mClassPoolDestroyEventList.New();
-    done->clear();
+    EventList& done = m_tempDestroyEventList;
+    done.clear();
     for (size_t i = 0; i < mPlayingEventList.size(); ++i) {
         PlayableEvent* e = mPlayingEventList[i].get();
         if (!e) continue;
         e->UpdateEvent();
-        if (e->playingTime() >= e->duration()) done->push_back(mPlayingEventList[i]);
+        if (e->playingTime() >= e->duration()) done.push_back(mPlayingEventList[i]);
     }
-    for (auto& ref : *done) {
-        PlayableEvent* e = ref.get();
+    for (size_t i = 0; i < done.size(); ++i) {
+        PlayableEvent* e = done[i].get();
         if (!e) continue;
         if (e->isTriggered()) e->OnFinish();
         RemovePlayingEvent(e);
@@ -278,8 +278,7 @@ void PlayableInstance::tickEvents() {
         }
     }
     std::erase_if(mPlayingEventList, [](const auto& r) { return !r; });
-    done->clear();
-    mClassPoolDestroyEventList.Release(std::move(done));
+    done.clear();
 }
 
 PlayableSegment* PlayableInstance::GetCurrentSegment() const {
@@ -439,9 +438,7 @@ void PlayableInstance::AddPlayingEvent(PlayableEvent* ent) {
 }
 
 void PlayableInstance::RemovePlayingEvent(PlayableEvent* ent) {
-    for (auto& e : mPlayingEventList)
-        if (e.get() == ent) e = {};  // compacted after the tick
-    std::erase_if(mPlayingEventList, [](const auto& r) { return !r; });
+    std::erase_if(mPlayingEventList, [&](const auto& r) { return !r || r.get() == ent; });
 }
 
 void PlayableInstance::AddDataModifier(PlayableDataAnimationModifier* modifier) {

@@ -16,7 +16,6 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PerformFishRecords.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClip.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataSource.h"
-#include "PexaBase5/ClassObjectPool.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -92,7 +91,8 @@ public:
     bool mHasPlayed = false;
     SegmentList m_tempSegRemoveList;
     EventList mPlayingEventList;
-    ClassObjectPool<EventList> mClassPoolDestroyEventList;
+    // Scratch of the tick: one kept list (a pool cycling through a deque reallocates its blocks).
+    EventList m_tempDestroyEventList;
     bool mForceSelfTrue = false;
     std::vector<engine::Ref<PlayableDataAnimationModifier>> mDataModifierList;
     std::vector<engine::Ref<PlayableDataAnimationModifier>> mDataModifierRemoveList;
