@@ -26,7 +26,7 @@ struct Seg {
     double start, duration;
 };
 
-enum class Kind { Plain, Bomb, Combo, Finish };
+enum class Kind { Plain, Bomb, Combo, Finish, Sound, Bgm };
 struct Ev {
     std::string name;
     Kind kind;
@@ -60,6 +60,13 @@ inline void addEvent(engine::SceneObject* obj, Kind kind) {
     case Kind::Bomb: obj->add<PlayableEventGroupBombGold>()->showGoldScreenEffect = false; break;
     case Kind::Combo: obj->add<PlayableEventComboPanelInc>(); break;
     case Kind::Finish: obj->add<PlayableEventFinish>(); break;
+    case Kind::Sound:
+    case Kind::Bgm: {
+        auto* sound = obj->add<PlayableEventPlaySound>();
+        sound->clipName = obj->name();
+        sound->isBgm = kind == Kind::Bgm;
+        break;
+    }
     }
 }
 

@@ -9,6 +9,8 @@
 
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/FishTextAnimation.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentLooper.h"
@@ -339,6 +341,75 @@ TEST_F(Performance, TemplatesCanAddThePerformanceKindsByName) {
     for (const char* kind : {"PlayableInstance", "PlayableSegment", "PlayableEventGroupBombGold", "SegmentConditionHaveData",
                              "SegmentListGenerator4038", "SegmentListGenerator4059", "PlayableCtrlTextInc"})
         EXPECT_TRUE(engine::isComponentType(kind)) << kind;
+}
+
+TEST_F(Performance, DiscoveryCollectsSoundsAndClosesEvents) {
+    auto* show = buildShow({{"Start", Type::Start, 0, 2}},
+                           {{"boom", Kind::Sound, 0.5, 0.1}, {"boss_bgm", Kind::Bgm, 0.6, 0.1}});
+    ASSERT_EQ(show->mSoundList.size(), 1u);
+    EXPECT_EQ(show->mSoundList[0]->clipName, "boom");
+    EXPECT_FALSE(show->transform()->find("boom")->sceneObject()->activeSelf());  // events start closed
+    show->Play(true);
+    EXPECT_TRUE(show->mContainsBgmPlayEvent);
+    EXPECT_EQ(show->mCustomBgmName, "boss_bgm");
+}
+
+TEST_F(Performance, ScoreTextsStayOnlyWithADataModifier) {
+    for (bool withModifier : {false, true}) {
+        auto* root = engine::SceneObject::create("show");
+        root->setActive(false);
+        root->add<engine::TimelinePlayer>()->playOnAwake = false;
+        auto* text = engine::SceneObject::create("score", root->transform())->add<FishPresentation::TextAnimation>();
+        auto* other = engine::SceneObject::create("label", root->transform())->add<FishPresentation::TextAnimation>();
+        other->isNotScores = true;
+        if (withModifier) root->add<PlayableDataAnimationModifier>();
+        root->add<PlayableInstance>();
+        root->setActive(true);
+        EXPECT_EQ(text->enabled(), withModifier);
+        EXPECT_TRUE(other->enabled());
+    }
+}
+
+TEST_F(Performance, SourcesByDataTypeAndSubTypeRemoval) {
+    auto* show = buildShow({{"A", Type::Connection, 0, 1}, {"B", Type::Connection, 1, 1}, {"C", Type::GoldLoop, 2, 1}}, {});
+    seg(show, "A")->subSegmentType = Type::GoldMulti;
+    seg(show, "B")->subSegmentType = Type::GoldAdditional;
+    struct Case {
+        PlayableDataType type;
+        PlayableDataSource* source;
+    };
+    const Case cases[] = {{PlayableDataType::Gold, &show->dataScore},   {PlayableDataType::GoldTotal, &show->dataScore},
+                          {PlayableDataType::Combo, &show->dataCombo},  {PlayableDataType::Multi, &show->dataMulti},
+                          {PlayableDataType::Wave, &show->dataWave},    {PlayableDataType::RandMulti, &show->dataRandMulti},
+                          {PlayableDataType::Custom1, &show->dataCustom1}, {PlayableDataType::Custom2, &show->dataCustom2},
+                          {PlayableDataType::ScoreTotal, nullptr},      {PlayableDataType::Unknown, nullptr}};
+    for (const auto& c : cases) EXPECT_EQ(show->GetDataSource(int(c.type)), c.source) << int(c.type);
+    EXPECT_EQ(show->GetTotalData(int(PlayableDataType::ScoreTotal)), 0);
+    show->AddAllToPlayingSegment();
+    show->RemoveSubPlayingSegment(int(Type::Connection), int(Type::GoldMulti));
+    EXPECT_EQ(names(show->playingSegmentList()), (std::vector<std::string>{"B", "C"}));
+    EXPECT_TRUE(show->IsCurrentLastLoop(int(Type::Connection)));  // B now, C next of another type
+    EXPECT_FALSE(show->IsCurrentLastLoop(int(Type::GoldLoop)));
+}
+
+TEST_F(Performance, BurstGroupWithoutScreenEffectMakesTheBoardEventsOnly) {
+    auto* show = buildShow({{"Start", Type::Start, 0, 2}}, {{"Group", Kind::Bomb, 0.5, 0.5}});
+    show->Play(true);
+    auto* group = show->transform()->find("Group")->sceneObject()->get<PlayableEventGroupBombGold>();
+    EXPECT_EQ(group->CreateExplosion(false, 1, 2, true, 0.8), nullptr);
+    auto* anim = show->transform()->find(PlayableEventScoreBoardPlayAnimation::kKindName);
+    auto* inc = show->transform()->find(PlayableEventScoreBoardInc::kKindName);
+    ASSERT_TRUE(anim && inc);
+    EXPECT_FALSE(inc->sceneObject()->activeSelf());  // not chained: stays closed
+    auto* incEvent = inc->sceneObject()->get<PlayableEventScoreBoardInc>();
+    EXPECT_FALSE(incEvent->isTriggered());
+    EXPECT_DOUBLE_EQ(incEvent->duration(), 0.8);
+    EXPECT_FALSE(incEvent->parentEvent());
+
+    auto* explosion = group->CreateExplosion(true, 1, 2, true, 0.8);
+    ASSERT_NE(explosion, nullptr);
+    EXPECT_EQ(explosion->mNextEventList.size(), 2u);
+    EXPECT_FLOAT_EQ(explosion->goldCoinDelay, 0.5f);
 }
 
 }  // namespace
