@@ -180,16 +180,19 @@ void ParticleEmitter::advance(float dt) {
             }
             left -= span;
             time_ = t1;
+            bool wrapped = false;
             if (time_ >= duration) {
                 if (loop) {
                     time_ = 0;
                     std::fill(burstsDone_.begin(), burstsDone_.end(), 0);
                     ++cycles;
+                    wrapped = true;
                 } else {
                     emitting_ = false;
                 }
             }
-            if (span <= 0 && !loop) break;
+            // A remainder too small to move the cycle clock ends the step.
+            if (span <= 0 && !wrapped) break;
         }
     }
     if (playing_ && !emitting_ && !loop && particles_.empty()) playing_ = false;

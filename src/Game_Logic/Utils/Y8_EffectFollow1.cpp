@@ -4,18 +4,24 @@
 
 void Y8_EffectFollow1::onStart() {
     if (!FollowTarget) return;
-    engine::Transform* point = transform();
+    temp = engine::Ref<engine::SceneObject>(AttachToTarget(*this, FollowTarget.get(), bMove, bKeepPosSame, bResRotation));
+}
+
+engine::SceneObject* Y8_EffectFollow1::AttachToTarget(engine::Component& self, engine::Transform* target, bool bMove,
+                                                      bool bKeepPosSame, bool bResRotation) {
+    engine::Transform* point = self.transform();
+    engine::SceneObject* carrier = nullptr;
     if (!bMove) {
-        auto* carrier = engine::SceneObject::create(name() + "_temp", transform());
+        carrier = engine::SceneObject::create(self.name() + "_temp", self.transform());
         carrier->transform()->setLocalPosition({0, 0, 0});
         carrier->transform()->setLocalScale({1, 1, 1});
         carrier->transform()->setLocalRotation(engine::Quaternion::identity());
-        temp = engine::Ref<engine::SceneObject>(carrier);
         point = carrier->transform();
     }
-    point->setParent(FollowTarget.get(), true);
+    point->setParent(target, true);
     if (bKeepPosSame) point->setLocalPosition({0, 0, 0});
     if (bResRotation) point->setLocalRotation(engine::Quaternion::identity());
+    return carrier;
 }
 
 void Y8_EffectFollow1::onUpdate() {

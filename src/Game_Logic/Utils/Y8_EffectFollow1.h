@@ -17,4 +17,9 @@ public:
     void onStart() override;
     void onUpdate() override;
     void onDestroy() override;
+
+    // Puts the moving point (the component's own transform with bMove, else a
+    // new carrier child, returned) under the target keeping its world pose.
+    static engine::SceneObject* AttachToTarget(engine::Component& self, engine::Transform* target, bool bMove,
+                                               bool bKeepPosSame, bool bResRotation);
 };

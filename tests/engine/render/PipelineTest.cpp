@@ -303,6 +303,14 @@ TEST(MaterialKindTest, FixturesDecodeAndBadOnesAreRefused) {
 
 namespace {
 
+TEST_F(RenderFixture, LoopingParticlesStepSmallFramesWithoutStalling) {
+    SceneObject* o = SceneObject::create("fx");
+    auto* p = o->add<ParticleEmitter>();  // looping, 10 per second
+    host.stepFrames(50, 0.01);  // rounding leaves remainders too small to move the cycle clock
+    EXPECT_NEAR(p->time(), 0.5f, 1e-3f);
+    EXPECT_NEAR(p->particleCount(), 5, 1);  // the rate carry rounds
+}
+
 TEST_F(RenderFixture, BeforeRenderAndImmediateLinesFollowTheCameraPhase) {
     struct Drawer : Component {
         void onPostRender() override {

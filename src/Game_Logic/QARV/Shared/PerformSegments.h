@@ -1,38 +1,14 @@
 #pragma once
-// What a death performance hands its segment generator: the fish's death
-// result (bombs and extra gold), the bets, and the timeline's jump list that
-// the generator fills with clip names.
+// What a death performance hands its segment generator (the instance, its
+// result views and the generator base), and the timeline's jump list that a
+// generator fills with clip names.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-struct PerformFishResultInfoData {
-    int32_t BombCount = 0;
-    int32_t ExtraGoldNum = 0;
-    std::vector<int64_t> bombGolds;
-    // 0 for a bomb the result does not hold.
-    int64_t BombGoldNum(int32_t index) const {
-        return index >= 0 && size_t(index) < bombGolds.size() ? bombGolds[size_t(index)] : 0;
-    }
-};
-
-struct FishDeadInfoData {
-    int32_t FishMainID = 0;
-};
-
-struct FishDeadContextData {
-    PerformFishResultInfoData PerformFishResultInfo;
-    FishDeadInfoData FishDeadInfo;
-};
-
-struct PlayableInstance {
-    // The running performance, or none (set by the performance system).
-    static inline PlayableInstance* CurrentInstance = nullptr;
-    FishDeadContextData FishDeadContext;
-    int32_t totalBet = 0;
-    uint32_t shotBet = 0;
-};
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator.h"
 
 // The clips a performance jumps through, in order, with their total length.
 class TimeLineJumpHandler {
@@ -44,6 +20,7 @@ public:
 
     void ClearJumpData() {
         jumpList.clear();
+        actions.clear();
         totalDuration = 0;
     }
     void AddJumpClip(const std::string& clipName) {
@@ -51,16 +28,21 @@ public:
         jumpList.push_back(clipName);
         if (clipDuration) totalDuration += clipDuration(clipName);
     }
+    // A clip that repeats until its condition holds.
+    void AddJumpAction(const std::string& clipName, std::function<bool()> condition) {
+        if (gameStopped && gameStopped()) return;
+        actions.push_back({clipName, std::move(condition)});
+    }
     const std::vector<std::string>& JumpList() const { return jumpList; }
     double TotalDuration() const { return totalDuration; }
+    struct JumpAction {
+        std::string clipName;
+        std::function<bool()> condition;
+    };
+    const std::vector<JumpAction>& Actions() const { return actions; }
 
 private:
     std::vector<std::string> jumpList;
+    std::vector<JumpAction> actions;
     double totalDuration = 0;
-};
-
-class SegmentListGenerator {
-public:
-    virtual ~SegmentListGenerator() = default;
-    virtual void OnPrepareSegment(PlayableInstance& instance) = 0;
 };

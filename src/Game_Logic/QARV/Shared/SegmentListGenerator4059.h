@@ -6,18 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentRandom.h"
 #include "Game_Logic/QARV/Shared/PerformSegments.h"
 
-// Marsaglia's xorshift128 with the performance's fixed start words.
-class SegmentRandom4059 {
-public:
-    explicit SegmentRandom4059(uint32_t seed) : x_(seed) {}
-    // The integer part of (the low 31 bits of w) x 2^-31 x n, after one step.
-    int32_t Range(int32_t n);
-
-private:
-    uint32_t x_, y_ = 842502087u, z_ = 3579807591u, w_ = 273326509u;
-};
+using SegmentRandom4059 = SegmentRandom;
 
 class SegmentListGenerator4059 : public SegmentListGenerator {
 public:
@@ -36,7 +28,7 @@ public:
     void OnPrepareSegment(PlayableInstance& instance) override;
     void AddSegment();
     // The generator's seed for the current values (32-bit products that wrap).
-    uint32_t Seed(int32_t mainId, int32_t totalBet, uint32_t shotBet) const;
+    uint32_t Seed(int32_t mainId, int64_t totalBet, int64_t shotBet) const;
 
 private:
     int32_t _xuliFailProb = 50;

@@ -71,7 +71,7 @@ public:
 class LevelStartor {
 public:
     LevelStartor() = delete;
-    static PlayableInstance* Get() { return PlayableInstance::CurrentInstance; }
+    static PlayableInstance* Get() { return PlayableInstance::CurrentInstance.get(); }
 };
 
 // Kept for the data the performance instance sets; it destroys nothing.
@@ -79,12 +79,6 @@ class TimeDestroy : public engine::Component {
 public:
     float life = 0;
     bool onDisableDelete = false;
-};
-
-// The generator a performance adds when its object has none.
-class SegmentListGeneratorDefault : public SegmentListGenerator {
-public:
-    void OnPrepareSegment(PlayableInstance&) override {}
 };
 
 namespace Fish {

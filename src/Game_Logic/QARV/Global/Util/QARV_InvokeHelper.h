@@ -56,6 +56,12 @@ public:
         if (func) func(succeeded, succeeded ? record : T{});
     }
 
+    // Runs the fetch on this component, so it outlives the caller's objects.
+    template <class T>
+    engine::TaskHandle SendHttpRequest(std::string url, UrlRequestCallback<T> func) {
+        return startTask(WWWRequestUrl<T>(std::move(url), std::move(func)));
+    }
+
     static void Reset();
 
 private:

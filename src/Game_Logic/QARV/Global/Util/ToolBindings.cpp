@@ -7,7 +7,14 @@
 #include "Game_Logic/QARV/Global/Util/Delay.h"
 #include "Game_Logic/QARV/Global/Util/EffRotationFollow.h"
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
+#include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/UIParticleScale.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableBindings.h"
+#include "Game_Logic/QARV/Global/Util/Y8_Delay.h"
+#include "Game_Logic/QARV/Global/Util/Y8_EffectFollow.h"
+#include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
+#include "Game_Logic/QARV/Global/Util/Y8_TextAnimation.h"
+#include "Game_Logic/QARV/Global/Util/Y8_TimeLineSpeedController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -115,6 +122,55 @@ void bindEffectTools() {
     engine::registerComponentType<R>("Games_Logic.Common.Util.EffRotationFollow");
 }
 
+// Configured on the art assets; native code does not call them.
+void bindArtKit() {
+    using namespace Y8_ArtToolKit;
+    reg::Class<Y8_ParticleSystemTool>("Y8_ArtToolKit.Y8_ParticleSystemTool")
+        .base<FishBehaviour>()
+        .field("ParticlePlayerState", &Y8_ParticleSystemTool::ParticlePlayerState)
+        .method("OnPlayerStateChanged", &Y8_ParticleSystemTool::OnPlayerStateChanged)
+        .method("GetPlaybackTime", &Y8_ParticleSystemTool::GetPlaybackTime)
+        .method("SetPlaybackTime", &Y8_ParticleSystemTool::SetPlaybackTime)
+        .method("SetRandomSeed", &Y8_ParticleSystemTool::SetRandomSeed);
+    engine::registerComponentType<Y8_ParticleSystemTool>("Y8_ArtToolKit.Y8_ParticleSystemTool");
+    reg::Class<Y8_ParticleSystemDelay>("Y8_ArtToolKit.Y8_ParticleSystemDelay")
+        .base<FishBehaviour>()
+        .field("m_delayTime", &Y8_ParticleSystemDelay::m_delayTime, reg::serialized)
+        .field("m_Effective", &Y8_ParticleSystemDelay::m_Effective, reg::serialized);
+    engine::registerComponentType<Y8_ParticleSystemDelay>("Y8_ArtToolKit.Y8_ParticleSystemDelay");
+    using S = Y8_TimeLineSpeedController;
+    reg::Class<S>("Y8_ArtToolKit.Y8_TimeLineSpeedController")
+        .base<FishBehaviour>()
+        .field("UpdateMode", &S::UpdateMode, reg::serialized)
+        .field("CurrentSpeed", &S::CurrentSpeed)
+        .method("TriggerNotification", &S::TriggerNotification);
+    engine::registerComponentType<S>("Y8_ArtToolKit.Y8_TimeLineSpeedController");
+    reg::Class<TimelinePlaySpeedController>("Y8_ArtToolKit.TimelinePlaySpeedController")
+        .base<engine::Component>()
+        .method("SetSpeed", &TimelinePlaySpeedController::SetSpeed)
+        .event("OnSpeedChanged", &TimelinePlaySpeedController::OnSpeedChanged);
+    engine::registerComponentType<TimelinePlaySpeedController>("Y8_ArtToolKit.TimelinePlaySpeedController");
+    reg::Class<Y8_Delay>("Y8_ArtToolKit.Y8_Delay")
+        .base<FishBehaviour>()
+        .field("delayTime", &Y8_Delay::delayTime, reg::serialized)
+        .field("m_bFlag", &Y8_Delay::m_bFlag, reg::serialized)
+        .method("Stop", &Y8_Delay::Stop)
+        .method("InvokeDelayFunc1", &Y8_Delay::InvokeDelayFunc1, reg::message)
+        .method("DelayFunc", &Y8_Delay::DelayFunc, reg::message);
+    engine::registerComponentType<Y8_Delay>("Y8_ArtToolKit.Y8_Delay");
+    reg::Class<Y8_EffectFollow>("Y8_ArtToolKit.Y8_EffectFollow")
+        .base<FishBehaviour>()
+        .field("FollowTarget", &Y8_EffectFollow::FollowTarget, reg::serialized)
+        .field("bMove", &Y8_EffectFollow::bMove, reg::serialized)
+        .field("bKeepPosSame", &Y8_EffectFollow::bKeepPosSame, reg::serialized)
+        .field("bResRotation", &Y8_EffectFollow::bResRotation, reg::serialized);
+    engine::registerComponentType<Y8_EffectFollow>("Y8_ArtToolKit.Y8_EffectFollow");
+    reg::Class<Y8_TextAnimation>("Y8_ArtToolKit.Y8_TextAnimation")
+        .base<FishBehaviour>()
+        .field("num", &Y8_TextAnimation::num, reg::serialized);
+    engine::registerComponentType<Y8_TextAnimation>("Y8_ArtToolKit.Y8_TextAnimation");
+}
+
 }  // namespace
 
 void registerQARVToolBindings() {
@@ -123,6 +179,10 @@ void registerQARVToolBindings() {
         bindParticlesAndConstants();
         bindAnimatorEvents();
         bindEffectTools();
+        bindArtKit();
+        Y8_ArtToolKit::registerSpeedControlTrack();
+        Y8_ArtToolKit::registerTimeDilationTrack();
+        registerPlayableSystemBindings();
         Common::Util::Timeline::registerCameraShakeTrack();
         Common::Util::Timeline::registerAudioControllerTrack();
     });

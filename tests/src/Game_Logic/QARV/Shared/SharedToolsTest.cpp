@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,6 +166,21 @@ struct Xorshift {
     }
 };
 
+// A show whose kill record holds these numbers.
+PlayableInstance& show(int32_t mainId, uint32_t totalBet, int64_t shotBet, const std::vector<int32_t>& golds,
+                       int32_t extra) {
+    auto* inst = engine::SceneObject::create("show")->add<PlayableInstance>();
+    inst->m_iMainID = mainId;
+    auto record = std::make_shared<PerformFishInfo>();
+    record->notice.iTotalBet = totalBet;
+    record->notice.iShotBet = shotBet;
+    record->notice.iFishValues1 = {static_cast<int32_t>(golds.size())};
+    record->notice.iFishValues2.assign(golds);
+    record->notice.iFishValues3 = {0, 0, extra};
+    inst->performFishInfo = record;
+    return *inst;
+}
+
 std::vector<std::string> expectedSegments(int wave, int extra, uint32_t seed) {
     std::vector<std::string> out{"Start"};
     for (int i = 1; i < wave; ++i) out.push_back("Loop");
@@ -196,14 +212,9 @@ TEST_F(SharedToolsTest, Segments4059) {
     };
     bool sawBoth[2] = {false, false};
     for (const auto& c : cases) {
-        PlayableInstance inst;
-        inst.FishDeadContext.FishDeadInfo.FishMainID = c.mainId;
-        inst.totalBet = c.totalBet;
-        inst.shotBet = c.shotBet;
-        auto& result = inst.FishDeadContext.PerformFishResultInfo;
-        result.BombCount = static_cast<int32_t>(c.golds.size());
-        result.bombGolds = c.golds;
-        result.ExtraGoldNum = c.extra;
+        std::vector<int32_t> golds;
+        for (int64_t g : c.golds) golds.push_back(static_cast<int32_t>(g));  // the notice carries 32-bit worths
+        PlayableInstance& inst = show(c.mainId, uint32_t(c.totalBet), c.shotBet, golds, c.extra);
         TimeLineJumpHandler jumps;
         SegmentListGenerator4059 gen;
         gen.jumpHandler = &jumps;
@@ -221,8 +232,7 @@ TEST_F(SharedToolsTest, Segments4059) {
 }
 
 TEST_F(SharedToolsTest, Segments4059WaveZeroAndHugeCounts) {
-    PlayableInstance inst;
-    inst.FishDeadContext.FishDeadInfo.FishMainID = 5;
+    PlayableInstance& inst = show(5, 0, 0, {}, 0);
     TimeLineJumpHandler jumps;
     SegmentListGenerator4059 gen;
     gen.jumpHandler = &jumps;
@@ -231,7 +241,7 @@ TEST_F(SharedToolsTest, Segments4059WaveZeroAndHugeCounts) {
     EXPECT_EQ(gen.Seed(5, 0, 0), 0u);
     EXPECT_EQ(jumps.JumpList(), expectedSegments(0, 0, 0));
 
-    inst.FishDeadContext.PerformFishResultInfo.BombCount = 1000000000;
+    inst.performFishInfo->notice.iFishValues1 = {1000000000};
     gen.OnPrepareSegment(inst);
     EXPECT_EQ(gen.wave, SegmentListGenerator4059::kMaxWaves);
     EXPECT_EQ(jumps.JumpList().size(), size_t(SegmentListGenerator4059::kMaxWaves) + 2);

@@ -107,10 +107,10 @@ TEST_F(EventRecordsTest, FacadesGiveTheirFixedAnswers) {
     EXPECT_EQ(CameraSystem::Get(), nullptr);
     EXPECT_EQ(Fish::GameSystem::FishComing::FishComingManager::Get(), nullptr);
     EXPECT_EQ(LevelStartor::Get(), nullptr);
-    PlayableInstance running;
-    PlayableInstance::CurrentInstance = &running;
-    EXPECT_EQ(LevelStartor::Get(), &running);
-    PlayableInstance::CurrentInstance = nullptr;
+    auto* running = engine::SceneObject::create("show")->add<PlayableInstance>();
+    PlayableInstance::CurrentInstance = engine::Ref<PlayableInstance>(running);
+    EXPECT_EQ(LevelStartor::Get(), running);
+    PlayableInstance::CurrentInstance = {};
     Fish::GameSystem::FishComing::FishComingManager::FishComingManagerStub stub;
     EXPECT_FALSE(stub.IsBlocking());
     stub.setIsBlocking(true);

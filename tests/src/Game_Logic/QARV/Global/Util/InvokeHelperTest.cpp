@@ -48,8 +48,8 @@ protected:
     // Runs the fetch on the helper, pumping frames (bounded) until it calls back.
     std::optional<Outcome> fetch(const std::string& url) {
         std::optional<Outcome> out;
-        QARV_InvokeHelper::inst()->startTask(QARV_InvokeHelper::WWWRequestUrl<Info>(
-            url, [&](bool ok, const Info& info) { out = Outcome{ok, info}; }));
+        QARV_InvokeHelper::inst()->SendHttpRequest<Info>(url,
+                                                         [&](bool ok, const Info& info) { out = Outcome{ok, info}; });
         for (int i = 0; i < 400 && !out; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
             host.step(0.01);

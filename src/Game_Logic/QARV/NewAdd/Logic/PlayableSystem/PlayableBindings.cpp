@@ -1,0 +1,148 @@
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableBindings.h"
+
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClipControllers.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4038.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4050.h"
+#include "Game_Logic/QARV/Shared/SegmentListGenerator4059.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+template <class T, class Base>
+void component(const char* name) {
+    reg::Class<T>(name).template base<Base>();
+    engine::registerComponentType<T>(name);
+}
+
+void bindInstance() {
+    using I = PlayableInstance;
+    reg::Class<I>("PlayableInstance")
+        .base<FishBehaviour>()
+        .field("highGoldValue", &I::highGoldValue, reg::serialized)
+        .field("canSkip", &I::canSkip, reg::serialized)
+        .field("autoShowSkipBtn", &I::autoShowSkipBtn, reg::serialized)
+        .field("needAutoPlayBgm", &I::needAutoPlayBgm, reg::serialized)
+        .field("doNotCheckEndSegment", &I::doNotCheckEndSegment, reg::serialized)
+        .field("betLevels", &I::betLevels, reg::serialized)
+        .field("curDisplayGold", &I::curDisplayGold)
+        .method("AutoPlay", &I::AutoPlay)
+        .method("PlaySegment", &I::PlaySegment)
+        .method("HasPlayed", &I::HasPlayed)
+        .method("GetCurData", &I::GetCurData)
+        .method("GetTotalData", &I::GetTotalData)
+        .method("CalculatePerformIndex", &I::CalculatePerformIndex)
+        .prop("MainID", &I::MainID, &I::setMainID)
+        .prop("PerformIndex", &I::PerformIndex)
+        .prop("playingSegmentIndex", &I::playingSegmentIndex);
+    engine::registerComponentType<I>("PlayableInstance");
+}
+
+void bindSegmentsAndEvents() {
+    reg::Class<PlayableBase>("PlayableBase").base<FishBehaviour>();
+    reg::Class<PlayableEvent>("PlayableEvent")
+        .base<PlayableBase>()
+        .field("eventTag", &PlayableEvent::eventTag, reg::serialized)
+        .field("triggerCount", &PlayableEvent::triggerCount, reg::serialized)
+        .method("Trigger", &PlayableEvent::Trigger)
+        .method("GetTimeWeight", &PlayableEvent::GetTimeWeight);
+    engine::registerComponentType<PlayableEvent>("PlayableEvent");
+    reg::Class<PlayableSegment>("PlayableSegment")
+        .base<PlayableEvent>()
+        .field("segmentType", &PlayableSegment::segmentType, reg::serialized)
+        .field("subSegmentType", &PlayableSegment::subSegmentType, reg::serialized)
+        .prop("loopCount", &PlayableSegment::loopCount, &PlayableSegment::setLoopCount);
+    engine::registerComponentType<PlayableSegment>("PlayableSegment");
+    component<PlayableEventFinish, PlayableEvent>("PlayableEventFinish");
+    reg::Class<PlayableEventGroupBombGold>("PlayableEventGroupBombGold")
+        .base<PlayableEvent>()
+        .field("showGoldScreenEffect", &PlayableEventGroupBombGold::showGoldScreenEffect, reg::serialized)
+        .field("flyToScoreBoard", &PlayableEventGroupBombGold::flyToScoreBoard, reg::serialized)
+        .field("incScoreDuration", &PlayableEventGroupBombGold::incScoreDuration, reg::serialized);
+    engine::registerComponentType<PlayableEventGroupBombGold>("PlayableEventGroupBombGold");
+    component<PlayableEventExplosion, PlayableEvent>("PlayableEventExplosion");
+    component<PlayableEventScoreBoardPlayAnimation, PlayableEvent>("PlayableEventScoreBoardPlayAnimation");
+    component<PlayableEventScoreBoardInc, PlayableEvent>("PlayableEventScoreBoardInc");
+    component<PlayableEventComboPanelInc, PlayableEvent>("PlayableEventComboPanelInc");
+    component<PlayableEventComboPanelIncPercent, PlayableEvent>("PlayableEventComboPanelIncPercent");
+    component<PlayableEventPlayProgramAnimation, PlayableEvent>("PlayableEventPlayProgramAnimation");
+    reg::Class<PlayableEventPlaySound>("PlayableEventPlaySound")
+        .base<PlayableEvent>()
+        .field("clipName", &PlayableEventPlaySound::clipName, reg::serialized)
+        .field("isBgm", &PlayableEventPlaySound::isBgm, reg::serialized)
+        .field("volume", &PlayableEventPlaySound::volume, reg::serialized);
+    engine::registerComponentType<PlayableEventPlaySound>("PlayableEventPlaySound");
+    component<PlayableEventShowTurntable, PlayableEvent>("PlayableEventShowTurntable");
+    reg::Class<PlayableFixedPosition>("PlayableFixedPosition")
+        .base<engine::Component>()
+        .field("fixedPosition", &PlayableFixedPosition::fixedPosition, reg::serialized);
+    engine::registerComponentType<PlayableFixedPosition>("PlayableFixedPosition");
+}
+
+void bindConditionsAndGenerators() {
+    component<SegmentCondition, PlayableBase>("SegmentCondition");
+    reg::Class<SegmentConditionHaveData>("SegmentConditionHaveData")
+        .base<SegmentCondition>()
+        .field("dataType", &SegmentConditionHaveData::dataType, reg::serialized)
+        .field("have", &SegmentConditionHaveData::have, reg::serialized)
+        .field("value", &SegmentConditionHaveData::value, reg::serialized);
+    engine::registerComponentType<SegmentConditionHaveData>("SegmentConditionHaveData");
+    reg::Class<SegmentConditionTotalGold>("SegmentConditionTotalGold")
+        .base<SegmentCondition>()
+        .field("needTotalGold", &SegmentConditionTotalGold::needTotalGold, reg::serialized);
+    engine::registerComponentType<SegmentConditionTotalGold>("SegmentConditionTotalGold");
+    component<SegmentListGenerator, PlayableBase>("SegmentListGenerator");
+    component<SegmentListGeneratorDefault, SegmentListGenerator>("SegmentListGeneratorDefault");
+    reg::Class<SegmentListGenerator4038>("SegmentListGenerator4038")
+        .base<SegmentListGenerator>()
+        .field("performBetRate", &SegmentListGenerator4038::performBetRate, reg::serialized);
+    engine::registerComponentType<SegmentListGenerator4038>("SegmentListGenerator4038");
+    component<SegmentListGenerator4050, SegmentListGenerator>("SegmentListGenerator4050");
+    component<SegmentListGenerator4059, SegmentListGenerator>("SegmentListGenerator4059");
+}
+
+void bindModifierAndControllers() {
+    using M = PlayableDataAnimationModifier;
+    reg::Class<M>("PlayableDataAnimationModifier")
+        .base<FishBehaviour>()
+        .field("dataType", &M::dataType, reg::serialized)
+        .field("minValue", &M::minValue, reg::serialized)
+        .field("maxValue", &M::maxValue, reg::serialized);
+    engine::registerComponentType<M>("PlayableDataAnimationModifier");
+    reg::Class<PlayableCtrlLoopParticle>("PlayableCtrlLoopParticle")
+        .base<FishBehaviour>()
+        .method("SetLoop", &PlayableCtrlLoopParticle::SetLoop)
+        .method("Close", &PlayableCtrlLoopParticle::Close);
+    engine::registerComponentType<PlayableCtrlLoopParticle>("PlayableCtrlLoopParticle");
+    reg::Class<PlayableCtrlPlayAnimationByMulti>("PlayableCtrlPlayAnimationByMulti")
+        .base<FishBehaviour>()
+        .field("successClip", &PlayableCtrlPlayAnimationByMulti::successClip, reg::serialized)
+        .field("failedClip", &PlayableCtrlPlayAnimationByMulti::failedClip, reg::serialized);
+    engine::registerComponentType<PlayableCtrlPlayAnimationByMulti>("PlayableCtrlPlayAnimationByMulti");
+    reg::Class<PlayableCtrlTextInc>("PlayableCtrlTextInc")
+        .base<FishBehaviour>()
+        .field("isHigh", &PlayableCtrlTextInc::isHigh, reg::serialized)
+        .method("SetValue", &PlayableCtrlTextInc::SetValue)
+        .method("AddValue", &PlayableCtrlTextInc::AddValue)
+        .method("AddTail", &PlayableCtrlTextInc::AddTail)
+        .method("StartInc", &PlayableCtrlTextInc::StartInc);
+    engine::registerComponentType<PlayableCtrlTextInc>("PlayableCtrlTextInc");
+}
+
+}  // namespace
+
+void registerPlayableSystemBindings() {
+    reg::runOnce("Game_Logic.QARV.PlayableSystem", [] {
+        bindInstance();
+        bindSegmentsAndEvents();
+        bindConditionsAndGenerators();
+        bindModifierAndControllers();
+    });
+}

@@ -1,0 +1,40 @@
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
+
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+
+void PlayableEventGroupBombGold::OnTriggerBegin() {
+    PlayableEvent::OnTriggerBegin();
+    if (PlayableEventExplosion* e = CreateExplosion(showGoldScreenEffect, screenGoldMinCount, screenGoldMaxCount,
+                                                    flyToScoreBoard, incScoreDuration))
+        e->Trigger();
+}
+
+PlayableEventExplosion* PlayableEventGroupBombGold::CreateExplosion(bool showEffect, int32_t minCount,
+                                                                    int32_t maxCount, bool fly, double incDuration) {
+    PlayableInstance* inst = playableInstance();
+    if (!inst) return nullptr;
+    PlayableEventExplosion* explosion = nullptr;
+    if (showEffect) {
+        explosion = inst->CreateEvent<PlayableEventExplosion>(1.0);
+        explosion->minCount = minCount;
+        explosion->maxCount = maxCount;
+        explosion->goldCoinDelay = 0.5f;
+        explosion->flyToScoreBoard = fly;
+        explosion->isShowMultiExplore = isShowMultiExplore;
+        explosion->multiExploreFont = multiExploreFont;
+        explosion->multi = multi;
+    }
+    if (fly) {
+        auto* anim = inst->CreateEvent<PlayableEventScoreBoardPlayAnimation>(incDuration);
+        anim->eAnimName = PlayableEventScoreBoardPlayAnimation::EAnimName::eff_GoldPanel_leijia;
+        auto* inc = inst->CreateEvent<PlayableEventScoreBoardInc>(incDuration);
+        inc->enableGoldIncEffect = false;
+        inc->soundRollName = soundRollName;
+        inc->soundRollStopName = soundRollStopName;
+        if (explosion) {
+            explosion->AddNextEvent(anim);
+            explosion->AddNextEvent(inc);
+        }
+    }
+    return explosion;
+}

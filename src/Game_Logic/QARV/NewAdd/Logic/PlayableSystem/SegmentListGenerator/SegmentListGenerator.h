@@ -1,0 +1,30 @@
+#pragma once
+// Builds the list of segments a kill plays (the default assembly), or, in
+// its kinds, programs a jump handler with named clips.
+#include <cstdint>
+#include <deque>
+
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableBase.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentLooper.h"
+
+class PlayableInstance;
+
+class SegmentListGenerator : public PlayableBase {
+public:
+    SegmentLooper mGoldLooper;
+    SegmentLooper mGoldHighLooper;
+    SegmentLooper mComboLooper;
+
+    virtual void OnPrepareSegment(PlayableInstance& /*instance*/) {}
+
+    void OnPrepareSegmentDefault(PlayableInstance& instance);
+    void AddOtherSegment(PlayableInstance& instance);
+    void AnalyzeGoldSegments(PlayableInstance& instance);
+    void AnalyzeComboSegments(PlayableInstance& instance);
+    static bool PopFront(std::deque<int64_t>& bombList, int32_t n);
+    static bool PopBack(std::deque<int64_t>& bombList, int32_t n);
+};
+
+// What a performance adds when its object has no generator: the base's
+// preparation, which leaves the playing list as it is.
+class SegmentListGeneratorDefault : public SegmentListGenerator {};

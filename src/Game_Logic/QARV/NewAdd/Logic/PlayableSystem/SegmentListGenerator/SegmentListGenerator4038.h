@@ -1,0 +1,28 @@
+#pragma once
+// Fish 4038: the total bet split into parts by rate, the multiplier, and the
+// jump clips, with a special multiplier show drawn from the kill's seed.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentRandom.h"
+#include "Game_Logic/QARV/Shared/PerformSegments.h"
+
+class SegmentListGenerator4038 : public SegmentListGenerator {
+public:
+    std::vector<int32_t> performBetRate;  // percentages
+    TimeLineJumpHandler* jumpHandler = nullptr;
+    // The 4038 handler's side: whether the multiplier gets its special show,
+    // and when its idle loop may end.
+    bool hasSpecialMultyPerform = false;
+    std::function<bool()> CheckMultyPerformEnd;
+    std::array<int32_t, 3> specialMultyPerformRate{20, 50, 100};
+    std::unique_ptr<SegmentRandom> random;
+
+    void OnPrepareSegment(PlayableInstance& instance) override;
+    // Multipliers above 5 use the last rate.
+    bool GetHasSpecialPerform(int32_t multy);
+    static uint32_t Seed(int32_t mainId, int64_t totalBet, int64_t shotBet);
+};
