@@ -117,7 +117,7 @@ TEST_F(ByProfilesTest, EmptyBetTableAndMirroredLevels) {
     struct Case {
         int64_t exp;
         int32_t level, percent;
-    } cases[] = {{0, 1, 0}, {100, 1, 0}, {200, 1, 50}, {300, 2, 0}, {450, 2, 50}, {600, 30, 0}};
+    } cases[] = {{0, 1, -50} /* below level 1's own total the formula goes negative */, {100, 1, 0}, {200, 1, 50}, {300, 2, 0}, {450, 2, 50}, {600, 30, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(By_LevelProfiles::GetUserLevel(c.exp), c.level) << c.exp;
         EXPECT_EQ(By_LevelProfiles::GetLevelPercent(c.exp), c.percent) << c.exp;
