@@ -6,14 +6,11 @@
 void By_FishParam::Init() {
     if (s_bInit) return;
     s_bInit = true;
-    fishConfig = By_FishConfig();
-    m_fCameraRatio = 1.0f;
+    // The other statics start with their values; only the screen is read here,
+    // so values written before the first read stay.
     const auto& screen = engine::Platform::current().screen;
     w_Screen = screen.width();
     h_Screen = screen.height();
-    g_tsGunPos = {};
-    g_iMinBetIndex = 0;
-    g_iMaxBetIndex = 60;
 }
 
 int64_t By_FishParam::GetBetValue(int32_t iBetIndex) {
@@ -52,7 +49,6 @@ engine::Vector2 By_FishParam::screenRatio() {
 
 void By_FishParam::reset() {
     s_bInit = false;
-    By_FishConfig::reset();
     fishConfig = By_FishConfig();
     By_FishConfig::reset();
     m_fCameraRatio = 1.0f;

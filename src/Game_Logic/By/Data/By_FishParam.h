@@ -34,7 +34,7 @@ public:
     static inline int32_t g_iMinBetIndex = 0;
     static inline int32_t g_iMaxBetIndex = 60;
 
-    // First-use set-up; later calls do nothing until reset().
+    // Reads the screen size once; later calls do nothing until reset().
     static void Init();
 
     // 1 outside the bet table.

@@ -121,7 +121,9 @@ TEST_F(ByDataTest, GunStatusesGiveTheirSkills) {
 TEST_F(ByDataTest, ScreenIsReadOnceAndAnchorsLieOnTheBoardPlane) {
     auto& screen = engine::Platform::current().screen;
     screen.setSize(2400, 1080);
+    By_FishParam::g_iMaxBetIndex = 7;  // written before the first read: kept
     const engine::Vector2 r = By_FishParam::screenRatio();
+    EXPECT_EQ(By_FishParam::g_iMaxBetIndex, 7);
     EXPECT_FLOAT_EQ(r.x, 2.0f);
     EXPECT_FLOAT_EQ(r.y, 1.5f);
     screen.setSize(1200, 720);  // turned later: the first size stays
