@@ -1,6 +1,8 @@
 #include "Game_Logic/By/ShellBindings.h"
 
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "Game_Logic/By/Data/DataBindings.h"
+#include "Game_Logic/By/Game/GameBindings.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_ConfigManager.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
@@ -286,6 +288,8 @@ void registerByBindings() {
     bindSound();
     bindTools();
     bindTestLogin();
+    registerByDataBindings();
+    registerByGameBindings();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

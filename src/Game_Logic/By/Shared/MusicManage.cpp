@@ -24,14 +24,21 @@ bool MusicManage::GetMusicOnOff() {
 
 std::shared_ptr<engine::AudioClip> MusicManage::GetAudioByPath(const std::string& path) {
     if (auto it = s_mapClips.find(path); it != s_mapClips.end()) return it->second;
-    auto clip = std::dynamic_pointer_cast<engine::AudioClip>(By_AssetLoader::Load(path));
-    if (clip) s_mapClips[path] = clip;
+    engine::AssetPtr asset = By_AssetLoader::Load(path);
+    if (!asset) return nullptr;
+    // An asset that is no clip is remembered as none.
+    auto clip = std::dynamic_pointer_cast<engine::AudioClip>(asset);
+    s_mapClips[path] = clip;
     return clip;
 }
 
+engine::AudioSource* MusicManage::FindSource(int32_t channel) {
+    auto it = s_mapSources.find(channel);
+    return it == s_mapSources.end() ? nullptr : it->second.get();
+}
+
 engine::AudioSource* MusicManage::GetSource(int32_t channel) {
-    if (auto it = s_mapSources.find(channel); it != s_mapSources.end())
-        if (engine::AudioSource* live = it->second.get()) return live;
+    if (engine::AudioSource* live = FindSource(channel)) return live;
     const char* name = channelName(channel);
     if (!name) return nullptr;
     bool first = true;
@@ -69,7 +76,7 @@ void MusicManage::PlayMusicByNum(const std::string& name, int32_t loop) {
 
 void MusicManage::ChangeMusicVolum(int32_t channel, float volume, bool skip) {
     if (!GetMusicOnOff() && !skip) return;
-    if (engine::AudioSource* src = GetSource(channel)) src->setVolume(volume);
+    if (engine::AudioSource* src = FindSource(channel)) src->setVolume(volume);
 }
 
 void MusicManage::reset() {

@@ -18,6 +18,8 @@ public:
     static constexpr int32_t CHANNEL_BG = 1;
     static constexpr int32_t CHANNEL_EFF2D = 2;
     static constexpr int32_t CHANNEL_MATCH = 3;
+    // The channel numbers under their script names.
+    enum AudioSourceType : int32_t { Type_BgMusic = CHANNEL_BG, Type_Sound = CHANNEL_EFF2D, Type_Special_Match = CHANNEL_MATCH };
 
     // -1 until read from the stored settings.
     static inline int32_t s_iMusicOnOff = -1;
@@ -27,6 +29,8 @@ public:
     static bool GetMusicOnOff();
     static std::shared_ptr<engine::AudioClip> GetAudioByPath(const std::string& path);
     static engine::AudioSource* GetSource(int32_t channel);
+    // The channel's source when it was made; null otherwise.
+    static engine::AudioSource* FindSource(int32_t channel);
     static void PlayMusic(const std::string& path, int32_t channel, int32_t loop);
     static void PlayMusicByNum(const std::string& name, int32_t loop);
     static void ChangeMusicVolum(int32_t channel, float volume, bool skip);

@@ -3,16 +3,12 @@
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/LogManager.h"
 
-namespace {
-
-// Our own stand-in values: a fixed permutation of 0..255.
-std::array<uint8_t, By_AesOperation::kTableSize> ownTable() {
-    std::array<uint8_t, By_AesOperation::kTableSize> t{};
+// A fixed permutation of 0..255.
+std::array<uint8_t, By_AesOperation::kTableSize> By_AesOperation::OwnTable() {
+    std::array<uint8_t, kTableSize> t{};
     for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<uint8_t>((i * 167 + 91) & 0xFF);
     return t;
 }
-
-}  // namespace
 
 std::array<uint8_t, By_AesOperation::kTableSize>& By_AesOperation::table() {
     static std::array<uint8_t, kTableSize> t{};
@@ -22,7 +18,7 @@ std::array<uint8_t, By_AesOperation::kTableSize>& By_AesOperation::table() {
 const std::array<uint8_t, By_AesOperation::kTableSize>& By_AesOperation::gXorTable() {
     if (!s_bFilled) {
         s_bFilled = true;
-        table() = ownTable();
+        table() = OwnTable();
         // A missing table file is normal: our own values stay.
         auto asset = std::dynamic_pointer_cast<engine::TextAsset>(AssetCache::Instance()->GetAssetSync(kTableAsset));
         if (asset) SetTable(asset->bytes().span());

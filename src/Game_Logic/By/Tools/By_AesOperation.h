@@ -19,6 +19,8 @@ public:
     static const std::array<uint8_t, kTableSize>& gXorTable();
     // False (logged, table unchanged) unless exactly 256 bytes are given.
     static bool SetTable(std::span<const uint8_t> bytes);
+    // Our own values, the table used when no table asset is given.
+    static std::array<uint8_t, kTableSize> OwnTable();
     // Forgets the table; the next use fills it again (tests).
     static void reset();
 

@@ -1,0 +1,3 @@
+#pragma once
+// The first fishing game's configuration, parameters and profiles for the scripts.
+void registerByDataBindings();
