@@ -1,7 +1,7 @@
 // bypack: builds the first fishing game's data assets.
 //   bypack fish -s <sources> -o <folder> [--plain]
 //     script.txt, track_big.txt, track_small.txt, track_grampus.txt,
-//     track_special.txt, lineup.txt, rand_swatch.txt (scrambled unless --plain;
+//     track_extra.txt, lineup.txt, rand_swatch.txt (scrambled unless --plain;
 //     a missing file gives an empty table) and toll_gate.json (a list of
 //     {"id","back","time","next","swatch","lineup"}) become script, track,
 //     lineup, rand_swatch and toll_gate ".data.json" assets.
@@ -111,7 +111,7 @@ int packFish(const Sources& src, const fs::path& out) {
     const bool read = readTable(src, "track_big.txt", big, By_FishTrackUtil::ParseFishTrackText) &&
                       readTable(src, "track_small.txt", small, By_FishTrackUtil::ParseFishTrackText) &&
                       readTable(src, "track_grampus.txt", grampus, By_FishTrackUtil::ParseFishTrackText) &&
-                      readTable(src, "track_special.txt", special, By_FishTrackUtil::ParseFishTrackText) &&
+                      readTable(src, "track_extra.txt", special, By_FishTrackUtil::ParseFishTrackText) &&
                       readTable(src, "script.txt", scripts, By_FishScriptUtil::ParseFishScriptText) &&
                       readTable(src, "lineup.txt", lineups, By_FishLineupUtil::ParseFishLineUpText) &&
                       readTable(src, "rand_swatch.txt", swatches, By_FishRandSwatchUtil::ParseFishRandSwatchText) &&
