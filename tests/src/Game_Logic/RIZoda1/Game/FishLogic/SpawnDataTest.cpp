@@ -244,7 +244,7 @@ TEST_F(RiZoda1SpawnData, MalformedStoredFormsAreRefused) {
         {"version", with([](auto& b) { b[4] = 2; })},
         {"list count", with([](auto& b) { b[5] = 5; })},
         {"count past the end", with([](auto& b) { b[8] = 0xFF; b[11] = 0x7F; })},
-        {"cut inside a list head", with([](auto& b) { b.resize(b.size() - 2); })},
+        {"cut inside a list head", std::vector<uint8_t>(good.begin(), good.end() - 2)},
         {"bytes after the end", with([](auto& b) { b.push_back(0); })},
     };
     for (const auto& c : cases) {

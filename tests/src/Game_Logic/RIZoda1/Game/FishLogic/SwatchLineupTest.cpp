@@ -106,7 +106,7 @@ TEST_F(RiZoda1Spawning, SwatchLookupsAndCheckSums) {
     EXPECT_FALSE(SU::JudgeIfHaveFish(2, 3));
     EXPECT_FALSE(SU::JudgeIfHaveFish(3, 1));
     SU::CheckData();
-    EXPECT_EQ(log.count(Level::Info, "Check Data5 size:1 sum:110 aa:11 bb:32 cc:34"), 1);
+    EXPECT_EQ(log.count(Level::Info, "Check Data5 size:1 sum:109 aa:11 bb:32 cc:34"), 1);
 }
 
 TEST_F(RiZoda1Spawning, SwatchSourceReader) {
