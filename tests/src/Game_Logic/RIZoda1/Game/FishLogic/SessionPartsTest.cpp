@@ -423,3 +423,36 @@ TEST_F(RiZoda1GroupLoss, GoldTraceGoesOutAfterThe21stChange) {
 }
 
 }  // namespace
+
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
+#include "support/ScriptHost.h"
+
+namespace {
+
+TEST_F(RiZoda1Session, ScriptSurface) {
+    registerRiZoda1SessionBindings();
+    skill(101, 7, 0);
+    RiZoda1_UserInfo::AddProp(7, 1);
+    node->iMy = 10;
+    RiZoda1_TableItem::g_pSelfNode = node;
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local n = RiZoda1_TableItem.g_pSelfNode
+        n.curBetValue = 200
+        index = n.curBetIndex
+        code, cost = n:JudgeUseSkill(101, 0)
+        shot = n:GetShotMainID()
+        seat = RiZoda1_TableItem.g_iServerPos
+        local t = RiZoda1_TableItem()
+        t:AddNetExplosionGold(4, 9)
+        status = RiZoda1_TollGateStatus.BOSS
+    )"));
+    EXPECT_EQ(lua.global("index").asInt(), 4);
+    EXPECT_EQ(lua.global("code").asInt(), 0);
+    EXPECT_EQ(lua.global("cost").asInt(), 2);
+    EXPECT_EQ(lua.global("shot").asInt(), 1);
+    EXPECT_EQ(lua.global("seat").asInt(), 3);
+    EXPECT_EQ(lua.global("status").asInt(), 2);
+}
+
+}  // namespace
