@@ -69,21 +69,9 @@ bool RiZoda1_FishRandSwatchData::Decompression(RiZoda1_SwatchTable& table) const
     return true;
 }
 
-std::vector<uint8_t> RiZoda1_FishRandSwatchData::ToBytes() const {
-    rizoda1_spawn_form::Writer w(6);
-    for (auto l : kLists) w.list(this->*l);
-    return w.take();
-}
+std::vector<uint8_t> RiZoda1_FishRandSwatchData::ToBytes() const { return rizoda1_spawn_form::WriteIntLists(*this, kLists); }
 
-std::shared_ptr<RiZoda1_FishRandSwatchData> RiZoda1_FishRandSwatchData::FromBytes(std::string name,
-                                                                                 std::span<const uint8_t> bytes,
-                                                                                 std::string& error) {
-    auto a = std::make_shared<RiZoda1_FishRandSwatchData>(std::move(name));
-    rizoda1_spawn_form::Reader r(bytes, 6);
-    for (auto l : kLists) r.list((*a).*l);
-    if (!r.done()) {
-        error = r.error();
-        return nullptr;
-    }
-    return a;
+std::shared_ptr<RiZoda1_FishRandSwatchData> RiZoda1_FishRandSwatchData::FromBytes(std::string name, std::span<const uint8_t> bytes,
+                                                      std::string& error) {
+    return rizoda1_spawn_form::ReadIntLists(std::move(name), bytes, kLists, error);
 }

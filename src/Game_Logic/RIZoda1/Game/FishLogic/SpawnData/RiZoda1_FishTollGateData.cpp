@@ -46,21 +46,9 @@ bool RiZoda1_FishTollGateData::Decompression(RiZoda1_TollGateTable& table) const
     return true;
 }
 
-std::vector<uint8_t> RiZoda1_FishTollGateData::ToBytes() const {
-    rizoda1_spawn_form::Writer w(6);
-    for (auto l : kLists) w.list(this->*l);
-    return w.take();
-}
+std::vector<uint8_t> RiZoda1_FishTollGateData::ToBytes() const { return rizoda1_spawn_form::WriteIntLists(*this, kLists); }
 
-std::shared_ptr<RiZoda1_FishTollGateData> RiZoda1_FishTollGateData::FromBytes(std::string name,
-                                                                             std::span<const uint8_t> bytes,
-                                                                             std::string& error) {
-    auto a = std::make_shared<RiZoda1_FishTollGateData>(std::move(name));
-    rizoda1_spawn_form::Reader r(bytes, 6);
-    for (auto l : kLists) r.list((*a).*l);
-    if (!r.done()) {
-        error = r.error();
-        return nullptr;
-    }
-    return a;
+std::shared_ptr<RiZoda1_FishTollGateData> RiZoda1_FishTollGateData::FromBytes(std::string name, std::span<const uint8_t> bytes,
+                                                      std::string& error) {
+    return rizoda1_spawn_form::ReadIntLists(std::move(name), bytes, kLists, error);
 }

@@ -8,6 +8,7 @@
 // Nothing may follow the last list. A bundle may also carry the asset as an
 // ".asset.json" fixture {"type": kind, "base64": stored form}.
 #include <bit>
+#include <memory>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -50,6 +51,28 @@ private:
     size_t pos_ = 0;
     std::string error_;
 };
+
+// The stored form of an asset made of int lists only, in the given order.
+template <class A, size_t N>
+std::vector<uint8_t> WriteIntLists(const A& asset, std::vector<int32_t> A::* const (&lists)[N]) {
+    Writer w(static_cast<uint8_t>(N));
+    for (auto l : lists) w.list(asset.*l);
+    return w.take();
+}
+
+// Such an asset from its stored form; null with `error` set when malformed.
+template <class A, size_t N>
+std::shared_ptr<A> ReadIntLists(std::string name, std::span<const uint8_t> bytes,
+                                std::vector<int32_t> A::* const (&lists)[N], std::string& error) {
+    auto a = std::make_shared<A>(std::move(name));
+    Reader r(bytes, static_cast<uint8_t>(N));
+    for (auto l : lists) r.list((*a).*l);
+    if (!r.done()) {
+        error = r.error();
+        return nullptr;
+    }
+    return a;
+}
 
 // The stored form out of a payload: the bytes themselves, or the base64 of a
 // JSON fixture of that kind. Empty with `error` set otherwise.

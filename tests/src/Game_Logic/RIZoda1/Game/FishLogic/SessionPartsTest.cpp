@@ -3,6 +3,8 @@
 // gold bookkeeping, the bulletin and the channel's loss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
@@ -398,8 +400,10 @@ TEST_F(RiZoda1GroupLoss, LocalCloseLogsWithoutABoxRemoteCloseShowsOne) {
     EXPECT_EQ(box.shown, 1);
     ASSERT_TRUE(settle(2));
     EXPECT_EQ(peer.messages()[0].type, 40977);
-    EXPECT_EQ(detail(0), "RiZoda1_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0");
-    EXPECT_EQ(detail(1), "RiZoda1_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1");
+    std::vector<std::string> details{detail(0), detail(1)};  // two requests: either may arrive first
+    std::sort(details.begin(), details.end());
+    EXPECT_EQ(details, (std::vector<std::string>{"RiZoda1_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0",
+                                                 "RiZoda1_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1"}));
 }
 
 TEST_F(RiZoda1GroupLoss, GoldTraceGoesOutAfterThe21stChange) {
