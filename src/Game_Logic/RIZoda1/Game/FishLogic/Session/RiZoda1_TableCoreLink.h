@@ -4,6 +4,9 @@
 // unset hook does nothing and reads as 0.
 #include <cstdint>
 #include <functional>
+#include <string>
+
+#include "PexaBase5/NetTypes.h"
 
 #include "PexaBase5/XConvert.h"
 
@@ -23,6 +26,12 @@ struct RiZoda1_TableCoreLink {
     static inline std::function<int32_t()> tollGateLeftTime;
     static inline std::function<int32_t()> godLampCount;
     static inline std::function<void()> execSendOneShot;
+    // The game socket's side of the session (its logic): open it to host and
+    // port, pump it once a frame, and the script's answer to a main-socket
+    // message no native handler takes (false when unset).
+    static inline std::function<void(const std::string& host, uint16_t port)> connectGameSocket;
+    static inline std::function<void()> loopGameSocket;
+    static inline std::function<bool(int32_t type, const NetBytes& body)> handleMainMsg;
     // A prop's count in the session's prop map.
     static inline std::function<int32_t(int32_t propId)> sessionPropNum;
 
@@ -38,5 +47,8 @@ struct RiZoda1_TableCoreLink {
         godLampCount = nullptr;
         execSendOneShot = nullptr;
         sessionPropNum = nullptr;
+        connectGameSocket = nullptr;
+        loopGameSocket = nullptr;
+        handleMainMsg = nullptr;
     }
 };
