@@ -31,6 +31,8 @@ struct RiZoda1_TableCoreLink {
     // message no native handler takes (false when unset).
     static inline std::function<void(const std::string& host, uint16_t port)> connectGameSocket;
     static inline std::function<void()> loopGameSocket;
+    // Disconnects the game socket and empties its queues.
+    static inline std::function<void()> closeGameSocket;
     static inline std::function<bool(int32_t type, const NetBytes& body)> handleMainMsg;
     // A prop's count in the session's prop map.
     static inline std::function<int32_t(int32_t propId)> sessionPropNum;
@@ -49,6 +51,7 @@ struct RiZoda1_TableCoreLink {
         sessionPropNum = nullptr;
         connectGameSocket = nullptr;
         loopGameSocket = nullptr;
+        closeGameSocket = nullptr;
         handleMainMsg = nullptr;
     }
 };

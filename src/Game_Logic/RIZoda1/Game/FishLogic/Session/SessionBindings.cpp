@@ -1,5 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "PexaBase5/Bindings.h"
@@ -168,6 +170,45 @@ void bindTable() {
         .value("BOSS", RiZoda1_TollGateStatus::BOSS);
 }
 
+void bindMainLogic() {
+    using M = RiZoda1_FishMainLogic;
+    reg::Class<M>("RiZoda1_FishMainLogic")
+        .base<GameLogicBase>()
+        .field("m_iSelectRoom", &M::m_iSelectRoom)
+        .staticField("local_mode", &M::local_mode)
+        .staticField("g_iTestUserID", &M::g_iTestUserID)
+        .staticField("g_strTestToken", &M::g_strTestToken)
+        .staticField("g_iServerPort", &M::g_iServerPort)
+        .staticField("g_strTestIP", &M::g_strTestIP)
+        .field("iUdpMainPort", &M::iUdpMainPort)
+        .field("iStartTableId", &M::iStartTableId)
+        .field("iMaxTableForOnePort", &M::iMaxTableForOnePort)
+        .field("iClientKickLimit", &M::iClientKickLimit)
+        .staticProp("sharedInst", [] { return M::sharedInst(); })
+        .staticMethod("Close", [] { M::Close(); })
+        .method("getRunner", [](const M& m) { return m.getRunner(); })
+        .method("setRunner", [](M& m, engine::Component* r) { m.setRunner(r); })
+        .method("getTableItem", [](const M& m) { return std::dynamic_pointer_cast<RiZoda1_TableItem>(m.m_sTableItem); })
+        .method("getPlayerNodeByClientIndex", [](const M& m, int32_t i) { return m.getPlayerNodeByClientIndex(i); })
+        .method("getPlayerNodeByServerIndex", [](M& m, int32_t i) { return m.getPlayerNodeByServerIndex(i); })
+        .method("LoginGame", [](M& m, int32_t room) { return m.LoginGame(room); })
+        .method("StartConnect", [](M& m, bool ok) { m.StartConnect(ok); })
+        .method("ConnectServer", [](M& m, std::string host, int32_t port) { m.ConnectServer(host, port); })
+        .method("TestLogin", [](M& m) { m.TestLogin(); })
+        .method("PyConnectUdpSocket", [](M& m) { m.PyConnectUdpSocket(); })
+        .method("SendMsgFromLua", [](M& m, int32_t type, engine::Bytes body) { return m.SendMsgFromLua(type, body); })
+        .method("sendRefreshMyReq", [](M& m) { return m.sendRefreshMyReq(); })
+        .method("AllStackForceDisconnect", [](M& m, bool remote) { m.AllStackForceDisconnect(remote); })
+        .method("ClearTablePlayerWhenOtherPlayerLeave", [](M& m, int32_t seat) { m.ClearTablePlayerWhenOtherPlayerLeave(seat); })
+        .method("GetMaxPlayers", [](M& m) { return m.GetMaxPlayers(); });
+    using R = RiZoda1_GameLogicRunner;
+    reg::Class<R>("RiZoda1_GameLogicRunner")
+        .base<engine::Component>()
+        .ctor<>()
+        .method("Disconnect", [](R& r) { r.Disconnect(); })
+        .method("OnPlayStop", [](R& r, std::string clip, bool byHand) { r.OnPlayStop(clip, byHand); });
+}
+
 }  // namespace
 
 void registerRiZoda1SessionBindings() {
@@ -175,5 +216,6 @@ void registerRiZoda1SessionBindings() {
     reg::runOnce("Game_Logic.RIZoda1.Session", [] {
         bindPlayerNode();
         bindTable();
+        bindMainLogic();
     });
 }

@@ -191,3 +191,72 @@ TEST_F(RiZoda1MainLogic, OwnMainMessages) {
 }
 
 }  // namespace
+
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "support/ScriptHost.h"
+
+namespace {
+
+TEST_F(RiZoda1MainLogic, RunnerStartsInOrderAndItsEndClosesTheSession) {
+    std::vector<std::pair<std::string, RiZoda1_AssetLoader::AssetCallback>> loads;
+    RiZoda1_AssetLoader::loadAsync = [&](const std::string& name, RiZoda1_AssetLoader::AssetCallback cb) {
+        loads.emplace_back(name, std::move(cb));
+    };
+    auto* ui = engine::SceneObject::create("uiroot");
+    auto* cam = engine::SceneObject::create("camera");
+    cam->transform()->setParent(ui->transform(), false);
+    auto* camera = cam->add<engine::Camera>();
+    RiZoda1_GlobalData::selectedRoomType = 9;  // not in the room list
+    auto* runner = engine::SceneObject::create("runner")->add<RiZoda1_GameLogicRunner>();
+
+    for (int i = 0; i < 5; ++i) host.step(0.05);
+    EXPECT_EQ(engine::Time::fixedDeltaTime(), 0.05f);
+    ASSERT_TRUE(RiZoda1_GlobalData::gameSvr);
+    EXPECT_EQ(RiZoda1_GlobalData::uiCamera.get(), camera);
+    // The first effect never loads: the start-up waits, no session exists.
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0].first, RiZoda1_GlobalData::strGamePath + "/game/effect/coin/eff_jinbi_baochu_2");
+    EXPECT_FALSE(RiZoda1_FishMainLogic::g_pInst);
+    for (size_t i = 0; i < 3; ++i) {
+        loads[i].second(nullptr);
+        host.step(0.05);
+    }
+    ASSERT_EQ(loads.size(), 3u);
+    host.step(0.1);
+    EXPECT_FALSE(RiZoda1_FishMainLogic::g_pInst);  // 0.2 s not over yet
+    for (int i = 0; i < 6; ++i) host.step(0.05);
+    ASSERT_TRUE(RiZoda1_FishMainLogic::g_pInst);
+    EXPECT_EQ(runner->m_sGameLogic, RiZoda1_FishMainLogic::g_pInst.get());
+    EXPECT_EQ(RiZoda1_FishMainLogic::g_pInst->getRunner(), runner);
+    EXPECT_EQ(box.shown, std::vector<std::string>{"fish.msgbox.serive.off"});  // the login ran
+
+    engine::destroyNow(runner->sceneObject());
+    EXPECT_FALSE(RiZoda1_FishMainLogic::g_pInst);
+    EXPECT_FALSE(RiZoda1_GlobalData::gameSvr);
+    RiZoda1_AssetLoader::loadAsync = nullptr;
+    RiZoda1_GlobalData::selectedRoomType = 1;
+}
+
+TEST_F(RiZoda1MainLogic, ScriptSurface) {
+    registerRiZoda1SessionBindings();
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local m = RiZoda1_FishMainLogic.sharedInst
+        m.iUdpMainPort = 9000
+        port = m.iUdpMainPort
+        players = m:GetMaxPlayers()
+        RiZoda1_FishMainLogic.g_iServerPort = 55002
+    )"));
+    EXPECT_EQ(lua.global("port").asInt(), 9000);
+    EXPECT_EQ(lua.global("players").asInt(), 4);
+    EXPECT_EQ(RiZoda1_FishMainLogic::g_iServerPort, 55002);
+    EXPECT_EQ(RiZoda1_FishMainLogic::sharedInst()->iUdpMainPort, 9000);
+    RiZoda1_FishMainLogic::g_iServerPort = 55001;
+}
+
+}  // namespace
