@@ -12,6 +12,7 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_MainSocketMsg.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpMsgReader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
@@ -179,6 +180,10 @@ bool RiZoda1_FishMainLogic::HandleOtherMsg(int32_t iMsgID, const NetBytes& msg, 
 void RiZoda1_FishMainLogic::sitDownOrFastMatch() {
     if (RiZoda1_FishConfig::isFastMatchRoom()) {
         logger().LogError("fastMatchInit not implement!");
+        // No table follows: rather than a loading screen held for ever, back to the game's lobby.
+        if (m_sConnector) m_sConnector->ServerSocket().DisConnect();
+        if (m_sAllStack) m_sAllStack->GetTcpClient().DisConnect();
+        CMsgBox::showWithKey("fish.msgbox.serive.off", [] { RiZoda1_Loader::loadLobby(); });
         return;
     }
     // 34 and 79(15) both lead here: the seat is asked for once.

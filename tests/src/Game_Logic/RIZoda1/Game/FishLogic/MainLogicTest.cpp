@@ -151,6 +151,7 @@ TEST_F(RiZoda1MainLogic, OwnMainMessages) {
     EXPECT_TRUE(logic->HandleOtherMsg(34, whole(34, extraInfo(21, 5)), 36));
     EXPECT_EQ(log.count(Level::Error, "fastMatchInit not implement!"), 1);
     EXPECT_EQ(logic->m_iSitdownRequests, 0);
+    EXPECT_EQ(box.shown, std::vector<std::string>{"fish.msgbox.serive.off"});  // not left on the loading screen
 
     // 37: the props, their count checked against the bytes.
     Bytes props = Wire(12).le32(8, 2).b;
