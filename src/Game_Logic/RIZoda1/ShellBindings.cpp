@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/SpawnBindings.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
@@ -380,5 +382,7 @@ void registerRiZoda1ShellBindings() {
         bindTools();
         registerRiZoda1ProfileBindings();
     });
+    registerRiZoda1SpawnBindings();
+    registerRiZoda1SessionBindings();
     RiZoda1_GlobalData::installHallHook();
 }

@@ -1,0 +1,18 @@
+#pragma once
+// One frame of a fish script and the fish-script table (script id to its
+// frames in order). The table core owns these; kept here until it lands.
+#include <cstdint>
+#include <vector>
+
+#include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_SpawnTable.h"
+
+struct RiZoda1_ScriptFrameDef {
+    bool bBigFish = false;
+    uint16_t iActFrameIndex = 0;  // frame at which the fish starts
+    uint16_t iTrackID = 0;
+    uint16_t iFishType = 0;
+    float iX = 0, iY = 0, iZ = 0;
+    bool operator==(const RiZoda1_ScriptFrameDef&) const = default;
+};
+
+using RiZoda1_ScriptTable = RiZoda1_SpawnTable<std::vector<RiZoda1_ScriptFrameDef>>;

@@ -1,0 +1,221 @@
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
+
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
+#include "PexaBase5/Bindings.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+// A per-barrel entry, or the given default outside 0..2.
+template <class A>
+auto barrel(const A& a, int32_t i, typename A::value_type fallback) {
+    return i >= 0 && i < 3 ? a[static_cast<size_t>(i)] : fallback;
+}
+
+void bindPlayerNode() {
+    using N = RiZoda1_PlayerNode;
+    reg::Class<N>("RiZoda1_PlayerNode")
+        .base<PlayerNodeBase>()
+        .ctor<>()
+        .field("curWeaponId", &N::curWeaponId)
+        .field("curBetIndex", &N::curBetIndex)
+        .field("maxBetIndex", &N::maxBetIndex)
+        .field("faceBookOpenID", &N::faceBookOpenID)
+        .field("faceBookName", &N::faceBookName)
+        .field("faceBookPictureUrl", &N::faceBookPictureUrl)
+        .field("lockRemainFrame", &N::lockRemainFrame)
+        .field("rageRemainFrame", &N::rageRemainFrame)
+        .field("multiRemainFrame", &N::multiRemainFrame)
+        .field("m_lWindBuffState", &N::m_lWindBuffState)
+        .field("blessRemainFrame", &N::blessRemainFrame)
+        .field("m_iFireBuffState", &N::m_iFireBuffState)
+        .field("powerUp2RemainFrame", &N::powerUp2RemainFrame)
+        .field("rageType", &N::rageType)
+        .field("multiType", &N::multiType)
+        .field("flyMy", &N::flyMy)
+        .field("m_iCurExpValue", &N::m_iCurExpValue)
+        .field("m_iGunBasePropId", &N::m_iGunBasePropId)
+        .field("m_iNowShotMainID", &N::m_iNowShotMainID)
+        .field("m_iEnterTime", &N::m_iEnterTime)
+        .field("m_lLastLevelTime", &N::m_lLastLevelTime)
+        .field("m_bUdpLoginSuccess", &N::m_bUdpLoginSuccess)
+        .field("m_iCanReliefCount", &N::m_iCanReliefCount)
+        .field("changingGunRequested", &N::changingGunRequested)
+        .field("m_bAlreadyChangeBetReq", &N::m_bAlreadyChangeBetReq)
+        .field("m_iCurExistsShot", &N::m_iCurExistsShot)
+        .field("m_bAlreadySitedown", &N::m_bAlreadySitedown)
+        .field("waitForLockGunIndex", &N::waitForLockGunIndex)
+        .field("iTotalShotNum", &N::iTotalShotNum)
+        .field("iTotalErrorNum", &N::iTotalErrorNum)
+        .field("m_iShotReqConfirCount", &N::m_iShotReqConfirCount)
+        .field("m_iNoFireFrame", &N::m_iNoFireFrame)
+        .field("m_iVipLev", &N::m_iVipLev)
+        .field("m_iCurAwardFishNum", &N::m_iCurAwardFishNum)
+        .field("m_iNeedAwardFishNum", &N::m_iNeedAwardFishNum)
+        .field("m_iCurAwardPoolGoldNum", &N::m_iCurAwardPoolGoldNum)
+        .field("m_iIlCount", &N::m_iIlCount)
+        .field("m_iIlCountWithPoint", &N::m_iIlCountWithPoint)
+        .field("m_iBlueDiamondType", &N::m_iBlueDiamondType)
+        .field("m_iBlueDiamondLev", &N::m_iBlueDiamondLev)
+        .field("m_bIsPauseFire", &N::m_bIsPauseFire)
+        .field("m_iRequestShotNum", &N::m_iRequestShotNum)
+        .field("m_iResponseShotNum", &N::m_iResponseShotNum)
+        .field("displayPos", &N::displayPos)
+        .field("m_bAutoFire", &N::m_bAutoFire)
+        .field("m_bAutoChangeNearestBet", &N::m_bAutoChangeNearestBet)
+        .field("m_bAutoFireFirst", &N::m_bAutoFireFirst)
+        .field("m_iNowLevel", &N::m_iNowLevel)
+        .field("m_iNowExp", &N::m_iNowExp)
+        .field("iSpecialType", &N::iSpecialType)
+        .field("bThrough", &N::bThrough)
+        .field("bRemindThroughShot", &N::bRemindThroughShot)
+        .constant("iMaxLen", N::iMaxLen)
+        .field("m_iTmpStartGold", &N::m_iTmpStartGold)
+        .field("m_iTmpGoldRecordIndex", &N::m_iTmpGoldRecordIndex)
+        .field("skillDelayTimer", &N::skillDelayTimer)
+        .prop("curBetValue", [](const N& n) { return n.curBetValue(); }, [](N& n, int64_t v) { n.setCurBetValue(v); })
+        .prop("maxBetValue", [](const N& n) { return n.maxBetValue(); }, [](N& n, int64_t v) { n.setMaxBetValue(v); })
+        .prop("NextBetValue", [](const N& n) { return n.NextBetValue(); })
+        .prop("PrevBetValue", [](const N& n) { return n.PrevBetValue(); })
+        .prop("changeGunEnable", [](const N& n) { return n.changeGunEnable(); })
+        .prop("rageTimes", [](const N& n) { return n.rageTimes(); })
+        .prop("usingSkill", [](const N& n) { return n.usingSkill(); })
+        .method("IsSelf", [](const N& n) { return n.IsSelf(); })
+        .method("GetShotBeingRequested", [](const N& n, int32_t i) { return barrel(n.shotBeingRequested, i, false); })
+        .method("SetShotBeingRequested", [](N& n, int32_t i, bool v) {
+            if (i >= 0 && i < 3) n.shotBeingRequested[size_t(i)] = v;
+        })
+        .method("GetLastShotTime", [](const N& n, int32_t i) { return barrel(n.lastShotTime, i, int64_t(0)); })
+        .method("GetWaitForLockFish", [](const N& n, int32_t i) { return barrel(n.waitForLockFish, i, false); })
+        .method("GetMinBetIndex", [](const N& n) { return n.GetMinBetIndex(); })
+        .method("GetMinBetValue", [](const N& n) { return n.GetMinBetValue(); })
+        .method("GetMaxBetIndex", [](const N& n) { return n.GetMaxBetIndex(); })
+        .method("GetMaxBetValue", [](const N& n) { return n.GetMaxBetValue(); })
+        .method("GetNearestCDBetIndex", [](const N& n) { return n.GetNearestCDBetIndex(); })
+        .method("ChangeBetReq", [](N& n, int64_t v) { n.ChangeBetReq(v); })
+        .method("SetCurrBet", [](N& n, int64_t v) { n.SetCurrBet(v); })
+        .method("UnlockBet", [](N& n) { n.UnlockBet(); })
+        .method("ChangeGunReq", [](N& n, int32_t w) { n.ChangeGunReq(w); })
+        .method("CheckUnchangeableState", [](const N& n) { return n.CheckUnchangeableState(); })
+        .method("AddGold", [](N& n, int64_t v) { n.AddGold(v); })
+        .method("ReduceGold", [](N& n, int64_t v) { n.ReduceGold(v); })
+        .method("ResetGold", [](N& n, int64_t v) { n.ResetGold(v); })
+        .method("ReduceGem", [](N& n, int64_t v) { n.ReduceGem(v); })
+        .method("RecordGoldNum", [](N& n, int64_t v, int32_t step) { n.RecordGoldNum(v, step); })
+        .method("SendRecordGoldEvent", [](N& n) { n.SendRecordGoldEvent(); })
+        .method("ResetGoldNumList", [](N& n) { n.ResetGoldNumList(); })
+        .method("IsOpenTracker", [](const N& n) { return n.IsOpenTracker(); })
+        // The cost type is written back: the script gets (code, cost type).
+        .method("JudgeUseSkill", [](N& n, int32_t skill, int32_t& cost) { return n.JudgeUseSkill(skill, cost); })
+        .method("UseSkillReq", [](N& n, int32_t skill, int32_t cost) { n.UseSkillReq(skill, cost); })
+        .method("SendSkillStatusNotice", [](N& n, int32_t skill, int32_t flag) { n.SendSkillStatusNotice(skill, flag); })
+        .method("SendLockFishNotice",
+                [](N& n, int32_t info, int32_t b, int32_t type) { n.SendLockFishNotice(info, b, type); })
+        .staticMethod("GetViolent", [] { return N::GetViolent(); })
+        .method("SuperWindWeapon", [](const N& n) { return n.SuperWindWeapon(); })
+        .staticMethod("GetAvatar", [] { return N::GetAvatar(); })
+        .method("SetWindBuff", [](N& n, int32_t s) { n.SetWindBuff(s); })
+        .method("SetFireBuff", [](N& n, int32_t s) { n.SetFireBuff(s); })
+        .method("SetPauseFire", [](N& n, bool p) { n.SetPauseFire(p); })
+        .method("GetShotMainID", [](N& n) { return n.GetShotMainID(); })
+        .method("FroceAccountReq", [](N& n) { n.FroceAccountReq(); })
+        .method("GetPropNum", [](const N& n, int32_t id) { return n.GetPropNum(id); })
+        .method("CheckIsNewer", [](const N& n) { return n.CheckIsNewer(); })
+        .method("CheckNewerLeaveDirct", [](const N& n) { n.CheckNewerLeaveDirct(); })
+        .method("ExecSendOneShot", [](N& n) { n.ExecSendOneShot(); })
+        .method("Reset", [](N& n) { n.Reset(); })
+        .method("Update", [](N& n) { n.Update(); });
+}
+
+void bindTable() {
+    using T = RiZoda1_TableItem;
+    reg::Class<T>("RiZoda1_TableItem")
+        .base<TableItemBase>()
+        .ctor<>()
+        .staticField("g_iServerPos", &T::g_iServerPos)
+        .staticProp("g_pSelfNode", [] { return T::g_pSelfNode; },
+                    [](std::shared_ptr<RiZoda1_PlayerNode> n) { T::g_pSelfNode = std::move(n); })
+        .field("m_iLastTime", &T::m_iLastTime)
+        .field("m_iTollGateId", &T::m_iTollGateId)
+        .field("m_iRandSwatchId", &T::m_iRandSwatchId)
+        .field("m_iLineupId", &T::m_iLineupId)
+        .prop("m_screenStatus", [](const T& t) { return static_cast<int32_t>(t.m_screenStatus); },
+              [](T& t, int32_t s) { t.m_screenStatus = static_cast<RiZoda1_TollGateStatus>(s); })
+        .field("m_iServerFrameIndex", &T::m_iServerFrameIndex)
+        .field("m_iLastBetValue", &T::m_iLastBetValue)
+        .field("m_iLastPos", &T::m_iLastPos)
+        .field("m_iLastShotId", &T::m_iLastShotId)
+        .field("m_lastChangeGunPos", &T::m_lastChangeGunPos)
+        .field("m_lastChangeBetPos", &T::m_lastChangeBetPos)
+        .field("m_iTollGateStartTime", &T::m_iTollGateStartTime)
+        .field("m_iDelayInfluenceTime", &T::m_iDelayInfluenceTime)
+        .field("m_iCurInfluenceCoefficient", &T::m_iCurInfluenceCoefficient)
+        .field("m_iNextInfluenceCoefficient", &T::m_iNextInfluenceCoefficient)
+        .field("m_bIsInFastMatchTurn", &T::m_bIsInFastMatchTurn)
+        .method("GetPlayerShotNum", [](const T& t, int32_t seat) {
+            return seat >= 0 && seat < 4 ? t.m_playerShotNumArr[size_t(seat)] : 0;
+        })
+        .method("Update", [](T& t) { t.Update(); })
+        .method("AddNetExplosionGold", [](T& t, int32_t net, int32_t gold) { t.AddNetExplosionGold(net, gold); })
+        .method("ReduceNetExplosionGold", [](T& t, int32_t net, int32_t gold) { t.ReduceNetExplosionGold(net, gold); })
+        .method("CheckNetExplosionGold", [](T& t) { t.CheckNetExplosionGold(); });
+    reg::Enum<RiZoda1_TollGateStatus>("RiZoda1_TollGateStatus")
+        .value("NORMAL", RiZoda1_TollGateStatus::NORMAL)
+        .value("ALL_FISH_LEAVE", RiZoda1_TollGateStatus::ALL_FISH_LEAVE)
+        .value("BOSS", RiZoda1_TollGateStatus::BOSS);
+}
+
+void bindMainLogic() {
+    using M = RiZoda1_FishMainLogic;
+    reg::Class<M>("RiZoda1_FishMainLogic")
+        .base<GameLogicBase>()
+        .field("m_iSelectRoom", &M::m_iSelectRoom)
+        .staticField("local_mode", &M::local_mode)
+        .staticField("g_iTestUserID", &M::g_iTestUserID)
+        .staticField("g_strTestToken", &M::g_strTestToken)
+        .staticField("g_iServerPort", &M::g_iServerPort)
+        .staticField("g_strTestIP", &M::g_strTestIP)
+        .field("iUdpMainPort", &M::iUdpMainPort)
+        .field("iStartTableId", &M::iStartTableId)
+        .field("iMaxTableForOnePort", &M::iMaxTableForOnePort)
+        .field("iClientKickLimit", &M::iClientKickLimit)
+        .staticProp("sharedInst", [] { return M::sharedInst(); })
+        .staticMethod("Close", [] { M::Close(); })
+        .method("getRunner", [](const M& m) { return m.getRunner(); })
+        .method("setRunner", [](M& m, engine::Component* r) { m.setRunner(r); })
+        .method("getTableItem", [](const M& m) { return std::dynamic_pointer_cast<RiZoda1_TableItem>(m.m_sTableItem); })
+        .method("getPlayerNodeByClientIndex", [](const M& m, int32_t i) { return m.getPlayerNodeByClientIndex(i); })
+        .method("getPlayerNodeByServerIndex", [](M& m, int32_t i) { return m.getPlayerNodeByServerIndex(i); })
+        .method("LoginGame", [](M& m, int32_t room) { return m.LoginGame(room); })
+        .method("StartConnect", [](M& m, bool ok) { m.StartConnect(ok); })
+        .method("ConnectServer", [](M& m, std::string host, int32_t port) { m.ConnectServer(host, port); })
+        .method("TestLogin", [](M& m) { m.TestLogin(); })
+        .method("PyConnectUdpSocket", [](M& m) { m.PyConnectUdpSocket(); })
+        .method("SendMsgFromLua", [](M& m, int32_t type, engine::Bytes body) { return m.SendMsgFromLua(type, body); })
+        .method("sendRefreshMyReq", [](M& m) { return m.sendRefreshMyReq(); })
+        .method("AllStackForceDisconnect", [](M& m, bool remote) { m.AllStackForceDisconnect(remote); })
+        .method("ClearTablePlayerWhenOtherPlayerLeave", [](M& m, int32_t seat) { m.ClearTablePlayerWhenOtherPlayerLeave(seat); })
+        .method("GetMaxPlayers", [](M& m) { return m.GetMaxPlayers(); });
+    using R = RiZoda1_GameLogicRunner;
+    reg::Class<R>("RiZoda1_GameLogicRunner")
+        .base<engine::Component>()
+        .ctor<>()
+        .method("Disconnect", [](R& r) { r.Disconnect(); })
+        .method("OnPlayStop", [](R& r, std::string clip, bool byHand) { r.OnPlayStop(clip, byHand); });
+}
+
+}  // namespace
+
+void registerRiZoda1SessionBindings() {
+    registerPexaBase5Bindings();
+    reg::runOnce("Game_Logic.RIZoda1.Session", [] {
+        bindPlayerNode();
+        bindTable();
+        bindMainLogic();
+    });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Script surface of the session's player node and table.
+void registerRiZoda1SessionBindings();
