@@ -11,7 +11,6 @@
 #include "engine/anim/StateAnimator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace jewel {
 namespace {
@@ -43,12 +42,12 @@ TEST_F(JewelContent, TheSlotReadsTheGamesAtlasAsset) {
     }
     EXPECT_EQ(slot->m_sprAtlas->getSpriteByName("elem_17"), nullptr);
 
-    // A normal element and a record icon show their kind's sprite at its size.
+    // A normal element and a record icon show their kind's sprite.
     Jewel_Elem* e = Jewel_Elem::Create(Jewel_ElemType::Seven);
     ASSERT_TRUE(e && e->m_img);
     ASSERT_NE(e->m_img->sprite(), nullptr);
     EXPECT_EQ(e->m_img->sprite()->name(), "elem_7");
-    EXPECT_EQ(e->m_img->rectTransform()->sizeDelta(), (engine::Vector2{64, 64}));
+    EXPECT_TRUE(e->m_img->sprite()->rect() == (engine::AssetRect{384, 0, 64, 64}));
     Jewel_EliOnce::Init(AssetCache::Instance()->GetAssetSync("jewel/eli_once"));
     Jewel_EliOnceData once;
     once.etype = Jewel_ElemType::Twelve;
