@@ -1,6 +1,6 @@
 #include "PexaBase5/Video/VideoPlayerController.h"
 
-#include "PexaBase5/CallbackGuard.h"
+#include "PexaBase5/Video/VideoCallbacks.h"
 #include "engine/core/SceneObject.h"
 
 void VideoPlayerController::onCreate() {
@@ -9,10 +9,10 @@ void VideoPlayerController::onCreate() {
     if (!player) return;
     engine::Ref<VideoPlayerController> self(this);
     prepared_ = [self](engine::VideoPlayer* p) {
-        if (self) Utilities::callLogged("VideoPlayerController.onPrepared", self->onPreparedLua, p);
+        if (self) videocb::callKept("VideoPlayerController.onPrepared", self->onPreparedLua, p);
     };
     started_ = [self](engine::VideoPlayer* p) {
-        if (self) Utilities::callLogged("VideoPlayerController.onStarted", self->onStartedLua, p);
+        if (self) videocb::callKept("VideoPlayerController.onStarted", self->onStartedLua, p);
     };
     player->prepareCompleted.add(prepared_);
     player->started.add(started_);

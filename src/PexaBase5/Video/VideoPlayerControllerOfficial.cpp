@@ -1,6 +1,6 @@
 #include "PexaBase5/Video/VideoPlayerControllerOfficial.h"
 
-#include "PexaBase5/CallbackGuard.h"
+#include "PexaBase5/Video/VideoCallbacks.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/VideoAndroidLocalFile.h"
 #include "engine/core/SceneObject.h"
@@ -32,10 +32,7 @@ void VideoPlayerControllerOfficial::ShowDisplay(bool show) {
 }
 
 void VideoPlayerControllerOfficial::CallOnce(LuaFn& f, const char* where) {
-    if (!f) return;
-    const LuaFn taken = std::move(f);
-    f.reset();
-    Utilities::callLogged(where, taken, videoPlayer.get());
+    videocb::callOnce(where, f, videoPlayer.get());
 }
 
 void VideoPlayerControllerOfficial::TryInit() {
@@ -114,8 +111,7 @@ void VideoPlayerControllerOfficial::onUpdate() {
 
 void VideoPlayerControllerOfficial::SetPreparedCallback(LuaFn f) {
     onPreparedLua = std::move(f);
-    if (m_bVideoError && onPreparedLua)
-        Utilities::callLogged("VideoPlayer onPreparedLua", onPreparedLua, videoPlayer.get());
+    if (m_bVideoError) videocb::callKept("VideoPlayer onPreparedLua", onPreparedLua, videoPlayer.get());
 }
 
 void VideoPlayerControllerOfficial::SetPlayedCallback(LuaFn f) {
@@ -239,7 +235,7 @@ void VideoPlayerControllerOfficial::Stop() {
 void VideoPlayerControllerOfficial::OnPrepareCompleted(engine::VideoPlayer* p) {
     say(std::string("VideoPlayer OnPrepareCompleted: m_ePlayStatus=") + StatusName(m_ePlayStatus) +
         " frame:" + std::to_string(p ? p->frame() : -1) + " clip:" + ClipName());
-    Utilities::callLogged("VideoPlayer onPreparedLua", onPreparedLua, p);
+    videocb::callKept("VideoPlayer onPreparedLua", onPreparedLua, p);
     if (m_ePlayStatus != PlayStatus::None)
         m_pNextFrameAction = [this] {
             if (engine::VideoPlayer* v = videoPlayer.get()) v->play();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "PexaBase5/CallbackGuard.h"
+#include "PexaBase5/Video/VideoCallbacks.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/VideoKeys.h"
 #include "PexaBase5/Video/VideoLocalFile.h"
@@ -50,10 +50,7 @@ void VideoPlayerControllerPlugin::ShowDisplay(bool show) {
 }
 
 void VideoPlayerControllerPlugin::CallOnce(LuaFn& f, const char* where) {
-    if (!f) return;
-    const LuaFn taken = std::move(f);
-    f.reset();
-    Utilities::callLogged(where, taken, mediaPlayer.get());
+    videocb::callOnce(where, f, mediaPlayer.get());
 }
 
 void VideoPlayerControllerPlugin::SetCallback(LuaFn& slot, LuaFn f, const char* where) {
