@@ -1,0 +1,18 @@
+#pragma once
+// What the fishing game's clip classes reach of that game: its asset root and
+// its asset loader. The base library includes no game code, so the game
+// installs these when it starts; unset, they find nothing.
+#include <functional>
+#include <string>
+
+#include "engine/assets/Asset.h"
+
+struct VideoGameHooks {
+    // The game's asset root (its assets are root + "/game/video/" + a name).
+    static inline std::function<std::string()> gamePath;
+    // Synchronous load through the game's loader; null when missing (logged there).
+    static inline std::function<engine::AssetPtr(const std::string&)> load;
+
+    static std::string GamePath() { return gamePath ? gamePath() : std::string(); }
+    static engine::AssetPtr Load(const std::string& path) { return load ? load(path) : nullptr; }
+};
