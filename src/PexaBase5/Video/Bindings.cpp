@@ -1,7 +1,9 @@
 #include "PexaBase5/Video/Bindings.h"
 
+#include <string>
 #include <vector>
 
+#include "PexaBase5/Video/VideoInstance.h"
 #include "PexaBase5/Video/VideoPlayerController.h"
 #include "PexaBase5/Video/VideoPlayerControllerNew.h"
 #include "PexaBase5/Video/VideoPlayerControllerOfficial.h"
@@ -9,6 +11,7 @@
 #include "PexaBase5/Video/VideoPlayerPlatform.h"
 #include "PexaBase5/Video/VideoWarmupManager.h"
 #include "engine/lua/Bind.h"
+#include "engine/render/Bindings.h"
 #include "engine/video/Bindings.h"
 
 namespace reg = engine::reg;
@@ -98,12 +101,21 @@ void registerQueue() {
         .method("GetQueueSuccessCount", &M::GetQueueSuccessCount)
         .method("GetQueueFailedCount", &M::GetQueueFailedCount);
     reg::Class<VideoPlayerPlatform>("VideoPlayerPlatform").staticMethod("IsLdPlayer", &VideoPlayerPlatform::IsLdPlayer);
+    // The texture comes back as the result (scripts have no out arguments).
+    using X = QMXR::Fish::Video::VideoPlayerExtension;
+    reg::Class<X>("VideoPlayerExtension")
+        .staticMethod("CreateAndSetRenderTexture", [](VideoPlayer* player, engine::RenderTarget*, std::string name) {
+            std::shared_ptr<engine::RenderTarget> rt;
+            X::CreateAndSetRenderTexture(player, rt, name);
+            return rt.get();
+        });
 }
 
 }  // namespace
 
 void registerVideoBindings() {
     engine::registerVideoBindings();
+    engine::registerRenderBindings();
     reg::runOnce("PexaBase5.video", [] {
         registerControllers();
         registerQueue();

@@ -66,7 +66,13 @@ TEST(VideoBindings, ScriptsDriveTheControllersAndTheQueue) {
         reason = warm.LastWarmupReason
         token = warm:GetWarmupToken()
         ld = VideoPlayerPlatform.IsLdPlayer()
+        rt = VideoPlayerExtension.CreateAndSetRenderTexture(player, nil, "intro")
+        rtName = rt.name
+        rtWidth = rt.width
     )"));
+    EXPECT_EQ(lua.global("rtName").asString(), "videoRT[intro]");
+    EXPECT_EQ(lua.global("rtWidth").asInt(), 1920);
+    EXPECT_EQ(warm->renderMode, engine::VideoRenderMode::RenderTexture);
     EXPECT_EQ(lua.global("state").asInt(), 4);
     EXPECT_EQ(lua.global("reason").asString(), "first_frame_ready");
     EXPECT_EQ(lua.global("token").asInt(), 1);
