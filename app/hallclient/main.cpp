@@ -45,6 +45,7 @@
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "PexaBase5/Video/Bindings.h"
 #include "PexaBase5/ServerConnector.h"
 #include "PexaBase5/ZipFileHelper.h"
 #include "GameRoad.h"
@@ -273,6 +274,7 @@ int main(int argc, char** argv) {
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();
+    registerVideoBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
     Lb_EventLog::installAsHallReporter();

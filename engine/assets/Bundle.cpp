@@ -196,6 +196,14 @@ std::vector<std::string> Bundle::assetNames() const {
     return out;
 }
 
+std::vector<std::string> Bundle::assetNames(std::string_view type) const {
+    std::vector<std::string> out;
+    if (!loaded_) return out;
+    for (const auto& e : entries_)
+        if (e.type == type) out.push_back(e.name);
+    return out;
+}
+
 AssetPtr Bundle::loadEntry(const objects::Entry& entry) {
     if (auto it = cache_.find(entry.name); it != cache_.end()) return it->second;
     if (std::find(decoding_.begin(), decoding_.end(), entry.name) != decoding_.end()) return nullptr;

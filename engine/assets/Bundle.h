@@ -87,6 +87,8 @@ public:
     bool contains(std::string_view name) const;
     bool contains(const Asset& asset) const;
     std::vector<std::string> assetNames() const;
+    // The names of the assets packed as one type ("VideoClip"); decodes nothing.
+    std::vector<std::string> assetNames(std::string_view type) const;
 
     // Null when absent, of another type (`type` = a type name, "" for any) or
     // when the payload does not decode (logged).

@@ -42,7 +42,11 @@ void Jewel_Slot::Init(std::shared_ptr<Jewel_GameConfig> conf, const std::string&
     Instance = this;
     m_conf = std::move(conf);
     if (!m_conf) LogManager::getInst()->LogError("Jewel_Slot.Init without a configuration: every size and wait is 0");
-    m_sprAtlas = std::dynamic_pointer_cast<SpriteAtlas>(AssetCache::Instance()->GetAssetSync(spriteAtlasPath));
+    // The asset layer hands out its own atlas kind; the game reads it through the name table.
+    const engine::AssetPtr atlas = AssetCache::Instance()->GetAssetSync(spriteAtlasPath);
+    m_sprAtlas = std::dynamic_pointer_cast<SpriteAtlas>(atlas);
+    if (auto* engineAtlas = dynamic_cast<const engine::SpriteAtlas*>(atlas.get()))
+        m_sprAtlas = SpriteAtlas::fromAtlas(*engineAtlas);
 
     auto& pieces = JewelPresentation::installed();
     engine::SceneObject* self = sceneObject();

@@ -9,6 +9,7 @@
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
 #include "PexaBase5/Video/VideoKeys.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/Bundle.h"
 #include "engine/platform/Fs.h"
 #include "engine/platform/Platform.h"
 
@@ -32,6 +33,13 @@ VideoCandidates::Environment VideoCandidates::AppEnvironment() {
         if (const AssetLoader* loader = AssetCache::Instance()->getAssetLoader())
             loader->CollectLoadedBundleFullPaths(&paths);
         return paths;
+    };
+    // Bundles open in the engine, by the file each was opened from.
+    env.loadedBundleNames = [] {
+        List names;
+        for (const auto& bundle : engine::Bundle::loadedBundles())
+            names.push_back(bundle->source().empty() ? bundle->name() : bundle->source());
+        return names;
     };
     return env;
 }

@@ -33,8 +33,8 @@ struct VideoCandidates {
     // Starts as AppEnvironment().
     static Environment s_env;
     // The app's own roots (downloaded bundles, persistent data, external
-    // storage, streaming assets) and the asset cache loader's queries; the
-    // names of bundles held in memory are left unset.
+    // storage, streaming assets), the asset cache loader's queries and the
+    // engine's open bundles.
     static Environment AppEnvironment();
     // Reference key -> bundle file found for it.
     static std::map<std::string, std::string> s_dicClipToAbPath;

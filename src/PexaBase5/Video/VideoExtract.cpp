@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
+
+#include <sys/mman.h>
 
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/VideoCandidates.h"
@@ -29,6 +32,19 @@ uint64_t readLE64(std::span<const uint8_t> d, int64_t p) {
 bool isNameChar(uint8_t c) { return std::isalnum(c) || c == '-' || c == '@' || c == '_'; }
 
 void logError(const std::string& text) { LogManager::getInst()->LogError(text); }
+
+// Clips run to tens of MiB: the fresh buffer is asked for huge pages before it
+// is first written, so filling it takes a few page faults, not thousands.
+std::vector<uint8_t> copyOut(const uint8_t* from, size_t n) {
+    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+    std::vector<uint8_t> copy;
+    copy.reserve(n);
+    const auto at = reinterpret_cast<uintptr_t>(copy.data());
+    const uintptr_t first = (at + kHugePage - 1) / kHugePage * kHugePage, last = (at + n) / kHugePage * kHugePage;
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);  // a hint only
+    copy.assign(from, from + n);
+    return copy;
+}
 
 // A file as its folder (the confining root) and its name inside it.
 struct FileAt {
@@ -102,14 +118,15 @@ bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, 
     Names namesA, namesB;
     Blocks blocksA, blocksB;
     const bool a = TryCollectByStreamedResource(wantedName, data, nodes, namesA, blocksA);
-    const bool b = TryCollectByMp4Blobs(wantedName, data, searchStart, namesB, blocksB);
     // Moved, not copied: a bundle's clips may take tens of MiB.
     if (a && !blocksA.empty()) {
         names = std::move(namesA);
         blocks = std::move(blocksA);
         return true;
     }
-    if (b) {
+    // The blob scan has no effect but its lists, which only count when the
+    // streamed resources gave nothing: it runs only then.
+    if (TryCollectByMp4Blobs(wantedName, data, searchStart, namesB, blocksB)) {
         names = std::move(namesB);
         blocks = std::move(blocksB);
         return true;
@@ -280,6 +297,15 @@ bool VideoExtract::TryCollectByStreamedResource(const std::string& wantedName, S
     std::vector<Range> ranges;
     int64_t p = cabStart;
     while (p < cabEnd) {
+        // A length of at most 1024 has two zero high bytes: positions before
+        // the next zero byte cannot start a string, so they are skipped at once.
+        if (p + 4 > cabEnd) break;
+        if (data[size_t(p + 3)] != 0) {
+            const void* zero = std::memchr(data.data() + p + 4, 0, size_t(cabEnd - p - 4));
+            if (!zero) break;
+            p = static_cast<const uint8_t*>(zero) - data.data() - 3;
+            continue;
+        }
         std::string text;
         int64_t next = 0;
         if (!TryReadPexaAlignedString(data, p, cabEnd, text, next)) {
@@ -406,6 +432,9 @@ VideoExtract::Names VideoExtract::CollectEmbeddedVideoKeys(Span data) {
     const auto len = static_cast<int64_t>(data.size());
     if (len < 16) return keys;
     for (int64_t o = 0; o <= len - 4; ++o) {
+        const void* dot = std::memchr(data.data() + o, '.', size_t(len - 3 - o));
+        if (!dot) break;
+        o = static_cast<const uint8_t*>(dot) - data.data();
         if (!IsMp4ExtAt(data, o)) continue;
         int64_t b = o;
         while (b > 0 && isNameChar(data[static_cast<size_t>(b - 1)])) --b;
@@ -442,7 +471,7 @@ std::optional<VideoExtract::Bytes> VideoExtract::CopyPlayableSlice(Span data, in
     if (f < 0) return std::nullopt;
     const int64_t measured = GetMp4Length(data, f, end);
     const int64_t take = measured >= 16 && measured <= end - f ? measured : end - f;
-    Bytes copy(data.begin() + f, data.begin() + f + take);
+    Bytes copy = copyOut(data.data() + f, static_cast<size_t>(take));
     if (!VideoMp4::IsPlayableMp4Bytes(copy)) return std::nullopt;
     return copy;
 }

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "PexaBase5/Video/VideoPexaFs.h"
+
 namespace engine {
 class VideoClip;
 }
@@ -49,7 +51,7 @@ struct VideoExtract {
     // the unpacked buffer from 0, or else the raw file from the container start.
     struct AbData {
         Bytes file;
-        std::optional<Bytes> unpacked;
+        std::optional<VideoPexaFs::Unpacked> unpacked;
         Nodes nodes;
         int64_t searchStart = 0;
         Span data() const { return unpacked ? Span(*unpacked) : Span(file); }

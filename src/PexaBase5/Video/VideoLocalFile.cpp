@@ -451,14 +451,12 @@ void VideoLocalFile::DeleteStaleLocalFiles(const engine::VideoClip* clip, const 
     DeleteStale(GetSafeClipName(clip), GetClipExt(clip), keepPath);
 }
 
-bool VideoLocalFile::WriteVideoBytes(const std::string& path, const Bytes& bytes) {
+namespace {
+
+bool writeFile(const std::string& path, const VideoLocalFile::Bytes& out) {
     const fs::path p(path);
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
-    Bytes rewritten;
-    const bool moved = VideoMp4::RewriteMp4WithMoovFirst(bytes, rewritten) == VideoMp4::Reorder::Rewritten &&
-                       !rewritten.empty();
-    const Bytes& out = moved ? rewritten : bytes;
     const auto written = engine::Files(p.parent_path()).writeAtomic(
         p.filename().string(), std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
     if (!written) {
@@ -466,6 +464,20 @@ bool VideoLocalFile::WriteVideoBytes(const std::string& path, const Bytes& bytes
         return false;
     }
     return isFile(path) && fileLength(path) > 0;
+}
+
+}  // namespace
+
+bool VideoLocalFile::WriteVideoBytes(const std::string& path, const Bytes& bytes) {
+    Bytes rewritten;
+    const bool moved = VideoMp4::RewriteMp4WithMoovFirst(bytes, rewritten) == VideoMp4::Reorder::Rewritten &&
+                       !rewritten.empty();
+    return writeFile(path, moved ? rewritten : bytes);
+}
+
+bool VideoLocalFile::WriteVideoBytes(const std::string& path, Bytes&& bytes) {
+    VideoMp4::RewriteMp4WithMoovFirstInPlace(bytes);
+    return writeFile(path, bytes);
 }
 
 void VideoLocalFile::CacheExtractedClipPath(const VideoMatch::Clips& loadedClips, const std::string& blockName,
@@ -486,14 +498,14 @@ bool VideoLocalFile::TryWriteLocalFileByMediaPath(const std::string& mediaPath, 
                  " names=" + VideoExtract::JoinExtractedNames(names) + " want=" + want);
         return false;
     }
-    const Bytes& block = blocks[static_cast<size_t>(index)];
+    Bytes& block = blocks[static_cast<size_t>(index)];
     if (block.empty() || !VideoMp4::IsPlayableMp4Bytes(block)) {
         logError("Video extract skip invalid: path=" + mediaPath + " bytes=" + std::to_string(block.size()));
         return false;
     }
     logError("Video extract match: want=" + want + " name=" + VideoExtract::GetListName(names, index) +
              " bytes=" + std::to_string(block.size()));
-    return WriteVideoBytes(localPath, block) && IsValidLocalVideoFile(localPath);
+    return WriteVideoBytes(localPath, std::move(block)) && IsValidLocalVideoFile(localPath);
 }
 
 bool VideoLocalFile::TryWriteLocalFile(const engine::VideoClip* clip, const std::string& localPath) {
@@ -516,7 +528,7 @@ bool VideoLocalFile::TryWriteLocalFile(const engine::VideoClip* clip, const std:
         }
         const bool picked = static_cast<int>(i) == index;
         const std::string target = picked ? localPath : BuildExtractedLocalPath(clip, name, blocks[i], loaded);
-        if (!WriteVideoBytes(target, blocks[i])) continue;
+        if (!WriteVideoBytes(target, std::move(blocks[i]))) continue;
         CacheExtractedClipPath(loaded, name, target);
         if (picked) pickedWritten = true;
     }

@@ -94,6 +94,8 @@ public:
     static bool TryWriteLocalFileByMediaPath(const std::string& mediaPath, const std::string& localPath);
     static bool TryWriteLocalFile(const engine::VideoClip* clip, const std::string& localPath);
     static bool WriteVideoBytes(const std::string& path, const Bytes& bytes);
+    // The same for bytes the caller gives up: the moov-first rewrite is made in them.
+    static bool WriteVideoBytes(const std::string& path, Bytes&& bytes);
     static void CacheExtractedClipPath(const VideoMatch::Clips& loadedClips, const std::string& blockName,
                                        const std::string& path);
     // Whether a file name is one of this reference's versioned cache files.

@@ -8,9 +8,56 @@
 #include "PexaBase5/Video/VideoKeys.h"
 #include "PexaBase5/Video/VideoMp4.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/Bundle.h"
 
-std::function<std::vector<VideoMatch::LoadedBundle>()> VideoMatch::s_fnLoadedBundles;
-std::function<VideoMatch::Clips()> VideoMatch::s_fnVideoClipsInMemory;
+std::function<std::vector<VideoMatch::LoadedBundle>()> VideoMatch::s_fnLoadedBundles = VideoMatch::AppLoadedBundles;
+std::function<VideoMatch::Clips()> VideoMatch::s_fnVideoClipsInMemory = VideoMatch::AppVideoClipsInMemory;
+
+namespace {
+
+constexpr const char* kClipType = "VideoClip";
+
+// Taking a clip from a bundle makes no copy and decodes nothing.
+std::optional<VideoMatch::Clips> clipsOf(engine::Bundle& bundle, const std::vector<std::string>& clipNames) {
+    VideoMatch::Clips clips;
+    for (const std::string& name : clipNames) {
+        auto clip = std::dynamic_pointer_cast<const engine::VideoClip>(bundle.load(name, kClipType));
+        if (!clip) return std::nullopt;
+        clips.push_back(std::move(clip));
+    }
+    return clips;
+}
+
+}  // namespace
+
+std::vector<VideoMatch::LoadedBundle> VideoMatch::AppLoadedBundles() {
+    std::vector<LoadedBundle> out;
+    for (const std::shared_ptr<engine::Bundle>& bundle : engine::Bundle::loadedBundles()) {
+        const std::vector<std::string> clipNames = bundle->assetNames(kClipType);
+        const std::optional<Clips> clips = clipsOf(*bundle, clipNames);
+        LoadedBundle b;
+        for (const std::string& name : bundle->assetNames()) {
+            const auto clip = std::find(clipNames.begin(), clipNames.end(), name);
+            const Clip& c = clips && clip != clipNames.end() ? (*clips)[size_t(clip - clipNames.begin())] : nullptr;
+            b.assetNames.push_back(c && !c->originalPath().empty() ? c->originalPath() : name);
+        }
+        b.loadAllVideoClips = [weak = std::weak_ptr<engine::Bundle>(bundle), clipNames]() -> std::optional<Clips> {
+            const auto held = weak.lock();
+            if (!held || !held->isLoaded()) return std::nullopt;
+            return clipsOf(*held, clipNames);
+        };
+        out.push_back(std::move(b));
+    }
+    return out;
+}
+
+VideoMatch::Clips VideoMatch::AppVideoClipsInMemory() {
+    Clips all;
+    for (const std::shared_ptr<engine::Bundle>& bundle : engine::Bundle::loadedBundles())
+        if (auto clips = clipsOf(*bundle, bundle->assetNames(kClipType)))
+            all.insert(all.end(), clips->begin(), clips->end());
+    return all;
+}
 
 namespace {
 

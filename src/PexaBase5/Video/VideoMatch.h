@@ -27,8 +27,15 @@ struct VideoMatch {
         std::vector<std::string> assetNames;
         std::function<std::optional<Clips>()> loadAllVideoClips;  // none on error
     };
+    // Start as the app's own answers below.
     static std::function<std::vector<LoadedBundle>()> s_fnLoadedBundles;
     static std::function<Clips()> s_fnVideoClipsInMemory;
+    // The engine's open bundles, in opening order; a clip's asset name is its
+    // source path (with its extension), other assets keep their packed names.
+    static std::vector<LoadedBundle> AppLoadedBundles();
+    // Every clip of the open bundles: a clip only views its bundle's bytes, so
+    // a bundle held open holds its clips in memory.
+    static Clips AppVideoClipsInMemory();
 
     static int FindExtractedVideoIndexByName(const std::string& mediaPath, const Names& names, const Blocks& blocks);
     static int FindExtractedVideoIndex(const engine::VideoClip* clip, const Names& names, const Blocks& blocks);

@@ -44,8 +44,11 @@ void VideoMp4::WriteUInt64BE(std::span<uint8_t> data, int64_t offset, uint64_t v
 
 int64_t VideoMp4::FindFtypBox(Span data, int64_t start, int64_t end) {
     end = clampEnd(data, end);
+    // Each "ftyp" found by a fast search stands for the box starting 4 bytes before it.
     for (int64_t p = std::max<int64_t>(start, 0); p <= end - 8; ++p) {
-        if (!IsBoxType(data, p + 4, "ftyp")) continue;
+        const void* type = memmem(data.data() + p + 4, size_t(end - p - 4), "ftyp", 4);
+        if (!type) break;
+        p = static_cast<const uint8_t*>(type) - data.data() - 4;
         const uint32_t size = ReadUInt32BE(data, p);
         if (size >= 16 && size <= 256) return p;
     }
@@ -195,31 +198,78 @@ void VideoMp4::PatchChunkOffsets(std::span<uint8_t> data, int64_t start, int64_t
     }
 }
 
-VideoMp4::Reorder VideoMp4::RewriteMp4WithMoovFirst(Span bytes, Bytes& out) {
-    if (bytes.size() < 16) return Reorder::None;
+namespace {
+
+struct TopBox {
+    int64_t pos = -1, size = 0;
+};
+struct TopBoxes {
+    TopBox ftyp, moov, mdat;
+};
+
+// The last ftyp, moov and mdat of the top-level walk.
+TopBoxes findTopBoxes(std::span<const uint8_t> bytes) {
+    TopBoxes t;
     const auto len = static_cast<int64_t>(bytes.size());
-    struct Box {
-        int64_t pos = -1, size = 0;
-    } ftyp, moov, mdat;
     int64_t p = 0, size = 0;
-    while (p <= len - 8 && TryReadMp4BoxSize(bytes, p, len, size)) {
-        if (IsBoxType(bytes, p + 4, "ftyp")) ftyp = {p, size};
-        else if (IsBoxType(bytes, p + 4, "moov")) moov = {p, size};
-        else if (IsBoxType(bytes, p + 4, "mdat")) mdat = {p, size};
+    while (p <= len - 8 && VideoMp4::TryReadMp4BoxSize(bytes, p, len, size)) {
+        if (VideoMp4::IsBoxType(bytes, p + 4, "ftyp")) t.ftyp = {p, size};
+        else if (VideoMp4::IsBoxType(bytes, p + 4, "moov")) t.moov = {p, size};
+        else if (VideoMp4::IsBoxType(bytes, p + 4, "mdat")) t.mdat = {p, size};
         p += size;
     }
+    return t;
+}
+
+void logMoved(int64_t delta, size_t bytes) {
+    LogManager::getInst()->LogError("Video mp4 moov moved delta=" + std::to_string(delta) +
+                                    " bytes=" + std::to_string(bytes));
+}
+
+}  // namespace
+
+VideoMp4::Reorder VideoMp4::RewriteMp4WithMoovFirstInPlace(Bytes& bytes) {
+    if (bytes.size() < 16) return Reorder::None;
+    const TopBoxes t = findTopBoxes(bytes);
+    const TopBox &ftyp = t.ftyp, &moov = t.moov, &mdat = t.mdat;
+    if (ftyp.pos < 0 || moov.pos < 0 || mdat.pos < 0) return Reorder::None;
+    if (moov.pos < mdat.pos) return Reorder::Unchanged;
+    // With an ftyp of a size the check finds at offset 0, the finished file
+    // plays exactly when its head (ftyp, moov) does; otherwise copy as usual.
+    if (ftyp.size < 16 || ftyp.size > 256) {
+        Bytes out;
+        const Reorder r = RewriteMp4WithMoovFirst(bytes, out);
+        if (r == Reorder::Rewritten) bytes = std::move(out);
+        return r;
+    }
+    Bytes head;
+    head.reserve(static_cast<size_t>(ftyp.size + moov.size));
+    for (const TopBox& b : {ftyp, moov}) head.insert(head.end(), bytes.begin() + b.pos, bytes.begin() + b.pos + b.size);
+    const int64_t delta = ftyp.size + moov.size - mdat.pos;
+    if (delta != 0) PatchChunkOffsets(head, ftyp.size, ftyp.size + moov.size, delta);
+    if (!IsPlayableMp4Bytes(head)) return Reorder::None;
+    std::memmove(bytes.data() + head.size(), bytes.data() + mdat.pos, static_cast<size_t>(mdat.size));
+    std::memcpy(bytes.data(), head.data(), head.size());
+    bytes.resize(head.size() + static_cast<size_t>(mdat.size));
+    logMoved(delta, bytes.size());
+    return Reorder::Rewritten;
+}
+
+VideoMp4::Reorder VideoMp4::RewriteMp4WithMoovFirst(Span bytes, Bytes& out) {
+    if (bytes.size() < 16) return Reorder::None;
+    const TopBoxes t = findTopBoxes(bytes);
+    const TopBox &ftyp = t.ftyp, &moov = t.moov, &mdat = t.mdat;
     if (ftyp.pos < 0 || moov.pos < 0 || mdat.pos < 0) return Reorder::None;
     if (moov.pos < mdat.pos) return Reorder::Unchanged;
 
     Bytes result;
     result.reserve(static_cast<size_t>(ftyp.size + moov.size + mdat.size));
-    for (const Box& b : {ftyp, moov, mdat})
+    for (const TopBox& b : {ftyp, moov, mdat})
         result.insert(result.end(), bytes.begin() + b.pos, bytes.begin() + b.pos + b.size);
     const int64_t delta = ftyp.size + moov.size - mdat.pos;
     if (delta != 0) PatchChunkOffsets(result, ftyp.size, ftyp.size + moov.size, delta);
     if (!IsPlayableMp4Bytes(result)) return Reorder::None;
-    LogManager::getInst()->LogError("Video mp4 moov moved delta=" + std::to_string(delta) +
-                                    " bytes=" + std::to_string(result.size()));
+    logMoved(delta, result.size());
     out = std::move(result);
     return Reorder::Rewritten;
 }

@@ -38,6 +38,9 @@ struct VideoMp4 {
     // Rewritten: `out` holds ftyp, moov, mdat with chunk offsets moved.
     // Unchanged: moov already precedes mdat. None: not possible.
     static Reorder RewriteMp4WithMoovFirst(Span bytes, Bytes& out);
+    // The same result built inside `bytes` without a second copy of the media
+    // data; `bytes` changes only when the answer is Rewritten.
+    static Reorder RewriteMp4WithMoovFirstInPlace(Bytes& bytes);
     static bool TryReadMp4BoxSize(Span data, int64_t position, int64_t end, int64_t& size);
     static void PatchChunkOffsets(std::span<uint8_t> data, int64_t start, int64_t end, int64_t delta, int depth = 0);
     static void PatchStcoEntries(std::span<uint8_t> data, int64_t boxStart, int64_t boxSize, int64_t delta,

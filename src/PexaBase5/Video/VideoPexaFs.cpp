@@ -79,7 +79,12 @@ uint16_t VideoPexaFs::ReadUInt16BE(Span data, int64_t& pos) { return static_cast
 
 bool VideoPexaFs::TryDecompressLz4(Span src, int64_t srcOffset, int64_t srcLength, std::span<uint8_t> dst,
                                    int64_t dstOffset, int64_t dstLength) {
-    return engine::lz4::decodeBlock(src, srcOffset, srcLength, dst, dstOffset, dstLength);
+    size_t written = 0;
+    if (!engine::lz4::decodeBlock(src, srcOffset, srcLength, dst, dstOffset, dstLength, &written)) return false;
+    // A block may fill less than its range; the rest reads as zeros.
+    if (static_cast<int64_t>(written) < dstLength)
+        std::memset(dst.data() + dstOffset + written, 0, static_cast<size_t>(dstLength) - written);
+    return true;
 }
 
 bool VideoPexaFs::TryDecompressBlock(Span src, int64_t srcOffset, int64_t srcLength, std::span<uint8_t> dst,
@@ -93,7 +98,7 @@ bool VideoPexaFs::TryDecompressBlock(Span src, int64_t srcOffset, int64_t srcLen
     return true;
 }
 
-std::optional<VideoPexaFs::Bytes> VideoPexaFs::DecompressPexaFsCore(Span data, int64_t start,
+std::optional<VideoPexaFs::Unpacked> VideoPexaFs::DecompressPexaFsCore(Span data, int64_t start,
                                                                     std::vector<int32_t>& nodeStarts,
                                                                     std::vector<int32_t>& nodeLengths,
                                                                     std::vector<std::string>& nodePaths) {
@@ -172,7 +177,7 @@ std::optional<VideoPexaFs::Bytes> VideoPexaFs::DecompressPexaFsCore(Span data, i
     int64_t dataPos = atEnd ? headerEnd : tablePos + tablePacked;
     if (padded) dataPos = alignFrom(dataPos, start);
 
-    Bytes out(static_cast<size_t>(total));
+    Unpacked out(static_cast<size_t>(total));
     int64_t outPos = 0;
     for (const Block& b : blocks) {
         if (!fits(dataPos, b.packed, data.size())) return std::nullopt;
@@ -194,7 +199,7 @@ std::optional<VideoPexaFs::Bytes> VideoPexaFs::DecompressPexaFsCore(Span data, i
     return out;
 }
 
-std::optional<VideoPexaFs::Bytes> VideoPexaFs::TryDecompressPexaFs(Span data, int64_t start,
+std::optional<VideoPexaFs::Unpacked> VideoPexaFs::TryDecompressPexaFs(Span data, int64_t start,
                                                                    std::vector<int32_t>& nodeStarts,
                                                                    std::vector<int32_t>& nodeLengths,
                                                                    std::vector<std::string>& nodePaths) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Container.h"
+
 struct VideoPexaFs {
     static constexpr const char* s_strPexaFsSign = "HALLPAK";
     static constexpr uint8_t s_arrPexaFsCode[8] = {'H', 'A', 'L', 'L', 'P', 'A', 'K', 0};
@@ -30,6 +32,8 @@ struct VideoPexaFs {
     static constexpr int s_iLz4MinMatch = 4;
 
     using Bytes = std::vector<uint8_t>;
+    // Unpacked data: large, written over at once, so it is not zero-filled first.
+    using Unpacked = engine::container::UnpackedBytes;
 
     // Container start in a bundle file: after the head its name gives, else at
     // 0, else the first signature found; -1 when there is none.
@@ -40,12 +44,12 @@ struct VideoPexaFs {
     // Unpacks the container at `start`; node lists are appended to in node
     // order. None for anything malformed or unsupported (logged when a read
     // passed the end).
-    static std::optional<Bytes> TryDecompressPexaFs(std::span<const uint8_t> data, int64_t start,
+    static std::optional<Unpacked> TryDecompressPexaFs(std::span<const uint8_t> data, int64_t start,
                                                     std::vector<int32_t>& nodeStarts,
                                                     std::vector<int32_t>& nodeLengths,
                                                     std::vector<std::string>& nodePaths);
     // Throws std::out_of_range on a read past the end.
-    static std::optional<Bytes> DecompressPexaFsCore(std::span<const uint8_t> data, int64_t start,
+    static std::optional<Unpacked> DecompressPexaFsCore(std::span<const uint8_t> data, int64_t start,
                                                      std::vector<int32_t>& nodeStarts,
                                                      std::vector<int32_t>& nodeLengths,
                                                      std::vector<std::string>& nodePaths);

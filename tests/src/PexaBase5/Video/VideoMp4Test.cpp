@@ -205,3 +205,29 @@ TEST(VideoMp4Patch, DeepNestingIsCapped) {
     VideoMp4::PatchChunkOffsets(inner, 0, static_cast<int64_t>(inner.size()), 1);
     EXPECT_EQ(entriesOf(inner, "stco"), (std::vector<uint64_t>{1}));
 }
+
+TEST_F(VideoMp4Test, TheRewriteInPlaceGivesWhatTheCopyGives) {
+    const Mp4Bytes moov = sizedBox("moov", cat({mvhd(1000, 2000), trakWith(chunkTable("stco", {700, 1000}))}), 500);
+    const Mp4Bytes co64 = box("moov", cat({mvhd(1, 1), trakWith(chunkTable("co64", {0x100000000ull, 5}))}));
+    const struct {
+        const char* name;
+        Mp4Bytes file;
+    } cases[] = {
+        {"free before mdat", cat({ftyp(), box("free"), mdat(1000), moov})},
+        {"moved back", cat({ftyp(32), box("free", Mp4Bytes(592, 0)), mdat(1000), moov})},
+        {"two mdat, trailing box", cat({ftyp(), mdat(100), box("free"), box("mdat", Mp4Bytes(40, 0x77)), co64, box("udta")})},
+        {"64-bit moov", cat({ftyp(), mdat(64), largeBox("moov", cat({mvhd(1, 1), trakWith(chunkTable("stco", {500}))}))})},
+        {"ftyp after mdat", cat({mdat(64), ftyp(), moov})},
+        {"ftyp over 256", cat({ftyp(300), mdat(64), moov})},
+        {"moov first", simpleMp4()},
+        {"no mdat", cat({ftyp(), moov})},
+        {"short", Mp4Bytes(15, 0)},
+    };
+    for (const auto& c : cases) {
+        Mp4Bytes copied;
+        const Reorder expected = VideoMp4::RewriteMp4WithMoovFirst(c.file, copied);
+        Mp4Bytes inPlace = c.file;
+        EXPECT_EQ(VideoMp4::RewriteMp4WithMoovFirstInPlace(inPlace), expected) << c.name;
+        EXPECT_EQ(inPlace, expected == Reorder::Rewritten ? copied : c.file) << c.name;
+    }
+}

@@ -27,7 +27,7 @@ struct Unpacked {
 
 Unpacked unpack(const Bytes& file, int64_t start = 0) {
     Unpacked u;
-    u.data = VideoPexaFs::TryDecompressPexaFs(file, start, u.starts, u.lengths, u.paths);
+    if (auto d = VideoPexaFs::TryDecompressPexaFs(file, start, u.starts, u.lengths, u.paths)) u.data.emplace(d->begin(), d->end());
     return u;
 }
 
@@ -90,6 +90,15 @@ TEST_F(VideoPexaFsTest, UnpacksStoredAndLz4BlocksWithTheirNodes) {
         EXPECT_EQ(u.lengths, (std::vector<int32_t>{100, 50}));
         EXPECT_EQ(u.paths, (std::vector<std::string>{"cab-1", "cab-1.resource"}));
     }
+}
+
+TEST_F(VideoPexaFsTest, AnLz4BlockShorterThanItsSizeEndsInZeros) {
+    TestContainer c = twoBlocks();
+    c.blocks[0].kind = 2;
+    c.blocks[0].unpackedSize = 106;
+    const Unpacked u = unpack(c.build());
+    ASSERT_TRUE(u.data);
+    EXPECT_EQ(*u.data, concat(concat(counting(100), Bytes(6, 0)), Bytes(50, 9)));
 }
 
 TEST_F(VideoPexaFsTest, ReadsWhatTheEngineWriterWrites) {
@@ -265,7 +274,7 @@ TEST(VideoPexaFsLz4, DecodesTheBlockFormatsRules) {
         {"offset 2 overlapping", {0x20, 'x', 'y', 2, 0}, 6, true, {'x', 'y', 'x', 'y', 'x', 'y'}},
         {"ends after a match", {0x10, 'q', 1, 0}, 5, true, Bytes(5, 'q')},
         {"empty input", {}, 4, true, {}},
-        {"output need not fill", {0x30, 'a', 'b', 'c'}, 10, true, {'a', 'b', 'c'}},
+        {"output need not fill; the rest is zeros", {0x30, 'a', 'b', 'c'}, 10, true, {'a', 'b', 'c', 0, 0, 0, 0, 0, 0, 0}},
         {"offset past output", {0x10, 'a', 2, 0}, 16, false, {}},
         {"offset 0", {0x10, 'a', 0, 0}, 16, false, {}},
         {"literals past output", {0x30, 'a', 'b', 'c'}, 2, false, {}},
@@ -275,7 +284,7 @@ TEST(VideoPexaFsLz4, DecodesTheBlockFormatsRules) {
         {"offset cut", {0x10, 'a', 1}, 8, false, {}},
     };
     for (const Case& k : cases) {
-        Bytes out(k.outSize, 0);
+        Bytes out(k.outSize, 0xEE);
         const bool ok = VideoPexaFs::TryDecompressLz4(k.src, 0, static_cast<int64_t>(k.src.size()), out, 0,
                                                       static_cast<int64_t>(out.size()));
         EXPECT_EQ(ok, k.ok) << k.name;
