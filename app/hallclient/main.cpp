@@ -34,6 +34,7 @@
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Zupp/Bindings.h"
+#include "Game_Logic/Prindlewix/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -270,6 +271,7 @@ int main(int argc, char** argv) {
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     registerZuppBindings();
+    registerPrindlewixBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

@@ -4,6 +4,7 @@
 
 #include "Game_Logic/SlotBaseOld/EffectBindings.h"
 #include "Game_Logic/SlotBaseOld/ReelBindings.h"
+#include "Game_Logic/SlotBaseOld/SpecialBoardBindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_GameConfig_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeResult_Old.h"
@@ -307,5 +308,6 @@ void registerSlotBaseOldBindings() {
         registerRecords();
         registerEvaluator();
         registerSlotBaseOldEffectBindings();
+        registerSlotBaseOldSpecialBoardBindings();
     });
 }

@@ -1,0 +1,21 @@
+#include "Game_Logic/Prindlewix/Bindings.h"
+
+#include "Game_Logic/Prindlewix/YORP_EffectMain.h"
+#include "Game_Logic/SlotBaseOld/Bindings.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+void registerPrindlewixBindings() {
+    registerSlotBaseOldBindings();
+    reg::runOnce("Game_Logic.Prindlewix", [] {
+        using Y = YORP_EffectMain;
+        reg::Class<Y>("YORP_EffectMain")
+            .base<Slot_SpEffectMain_Old>()
+            .writeOnly("onAllLineOver", [](Y& o, decltype(Y::onAllLineOver) f) { o.onAllLineOver = std::move(f); })
+            .method("beginPlayAllLine", &Y::beginPlayAllLine)
+            .method("startPlayOneLine", &Y::startPlayOneLine)
+            .method("stopAllEffect", &Y::stopAllEffect)
+            .method("showRealLines", [](Y& y, const SlotIntArray& lines, bool hideOther) { y.showRealLines(lines, hideOther); });
+    });
+}
