@@ -35,6 +35,8 @@
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Zupp/Bindings.h"
 #include "Game_Logic/Prindlewix/Bindings.h"
+#include "Game_Logic/Vokt/Bindings.h"
+#include "Game_Logic/Crimb/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -272,6 +274,8 @@ int main(int argc, char** argv) {
     registerSlotBaseOldBindings();
     registerZuppBindings();
     registerPrindlewixBindings();
+    registerVoktBindings();
+    registerCrimbBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

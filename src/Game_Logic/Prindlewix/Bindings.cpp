@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Prindlewix/YORP_EffectMain.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -17,5 +18,6 @@ void registerPrindlewixBindings() {
             .method("startPlayOneLine", &Y::startPlayOneLine)
             .method("stopAllEffect", &Y::stopAllEffect)
             .method("showRealLines", [](Y& y, const SlotIntArray& lines, bool hideOther) { y.showRealLines(lines, hideOther); });
+        engine::registerComponentType<Y>("YORP_EffectMain");
     });
 }

@@ -5,6 +5,7 @@
 #include "Game_Logic/SlotBaseOld/EffectBindings.h"
 #include "Game_Logic/SlotBaseOld/ReelBindings.h"
 #include "Game_Logic/SlotBaseOld/SpecialBoardBindings.h"
+#include "Game_Logic/SlotBaseOld/WidgetBindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_GameConfig_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeResult_Old.h"
@@ -309,5 +310,6 @@ void registerSlotBaseOldBindings() {
         registerEvaluator();
         registerSlotBaseOldEffectBindings();
         registerSlotBaseOldSpecialBoardBindings();
+        registerSlotBaseOldWidgetBindings();
     });
 }

@@ -5,6 +5,7 @@
 #include "Game_Logic/SlotBaseOld/Slot_SpIcon_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_SpMain_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_SpRoller_Old.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -259,4 +260,8 @@ void registerSlotBaseOldSpecialBoardBindings() {
     registerRoller();
     registerBoard();
     registerEffects();
+    engine::registerComponentType<Slot_SpIcon_Old>("Slot_SpIcon_Old");
+    engine::registerComponentType<Slot_SpRoller_Old>("Slot_SpRoller_Old");
+    engine::registerComponentType<Slot_SpMain_Old>("Slot_SpMain_Old");
+    engine::registerComponentType<Slot_SpEffectMain_Old>("Slot_SpEffectMain_Old");
 }

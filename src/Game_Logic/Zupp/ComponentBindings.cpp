@@ -4,6 +4,7 @@
 #include "Game_Logic/Zupp/Zupp_Icon.h"
 #include "Game_Logic/Zupp/Zupp_MaidAnimation.h"
 #include "Game_Logic/Zupp/Zupp_Wheel.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -60,4 +61,8 @@ void registerZuppComponentBindings() {
         .method("getDistance", &W::getDistance)
         .method("getSlowdownDegree", &W::getSlowdownDegree)
         .staticMethod("getDegreeDistance", &W::getDegreeDistance);
+    engine::registerComponentType<I>("Zupp_Icon");
+    engine::registerComponentType<H>("Zupp_AniHelper");
+    engine::registerComponentType<A>("Zupp_MaidAnimation");
+    engine::registerComponentType<W>("Zupp_Wheel");
 }

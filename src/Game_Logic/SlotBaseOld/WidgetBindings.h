@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the older framework's widgets: the trigger sequencer.
+void registerSlotBaseOldWidgetBindings();
