@@ -1,6 +1,7 @@
 #include "Game_Logic/SlotBaseOld/WidgetBindings.h"
 
 #include "Game_Logic/SlotBaseOld/BonusTurn_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_ExplainHelper_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_Sequencer_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_TurnTable_Old.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
@@ -93,10 +94,68 @@ void registerTurnTable() {
     engine::registerComponentType<T>("Slot_TurnTable_Old");
 }
 
+void registerRulesPages() {
+    using E = Slot_ExplainHelper_Old;
+    reg::Class<E>("Slot_ExplainHelper_Old")
+        .base<CustomBehaviour>()
+        .field("pageCount", &E::pageCount)
+        .field("itemWidth", &E::itemWidth)
+        .field("showDuration", &E::showDuration)
+        .field("hideDuration", &E::hideDuration)
+        .field("moveDuration", &E::moveDuration)
+        .field("dragIgnoreDistance", &E::dragIgnoreDistance)
+        .field("rectTransform", &E::rectTransform)
+        .field("pageNum", &E::pageNum)
+        .field("imgMask", &E::imgMask)
+        .field("items", &E::items)
+        .field("btnReturn", &E::btnReturn)
+        .field("btnLeft", &E::btnLeft)
+        .field("btnRight", &E::btnRight)
+        .field("leftIndex", &E::leftIndex)
+        .field("rightIndex", &E::rightIndex)
+        .field("canClick", &E::canClick)
+        .field("direction", &E::direction)
+        .field("showType", &E::showType)
+        W_CB(E, onShowComplete)
+        W_CB(E, onHideComplete)
+        W_CB(E, onBtnReturnCallback)
+        W_CB(E, onBtnLeftCallback)
+        W_CB(E, onBtnRightCallback)
+        W_CB(E, onMoveEnd)
+        .field("bEnableTouchMove", &E::bEnableTouchMove)
+        .field("bEnableTouchHide", &E::bEnableTouchHide)
+        .field("iShowPrizeType", &E::iShowPrizeType)
+        .field("iItemCount", &E::iItemCount)
+        .field("iMixGroupCount", &E::iMixGroupCount)
+        .field("iShowPrizeMarks", &E::iShowPrizeMarks)
+        .field("pPrizeTexts", &E::pPrizeTexts)
+        .field("pMixGroupPrizeTexts", &E::pMixGroupPrizeTexts)
+        .field("pPrizeMain", &E::pPrizeMain)
+        .field("iUnitBet", &E::iUnitBet)
+        .field("iBetLine", &E::iBetLine)
+        .field("sItemName", &E::sItemName)
+        .field("sItemTextName", &E::sItemTextName)
+        .field("sMixGroupItemName", &E::sMixGroupItemName)
+        .field("sMixGroupItemTextName", &E::sMixGroupItemTextName)
+        .method("init", &E::init)
+        .method("initPos", &E::initPos)
+        .method("show", &E::show)
+        .method("hide", &E::hide)
+        .method("hide_2", &E::hide_2)
+        .method("move", &E::move)
+        .method("OnDrag", [](E& e, engine::Vector2 delta) { e.OnDrag(delta); })
+        .method("initPrizeTexts", &E::initPrizeTexts)
+        .method("showPrizeInfo", &E::showPrizeInfo)
+        .method("callOnShowComplete", &E::callOnShowComplete)
+        .method("callOnHideComplete", &E::callOnHideComplete);
+    engine::registerComponentType<E>("Slot_ExplainHelper_Old");
+}
+
 }  // namespace
 
 void registerSlotBaseOldWidgetBindings() {
     slotold::bindTriggerSequencer<Slot_Sequencer_Old>("Slot_Sequencer_Old", true);
     registerLampRing();
     registerTurnTable();
+    registerRulesPages();
 }
