@@ -1,7 +1,9 @@
 #include "Game_Logic/SlotBaseOld/WidgetBindings.h"
 
 #include "Game_Logic/SlotBaseOld/BonusTurn_Old.h"
+#include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_ExplainHelper_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_GetBoxUi_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_Sequencer_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_TurnTable_Old.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
@@ -151,6 +153,16 @@ void registerRulesPages() {
     engine::registerComponentType<E>("Slot_ExplainHelper_Old");
 }
 
+void registerBoxFlight() {
+    registerSlotBaseBindings();  // the flight's fields come from the framework's box
+    using B = Slot_GetBoxUi_Old;
+    reg::Class<B>("Slot_GetBoxUi_Old")
+        .base<Slot_GetBoxUi>()
+        .writeOnly("onOneFinish", [](B& b, engine::lua::Callback<void(B*, int32_t)> f) { b.setOnOneFinish(std::move(f)); })
+        .method("play", &B::play);
+    engine::registerComponentType<B>("Slot_GetBoxUi_Old");
+}
+
 }  // namespace
 
 void registerSlotBaseOldWidgetBindings() {
@@ -158,4 +170,5 @@ void registerSlotBaseOldWidgetBindings() {
     registerLampRing();
     registerTurnTable();
     registerRulesPages();
+    registerBoxFlight();
 }
