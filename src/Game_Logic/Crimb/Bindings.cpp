@@ -1,11 +1,24 @@
 #include "Game_Logic/Crimb/Bindings.h"
 
+#include "Game_Logic/Crimb/UI/Crimb_JPBar_Number_Manager.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sequencer.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 void registerCrimbBindings() {
     registerSlotBaseOldBindings();
-    engine::reg::runOnce("Game_Logic.Crimb", [] { slotold::bindTriggerSequencer<Crimb_Sequencer>("Crimb_Sequencer", false); });
+    engine::reg::runOnce("Game_Logic.Crimb", [] {
+        slotold::bindTriggerSequencer<Crimb_Sequencer>("Crimb_Sequencer", false);
+        using M = Crimb_JPBar_Number_Manager;
+        engine::reg::Class<M>("Crimb_JPBar_Number_Manager")
+            .base<engine::Component>()
+            .field("crimb_JPBar_Number", &M::crimb_JPBar_Number)
+            .field("stateType", &M::stateType)
+            .method("SetNumbers", &M::SetNumbers)
+            .method("AlignedNumbers", &M::AlignedNumbers);
+        engine::registerComponentType<Crimb_JPBar_Number>("Crimb_JPBar_Number");
+        engine::registerComponentType<M>("Crimb_JPBar_Number_Manager");
+    });
 }
