@@ -1,5 +1,6 @@
 #include "Game_Logic/Crimb/Bindings.h"
 
+#include "Game_Logic/Crimb/UI/Crimb_AnimatorRelays.h"
 #include "Game_Logic/Crimb/UI/Crimb_JPBar_Number_Manager.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sequencer.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
@@ -20,5 +21,17 @@ void registerCrimbBindings() {
             .method("AlignedNumbers", &M::AlignedNumbers);
         engine::registerComponentType<Crimb_JPBar_Number>("Crimb_JPBar_Number");
         engine::registerComponentType<M>("Crimb_JPBar_Number_Manager");
+        using E = Crimb_Effect_State;
+        engine::reg::Class<E>("Crimb_Effect_State")
+            .base<engine::StateBehaviour>()
+            .ctor<>()
+            .writeOnly("OnStateEnterEvent", [](E& e, E::StateEvent f) { e.OnStateEnterEvent = std::move(f); })
+            .writeOnly("OnStateLeaveEvent", [](E& e, E::StateEvent f) { e.OnStateLeaveEvent = std::move(f); })
+            .method("SetOnStateEnter", &E::SetOnStateEnter)
+            .method("SetOnStateLeave", &E::SetOnStateLeave)
+            .method("ClearOnStateEnter", &E::ClearOnStateEnter)
+            .method("ClearOnStateLeave", &E::ClearOnStateLeave);
+        engine::registerComponentType<Crimb_AnimationNotify>("Crimb_AnimationNotify");
+        engine::registerComponentType<Crimb_RainbowAnimation>("Crimb_RainbowAnimation");
     });
 }
