@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Prindlewix/YORP_Animation.h"
 #include "Game_Logic/Prindlewix/YORP_EffectMain.h"
+#include "Game_Logic/Prindlewix/YORP_NumMain.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -36,5 +37,34 @@ void registerPrindlewixBindings() {
             .method("PlayAnimation", &S::PlayAnimation)
             .method("SetDefaultMix", &S::SetDefaultMix);
         engine::registerComponentType<S>("YORP_Ske_Animation");
+        using N = YORP_NumMain;
+        reg::Class<N>("YORP_NumMain")
+            .base<engine::Component>()
+            .staticField("gridInterval", &N::gridInterval)
+            .staticField("rollSpeed", &N::rollSpeed)
+            .staticField("initYPos", &N::initYPos)
+            .staticField("atlasResourceName", &N::atlasResourceName)
+            .staticMethod("getInstance", &N::getInstance)
+            .field("m_NumJp", &N::m_NumJp)
+            .field("m_iJpdata", &N::m_iJpdata)
+            .method("InitLoadIcon", &N::InitLoadIcon)
+            .method("getNumSprite", &N::getNumSprite)
+            .method("getSpriteSize", &N::getSpriteSize)
+            .method("AddJp", &N::AddJp)
+            .method("ClearJp", &N::ClearJp)
+            .method("RefreshJpData", &N::RefreshJpData)
+            .method("ResetJpData", &N::ResetJpData);
+        using J = YORP_NumJp;
+        reg::Class<J>("YORP_NumJp")
+            .base<engine::Component>()
+            .field("JpIndex", &J::JpIndex)
+            .method("Init", &J::Init)
+            .method("StartRoll", &J::StartRoll)
+            .method("OnRlloIntoA", &J::OnRlloIntoA)
+            .method("Reset", &J::Reset);
+        engine::registerComponentType<N>("YORP_NumMain");
+        engine::registerComponentType<J>("YORP_NumJp");
+        engine::registerComponentType<YORP_NumRoller>("YORP_NumRoller");
+        engine::registerComponentType<YORP_NumIcon>("YORP_NumIcon");
     });
 }
