@@ -34,6 +34,9 @@
 #include "Game_Logic/SlotBase/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/Zupp/Bindings.h"
+#include "Game_Logic/Prindlewix/Bindings.h"
+#include "Game_Logic/Vokt/Bindings.h"
+#include "Game_Logic/Crimb/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -271,6 +274,9 @@ int main(int argc, char** argv) {
     registerSlotBaseBindings();
     registerSlotBaseOldBindings();
     registerZuppBindings();
+    registerPrindlewixBindings();
+    registerVoktBindings();
+    registerCrimbBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

@@ -4,6 +4,8 @@
 
 #include "Game_Logic/SlotBaseOld/EffectBindings.h"
 #include "Game_Logic/SlotBaseOld/ReelBindings.h"
+#include "Game_Logic/SlotBaseOld/SpecialBoardBindings.h"
+#include "Game_Logic/SlotBaseOld/WidgetBindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_GameConfig_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeResult_Old.h"
@@ -307,5 +309,7 @@ void registerSlotBaseOldBindings() {
         registerRecords();
         registerEvaluator();
         registerSlotBaseOldEffectBindings();
+        registerSlotBaseOldSpecialBoardBindings();
+        registerSlotBaseOldWidgetBindings();
     });
 }

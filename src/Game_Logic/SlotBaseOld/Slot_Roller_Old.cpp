@@ -6,6 +6,7 @@
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
+#include "Game_Logic/SlotBaseOld/SlotOldReelMotion.h"
 #include "Game_Logic/SlotBaseOld/Slot_OldCalls.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/DoTweenHelper.h"
@@ -229,12 +230,7 @@ void Slot_Roller_Old::initRollResult(const SlotIntArray& result) {
 
 // ---- start ----
 
-void Slot_Roller_Old::finishTween() {
-    if (!m_pTweener) return;
-    engine::TweenPtr t = m_pTweener;
-    if (t->isActive()) t->complete(true);
-    if (m_pTweener == t) m_pTweener.reset();
-}
+void Slot_Roller_Old::finishTween() { slotold::finishTween(m_pTweener); }
 
 void Slot_Roller_Old::startRoll() {
     Slot_Main_Old* m = slotMain.get();
@@ -254,20 +250,20 @@ void Slot_Roller_Old::startBackPull() {
     Slot_Main_Old* m = slotMain.get();
     if (m_bBackRolling || !m) return;
     m_fRollBackPullDistLast = 0;
-    m_pTweener = Utilities::DoTweenHelper::Tof(0, m->rollBackPullDist, m->rollBackPullTime, [this](float v) {
-        m_fRollBackPullDist = v;
-        moveAll(v - m_fRollBackPullDistLast);
-        m_fRollBackPullDistLast = v;
-    });
-    m_pTweener->setEase(engine::Ease::OutQuad);
-    m_pTweener->setTarget(sceneObject());
     engine::Ref<Slot_Roller_Old> self(this);
-    m_pTweener->onComplete([self] {
-        if (Slot_Roller_Old* r = self.get()) {
-            r->m_pTweener.reset();
-            r->realStartRoll();
-        }
-    });
+    m_pTweener = slotold::backPullTween(
+        sceneObject(), m->rollBackPullDist, m->rollBackPullTime,
+        [this](float v) {
+            m_fRollBackPullDist = v;
+            moveAll(v - m_fRollBackPullDistLast);
+            m_fRollBackPullDistLast = v;
+        },
+        [self] {
+            if (Slot_Roller_Old* r = self.get()) {
+                r->m_pTweener.reset();
+                r->realStartRoll();
+            }
+        });
 }
 
 void Slot_Roller_Old::realStartRoll() {
@@ -311,22 +307,19 @@ void Slot_Roller_Old::onUpdate() {
             m->_notifyRollReBound(this);
             moveTime = 0;
             m_fReDistanceLast = 0;
-            moveDuration = m->rollBounceSpd > 0 ? m_fOutDistance / m->rollBounceSpd : 0.0f;
+            moveDuration = slotold::Rebound::durationFor(m_fOutDistance, m->rollBounceSpd);
         }
     } else if (m_iRollerState == S::REBOUND) {
-        moveTime += dt;
-        float p = 1;
-        if (moveTime >= moveDuration) {
-            moveTime = moveDuration;
+        slotold::Rebound b{moveTime, movex, m_fReDistance, m_fReDistanceLast};
+        bool done = false;
+        moveAll(b.step(dt, m_fOutDistance, moveDuration, done));
+        moveTime = b.time;
+        movex = b.progress;
+        m_fReDistance = m_fReDistanceLast = b.distance;
+        if (done) {
             m_bUtRolling = false;
-        } else {
-            p = moveTime / moveDuration;
+            onRollStopped();
         }
-        movex = p;
-        const float distance = m_fOutDistance * (1 - (1 - p) * (1 - p));
-        moveAll(distance - m_fReDistanceLast);
-        m_fReDistance = m_fReDistanceLast = distance;
-        if (!m_bUtRolling) onRollStopped();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Game_Logic/Zupp/Bindings.h"
+#include "Game_Logic/Zupp/ComponentBindings.h"
 
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
@@ -18,5 +19,6 @@ void registerZuppBindings() {
             .base<Slot_Roller_Old>()
             .method("RefreshNewResult", &Zupp_Slot_Roller::RefreshNewResult)
             .method("SetResultDataGrid", &Zupp_Slot_Roller::SetResultDataGrid);
+        registerZuppComponentBindings();
     });
 }

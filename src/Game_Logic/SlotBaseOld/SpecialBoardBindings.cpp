@@ -1,0 +1,267 @@
+#include "Game_Logic/SlotBaseOld/SpecialBoardBindings.h"
+
+#include "Game_Logic/SlotBaseOld/Slot_SpEffectInfo_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_SpEffectMain_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_SpIcon_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_SpMain_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_SpRoller_Old.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+#define SP_CB(Cls, name) .writeOnly(#name, [](Cls& o, decltype(Cls::name) f) { o.name = std::move(f); })
+
+namespace {
+
+void registerIcon() {
+    using I = Slot_SpIcon_Old;
+    reg::Class<I>("Slot_SpIcon_Old")
+        .base<engine::Component>()
+        .field("slotMain", &I::slotMain)
+        .field("slotRoller", &I::slotRoller)
+        .field("gridIndex", &I::gridIndex)
+        .field("gridImage", &I::gridImage)
+        .field("rectTransform", &I::rectTransform)
+        .field("rectTransformImg", &I::rectTransformImg)
+        .field("defaultMat", &I::defaultMat)
+        .method("init", &I::init)
+        .method("initPos", &I::initPos)
+        .method("setGridId", &I::setGridId)
+        .method("getGridId", &I::getGridId)
+        .prop("gray", &I::gray, &I::setGray)
+        .prop("visible", &I::visible, &I::setVisible)
+        .method("setBeAlpha", &I::setBeAlpha);
+}
+
+void registerRoller() {
+    using R = Slot_SpRoller_Old;
+    namespace S = SpRollerState_Old;
+    reg::Class<R>("Slot_SpRoller_Old")
+        .base<engine::Component>()
+        .constant("NORMAL", S::NORMAL)
+        .constant("BACKPULL", S::BACKPULL)
+        .constant("ROLLING", S::ROLLING)
+        .constant("STOPPING", S::STOPPING)
+        .constant("OUTBOUND", S::OUTBOUND)
+        .constant("REBOUND", S::REBOUND)
+        .constant("STOPPED", S::STOPPED)
+        .field("slotMain", &R::slotMain)
+        .prop("icons", [](const R& r) { return r.icons; })
+        .field("colIndex", &R::colIndex)
+        .field("rowIndex", &R::rowIndex)
+        .field("iPos", &R::iPos)
+        .field("rectTransform", &R::rectTransform)
+        .field("iStartIndex", &R::iStartIndex)
+        .field("iStopIndex", &R::iStopIndex)
+        .method("init", &R::init)
+        .method("initPos", &R::initPos)
+        .method("createIcon", &R::createIcon)
+        .method("initRollResult", &R::initRollResult)
+        .method("startRoll", &R::startRoll)
+        .method("stopRoll", &R::stopRoll)
+        .method("setGridId", &R::setGridId)
+        .method("getGridFromBottom", &R::getGridFromBottom)
+        .method("getGridFromTop", &R::getGridFromTop)
+        .method("setGridSiblingIndex", &R::setGridSiblingIndex);
+}
+
+void registerBoard() {
+    using M = Slot_SpMain_Old;
+    namespace St = Slot_SpMainStatus_Old;
+    reg::Class<M>("Slot_SpMain_Old")
+        .base<CustomBehaviour>()
+        .constant("MAX_ICON_COUNT", M::MAX_ICON_COUNT)
+        .constant("Idle", St::Idle)
+        .constant("Starting", St::Starting)
+        .constant("Running", St::Running)
+        .constant("Stopping", St::Stopping)
+        .field("iCol", &M::iCol)
+        .field("iRow", &M::iRow)
+        .field("iGridWidth", &M::iGridWidth)
+        .field("iGridHeight", &M::iGridHeight)
+        .field("iGridHGap", &M::iGridHGap)
+        .field("rollStartInterval", &M::rollStartInterval)
+        .field("rollStopInterval", &M::rollStopInterval)
+        .field("preRollStopInterval", &M::preRollStopInterval)
+        .field("rollerDelayAfterStop", &M::rollerDelayAfterStop)
+        .field("rollBaseTime", &M::rollBaseTime)
+        .field("rollStartSpd", &M::rollStartSpd)
+        .field("rollMoveSpd", &M::rollMoveSpd)
+        .field("rollSpdUp", &M::rollSpdUp)
+        .field("rollSpdUpCount", &M::rollSpdUpCount)
+        .field("rollStopSpd", &M::rollStopSpd)
+        .field("rollBounceSpd", &M::rollBounceSpd)
+        .field("rollBounceDistance", &M::rollBounceDistance)
+        .field("rollBackPullDist", &M::rollBackPullDist)
+        .field("rollBackPullTime", &M::rollBackPullTime)
+        .field("grayMaterial", &M::grayMaterial)
+        .field("alphaMaterial", &M::alphaMaterial)
+        .field("grayType", &M::grayType)
+        .field("natureStopState", &M::natureStopState)
+        .field("iFinalResults", &M::iFinalResults)
+        .field("iCurrentResults", &M::iCurrentResults)
+        .field("iTargetResults", &M::iTargetResults)
+        .field("iNewShows", &M::iNewShows)
+        .field("iItemValids", &M::iItemValids)
+        .field("iGridValids", &M::iGridValids)
+        .field("iFirstShowPos", &M::iFirstShowPos)
+        .field("iItemIdPools", &M::iItemIdPools)
+        .field("rectTransform", &M::rectTransform)
+        .field("rollers", &M::rollers)
+        .field("stopRollers", &M::stopRollers)
+        .field("stopRoller", &M::stopRoller)
+        .field("realStopInterval", &M::realStopInterval)
+        .field("iconLayers", &M::iconLayers)
+        .field("iRandSpSpriteRates", &M::iRandSpSpriteRates)
+        .field("layerFromSide", &M::layerFromSide)
+        .field("iExtraGridNum", &M::iExtraGridNum)
+        .field("iControlVisibles", &M::iControlVisibles)
+        .field("iStartCount", &M::iStartCount)
+        .field("iStopCount", &M::iStopCount)
+        .field("slotStatus", &M::slotStatus)
+        .field("goPoint", &M::goPoint)
+        .field("rtPoint", &M::rtPoint)
+        SP_CB(M, onGridStart)
+        SP_CB(M, onRollStart)
+        SP_CB(M, onAllStart)
+        SP_CB(M, onRollRealStart)
+        SP_CB(M, onAllRealStart)
+        SP_CB(M, onGridStop)
+        SP_CB(M, onPreRollStop)
+        SP_CB(M, onRollStop)
+        SP_CB(M, onAllStop)
+        SP_CB(M, onRollBaseTime)
+        SP_CB(M, onPreGridOver)
+        SP_CB(M, onGridOver)
+        SP_CB(M, onRollOver)
+        SP_CB(M, onAllRollOver)
+        SP_CB(M, onSetTopId)
+        SP_CB(M, onSetBottomId)
+        SP_CB(M, onSetGridInfo)
+        SP_CB(M, onSetGridVisible)
+        .method("setGridSprite", &M::setGridSprite)
+        .method("setGridSpSprite", &M::setGridSpSprite)
+        .method("init", &M::init)
+        .method("initPos", &M::initPos)
+        .method("initGridResult", &M::initGridResult)
+        .method("createRoller", &M::createRoller)
+        .method("start", &M::start)
+        .method("stop", &M::stop)
+        .method("utTargetResults", &M::utTargetResults)
+        .method("startRoll", &M::startRoll)
+        .method("stopRoll", &M::stopRoll)
+        .method("_notifyPreGridOver", &M::_notifyPreGridOver)
+        .method("_notifyGridOver", &M::_notifyGridOver)
+        .method("_realStop", &M::_realStop, reg::message)
+        .method("_callRollBaseTime", &M::_callRollBaseTime, reg::message)
+        .method("_callAllRollOver", &M::_callAllRollOver, reg::message)
+        .method("getItem", &M::getItem)
+        .method("setGridId", &M::setGridId)
+        .method("changeGridId", &M::changeGridId)
+        .method("getGridSprite", &M::getGridSprite)
+        .method("getSpriteSize", &M::getSpriteSize)
+        .method("randGridId", &M::randGridId)
+        .method("getRandSpSprite", &M::getRandSpSprite)
+        .method("getItemCenterPoint", &M::getItemCenterPoint)
+        .method("getColIndex", &M::getColIndex)
+        .method("getRowIndex", &M::getRowIndex);
+}
+
+#define SP_FIELD(Cls, name) .field(#name, &Cls::name)
+
+void registerEffects() {
+    using R = Slot_SpEffectInfo_Old;
+    reg::Class<R>("Slot_SpEffectInfo_Old")
+        .ctor<>()
+        SP_FIELD(R, iCol)
+        SP_FIELD(R, iRow)
+        SP_FIELD(R, iPos)
+        SP_FIELD(R, grid)
+        SP_FIELD(R, bReal)
+        SP_FIELD(R, goRemind)
+        SP_FIELD(R, effectPlayerRemind)
+        SP_FIELD(R, goIcon)
+        SP_FIELD(R, effectPlayerIcon)
+        SP_FIELD(R, iLayer)
+        SP_FIELD(R, iMask)
+        SP_FIELD(R, goParent)
+        SP_FIELD(R, iSetLayer)
+        .method("setSiblingIndex", &R::setSiblingIndex);
+    using E = Slot_SpEffectMain_Old;
+    reg::Class<E>("Slot_SpEffectMain_Old")
+        .base<engine::Component>()
+        SP_FIELD(E, goRemindEffect)
+        SP_FIELD(E, goIconEffect)
+        SP_FIELD(E, goIconEffectFree)
+        SP_FIELD(E, slotMain)
+        SP_FIELD(E, slotPrizeMain)
+        SP_FIELD(E, currPrizeIndex)
+        SP_FIELD(E, bShowIconEffect)
+        SP_FIELD(E, bShowRemindEffect)
+        SP_FIELD(E, currLineIndex)
+        SP_FIELD(E, prizeCount)
+        SP_FIELD(E, effectInfos)
+        SP_FIELD(E, lastInterval)
+        SP_CB(E, onAllComplete)
+        SP_CB(E, onOneComplete)
+        SP_CB(E, onShowIcon)
+        SP_CB(E, onShowFinalEffect)
+        SP_CB(E, onBeforePlayEffect)
+        SP_FIELD(E, lineObject)
+        SP_FIELD(E, effectIcons)
+        SP_FIELD(E, slotBgIcons)
+        SP_FIELD(E, slotBgIconsMat)
+        SP_FIELD(E, effectRemind)
+        SP_FIELD(E, effectRemindScale)
+        SP_FIELD(E, effectIconScale)
+        SP_FIELD(E, linePrefix)
+        SP_FIELD(E, showInterval)
+        SP_FIELD(E, bGrayOther)
+        SP_FIELD(E, effectIconMasks)
+        SP_FIELD(E, bottomMask)
+        SP_FIELD(E, bSetLayer)
+        SP_FIELD(E, currPos)
+        SP_FIELD(E, currInfo)
+        SP_FIELD(E, effectMarks)
+        .method("initPos", &E::initPos)
+        .method("initBgIcon", &E::initBgIcon)
+        .method("initLine", &E::initLine)
+        .method("initRes", &E::initRes)
+        .method("changeSpEffectIconRes", &E::changeSpEffectIconRes)
+        .method("startPlay", &E::startPlay)
+        .method("quickShowResult", &E::quickShowResult)
+        .method("stopEffect", &E::stopEffect)
+        .method("showEffect", &E::showEffect)
+        .method("showEffectByLineType", &E::showEffectByLineType)
+        .method("hideAllEffect", &E::hideAllEffect)
+        .method("showRemind", &E::showRemind)
+        .method("showIcon", &E::showIcon)
+        .method("doShowEffect", &E::doShowEffect)
+        .method("showRealLine", &E::showRealLine)
+        .method("showRealLines", &E::showRealLines)
+        .method("setGridSiblingIndex", &E::setGridSiblingIndex)
+        .method("setBgIconGray", &E::setBgIconGray)
+        .method("setBgIconSprite", &E::setBgIconSprite)
+        .method("removeEffect", &E::removeEffect)
+        .method("freeEffect", &E::freeEffect)
+        .method("playEffect", &E::playEffect)
+        .method("playEffectPlus", &E::playEffectPlus)
+        .method("stopEffectByIpos", &E::stopEffectByIpos)
+        .method("setGridsVisible", &E::setGridsVisible)
+        .method("foreachItemEffect", &E::foreachItemEffect)
+        .method("foreachRemindEffect", &E::foreachRemindEffect);
+}
+
+}  // namespace
+
+void registerSlotBaseOldSpecialBoardBindings() {
+    registerIcon();
+    registerRoller();
+    registerBoard();
+    registerEffects();
+    engine::registerComponentType<Slot_SpIcon_Old>("Slot_SpIcon_Old");
+    engine::registerComponentType<Slot_SpRoller_Old>("Slot_SpRoller_Old");
+    engine::registerComponentType<Slot_SpMain_Old>("Slot_SpMain_Old");
+    engine::registerComponentType<Slot_SpEffectMain_Old>("Slot_SpEffectMain_Old");
+}
