@@ -141,7 +141,7 @@ TEST_F(QarvMainLogic, OtherRoomsOfThisGameAreEnteredOthersOnlyShown) {
 TEST_F(QarvMainLogic, SeatLookupsOutsideTheTableAreReportedAndEmpty) {
     std::vector<std::string> events;
     QARV_FishMainLogic::s_eventLog = [&](int32_t id, const std::string& text) {
-        events.push_back(std::to_string(id) + " " + text.substr(0, 19));
+        events.push_back(std::to_string(id) + " " + text.substr(0, 18));
     };
     EXPECT_EQ(logic->getPlayerNodeByClientIndex(12), nullptr);
     EXPECT_EQ(logic->getPlayerNodeByServerIndex(4), nullptr);
