@@ -59,6 +59,7 @@ engine::Task QARV_GameLogicRunner::start() {
 
     // The table's loading runs on the container this start-up makes.
     QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
+    QARV_TableLoading::UseSpawningData();
     m_sGameLogic = QARV_FishMainLogic::sharedInst();
     m_sGameLogic->setRunner(this);
     m_sGameLogic->Initialise();

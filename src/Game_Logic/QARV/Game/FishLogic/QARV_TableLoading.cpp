@@ -7,7 +7,12 @@
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/FishScript/QARV_FishScriptUtil.h"
+#include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_FishTrackUtil.h"
+#include "Game_Logic/QARV/Game/FishLogic/Lineup/QARV_FishLineupUtil.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
+#include "Game_Logic/QARV/Game/FishLogic/RandSwatch/QARV_FishRandSwatchUtil.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGateUtil.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_NetContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
@@ -57,6 +62,22 @@ QARV_GameContain* QARV_TableLoading::Start(QARV_FishMainLogic* mainLogic, QARV_F
     s_current = engine::Ref<QARV_TableLoading>(loading);
     loading->Initialize(std::move(done));
     return contain;
+}
+
+void QARV_TableLoading::UseSpawningData() {
+    Steps& s = s_steps;
+    if (!s.loadTracks) s.loadTracks = [] { QARV_FishTrackUtil::LoadAllTrackData(); };
+    if (!s.tracksLoaded)
+        s.tracksLoaded = [] { return QARV_FishTrackUtil::g_bLoadTrackOk || QARV_FishTrackUtil::IsAlreadyLoaded(); };
+    if (!s.loadScripts) s.loadScripts = [] { QARV_FishScriptUtil::LoadAllScriptData(); };
+    if (!s.scriptsLoaded)
+        s.scriptsLoaded = [] { return QARV_FishScriptUtil::g_bLoadScriptOk || QARV_FishScriptUtil::IsAlreadyLoaded(); };
+    if (!s.loadRandSwatches) s.loadRandSwatches = [](int32_t room) { QARV_FishRandSwatchUtil::LoadAllRandSwatchData(room); };
+    if (!s.randSwatchesLoaded) s.randSwatchesLoaded = [] { return QARV_FishRandSwatchUtil::g_bLoadRandSwatchOk; };
+    if (!s.loadTollGates) s.loadTollGates = [] { QARV_FishTollGateUtil::LoadAllTollGateData(); };
+    if (!s.tollGatesLoaded) s.tollGatesLoaded = [] { return QARV_FishTollGateUtil::g_bLoadTollGateOk; };
+    if (!s.loadLineups) s.loadLineups = [](int32_t room) { QARV_FishLineupUtil::LoadAllFishLieupData(room); };
+    if (!s.lineupsLoaded) s.lineupsLoaded = [] { return QARV_FishLineupUtil::g_bLoadLieupOk; };
 }
 
 void QARV_TableLoading::Close() {

@@ -50,6 +50,9 @@ public:
         std::function<void()> dropCameraLayers, dropManagers, forceStopBossMusic;
     };
     static inline Steps s_steps;
+    // The spawning data sets (tracks, fish scripts, random swatches and
+    // line-ups of the room, toll gates) into the empty slots of s_steps.
+    static void UseSpawningData();
     // Each stage as it runs, for the order (tests read it).
     static inline std::function<void(const std::string&)> s_trace;
 

@@ -14,6 +14,9 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_SpawnAsset.h"
+#include "engine/assets/BuiltinResources.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
@@ -130,6 +133,41 @@ TEST_F(QarvTableLoading, TearDownRunsInItsOrder) {
                                                "cameras on", "lasers", "sound", "boss music", "destroy"}));
     EXPECT_EQ(QARV_GameContain::Instance(), nullptr);
     EXPECT_EQ(L::Current(), nullptr);
+}
+
+TEST_F(QarvTableLoading, TheRoomsSpawningDataLoadsBeforeTheLogin) {
+    spawnfixtures::clearAllTables();
+    const std::string previousRoot = engine::BuiltinResources::main().root();
+    engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/fixtures/fishspawn");
+    engine::BuiltinResources::main().unloadAll();
+    std::vector<std::pair<std::string, std::function<void(engine::AssetPtr)>>> pending;
+    std::vector<std::string> asked;
+    qarv_spawnasset::s_loader = [&](const std::string& path, std::function<void(engine::AssetPtr)> done) {
+        asked.push_back(path);
+        pending.emplace_back(path, std::move(done));
+    };
+    QARV_GlobalData::selectedRoomType = 1;
+    L::UseSpawningData();
+    int logins = 0;
+    L::Start(nullptr, nullptr, [&] { ++logins; });
+    for (int i = 0; i < 200 && logins == 0; ++i) {
+        auto now = std::move(pending);
+        pending.clear();
+        for (auto& [path, cb] : now) cb(engine::BuiltinResources::main().load(path));
+        host.step(0.02);
+    }
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         "torvekby1/game/fish_script/track", "torvekby1/game/fish_script/track_old",
+                         "torvekby1/game/fish_script/script", "torvekby1/game/fish_script/rand_swatch",
+                         "torvekby1/game/fish_script/toll_gate", "torvekby1/game/fish_script/lineup"}));
+    EXPECT_TRUE(QARV_FishTrackUtil::IsAlreadyLoaded());
+    EXPECT_TRUE(QARV_FishScriptUtil::IsAlreadyLoaded());
+    EXPECT_FALSE(QARV_FishTollGateUtil::m_mapTollGate.empty());
+    qarv_spawnasset::s_loader = nullptr;
+    engine::BuiltinResources::main().setRoot(previousRoot);
+    engine::BuiltinResources::main().unloadAll();
+    spawnfixtures::clearAllTables();
 }
 
 }  // namespace
