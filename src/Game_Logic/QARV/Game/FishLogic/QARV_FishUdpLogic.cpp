@@ -221,8 +221,10 @@ void QARV_FishUdpLogic::HandleConnectResult(bool bOk) {
     // A fresh list is fetched before the last proxy is given up; the fetch
     // counts as this connection's outcome, as the play-server connector does.
     if (Bs_PyLogic::Instance()->IsNeedGetPy()) {
-        Bs_PyLogic::Instance()->GetPyList(engine::lua::Callback<void(bool)>([this](bool ok) {
-            if (ok && m_pMainLogic) m_pMainLogic->PyConnectUdpSocket();
+        Bs_PyLogic::Instance()->GetPyList(engine::lua::Callback<void(bool)>([](bool ok) {
+            QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
+            if (!logic) return;  // the table was left meanwhile
+            if (ok) logic->PyConnectUdpSocket();
             else CMsgBox::showWithKey("fish.msgbox.connect.server.failed");
         }));
     } else if (Bs_PyLogic::GetPyInfo() && m_pMainLogic) {

@@ -276,6 +276,9 @@ void QARV_TableLoading::UnregisterService() {
 }
 
 void QARV_TableLoading::Clear() {
+    // A loading still running must not log in a table that is going away.
+    stopAllTasks();
+    _initCallBack = nullptr;
     trace("fish");
     if (s_steps.dropCameraLayers) s_steps.dropCameraLayers();
     if (m_container) m_container->Clear();  // fish, shot and gun containers with the frame's queues

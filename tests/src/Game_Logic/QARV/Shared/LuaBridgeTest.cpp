@@ -15,6 +15,8 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
+#include "engine/ui/Label.h"
+#include "PexaBase5/AppInfo.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
@@ -151,6 +153,29 @@ TEST_F(QarvLuaBridge, TheScreenOpensOnceAndOnlyWithItsTable) {
     ui->Close();
     EXPECT_EQ(QARV_GameUI::Instance(), nullptr);
     QARV_GameUI::ShowTollgateFrame(1, 2, 3, 4);  // nothing to show
+}
+
+TEST_F(QarvLuaBridge, TheDebugButtonSwitchesTheOutlinesAndItsLabel) {
+    QARV_GlobalData::values.gameSvr = script->lua.get();
+    ASSERT_TRUE(script->run("torvekby1_gameui = {}"));
+    QARV_GameUI::OpenUI();
+    QARV_GameUI* ui = QARV_GameUI::Instance();
+    ASSERT_NE(ui, nullptr);
+    auto* labelObj = engine::SceneObject::create("Text", ui->transform());
+    ui->textDebug = labelObj->add<engine::Label>();
+    ui->onBtnDebug();
+    EXPECT_TRUE(ui->showCollision);
+    EXPECT_EQ(ui->textDebug->text(), "隐藏碰撞");
+    ui->onBtnDebug();
+    EXPECT_FALSE(ui->showCollision);
+    EXPECT_EQ(ui->textDebug->text(), "显示碰撞");
+
+    auto* tollObj = engine::SceneObject::create("TollFrame", ui->transform());
+    ui->uiText = tollObj->add<engine::Label>();
+    AppInfo::iUserId = 9;
+    QARV_GameUI::ShowTollgateFrame(3, 120, 2, 5);
+    EXPECT_EQ(ui->uiText->text(), "User :9\nTollgate: 3\nNowFrame: 120\nLineupID: 2\nRandSwatchID: 5");
+    AppInfo::iUserId = 0;
 }
 
 TEST_F(QarvLuaBridge, AScreenWithoutItsTableStaysUnreachable) {
