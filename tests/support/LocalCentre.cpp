@@ -87,13 +87,20 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     });
     play_->on(kAuthen, [this](const ReceivedFrame&) {
         const uint8_t result = fault_ == Fault::LoginRefused ? 7 : 0;
-        return PeerActions{play_->sealed(kAuthenRes, bodyOf(authenRes(result, 1001)))};
+        PeerActions out{play_->sealed(kAuthenRes, bodyOf(authenRes(result, 1001)))};
+        if (result == 0) {
+            std::lock_guard lock(mutex_);
+            for (const auto& m : afterLogin_) out.push_back(play_->sealed(m.type, m.body));
+        }
+        return out;
     });
     play_->on(kSitDown, [this](const ReceivedFrame&) {
         const uint8_t result = fault_ == Fault::SitDownRefused ? 0 : 1;
-        PeerActions out{play_->sealed(kSitDownRes, bodyOf(sitDownRes(result, 0, 1)))};
+        std::unique_lock lock(mutex_);
+        PeerActions out{play_->sealed(kSitDownRes, bodyOf(sitDownRes(result, seat_, table_)))};
+        lock.unlock();
         if (result == 1) {
-            std::lock_guard lock(mutex_);
+            std::lock_guard relock(mutex_);
             for (const auto& m : afterSitDown_) out.push_back(play_->sealed(m.type, m.body));
         }
         if (result == 1) seated();
@@ -127,6 +134,17 @@ void LocalCentre::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
 void LocalCentre::afterSitDown(uint8_t type, Bytes body) {
     std::lock_guard lock(mutex_);
     afterSitDown_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::afterLogin(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    afterLogin_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::seatAs(uint8_t seat, int32_t table) {
+    std::lock_guard lock(mutex_);
+    seat_ = seat;
+    table_ = table;
 }
 
 void LocalCentre::groupAfterSitDown(uint8_t type, Bytes body) {

@@ -75,6 +75,11 @@ public:
     size_t groupKeepAlives() const { return group_->framesOfType(kKeepAlive).size(); }
 
     // ---- what the servers say on their own ----
+    // Sent on the play connection right behind an accepted login (a game's
+    // own notices that lead to its sit-down, such as the fishing table's 33, 34, 79).
+    void afterLogin(uint8_t type, Bytes body);
+    // The seat and table number the sit-down answer gives (0 and 1 unless set).
+    void seatAs(uint8_t seat, int32_t table);
     // Sent on the play connection right behind a seating answer.
     void afterSitDown(uint8_t type, Bytes body);
     // Sent on the group channel when the player is seated.
@@ -122,7 +127,9 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Message> afterSitDown_, groupAfterSitDown_;
+    std::vector<Message> afterSitDown_, groupAfterSitDown_, afterLogin_;
+    uint8_t seat_ = 0;
+    int32_t table_ = 1;
     std::optional<Message> timed_;
     Ms interval_{0};
     size_t timedLeft_ = 0;

@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/RoomFlowBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/SpawnBindings.h"
@@ -686,4 +687,5 @@ void registerQARVBindings() {
     registerQARVGameContainBindings();
     registerQARVProfileBindings();
     registerQARVSpawningBindings();
+    registerQARVRoomFlowBindings();
 }

@@ -36,4 +36,9 @@ public:
          m_bAutoFireShotWinEnable = false;
     bool bCanChangeGun = true;
     QARV_ChangeGunType m_iGunStatus = QARV_ChangeGunType::Normal;
+    bool m_bUdpLoginSuccess = false;
+    bool m_bSeated = false;
+    int64_t m_iCurrentBet = 0;
+    int64_t m_iEnterTime = 0;  // UTC ms
+    int32_t m_iIlCount = 0;
 };

@@ -1,7 +1,48 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 
+#include <algorithm>
+
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/core/Time.h"
 
 void QARV_TableItem::Update() {
     if (g_pSelfNode) g_pSelfNode->Update();
+}
+
+bool QARV_TableItem::IsAwardFish(int32_t iFishType) const {
+    return std::find(m_listAwardFishID.begin(), m_listAwardFishID.end(), iFishType) != m_listAwardFishID.end();
+}
+
+void QARV_TableItem::AddNetExplosionGold(int32_t iNetId, int32_t iGoldNum) {
+    if (iGoldNum < 1) return;
+    if (auto it = m_lisMyselfNetGold.find(iNetId); it != m_lisMyselfNetGold.end() && it->second != 0) {
+        LogManager::getInst()->LogError("myself net repair gold not implement");
+        m_lisMyselfNetGold.erase(iNetId);
+        m_lisMyselfNetExplosionTime.erase(iNetId);
+    }
+    m_lisMyselfNetExplosionTime[iNetId] = engine::WallClock::unixMs();
+    m_lisMyselfNetGold[iNetId] = iGoldNum;
+}
+
+void QARV_TableItem::ReduceNetExplosionGold(int32_t iNetId, int32_t iGoldNum) {
+    auto gold = m_lisMyselfNetGold.find(iNetId);
+    if (gold == m_lisMyselfNetGold.end() || !m_lisMyselfNetExplosionTime.count(iNetId)) return;
+    gold->second -= iGoldNum;
+    if (gold->second <= 0) {
+        m_lisMyselfNetGold.erase(gold);
+        m_lisMyselfNetExplosionTime.erase(iNetId);
+    }
+}
+
+void QARV_TableItem::CheckNetExplosionGold() {
+    m_lisReadyRepairNet.clear();
+    const uint32_t now = uint32_t(engine::WallClock::unixMs());
+    for (const auto& [net, at] : m_lisMyselfNetExplosionTime)
+        if (int32_t(now - uint32_t(at)) >= 5000) m_lisReadyRepairNet.push_back(net);
+    for (int32_t net : m_lisReadyRepairNet) {
+        LogManager::getInst()->LogError("myself net repair gold not implement");
+        m_lisMyselfNetExplosionTime.erase(net);
+        m_lisMyselfNetGold.erase(net);
+    }
 }

@@ -3,6 +3,7 @@
 // frame, its containers and the message handlers share.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "PexaBase5/TableItemBase.h"
@@ -20,16 +21,36 @@ public:
     // Per logic frame: the local player node's step, when there is a local node.
     virtual void Update();
 
+    bool IsAwardFish(int32_t iFishType) const;
+    // Gold still owed per local net that burst with gold (the scripts keep it).
+    void AddNetExplosionGold(int32_t iNetId, int32_t iGoldNum);
+    void ReduceNetExplosionGold(int32_t iNetId, int32_t iGoldNum);
+    void CheckNetExplosionGold();
+
+    int64_t m_iLastTime = 0;  // table login, UTC ms
     int32_t m_iTollGateId = 0;
     int32_t m_iRandSwatchId = 0;
     int32_t m_iLineupId = 0;
     QARV_TollGateStatus m_screenStatus = QARV_TollGateStatus::NORMAL;
     int32_t m_iServerFrameIndex = 0;
+    std::vector<int32_t> m_iEnterMainIDs, m_iEnterSubIDs, m_iEnterFrames;
+    int64_t m_iLastBetValue = 0;
     int32_t m_iLastPos = -1;
+    int32_t m_iLastShotId = 0;
+    int32_t m_lastChangeGunPos = 0, m_lastChangeBetPos = 0;
+    int64_t m_iTollGateStartTime = 0;  // UTC ms
     std::vector<int32_t> m_lisForbidRandSwitchFishType;
     std::vector<int32_t> m_lisGlobalPlayerNumFishType;
     int32_t m_iDelayInfluenceTime = 0;
     int32_t m_iCurInfluenceCoefficient = 1, m_iNextInfluenceCoefficient = 1;
     std::array<int32_t, 4> m_arrPlayerSIndex{-1, -1, -1, -1};
     std::array<int32_t, 4> m_playerShotNumArr{};  // live shots per server seat
+    std::map<int32_t, int64_t> m_lisMyselfNetExplosionTime;
+    std::map<int32_t, int32_t> m_lisMyselfNetGold;
+    std::vector<int32_t> m_lisReadyRepairNet;
+    bool m_bIsInFastMatchTurn = false;
+    std::vector<int32_t> m_listAwardFishID;
+    int32_t m_iCurServerBossStatus = 0, m_iCurServerBossStatusLeftTime = 0, m_iServerBossAppearCount = 0,
+            m_iServerBossCurShield = 0, m_iServerBossType = 0, m_iServerBossShieldGold = 0;
+    int32_t m_iSpecialBossStatus = 0;
 };

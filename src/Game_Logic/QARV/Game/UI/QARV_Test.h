@@ -1,0 +1,39 @@
+#pragma once
+// A development scene component: a label sized to its text, object templates
+// placed under a parent, and a button that freezes some fish in place.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
+#include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Image;
+class Label;
+class SceneObject;
+class Transform;
+class ScrollView;
+class TextInput;
+}  // namespace engine
+
+class QARV_Test : public FishBehaviour {
+public:
+    static constexpr size_t kShowCount = 5;
+    // Puts a fish into its spastic status with a long death delay (the fish kinds set it).
+    static inline std::function<void(IQARV_TableFish*)> s_holdFish;
+
+    engine::Ref<engine::TextInput> field;
+    engine::Ref<engine::Image> background;
+    engine::Ref<engine::Label> label;
+    engine::Ref<engine::Transform> prop;
+    std::vector<IQARV_TableFish*> effFishs;
+    engine::Ref<engine::ScrollView> scrollRect;
+
+    // The "show" button: up to five live fish not picked before, at random;
+    // fewer when the board holds fewer.
+    std::vector<IQARV_TableFish*> Show(const std::vector<IQARV_TableFish*>& live);
+    void setContent(const std::string& text);
+    engine::SceneObject* GenObject(const std::string& path, engine::SceneObject* parent);
+};
