@@ -120,7 +120,8 @@ void QARV_FishAnimData::Decompression() {
         allVerties.clear();
         if (allComVerties) {
             if (useLongCompress) {
-                for (int64_t p : *ConvertIntToLongArray(allComVerties)) allVerties.push_back(Unpack64(static_cast<uint64_t>(p)));
+                const std::optional<std::vector<int64_t>> longs = ConvertIntToLongArray(allComVerties);
+                for (int64_t p : *longs) allVerties.push_back(Unpack64(static_cast<uint64_t>(p)));
             } else {
                 for (int32_t p : *allComVerties) allVerties.push_back(Unpack32(static_cast<uint32_t>(p)));
             }

@@ -104,6 +104,19 @@ void QARV_FishAnimManage::Clear(QARV_FishBase* fish) {
     }
 }
 
+void QARV_FishAnimManage::Forget(const QARV_FishBase* fish) {
+    auto drop = [fish](auto& used, auto& idle) {
+        for (size_t i = used.size(); i-- > 0;)
+            if (used[i]->m_fishBase == fish) {
+                used[i]->m_fishBase = nullptr;
+                idle.push_back(std::move(used[i]));
+                used.erase(used.begin() + static_cast<std::ptrdiff_t>(i));
+            }
+    };
+    drop(m_lisFishAnimInfo, m_lisIdleFishAnimInfo);
+    drop(m_lisFishAnimation, m_lisIdleFishAnimation);
+}
+
 void QARV_FishAnimManage::Play(QARV_FishBase* fish, const std::string& animName, const std::string& nextAnimName) {
     if (FishGameStop() || !fish) return;
     if (animName.empty()) {

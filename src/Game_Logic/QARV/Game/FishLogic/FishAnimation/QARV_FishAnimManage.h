@@ -72,6 +72,8 @@ public:
     float GetAnimTime(QARV_FishBase* fish, const std::string& animName);
     std::string GetCurAnimName(QARV_FishBase* fish);
     bool GetBStop(QARV_FishBase* fish);
+    // Drops every record of this very fish object (it is going away).
+    void Forget(const QARV_FishBase* fish);
     // The drawn-frame tick.
     void Update();
     void onUpdate() override { Update(); }

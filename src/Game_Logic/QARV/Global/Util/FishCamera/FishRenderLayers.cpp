@@ -23,6 +23,7 @@
 
 namespace {
 
+using Games_Logic::Service::ICameraShakeService;
 using ShakeEvent = Vellu_Qorb::Events::EventTypes::TimeLineFishCameraShakeSynEvent;
 
 ICameraShakeService* shakeService() {

@@ -84,6 +84,9 @@ private:
     bool m_bListening = false;
 };
 
+using Games_Logic::Main::Common::Util::AbsAnimatorEvent;
+using Games_Logic::Main::Common::Util::AnimatorEventBus;
+
 class SetFishTrackUpdaterPauseEvent : public AbsAnimatorEvent {
 public:
     bool Pause = false;

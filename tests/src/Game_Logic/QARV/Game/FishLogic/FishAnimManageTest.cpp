@@ -158,7 +158,7 @@ TEST_F(FishAnimManageTest, ALargeCoordinateSwitchesTheAssetToTheLongForm) {
         QARV_FishAnimData d;
         d.iFishType = 8;
         d.animNames = {"swim0"};
-        d.verties = {{{{x, -3.5f, 1}, {0, 0, 0}}, {{1, 2, 3}, {-4, 5, -6}}}};
+        d.verties = {{{{x, -3.5f, 1}, {0, 0, 0}}, {{1, 2, 3}, {-4, 5, -5}}}};
         d.normals = {{{{0, 1, 0}, {1, 0, 0}}, {{0, 0, 1}, {0, -1, 0}}}};
         d.Compression();
         EXPECT_EQ(d.useLongCompress, longForm) << x;
@@ -167,7 +167,7 @@ TEST_F(FishAnimManageTest, ALargeCoordinateSwitchesTheAssetToTheLongForm) {
         ASSERT_EQ(d.verties.size(), 1u);
         ASSERT_EQ(d.verties[0].size(), 2u);
         EXPECT_NEAR(d.verties[0][0][0].x, x, 1e-4);
-        EXPECT_NEAR(d.verties[0][1][1].z, -6, 1e-4);
+        EXPECT_NEAR(d.verties[0][1][1].z, -5, 1e-4);
         EXPECT_NEAR(d.normals[0][1][1].y, -1, 1e-4);
     }
     QARV_FishAnimData empty;
@@ -191,10 +191,11 @@ TEST_F(FishAnimManageTest, AVertexFrameNeedsAMesh) {
     engine::MeshFilter* filter = engine::SceneObject::create("m")->add<engine::MeshFilter>();
     const std::vector<engine::Vector3> frame{{1, 2, 3}};
     EXPECT_FALSE(engine::writeVertexFrame(*filter, frame));
-    filter->sharedMesh = std::make_shared<engine::Mesh>();
+    auto shared = std::make_shared<engine::Mesh>();
+    filter->sharedMesh = shared;
     EXPECT_TRUE(engine::writeVertexFrame(*filter, frame));
     EXPECT_EQ(filter->mesh()->vertices, frame);
-    EXPECT_TRUE(filter->sharedMesh->vertices.empty());  // the shared mesh is left alone
+    EXPECT_TRUE(shared->vertices.empty());  // the asset's mesh is left alone
 }
 
 }  // namespace

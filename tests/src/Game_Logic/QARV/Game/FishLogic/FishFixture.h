@@ -115,7 +115,8 @@ protected:
     }
 
     // A fish of the type set up under the middle layer; asserts it got a body.
-    std::shared_ptr<QARV_FishBase> made(QARV_FishGeneralInfo r) {
+    std::shared_ptr<QARV_FishBase> made(QARV_FishGeneralInfo&& r) { return made(r); }
+    std::shared_ptr<QARV_FishBase> made(QARV_FishGeneralInfo& r) {
         auto f = std::make_shared<QARV_FishBase>();
         EXPECT_TRUE(f->SetFishInfo(r, contain->m_lisFishContains[1].get()));
         return f;

@@ -95,7 +95,7 @@ QARV_FishBase::QARV_FishBase() = default;
 
 QARV_FishBase::~QARV_FishBase() {
     UnregisterUpdateEvent();
-    if (QARV_FishAnimManage* m = animManage()) m->Clear(this);
+    if (QARV_FishAnimManage* m = animManage()) m->Forget(this);
 }
 
 void QARV_FishBase::ResetStatics() {
