@@ -93,7 +93,7 @@ TEST_F(FishContainTest, ShouldOutEntriesAdvanceSixTimesEach) {
 
 TEST_F(FishContainTest, LayersOrderTheLiveListAndGiveDepths) {
     QARV_FishConfigs configs;
-    for (auto [type, layer] : {std::pair{1001, 0}, {1002, 1}, {30, 2}}) {
+    for (auto [type, layer] : {std::pair{1001, 0}, {1002, -1}, {30, 1}}) {  // the profiles read the sign
         QARV_FishConfig c;
         c.id = type;
         c.swimLayer = static_cast<int16_t>(layer);

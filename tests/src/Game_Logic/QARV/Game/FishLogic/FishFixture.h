@@ -31,6 +31,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSide.h"
 #include "engine/render/Camera.h"
 
 namespace fishfixture {
@@ -58,6 +59,10 @@ protected:
         QARV_FishWorld::Reset();
         QARV_FishContainHooks::Reset();
         QARV_FishWorld::speedRecord = &speed;
+        // The sound player asks the device for its storage root.
+        auto* side = engine::Platform::current().scripted();
+        side->defineClass("com.plovik.base.AndroidApi");
+        side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", ::testing::TempDir());
         engine::Platform::current().screen.setSize(1200, 720);
         QARV_FishParam::TakeScreenSize();
         for (auto [n, name] : {std::pair{20, "GameFish"}, {21, "BottomFish"}, {22, "TopFish"}})
