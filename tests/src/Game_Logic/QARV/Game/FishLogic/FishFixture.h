@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_FishTrackUtil.h"
@@ -63,10 +64,14 @@ protected:
         auto* side = engine::Platform::current().scripted();
         side->defineClass("com.plovik.base.AndroidApi");
         side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", ::testing::TempDir());
+        savedW = engine::Platform::current().screen.width();
+        savedH = engine::Platform::current().screen.height();
         engine::Platform::current().screen.setSize(1200, 720);
         QARV_FishParam::TakeScreenSize();
-        for (auto [n, name] : {std::pair{20, "GameFish"}, {21, "BottomFish"}, {22, "TopFish"}})
+        for (auto [n, name] : {std::pair{20, "GameFish"}, {21, "BottomFish"}, {22, "TopFish"}}) {
+            savedLayers.emplace_back(n, engine::Layers::layerToName(n));
             engine::Layers::setName(n, name);
+        }
         savedRoot = engine::BuiltinResources::main().root();
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/fixtures/fish");
         engine::BuiltinResources::main().unloadAll();
@@ -101,6 +106,9 @@ protected:
         engine::BuiltinResources::main().setRoot(savedRoot);
         engine::BuiltinResources::main().unloadAll();
         QARV_GlobalData::Reset();
+        engine::Platform::current().screen.setSize(savedW, savedH);
+        QARV_FishParam::Reset();
+        for (auto& [n, name] : savedLayers) engine::Layers::setName(n, name);
     }
 
     static void putTrack(int32_t id, int points) {
@@ -138,6 +146,8 @@ protected:
     engine::Camera* camera = nullptr;
     std::unique_ptr<QARV_FishContain> contain;
     std::string savedRoot;
+    int savedW = 0, savedH = 0;
+    std::vector<std::pair<int, std::string>> savedLayers;
 };
 
 }  // namespace fishfixture
