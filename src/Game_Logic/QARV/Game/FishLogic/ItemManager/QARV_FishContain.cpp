@@ -344,6 +344,8 @@ QARV_FishBase* QARV_FishContain::getFishUnderMouse() {
             const engine::Vector3 s = fishCam->worldToScreenPoint(f->GetAutoFirePosition());
             const float dx = s.x - touch.x, dy = s.y - touch.y;
             if (std::sqrt(dx * dx + dy * dy) < radius) m_collisionFishsCache.push_back(f.get());
+        } else if (FarFromTouch(*f, touch, uiCam)) {
+            continue;
         } else if (f->IsMouseInScreenBounds(uiCam, touch)) {
             m_collisionFishsCache.push_back(f.get());
         }
@@ -359,6 +361,18 @@ QARV_FishBase* QARV_FishContain::getFishUnderMouse() {
         }
     }
     return best;
+}
+
+bool QARV_FishContain::FarFromTouch(QARV_FishBase& f, engine::Vector2 touch, engine::Camera* uiCam) {
+    // The outline of this logic frame went through the same camera; bodies move
+    // far less than the slack between frames. Other statuses keep older outlines.
+    if (!uiCam || uiCam != QARV_GlobalData::values.uiMainCamera.get()) return false;
+    if (f.m_fishStatus != FS::NORMAL_FISH_STATUS && f.m_fishStatus != FS::ATTACK_FISH_STATUS) return false;
+    const QARV_CollisionBox b = f.GetCollisionBox();
+    if (b.empty()) return false;
+    constexpr int32_t kSlack = 200;
+    const int32_t x = static_cast<int32_t>(touch.x), y = static_cast<int32_t>(touch.y);
+    return x < b.minX - kSlack || x > b.maxX + kSlack || y < b.minY - kSlack || y > b.maxY + kSlack;
 }
 
 IQARV_TableFish* QARV_FishContain::FindNewLockFish() {

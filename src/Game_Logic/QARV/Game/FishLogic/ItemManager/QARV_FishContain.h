@@ -219,6 +219,8 @@ private:
     void ReorderAndDepth();
     QARV_FishBase* FirstMatch(int32_t mainId, int32_t subId);
     bool HasLiveType(int32_t fishType) const;
+    // True when the fish's fresh outline lies far from the touch (the exact test can be skipped).
+    static bool FarFromTouch(QARV_FishBase& f, engine::Vector2 touch, engine::Camera* uiCam);
 
     std::vector<IQARV_TableFish*> m_tableFishs;
 };

@@ -27,6 +27,7 @@
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Matrix4x4.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -55,6 +56,24 @@ QARV_CollisionPoint screenPoint(engine::Camera* cam, engine::Vector3 world) {
     const engine::Vector3 s = cam->worldToScreenPoint(world);
     return {truncInt(s.x), truncInt(s.y)};
 }
+
+// World positions of sibling nodes: their parent's matrix is worked out once.
+class WorldPositions {
+public:
+    engine::Vector3 of(engine::Transform* t) {
+        engine::Transform* p = t->parent();
+        if (!p) return t->localPosition();
+        if (p != parent_) {
+            parent_ = p;
+            matrix_ = p->localToWorldMatrix();
+        }
+        return matrix_.multiplyPoint3x4(t->localPosition());
+    }
+
+private:
+    engine::Transform* parent_ = nullptr;
+    engine::Matrix4x4 matrix_;
+};
 
 bool dyingOrGone(FS s) {
     return s == FS::DEAD_FISH_STATUS || s == FS::FISH_OUT_BOARD_STATUS || s == FS::FISH_DESTROY_STATUS;
@@ -243,24 +262,25 @@ void QARV_FishBase::InitCollsion3dPoint() {
 void QARV_FishBase::ComputeCollisionPoint() {
     engine::Camera* cam = uiMainCamera();
     if (!cam) return;
+    WorldPositions world;
     if (mPrefabInfo) {
         const bool fresh = m_lisCollisionPoint.empty();
-        const int32_t n = mPrefabInfo->GetCollistionCount();
-        for (int32_t i = 0; i < n; ++i) {
-            engine::SceneObject* o = mPrefabInfo->GetCollistionListIndex(i);
+        const auto& list = mPrefabInfo->GetCollistionList();
+        for (size_t i = 0; i < list.size(); ++i) {
+            engine::SceneObject* o = list[i].get();
             if (!o) continue;
-            const QARV_CollisionPoint p = screenPoint(cam, o->transform()->position());
-            if (fresh || static_cast<size_t>(i) >= m_lisCollisionPoint.size())
+            const QARV_CollisionPoint p = screenPoint(cam, world.of(o->transform()));
+            if (fresh || i >= m_lisCollisionPoint.size())
                 m_lisCollisionPoint.push_back(p);
             else
-                m_lisCollisionPoint[static_cast<size_t>(i)] = p;
+                m_lisCollisionPoint[i] = p;
         }
     }
     const bool freshHead = m_lisHeadCollisionPoint.empty();
     for (size_t i = 0; i < m_lisHeadCollsion3dPoint.size(); ++i) {
         engine::Transform* t = m_lisHeadCollsion3dPoint[i].get();
         if (!t) continue;
-        const QARV_CollisionPoint p = screenPoint(cam, t->position());
+        const QARV_CollisionPoint p = screenPoint(cam, world.of(t));
         if (freshHead || i >= m_lisHeadCollisionPoint.size())
             m_lisHeadCollisionPoint.push_back(p);
         else
@@ -279,11 +299,11 @@ std::vector<engine::Vector3> QARV_FishBase::getCollisionPoint() const {
 void QARV_FishBase::BuildMouseHitPolygonCache(engine::Camera* cam) {
     if (!cam || !mPrefabInfo || mPrefabInfo->GetCollistionCount() < 3) return;
     size_t written = 0;
-    const int32_t n = mPrefabInfo->GetCollistionCount();
-    for (int32_t i = 0; i < n; ++i) {
-        engine::SceneObject* o = mPrefabInfo->GetCollistionListIndex(i);
+    WorldPositions world;
+    for (const auto& ref : mPrefabInfo->GetCollistionList()) {
+        engine::SceneObject* o = ref.get();
         if (!o) continue;
-        const engine::Vector3 s = cam->worldToScreenPoint(o->transform()->position());
+        const engine::Vector3 s = cam->worldToScreenPoint(world.of(o->transform()));
         if (s.z <= 0) continue;
         const QARV_CollisionPoint p{truncInt(s.x), truncInt(s.y)};
         if (written < m_mouseHitPolygonCache.size())
