@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -269,6 +270,35 @@ TEST_F(FishContainTest, LampCountNeverGoesBelowZero) {
     EXPECT_EQ(contain->GetGodLampCount(), 0);
     contain->AddGodLampNum(2);
     EXPECT_EQ(contain->GetGodLampCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace fishfixture;
+
+class FishScriptTest : public FishTest {};
+
+TEST_F(FishScriptTest, ScriptsReachTheContainerAndItsFish) {
+    auto r = record(1001, 42);
+    contain->AddFishBase(r);
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local c = QARV_FishContain.m_instance
+        alive = c:GetAliveFishCount()
+        local f = c:FindFish(42, 0)
+        fishType = f.m_iFishType
+        f:HandleOutBoard()
+        status = f.Status
+        c:AddGodLampNum(3)
+        path = QARV_FishBase.GetFishPath(7)
+    )"));
+    EXPECT_EQ(lua.global("alive").asInt(), 1);
+    EXPECT_EQ(lua.global("fishType").asInt(), 1001);
+    EXPECT_EQ(lua.global("status").asInt(), 3);
+    EXPECT_EQ(contain->GetGodLampCount(), 3);
+    EXPECT_EQ(lua.global("path").toString(), "g/game/fish/prefab/7");
 }
 
 }  // namespace
