@@ -19,6 +19,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -251,11 +252,14 @@ void QARV_FishContain::CreateGodLamp(const QARV_SpeCreateInfo& summon) {
         AddFishBase(*record);
         return;
     }
-    auto make = [this, record] { AddFishBase(*record); };
+    // Made on real time; a container torn down meanwhile makes nothing.
+    auto make = [this, record] {
+        if (m_instance == this) AddFishBase(*record);
+    };
     if (QARV_FishContainHooks::delayRealTime)
         QARV_FishContainHooks::delayRealTime(2.0f, make);
     else
-        make();
+        engine::Tweens::delayedCall(2.0f, make, true);
     if (summon.iSourcePos >= 0 && gameContainer) {
         auto support = std::make_shared<QARV_SupportGeneralInfo>();
         support->iPropId = 364;
