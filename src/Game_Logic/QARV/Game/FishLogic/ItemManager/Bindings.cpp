@@ -6,6 +6,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishBindings.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -238,4 +239,5 @@ void registerQARVGameContainBindings() {
         bindRecords();
         bindGameContain();
     });
+    registerQARVFishBindings();
 }

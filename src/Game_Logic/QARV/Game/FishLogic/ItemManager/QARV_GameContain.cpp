@@ -23,6 +23,7 @@
 #include "engine/core/Numeric.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UiInput.h"
 
 namespace {
@@ -94,6 +95,7 @@ void QARV_GameContain::Clear() {
     m_laserBeamEffects.fill(nullptr);
     tableItem = nullptr;
     OnUpdate = nullptr;
+    m_renderUpdates.clear();
     if (_self.get() == this) _self = nullptr;
 }
 
@@ -141,8 +143,35 @@ void QARV_GameContain::onUpdate() {
             LogManager::getInst()->LogError(std::string("QARV_GameContain.OnUpdate failed: ") + e.what());
         }
     }
+    if (!m_renderUpdates.empty()) {
+        // Handlers may add or remove handlers: removed ones are blanked and
+        // dropped after the walk; added ones run from the next frame.
+        m_bWalkingRenderUpdates = true;
+        const size_t n = m_renderUpdates.size();
+        for (size_t i = 0; i < n; ++i) {
+            std::function<void()> fn = m_renderUpdates[i].second;
+            if (fn) fn();
+        }
+        m_bWalkingRenderUpdates = false;
+        std::erase_if(m_renderUpdates, [](const auto& h) { return h.first == nullptr; });
+    }
     if (m_shotContain) m_shotContain->MonoUpdate(engine::Time::deltaTime());
     if (auto* e = effectManager()) e->Ut20Millic();
+}
+
+void QARV_GameContain::AddRenderUpdate(const void* owner, std::function<void()> handler) {
+    RemoveRenderUpdate(owner);
+    m_renderUpdates.emplace_back(owner, std::move(handler));
+}
+
+void QARV_GameContain::RemoveRenderUpdate(const void* owner) {
+    if (!owner) return;
+    if (!m_bWalkingRenderUpdates) {
+        std::erase_if(m_renderUpdates, [owner](const auto& h) { return h.first == owner; });
+        return;
+    }
+    for (auto& h : m_renderUpdates)
+        if (h.first == owner) h = {nullptr, nullptr};
 }
 
 void QARV_GameContain::Next() {

@@ -3,6 +3,7 @@
 // frame from the fixed step and the drawn-frame step, holds the creation
 // queues and the object pool. One lives on "game_container" while a table is
 // open; Instance is none before create and after Clear.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -24,6 +25,7 @@
 namespace engine {
 class SceneObject;
 class Asset;
+class Camera;
 }  // namespace engine
 
 namespace Common::Util {
@@ -184,6 +186,15 @@ public:
     bool m_IsNeedFastUpdate = true;
     bool m_iOneFrameLock = false;
     std::function<void()> OnUpdate;
+    // Native per-drawn-frame handlers (fish bodies moving along their tracks),
+    // one per owner, run after OnUpdate in the order they were added.
+    void AddRenderUpdate(const void* owner, std::function<void()> handler);
+    void RemoveRenderUpdate(const void* owner);
+    size_t RenderUpdateCount() const {
+        return static_cast<size_t>(std::count_if(m_renderUpdates.begin(), m_renderUpdates.end(),
+                                                 [](const auto& h) { return h.first != nullptr; }));
+    }
+    engine::Ref<engine::Camera> m_fishCamera;  // the fish camera of the scene, found while loading
     engine::Ref<Common::Util::AddScreenMask> m_pAddScreenMask;  // on the top fish camera, found while loading
 
     QARV_GameContain();
@@ -204,4 +215,6 @@ private:
     QARV_CreationQueue<QARV_PropGeneralInfo> m_quePropGenerals;
     QARV_CreationQueue<QARV_SupportGeneralInfo> m_queSupportGenerals;  // no idle records
     QARV_LogicFrameClock m_frameClock;
+    std::vector<std::pair<const void*, std::function<void()>>> m_renderUpdates;
+    bool m_bWalkingRenderUpdates = false;
 };

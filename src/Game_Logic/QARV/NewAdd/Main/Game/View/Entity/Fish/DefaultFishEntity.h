@@ -7,13 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishComponent.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishEntityBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/DefaultFishStateDefine.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/FishStateMachine.h"
 #include "engine/core/Object.h"
 
-class DefaultFishEntity : public IFishEntityBase {
+class DefaultFishEntity : public QARV_FishBase {
 public:
     // Called after the components were reset, before the body is bound.
     virtual void OnPlayFishStateMachine() {}

@@ -1,0 +1,218 @@
+#include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include "PexaBase5/LogManager.h"
+
+namespace {
+
+// Largest magnitudes of each field, in hundredths.
+constexpr uint64_t kMax32[3] = {1023, 1023, 511};
+constexpr uint64_t kMax64[3] = {(1u << 21) - 1, (1u << 21) - 1, (1u << 19) - 1};
+
+uint64_t field(float v, uint64_t maxMag) { return std::min(QARV_FishAnimData::Magnitude(v), maxMag); }
+
+float signedValue(bool negative, uint64_t mag) {
+    const float f = static_cast<float>(mag) / 100.0f;
+    return negative ? -f : f;
+}
+
+}  // namespace
+
+int32_t QARV_FishAnimData::IndexOf(const std::string& name) const {
+    auto it = std::find(animNames.begin(), animNames.end(), name);
+    return it == animNames.end() ? -1 : static_cast<int32_t>(it - animNames.begin());
+}
+
+// The same rounding for both signs: trunc((|v| + 0.005) * 100).
+uint64_t QARV_FishAnimData::Magnitude(float v) {
+    const double m = (std::fabs(static_cast<double>(v)) + 0.005) * 100.0;
+    if (!std::isfinite(m) || m >= 9.0e18) return UINT64_MAX;
+    return static_cast<uint64_t>(m);
+}
+
+uint32_t QARV_FishAnimData::Pack32(engine::Vector3 v) {
+    uint32_t p = 0;
+    if (v.x < 0) p |= 1u << 31;
+    p |= static_cast<uint32_t>(field(v.x, kMax32[0])) << 21;
+    if (v.y < 0) p |= 1u << 20;
+    p |= static_cast<uint32_t>(field(v.y, kMax32[1])) << 10;
+    if (v.z < 0) p |= 1u << 9;
+    p |= static_cast<uint32_t>(field(v.z, kMax32[2]));
+    return p;
+}
+
+uint64_t QARV_FishAnimData::Pack64(engine::Vector3 v) {
+    uint64_t p = 0;
+    if (v.x < 0) p |= uint64_t{1} << 63;
+    p |= field(v.x, kMax64[0]) << 42;
+    if (v.y < 0) p |= uint64_t{1} << 41;
+    p |= field(v.y, kMax64[1]) << 20;
+    if (v.z < 0) p |= uint64_t{1} << 19;
+    p |= field(v.z, kMax64[2]);
+    return p;
+}
+
+engine::Vector3 QARV_FishAnimData::Unpack32(uint32_t p) {
+    return {signedValue(p >> 31 & 1, p >> 21 & 0x3FF), signedValue(p >> 20 & 1, p >> 10 & 0x3FF),
+            signedValue(p >> 9 & 1, p & 0x1FF)};
+}
+
+engine::Vector3 QARV_FishAnimData::Unpack64(uint64_t p) {
+    return {signedValue(p >> 63 & 1, p >> 42 & kMax64[0]), signedValue(p >> 41 & 1, p >> 20 & kMax64[1]),
+            signedValue(p >> 19 & 1, p & kMax64[2])};
+}
+
+void QARV_FishAnimData::Compression() {
+    eachAnimCount.clear();
+    allVerties.clear();
+    allNormals.clear();
+    for (size_t a = 0; a < verties.size(); ++a) {
+        eachAnimCount.push_back(static_cast<int32_t>(verties[a].size()));
+        for (const auto& frame : verties[a]) {
+            allVerties.insert(allVerties.end(), frame.begin(), frame.end());
+            eachFrameVertieCount = static_cast<int32_t>(frame.size());
+        }
+        if (a < normals.size())
+            for (const auto& frame : normals[a]) allNormals.insert(allNormals.end(), frame.begin(), frame.end());
+    }
+    verties.clear();
+    normals.clear();
+    useLongCompress = false;
+    float mx = 0, my = 0, mz = 0;
+    for (const engine::Vector3& v : allVerties) {
+        const float ax = std::fabs(v.x) * 100, ay = std::fabs(v.y) * 100, az = std::fabs(v.z) * 100;
+        if (ax > 1023 || ay > 1023 || az > 511) useLongCompress = true;
+        if (ax > 512) mx = std::max(mx, ax);
+        if (ay > 512) my = std::max(my, ay);
+        if (az > 512) mz = std::max(mz, az);
+    }
+    std::vector<int32_t> packed;
+    if (useLongCompress) {
+        LogManager::getInst()->Log("鱼" + std::to_string(iFishType) + "使用long压缩");
+        LogManager::getInst()->Log(std::to_string(mx) + "," + std::to_string(my) + "," + std::to_string(mz));
+        std::vector<int64_t> longs;
+        longs.reserve(allVerties.size());
+        for (const engine::Vector3& v : allVerties) longs.push_back(static_cast<int64_t>(Pack64(v)));
+        packed = *ConvertLongToIntArray(longs);
+    } else {
+        packed.reserve(allVerties.size());
+        for (const engine::Vector3& v : allVerties) packed.push_back(static_cast<int32_t>(Pack32(v)));
+    }
+    allComVerties = std::move(packed);
+    allVerties.clear();
+    std::vector<int32_t> ns;
+    ns.reserve(allNormals.size());
+    for (const engine::Vector3& v : allNormals) ns.push_back(static_cast<int32_t>(Pack32(v)));
+    allComNormals = std::move(ns);
+    allNormals.clear();
+}
+
+void QARV_FishAnimData::Decompression() {
+    if (!useZipCompress && (!allComVerties || allComVerties->empty())) {
+        LogManager::getInst()->LogWarning("鱼" + std::to_string(iFishType) + "缺少压缩数据 ");
+        return;
+    }
+    try {
+        allVerties.clear();
+        if (allComVerties) {
+            if (useLongCompress) {
+                const std::optional<std::vector<int64_t>> longs = ConvertIntToLongArray(allComVerties);
+                for (int64_t p : *longs) allVerties.push_back(Unpack64(static_cast<uint64_t>(p)));
+            } else {
+                for (int32_t p : *allComVerties) allVerties.push_back(Unpack32(static_cast<uint32_t>(p)));
+            }
+        }
+        allComVerties.reset();
+        allNormals.clear();
+        if (allComNormals) {
+            for (int32_t p : *allComNormals) allNormals.push_back(Unpack32(static_cast<uint32_t>(p)));
+            allComNormals.reset();
+        }
+        verties.clear();
+        normals.clear();
+        const size_t per = static_cast<size_t>(std::max(eachFrameVertieCount, 0));
+        size_t at = 0;
+        for (int32_t frames : eachAnimCount) {
+            verties.emplace_back();
+            normals.emplace_back();
+            for (int32_t f = 0; f < frames; ++f) {
+                if (at + per > allVerties.size()) throw std::out_of_range("frames beyond the packed vertices");
+                verties.back().emplace_back(allVerties.begin() + static_cast<std::ptrdiff_t>(at),
+                                            allVerties.begin() + static_cast<std::ptrdiff_t>(at + per));
+                if (at + per <= allNormals.size())
+                    normals.back().emplace_back(allNormals.begin() + static_cast<std::ptrdiff_t>(at),
+                                                allNormals.begin() + static_cast<std::ptrdiff_t>(at + per));
+                at += per;
+            }
+        }
+        allVerties.clear();
+    } catch (const std::exception& e) {
+        LogManager::getInst()->LogError("鱼" + std::to_string(iFishType) + "异常错误=" + e.what());
+    }
+}
+
+std::optional<std::vector<int32_t>> QARV_FishAnimData::ConvertLongToIntArray(const std::optional<std::vector<int64_t>>& in) {
+    if (!in) return std::nullopt;
+    std::vector<int32_t> out;
+    out.reserve(in->size() * 2);
+    for (int64_t v : *in) {
+        const uint64_t u = static_cast<uint64_t>(v);
+        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(u)));
+        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(u >> 32)));
+    }
+    return out;
+}
+
+std::optional<std::vector<int64_t>> QARV_FishAnimData::ConvertIntToLongArray(const std::optional<std::vector<int32_t>>& in) {
+    if (!in) return std::nullopt;
+    std::vector<int64_t> out;
+    out.reserve(in->size() / 2);
+    for (size_t i = 0; i + 1 < in->size(); i += 2) {
+        const uint64_t lo = static_cast<uint32_t>((*in)[i]), hi = static_cast<uint32_t>((*in)[i + 1]);
+        out.push_back(static_cast<int64_t>(lo | hi << 32));
+    }
+    return out;
+}
+
+namespace {
+template <class T>
+std::optional<std::vector<uint8_t>> toBytes(const std::optional<std::vector<T>>& in) {
+    if (!in) return std::nullopt;
+    std::vector<uint8_t> out;
+    out.reserve(in->size() * sizeof(T));
+    for (T v : *in) {
+        auto u = static_cast<std::make_unsigned_t<T>>(v);
+        for (size_t b = 0; b < sizeof(T); ++b) out.push_back(static_cast<uint8_t>(u >> (8 * b)));
+    }
+    return out;
+}
+template <class T>
+std::optional<std::vector<T>> fromBytes(const std::optional<std::vector<uint8_t>>& in) {
+    if (!in) return std::nullopt;
+    std::vector<T> out;
+    out.reserve(in->size() / sizeof(T));
+    for (size_t i = 0; i + sizeof(T) <= in->size(); i += sizeof(T)) {
+        std::make_unsigned_t<T> u = 0;
+        for (size_t b = 0; b < sizeof(T); ++b) u |= static_cast<std::make_unsigned_t<T>>((*in)[i + b]) << (8 * b);
+        out.push_back(static_cast<T>(u));
+    }
+    return out;
+}
+}  // namespace
+
+std::optional<std::vector<uint8_t>> QARV_FishAnimData::ConvertIntToByteArray(const std::optional<std::vector<int32_t>>& in) {
+    return toBytes(in);
+}
+std::optional<std::vector<uint8_t>> QARV_FishAnimData::ConvertLongToByteArray(const std::optional<std::vector<int64_t>>& in) {
+    return toBytes(in);
+}
+std::optional<std::vector<int32_t>> QARV_FishAnimData::ConvertByteToIntArray(const std::optional<std::vector<uint8_t>>& in) {
+    return fromBytes<int32_t>(in);
+}
+std::optional<std::vector<int64_t>> QARV_FishAnimData::ConvertByteToLongArray(const std::optional<std::vector<uint8_t>>& in) {
+    return fromBytes<int64_t>(in);
+}

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraController.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
+#include "Game_Logic/Utils/FishLockPanelConfig.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+
+class FishCameraTest : public ::testing::Test {
+protected:
+    void SetUp() override { QARV_GlobalData::iFishGameState = 1; }
+    void TearDown() override {
+        FishLockPanelConfig::GetInst()->clear();
+        QARV_GlobalData::Reset();
+    }
+    FishCameraController* controller(float time) {
+        auto* c = engine::SceneObject::create("c")->add<FishCameraController>();
+        c->_cameraControllerGenerateTime = time;
+        return c;
+    }
+    engine::EngineHost host;
+};
+
+TEST_F(FishCameraTest, CameraDepthsOfTheRegistry) {
+    using E = EPerformType;
+    const std::vector<std::tuple<E, int32_t, bool, int32_t>> cases = {
+        {E::FullScreen, 2, false, -9830},   {E::FullScreen, 2, true, -9855},     {E::None, 0, false, -14950},
+        {E::ChangeLayer, 0, false, -19950}, {E::HalfFullScreen, 1, true, -4905}, {E::Interactive, 0, false, -14930},
+    };
+    for (auto [type, index, ui, depth] : cases)
+        EXPECT_EQ(FishCameraLayerManager::GetPerformCameraDepth(type, index, ui), depth) << int(type) << index << ui;
+    EXPECT_EQ(FishCameraLayerManager::GetAppearCameraDepth(0, true), -4975);
+}
+
+TEST_F(FishCameraTest, ListsFollowTheSortingTimesAndUnknownTypesRecordNothing) {
+    FishCameraLayerManager m;
+    FishCameraController* late = controller(5);
+    FishCameraController* early = controller(1);
+    m.AddPerformFishCameraController(late, EPerformType::FullScreen, false);
+    m.AddPerformFishCameraController(early, EPerformType::FullScreen, false);
+    EXPECT_EQ(m._fullScreenPerformList, (std::vector<FishCameraController*>{early, late}));
+    late->SetChangeFullScreenTime(0.5f);
+    m.AddPerformFishCameraController(late, EPerformType::FullScreen, false);
+    EXPECT_EQ(m._fullScreenPerformList.front(), late);
+
+    for (int t : {0, 6}) {
+        m.AddPerformFishCameraController(early, EPerformType(t), false);
+        EXPECT_EQ(m.GetPerformType(early), EPerformType::Normal) << t;
+        EXPECT_FALSE(m.RemovePerformFishCameraController(early, false)) << t;
+    }
+    EXPECT_EQ(m._fullScreenPerformList, (std::vector<FishCameraController*>{late}));
+    m.AddAppearFishCameraController(early, false);
+    EXPECT_TRUE(m.RemoveAppearFishCameraController(early, false));
+    EXPECT_FALSE(m.RemoveAppearFishCameraController(early, false));
+}
+
+TEST_F(FishCameraTest, FullScreenMakesTheNonUICamerasBaseCameras) {
+    FishCameraController* c = controller(0);
+    auto* world = engine::SceneObject::create("w")->add<engine::Camera>();
+    auto* ui = engine::SceneObject::create("u")->add<engine::Camera>();
+    c->cameraStack = {CameraInfo{world}, CameraInfo{ui}};
+    c->cameraStack[1].IsUICamera = true;
+    c->SetPerformCameraDepth(true);
+    EXPECT_EQ(world->renderType, engine::CameraRenderType::Base);
+    EXPECT_EQ(ui->renderType, engine::CameraRenderType::Overlay);
+    c->SetPerformCameraDepth(false);
+    EXPECT_EQ(world->renderType, engine::CameraRenderType::Overlay);
+}
+
+TEST_F(FishCameraTest, AutoLayerRelayersRenderersAndCamerasAndDropsTheDestroyed) {
+    const std::string was23 = engine::Layers::layerToName(23), was24 = engine::Layers::layerToName(24);
+    engine::Layers::setName(23, "tbj");
+    engine::Layers::setName(24, "FishBoss");
+    auto* root = engine::SceneObject::create("perform");
+    auto* mesh = engine::SceneObject::create("mesh", root->transform());
+    mesh->add<engine::MeshRenderer>();
+    auto* gone = engine::SceneObject::create("gone", root->transform());
+    gone->add<engine::MeshRenderer>();
+    auto* cam = engine::SceneObject::create("cam", root->transform())->add<engine::Camera>();
+    auto* layer = root->add<FishRendererAutoLayer>();
+    layer->FindComponent();
+    ASSERT_EQ(layer->_rendererGoList.size(), 2u);
+    engine::destroyNow(gone);
+    layer->ResetLayer();
+    EXPECT_EQ(layer->_rendererGoList.size(), 1u);
+    EXPECT_EQ(mesh->layer(), 23);
+    EXPECT_EQ(root->layer(), 23);
+    EXPECT_EQ(cam->cullingMask, 1u << 23);
+    layer->FishCameraType = FishRendererAutoLayer::CameraType::SwimCamera;
+    root->setActive(false);
+    root->setActive(true);  // enabling relayers
+    EXPECT_EQ(mesh->layer(), 24);
+    engine::Layers::setName(23, was23);
+    engine::Layers::setName(24, was24);
+}
+
+TEST_F(FishCameraTest, PerformPanelsOfValuableFishSortAbove) {
+    QARV_GlobalData::GAME_ID = 57;
+    FishLockPanelConfig::GetInst()->InitFIshLockPanel();
+    FishLockPanelConfig::GetInst()->ParseFromConfig(
+        R"({"by_lock_config":{"value57":[{"fishId":1590,"fishType":1590,"fishMutiple":"800"}]}})", 57);
+    auto* top = engine::SceneObject::create("perform");
+    top->add<FishCameraController>()->fishId = 1590;
+    auto* panel = engine::SceneObject::create("panel", top->transform());
+    auto* canvas = panel->add<engine::Canvas>();
+    auto* sorting = panel->add<FishPerformUISorting>();
+    sorting->components.push_back({canvas, 3});
+    sorting->onCreate();
+    sorting->ChangeSortingLayer("FishPerformUI");
+    EXPECT_EQ(sorting->fishId, 1590);
+    EXPECT_EQ(canvas->sortingOrder(), 803);
+    EXPECT_EQ(canvas->sortingLayerName(), "FishPerformUI");
+}
+
+TEST_F(FishCameraTest, TrackPauseFiresOncePerVisitOrOncePerLoop) {
+    engine::StateAnimator* animator = engine::SceneObject::create("a")->add<engine::StateAnimator>();
+    engine::AnimatorStateInfo info;
+    info.length = 2;
+    for (bool loopTrigger : {false, true}) {
+        SetFishTrackUpdaterPauseEvent e;
+        e.TriggerTime = 0.5f;
+        e.LoopTrigger = loopTrigger;
+        info.normalizedTime = 0.1f;
+        e.OnStateUpdate(*animator, info, 0, 0);
+        EXPECT_FALSE(e._isTriggered);
+        info.normalizedTime = 0.3f;
+        e.OnStateUpdate(*animator, info, 0, 0);
+        EXPECT_TRUE(e._isTriggered);
+        e.OnStateRepeat(*animator, info, 0, 1);
+        EXPECT_EQ(e._isTriggered, !loopTrigger) << loopTrigger;
+        e.OnStateExit(*animator, info, 0);
+        EXPECT_FALSE(e._isTriggered);
+    }
+}
+
+}  // namespace
