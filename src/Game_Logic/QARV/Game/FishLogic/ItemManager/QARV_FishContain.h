@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_SpecialFishRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "engine/core/Object.h"
@@ -35,32 +36,6 @@ class QARV_PlayerNode;
 class IFishEntity;
 class FishCameraLayerManager;
 struct QARV_SpeCreateInfo;
-
-enum class SpeicalFishNoticeType : int32_t {
-    NORMAL_PROBABILITY = 1,
-    BOX_PROBABILITY = 2,
-    NUMERRICAL_PROBABILITY = 3,
-    TWO_SET_PROBABILITY = 4,
-    PERFORM = 5,
-    MULT_ROUND_PROBABILITY = 6,
-};
-
-struct SpecialFishInfo {
-    KillSpecialFishDetailhNoticeDef notice;
-    int32_t fishType = 0;
-    int32_t PlayerPos = 0;
-    IFishEntity* FishEntity = nullptr;
-    SpeicalFishNoticeType fishNoticeType = SpeicalFishNoticeType::NORMAL_PROBABILITY;
-    SpecialFishInfo(const KillSpecialFishDetailhNoticeDef& n, int32_t type, SpeicalFishNoticeType kind)
-        : notice(n), fishType(type), fishNoticeType(kind) {}
-};
-
-struct PerformFishInfo {
-    KillSpecialFishDetailhNoticeDef notice;
-    int32_t fishType = 0;
-    int32_t fishPerformIndex = -1;  // the performance adds 1 per gold explosion
-    PerformFishInfo(const KillSpecialFishDetailhNoticeDef& n, int32_t type) : notice(n), fishType(type) {}
-};
 
 // What the container needs of the table beyond the game container: the kind
 // registry's classes and values, the summon tip, the support queue's seat
