@@ -42,6 +42,40 @@ public:
     static std::optional<EventEmitter> From(const engine::Notification& n);
 };
 
+// A marker that sends a game event by its type's name, with text parameters.
+// Its kind is "SendEvent"; it sits on tracks of the kind "TimeEventTrack".
+inline constexpr const char* kSendEventMarker = "SendEvent";
+inline constexpr const char* kTimeEventTrack = "TimeEventTrack";
+
+enum class ParameterType { LuaString = 0, LuaFloat = 1, LuaInt = 2, LuaLong = 3, LuaBoolean = 4 };
+
+class SendEvent {
+public:
+    struct EventParameter {
+        ParameterType parameterType = ParameterType::LuaString;
+        std::string parameter;
+    };
+
+    SendEvent() = default;
+    explicit SendEvent(std::string eventName) : EventName(std::move(eventName)) {}
+    // Of a timeline's marker: its name is the event type, its texts the parameters.
+    static SendEvent FromMarker(const engine::MarkerDesc& marker);
+
+    std::string EventName;
+    std::string EventTag;
+    std::vector<EventParameter> EventParameters;
+    std::vector<EventParameter> _eventParameters;
+    bool EmitOnce = false;
+    bool EmitInEditor = false;
+    bool canNotify = true;
+
+    int32_t id() const;  // every one reports the id of the empty name
+    void SetNotify(bool flag) { canNotify = flag; }
+    void CopyParameter() { _eventParameters = EventParameters; }
+    // Sends the event when the game runs and the marker may send.
+    void Condition();
+};
+
 // Names an event method of a handler class.
 struct EventMethodAttribute {
     std::string eventName;
@@ -73,6 +107,19 @@ public:
     virtual void HandleTimelineNotification(const std::string& eventName);
     virtual void PlayOneShot(const std::string& soundName);
 
+    // One list per event track of the director's timeline, in track order.
+    std::vector<std::vector<SendEvent>>& EventList() { return EventList_; }
+    engine::Ref<engine::TimelinePlayer> _director;
+
+    void onCreate() override { SetUp(); }
+    // Collects the director's event markers (again when the director came later).
+    void SetUp();
+    void SetAllSentEvent(bool flag);
+    void SetSentEvent(const std::string& name, bool flag);
+    // Writes the fish's identity into the first three parameters of every marker
+    // with parameters and takes the snapshot that is sent.
+    void WriteFishIdentity(int32_t fishType, int32_t mainId, int32_t subId);
+
     void onNotify(engine::TimelinePlayer& origin, const engine::Notification& notification,
                   const engine::Value& context) override {
         OnNotify(origin, notification, context);
@@ -83,6 +130,9 @@ protected:
     virtual void RegisterEventMethods(EventMethodTable& table) { (void)table; }
 
 private:
+    std::vector<std::vector<SendEvent>> EventList_;
+    std::vector<int> eventTracks_;  // the timeline track of each list
+    bool setUp_ = false;
     bool cacheBuilt_ = false;
     std::unordered_map<std::string, std::function<void()>> _eventMethodCache;
 };

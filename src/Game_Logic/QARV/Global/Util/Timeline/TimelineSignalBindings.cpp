@@ -3,6 +3,7 @@
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;

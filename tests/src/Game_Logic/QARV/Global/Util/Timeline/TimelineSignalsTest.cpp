@@ -100,6 +100,114 @@ TEST_F(Signals, AReceiverWithoutAHandlerIgnoresEverything) {
     EXPECT_EQ(receiver->_timelineEventHandler.get(), handler);
 }
 
+// ---------------------------------------------------------------- sent events
+
+struct Sent {
+    std::vector<std::string> got;
+    void OnBoom(const Ev::EventTypes::TimeLineFishGoldBoomEvent& e) {
+        got.push_back("boom " + e.fishType + "/" + e.mainid + "/" + e.subid);
+    }
+    void OnCustom(const Ev::EventTypes::TimeLineFishCustomEvent& e) {
+        got.push_back("custom " + e.fishType + "/" + e.mainId + "/" + e.subId + " " + e.content);
+    }
+    void OnCamera(const Ev::EventTypes::FishCameraChangeEvent&) { got.push_back("camera"); }
+};
+
+const char* kSent = R"({"duration": 3, "tracks": [
+  {"name": "a", "type": "TimeEventTrack", "markers": [
+    {"time": 0.1, "name": "FishCameraChangeEvent", "type": "SendEvent"},
+    {"time": 0.2, "name": "TimeLineFishGoldBoomEvent", "type": "SendEvent", "parameters": ["0"]},
+    {"time": 0.3, "name": "TimeLineFishGoldBoomEvent", "type": "SendEvent", "parameters": ["0", "0"]},
+    {"time": 0.4, "name": "TimeLineFishGoldBoomEvent", "type": "SendEvent", "parameters": ["x", "y", "z"]},
+    {"time": 0.5, "name": "TimeLineFishCustomEvent", "type": "SendEvent", "parameters": ["", "", "", "hit"]},
+    {"time": 0.6, "name": "TimeLineFishCustomEvent", "type": "SendEvent", "parameters": ["", "", "", "", "5"]},
+    {"time": 0.7, "name": "NoSuchEvent", "type": "SendEvent"}]},
+  {"name": "b", "type": "TimeEventTrack", "markers": [
+    {"time": 1.1, "name": "TimeLineFishGoldBoomEvent", "type": "SendEvent", "parameters": ["1", "2", "3", "4"]},
+    {"time": 1.2, "name": "TimeLineFishGoldBoomEvent", "type": "SendEvent", "parameters": ["1", "2", "3"]},
+    {"time": 1.3, "name": "TimeLineFishGoldBoomEvent", "type": "SendEvent", "parameters": ["1", "2", "3"]}]}]})";
+
+class SentEvents : public Signals {
+protected:
+    SentEvents() {
+        Ev::EventUtils::InitOnLoad();
+        Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::TimeLineFishGoldBoomEvent&>(&sent, &Sent::OnBoom));
+        Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::TimeLineFishCustomEvent&>(&sent, &Sent::OnCustom));
+        Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::FishCameraChangeEvent&>(&sent, &Sent::OnCamera));
+        obj = engine::SceneObject::create("fish");
+        player = obj->add<engine::TimelinePlayer>();
+        player->playOnAwake = false;
+        player->setTimeline(timeline(kSent));
+        handler = obj->add<TimeLineEventHandler>();
+    }
+    ~SentEvents() override {
+        Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::TimeLineFishGoldBoomEvent&>(&sent, &Sent::OnBoom));
+        Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::TimeLineFishCustomEvent&>(&sent, &Sent::OnCustom));
+        Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::FishCameraChangeEvent&>(&sent, &Sent::OnCamera));
+    }
+    void run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 10 + 0.5); ++i) host.step(0.1);
+    }
+    Sent sent;
+    engine::SceneObject* obj = nullptr;
+    engine::TimelinePlayer* player = nullptr;
+    TimeLineEventHandler* handler = nullptr;
+};
+
+TEST_F(SentEvents, MarkersSendByTypeNameAndTextCountWithTheFishIdentity) {
+    ASSERT_EQ(handler->EventList().size(), 2u);
+    EXPECT_EQ(handler->EventList()[0].size(), 7u);
+    handler->WriteFishIdentity(4038, 17, 2);
+    // Markers without parameters stay so; further texts keep theirs.
+    EXPECT_TRUE(handler->EventList()[0][0]._eventParameters.empty());
+    EXPECT_EQ(handler->EventList()[0][4]._eventParameters[3].parameter, "hit");
+    testsupport::LogCapture log;
+    player->play();
+    run(1.0);
+    // 0 texts: sent; 1: nothing; 2: no such constructor; 3 and 4: sent; 5: nothing.
+    EXPECT_EQ(sent.got, (std::vector<std::string>{"camera", "boom 4038/17/2", "custom 4038/17/2 hit"}));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "no event 'TimeLineFishGoldBoomEvent' taking 2 texts"), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "no event 'NoSuchEvent' taking 0 texts"), 1);
+    sent.got.clear();
+    run(0.5);
+    // Four texts name no constructor of the gold-burst event.
+    EXPECT_EQ(sent.got, (std::vector<std::string>{"boom 4038/17/2", "boom 4038/17/2"}));
+}
+
+TEST_F(SentEvents, SetSentEventSilencesTheFirstOfANameOnEachTrack) {
+    handler->SetSentEvent("TimeLineFishGoldBoomEvent", false);
+    EXPECT_FALSE(handler->EventList()[0][1].canNotify);
+    EXPECT_TRUE(handler->EventList()[0][2].canNotify);
+    EXPECT_FALSE(handler->EventList()[1][0].canNotify);
+    EXPECT_TRUE(handler->EventList()[1][1].canNotify);
+    testsupport::LogCapture log;
+    player->play();
+    for (int i = 0; i < 5; ++i) host.step(0.25);  // up to 1.25
+    EXPECT_EQ(sent.got, (std::vector<std::string>{"camera", "boom x/y/z", "custom // hit", "boom 1/2/3"}));
+    EXPECT_EQ(log.count("Condition00000000000000,EventName:TimeLineFishGoldBoomEvent"), 5);
+    // The silenced ones write only the first line.
+    EXPECT_EQ(log.count("Condition,EventName:TimeLineFishGoldBoomEvent"), 3);
+    handler->SetAllSentEvent(false);
+    for (const auto& list : handler->EventList())
+        for (const auto& e : list) EXPECT_FALSE(e.canNotify);
+}
+
+TEST_F(SentEvents, AStoppedGameDoesNotReachTheMarker) {
+    player->play();
+    testsupport::LogCapture log;
+    QARV_GlobalData::iFishGameState = 2;
+    run(0.5);
+    EXPECT_GT(log.count("TimeLineEventHandler OnNotify"), 0);
+    EXPECT_EQ(log.count("Condition"), 0);
+    EXPECT_TRUE(sent.got.empty());
+    // Sent directly, a marker still refuses while the game is stopped.
+    SendEvent direct("FishCameraChangeEvent");
+    direct.Condition();
+    EXPECT_EQ(log.count("Condition00000000000000"), 1);
+    EXPECT_EQ(log.count("Condition,EventName"), 0);
+    EXPECT_EQ(direct.id(), engine::nameHash(""));
+}
+
 // ---------------------------------------------------------------- jumps
 
 const char* kJumps = R"({"duration": 10, "tracks": [{"name": "jumps", "type": "TimeLineJumpTrack", "clips": [
