@@ -1,5 +1,6 @@
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineSignalBindings.h"
 
+#include "Game_Logic/QARV/Global/Util/Timeline/OlderTimelineTracks.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "engine/core/Registry.h"
@@ -13,6 +14,8 @@ void registerTimelineSignalBindings() {
     reg::runOnce("Game_Logic.QARV.TimelineSignals", [] {
         registerEventTracks();
         registerJumpTracks();
+        Framework::Comp::TimeLine::registerOlderTimelineTracks();
+        engine::registerComponentType<Framework::Comp::TimeLine::TimeLineTriggers>("Framework.Comp.TimeLine.TimeLineTriggers");
         reg::Class<TimeLineEventHandler>("TimeLineEventHandler")
             .base<FishBehaviour>()
             .method("HandleTimelineNotification", &TimeLineEventHandler::HandleTimelineNotification)

@@ -7,6 +7,7 @@
 
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/OlderTimelineTracks.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
@@ -372,6 +373,57 @@ TEST_F(Jumps, AnUnknownNameLetsTheDirectorRunOnAndBlocksTheOrder) {
     EXPECT_EQ(completions, 0);
     EXPECT_DOUBLE_EQ(player->time(), 4);
     EXPECT_EQ(log.count(engine::log::Level::Warning, "no jump clip named 'nope'"), 1);
+}
+
+// ---------------------------------------------------------------- older tracks
+
+namespace Old = Framework::Comp::TimeLine;
+
+TEST_F(Signals, AnEventClipFiresOncePerActivation) {
+    auto* obj = engine::SceneObject::create("old");
+    auto* triggers = obj->add<Old::TimeLineTriggers>();
+    auto* player = obj->add<engine::TimelinePlayer>();
+    player->playOnAwake = false;
+    player->extrapolation = engine::Extrapolation::Loop;
+    player->setTimeline(timeline(R"({"duration": 2, "tracks": [{"name": "ev", "type": "EventTrackOneAssets",
+        "clips": [{"start": 0.5, "duration": 1, "fields": {"EventType": 1}}]}]})"));
+    player->setBinding("ev", obj);
+    int explosions = 0;
+    triggers->AddEvent(Old::TimeLineEventType::Explosion, [&] { ++explosions; });
+    player->play();
+    for (int i = 0; i < 7; ++i) host.step(0.25);  // inside the clip for four frames
+    EXPECT_EQ(explosions, 1);
+    for (int i = 0; i < 4; ++i) host.step(0.25);  // wraps and enters again
+    EXPECT_EQ(explosions, 2);
+    triggers->ResetAll();
+    for (int i = 0; i < 8; ++i) host.step(0.25);
+    EXPECT_EQ(explosions, 2);
+    triggers->SetTriggers({false, true});
+    EXPECT_TRUE(triggers->IsTrigger(1));
+    EXPECT_FALSE(triggers->IsTrigger(2));
+    EXPECT_FALSE(triggers->IsTrigger(-1));
+}
+
+TEST_F(Signals, TheOlderJumpTrackFollowsTheClipOrderThenRepeatsTheLastClip) {
+    auto* obj = engine::SceneObject::create("old");
+    auto* triggers = obj->add<Old::TimeLineTriggers>();
+    auto* player = obj->add<engine::TimelinePlayer>();
+    player->playOnAwake = false;
+    player->setTimeline(timeline(R"({"duration": 4, "tracks": [{"name": "j", "type": "JumpTrackOneAssets",
+        "clips": [{"start": 0, "duration": 1}, {"start": 1, "duration": 1}, {"start": 2, "duration": 1}]}]})"));
+    player->setBinding("j", obj);
+    triggers->SetExecuteOrder({0, 2, 1});
+    player->play();
+    std::vector<int> visited;
+    for (int i = 0; i < 40; ++i) {
+        host.step(0.25);
+        const double t = player->time();
+        if (t == static_cast<int>(t)) continue;  // on a clip edge
+        const int clip = static_cast<int>(t);
+        if (visited.empty() || visited.back() != clip) visited.push_back(clip);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 2, 1, 2}));
+    EXPECT_EQ(player->state(), engine::PlayState::Playing);
 }
 
 }  // namespace
