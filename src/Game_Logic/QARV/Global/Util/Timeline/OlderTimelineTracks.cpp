@@ -7,6 +7,15 @@
 
 namespace Framework::Comp::TimeLine {
 
+namespace {
+// The track's binding: the trigger component, or the object that carries it.
+TimeLineTriggers* triggersOf(engine::Object* bound) {
+    if (auto* t = dynamic_cast<TimeLineTriggers*>(bound)) return t;
+    if (auto* obj = dynamic_cast<engine::SceneObject*>(bound)) return obj->get<TimeLineTriggers>();
+    return nullptr;
+}
+}  // namespace
+
 void TimeLineTriggers::ExecuteEvent(TimeLineEventType type) {
     if (FishGameStop()) return;
     auto it = eventDic.find(type);
@@ -33,7 +42,7 @@ bool TimeLineTriggers::IsTrigger(int32_t i) const {
 
 void EventTrackMixer::processFrame(const engine::FrameInfo&, engine::Object* bound,
                                    const std::vector<engine::ClipInput>& inputs) {
-    engine::Ref<TimeLineTriggers> triggers(dynamic_cast<TimeLineTriggers*>(bound));
+    engine::Ref<TimeLineTriggers> triggers(triggersOf(bound));
     if (!triggers || inputs.empty()) return;
     for (const engine::ClipInput& in : inputs) {
         auto* b = dynamic_cast<EventBehaviour*>(in.behaviour);
@@ -60,7 +69,7 @@ void JumpTrackBehaviour::advance(const TimeLineTriggers& t) {
 void JumpTrackBehaviour::processFrame(const engine::FrameInfo&, engine::Object* bound,
                                       const std::vector<engine::ClipInput>& inputs) {
     if (isEnd) return;
-    auto* t = dynamic_cast<TimeLineTriggers*>(bound);
+    TimeLineTriggers* t = triggersOf(bound);
     // Without an order the track has nowhere to go.
     if (!t || t->ExecuteOrder.empty()) return;
     if (markTime.empty())

@@ -240,6 +240,7 @@ protected:
         handler->OnAllJumpsCompleted = [this] { ++completions; };
     }
     ~Jumps() override {
+        handler->OnAllJumpsCompleted = nullptr;
         Ev::EventUtils::RemoveListener(
             Ev::Action<const Ev::EventTypes::OnTimeLineJumpEvent&>(&heard, &JumpHeard::OnJump));
     }
