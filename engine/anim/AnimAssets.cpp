@@ -82,6 +82,26 @@ bool parseMarker(const Json& m, MarkerDesc& out, std::string& error, const std::
     out.name = jsonGetString(m, "name");
     out.retroactive = jsonGetBool(m, "retroactive");
     out.emitOnce = jsonGetBool(m, "emitOnce");
+    if (auto& t = jsonGet(m, "type"); !t.is_null()) {
+        if (!t.is_string()) {
+            error = at + ": a marker's \"type\" must be a text";
+            return false;
+        }
+        out.type = t.get<std::string>();
+    }
+    if (auto& p = jsonGet(m, "parameters"); !p.is_null()) {
+        if (!p.is_array()) {
+            error = at + ": a marker's \"parameters\" must be an array of texts";
+            return false;
+        }
+        for (const auto& e : p) {
+            if (!e.is_string()) {
+                error = at + ": a marker's \"parameters\" must be an array of texts";
+                return false;
+            }
+            out.parameters.push_back(e.get<std::string>());
+        }
+    }
     if (!(out.time >= 0)) {
         error = at + ": negative marker time";
         return false;

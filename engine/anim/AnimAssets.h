@@ -23,7 +23,8 @@
 //                    "tracks": [{"name", "type": "Control|Activation|Animation|Marker|<custom>",
 //                                "muted", "clips": [{"name", "start", "duration", "easeIn", "easeOut",
 //                                                    "object", "clip", "fields": {...}}],
-//                                "markers": [{"time", "name", "retroactive", "emitOnce"}]}]}
+//                                "markers": [{"time", "name", "retroactive", "emitOnce",
+//                                             "type", "parameters": [texts]}]}]}
 //   SkeletonData    {"animations": [{"name", "duration", "events": [{"time", "name"}]}],
 //                    "skins": [names], "bones": [names], "defaultMix"}
 // Bad fixtures fail with one error naming the file and what is wrong.
@@ -160,6 +161,8 @@ struct MarkerDesc {
     std::string name;
     bool retroactive = false;
     bool emitOnce = false;
+    std::string type;                     // the marker's kind ("" for a plain marker)
+    std::vector<std::string> parameters;  // its text parameters, in order
 };
 
 struct TimelineClipDesc {

@@ -284,15 +284,17 @@ TrackMixer* TimelinePlayer::mixer(int track) const {
 std::vector<Notification> TimelinePlayer::collect(double from, double to, bool closedEnd) const {
     std::vector<Notification> out;
     if (!timeline_) return out;
-    auto take = [&](const MarkerDesc& m, int track) {
+    auto take = [&](const MarkerDesc& m, int track, size_t index) {
         const bool inside = m.time >= from && (closedEnd ? m.time <= to : m.time < to);
-        if (inside) out.push_back({nameHash(m.name), m.name, m.time, m.retroactive, m.emitOnce, track});
+        if (inside)
+            out.push_back({nameHash(m.name), m.name, m.time, m.retroactive, m.emitOnce, track, m.type, m.parameters,
+                           static_cast<int>(index)});
     };
-    for (const auto& m : timeline_->markers) take(m, -1);
+    for (size_t k = 0; k < timeline_->markers.size(); ++k) take(timeline_->markers[k], -1, k);
     for (size_t i = 0; i < timeline_->tracks.size(); ++i) {
         const TrackDesc& t = timeline_->tracks[i];
         if (t.muted) continue;
-        for (const auto& m : t.markers) take(m, static_cast<int>(i));
+        for (size_t k = 0; k < t.markers.size(); ++k) take(t.markers[k], static_cast<int>(i), k);
     }
     std::stable_sort(out.begin(), out.end(), [](const Notification& a, const Notification& b) { return a.time < b.time; });
     return out;

@@ -55,6 +55,9 @@ struct Notification {
     bool retroactive = false;
     bool emitOnce = false;
     int track = -1;  // -1: the timeline's own marker track
+    std::string type;                     // the marker's kind (MarkerDesc::type)
+    std::vector<std::string> parameters;  // the marker's text parameters
+    int index = -1;                       // the marker's position in its track's list
 };
 
 class NotificationReceiver {

@@ -89,6 +89,32 @@ TEST_F(TimelineTest, MarkersCrossedInOneStepComeInOrderAndOnce) {
     EXPECT_EQ(receiver->got, (std::vector<std::string>{"b@200 t200"}));
 }
 
+TEST_F(TimelineTest, MarkersCarryTheirKindTextParametersAndPlaceInTheirTrack) {
+    struct Kinds : Component, NotificationReceiver {
+        std::vector<Notification> got;
+        void onNotify(TimelinePlayer&, const Notification& n, const Value&) override { got.push_back(n); }
+    };
+    auto* kinds = owner->add<Kinds>();
+    player->setTimeline(timeline(R"({"duration": 1,
+      "markers": [{"time": 0.1, "name": "plain"}],
+      "tracks": [{"name": "ev", "type": "Marker", "markers": [
+          {"time": 0.05, "name": "x"},
+          {"time": 0.2, "name": "send", "type": "SendEvent", "parameters": ["1", "", "three"]}]}]})"));
+    player->play();
+    host.step(0.3);
+    ASSERT_EQ(kinds->got.size(), 3u);
+    EXPECT_EQ(kinds->got[1].name, "plain");
+    EXPECT_EQ(kinds->got[1].type, "");
+    EXPECT_TRUE(kinds->got[1].parameters.empty());
+    EXPECT_EQ(kinds->got[1].track, -1);
+    EXPECT_EQ(kinds->got[1].index, 0);
+    const Notification& send = kinds->got[2];
+    EXPECT_EQ(send.type, "SendEvent");
+    EXPECT_EQ(send.parameters, (std::vector<std::string>{"1", "", "three"}));
+    EXPECT_EQ(send.track, 0);
+    EXPECT_EQ(send.index, 1);
+}
+
 TEST_F(TimelineTest, ManualModeEmitsNothingAndPushersGetTheCrossedMarkers) {
     player->setTimeline(timeline(kMarkers));
     player->updateMode = TimeUpdateMode::Manual;
@@ -256,6 +282,9 @@ TEST(AnimFixtures, DecodedAsAssetsWithClipsFromTheSameBundle) {
         {"AnimatorController", R"({"parameters": [{"name": "p", "type": "Vector"}], "layers": []})", "unknown type"},
         {"Timeline", R"({"tracks": [{"name": "t"}]})", "needs a type"},
         {"Timeline", R"({"markers": [{"name": "m"}]})", "numeric \"time\""},
+        {"Timeline", R"({"markers": [{"time": 0, "type": 3}]})", "\"type\" must be a text"},
+        {"Timeline", R"({"markers": [{"time": 0, "parameters": "a"}]})", "array of texts"},
+        {"Timeline", R"({"markers": [{"time": 0, "parameters": ["a", 2]}]})", "array of texts"},
         {"SkeletonData", R"({"animations": [{"duration": 1}]})", "needs a name"},
         {"Timeline", "{not json", "parse error"},
     };

@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Global/Util/EffRotationFollow.h"
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineSignalBindings.h"
 #include "Game_Logic/QARV/Global/Util/UIParticleScale.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableBindings.h"
 #include "Game_Logic/QARV/Global/Util/Y8_Delay.h"
@@ -185,5 +186,6 @@ void registerQARVToolBindings() {
         registerPlayableSystemBindings();
         Common::Util::Timeline::registerCameraShakeTrack();
         Common::Util::Timeline::registerAudioControllerTrack();
+        registerTimelineSignalBindings();
     });
 }

@@ -1,0 +1,204 @@
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
+
+#include "Game_Logic/QARV/Global/Util/QARV_SoundManager.h"
+#include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/MathUtil.h"
+#include "engine/core/SceneObject.h"
+
+namespace Common::Util::Timeline {
+
+int32_t EventEmitter::id() const { return engine::nameHash(eventName); }
+
+std::optional<EventEmitter> EventEmitter::From(const engine::Notification& n) {
+    if (n.type != kEventEmitterMarker) return std::nullopt;
+    EventEmitter e;
+    e.eventName = n.name;
+    return e;
+}
+
+// ---------------------------------------------------------------- sent events
+
+namespace {
+
+namespace Ev = Vellu_Qorb::Events;
+using Factory = std::unique_ptr<Ev::IGameEvent> (*)(const std::vector<std::string>&);
+
+template <class T>
+std::unique_ptr<Ev::IGameEvent> none(const std::vector<std::string>&) {
+    return std::make_unique<T>();
+}
+template <class T>
+std::unique_ptr<Ev::IGameEvent> fishText(const std::vector<std::string>& a) {
+    auto e = std::make_unique<T>();
+    e->fishType = a[0];
+    e->mainid = a[1];
+    e->subid = a[2];
+    return e;
+}
+std::unique_ptr<Ev::IGameEvent> custom(const std::vector<std::string>& a) {
+    auto e = std::make_unique<Ev::EventTypes::TimeLineFishCustomEvent>();
+    e->fishType = a[0];
+    e->mainId = a[1];
+    e->subId = a[2];
+    e->content = a[3];
+    return e;
+}
+
+struct Maker {
+    std::string_view name;
+    size_t arguments;
+    Factory make;
+};
+
+// Only these events can be built from a timeline, by type name and text count.
+const Maker* findMaker(std::string_view name, size_t arguments) {
+    using E = Ev::EventTypes;
+    static const Maker makers[] = {
+        {E::TimeLineShakeBombToExplodeEvent::SimpleName, 3, &fishText<E::TimeLineShakeBombToExplodeEvent>},
+        {E::TimeLineFishGoldBoomEvent::SimpleName, 3, &fishText<E::TimeLineFishGoldBoomEvent>},
+        {E::TimeLineFishPerformLoopEvent::SimpleName, 3, &fishText<E::TimeLineFishPerformLoopEvent>},
+        {E::TimeLineFishPerformStartEvent::SimpleName, 3, &fishText<E::TimeLineFishPerformStartEvent>},
+        {E::TimeLineFishPerformEndEvent::SimpleName, 3, &fishText<E::TimeLineFishPerformEndEvent>},
+        {E::TimeLineFishLastPerformEvent::SimpleName, 3, &fishText<E::TimeLineFishLastPerformEvent>},
+        {E::TimeLineFishLastPerformStartEvent::SimpleName, 3, &fishText<E::TimeLineFishLastPerformStartEvent>},
+        {E::TimeLineFishCameraShakeStartEvent::SimpleName, 3, &fishText<E::TimeLineFishCameraShakeStartEvent>},
+        {E::TimeLineFishCameraShakeEndEvent::SimpleName, 3, &fishText<E::TimeLineFishCameraShakeEndEvent>},
+        {E::TimeLineFishCustomEvent::SimpleName, 4, &custom},
+        {E::TimeLineFishCameraShakeSynEvent::SimpleName, 0, &none<E::TimeLineFishCameraShakeSynEvent>},
+        {E::FishCameraChangeEvent::SimpleName, 0, &none<E::FishCameraChangeEvent>},
+    };
+    for (const Maker& m : makers)
+        if (m.name == name && m.arguments == arguments) return &m;
+    return nullptr;
+}
+
+constexpr const char* kBar = "==============FFFFFFFFFFFFF================";
+
+}  // namespace
+
+SendEvent SendEvent::FromMarker(const engine::MarkerDesc& marker) {
+    SendEvent e(marker.name);
+    e.EmitOnce = marker.emitOnce;
+    for (const std::string& p : marker.parameters) e.EventParameters.push_back({ParameterType::LuaString, p});
+    e.CopyParameter();
+    return e;
+}
+
+int32_t SendEvent::id() const { return engine::nameHash(""); }
+
+void SendEvent::Condition() {
+    ENGINE_LOG_INFO("{}Condition00000000000000,EventName:{}", kBar, EventName);
+    if (FishBehaviour::fishGameState() != FishBehaviour::kRunning || !canNotify) return;
+    ENGINE_LOG_INFO("{}Condition,EventName:{}", kBar, EventName);
+    const size_t n = _eventParameters.size();
+    if (n == 1 || n > 4) return;
+    const Maker* maker = findMaker(EventName, n);
+    if (!maker) {
+        ENGINE_LOG_ERROR("SendEvent: no event '{}' taking {} texts", EventName, n);
+        return;
+    }
+    std::vector<std::string> texts;
+    for (const auto& p : _eventParameters) texts.push_back(p.parameter);
+    const std::unique_ptr<Ev::IGameEvent> event = maker->make(texts);
+    Ev::EventUtils::Dispatch(event.get());
+}
+
+// ---------------------------------------------------------------- handler
+
+void TimeLineEventHandler::SetUp() {
+    if (!_director)
+        if (engine::SceneObject* obj = sceneObject())
+            _director = engine::Ref<engine::TimelinePlayer>(obj->get<engine::TimelinePlayer>());
+    engine::TimelinePlayer* d = _director.get();
+    if (setUp_ || !d || !d->timeline()) return;
+    setUp_ = true;
+    EventList_.clear();
+    eventTracks_.clear();
+    const auto& tracks = d->timeline()->tracks;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (tracks[i].type != kTimeEventTrack) continue;
+        std::vector<SendEvent> list;
+        for (const engine::MarkerDesc& m : tracks[i].markers) list.push_back(SendEvent::FromMarker(m));
+        EventList_.push_back(std::move(list));
+        eventTracks_.push_back(static_cast<int>(i));
+    }
+    SetAllSentEvent(true);
+}
+
+void TimeLineEventHandler::SetAllSentEvent(bool flag) {
+    for (auto& list : EventList_)
+        for (SendEvent& e : list) e.canNotify = flag;
+}
+
+void TimeLineEventHandler::SetSentEvent(const std::string& name, bool flag) {
+    for (auto& list : EventList_)
+        for (SendEvent& e : list)
+            if (e.EventName == name) {
+                e.canNotify = flag;
+                break;
+            }
+}
+
+void TimeLineEventHandler::WriteFishIdentity(int32_t fishType, int32_t mainId, int32_t subId) {
+    const std::string ids[] = {std::to_string(fishType), std::to_string(mainId), std::to_string(subId)};
+    for (auto& list : EventList_)
+        for (SendEvent& e : list) {
+            if (e.EventParameters.empty()) continue;
+            for (size_t k = 0; k < 3 && k < e.EventParameters.size(); ++k) e.EventParameters[k].parameter = ids[k];
+            e.CopyParameter();
+        }
+}
+
+void TimeLineEventHandler::OnNotify(engine::TimelinePlayer&, const engine::Notification& n, const engine::Value&) {
+    ENGINE_LOG_INFO("{}TimeLineEventHandler OnNotify{}", kBar, n.id);
+    if (FishGameStop() || n.type != kSendEventMarker) return;
+    SetUp();
+    for (size_t k = 0; k < eventTracks_.size(); ++k) {
+        if (eventTracks_[k] != n.track) continue;
+        // Only the marker's own list entry, within the list.
+        if (n.index < 0 || static_cast<size_t>(n.index) >= EventList_[k].size()) return;
+        EventList_[k][static_cast<size_t>(n.index)].Condition();
+        return;
+    }
+}
+
+void TimeLineEventHandler::HandleTimelineNotification(const std::string& eventName) {
+    ENGINE_LOG_INFO("HandleTimelineNotification eventName: {}", eventName);
+    if (!cacheBuilt_) {
+        cacheBuilt_ = true;
+        EventMethodTable table;
+        RegisterEventMethods(table);
+        for (const auto& [attribute, method] : table.entries()) _eventMethodCache[attribute.eventName] = method;
+    }
+    auto it = _eventMethodCache.find(eventName);
+    if (it == _eventMethodCache.end() || !it->second) return;
+    // The method may replace the cache's entry while it runs.
+    const std::function<void()> method = it->second;
+    method();
+}
+
+void TimeLineEventHandler::PlayOneShot(const std::string& soundName) {
+    if (auto* sm = QARV_SoundManager::GetInstance()) sm->PlayOneShot(soundName);
+}
+
+void TrackEventReceiver::Reset() {
+    engine::SceneObject* obj = sceneObject();
+    _timelineEventHandler = engine::Ref<TimeLineEventHandler>(obj ? obj->get<TimeLineEventHandler>() : nullptr);
+}
+
+void TrackEventReceiver::onNotify(engine::TimelinePlayer&, const engine::Notification& notification,
+                                  const engine::Value&) {
+    const auto emitter = EventEmitter::From(notification);
+    if (!emitter || emitter->eventName.empty()) return;
+    if (TimeLineEventHandler* h = _timelineEventHandler.get()) h->HandleTimelineNotification(emitter->eventName);
+}
+
+void registerEventTracks() {
+    engine::registerTrackType(kEventTrack, nullptr);
+    engine::registerTrackType(kTimeEventTrack, nullptr);
+}
+
+}  // namespace Common::Util::Timeline

@@ -1,0 +1,45 @@
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineSignalBindings.h"
+
+#include "Game_Logic/QARV/Global/Util/Timeline/OlderTimelineTracks.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+using namespace Common::Util::Timeline;
+
+void registerTimelineSignalBindings() {
+    reg::runOnce("Game_Logic.QARV.TimelineSignals", [] {
+        registerEventTracks();
+        registerJumpTracks();
+        Framework::Comp::TimeLine::registerOlderTimelineTracks();
+        engine::registerComponentType<Framework::Comp::TimeLine::TimeLineTriggers>("Framework.Comp.TimeLine.TimeLineTriggers");
+        reg::Class<TimeLineEventHandler>("TimeLineEventHandler")
+            .base<FishBehaviour>()
+            .method("HandleTimelineNotification", &TimeLineEventHandler::HandleTimelineNotification)
+            .method("PlayOneShot", &TimeLineEventHandler::PlayOneShot);
+        engine::registerComponentType<TimeLineEventHandler>("TimeLineEventHandler");
+        reg::Class<TrackEventReceiver>("TrackEventReceiver").base<engine::Component>();
+        engine::registerComponentType<TrackEventReceiver>("TrackEventReceiver");
+        using H = TimeLineJumpHandler;
+        reg::Class<H>("TimeLineJumpHandler")
+            .base<FishBehaviour>()
+            .field("CurrentIndex", &H::CurrentIndex)
+            .method("AddJumpClip", [](H& h, const std::string& n) { h.AddJumpClip(n); })
+            .method("AddJumpCount", [](H& h, const std::string& n, int32_t c) { h.AddJumpCount(n, c); })
+            .method("ClearJumpData", &H::ClearJumpData)
+            .method("ClearJumpDataByIndex", &H::ClearJumpDataByIndex)
+            .method("RemoveAtIndex", &H::RemoveAtIndex)
+            .method("ChangeJumpNameAtIndex", &H::ChangeJumpNameAtIndex)
+            .method("GetJumpDataNum", &H::GetJumpDataNum)
+            .method("GetClipDuration", &H::GetClipDuration)
+            .method("GetTotalJumpDuration", &H::GetTotalJumpDuration)
+            .method("RecalculateTotalDuration", &H::RecalculateTotalDuration)
+            .method("RefreshJumpInfo", &H::RefreshJumpInfo)
+            .method("NotifyAllJumpsCompleted", &H::NotifyAllJumpsCompleted)
+            .method("ResetCompletionFlag", &H::ResetCompletionFlag);
+        engine::registerComponentType<H>("TimeLineJumpHandler");
+    });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Track kinds and script names of the timeline signal and jump components.
+void registerTimelineSignalBindings();
