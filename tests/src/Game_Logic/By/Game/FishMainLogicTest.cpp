@@ -7,6 +7,8 @@
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/By/Data/By_FishConfig.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
+#include "Game_Logic/By/Game/GameBindings.h"
+#include "engine/lua/LuaHost.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "engine/core/Log.h"
 #include "src/PexaBase5/Session/SessionFixture.h"
@@ -221,6 +223,28 @@ TEST_F(FishMainLogic, BusyElsewhereFollowsOnlyTheSameGame) {
     EXPECT_FALSE(s.CallWillEnterOtherRoom(AppInfo::iGameId + 1, 2, 1));
     EXPECT_EQ(AppInfo::iRoomTypeId, 6);
     EXPECT_EQ(box.shown.size(), 1u);
+}
+
+TEST_F(FishMainLogic, ScriptsReachTheSessionAndItsSeats) {
+    registerByGameBindings();
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    std::string error;
+    lua->setErrorHook([&](const std::string& e) { error = e; });
+    By_FishMainLogic::Close();
+    ASSERT_TRUE(lua->doString(R"(
+        local s = By_FishMainLogic.sharedInst()
+        same = s == By_FishMainLogic.sharedInst()
+        players = s:GetMaxPlayers()
+        unseated = s:GetClientPos(2)
+        refused = s:SendMsgFromLua(225, 'abc')
+    )")) << error;
+    EXPECT_EQ(lua->global("same"), engine::Value(true));
+    EXPECT_EQ(lua->global("players"), engine::Value(4));
+    EXPECT_EQ(lua->global("unseated"), engine::Value(2));  // no own seat yet: as the server says
+    EXPECT_EQ(lua->global("refused"), engine::Value(-3));
+    By_FishMainLogic::Close();
+    lua->close();
 }
 
 }  // namespace
