@@ -1,5 +1,6 @@
 #include "Game_Logic/By/Game/GameBindings.h"
 
+#include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
 #include "engine/lua/Bind.h"
 
@@ -16,5 +17,25 @@ void registerByGameBindings() {
             .staticMethod("doString", [](const std::string& s) { C::doString(s); })
             .staticMethod("showLoadingProgress", [](int32_t i, int32_t n) { C::showLoadingProgress(i, n); })
             .staticMethod("Close", [] { C::Close(); });
+        using M = By_FishMainLogic;
+        reg::Class<M>("By_FishMainLogic")
+            .base<GameLogicBase>()
+            .staticMethod("sharedInst", [] { return M::sharedInst(); })
+            .staticMethod("Close", [] { M::Close(); })
+            .field("m_iSelectRoom", &M::m_iSelectRoom)
+            .field("iUdpMainPort", &M::iUdpMainPort)
+            .field("iStartTableId", &M::iStartTableId)
+            .field("iMaxTableForOnePort", &M::iMaxTableForOnePort)
+            .field("iClientKickLimit", &M::iClientKickLimit)
+            .method("LoginGame", &M::LoginGame)
+            .method("GetMaxPlayers", [](M& m) { return m.GetMaxPlayers(); })
+            .method("GetClientPos", [](M& m, int32_t seat) { return m.GetClientPos(seat); })
+            .method("getPlayerNodeByServerIndex", &M::getPlayerNodeByServerIndex)
+            .method("getPlayerNodeByClientIndex", &M::getPlayerNodeByClientIndex)
+            .method("getTableItem", &M::getTableItem)
+            .method("SendMsgFromLua", &M::SendMsgFromLua)
+            .method("sendRefreshMyReq", &M::sendRefreshMyReq)
+            .method("ClearTablePlayerWhenOtherPlayerLeave", &M::ClearTablePlayerWhenOtherPlayerLeave)
+            .method("fastMatchInit", &M::fastMatchInit);
     });
 }
