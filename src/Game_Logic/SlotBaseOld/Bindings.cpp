@@ -4,7 +4,7 @@
 
 #include "Game_Logic/SlotBaseOld/EffectBindings.h"
 #include "Game_Logic/SlotBaseOld/ReelBindings.h"
-#include "Game_Logic/SlotBaseOld/SpecialBoardBindings.h"
+#include "Game_Logic/SlotBaseOld/SpBoardBindings.h"
 #include "Game_Logic/SlotBaseOld/WidgetBindings.h"
 #include "Game_Logic/SlotBaseOld/Slot_GameConfig_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
@@ -309,7 +309,7 @@ void registerSlotBaseOldBindings() {
         registerRecords();
         registerEvaluator();
         registerSlotBaseOldEffectBindings();
-        registerSlotBaseOldSpecialBoardBindings();
+        registerSlotBaseOldSpBoardBindings();
         registerSlotBaseOldWidgetBindings();
     });
 }

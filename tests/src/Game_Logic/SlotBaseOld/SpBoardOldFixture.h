@@ -1,6 +1,6 @@
 #pragma once
 // Special board tests: a board of three columns of two rows (cells 140 x 100,
-// gap 10) built from content/slotsold/special on a manual clock of 1/16 s
+// gap 10) built from content/slotsold/spboard on a manual clock of 1/16 s
 // frames; speed 1600 moves one cell a frame, the overshoot of 50 eases back in
 // two frames. Every board callback is written to a trace with its cell and the
 // game time.
@@ -29,7 +29,7 @@ protected:
         engine::registerUiBindings();
         engine::registerTweenBindings();
         Slot_Main_Old::setRandomSeed(7);
-        cellRes = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("special/cell"));
+        cellRes = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("spboard/cell"));
         iconRes = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("reels/grid_item"));
         for (int id = 0; id < 10; ++id) {
             sprites.push_back(std::make_shared<engine::Sprite>("s" + std::to_string(id), nullptr,
@@ -48,7 +48,7 @@ protected:
 
     Slot_SpMain_Old* makeBoard(const std::vector<int32_t>& first = {1, 2, 3, 4, 5, 0},
                                const std::function<void(Slot_SpMain_Old*)>& before = {}) {
-        auto* obj = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("special/board"));
+        auto* obj = engine::instantiateTemplate(*engine::BuiltinResources::main().load<engine::Template>("spboard/board"));
         auto* b = obj->add<Slot_SpMain_Old>();
         b->iCol = 3;
         b->iRow = 2;

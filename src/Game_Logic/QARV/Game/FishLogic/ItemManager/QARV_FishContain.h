@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
-#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_SpecialFishRecords.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_KillDetailRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "engine/core/Object.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_SpecialFishRecords.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_KillDetailRecords.h"
 
 struct PerformFishRecordSource {
     // Found, not removed.

@@ -1,4 +1,4 @@
-#include "Game_Logic/SlotBaseOld/SpecialBoardBindings.h"
+#include "Game_Logic/SlotBaseOld/SpBoardBindings.h"
 
 #include "Game_Logic/SlotBaseOld/Slot_SpEffectInfo_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_SpEffectMain_Old.h"
@@ -255,7 +255,7 @@ void registerEffects() {
 
 }  // namespace
 
-void registerSlotBaseOldSpecialBoardBindings() {
+void registerSlotBaseOldSpBoardBindings() {
     registerIcon();
     registerRoller();
     registerBoard();

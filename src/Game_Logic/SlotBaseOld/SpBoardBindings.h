@@ -1,3 +1,3 @@
 #pragma once
 // The script surface of the special board, its cells and icons, and its win presentation.
-void registerSlotBaseOldSpecialBoardBindings();
+void registerSlotBaseOldSpBoardBindings();
