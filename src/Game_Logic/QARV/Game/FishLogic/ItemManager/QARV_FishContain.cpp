@@ -19,6 +19,7 @@
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_InvokeHelper.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -51,10 +52,22 @@ QARV_FishContain::QARV_FishContain(IQARV_MainLogic* mainLogic, QARV_FishUdpLogic
                      engine::Vector3{-1.25f, -97.5f, -1.35f}};
     m_instance = this;
     QARV_FishBase::resMap.clear();
+    // Death performances read the kill details of the container alive now.
+    PlayableInstance::s_records.GetPerformFishInfo = [](int32_t mainId) {
+        return m_instance ? m_instance->SharePerformFishInfo(mainId) : nullptr;
+    };
+    PlayableInstance::s_records.PopSpecialFishInfo = [](int32_t mainId) -> std::shared_ptr<SpecialFishInfo> {
+        if (!m_instance) return nullptr;
+        auto info = m_instance->PopSpecialFishInfo(mainId);
+        return info ? std::make_shared<SpecialFishInfo>(std::move(*info)) : nullptr;
+    };
 }
 
 QARV_FishContain::~QARV_FishContain() {
-    if (m_instance == this) m_instance = nullptr;
+    if (m_instance == this) {
+        m_instance = nullptr;
+        PlayableInstance::s_records = {};
+    }
     m_lisFishShouldOut.clear();
     for (auto& f : m_lisFishs)
         if (f) f->Destory();

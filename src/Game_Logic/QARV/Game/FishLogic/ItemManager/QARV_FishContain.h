@@ -83,7 +83,8 @@ public:
     std::vector<QARV_FishBase*> m_collisionFishsCache;
     int32_t m_iGodLampCount = 0;
     std::map<int32_t, SpecialFishInfo> mSpecialFishInfoDict;
-    std::map<int32_t, PerformFishInfo> mPerformFishInfoDict;
+    // Shared with the death performance, which counts its explosions in it.
+    std::map<int32_t, std::shared_ptr<PerformFishInfo>> mPerformFishInfoDict;
 
     QARV_FishContain(IQARV_MainLogic* mainLogic, QARV_FishUdpLogic* udpLogic, QARV_GameContain* gameContain);
     ~QARV_FishContain() override;
@@ -170,6 +171,7 @@ public:
     // ---- kill details ----
     void HandleKillSpecialFishDetailhNoticeData(const KillSpecialFishDetailhNoticeDef& notice);
     PerformFishInfo* GetPerformFishInfo(int32_t mainId);
+    std::shared_ptr<PerformFishInfo> SharePerformFishInfo(int32_t mainId);
     void RemovePerformFishInfo(int32_t mainId) { mPerformFishInfoDict.erase(mainId); }
     std::optional<SpecialFishInfo> PopSpecialFishInfo(int32_t mainId);
     int64_t GetSpecialFishGold(int32_t mainId);

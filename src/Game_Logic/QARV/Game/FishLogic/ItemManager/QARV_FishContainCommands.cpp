@@ -300,7 +300,8 @@ void QARV_FishContain::HandleKillSpecialFishDetailhNoticeData(const KillSpecialF
             return;
         }
         fish->InitPerformData(n);
-        mPerformFishInfoDict.insert_or_assign(mainId, PerformFishInfo(n, fish->GetFishEntityData().FishID));
+        mPerformFishInfoDict.insert_or_assign(mainId,
+                                              std::make_shared<PerformFishInfo>(n, fish->GetFishEntityData().FishID));
         logs().Log("perform fish type:" + std::to_string(fish->GetFishEntityData().FishID) + " main:" +
                    std::to_string(mainId) + " percent:" + std::to_string(n.iPercentIndex) +
                    " bombs:" + std::to_string(n.iFishValues1[0]));
@@ -320,7 +321,12 @@ void QARV_FishContain::HandleKillSpecialFishDetailhNoticeData(const KillSpecialF
 
 PerformFishInfo* QARV_FishContain::GetPerformFishInfo(int32_t mainId) {
     auto it = mPerformFishInfoDict.find(mainId);
-    return it == mPerformFishInfoDict.end() ? nullptr : &it->second;
+    return it == mPerformFishInfoDict.end() ? nullptr : it->second.get();
+}
+
+std::shared_ptr<PerformFishInfo> QARV_FishContain::SharePerformFishInfo(int32_t mainId) {
+    auto it = mPerformFishInfoDict.find(mainId);
+    return it == mPerformFishInfoDict.end() ? nullptr : it->second;
 }
 
 std::optional<SpecialFishInfo> QARV_FishContain::PopSpecialFishInfo(int32_t mainId) {

@@ -5,6 +5,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "support/ScriptHost.h"
 
@@ -263,6 +264,36 @@ TEST_F(FishContainTest, KillDetailsAreStoredByKind) {
         EXPECT_EQ(contain->GetSpecialFishGold(300001), c.expected) << c.bombs << "/" << c.index;
     }
     EXPECT_EQ(contain->GetSpecialFishGold(1), 0);
+}
+
+TEST_F(FishContainTest, DeathPerformancesShareTheContainersKillDetails) {
+    add(1001, 300002);
+    KillSpecialFishDetailhNoticeDef n;
+    n.iMainID = 300002;
+    n.iFishKind = 5;
+    n.iFishValues1[0] = 3;
+    n.iFishGold = 9000;
+    n.iTotalBet = 100;
+    n.iFishValues3[0] = 7;
+    contain->HandleKillSpecialFishDetailhNoticeData(n);
+    ASSERT_TRUE(PlayableInstance::s_records.GetPerformFishInfo);
+    auto shared = PlayableInstance::s_records.GetPerformFishInfo(300002);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(shared.get(), contain->GetPerformFishInfo(300002));
+    shared->fishPerformIndex = 8;  // the show's explosions reach the container's payout
+    EXPECT_EQ(contain->GetSpecialFishGold(300002), 630);
+    EXPECT_EQ(PlayableInstance::s_records.GetPerformFishInfo(1), nullptr);
+
+    n.iFishKind = 101;
+    n.cPos = 1;
+    contain->HandleKillSpecialFishDetailhNoticeData(n);
+    auto special = PlayableInstance::s_records.PopSpecialFishInfo(300002);
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->fishNoticeType, static_cast<SpeicalFishNoticeType>(101));
+    EXPECT_EQ(PlayableInstance::s_records.PopSpecialFishInfo(300002), nullptr);  // popped once
+
+    contain.reset();
+    EXPECT_FALSE(PlayableInstance::s_records.GetPerformFishInfo);
 }
 
 TEST_F(FishContainTest, LampCountNeverGoesBelowZero) {
