@@ -2,11 +2,13 @@
 
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
+#include "Game_Logic/By/Game/FishLogic/TableBindings.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 
 void registerByGameBindings() {
+    registerByTableBindings();
     reg::runOnce("Game_Logic.By.game", [] {
         using C = By_LuaCall;
         reg::Class<C>("By_LuaCall")
