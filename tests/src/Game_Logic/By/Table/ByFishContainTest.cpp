@@ -2,6 +2,7 @@
 // recycling, layers, the stage-end exit, lock and pointer searches, statuses,
 // the god lamp and the group's member flags.
 #include "ByTableFixture.h"
+#include "Game_Logic/By/Data/By_FishTrackUtil.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishGroup.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -168,6 +169,53 @@ TEST_F(ByFishContain, GodLampFishAreMadeAtOnceWithoutTheFilters) {
     EXPECT_EQ(log.count("effects.ShowGodLamp 150001"), 1);
     fish().AddGodLampNum(-2);
     EXPECT_EQ(fish().GetGodLampCount(), -2);
+}
+
+TEST_F(ByFishContain, ThePlainFishSwimsItsTrackOnAPooledBodyAndGivesItBack) {
+    By_FishContain::s_kindMakers.clear();
+    auto track = std::make_shared<By_VectorTrackInfo>();
+    track->vTrackPoint.resize(5);
+    By_FishTrackUtil::m_mapVcSmallTrackPoint[21] = track;
+    auto* body = engine::SceneObject::create("body");
+    c->ReturnGameObject("by/game/fish/prefab/3", body, true);
+    auto rec = c->GetIdleFishGeneral();
+    rec->iFishType = 3;
+    rec->iTrackID = 21;
+    rec->iNowFrameIndex = 2;
+    c->AddFishGeneral(rec, By_GeneralType::SPECIAL);
+    fish().Update();
+    ASSERT_EQ(fish().m_lisFishs.size(), 1u);
+    By_FishBase* f = fish().m_lisFishs[0];
+    EXPECT_EQ(f->m_pFishBodyInfo.get(), body);
+    EXPECT_TRUE(body->activeSelf());
+    EXPECT_EQ(body->transform()->parent(), fish().LayerObject(1)->transform());
+    EXPECT_EQ(f->m_iNowFrameIndex, 3);  // caught up by 2, then one frame
+    table()->m_fishSpeStatusData.AddFishSpeStatus([] {
+        By_FishStatusAppearNoticeDef n;
+        n.cContinuedTime = 5;
+        n.iExtraData = (5u << 25) | (1u << 24);
+        return n;
+    }(), c);
+    fish().Update();
+    EXPECT_EQ(f->m_iNowFrameIndex, 3);  // paused
+    table()->m_fishSpeStatusData.RemoveAllFish();
+    fish().Update();
+    ASSERT_EQ(fish().m_lisFishs.size(), 1u);
+    fish().Update();  // frame 5 of 5: done
+    ASSERT_TRUE(fish().m_lisFishs.empty());
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_EQ(c->GetGameObject("by/game/fish/prefab/3"), body);
+    EXPECT_EQ(fish().m_dicIdleFishBase[3].front(), f);
+}
+
+TEST_F(ByFishContain, ThePlainFishWithoutABodyIsRefused) {
+    By_FishContain::s_kindMakers.clear();
+    auto rec = c->GetIdleFishGeneral();
+    rec->iFishType = 3;
+    c->AddFishGeneral(rec, By_GeneralType::SPECIAL);
+    fish().Update();
+    EXPECT_TRUE(fish().m_lisFishs.empty());
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_FishBase.SetFishInfo: no body by/game/fish/prefab/3"), 1);
 }
 
 class ByFishGroup : public ByTableTest {

@@ -3,6 +3,10 @@
 // fishless watchdog.
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Data/By_FishConfig.h"
+#include "Game_Logic/By/Data/By_FishTollGateUtil.h"
+#include "Game_Logic/By/Data/By_FishTrackUtil.h"
+#include "Game_Logic/By/Game/By_LuaCall.h"
+#include "engine/lua/LuaHost.h"
 
 namespace bytest {
 namespace {
@@ -209,6 +213,24 @@ TEST_F(ByGameContain, AFishLeavingRelocksTheOwnSeatAndClearsOthers) {
     EXPECT_EQ(log.count("gun.SetLockedFish 1 2"), 1);
     EXPECT_EQ(log.count("gun.ClearLockedFish 0"), 1);
     EXPECT_EQ(log.count("effects.NotifyFishOutBoard"), 1);
+}
+
+TEST_F(ByGameContain, LoadingRunsTheDataTablesBodiesAndEffectsThenCallsBack) {
+    auto game = engine::lua::LuaHost::create();
+    ASSERT_TRUE(game->doString("seen = ''; loading_progress = { utProgress = function(i, n) seen = seen .. i .. ' ' end }"));
+    By_LuaCall::setLuaSvr(game.get());
+    setFish(3, 1);
+    setFish(4, 1);
+    By_GameContain* c = By_GameContain::create(main, nullptr);
+    bool done = false;
+    c->Initialize([&] { done = true; });
+    EXPECT_TRUE(stepUntil([&] { return done; }, 400));
+    EXPECT_TRUE(By_FishTrackUtil::g_bLoadTrackOk);
+    EXPECT_TRUE(By_FishTollGateUtil::g_bLoadTollGateOk);
+    EXPECT_TRUE(c->m_fishContain->loadOk);
+    EXPECT_EQ(game->global("seen").asString(), "18 21 24 27 30 33 56 56 68 80 85 90 ");
+    EXPECT_EQ(logs.count("preinit effect ok!!!"), 1);
+    By_LuaCall::Close();
 }
 
 TEST_F(ByGameContain, CloseWithoutInstanceDoesNothing) {

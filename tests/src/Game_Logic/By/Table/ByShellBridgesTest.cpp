@@ -69,6 +69,30 @@ TEST_F(ByShellBridges, GuideWithoutScriptSendsEngineMessages) {
     EXPECT_EQ(guide->CallFunc("showCatchTip", engine::ValueArray{engine::Value(3)}).asInt(), 3);
 }
 
+TEST_F(ByShellBridges, ScriptsReachTheTableRootSeatAndScheduler) {
+    auto self = seatSelf(2);
+    self->iMy = 900;
+    By_GameContain* c = startTable();
+    c->m_fishTollGate->m_iNowTollGateID = 6;
+    auto game = LuaHost::create();
+    game->init(true);
+    game->setErrorHook([](const std::string& text) { ADD_FAILURE() << text; });
+    ASSERT_TRUE(game->doString(R"(
+        local c = By_GameContain.Instance
+        c.m_iThresholdFrame = 40
+        gate = c.m_fishTollGate:GetNowTollGateID()
+        own = By_TableItem.g_pSelfNode
+        coins = own.iMy
+        shot = own:GetShotMainID()
+        own:AddGold(100)
+    )"));
+    EXPECT_EQ(c->m_iThresholdFrame, 40);
+    EXPECT_EQ(game->global("gate").asInt(), 6);
+    EXPECT_EQ(game->global("coins").asInt(), 900);
+    EXPECT_EQ(game->global("shot").asInt(), 1);
+    EXPECT_EQ(self->iMy, 1000);
+}
+
 TEST_F(ByShellBridges, StageTextShowsOnlyInDebugBuilds) {
     AppInfo::iUserId = 4242;
     auto* go = engine::SceneObject::create("by_gameui");
