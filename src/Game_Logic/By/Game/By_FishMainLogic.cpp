@@ -1,5 +1,6 @@
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 
+#include "Game_Logic/By/Game/By_GroupLogic.h"
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 
@@ -386,7 +387,7 @@ std::unique_ptr<ServerConnector> By_FishMainLogic::GenServerConnector() {
     return std::make_unique<ServerConnector>();
 }
 
-std::unique_ptr<AllStackBase> By_FishMainLogic::GenAllStack() { return GameLogicBase::GenAllStack(); }
+std::unique_ptr<AllStackBase> By_FishMainLogic::GenAllStack() { return std::make_unique<By_GroupLogic>(this); }
 
 void By_FishMainLogic::LoopLogic() {
     GameLogicBase::LoopLogic();
