@@ -22,6 +22,10 @@ public:
         std::function<void()> loopLogic;
         // A table record out on the table socket; -2 on failure.
         std::function<int32_t(int32_t, const PackInput&)> sendMsg;
+        // Closes the table socket and drops its queued messages.
+        std::function<void()> disconnect;
+        // Drops the table logic's script references.
+        std::function<void()> destroy;
     };
 
     By_FishMainLogic();

@@ -1,8 +1,13 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 
+#include "Game_Logic/By/Global/By_AssetLoader.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BuildFlags.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/SceneObject.h"
 
 engine::Value By_CallCachedLuaFunc(std::map<std::string, engine::lua::FunctionRef>& cache,
                                    engine::lua::LuaHost*& cacheState, const std::string& table,
@@ -29,6 +34,21 @@ engine::Value By_CallCachedLuaFunc(std::map<std::string, engine::lua::FunctionRe
         LogManager::getInst()->LogError("script call " + table + "." + name + ": " + e.what());
         return {};
     }
+}
+
+By_GameUI* By_GameUI::OpenUI() {
+    if (By_GameUI* live = Instance.get()) return live;
+    auto tmpl = std::dynamic_pointer_cast<engine::Template>(By_AssetLoader::Load(kTemplate));
+    engine::SceneObject* parent = By_GlobalData::uiParent.get();
+    engine::SceneObject* go = tmpl ? engine::instantiateTemplate(*tmpl, parent ? parent->transform() : nullptr) : nullptr;
+    if (!go) {
+        LogManager::getInst()->LogError(std::string("By_GameUI: no game UI ") + kTemplate);
+        return nullptr;
+    }
+    By_GameUI* ui = go->get<By_GameUI>();
+    if (!ui) ui = go->add<By_GameUI>();
+    if (ui->luaTable.empty()) ui->luaTable = "by_gameui";
+    return ui;
 }
 
 void By_GameUI::onCreate() { Instance = engine::Ref<By_GameUI>(this); }

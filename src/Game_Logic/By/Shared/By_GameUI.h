@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::Label> uiText;
     std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
 
+    // Once per scene: the UI template under the UI root with this component
+    // on it (its script table "by_gameui"); null (logged) without the template.
+    static By_GameUI* OpenUI();
     void onCreate() override;
     void onDestroy() override;
     // The function's first result; nil when the table lacks it (nothing is

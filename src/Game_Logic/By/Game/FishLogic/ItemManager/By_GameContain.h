@@ -55,6 +55,8 @@ public:
         std::function<IBy_EffectManager*()> effectManager;
         // The fish-animation manager's start-up; none: nothing to wait for.
         std::function<engine::Task()> fishAnimStartInit;
+        // Closes the scene's effect manager; unset: nothing to close.
+        std::function<void()> closeEffectManager;
     };
     static inline Services s_services;
 
