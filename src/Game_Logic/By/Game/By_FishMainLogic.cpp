@@ -1,5 +1,9 @@
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 
+#include "Game_Logic/By/Game/By_GroupLogic.h"
+#include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
+#include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+
 #include <cstdio>
 
 #include "Game_Logic/Base/Bs_LocalConfig.h"
@@ -47,6 +51,8 @@ By_FishMainLogic* By_FishMainLogic::sharedInst() {
     }
     return g_pInst;
 }
+
+By_FishMainLogic* By_FishMainLogic::instanceIfAny() { return g_pInst; }
 
 void By_FishMainLogic::Close() {
     By_FishMainLogic* inst = g_pInst;
@@ -297,8 +303,22 @@ int32_t By_FishMainLogic::SendMsgFromLua(int32_t type, const engine::Bytes& body
     return r;
 }
 
+std::shared_ptr<TableItemBase> By_FishMainLogic::GenNewTableItem() { return std::make_shared<By_TableItem>(); }
+
+std::shared_ptr<PlayerNodeBase> By_FishMainLogic::GenNewPlayerNode() { return std::make_shared<By_PlayerNode>(); }
+
+int32_t By_FishMainLogic::SendTableMsg(int32_t type, const PackInput& record) {
+    if (!m_oTable.sendMsg) {
+        DebugTools::LogError("SendTableMsg: no table connection, type " + std::to_string(type));
+        return -2;
+    }
+    return m_oTable.sendMsg(type, record);
+}
+
 bool By_FishMainLogic::CallSitdownOK(int32_t iTableNum, int32_t iSeat) {
     GameLogicBase::CallSitdownOK(iTableNum, iSeat);
+    By_TableItem::g_iServerPos = iSeat;
+    By_TableItem::g_pSelfNode = std::dynamic_pointer_cast<By_PlayerNode>(m_sPlayerNode);
     By_LuaCall::showLoadingProgress(13, 100);
     PyConnectUdpSocket();
     return true;
@@ -367,7 +387,7 @@ std::unique_ptr<ServerConnector> By_FishMainLogic::GenServerConnector() {
     return std::make_unique<ServerConnector>();
 }
 
-std::unique_ptr<AllStackBase> By_FishMainLogic::GenAllStack() { return GameLogicBase::GenAllStack(); }
+std::unique_ptr<AllStackBase> By_FishMainLogic::GenAllStack() { return std::make_unique<By_GroupLogic>(this); }
 
 void By_FishMainLogic::LoopLogic() {
     GameLogicBase::LoopLogic();

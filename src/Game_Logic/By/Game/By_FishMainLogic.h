@@ -20,12 +20,20 @@ public:
         std::function<void(const std::string&, int32_t)> connect;
         std::function<bool(int32_t, const NetBytes&, int32_t)> handleMainMsg;
         std::function<void()> loopLogic;
+        // A table record out on the table socket; -2 on failure.
+        std::function<int32_t(int32_t, const PackInput&)> sendMsg;
+        // Closes the table socket and drops its queued messages.
+        std::function<void()> disconnect;
+        // Drops the table logic's script references.
+        std::function<void()> destroy;
     };
 
     By_FishMainLogic();
     ~By_FishMainLogic() override;
 
     static By_FishMainLogic* sharedInst();
+    // The live instance or null; never makes one.
+    static By_FishMainLogic* instanceIfAny();
     static void Close();
 
     // Editor test mode is off in every build; its server is a setting.
@@ -58,6 +66,8 @@ public:
 
     // A record on the play socket; negative (logged) on failure.
     int32_t sendMsg(int32_t type, const PackInput& record);
+    // A record on the table socket; -2 (logged) while none is attached.
+    int32_t SendTableMsg(int32_t type, const PackInput& record);
     // A script body behind a fresh 8-byte head; -3 for a type not allowed.
     int32_t SendMsgFromLua(int32_t type, const engine::Bytes& body);
     int32_t sendRefreshMyReq();
@@ -75,6 +85,8 @@ public:
     int32_t GetClientPos(int32_t iServerSeat) override;
     void HandleAgainLoginRes(const NetBytes&, int32_t) override {}
     std::unique_ptr<ServerConnector> GenServerConnector() override;
+    std::shared_ptr<TableItemBase> GenNewTableItem() override;
+    std::shared_ptr<PlayerNodeBase> GenNewPlayerNode() override;
     std::unique_ptr<AllStackBase> GenAllStack() override;
     int32_t GetMaxPlayers() override { return 4; }
     bool HandleOtherMsg(int32_t iMsgID, const NetBytes& msg, int32_t iLen) override;

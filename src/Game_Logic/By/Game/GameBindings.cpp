@@ -1,12 +1,16 @@
 #include "Game_Logic/By/Game/GameBindings.h"
 
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
+#include "Game_Logic/By/Game/By_GameLogicRunner.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
+#include "Game_Logic/By/Game/FishLogic/TableBindings.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 
 void registerByGameBindings() {
+    registerByTableBindings();
     reg::runOnce("Game_Logic.By.game", [] {
         using C = By_LuaCall;
         reg::Class<C>("By_LuaCall")
@@ -17,6 +21,11 @@ void registerByGameBindings() {
             .staticMethod("doString", [](const std::string& s) { C::doString(s); })
             .staticMethod("showLoadingProgress", [](int32_t i, int32_t n) { C::showLoadingProgress(i, n); })
             .staticMethod("Close", [] { C::Close(); });
+        using R = By_GameLogicRunner;
+        reg::Class<R>("By_GameLogicRunner")
+            .base<engine::Component>()
+            .staticMethod("Disconnect", [] { R::Disconnect(); });
+        engine::registerComponentType<R>("By_GameLogicRunner");
         using M = By_FishMainLogic;
         reg::Class<M>("By_FishMainLogic")
             .base<GameLogicBase>()

@@ -1,0 +1,47 @@
+#include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+
+#include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/core/Numeric.h"
+#include "engine/core/Time.h"
+
+By_TableItem::By_TableItem() = default;
+
+void By_TableItem::Update() {
+    if (auto self = SelfNode()) self->Update();
+}
+
+void By_TableItem::AddNetExplosionGold(int32_t netId, int32_t gold) {
+    if (gold < 1) return;
+    if (m_lisMyselfNetGold.count(netId)) {
+        LogManager::getInst()->LogError("myself net repair gold not implement");
+        m_lisMyselfNetGold.erase(netId);
+        m_lisMyselfNetExplosionTime.erase(netId);
+    }
+    m_lisMyselfNetExplosionTime[netId] = engine::WallClock::unixMs();
+    m_lisMyselfNetGold[netId] = gold;
+}
+
+void By_TableItem::ReduceNetExplosionGold(int32_t netId, int32_t gold) {
+    auto it = m_lisMyselfNetGold.find(netId);
+    if (it == m_lisMyselfNetGold.end() || !m_lisMyselfNetExplosionTime.count(netId)) return;
+    it->second = engine::wrapSub32(it->second, gold);
+    if (it->second <= 0) {
+        m_lisMyselfNetGold.erase(it);
+        m_lisMyselfNetExplosionTime.erase(netId);
+    }
+}
+
+void By_TableItem::CheckNetExplosionGold() {
+    m_lisReadyRepairNet.clear();
+    const auto now = static_cast<int32_t>(static_cast<uint32_t>(engine::WallClock::unixMs()));
+    for (const auto& [netId, at] : m_lisMyselfNetExplosionTime) {
+        const auto then = static_cast<int32_t>(static_cast<uint32_t>(at));
+        if (engine::wrapSub32(now, then) >= kNetGoldOverdueMs) m_lisReadyRepairNet.push_back(netId);
+    }
+    for (int32_t netId : m_lisReadyRepairNet) {
+        LogManager::getInst()->LogError("myself net repair gold not implement");
+        m_lisMyselfNetGold.erase(netId);
+        m_lisMyselfNetExplosionTime.erase(netId);
+    }
+}

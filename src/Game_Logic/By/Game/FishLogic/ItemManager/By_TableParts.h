@@ -1,0 +1,94 @@
+#pragma once
+// What the game container, the seats and the fish container ask of the table
+// parts that live elsewhere (guns, shots, nets, fish bullets, supports,
+// background, collision, effects). Every operation does nothing by default,
+// so a part not yet attached leaves the logic frame running.
+#include <cstdint>
+
+#include "engine/core/Task.h"
+
+namespace engine {
+class SceneObject;
+}
+class By_FishBase;
+struct By_FishDeadInfo;
+
+// A seat's gun.
+class IBy_Gun {
+public:
+    virtual ~IBy_Gun() = default;
+    virtual void SetLockedFish(int32_t /*gunIndex*/, By_FishBase* /*fish*/) {}
+    virtual void ClearLockedFish(int32_t /*gunIndex*/) {}
+};
+
+class IBy_GunContain {
+public:
+    virtual ~IBy_GunContain() = default;
+    virtual void Update() {}
+    virtual void CheckControl() {}
+    virtual void InitGunPos() {}
+    virtual void Clear() {}
+    // The gun of a server seat, or none.
+    virtual IBy_Gun* GetGun(int32_t /*seat*/) { return nullptr; }
+    virtual void ChangeBet(int32_t /*seat*/, int64_t /*betValue*/) {}
+    virtual void AddGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
+    virtual void RemoveGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
+    virtual void SetSplitGunUseLastTargetPos(int32_t /*seat*/, bool /*use*/) {}
+    virtual void ExecSendOneShot(int32_t /*seat*/) {}
+};
+
+class IBy_ShotContain {
+public:
+    virtual ~IBy_ShotContain() = default;
+    virtual void Init() {}
+    virtual void Update() {}
+    virtual void FastUpdate() {}
+    virtual void Release() {}
+};
+
+class IBy_NetContain {
+public:
+    virtual ~IBy_NetContain() = default;
+    virtual void Init() {}
+    virtual void Update() {}
+};
+
+class IBy_FishShotContain {
+public:
+    virtual ~IBy_FishShotContain() = default;
+    virtual void Update() {}
+};
+
+class IBy_SupportContain {
+public:
+    virtual ~IBy_SupportContain() = default;
+    virtual void Update() {}
+    // The "supportContain" object, parent of the frozen-sea overlay.
+    virtual engine::SceneObject* SupportObject() { return nullptr; }
+};
+
+class IBy_BackGroundContain {
+public:
+    virtual ~IBy_BackGroundContain() = default;
+    virtual void Update() {}
+    virtual void ReadyChangeTollGate() {}
+};
+
+class IBy_CollisionOperator {
+public:
+    virtual ~IBy_CollisionOperator() = default;
+    virtual void UtCollisionOperate() {}
+};
+
+class IBy_EffectManager {
+public:
+    virtual ~IBy_EffectManager() = default;
+    virtual void Ut50Millic() {}
+    virtual void OnFishDead(const By_FishDeadInfo& /*info*/, int32_t /*delay*/) {}
+    virtual void NotifyFishOutBoard(By_FishBase* /*fish*/) {}
+    // Barrel mark of a seat; no fish clears it.
+    virtual void ShowLock(int32_t /*seat*/, int32_t /*gunIndex*/, By_FishBase* /*fish*/) {}
+    virtual void ShowGodLamp(By_FishBase* /*fish*/) {}
+    virtual void ShowWaveCome() {}
+    virtual engine::Task PreInitEff();
+};

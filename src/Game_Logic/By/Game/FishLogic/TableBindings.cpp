@@ -1,0 +1,252 @@
+#include "Game_Logic/By/Game/FishLogic/TableBindings.h"
+
+#include "Game_Logic/By/Game/By_FishMainLogic.h"
+#include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
+#include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
+#include "Game_Logic/By/Game/FishLogic/Items/By_FishBase.h"
+#include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
+#include "Game_Logic/By/Shared/By_GameUI.h"
+#include "Game_Logic/By/Shared/By_GuideUI.h"
+#include "PexaBase5/Bindings.h"
+#include "engine/lua/Bind.h"
+#include "engine/render/Camera.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+void bindSeats() {
+    using P = By_PlayerNode;
+    reg::Class<P>("By_PlayerNode")
+        .base<PlayerNodeBase>()
+        .field("curWeaponId", &P::curWeaponId)
+        .field("curBetIndex", &P::curBetIndex)
+        .field("maxBetIndex", &P::maxBetIndex)
+        .prop("curBetValue", [](const P& p) { return p.curBetValue(); }, [](P& p, int64_t v) { p.setCurBetValue(v); })
+        .prop("maxBetValue", [](const P& p) { return p.maxBetValue(); }, [](P& p, int64_t v) { p.setMaxBetValue(v); })
+        .field("faceBookOpenID", &P::faceBookOpenID)
+        .field("faceBookName", &P::faceBookName)
+        .field("faceBookPictureUrl", &P::faceBookPictureUrl)
+        .field("lockRemainFrame", &P::lockRemainFrame)
+        .field("rageRemainFrame", &P::rageRemainFrame)
+        .field("multiRemainFrame", &P::multiRemainFrame)
+        .field("rageType", &P::rageType)
+        .field("multiType", &P::multiType)
+        .field("flyMy", &P::flyMy)
+        .field("m_iCurExpValue", &P::m_iCurExpValue)
+        .field("m_iGunBasePropId", &P::m_iGunBasePropId)
+        .field("m_iNowShotMainID", &P::m_iNowShotMainID)
+        .field("m_iEnterTime", &P::m_iEnterTime)
+        .field("m_lLastLevelTime", &P::m_lLastLevelTime)
+        .field("m_bUdpLoginSuccess", &P::m_bUdpLoginSuccess)
+        .field("m_iCanReliefCount", &P::m_iCanReliefCount)
+        .field("changingGunRequested", &P::changingGunRequested)
+        .field("m_bAlreadyChangeBetReq", &P::m_bAlreadyChangeBetReq)
+        .field("m_iCurExistsShot", &P::m_iCurExistsShot)
+        .field("m_bAlreadySitedown", &P::m_bAlreadySitedown)
+        .field("waitForLockGunIndex", &P::waitForLockGunIndex)
+        .field("iTotalShotNum", &P::iTotalShotNum)
+        .field("iTotalErrorNum", &P::iTotalErrorNum)
+        .field("m_iShotReqConfirCount", &P::m_iShotReqConfirCount)
+        .field("m_iNoFireFrame", &P::m_iNoFireFrame)
+        .field("m_iVipLev", &P::m_iVipLev)
+        .field("m_iCurAwardFishNum", &P::m_iCurAwardFishNum)
+        .field("m_iNeedAwardFishNum", &P::m_iNeedAwardFishNum)
+        .field("m_iCurAwardPoolGoldNum", &P::m_iCurAwardPoolGoldNum)
+        .field("m_iIlCount", &P::m_iIlCount)
+        .field("m_iIlCountWithPoint", &P::m_iIlCountWithPoint)
+        .field("m_iBlueDiamondType", &P::m_iBlueDiamondType)
+        .field("m_iBlueDiamondLev", &P::m_iBlueDiamondLev)
+        .field("m_bIsPauseFire", &P::m_bIsPauseFire)
+        .field("m_iRequestShotNum", &P::m_iRequestShotNum)
+        .field("m_iResponseShotNum", &P::m_iResponseShotNum)
+        .field("displayPos", &P::displayPos)
+        .field("m_bAutoFire", &P::m_bAutoFire)
+        .field("m_bAutoChangeNearestBet", &P::m_bAutoChangeNearestBet)
+        .field("m_bAutoFireFirst", &P::m_bAutoFireFirst)
+        .field("m_iNowLevel", &P::m_iNowLevel)
+        .field("m_iNowExp", &P::m_iNowExp)
+        .field("iSpecialType", &P::iSpecialType)
+        .field("bThrough", &P::bThrough)
+        .field("bRemindThroughShot", &P::bRemindThroughShot)
+        .field("skillDelayTimer", &P::skillDelayTimer)
+        .prop("IsSelf", [](const P& p) { return p.IsSelf(); })
+        .prop("NextBetValue", [](const P& p) { return p.NextBetValue(); })
+        .prop("PrevBetValue", [](const P& p) { return p.PrevBetValue(); })
+        .prop("changeGunEnable", [](const P& p) { return p.changeGunEnable(); })
+        .prop("usingSkill", [](const P& p) { return p.usingSkill(); })
+        .prop("rageTimes", [](const P& p) { return p.rageTimes(); })
+        .method("AddGold", &P::AddGold)
+        .method("ReduceGold", &P::ReduceGold)
+        .method("ResetGold", &P::ResetGold)
+        .method("ReduceGem", &P::ReduceGem)
+        .method("JudgeUseSkill", [](P& p, int32_t skill) {
+            int32_t cost = 0;
+            const int32_t r = p.JudgeUseSkill(skill, cost);
+            return engine::ValueArray(std::vector<engine::Value>{engine::Value(r), engine::Value(cost)});
+        })
+        .method("UseSkillReq", &P::UseSkillReq)
+        .method("UnlockBet", &P::UnlockBet)
+        .method("GetPropNum", &P::GetPropNum)
+        .method("ChangeBetReq", &P::ChangeBetReq)
+        .method("ChangeGunReq", &P::ChangeGunReq)
+        .method("SetCurrBet", &P::SetCurrBet)
+        .method("GetMaxBetIndex", &P::GetMaxBetIndex)
+        .method("GetMinBetIndex", &P::GetMinBetIndex)
+        .method("GetMinBetValue", &P::GetMinBetValue)
+        .method("GetMaxBetValue", &P::GetMaxBetValue)
+        .method("GetNearestCDBetIndex", &P::GetNearestCDBetIndex)
+        .method("GetViolent", &P::GetViolent)
+        .method("GetAvatar", &P::GetAvatar)
+        .method("GetShotMainID", &P::GetShotMainID)
+        .method("FroceAccountReq", &P::FroceAccountReq)
+        .method("SetPauseFire", &P::SetPauseFire)
+        .method("CheckIsNewer", &P::CheckIsNewer)
+        .method("CheckNewerLeaveDirct", &P::CheckNewerLeaveDirct)
+        .method("SendSkillStatusNotice", &P::SendSkillStatusNotice)
+        .method("SendLockFishNotice", &P::SendLockFishNotice)
+        .method("SuperWindWeapon", &P::SuperWindWeapon)
+        .method("ExecSendOneShot", &P::ExecSendOneShot)
+        .method("Reset", &P::Reset)
+        .method("Update", &P::Update);
+    using T = By_TableItem;
+    reg::Class<T>("By_TableItem")
+        .base<TableItemBase>()
+        .staticField("g_iServerPos", &T::g_iServerPos)
+        .staticProp("g_pSelfNode", [] { return T::SelfNode(); })
+        .field("m_iLastTime", &T::m_iLastTime)
+        .field("m_iTollGateId", &T::m_iTollGateId)
+        .field("m_iRandSwatchId", &T::m_iRandSwatchId)
+        .field("m_iLineupId", &T::m_iLineupId)
+        .prop("m_screenStatus", [](const T& t) { return static_cast<int32_t>(t.m_screenStatus); },
+              [](T& t, int32_t v) { t.m_screenStatus = v == 1 ? By_TollGateStatus::ALL_FISH_LEAVE : By_TollGateStatus::NORMAL; })
+        .field("m_iServerFrameIndex", &T::m_iServerFrameIndex)
+        .field("m_iLastBetValue", &T::m_iLastBetValue)
+        .field("m_iLastPos", &T::m_iLastPos)
+        .field("m_iLastShotId", &T::m_iLastShotId)
+        .field("m_lastChangeGunPos", &T::m_lastChangeGunPos)
+        .field("m_lastChangeBetPos", &T::m_lastChangeBetPos)
+        .field("m_iTollGateStartTime", &T::m_iTollGateStartTime)
+        .field("m_iDelayInfluenceTime", &T::m_iDelayInfluenceTime)
+        .field("m_iCurInfluenceCoefficient", &T::m_iCurInfluenceCoefficient)
+        .field("m_iNextInfluenceCoefficient", &T::m_iNextInfluenceCoefficient)
+        .field("m_bIsInFastMatchTurn", &T::m_bIsInFastMatchTurn)
+        .method("Update", &T::Update)
+        .method("AddNetExplosionGold", &T::AddNetExplosionGold)
+        .method("ReduceNetExplosionGold", &T::ReduceNetExplosionGold)
+        .method("CheckNetExplosionGold", &T::CheckNetExplosionGold);
+}
+
+void bindContainers() {
+    using C = By_GameContain;
+    reg::Class<C>("By_GameContain")
+        .base<engine::Component>()
+        .staticProp("Instance", [] { return C::Instance(); })
+        .staticMethod("Close", [] { C::Close(); })
+        .staticMethod("IsPointerOverGameObject", [] { return C::IsPointerOverGameObject(); })
+        .prop("fishMainLogic", [](const C& c) { return c.fishMainLogic; })
+        .prop("tableItem", [](const C& c) { return c.tableItem; })
+        .prop("m_fishContain", [](const C& c) { return c.m_fishContain.get(); })
+        .prop("m_fishTollGate", [](const C& c) { return c.m_fishTollGate.get(); })
+        .field("m_gunCamera", &C::m_gunCamera)
+        .field("m_uiCamera", &C::m_uiCamera)
+        .field("m_fishCamera", &C::m_fishCamera)
+        .field("m_iThresholdFrame", &C::m_iThresholdFrame)
+        .field("m_iNormalThresholdFrame", &C::m_iNormalThresholdFrame)
+        .method("GameStart", &C::GameStart)
+        .method("SkipFrame", &C::SkipFrame)
+        .method("Next", &C::Next)
+        .method("FastNext", &C::FastNext)
+        .method("GetGameObject", &C::GetGameObject)
+        .method("ReturnGameObject", &C::ReturnGameObject)
+        .method("GetFishInfo", &C::GetFishInfo)
+        .method("FrozenTollGate", &C::FrozenTollGate)
+        .method("JudgeContainFish", &C::JudgeContainFish)
+        .method("ClearFishGeneral", &C::ClearFishGeneral)
+        .method("ClearShotGeneral", &C::ClearShotGeneral)
+        .method("ClearNetGeneral", &C::ClearNetGeneral)
+        .method("ClearFishShotGeneral", &C::ClearFishShotGeneral)
+        .method("ClearPropGeneral", &C::ClearPropGeneral)
+        .method("ClearSupportGeneralInfo", &C::ClearSupportGeneralInfo);
+    engine::registerComponentType<C>("By_GameContain");
+    using F = By_FishContain;
+    reg::Class<F>("By_FishContain")
+        .field("m_iGodLampCount", &F::m_iGodLampCount)
+        .field("loadOk", &F::loadOk)
+        .method("GetGodLampCount", &F::GetGodLampCount)
+        .method("AddGodLampNum", &F::AddGodLampNum)
+        .method("FindNewLockFish", &F::FindNewLockFish)
+        .method("getFishUnderMouse", &F::getFishUnderMouse)
+        .method("TollGate", &F::TollGate)
+        .method("TollGateEnd", &F::TollGateEnd)
+        .method("SpeakFinal", &F::SpeakFinal)
+        .method("AdjustPosition", &F::AdjustPosition);
+    using B = By_FishBase;
+    reg::Class<B>("By_FishBase")
+        .field("m_iMainID", &B::m_iMainID)
+        .field("m_iSubID", &B::m_iSubID)
+        .field("m_iFishType", &B::m_iFishType)
+        .field("m_iGold", &B::m_iGold)
+        .field("frozenRemainFrames", &B::frozenRemainFrames)
+        .field("iGodLamp", &B::iGodLamp)
+        .prop("m_pFishBodyInfo", [](const B& b) { return b.m_pFishBodyInfo.get(); })
+        .method("IsNormalStatus", &B::IsNormalStatus)
+        .method("Frozen", &B::Frozen);
+    using G = By_FishTollGate;
+    reg::Class<G>("By_FishTollGate")
+        .field("m_iNowTollGateID", &G::m_iNowTollGateID)
+        .field("m_iNowTollGateFrameIndex", &G::m_iNowTollGateFrameIndex)
+        .field("m_iNowTollGateMaxFrame", &G::m_iNowTollGateMaxFrame)
+        .field("frozenRemainFrames", &G::frozenRemainFrames)
+        .method("GetNowTollGateID", &G::GetNowTollGateID)
+        .method("GetNowTollGateFrameIndex", [](const G& g) { return g.GetNowTollGateFrameIndex(); })
+        .method("GetNowTollGateRandSwatchID", &G::GetNowTollGateRandSwatchID)
+        .method("GetNowTollGateFixedLineupID", &G::GetNowTollGateFixedLineupID)
+        .method("GetTollGateLeftTime", &G::GetTollGateLeftTime)
+        .method("GetTollGateNowTime", &G::GetTollGateNowTime)
+        .method("ClearGroup", &G::ClearGroup);
+    using D = By_GameFishData;
+    reg::Class<D>("By_GameFishData")
+        .method("RemoveFishAllSpeStatus", &D::RemoveFishAllSpeStatus)
+        .method("RemoveAllFish", &D::RemoveAllFish)
+        .method("GetSpeed", [](const D& d, int32_t m, int32_t s) { return d.GetSpeed(m, s); })
+        .method("GetPause", [](const D& d, int32_t m, int32_t s) { return d.GetPause(m, s); });
+}
+
+void bindShell() {
+    using U = By_GameUI;
+    reg::Class<U>("By_GameUI")
+        .base<engine::Component>()
+        .staticProp("Instance", [] { return U::Instance.get(); })
+        .field("luaTable", &U::luaTable)
+        .field("uiText", &U::uiText, reg::serialized)
+        .method("CallLuaFunc", &U::CallLuaFunc);
+    engine::registerComponentType<U>("By_GameUI");
+    using Gd = By_GuideUI;
+    reg::Class<Gd>("By_GuideUI")
+        .base<engine::Component>()
+        .staticProp("Instance", [] { return Gd::Instance(); })
+        .staticMethod("isShowedCatchTip", [] { return Gd::isShowedCatchTip(); })
+        .staticMethod("isShowedCannon", [] { return Gd::isShowedCannon(); })
+        .staticMethod("isShowedSummon", [] { return Gd::isShowedSummon(); })
+        .field("luaTable", &Gd::luaTable)
+        .field("useLua", &Gd::useLua, reg::serialized)
+        .method("CallFunc", [](Gd& g, const std::string& name, const engine::ValueArray& args) {
+            return g.CallFunc(name, args);
+        });
+    engine::registerComponentType<Gd>("By_GuideUI");
+}
+
+}  // namespace
+
+void registerByTableBindings() {
+    reg::runOnce("Game_Logic.By.table", [] {
+        RegisterSessionBindings();
+        bindSeats();
+        bindContainers();
+        bindShell();
+    });
+}

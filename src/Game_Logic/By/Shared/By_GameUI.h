@@ -1,0 +1,45 @@
+#pragma once
+// The first fishing game's table UI: a scene component whose script table (a
+// global of the game's Lua state) the table logic calls by function name.
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/ui/Label.h"
+
+class By_GameUI : public engine::Component {
+public:
+    static constexpr const char* kTemplate = "by/game/ui/by_gameui";
+
+    static inline engine::Ref<By_GameUI> Instance;
+    std::string luaTable;  // the global name of the UI's script table
+    engine::Ref<engine::Label> uiText;
+    std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
+
+    // Once per scene: the UI template under the UI root with this component
+    // on it (its script table "by_gameui"); null (logged) without the template.
+    static By_GameUI* OpenUI();
+    void onCreate() override;
+    void onDestroy() override;
+    // The function's first result; nil when the table lacks it (nothing is
+    // cached then) or the script fails (logged).
+    engine::Value CallLuaFunc(const std::string& name, const engine::ValueArray& args);
+    // CallLuaFunc on the live instance; nil without one.
+    static engine::Value Call(const std::string& name, const engine::ValueArray& args = {});
+    // The stage scheduler's status text; it shows the user id, so debug builds only.
+    static void ShowTollgateFrame(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
+    static std::string TollgateFrameText(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
+
+private:
+    engine::lua::LuaHost* m_pCacheState = nullptr;
+};
+
+// Looks a function up in a script table, caching what was found; shared by the
+// game UI and the guide overlay.
+engine::Value By_CallCachedLuaFunc(std::map<std::string, engine::lua::FunctionRef>& cache,
+                                   engine::lua::LuaHost*& cacheState, const std::string& table,
+                                   const std::string& name, const engine::ValueArray& args);

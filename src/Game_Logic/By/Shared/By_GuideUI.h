@@ -1,0 +1,38 @@
+#pragma once
+// The first fishing game's tutorial overlay: made on first use under the UI
+// root, called by function name (its script table, or engine messages when it
+// runs without a script), and the stored flags of the tips already shown.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Value.h"
+#include "engine/lua/LuaHost.h"
+
+class By_GuideUI : public engine::Component {
+public:
+    static constexpr const char* kTemplate = "by/game/ui/by_guideui";
+
+    std::string luaTable;  // the global name of the overlay's script table
+    bool useLua = true;
+    std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
+    static inline int32_t catchTip = 0;
+    static inline int32_t cannonTip = 0;
+    static inline int32_t summonTip = 0;
+
+    // Null when the overlay's template cannot be loaded (logged).
+    static By_GuideUI* Instance();
+    static void Close();
+    engine::Value CallFunc(const std::string& name, const std::optional<engine::ValueArray>& args);
+    static bool isShowedCatchTip();
+    static bool isShowedCannon();
+    static bool isShowedSummon();
+    static void ResetFlags();
+
+private:
+    static inline engine::Ref<By_GuideUI> _self;
+    engine::lua::LuaHost* m_pCacheState = nullptr;
+};

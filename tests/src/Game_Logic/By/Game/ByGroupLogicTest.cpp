@@ -1,0 +1,137 @@
+// The first fishing game's group channel: bull notices to the bulletin script,
+// other messages to the session, and the loss of the channel (box only when
+// the server closed it, an event-log entry either way).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "Game_Logic/By/Game/By_FishMainLogic.h"
+#include "Game_Logic/By/Game/By_GroupLogic.h"
+#include "Game_Logic/By/Game/By_LuaCall.h"
+#include "PexaBase5/CAsyncTcpClient.h"
+#include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/GameLogicBase.h"
+#include "PexaBase5/IMsgBox.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/core/EngineHost.h"
+#include "engine/lua/LuaHost.h"
+#include "support/HallMessagePeer.h"
+#include "support/HttpServer.h"
+#include "support/LogCapture.h"
+#include "support/Wait.h"
+
+namespace {
+
+struct CountingBox : IMsgBox {
+    void show(const std::string&, VoidFunc, VoidFunc, bool, int32_t) override { ++shown; }
+    void SetDefTime(int32_t) override {}
+    int32_t GetDefTime() override { return 0; }
+    bool IsVisible() override { return shown > 0; }
+    void SetDefFun(VoidFunc) override {}
+    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
+    int shown = 0;
+};
+
+struct OtherMsgSession : GameLogicBase {
+    void HandleAgainLoginRes(const NetBytes&, int32_t) override {}
+    int32_t GetMaxPlayers() override { return 4; }
+    bool CallWillEnterOtherRoom(int32_t, int32_t, int32_t) override { return false; }
+    bool HandleOtherMsg(int32_t id, const NetBytes& msg, int32_t len) override {
+        other.push_back({id, msg, len});
+        return false;
+    }
+    struct Got {
+        int32_t id;
+        NetBytes msg;
+        int32_t len;
+    };
+    std::vector<Got> other;
+};
+
+class ByGroupLogic : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LogManager::getInst()->resetRates();
+        CAsyncTcpClient::s_iConnectSettleMs = 0;
+        CHttpRequest::ResetFailCounts();
+        peer.attach(server, "/hall");
+        Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
+        CMsgBox::sharedInst().ImpMsgBox(&box);
+    }
+    void TearDown() override {
+        CMsgBox::sharedInst().ImpMsgBox(nullptr);
+        CAsyncTcpClient::s_iConnectSettleMs = 500;
+        CHttpRequest::ResetFailCounts();
+        Bs_GlobalData::current()->iIsTreadForceQuitOpen = 0;
+        By_LuaCall::Close();
+    }
+    bool settle(size_t n) {
+        bool ok = testsupport::waitFor([&] {
+            host.step(0.01);
+            return peer.count() >= n;
+        }, testsupport::Ms(5000));
+        for (int i = 0; i < 20; ++i) host.step(0.01);
+        return ok && peer.count() == n;
+    }
+    std::string detail(size_t i) const {
+        const std::string body = peer.messages()[i].body;
+        const size_t at = body.find("\"event_detail\":\"");
+        return at == std::string::npos ? body : body.substr(at + 16, body.size() - at - 18);
+    }
+    testsupport::LogCapture log;
+    engine::EngineHost host;
+    testsupport::HallMessagePeer peer;
+    testsupport::HttpServer server;
+    CountingBox box;
+};
+
+TEST_F(ByGroupLogic, BullNoticesReachTheBulletinAndTheRestTheSessionUnchanged) {
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(false);
+    ASSERT_TRUE(lua->doString("shown = {}; by_bullui = { showGameBull = function(t) shown[#shown + 1] = t end }"));
+    By_LuaCall::setLuaSvr(lua.get());
+    OtherMsgSession session;
+    By_GroupLogic group(&session);
+    std::vector<uint8_t> bull(212, 0);
+    bull[0] = 3;
+    bull[1] = 238;
+    for (size_t i = 0; i < 4; ++i) bull[8 + i] = static_cast<uint8_t>("fish"[i]);
+    EXPECT_TRUE(group.HandleAllStack(238, bull, 212));
+    EXPECT_TRUE(group.HandleAllStack(238, std::vector<uint8_t>(9, 0), 9));  // short: logged, dropped
+    ASSERT_TRUE(lua->doString("n = #shown; first = shown[1]"));
+    EXPECT_EQ(lua->global("n").asInt(), 1);
+    EXPECT_EQ(lua->global("first").asString(), "fish");
+    EXPECT_EQ(log.count(engine::log::Level::Error, "bull notice does not parse"), 1);
+    EXPECT_TRUE(group.HandleAllStack(79, {1, 2, 3}, 3));  // handled though the session declines it
+    ASSERT_EQ(session.other.size(), 1u);
+    EXPECT_EQ(session.other[0].id, 79);
+    EXPECT_EQ(session.other[0].msg, (NetBytes{1, 2, 3}));
+    EXPECT_EQ(session.other[0].len, 3);
+}
+
+TEST_F(ByGroupLogic, LocalLossSendsOnlyTheEventRemoteLossAlsoShowsTheBox) {
+    OtherMsgSession session;
+    By_GroupLogic group(&session);
+    group.HandleDisconnect(false);
+    EXPECT_EQ(box.shown, 0);
+    Bs_GlobalData::current()->iIsTreadForceQuitOpen = 1;
+    group.HandleDisconnect(true);
+    EXPECT_EQ(box.shown, 1);
+    ASSERT_TRUE(settle(2));
+    EXPECT_EQ(peer.messages()[0].type, 40977);
+    std::vector<std::string> details{detail(0), detail(1)};  // either request may arrive first
+    std::sort(details.begin(), details.end());
+    EXPECT_EQ(details, (std::vector<std::string>{"By_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0",
+                                                 "By_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1"}));
+}
+
+TEST_F(ByGroupLogic, TheMainLogicMakesThisChannel) {
+    By_FishMainLogic logic;
+    logic.Initialise();
+    EXPECT_NE(dynamic_cast<By_GroupLogic*>(logic.GetAllStack()), nullptr);
+}
+
+}  // namespace

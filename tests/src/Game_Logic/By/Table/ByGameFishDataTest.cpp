@@ -1,0 +1,116 @@
+// The table's fish statuses: decoding a notice, speed and pause, and the
+// frozen-sea overlay over several frozen fish.
+#include "ByTableFixture.h"
+#include "engine/anim/StateAnimator.h"
+
+namespace bytest {
+namespace {
+
+By_FishStatusAppearNoticeDef notice(uint32_t mainId, uint8_t sub, uint8_t time, uint32_t status, uint32_t bits = 0) {
+    By_FishStatusAppearNoticeDef n;
+    n.iMainID = mainId;
+    n.cSubID = sub;
+    n.cContinuedTime = time;
+    n.iExtraData = (status << 25) | bits;
+    return n;
+}
+
+By_FishStatusDisappearNoticeDef gone(uint32_t mainId, uint8_t sub, uint8_t status) {
+    By_FishStatusDisappearNoticeDef n;
+    n.iMainID = mainId;
+    n.cSubID = sub;
+    n.cRemoveFishSpeStatus = status;
+    return n;
+}
+
+constexpr uint32_t kStop = 1u << 24;
+constexpr uint32_t slow(uint32_t n) { return n << 21; }
+constexpr uint32_t fast(uint32_t n) { return n << 18; }
+
+using ByGameFishData = ByTableTest;
+
+TEST_F(ByGameFishData, NoticeFieldsDecode) {
+    const auto minutes = By_GameFishData::ResolveLogicStatus(notice(70000, 3, 0x85, 1, kStop | slow(2) | fast(5) | (1u << 17)));
+    EXPECT_EQ(minutes.iContinueTime, 6000);
+    EXPECT_EQ(minutes.iMainID, 70000);
+    EXPECT_EQ(minutes.iSubID, 3);
+    EXPECT_EQ(minutes.speStatus, By_FishSpeStatus::ICE_FISH_STATUS);
+    EXPECT_TRUE(minutes.bStop);
+    EXPECT_EQ(minutes.iSlowTimes, 2);
+    EXPECT_EQ(minutes.iFastTimes, 5);
+    EXPECT_TRUE(minutes.bImmuneBullet);
+    EXPECT_EQ(By_GameFishData::ResolveLogicStatus(notice(1, 0, 0x05, 1)).iContinueTime, 100);
+    EXPECT_EQ(By_GameFishData::ResolveLogicStatus(notice(1, 0, 0xFF, 6)).iContinueTime, 127 * 1200);
+}
+
+TEST_F(ByGameFishData, SpeedFromSpeedUpAndSlowDownSteps) {
+    By_GameFishData data;
+    data.AddFishSpeStatus(notice(1, 0, 5, 1, fast(2)), nullptr);
+    data.AddFishSpeStatus(notice(1, 0, 5, 6, slow(1)), nullptr);
+    data.AddFishSpeStatus(notice(2, 0, 5, 1, fast(1) | slow(1)), nullptr);
+    data.AddFishSpeStatus(notice(3, 0, 5, 1, slow(3)), nullptr);
+    EXPECT_FLOAT_EQ(data.GetSpeed(1, 0), 2.0f);
+    EXPECT_FLOAT_EQ(data.GetSpeed(2, 0), 1.0f);
+    EXPECT_FLOAT_EQ(data.GetSpeed(3, 0), 0.25f);
+    EXPECT_FLOAT_EQ(data.GetSpeed(4, 0), 1.0f);
+    EXPECT_FALSE(data.GetPause(1, 0));
+    data.AddFishSpeStatus(notice(1, 1, 5, 5, kStop), nullptr);
+    EXPECT_TRUE(data.GetPause(1, 1));
+    EXPECT_EQ(data.GetPause(1), (std::map<int32_t, bool>{{0, false}, {1, true}}));
+}
+
+TEST_F(ByGameFishData, ElectricDefenceAndViolentAreNotRecordedAndRepeatsRefresh) {
+    By_GameFishData data;
+    for (uint32_t s : {2u, 3u, 4u}) data.AddFishSpeStatus(notice(1, 0, 5, s), nullptr);
+    EXPECT_TRUE(data.m_lisLogicFishs.empty());
+    data.AddFishSpeStatus(notice(1, 0, 5, 1), nullptr);
+    data.AddFishSpeStatus(notice(1, 0, 9, 1), nullptr);
+    ASSERT_EQ(data.m_lisLogicFishs.at(0).m_lisLogicFishStatus.size(), 1u);
+    EXPECT_EQ(data.m_lisLogicFishs[0].m_lisLogicFishStatus[0].iContinueTime, 180);
+    data.RemoveFishSpeStatus(gone(1, 0, 1));
+    EXPECT_EQ(data.m_lisLogicFishs.size(), 1u);  // the entry stays
+    data.RemoveFishSpeStatus(gone(8, 0, 1));     // unknown: nothing
+}
+
+TEST_F(ByGameFishData, OverlayShowsOncePerFreezeAndMeltsWithTheLastFrozenFish) {
+    By_GameContain* c = startTable();
+    auto* overlay = engine::SceneObject::create("overlay");
+    auto* animator = overlay->add<engine::StateAnimator>();
+    c->ReturnGameObject(By_GameFishData::path_BingDongBg, overlay, true);
+    By_GameFishData& data = table()->m_fishSpeStatusData;
+    data.AddFishSpeStatus(notice(1, 0, 5, 5), c);
+    EXPECT_EQ(By_GameFishData::go_BingDongBg.get(), overlay);
+    EXPECT_TRUE(overlay->activeSelf());
+    EXPECT_EQ(overlay->layer(), 17);
+    EXPECT_TRUE(By_GameFishData::isShowBingDongBg);
+    data.AddFishSpeStatus(notice(2, 0, 5, 5), c);
+    data.RemoveFishSpeStatus(gone(1, 0, 5));
+    EXPECT_EQ(animator->speed, 1.0f);  // the second fish is still frozen
+    EXPECT_TRUE(By_GameFishData::isShowBingDongBg);
+    data.RemoveFishSpeStatus(gone(2, 0, 5));
+    EXPECT_EQ(animator->speed, -1.0f);
+    EXPECT_FALSE(By_GameFishData::isShowBingDongBg);
+    data.AddFishSpeStatus(notice(3, 0, 5, 5), c);
+    EXPECT_EQ(animator->speed, 1.0f);  // replayed forwards
+}
+
+TEST_F(ByGameFishData, WithoutAnOverlayAssetTheFreezeStillCounts) {
+    By_GameContain* c = startTable();
+    By_GameFishData& data = table()->m_fishSpeStatusData;
+    data.AddFishSpeStatus(notice(1, 0, 5, 5, kStop), c);
+    EXPECT_EQ(By_GameFishData::go_BingDongBg.get(), nullptr);
+    EXPECT_TRUE(data.GetPause(1, 0));
+    EXPECT_EQ(logs.count("no frozen-sea overlay"), 1);
+}
+
+TEST_F(ByGameFishData, CountdownSparesTheShowStatus) {
+    By_GameFishData data;
+    data.AddFishSpeStatus(notice(1, 0, 0, 1), nullptr);  // 0 frames
+    data.AddFishSpeStatus(notice(1, 0, 0, 6), nullptr);
+    data.Update();
+    ASSERT_EQ(data.m_lisLogicFishs[0].m_lisLogicFishStatus.size(), 1u);
+    EXPECT_EQ(data.m_lisLogicFishs[0].m_lisLogicFishStatus[0].speStatus, By_FishSpeStatus::Show_Fish_STATUS);
+}
+
+}  // namespace
+}  // namespace bytest

@@ -1,0 +1,110 @@
+// The table logic's calls into the game UI and guide scripts, the stored tip
+// flags, and the stage text that only debug builds show.
+#include "ByTableFixture.h"
+#include "Game_Logic/By/Shared/By_GameUI.h"
+#include "PexaBase5/BuildFlags.h"
+#include "engine/core/Messages.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Label.h"
+
+namespace bytest {
+namespace {
+
+using engine::lua::LuaHost;
+
+class ByShellBridges : public ByTableTest {
+protected:
+    ~ByShellBridges() override { BuildFlags::isDebugBuild = false; }
+};
+
+TEST_F(ByShellBridges, UiFunctionsAreCachedOnlyOnceFound) {
+    auto game = LuaHost::create();
+    ASSERT_TRUE(game->doString("by_gameui = { UtMy = function(n) return n + 1 end }"));
+    auto* go = engine::SceneObject::create("by_gameui");
+    auto* ui = go->add<By_GameUI>();
+    ui->luaTable = "by_gameui";
+    EXPECT_EQ(By_GameUI::Instance.get(), ui);
+    EXPECT_EQ(By_GameUI::Call("UtMy", engine::ValueArray{engine::Value(4)}).asInt(), 5);
+    EXPECT_TRUE(By_GameUI::Call("onDisconnect").isNil());
+    EXPECT_EQ(ui->m_dicLuaFunc.count("onDisconnect"), 0u);
+    ASSERT_TRUE(game->doString("by_gameui.onDisconnect = function() return 'off' end"));
+    EXPECT_EQ(By_GameUI::Call("onDisconnect").asString(), "off");
+    ASSERT_TRUE(game->doString("by_gameui.bad = function() error('x') end"));
+    EXPECT_TRUE(By_GameUI::Call("bad").isNil());
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "script call by_gameui.bad"), 1);
+}
+
+TEST_F(ByShellBridges, TheFishlessWatchdogCallsTheUiDisconnect) {
+    auto game = LuaHost::create();
+    ASSERT_TRUE(game->doString("calls = 0; by_gameui = { onDisconnect = function() calls = calls + 1 end }"));
+    engine::SceneObject::create("by_gameui")->add<By_GameUI>()->luaTable = "by_gameui";
+    By_GameContain* c = startTable();
+    c->m_iThresholdFrame = 1;
+    c->JudgeContainFish();
+    EXPECT_EQ(game->global("calls").asInt(), 1);
+}
+
+TEST_F(ByShellBridges, CatchTipFlagIsReadUntilPositive) {
+    AppInfo::iUserId = 31;
+    engine::appPrefs().setInt("show_catch_tip_31", 0);
+    EXPECT_FALSE(By_GuideUI::isShowedCatchTip());
+    engine::appPrefs().setInt("show_catch_tip_31", 2);
+    EXPECT_TRUE(By_GuideUI::isShowedCatchTip());  // read again while 0
+    engine::appPrefs().setInt("show_catch_tip_31", 0);
+    EXPECT_TRUE(By_GuideUI::isShowedCatchTip());  // cached once positive
+}
+
+TEST_F(ByShellBridges, GuideWithoutScriptSendsEngineMessages) {
+    EXPECT_EQ(By_GuideUI::Instance(), nullptr);  // no overlay template among the fixtures
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_GuideUI: no overlay by/game/ui/by_guideui"), 1);
+    auto* guide = engine::SceneObject::create("guide")->add<By_GuideUI>();
+    guide->useLua = false;
+    EXPECT_TRUE(guide->CallFunc("showCannon", std::nullopt).isNil());  // no receiver: a warning only
+    auto game = LuaHost::create();
+    ASSERT_TRUE(game->doString("guide = { showCatchTip = function(a) return a end }"));
+    guide->useLua = true;
+    guide->luaTable = "guide";
+    EXPECT_EQ(guide->CallFunc("showCatchTip", engine::ValueArray{engine::Value(3)}).asInt(), 3);
+}
+
+TEST_F(ByShellBridges, ScriptsReachTheTableRootSeatAndScheduler) {
+    auto self = seatSelf(2);
+    self->iMy = 900;
+    By_GameContain* c = startTable();
+    c->m_fishTollGate->m_iNowTollGateID = 6;
+    auto game = LuaHost::create();
+    game->init(true);
+    game->setErrorHook([](const std::string& text) { ADD_FAILURE() << text; });
+    ASSERT_TRUE(game->doString(R"(
+        local c = By_GameContain.Instance
+        c.m_iThresholdFrame = 40
+        gate = c.m_fishTollGate:GetNowTollGateID()
+        own = By_TableItem.g_pSelfNode
+        coins = own.iMy
+        shot = own:GetShotMainID()
+        own:AddGold(100)
+    )"));
+    EXPECT_EQ(c->m_iThresholdFrame, 40);
+    EXPECT_EQ(game->global("gate").asInt(), 6);
+    EXPECT_EQ(game->global("coins").asInt(), 900);
+    EXPECT_EQ(game->global("shot").asInt(), 1);
+    EXPECT_EQ(self->iMy, 1000);
+}
+
+TEST_F(ByShellBridges, StageTextShowsOnlyInDebugBuilds) {
+    AppInfo::iUserId = 4242;
+    auto* go = engine::SceneObject::create("by_gameui");
+    auto* ui = go->add<By_GameUI>();
+    auto* label = engine::SceneObject::create("text", go->transform())->add<engine::Label>();
+    ui->uiText = engine::Ref<engine::Label>(label);
+    By_GameUI::ShowTollgateFrame(3, 120, 5, 2);
+    EXPECT_EQ(label->text(), "");
+    BuildFlags::isDebugBuild = true;
+    By_GameUI::ShowTollgateFrame(3, 120, 5, 2);
+    EXPECT_EQ(label->text(), "User :4242\nTollgate: 3\nNowFrame: 120\nLineupID: 5\nRandSwatchID: 2");
+}
+
+}  // namespace
+}  // namespace bytest
