@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "support/ScriptHost.h"
+
 namespace dmoq {
 namespace {
 
@@ -134,6 +136,25 @@ TEST_F(DmoqShows, StageBallOpensForwardAndShutsBackward) {
     EXPECT_FLOAT_EQ(part->state("take_001")->speed, -1.2f);
     EXPECT_FLOAT_EQ(part->state("take_001")->time, 1.0f);
     EXPECT_EQ(soundCount("dmoq/sounds/effect/sounds@ball_open"), 2);
+}
+
+TEST_F(DmoqShows, ScriptsStartASpecialShowThroughTheDriver) {
+    ASSERT_TRUE(bind());
+    testsupport::ScriptHost lua;
+    lua.set("runner", engine::Value(runner));
+    ASSERT_TRUE(lua.run(R"(
+        local eff = runner.m_pGameSpeEff
+        eff:ShowColorAllEff(3, 2)
+        kind = eff.m_iRtEffType
+        steady = eff.m_iAniCirUniGap
+        hasCup = eff.m_objCup ~= nil
+        runner.m_forestGameInfo.m_iRtTurnNum = 1
+        runner:setGameState(3)
+    )"));
+    EXPECT_EQ(lua.global("kind").asInt(), DMOQ_GameSpeEff::COLOR_ALL_EFF);
+    EXPECT_EQ(lua.global("steady").asInt(), 27);
+    EXPECT_TRUE(lua.global("hasCup").asBool());
+    EXPECT_EQ(info->m_iGameState, GameState::GAME_WAIT_RESULT);
 }
 
 // Whole rounds of each result kind, started as the scripts start them, up to
