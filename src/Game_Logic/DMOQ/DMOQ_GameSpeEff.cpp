@@ -44,10 +44,17 @@ void turnAboutOrigin(engine::Transform* t, float deg) {
 
 DMOQ_GameSpeEff::DMOQ_GameSpeEff(DMOQ_GameLogicRunner* logic) : m_pGameLogic(logic) {}
 
+bool DMOQ_GameSpeEff::driverGone(const char* what) const {
+    if (m_pGameLogic) return false;
+    LogManager::getInst()->LogError(std::string("DMOQ_GameSpeEff.") + what + ": the stage driver is gone");
+    return true;
+}
+
 float DMOQ_GameSpeEff::dt() const { return m_pGameLogic->getFrameTime(); }
 float DMOQ_GameSpeEff::now() { return engine::Time::time(); }
 
 void DMOQ_GameSpeEff::ShowTurntableEff(int32_t iPointerTurnGap, int32_t iAnimalTurnGap, int32_t iWaitTime) {
+    if (driverGone("ShowTurntableEff")) return;
     startTurn(iPointerTurnGap, iAnimalTurnGap, iWaitTime);
     m_iRtEffType = NORMAL_RT_EFF;
 }
@@ -80,6 +87,7 @@ bool DMOQ_GameSpeEff::UtGameRtEff() {
 }
 
 bool DMOQ_GameSpeEff::UtTurntableEff() {
+    if (driverGone("UtTurntableEff")) return false;
     utPointer();
     utRing();
     return m_iPointerStatus == CIR_OVER_STATUS && m_iAnimalStatus == CIR_OVER_STATUS;

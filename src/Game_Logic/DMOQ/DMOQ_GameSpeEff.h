@@ -144,7 +144,8 @@ public:
     int32_t m_iAnCirAccUpGap = 0;
     int32_t m_iAnCirAccDownGap = 0;
     int32_t m_iAniCirUniGap = 0;
-    DMOQ_GameLogicRunner* m_pGameLogic = nullptr;
+    // Null once the driver is gone; every operation then does nothing (logged).
+    engine::Ref<DMOQ_GameLogicRunner> m_pGameLogic;
 
     // ---- show fields ----
     static const std::array<engine::Vector3, 4> m_vecAnPosInCup;
@@ -189,6 +190,7 @@ public:
     float m_fGapWithAni = 0;
 
 private:
+    bool driverGone(const char* what) const;
     float dt() const;
     static float now();
     void pointerSetup(int32_t n);

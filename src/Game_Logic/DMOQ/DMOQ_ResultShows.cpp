@@ -123,6 +123,7 @@ void DMOQ_GameSpeEff::turnFlyAnimal(bool positive) {
 }
 
 void DMOQ_GameSpeEff::ShowAniFlyToMidStage(int32_t k, int32_t) {
+    if (driverGone("ShowAniFlyToMidStage")) return;
     if (k < 0 || k >= 24) {
         LogManager::getInst()->LogError("ShowAniFlyToMidStage: no plate " + std::to_string(k));
         return;
@@ -144,6 +145,7 @@ void DMOQ_GameSpeEff::ShowAniFlyToMidStage(int32_t k, int32_t) {
 }
 
 bool DMOQ_GameSpeEff::UtAnimalFly() {
+    if (driverGone("UtAnimalFly")) return false;
     if (m_iFlyAnimalIndex < 0 || m_iFlyAnimalIndex >= 24) return m_iAnimalFlyStatus == AnimalFlyStatus::FLY_OVER_STATUS;
     const size_t k = size_t(m_iFlyAnimalIndex);
     engine::SceneObject* stage = m_pGameLogic->m_objXiaoWuTai[k].get();
@@ -193,6 +195,7 @@ bool DMOQ_GameSpeEff::UtAnimalFly() {
 }
 
 void DMOQ_GameSpeEff::ShowAnimalFlyToIniPos() {
+    if (driverGone("ShowAnimalFlyToIniPos")) return;
     if (m_iFlyAnimalIndex < 0 || m_iFlyAnimalIndex >= 24) return;
     m_iAnimalFlyStatus = AnimalFlyStatus::STAND_CIR_STATUS;
     const float y = plateYaw(m_pGameLogic->m_objSmallPlane[size_t(m_iFlyAnimalIndex)]);
@@ -214,6 +217,7 @@ void DMOQ_GameSpeEff::finishFlyBack() {
 }
 
 bool DMOQ_GameSpeEff::UtAnimalFlyToIniPos() {
+    if (driverGone("UtAnimalFlyToIniPos")) return false;
     if (m_iFlyAnimalIndex < 0 || m_iFlyAnimalIndex >= 24) return m_iAnimalFlyStatus == AnimalFlyStatus::FLY_OVER_STATUS;
     engine::SceneObject* stage = m_pGameLogic->m_objXiaoWuTai[size_t(m_iFlyAnimalIndex)].get();
     engine::ClipPlayer* stageAni = stage ? stage->get<engine::ClipPlayer>() : nullptr;
@@ -260,6 +264,7 @@ void DMOQ_GameSpeEff::showModel(int32_t animal) {
 }
 
 void DMOQ_GameSpeEff::ShowAnimalAllEff(int32_t, int32_t iAnimalTurnGap, int32_t iPtTurnGap) {
+    if (driverGone("ShowAnimalAllEff")) return;
     destroyHeld(m_objLift);
     m_objLift = DMOQ_ForestUIManage::AddChild(m_pGameLogic->m_objPtPlane.get());
     for (int i = 0; i < 4; ++i) {
@@ -297,6 +302,7 @@ void DMOQ_GameSpeEff::ShowAnimalAllEff(int32_t, int32_t iAnimalTurnGap, int32_t 
 }
 
 bool DMOQ_GameSpeEff::UtAnimalAllEff() {
+    if (driverGone("UtAnimalAllEff")) return false;
     switch (m_iAnimlaAllStatus) {
         case AnimalAllStatus::WAIT_WALL_COLOR:
             if (now() > m_fAnimalAllTime) {
@@ -338,6 +344,7 @@ void DMOQ_GameSpeEff::ShowAnAllWhenZoomIn() {
 }
 
 bool DMOQ_GameSpeEff::UtAnAllWhenZoomIn() {
+    if (driverGone("UtAnAllWhenZoomIn")) return false;
     engine::SceneObject* model = m_objAllAnimal[size_t(m_iNowShowAnimal)].get();
     switch (m_iAnAllZoomInStatus) {
         case AnAllZoomInStatus::WAIT_ZOOM_IN: {
@@ -367,12 +374,14 @@ bool DMOQ_GameSpeEff::UtAnAllWhenZoomIn() {
 }
 
 void DMOQ_GameSpeEff::ShowAnimalAllToIniPos() {
+    if (driverGone("ShowAnimalAllToIniPos")) return;
     m_iAnimlaAllStatus = AnimalAllStatus::LIFT_DOWN_STATUS;
     ShowStageBallShut();
     m_fAnimalAllTime = now() + 0.7f;
 }
 
 bool DMOQ_GameSpeEff::UtAnimalAllToIniPos() {
+    if (driverGone("UtAnimalAllToIniPos")) return false;
     if (m_iAnimlaAllStatus == AnimalAllStatus::LIFT_DOWN_STATUS) {
         moveForward(m_objLift, -m_fLiftSpeed * dt());
         m_fAnimalAllScale = std::max(0.0f, m_fAnimalAllScale - 0.6f * dt());
@@ -396,6 +405,7 @@ void DMOQ_GameSpeEff::SetCupColor(int32_t c) {
 }
 
 void DMOQ_GameSpeEff::ShowColorAllEff(int32_t iAnimalTurnGap, int32_t iPtTurnGap) {
+    if (driverGone("ShowColorAllEff")) return;
     destroyHeld(m_objLift);
     m_objLift = DMOQ_ForestUIManage::AddChild(m_pGameLogic->m_objPtPlane.get());
     m_objCup = makeAsset("dmoq/ui/cup");
@@ -427,6 +437,7 @@ void DMOQ_GameSpeEff::ShowColorAllEff(int32_t iAnimalTurnGap, int32_t iPtTurnGap
 }
 
 bool DMOQ_GameSpeEff::UtColorAllEff() {
+    if (driverGone("UtColorAllEff")) return false;
     switch (m_iColorAllStatus) {
         case ColorAllStatus::WAIT_WALL_COLOR:
             m_pGameLogic->UtWallColor();
@@ -461,12 +472,14 @@ bool DMOQ_GameSpeEff::UtColorAllEff() {
 }
 
 void DMOQ_GameSpeEff::ShowColorAllToIniPos() {
+    if (driverGone("ShowColorAllToIniPos")) return;
     ShowStageBallShut();
     m_iColorAllStatus = ColorAllStatus::LIFT_DOWN_STATUS;
     m_fColorAllTime = now() + 0.7f;
 }
 
 bool DMOQ_GameSpeEff::UtColorAllToIniPos() {
+    if (driverGone("UtColorAllToIniPos")) return false;
     if (m_iColorAllStatus != ColorAllStatus::LIFT_DOWN_STATUS)
         return m_iColorAllStatus == ColorAllStatus::COLOR_ALL_OVER;
     if (!m_objLift) {
@@ -487,6 +500,7 @@ bool DMOQ_GameSpeEff::UtColorAllToIniPos() {
 // ---- extra turns ----
 
 void DMOQ_GameSpeEff::ShowCounterEff(int32_t, int32_t iAnimalTurnGap, int32_t iPtTurnGap) {
+    if (driverGone("ShowCounterEff")) return;
     m_fLiftSpeed = 0.05f;
     destroyHeld(m_objLift);
     m_objLift = DMOQ_ForestUIManage::AddChild(m_pGameLogic->m_objModle3D.get());
@@ -515,6 +529,7 @@ void DMOQ_GameSpeEff::ShowCounterEff(int32_t, int32_t iAnimalTurnGap, int32_t iP
 }
 
 bool DMOQ_GameSpeEff::UtCounterEff() {
+    if (driverGone("UtCounterEff")) return false;
     switch (m_iCounterStatus) {
         case CounterStatus::WAIT_WALL_COLOR:
             if (now() > m_fChangeCDTime) {
@@ -545,6 +560,7 @@ bool DMOQ_GameSpeEff::UtCounterEff() {
 }
 
 void DMOQ_GameSpeEff::SetCounterNum(int32_t iNum, bool bCountOver) {
+    if (driverGone("SetCounterNum")) return;
     if (iNum == -1) {
         // One of 1..11 other than the digit shown, each with equal chance.
         const bool shownInRange = m_iNowCounterNum >= 1 && m_iNowCounterNum <= 11;
@@ -561,12 +577,14 @@ void DMOQ_GameSpeEff::SetCounterNum(int32_t iNum, bool bCountOver) {
 }
 
 void DMOQ_GameSpeEff::ShowCounterToIniPos() {
+    if (driverGone("ShowCounterToIniPos")) return;
     m_iCounterStatus = CounterStatus::LIFT_DOWN_STATUS;
     ShowStageBallShut();
     m_fChangeCDTime = now() + 1.4f;
 }
 
 bool DMOQ_GameSpeEff::UtCounterToIniPos() {
+    if (driverGone("UtCounterToIniPos")) return false;
     if (m_iCounterStatus != CounterStatus::LIFT_DOWN_STATUS) return m_iCounterStatus == CounterStatus::COUNT_OVER_STATUS;
     if (!m_objLift) {
         m_iCounterStatus = CounterStatus::COUNT_OVER_STATUS;
@@ -588,6 +606,7 @@ void DMOQ_GameSpeEff::ShowPresentMoreAnShow(const std::array<int32_t, 12>&) {
 }
 
 bool DMOQ_GameSpeEff::UtPresentMoreAnShow() {
+    if (driverGone("UtPresentMoreAnShow")) return false;
     if (m_iPreAnShowStatus == PresentAnShowStatus::WAIT_STAGE_LIGHT && m_pGameLogic->UtStageLight())
         m_iPreAnShowStatus = PresentAnShowStatus::ANIMAL_SHOW_OVER;
     return m_iPreAnShowStatus == PresentAnShowStatus::ANIMAL_SHOW_OVER;

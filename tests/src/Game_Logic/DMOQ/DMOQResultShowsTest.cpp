@@ -157,6 +157,16 @@ TEST_F(DmoqShows, ScriptsStartASpecialShowThroughTheDriver) {
     EXPECT_EQ(info->m_iGameState, GameState::GAME_WAIT_RESULT);
 }
 
+TEST_F(DmoqShows, EffectKeptPastItsDriverDoesNothing) {
+    ASSERT_TRUE(bind());
+    std::shared_ptr<DMOQ_GameSpeEff> kept = runner->m_pGameSpeEff;
+    engine::destroyNow(camera);
+    kept->ShowColorAllEff(3, 2);
+    EXPECT_FALSE(kept->UtTurntableEff());
+    kept->SetCounterNum(-1, false);
+    EXPECT_GE(log.count(engine::log::Level::Error, "the stage driver is gone"), 3);
+}
+
 // Whole rounds of each result kind, started as the scripts start them, up to
 // the next round's lamps.
 TEST_F(DmoqShows, RoundsOfEachKindComeBackToBetting) {
