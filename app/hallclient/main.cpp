@@ -28,6 +28,7 @@
 #include "Game_Logic/By/ShellBindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Jewel/Bindings.h"
+#include "Game_Logic/DMOQ/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
@@ -280,6 +281,7 @@ int main(int argc, char** argv) {
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();
+    registerDMOQBindings();
     registerVideoBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
