@@ -1,9 +1,11 @@
 #include "Game_Logic/Pk5/Bindings.h"
 
+#include "Game_Logic/Pk5/pk5_GameUI.h"
 #include "Game_Logic/Pk5/pk5_judgeCd.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
+#include "engine/ui/Image.h"
 
 namespace reg = engine::reg;
 
@@ -49,11 +51,29 @@ void bindJudge() {
         cls.staticField(name, p);
 }
 
+void bindPayTable() {
+    using U = pk5_GameUI;
+    reg::Class<U>("pk5_GameUI")
+        .base<engine::Component>()
+        .method("SetRewardName", &U::SetRewardName)
+        .method("SetRewardMy", &U::SetRewardMy)
+        .method("EffectCdItem", &U::EffectCdItem)
+        .method("SetMark", &U::SetMark)
+        .method("SetMarkByType", &U::SetMarkByType)
+        .method("SetProgress", &U::SetProgress)
+        .field("m_iProgressM", &U::m_iProgressM, reg::readOnly)
+        .field("m_iProgressN", &U::m_iProgressN, reg::readOnly)
+        .field("m_imgJindu", &U::m_imgJindu, reg::serialized)
+        .field("effItem", &U::effItem, reg::serialized);
+    engine::registerComponentType<U>("pk5_GameUI");
+}
+
 }  // namespace
 
 void registerPk5Bindings() {
     engine::EngineHost::addResetHook("Pk5.statics", [] { pk5_judgeCd::mJudge.reset(); });
     reg::runOnce("Game_Logic.Pk5", [] {
         bindJudge();
+        bindPayTable();
     });
 }
