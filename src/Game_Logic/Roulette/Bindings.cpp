@@ -1,5 +1,8 @@
 #include "Game_Logic/Roulette/Bindings.h"
 
+#include "Game_Logic/Roulette/Roulette_GameLogic.h"
+#include "Game_Logic/Roulette/Roulette_GroupLogic.h"
+#include "Game_Logic/Roulette/Roulette_LogicRunner.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
@@ -89,10 +92,38 @@ void bindWheel() {
     engine::registerComponentType<T>("Roulette_TurnTable");
 }
 
+void bindSession() {
+    using G = Roulette_GameLogic;
+    reg::Class<G>("Roulette_GameLogic")
+        .base<Lua_GameLogic>()
+        .ctor<>()
+        // The session the runner hands to the scripts, as roulette's own.
+        .staticMethod("As", [](Lua_GameLogic* logic) { return dynamic_cast<G*>(logic); })
+        .method("CallPlayerChanged", &G::CallPlayerChanged)
+        .method("Initialise", &G::Initialise)
+        .method("GetMaxPlayers", &G::GetMaxPlayers)
+        .method("GenAllStack", [](G& g) { return std::shared_ptr<AllStackBase>(g.GenAllStack()); })
+        .method("GetServerNode", &G::GetServerNode)
+        .writeOnly("onPlayerChanged", [](G& g, engine::Callback<void(int32_t, bool)> f) { g.onPlayerChanged = std::move(f); });
+
+    using P = Roulette_GroupLogic;
+    reg::Class<P>("Roulette_GroupLogic")
+        .base<AllStackBase>()
+        .ctor<GameLogicBase*>()
+        .method("HandleConnectResult", &P::HandleConnectResult)
+        .method("HandleDisconnect", &P::HandleDisconnect)
+        .method("HandleAllStack", [](P& p, int32_t type, const engine::Bytes& msg, int32_t len) { return p.HandleAllStack(type, msg.vec(), len); })
+        .writeOnly("luaProcess", [](P& p, engine::Callback<engine::AsHandled(int32_t, engine::Bytes)> f) { p.luaProcess = std::move(f); });
+
+    reg::Class<Roulette_LogicRunner>("Roulette_LogicRunner").base<Lua_LogicRunner>();
+    engine::registerComponentType<Roulette_LogicRunner>("Roulette_LogicRunner");
+}
+
 }  // namespace
 
 void registerRouletteBindings() {
     reg::runOnce("Game_Logic.Roulette", [] {
         bindWheel();
+        bindSession();
     });
 }

@@ -1,0 +1,4 @@
+#pragma once
+// Blackjack's script surface: the session, group channel and runner, the card
+// face, the message box, the sound player and the script call bridge.
+void registerBJackBindings();
