@@ -28,6 +28,9 @@
 #include "Game_Logic/By/ShellBindings.h"
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Jewel/Bindings.h"
+#include "Game_Logic/BJack/Bindings.h"
+#include "Game_Logic/Pk5/Bindings.h"
+#include "Game_Logic/Roulette/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
@@ -280,6 +283,9 @@ int main(int argc, char** argv) {
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();
+    registerPk5Bindings();
+    registerRouletteBindings();
+    registerBJackBindings();
     registerVideoBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();

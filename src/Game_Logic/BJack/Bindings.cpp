@@ -3,6 +3,7 @@
 #include "Game_Logic/BJack/BJ_BetTipChange.h"
 #include "Game_Logic/BJack/BJ_GameLogic.h"
 #include "Game_Logic/BJack/BJ_GroupLogic.h"
+#include "Game_Logic/BJack/BJ_LoginTester.h"
 #include "Game_Logic/BJack/BJ_LogicRunner.h"
 #include "Game_Logic/BJack/BJ_LuaCall.h"
 #include "Game_Logic/BJack/BJ_MsgBox.h"
@@ -107,5 +108,8 @@ void registerBJackBindings() {
     reg::runOnce("Game_Logic.BJack", [] {
         bindSession();
         bindPieces();
+#ifdef HALL_DEVELOPER_BUILD
+        BJ_LoginTester::RegisterScene();
+#endif
     });
 }
