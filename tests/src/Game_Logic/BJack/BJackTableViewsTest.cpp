@@ -20,16 +20,16 @@
 
 namespace {
 
-class BJackPieces : public uitest::UiTest {
+class BJackTableViews : public uitest::UiTest {
 protected:
-    BJackPieces() {
+    BJackTableViews() {
         for (const char* name : {"deal", "chip", "bgm_a", "bgm_b"})
             inline_[std::string("bjack/sounds/") + name] = std::make_shared<engine::AudioClip>(name, 30.0f, 2, 44100);
         inline_["bjack/sounds/not_a_clip"] = std::make_shared<engine::Texture>("t", 2, 2);
         BJ_SoundPlayer::soundTime.clear();
         BJ_MsgBox::uiState = 0;
     }
-    ~BJackPieces() override {
+    ~BJackTableViews() override {
         BJ_SoundPlayer::Close();
         BJ_LuaCall::Close();
     }
@@ -49,7 +49,7 @@ std::shared_ptr<SpriteAtlas> cardAtlas() {
     return atlas;
 }
 
-TEST_F(BJackPieces, CardFaceShowsBackOrValueAndSuit) {
+TEST_F(BJackTableViews, CardFaceShowsBackOrValueAndSuit) {
     auto* card = make("card", nullptr);
     card->add<engine::UiGroup>();
     auto* back = make("back", card->transform())->add<engine::Image>();
@@ -85,7 +85,7 @@ TEST_F(BJackPieces, CardFaceShowsBackOrValueAndSuit) {
     EXPECT_FLOAT_EQ(face->m_cRed.r, 162.0f / 255.0f);
 }
 
-TEST_F(BJackPieces, TipLabelCyclesWithFades) {
+TEST_F(BJackTableViews, TipLabelCyclesWithFades) {
     auto* obj = make("tip", nullptr);
     auto* label = obj->add<engine::Label>();
     auto* tip = obj->add<BJ_BetTipChange>();
@@ -113,7 +113,7 @@ TEST_F(BJackPieces, TipLabelCyclesWithFades) {
     EXPECT_EQ(label->text(), "a");  // nothing pending
 }
 
-TEST_F(BJackPieces, ASingleTipIsShownAndNeverChanges) {
+TEST_F(BJackTableViews, ASingleTipIsShownAndNeverChanges) {
     auto* obj = make("tip", nullptr);
     auto* label = obj->add<engine::Label>();
     auto* tip = obj->add<BJ_BetTipChange>();
@@ -125,7 +125,7 @@ TEST_F(BJackPieces, ASingleTipIsShownAndNeverChanges) {
     EXPECT_FLOAT_EQ(label->color().a, 1.0f);
 }
 
-TEST_F(BJackPieces, MessageBoxReplacesTheHallsAndSizesItsButtons) {
+TEST_F(BJackTableViews, MessageBoxReplacesTheHallsAndSizesItsButtons) {
     inline_[BJ_MsgBox::kAtlasPath] = std::make_shared<SpriteAtlas>("messagebox_atlas");
     Bs_MsgBox::LoadUI();
     engine::Ref<Bs_MsgBox> hall(Bs_MsgBox::instance());
@@ -158,7 +158,7 @@ TEST_F(BJackPieces, MessageBoxReplacesTheHallsAndSizesItsButtons) {
     EXPECT_EQ(std::count(requested.begin(), requested.end(), BJ_MsgBox::kAtlasPath), 1);  // loaded once
 }
 
-TEST_F(BJackPieces, RepeatedSoundsAreHeldBackFor100ms) {
+TEST_F(BJackTableViews, RepeatedSoundsAreHeldBackFor100ms) {
     BJ_SoundPlayer::PlaySound("deal");
     auto* src = BJ_SoundPlayer::Instance()->soundSrc.get();
     EXPECT_EQ(src->oneShotCount(), 1);
@@ -177,7 +177,7 @@ TEST_F(BJackPieces, RepeatedSoundsAreHeldBackFor100ms) {
     EXPECT_TRUE(BJ_SoundPlayer::Instance()->sceneObject()->keptAcrossScenes());
 }
 
-TEST_F(BJackPieces, MusicFadesInAndAChangeFadesOutFirst) {
+TEST_F(BJackTableViews, MusicFadesInAndAChangeFadesOutFirst) {
     BJ_SoundPlayer::PlayBGM("bgm_a", true);
     BJ_SoundPlayer* player = BJ_SoundPlayer::Instance();
     engine::AudioSource* bgm = player->bgmSrc.get();
@@ -206,7 +206,7 @@ TEST_F(BJackPieces, MusicFadesInAndAChangeFadesOutFirst) {
     EXPECT_NE(BJ_SoundPlayer::Instance(), player);
 }
 
-TEST_F(BJackPieces, ScriptCallsAreCached) {
+TEST_F(BJackTableViews, ScriptCallsAreCached) {
     testsupport::ScriptHost s;
     ASSERT_TRUE(s.run("bj = { add = function(a, b) return a + b end }  n = 5"));
     engine::ValueArray args{engine::Value(int64_t{2}), engine::Value(int64_t{3})};
