@@ -205,7 +205,9 @@ int32_t pk5_judgeCd::judgeOtherCd_t1(int32_t iM) {
     for (int32_t i = 0; i < CD_MAX_NUM; ++i)
         if (cdCor[i] == sameColor) v[k++] = (iM == 0 && cdVar[i] == 1) ? 14 : cdVar[i];
     if (k < 2) return -1;
-    std::sort(v.begin(), v.begin() + k);
+    // Ascending, as ReverseComparer orders integers.
+    for (int32_t a = 1; a < k; ++a)
+        for (int32_t b = a; b > 0 && v[b - 1] > v[b]; --b) std::swap(v[b - 1], v[b]);
     const int32_t lo = v[0], hi = v[k - 1], s2 = v[1], d = hi - lo, e = hi - s2;
     const bool joker = bGhost;
 
