@@ -29,6 +29,9 @@
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Jewel/Bindings.h"
 #include "Game_Logic/DMOQ/Bindings.h"
+#include "Game_Logic/BJack/Bindings.h"
+#include "Game_Logic/Pk5/Bindings.h"
+#include "Game_Logic/Roulette/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
@@ -282,6 +285,9 @@ int main(int argc, char** argv) {
     registerByBindings();
     registerJewelBindings();
     registerDMOQBindings();
+    registerPk5Bindings();
+    registerRouletteBindings();
+    registerBJackBindings();
     registerVideoBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
