@@ -4,7 +4,16 @@
 
 namespace engine {
 
-App::App() { root_ = std::filesystem::temp_directory_path() / "hallclient"; }
+namespace {
+std::filesystem::path& defaultRoot() {
+    static std::filesystem::path root;
+    return root;
+}
+}  // namespace
+
+App::App() { root_ = defaultRoot().empty() ? std::filesystem::temp_directory_path() / "hallclient" : defaultRoot(); }
+
+void App::setDefaultSandbox(const std::filesystem::path& root) { defaultRoot() = root; }
 
 void App::setSandbox(const std::filesystem::path& root) {
     root_ = root;

@@ -40,6 +40,10 @@ public:
 
     // Makes the five folders below root (created when missing).
     void setSandbox(const std::filesystem::path& root);
+    // The sandbox every later App starts with (a platform reset included);
+    // test programs give each process its own so that side-by-side runs never
+    // share stored settings.
+    static void setDefaultSandbox(const std::filesystem::path& root);
     const std::filesystem::path& sandbox() const { return root_; }
     std::filesystem::path dataFolder() const { return root_ / "data"; }
     std::filesystem::path persistentFolder() const { return root_ / "persistent"; }
