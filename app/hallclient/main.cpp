@@ -56,6 +56,7 @@
 #include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "SlotPieceBindings.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
@@ -277,6 +278,7 @@ int main(int argc, char** argv) {
     registerPrindlewixBindings();
     registerVoktBindings();
     registerCrimbBindings();
+    registerSlotPieceBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();
