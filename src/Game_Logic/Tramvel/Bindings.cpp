@@ -39,7 +39,7 @@ void registerWheel() {
         .base<engine::Component>()
         .field("_TurnCurve", &T::_TurnCurve, reg::serialized)
         .field("m_iID", &T::m_iID, reg::serialized)
-        .staticProp("PLATE_ANGLE", [] { return T::PLATE_ANGLE; })
+        .prop("PLATE_ANGLE", [](const T&) { return T::PLATE_ANGLE; })
         .writeOnly("OnTurn_Enter", [](T& t, VoidIntHandler f) { t.OnTurn_Enter = std::move(f); })
         .writeOnly("OnTurn_Ut", [](T& t, VoidFloatHandler f) { t.OnTurn_Ut = std::move(f); })
         .writeOnly("OnTurn_Exit", [](T& t, VoidIntHandler f) { t.OnTurn_Exit = std::move(f); })

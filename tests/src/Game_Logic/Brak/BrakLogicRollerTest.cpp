@@ -129,10 +129,11 @@ TEST_F(BrakReel, BrakesInTenEqualFramesToZero) {
 TEST_F(BrakReel, ALongFrameMovesOneItemHeight) {
     reel->fSpdUpTimes = 0;
     reel->startRoll();
-    const float before = y(0);
+    const float before = y(1);
     host.step(0.3);  // 300 units at full speed, capped
-    EXPECT_FLOAT_EQ(before - y(0), 100);
-    EXPECT_FLOAT_EQ(y(1), y(0) + 100);
+    EXPECT_FLOAT_EQ(before - y(1), 100);
+    EXPECT_FLOAT_EQ(y(2), y(1) + 100);
+    EXPECT_FLOAT_EQ(y(0), 300);  // the bottom node left and went on top
 }
 
 TEST_F(BrakReel, RollsBackBeforeReportingTheStop) {

@@ -74,6 +74,8 @@ TEST_F(Shooter, LaunchesTheNextBallOnlyInsideItsAngleWindow) {
         placeAt(balls[0], c.deg);
         host.step(0.02);
         EXPECT_EQ(shots.size(), c.goes ? 2u : 1u);
+        // No more launches this round, so the round's end leaves no last ball behind.
+        shooter->m_iShootNum = shooter->m_iCurShootNum;
         host.stepFrames(250, 0.02);  // past the clip: the round ends
     }
 }

@@ -106,6 +106,7 @@ TEST_F(ZRollerTest, OneUnitMovesTwoDigitHeights) {
 }
 
 TEST_F(ZRollerTest, ResetMidRollReSetsIdleAndEndsWithoutTheCallback) {
+    z->rollSpeed = 10;  // slow: the roll is still running when the squash ends
     z->Init(0, true);
     z->StartRoll(50);
     fixed(2);
