@@ -4,24 +4,20 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine {
-class Sprite;
-}
+#include "Game_Logic/Utils/JackpotOdometer.h"
 
 class Olvo_NumIcon;
 class Olvo_NumRoller;
 class Olvo_NumJp;
 
-struct Olvo_NumKinds {
+struct Olvo_NumKinds : JpOdometerDefaults {
     using Icon = Olvo_NumIcon;
     using Roller = Olvo_NumRoller;
     using Jp = Olvo_NumJp;
-    static float interval(const Jp*);
+    static float interval(const Jp* jp);
     static float speed(const Jp* jp);
-    static std::shared_ptr<engine::Sprite> sprite(const Jp*, int32_t digit);
+    static std::shared_ptr<engine::Sprite> sprite(const Jp* jp, int32_t digit);
     static constexpr bool kSlowerUpward = false;
     static constexpr bool kMoveCapIsInterval = true;
     static constexpr bool kStepOnRoundedTop = true;
-    static constexpr bool kFadeOnInit = false;
-    static float initYPos() { return 0; }
 };

@@ -3,24 +3,19 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine {
-class Sprite;
-}
+#include "Game_Logic/Utils/JackpotOdometer.h"
 
 class Quolvanth_NumIcon;
 class Quolvanth_NumRoller;
 class Quolvanth_NumJp;
 
-struct Quolvanth_NumKinds {
+struct Quolvanth_NumKinds : JpOdometerDefaults {
     using Icon = Quolvanth_NumIcon;
     using Roller = Quolvanth_NumRoller;
     using Jp = Quolvanth_NumJp;
-    static float interval(const Jp*);
+    static float interval(const Jp* jp);
     static float speed(const Jp* jp);
-    static std::shared_ptr<engine::Sprite> sprite(const Jp*, int32_t digit);
-    static constexpr bool kSlowerUpward = true;
-    static constexpr bool kMoveCapIsInterval = false;
-    static constexpr bool kStepOnRoundedTop = false;
+    static std::shared_ptr<engine::Sprite> sprite(const Jp* jp, int32_t digit);
     static constexpr bool kFadeOnInit = true;
     static float initYPos();
 };

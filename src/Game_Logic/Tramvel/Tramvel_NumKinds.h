@@ -3,24 +3,17 @@
 #include <cstdint>
 #include <memory>
 
-namespace engine {
-class Sprite;
-}
+#include "Game_Logic/Utils/JackpotOdometer.h"
 
 class Tramvel_NumIcon;
 class Tramvel_NumRoller;
 class Tramvel_NumJp;
 
-struct Tramvel_NumKinds {
+struct Tramvel_NumKinds : JpOdometerDefaults {
     using Icon = Tramvel_NumIcon;
     using Roller = Tramvel_NumRoller;
     using Jp = Tramvel_NumJp;
-    static float interval(const Jp*);
+    static float interval(const Jp* jp);
     static float speed(const Jp* jp);
-    static std::shared_ptr<engine::Sprite> sprite(const Jp*, int32_t digit);
-    static constexpr bool kSlowerUpward = true;
-    static constexpr bool kMoveCapIsInterval = false;
-    static constexpr bool kStepOnRoundedTop = false;
-    static constexpr bool kFadeOnInit = false;
-    static float initYPos() { return 0; }
+    static std::shared_ptr<engine::Sprite> sprite(const Jp* jp, int32_t digit);
 };

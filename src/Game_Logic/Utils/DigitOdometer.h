@@ -3,6 +3,7 @@
 // ZRoller): each decimal place shows three digit images stacked one step apart
 // that slide upward; the top one is recycled below the lowest at every step, so
 // no node is made or destroyed while counting.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
 
@@ -85,6 +87,27 @@ std::vector<engine::Ref<I>> buildImages(engine::Component* place) {
     std::vector<engine::Ref<I>> out{keepOrAdd<I>(first)};
     for (int k = 0; k < 2; ++k) out.push_back(keepOrAdd<I>(engine::instantiate(*first, t, false)));
     return out;
+}
+
+// Sorts a counter's children: one named by a number becomes a place, made by
+// `make(obj, number)`, any other a separator. Places end sorted by number,
+// separators by descending name (separator k then stands left of place 3(k+1)).
+template <class P, class Make>
+void collectPlaces(engine::Component* counter, std::vector<engine::Ref<P>>& places,
+                   std::vector<engine::Ref<engine::SceneObject>>& commas, Make make) {
+    for (engine::Transform* child : counter->transform()->children()) {
+        engine::SceneObject* obj = child->sceneObject();
+        int32_t digit = 0;
+        if (placeNumber(obj->name(), digit))
+            places.push_back(make(obj, digit));
+        else
+            commas.push_back(obj);
+    }
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+        return (a ? a->Digit() : 0) < (b ? b->Digit() : 0);
+    });
+    std::stable_sort(commas.begin(), commas.end(),
+                     [](const auto& a, const auto& b) { return namesDescending(a.get(), b.get()) < 0; });
 }
 
 // The image of order k from the bottom.

@@ -34,6 +34,16 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 
+// The constants most titles share; a title's kinds record derives from it and
+// restates only what differs.
+struct JpOdometerDefaults {
+    static constexpr bool kSlowerUpward = true;
+    static constexpr bool kMoveCapIsInterval = false;
+    static constexpr bool kStepOnRoundedTop = false;
+    static constexpr bool kFadeOnInit = false;
+    static float initYPos() { return 0; }
+};
+
 // One digit image of a jackpot place.
 template <class K>
 class JpNumIconT : public OdometerDigit {
@@ -175,22 +185,12 @@ public:
 
     // Collects the places (children named by their number) and the separators.
     void collectPlaces() {
-        for (engine::Transform* child : transform()->children()) {
-            engine::SceneObject* obj = child->sceneObject();
-            int32_t digit = 0;
-            if (odometer::placeNumber(obj->name(), digit)) {
-                Roller* r = obj->add<Roller>();
-                r->setDigit(digit);
-                r->pNumJp = static_cast<Jp*>(this);
-                m_lstRollers.push_back(r);
-            } else {
-                m_lstCommas.push_back(obj);
-            }
-        }
-        std::stable_sort(m_lstRollers.begin(), m_lstRollers.end(),
-                         [](const auto& a, const auto& b) { return SortNum(a.get(), b.get()) < 0; });
-        std::stable_sort(m_lstCommas.begin(), m_lstCommas.end(),
-                         [](const auto& a, const auto& b) { return SortByNameDescending(a.get(), b.get()) < 0; });
+        odometer::collectPlaces(this, m_lstRollers, m_lstCommas, [this](engine::SceneObject* obj, int32_t digit) {
+            Roller* r = obj->add<Roller>();
+            r->setDigit(digit);
+            r->pNumJp = static_cast<Jp*>(this);
+            return r;
+        });
     }
 
     static int32_t SortNum(const Roller* A, const Roller* B) {

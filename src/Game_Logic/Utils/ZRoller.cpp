@@ -10,22 +10,12 @@
 #include "engine/tween/Ease.h"
 
 void ZRoller::onCreate() {
-    for (engine::Transform* child : transform()->children()) {
-        engine::SceneObject* obj = child->sceneObject();
-        int32_t digit = 0;
-        if (odometer::placeNumber(obj->name(), digit)) {
-            ZRollerBar* bar = odometer::keepOrAdd<ZRollerBar>(obj);
-            bar->m_ZRoller = this;
-            bar->setDigit(digit);
-            m_lstRollers.push_back(bar);
-        } else {
-            m_lstCommas.push_back(obj);
-        }
-    }
-    std::stable_sort(m_lstRollers.begin(), m_lstRollers.end(),
-                     [](const auto& a, const auto& b) { return SortNum(a.get(), b.get()) < 0; });
-    std::stable_sort(m_lstCommas.begin(), m_lstCommas.end(),
-                     [](const auto& a, const auto& b) { return SortByNameDescending(a.get(), b.get()) < 0; });
+    odometer::collectPlaces(this, m_lstRollers, m_lstCommas, [this](engine::SceneObject* obj, int32_t digit) {
+        ZRollerBar* bar = odometer::keepOrAdd<ZRollerBar>(obj);
+        bar->m_ZRoller = this;
+        bar->setDigit(digit);
+        return bar;
+    });
 }
 
 int32_t ZRoller::SortByNameDescending(const engine::SceneObject* A, const engine::SceneObject* B) {

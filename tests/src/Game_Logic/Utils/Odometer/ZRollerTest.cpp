@@ -121,6 +121,18 @@ TEST_F(ZRollerTest, ResetMidRollReSetsIdleAndEndsWithoutTheCallback) {
     EXPECT_EQ(ends, 0);
 }
 
+TEST_F(ZRollerTest, AnAmountAddedByTheEndCallbackIsCountedToo) {
+    z->Init(0, true);
+    z->OnRollCallback = [this] {
+        if (++ends == 1) z->StartRoll(4);
+    };
+    z->StartRoll(3);
+    settle();
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(z->GetCurNum(), 7);
+    EXPECT_EQ(z->m_iTotalNum, 7);
+}
+
 TEST_F(ZRollerTest, SpeedSetterByIndex) {
     z->setRollerSpeed(-1, 10);
     for (auto& r : z->m_lstRollers) EXPECT_FLOAT_EQ(r->m_fRollSpeed, 10);
