@@ -1,10 +1,13 @@
-// The slot titles' jackpot counters and the Brak reel at full work: one fixed
-// step of five titles x five tiers x nine places, all places rolling, and one
+// The slot titles' jackpot counters and the Brak reel: one fixed step of five
+// titles x five tiers x nine places, with all places rolling (the worst case)
+// and with the units places alone (the steady state between carries), and one
 // frame of a spinning reel. Reports each as a share of a 16.7 ms frame
 // (target <= 1 %).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -39,13 +43,35 @@ engine::SceneObject* counterNode(const std::string& name, engine::Transform* par
     return obj;
 }
 
+// The asset cache asks the device for its storage root.
+void deviceSide() {
+    const auto root = std::filesystem::temp_directory_path() / "bench_slot_titles";
+    std::filesystem::create_directories(root);
+    engine::Platform::reset().setSandbox(root.string());
+    auto* side = engine::Platform::current().scripted();
+    side->defineClass("com.plovik.base.AndroidApi");
+    side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", root.string());
+}
+
+// Digit sprites named prefix + "0".."9" for every prefix given.
+std::shared_ptr<SpriteAtlas> digits(std::initializer_list<const char*> prefixes) {
+    auto atlas = std::make_shared<SpriteAtlas>("digits");
+    for (const char* p : prefixes)
+        for (int d = 0; d < 10; ++d)
+            atlas->m_Sprites.push_back(
+                std::make_shared<engine::Sprite>(p + std::to_string(d), nullptr, engine::AssetRect{0, 0, 30, 40}));
+    return atlas;
+}
+
 // Every place of the counter rolling with steps owed, so all nine move.
+bool g_allPlaces = true;
+
 template <class Jp>
 void rollAll(Jp* jp, std::vector<engine::Component*>& places) {
     jp->Init(987654321);
     jp->StartRoll();
     for (auto& r : jp->m_lstRollers) {
-        r->StartRoll(1 << 30);
+        if (g_allPlaces) r->StartRoll(1 << 30);
         places.push_back(r.get());
     }
 }
@@ -60,8 +86,14 @@ void titleTiers(std::vector<engine::Component*>& places) {
 }
 
 void BM_JackpotCountersFixedStep(benchmark::State& state) {
+    g_allPlaces = state.range(0) != 0;
     engine::EngineHost host;
     engine::Time::setFixedDeltaTime(0.02f);
+    deviceSide();
+    Tramvel_NumMain::getInstance()->LoadNumIcon(digits({""}));
+    Quolvanth_NumMain::getInstance()->LoadNumIcon(digits({""}));
+    Brak_NumMain::getInstance()->LoadNumIcon(digits({"grand_", "super_", "major_", "minor_", "mini_"}));
+    Grelb_NumMain::getInstance()->LoadNumIcon(digits({""}));
     std::vector<engine::Component*> places;
     titleTiers<Tramvel_NumJp, Tramvel_NumMain>(places);
     titleTiers<Quolvanth_NumJp, Quolvanth_NumMain>(places);
@@ -80,7 +112,7 @@ void BM_JackpotCountersFixedStep(benchmark::State& state) {
     state.counters["places"] = static_cast<double>(places.size());
     Olvo_NumMain::getInstance()->ClearJp();
 }
-BENCHMARK(BM_JackpotCountersFixedStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_JackpotCountersFixedStep)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_BrakReelFrame(benchmark::State& state) {
     engine::EngineHost host;
@@ -113,12 +145,16 @@ BENCHMARK(BM_BrakReelFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        const double counters = r.real("BM_JackpotCountersFixedStep") * 1000.0;
+        const double all = r.real("BM_JackpotCountersFixedStep/1") * 1000.0;
+        const double units = r.real("BM_JackpotCountersFixedStep/0") * 1000.0;
         const double reel = r.real("BM_BrakReelFrame") * 1000.0;
         std::printf("BM_BrakReelFrame: %.3f us per frame; %.4f %% of a 16.7 ms frame (target <= 1 %%)\n", reel / 1000.0,
                     100.0 * reel / kFrameNs);
-        std::printf("BM_JackpotCountersFixedStep: %.2f us per fixed step of %.0f places; %.3f %% of a 16.7 ms frame "
-                    "(target <= 1 %%)\n",
-                    counters / 1000.0, r.counter("BM_JackpotCountersFixedStep", "places"), 100.0 * counters / kFrameNs);
+        std::printf("BM_JackpotCountersFixedStep/0: %.2f us per fixed step, units places rolling; %.3f %% of a 16.7 ms "
+                    "frame\n",
+                    units / 1000.0, 100.0 * units / kFrameNs);
+        std::printf("BM_JackpotCountersFixedStep/1: %.2f us per fixed step of %.0f places all rolling; %.3f %% of a "
+                    "16.7 ms frame (target <= 1 %%)\n",
+                    all / 1000.0, r.counter("BM_JackpotCountersFixedStep/1", "places"), 100.0 * all / kFrameNs);
     });
 }

@@ -56,7 +56,7 @@
 #include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
-#include "SlotPieceBindings.h"
+#include "SlotTitleBindings.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
@@ -278,7 +278,7 @@ int main(int argc, char** argv) {
     registerPrindlewixBindings();
     registerVoktBindings();
     registerCrimbBindings();
-    registerSlotPieceBindings();
+    registerSlotTitleBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

@@ -46,7 +46,11 @@ void OdometerDigit::setPosY(float y) {
 
 float OdometerDigit::height(float interval) const {
     engine::RectTransform* rt = rectTransform.get();
-    return rt ? rt->rect().height : interval;
+    if (!rt) return interval;
+    // Unstretched vertically (the usual digit), the height is the size itself:
+    // no walk up the parents' rectangles on every fixed step.
+    if (rt->anchorMin().y == rt->anchorMax().y) return rt->sizeDelta().y;
+    return rt->rect().height;
 }
 
 void OdometerDigit::setAlpha(float a) {

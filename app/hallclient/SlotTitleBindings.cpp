@@ -1,4 +1,4 @@
-#include "SlotPieceBindings.h"
+#include "SlotTitleBindings.h"
 
 #include "Game_Logic/AnProgress/Bindings.h"
 #include "Game_Logic/Brak/Bindings.h"
@@ -12,7 +12,7 @@
 #include "Game_Logic/Tramzel/Bindings.h"
 #include "Game_Logic/Utils/ZRollerBindings.h"
 
-void registerSlotPieceBindings() {
+void registerSlotTitleBindings() {
     registerZRollerBindings();
     registerTramvelBindings();
     registerQuolvanthBindings();
