@@ -13,6 +13,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Bindings.h"
 #include "engine/ui/Image.h"
 #include "support/TempDir.h"
 
@@ -25,6 +26,7 @@ protected:
         auto* side = engine::Platform::current().scripted();
         side->defineClass("com.plovik.base.AndroidApi");
         side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", sandbox.str());
+        engine::registerUiBindings();
         registerTramvelBindings();
         savedRoot = engine::BuiltinResources::main().root();
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/slottitles");
