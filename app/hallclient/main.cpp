@@ -60,6 +60,7 @@
 #include "LoginRoad.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "SlotTitleBindings.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
@@ -281,6 +282,7 @@ int main(int argc, char** argv) {
     registerPrindlewixBindings();
     registerVoktBindings();
     registerCrimbBindings();
+    registerSlotTitleBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

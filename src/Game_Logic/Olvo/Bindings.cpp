@@ -1,0 +1,48 @@
+#include "Game_Logic/Olvo/Bindings.h"
+
+#include "Game_Logic/Olvo/Olvo_NumMain.h"
+#include "Game_Logic/Utils/JackpotOdometerBindings.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+void registerOlvoBindings() {
+    reg::runOnce("Game_Logic.Olvo", [] {
+        using K = Olvo_NumKinds;
+        jackpot::bindCounter<K>(
+            "Olvo_",
+            [](auto& c) { c.field("pNumRoller", jackpot::memberOf<Olvo_NumIcon>(&JpNumIconT<K>::pNumRoller)); },
+            [](auto& c) {
+                c.field("iDigit", jackpot::memberOf<Olvo_NumRoller>(&JpNumRollerT<K>::m_iDigit))
+                    .field("pNumJp", jackpot::memberOf<Olvo_NumRoller>(&JpNumRollerT<K>::pNumJp))
+                    .method("initFirst", &Olvo_NumRoller::initFirst);
+            },
+            [](auto& c) { c.field("pInfo", &Olvo_NumJp::pInfo).method("initFirst", &Olvo_NumJp::initFirst); });
+        using I = Olvo_JpNumInfo;
+        reg::Class<I>("Olvo_JpNumInfo")
+            .ctor<>()
+            .ctor<int32_t, float, float, std::string>()
+            .field("ijpIdx", &I::ijpIdx)
+            .field("fInterval", &I::fInterval)
+            .field("fRollSpeed", &I::fRollSpeed)
+            .field("sPrefixSprite", &I::sPrefixSprite)
+            .field("go", &I::go)
+            .field("pNumJp", &I::pNumJp)
+            .field("pSpriteAtlas", &I::pSpriteAtlas)
+            .field("iJpData", &I::iJpData)
+            .method("getNumSprite", &I::getNumSprite);
+        using N = Olvo_NumMain;
+        reg::Class<N>("Olvo_NumMain")
+            .staticField("bInitCompleted", &N::bInitCompleted)
+            .staticMethod("getInstance", &N::getInstance)
+            // The tier records in the order they were added.
+            .prop("pDictInfos", [](const N& n) { return n.records(); })
+            .method("InitComplete", &N::InitComplete)
+            .method("AddJp", &N::AddJp)
+            .method("ClearJp", &N::ClearJp)
+            .method("RefreshJpData", &N::RefreshJpData)
+            .method("ResetJpData", &N::ResetJpData)
+            .method("setJPRollSpeed", &N::setJPRollSpeed);
+    });
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the Quolvanth title: jackpot counters and the action queue.
+void registerQuolvanthBindings();

@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the TROM title: its character animation player.
+void registerTROMBindings();

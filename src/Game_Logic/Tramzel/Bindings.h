@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the Tramzel title: the bingo wheel, ball shooter and holes.
+void registerTramzelBindings();

@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the rolling number counter ZRoller.
+void registerZRollerBindings();
