@@ -1,0 +1,197 @@
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
+
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_BossFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Bucket.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_CrownPufferKing.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mermaid.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Octopus.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_SmallOctopus.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishDianManHideAnim.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishEff.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishJumpAnim.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GardenEels.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GoldFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_HealthFloatFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_JellyFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_PufferKing.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ViolentPufferKing.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ModelFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_StandbyEffFishNew.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
+#include "Game_Logic/QARV/Tools/BY_FishEffControl.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/Bind.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+void bindBodyParts() {
+    reg::Class<QARV_FishEff>("QARV_FishEff")
+        .base<FishBehaviour>()
+        .prop(
+            "objs",
+            [](const QARV_FishEff& e) {
+                engine::ValueArray out;
+                for (const auto& o : e.objs) out.push_back(engine::Value(o.get()));
+                return out;
+            },
+            [](QARV_FishEff& e, engine::ValueArray list) {
+                e.objs.clear();
+                for (const engine::Value& v : list) e.objs.emplace_back(engine::ValueConv<engine::SceneObject*>::from(v));
+            },
+            reg::serialized)
+        .method("SetEffVisible", &QARV_FishEff::SetEffVisible);
+    engine::registerComponentType<QARV_FishEff>("QARV_FishEff");
+    reg::Class<QARV_FishJumpAnim>("QARV_FishJumpAnim").base<FishBehaviour>().method("Init", &QARV_FishJumpAnim::Init);
+    engine::registerComponentType<QARV_FishJumpAnim>("QARV_FishJumpAnim");
+    reg::Class<QARV_FishDianManHideAnim>("QARV_FishDianManHideAnim")
+        .base<FishBehaviour>()
+        .method("Init", &QARV_FishDianManHideAnim::Init);
+    engine::registerComponentType<QARV_FishDianManHideAnim>("QARV_FishDianManHideAnim");
+}
+
+void bindSmallKinds() {
+    reg::Class<QARV_GardenEels>("QARV_GardenEels").base<QARV_FishBase>();
+    reg::Class<QARV_PufferKing>("QARV_PufferKing").base<QARV_FishBase>();
+    reg::Class<QARV_JellyFish>("QARV_JellyFish").base<QARV_FishBase>();
+    reg::Class<QARV_ViolentPufferKing>("QARV_ViolentPufferKing")
+        .base<QARV_FishBase>()
+        .staticProp(
+            "m_bInitAppearOne", [] { return QARV_ViolentPufferKing::m_bInitAppearOne; },
+            [](bool v) { QARV_ViolentPufferKing::m_bInitAppearOne = v; });
+    reg::Class<QARV_GoldFish>("QARV_GoldFish").base<QARV_FishBase>();
+    reg::Class<QARV_SpecialAnimatedFish>("QARV_SpecialAnimatedFish").base<QARV_FishBase>();
+    reg::Class<QARV_HealthFloatFish>("QARV_HealthFloatFish")
+        .base<QARV_SpecialAnimatedFish>()
+        .field("m_isHealthFloatFish", &QARV_HealthFloatFish::m_isHealthFloatFish);
+}
+
+void bindBombEggBoss() {
+    reg::Class<QARV_AllScreenBomb>("QARV_AllScreenBomb")
+        .base<QARV_FishBase>()
+        .field("m_iExplosionEffTime", &QARV_AllScreenBomb::m_iExplosionEffTime)
+        .method("Explosion", &QARV_AllScreenBomb::Explosion);
+    reg::Class<QARV_Egg>("QARV_Egg")
+        .base<QARV_FishBase>()
+        .field("m_iChangeTime", &QARV_Egg::m_iChangeTime)
+        .field("m_iCurAnimNum", &QARV_Egg::m_iCurAnimNum)
+        .field("m_bSwim", &QARV_Egg::m_bSwim)
+        .field("fLastAngle", &QARV_Egg::fLastAngle);
+    reg::Class<QARV_Mermaid>("QARV_Mermaid").base<QARV_Egg>();
+    reg::Class<QARV_BossFish>("QARV_BossFish")
+        .base<QARV_FishBase>()
+        .field("m_iStoryId", &QARV_BossFish::m_iStoryId)
+        .method("HandleBossSpeakFinal", &QARV_BossFish::HandleBossSpeakFinal);
+    reg::Class<QARV_Bucket>("QARV_Bucket").base<QARV_FishBase>().field("m_iPos", &QARV_Bucket::m_iPos);
+    reg::Class<QARV_CrownPufferKing>("QARV_CrownPufferKing").base<QARV_FishBase>();
+}
+
+void bindAttackers() {
+    using G = QARV_GaintAttackFish;
+    reg::Class<G>("QARV_GaintAttackFish")
+        .base<QARV_FishBase>()
+        .field("m_iAttackTimes", &G::m_iAttackTimes)
+        .field("m_iShotAppearTime", &G::m_iShotAppearTime)
+        .method("BecomeViolent", &G::BecomeViolent)
+        .method("ShotBullet", &G::ShotBullet);
+    reg::Class<QARV_Octopus>("QARV_Octopus").base<G>();
+    using M = QARV_MeleeAttackFish;
+    reg::Class<M>("QARV_MeleeAttackFish")
+        .base<QARV_FishBase>()
+        .field("m_iAttackPos", &M::m_iAttackPos)
+        .field("m_iWaitMaxTimes", &M::m_iWaitMaxTimes)
+        .method("JudgeAttackEff", &M::JudgeAttackEff)
+        .method("PlayAttackMusic", &M::PlayAttackMusic);
+    using R = QARV_RemoteAttackFish;
+    reg::Class<R>("QARV_RemoteAttackFish")
+        .base<QARV_FishBase>()
+        .field("m_iAttackPos", &R::m_iAttackPos)
+        .field("m_bDissolveAnim", &R::m_bDissolveAnim)
+        .method("PlayAttackMusic", &R::PlayAttackMusic);
+    reg::Class<QARV_SmallOctopus>("QARV_SmallOctopus").base<R>();
+}
+
+template <auto List>
+auto listProp() {
+    return std::pair{[](const BY_FishEffControl& c) {
+                         engine::ValueArray out;
+                         for (const auto& o : c.*List) out.push_back(engine::Value(o.get()));
+                         return out;
+                     },
+                     [](BY_FishEffControl& c, engine::ValueArray list) {
+                         (c.*List).clear();
+                         for (const engine::Value& v : list)
+                             (c.*List).emplace_back(engine::ValueConv<engine::SceneObject*>::from(v));
+                     }};
+}
+
+void bindEffectLists() {
+    using C = BY_FishEffControl;
+    auto cls = reg::Class<C>("BY_FishEffControl");
+    cls.base<FishBehaviour>();
+#define QARV_EFF_LIST(name)                                 \
+    {                                                       \
+        auto [get, set] = listProp<&C::name>();             \
+        cls.prop(#name, get, set, reg::serialized);         \
+    }
+    QARV_EFF_LIST(lisAppearEff)
+    QARV_EFF_LIST(lisSwimEff)
+    QARV_EFF_LIST(lisStandbyEff)
+    QARV_EFF_LIST(lisStandby1Eff)
+    QARV_EFF_LIST(lisStandby2Eff)
+    QARV_EFF_LIST(lisLeaveEff)
+    QARV_EFF_LIST(lisDeadEff)
+    QARV_EFF_LIST(lisOtherEff)
+#undef QARV_EFF_LIST
+    engine::registerComponentType<C>("BY_FishEffControl");
+}
+
+void bindStandbyKinds() {
+    using S = QARV_StandbyFish;
+    reg::Class<S>("QARV_StandbyFish")
+        .base<QARV_FishBase>()
+        .field("m_iChangeTime", &S::m_iChangeTime)
+        .field("m_iShowStandbyRate", &S::m_iShowStandbyRate)
+        .field("m_bSwim", &S::m_bSwim);
+    using E = QARV_StandbyEffFish;
+    reg::Class<E>("QARV_StandbyEffFish")
+        .base<S>()
+        .method("SetAppearEffShow", &E::SetAppearEffShow)
+        .method("SetSwimEffShow", &E::SetSwimEffShow)
+        .method("SetStandbyEffShow", &E::SetStandbyEffShow)
+        .method("SetDeadEffShow", &E::SetDeadEffShow);
+    reg::Class<QARV_StandbyEffFishNew>("QARV_StandbyEffFishNew").base<E>();
+    reg::Class<QARV_FlySnakeFish>("QARV_FlySnakeFish")
+        .base<E>()
+        .field("m_iAniStatus", &QARV_FlySnakeFish::m_iAniStatus)
+        .method("ShowAppearAni", &QARV_FlySnakeFish::ShowAppearAni);
+    reg::Class<QARV_ModelFish>("QARV_ModelFish").base<QARV_FishBase>();
+    using R = QARV_RobotFish;
+    reg::Class<R>("QARV_RobotFish")
+        .base<E>()
+        .field("m_iCurBatteryIndex", &R::m_iCurBatteryIndex)
+        .field("m_bIsRecycle", &R::m_bIsRecycle)
+        .method("BatteryDry", &R::BatteryDry)
+        .method("HideAllEff", &R::HideAllEff)
+        .method("ResetBatteryColor", &R::ResetBatteryColor)
+        .method("DestoryObj", &R::DestoryObj);
+}
+
+}  // namespace
+
+void registerQARVFishKindBindings() {
+    registerQARVFishBindings();
+    reg::runOnce("Game_Logic.QARV.FishKinds", [] {
+        bindBodyParts();
+        bindSmallKinds();
+        bindBombEggBoss();
+        bindAttackers();
+        bindEffectLists();
+        bindStandbyKinds();
+    });
+}
