@@ -19,6 +19,13 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_PufferKing.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ViolentPufferKing.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Helmet.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_HermitCrab.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_JellyMother.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mejillon.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Urchins.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ModelFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_StandbyEffFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
@@ -182,6 +189,28 @@ void bindStandbyKinds() {
         .method("DestoryObj", &R::DestoryObj);
 }
 
+void bindGroupAndShellKinds() {
+    reg::Class<QARV_GroupFish>("QARV_GroupFish").base<QARV_FishBase>().field("m_iLeaderFish", &QARV_GroupFish::m_iLeaderFish);
+    reg::Class<QARV_Helmet>("QARV_Helmet").base<QARV_FishBase>();
+    reg::Class<QARV_HermitCrab>("QARV_HermitCrab").base<QARV_FishBase>();
+    reg::Class<QARV_Mejillon>("QARV_Mejillon").base<QARV_FishBase>().field("m_iPos", &QARV_Mejillon::m_iPos);
+    reg::Class<QARV_JellyMother>("QARV_JellyMother")
+        .base<QARV_FishBase>()
+        .field("m_iEjectDirection", &QARV_JellyMother::m_iEjectDirection);
+    using U = QARV_Urchins;
+    reg::Class<U>("QARV_Urchins")
+        .base<QARV_FishBase>()
+        .method("HandleEjection", &U::HandleEjection)
+        .method("HanleTrackTarget", &U::HanleTrackTarget)
+        .method("Explosion", &U::Explosion);
+    using N = QARV_NumbFish;
+    reg::Class<N>("QARV_NumbFish")
+        .base<QARV_FishBase>()
+        .method("Electric", &N::Electric)
+        .method("StopSpasticity", &N::StopSpasticity)
+        .field("m_iNumFishNum", &N::m_iNumFishNum);
+}
+
 }  // namespace
 
 void registerQARVFishKindBindings() {
@@ -193,5 +222,6 @@ void registerQARVFishKindBindings() {
         bindAttackers();
         bindEffectLists();
         bindStandbyKinds();
+        bindGroupAndShellKinds();
     });
 }

@@ -5,8 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Vector.h"
+
+class QARV_FishBase;
 
 struct QARV_FishKindHooks {
     // fishType, mainId, needWheel
@@ -28,6 +31,13 @@ struct QARV_FishKindHooks {
     static std::optional<int32_t> SpeLifeLeft(int32_t mainId) {
         return speLifeLeft ? speLifeLeft(mainId) : std::nullopt;
     }
+    // bTrackAttack of the table's last fish shot.
+    static inline std::function<bool()> lastFishShotTrackAttack;
+    // The table's numb fish that had their death order (m_listNumbFishInfo);
+    // a numb fish leaves it when it is destroyed, so it never holds a pooled fish.
+    static inline std::vector<QARV_FishBase*> m_listNumbFishInfo;
+
+    static bool LastFishShotTrackAttack() { return lastFishShotTrackAttack && lastFishShotTrackAttack(); }
     static int32_t LastBossStoryId() { return lastBossStoryId ? lastBossStoryId() : 0; }
     static void ShowBombCrabPanel(int32_t fishType, int32_t mainId, bool needWheel) {
         if (showBombCrabPanel) showBombCrabPanel(fishType, mainId, needWheel);
@@ -46,5 +56,7 @@ struct QARV_FishKindHooks {
         lastBossStoryId = {};
         attackedPos = {};
         speLifeLeft = {};
+        lastFishShotTrackAttack = {};
+        m_listNumbFishInfo.clear();
     }
 };

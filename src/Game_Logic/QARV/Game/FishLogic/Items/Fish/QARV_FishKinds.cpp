@@ -7,8 +7,10 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_HealthFloatFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ModelFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mermaid.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
@@ -38,7 +40,7 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         kind<QARV_Egg>("QARV_Egg", {525, 526, 545, 548, 568, 569, 571, 572}),
         kind<QARV_MeleeAttackFish>("QARV_MeleeAttackFish", {101, 102}),
         kind<QARV_Mermaid>("QARV_Mermaid", {60}),
-        elsewhere("QARV_NumbFish", {527}),
+        kind<QARV_NumbFish>("QARV_NumbFish", {527}),
         kind<QARV_RemoteAttackFish>("QARV_RemoteAttackFish", {103, 106, 107, 108}),
         kind<QARV_FlySnakeFish>("QARV_FlySnakeFish", {691}),
         kind<QARV_HealthFloatFish>("QARV_HealthFloatFish", {1550, 1551, 1553, 1554, 1585, 1610, 1611, 1612}),
@@ -77,7 +79,7 @@ std::shared_ptr<QARV_FishBase> QARV_FishKinds::Select(int32_t fishType) {
     const auto& profiles = QARV_FishWorld::profiles;
     if (profiles) {
         QARV_FishConfig config;
-        if (profiles->TryGetFishConfig(fishType, config) && config.isGroup) return std::make_shared<QARV_FishBase>();
+        if (profiles->TryGetFishConfig(fishType, config) && config.isGroup) return std::make_shared<QARV_GroupFish>();
         if (auto made = profiles->GetFishBaseByType(fishType)) return made;
     }
     return std::make_shared<QARV_FishBase>();
