@@ -29,6 +29,9 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ModelFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_StandbyEffFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_WorldBoss.h"
 #include "Game_Logic/QARV/Tools/BY_FishEffControl.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -211,6 +214,21 @@ void bindGroupAndShellKinds() {
         .field("m_iNumFishNum", &N::m_iNumFishNum);
 }
 
+void bindSpecialKinds() {
+    using W = QARV_WorldBoss;
+    reg::Class<W>("QARV_WorldBoss")
+        .base<QARV_FishBase>()
+        .field("m_iKillerPos", &W::m_iKillerPos)
+        .method("OnShowUp", &W::OnShowUp)
+        .method("OnHitShield", &W::OnHitShield)
+        .method("OnShieldDisappear", &W::OnShieldDisappear)
+        .method("OnKilled", &W::OnKilled);
+    reg::Class<QARV_BlackHole>("QARV_BlackHole").base<QARV_FishBase>().method("Explosion", &QARV_BlackHole::Explosion);
+    reg::Class<QARV_GoldChanChuNew>("QARV_GoldChanChuNew")
+        .base<QARV_GoldFish>()
+        .method("PlayMoveAni", &QARV_GoldChanChuNew::PlayMoveAni);
+}
+
 }  // namespace
 
 void registerQARVFishKindBindings() {
@@ -223,5 +241,6 @@ void registerQARVFishKindBindings() {
         bindEffectLists();
         bindStandbyKinds();
         bindGroupAndShellKinds();
+        bindSpecialKinds();
     });
 }

@@ -18,6 +18,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_PufferKing.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 
 namespace {
 
@@ -49,8 +51,8 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         kind<QARV_StandbyEffFish>("QARV_StandbyEffFish", {1501, 1502, 1503, 1504, 656, 604, 630, 1571, 1572, 1573, 1574}),
         kind<QARV_StandbyEffFishNew>("QARV_StandbyEffFishNew", {1004, 1030, 1083}),
         kind<QARV_StandbyFish>("QARV_StandbyFish", {1005, 653, 660, 669, 671, 654}),
-        elsewhere("QARV_BlackHole", {66}),
-        elsewhere("QARV_GoldChanChuNew", {78}),
+        kind<QARV_BlackHole>("QARV_BlackHole", {66}),
+        kind<QARV_GoldChanChuNew>("QARV_GoldChanChuNew", {78}),
         elsewhere("QARV_BombCrab", {1595}),
         elsewhere("DrillCrab", {1596}),
         elsewhere("QARV_LaserCrab", {1594}),
@@ -72,7 +74,7 @@ void QARV_FishKinds::Register() {
 
 std::shared_ptr<QARV_FishBase> QARV_FishKinds::Select(int32_t fishType) {
     if (fishType >= 2000 && fishType <= 2999) {
-        if (fishType == 2078) return std::make_shared<QARV_FishBase>();  // the gold toad comes with its own kind
+        if (fishType == 2078) return std::make_shared<QARV_GoldChanChuNew>();
         if (fishType == 2005) return std::make_shared<QARV_PufferKing>();
         return std::make_shared<QARV_HealthFloatFish>();
     }

@@ -1,7 +1,10 @@
 #include "FishKindFixture.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishDianManHideAnim.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mermaid.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishEff.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishJumpAnim.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GoldFish.h"
@@ -35,7 +38,9 @@ TEST_F(FishKindsTest, TheTypeAloneSelectsTheKind) {
     const std::pair<int32_t, const std::type_info*> cases[] = {
         {2005, &typeid(QARV_PufferKing)},       {2500, &typeid(QARV_HealthFloatFish)},
         {2300, &typeid(QARV_HealthFloatFish)},  // the range wins over the group flag
-        {1550, &typeid(QARV_FishBase)},  // registered, but the group flag comes first
+        {1550, &typeid(QARV_GroupFish)},  // registered, but the group flag comes first
+        {1290, &typeid(QARV_RobotFish)},        {527, &typeid(QARV_NumbFish)},
+        {630, &typeid(QARV_StandbyEffFish)},    {1005, &typeid(QARV_StandbyFish)},
         {1551, &typeid(QARV_HealthFloatFish)},  {60, &typeid(QARV_Mermaid)},
         {29, &typeid(QARV_AllScreenBomb)},
         {1999, &typeid(QARV_FishBase)},         {3000, &typeid(QARV_FishBase)},
