@@ -33,6 +33,14 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_WorldBoss.h"
 #include "Game_Logic/QARV/Tools/BY_FishEffControl.h"
+#include "Game_Logic/QARV/Tools/QARV_AutoDisappear.h"
+#include "Game_Logic/QARV/Tools/QARV_CenterOnChild.h"
+#include "Game_Logic/QARV/Tools/QARV_FishEffFollow.h"
+#include "Game_Logic/QARV/Tools/QARV_FishFadeOut.h"
+#include "Game_Logic/QARV/Tools/QARV_PanelHelpers.h"
+#include "Game_Logic/QARV/Tools/QARV_SpriteAnim.h"
+#include "engine/core/Transform.h"
+#include "engine/lua/Callback.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -229,6 +237,85 @@ void bindSpecialKinds() {
         .method("PlayMoveAni", &QARV_GoldChanChuNew::PlayMoveAni);
 }
 
+void bindVisualHelpers() {
+    using A = QARV_SpriteAnim;
+    reg::Class<A>("QARV_SpriteAnim")
+        .base<FishBehaviour>()
+        .field("interval", &A::interval, reg::serialized)
+        .field("xTile", &A::xTile, reg::serialized)
+        .field("yTile", &A::yTile, reg::serialized)
+        .field("iLoopTimes", &A::iLoopTimes, reg::serialized)
+        .field("animTime", &A::animTime, reg::serialized)
+        .field("needHide", &A::needHide, reg::serialized)
+        .method("GetPlayeStatus", &A::GetPlayeStatus)
+        .method("Rest", &A::Rest)
+        .method("replay", &A::replay);
+    engine::registerComponentType<A>("QARV_SpriteAnim");
+    using F = QARV_FishFadeOut;
+    reg::Class<F>("QARV_FishFadeOut")
+        .base<FishBehaviour>()
+        .field("period", &F::period, reg::serialized)
+        .field("interval", &F::interval, reg::serialized)
+        .field("currAlpha", &F::currAlpha);
+    engine::registerComponentType<F>("QARV_FishFadeOut");
+    using D = QARV_AutoDisappear;
+    reg::Class<D>("QARV_AutoDisappear")
+        .base<engine::Component>()
+        .field("fLife", &D::fLife, reg::serialized)
+        .method("Rest", &D::Rest);
+    engine::registerComponentType<D>("QARV_AutoDisappear");
+    using C = QARV_CenterOnChild;
+    reg::Class<C>("QARV_CenterOnChild")
+        .base<FishBehaviour>()
+        .field("centerIndex", &C::centerIndex)
+        .method("OnDrag", [](C& c) {
+            engine::PointerEvent e;
+            c.onDrag(e);
+        })
+        .method("OnEndDrag", [](C& c) {
+            engine::PointerEvent e;
+            c.onEndDrag(e);
+        })
+        .method("GetCurNextIndex", &C::GetCurNextIndex)
+        .method("AbortMove", &C::AbortMove)
+        .writeOnly("onFinished", [](C& c, engine::lua::Callback<void(int32_t)> cb) { c.onFinished = std::move(cb); })
+        .writeOnly("onStart", [](C& c, engine::lua::Callback<void()> cb) { c.onStartCallback = std::move(cb); });
+    engine::registerComponentType<C>("QARV_CenterOnChild");
+    using E = QARV_FishEffFollow;
+    reg::Class<E>("QARV_FishEffFollow")
+        .base<FishBehaviour>()
+        .field("FollowRoot", &E::FollowRoot, reg::serialized)
+        .field("bMove", &E::bMove, reg::serialized)
+        .field("bKeepPosSame", &E::bKeepPosSame, reg::serialized)
+        .field("bResRotation", &E::bResRotation, reg::serialized);
+    engine::registerComponentType<E>("QARV_FishEffFollow");
+    reg::Class<QARV_FishEffFollowNew>("QARV_FishEffFollowNew").base<E>();
+    engine::registerComponentType<QARV_FishEffFollowNew>("QARV_FishEffFollowNew");
+    using M = QARV_FishEffFollowManager;
+    reg::Class<M>("QARV_FishEffFollowManager")
+        .base<FishBehaviour>()
+        .field("bMove", &M::bMove, reg::serialized)
+        .field("FollowCount", &M::FollowCount)
+        .method("Hide", &M::Hide)
+        .method("Show", &M::Show);
+    engine::registerComponentType<M>("QARV_FishEffFollowManager");
+    reg::Class<ParticleChange>("ParticleChange")
+        .base<FishBehaviour>()
+        .field("changeRenderQ", &ParticleChange::changeRenderQ, reg::serialized);
+    engine::registerComponentType<ParticleChange>("ParticleChange");
+    reg::Class<FishPerformPanelRaycasterControl>("FishPerformPanelRaycasterControl").base<engine::Component>();
+    engine::registerComponentType<FishPerformPanelRaycasterControl>("FishPerformPanelRaycasterControl");
+    using S = SetCanvasSortingLayer;
+    reg::Class<S>("SetCanvasSortingLayer")
+        .base<engine::Component>()
+        .field("sortingOrder", &S::sortingOrder, reg::serialized)
+        .field("sortingLayerName", &S::sortingLayerName, reg::serialized)
+        .method("SetSortingLayer", &S::SetSortingLayer);
+    engine::registerComponentType<S>("SetCanvasSortingLayer");
+    reg::Class<FindUICamera>("FindUICamera").base<engine::Component>();
+    engine::registerComponentType<FindUICamera>("FindUICamera");
+}
+
 }  // namespace
 
 void registerQARVFishKindBindings() {
@@ -242,5 +329,6 @@ void registerQARVFishKindBindings() {
         bindStandbyKinds();
         bindGroupAndShellKinds();
         bindSpecialKinds();
+        bindVisualHelpers();
     });
 }

@@ -5,6 +5,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mermaid.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishEff.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishJumpAnim.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GoldFish.h"
@@ -42,7 +44,8 @@ TEST_F(FishKindsTest, TheTypeAloneSelectsTheKind) {
         {1290, &typeid(QARV_RobotFish)},        {527, &typeid(QARV_NumbFish)},
         {630, &typeid(QARV_StandbyEffFish)},    {1005, &typeid(QARV_StandbyFish)},
         {1551, &typeid(QARV_HealthFloatFish)},  {60, &typeid(QARV_Mermaid)},
-        {29, &typeid(QARV_AllScreenBomb)},
+        {29, &typeid(QARV_AllScreenBomb)},      {2078, &typeid(QARV_GoldChanChuNew)},
+        {78, &typeid(QARV_GoldChanChuNew)},     {66, &typeid(QARV_BlackHole)},
         {1999, &typeid(QARV_FishBase)},         {3000, &typeid(QARV_FishBase)},
         {4242, &typeid(QARV_FishBase)},         // neither profile nor registration
     };
