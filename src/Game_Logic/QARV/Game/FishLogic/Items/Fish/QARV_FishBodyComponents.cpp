@@ -1,4 +1,4 @@
-// The body parts QARV_FishEff, QARV_FishJumpAnim and QARV_FishDianManHideAnim.
+// The body components QARV_FishEff, QARV_FishJumpAnim and QARV_FishDianManHideAnim.
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
