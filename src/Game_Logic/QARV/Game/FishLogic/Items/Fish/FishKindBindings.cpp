@@ -292,9 +292,27 @@ void bindVisualHelpers() {
     reg::Class<QARV_FishEffFollowNew>("QARV_FishEffFollowNew").base<E>();
     engine::registerComponentType<QARV_FishEffFollowNew>("QARV_FishEffFollowNew");
     using M = QARV_FishEffFollowManager;
+    auto transforms = [](std::vector<engine::Ref<engine::Transform>> M::*list) {
+        return std::pair{[list](const M& m) {
+                             engine::ValueArray out;
+                             for (const auto& t : m.*list) out.push_back(engine::Value(t.get()));
+                             return out;
+                         },
+                         [list](M& m, engine::ValueArray values) {
+                             (m.*list).clear();
+                             for (const engine::Value& v : values)
+                                 (m.*list).emplace_back(engine::ValueConv<engine::Transform*>::from(v));
+                         }};
+    };
+    auto [rootsGet, rootsSet] = transforms(&M::FollowRoots);
+    auto [transGet, transSet] = transforms(&M::FollowTrans);
     reg::Class<M>("QARV_FishEffFollowManager")
         .base<FishBehaviour>()
+        .prop("FollowRoots", rootsGet, rootsSet, reg::serialized)
+        .prop("FollowTrans", transGet, transSet, reg::serialized)
         .field("bMove", &M::bMove, reg::serialized)
+        .field("bKeepPosSame", &M::bKeepPosSame, reg::serialized)
+        .field("bResRotation", &M::bResRotation, reg::serialized)
         .field("FollowCount", &M::FollowCount)
         .method("Hide", &M::Hide)
         .method("Show", &M::Show);
