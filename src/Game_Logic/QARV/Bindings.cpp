@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/HallDataBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/RoomFlowBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
@@ -688,4 +689,5 @@ void registerQARVBindings() {
     registerQARVProfileBindings();
     registerQARVSpawningBindings();
     registerQARVRoomFlowBindings();
+    registerQARVFishKindBindings();
 }

@@ -7,6 +7,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKinds.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishCollision.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
@@ -228,14 +229,7 @@ QARV_FishBase* QARV_FishContain::AddFishBase(QARV_FishGeneralInfo& record) {
 }
 
 QARV_FishContain::FishPtr QARV_FishContain::GetFishClass(int32_t fishType) {
-    // The kinds of the special 2000 range come with the kinds catalogue; until
-    // then those types take the base.
-    auto& profiles = QARV_FishWorld::profiles;
-    if (profiles && !(fishType >= 2000 && fishType <= 2999)) {
-        if (!profiles->IsGroupFish(fishType))
-            if (auto kind = profiles->GetFishBaseByType(fishType)) return kind;
-    }
-    return std::make_shared<QARV_FishBase>();
+    return QARV_FishKinds::Select(fishType);
 }
 
 int32_t QARV_FishContain::GetFishOldLayer(int32_t fishType) {

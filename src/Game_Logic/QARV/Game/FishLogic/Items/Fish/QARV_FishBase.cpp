@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishRenderer.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishEff.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
@@ -202,6 +203,7 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
 
     mPrefabInfo = body->get<FishPrefabInfo>();
     if (!mPrefabInfo) mPrefabInfo = body->add<FishPrefabInfo>();
+    if (QARV_FishEff* eff = body->get<QARV_FishEff>()) eff->SetEffVisible(true);
 
     IsBoss = (info.iExtraInfo & 0x0A) == 0x0A;
     iGodLamp = (info.iExtraInfo & 0x40) ? 1 : 0;

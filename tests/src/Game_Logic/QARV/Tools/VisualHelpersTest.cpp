@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Tools/QARV_AutoDisappear.h"
+#include "Game_Logic/QARV/Tools/QARV_CenterOnChild.h"
+#include "Game_Logic/QARV/Tools/QARV_FishEffFollow.h"
+#include "Game_Logic/QARV/Tools/QARV_FishFadeOut.h"
+#include "Game_Logic/QARV/Tools/QARV_SpriteAnim.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+class VisualHelpersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QARV_GlobalData::Reset();
+        QARV_GlobalData::iFishGameState = 1;
+        LogManager::getInst()->SetLogEnable(true);
+        LogManager::getInst()->resetRates();
+    }
+    void TearDown() override { QARV_GlobalData::Reset(); }
+
+    static std::shared_ptr<engine::Material> material(engine::SceneObject* o, const char* shader = "Standard") {
+        auto* r = o->add<engine::MeshRenderer>();
+        r->setSharedMaterial(std::make_shared<engine::Material>(shader));
+        return r->material();
+    }
+
+    engine::EngineHost host;
+    engine::log::LogCapture logs;
+};
+
+TEST_F(VisualHelpersTest, SpriteSheetRunsLeftToRightTopRowFirstAndEndsAfterItsLoops) {
+    auto* o = engine::SceneObject::create("sheet");
+    auto mat = material(o);
+    auto* a = o->add<QARV_SpriteAnim>();
+    a->interval = 0.05f;
+    a->xTile = 4;
+    a->yTile = 2;
+    a->iLoopTimes = 2;
+    a->needHide = true;
+    const int32_t tex = engine::propertyId("_MainTex");
+    std::vector<engine::Vector2> seen;
+    host.step(0.06);  // the start frame: no time has passed yet
+    for (int i = 0; i < 40 && o->activeSelf(); ++i) {
+        host.step(0.06);
+        seen.push_back(mat->textureOffset(tex));
+    }
+    const std::vector<engine::Vector2> sheet{{0, 0.5f}, {0.25f, 0.5f}, {0.5f, 0.5f}, {0.75f, 0.5f},
+                                             {0, 0},    {0.25f, 0},    {0.5f, 0},    {0.75f, 0}};
+    // Frame 1 first; frame 0 only after the wrap; the last wrap is not shown.
+    std::vector<engine::Vector2> want(sheet.begin() + 1, sheet.end());
+    want.insert(want.end(), sheet.begin(), sheet.end());
+    want.push_back(sheet.back());  // the update that ends the play changes nothing
+    ASSERT_GE(seen.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(seen[i], want[i]) << i;
+    EXPECT_TRUE(a->GetPlayeStatus());
+    EXPECT_FALSE(o->activeSelf());
+}
+
+TEST_F(VisualHelpersTest, SpriteSheetWithANegativeLoopCountLogsAndStays) {
+    auto* o = engine::SceneObject::create("sheet");
+    auto mat = material(o);
+    auto* a = o->add<QARV_SpriteAnim>();
+    a->interval = 0.05f;
+    a->xTile = a->yTile = 2;
+    a->iLoopTimes = -1;
+    host.stepFrames(5, 0.06);
+    EXPECT_TRUE(logs.contains("iLoopTimes小于0"));
+    EXPECT_EQ(mat->textureOffset(engine::propertyId("_MainTex")), (engine::Vector2{0, 0}));
+}
+
+TEST_F(VisualHelpersTest, FadeOutTakesPeriodOverIntervalStepsOrStopsWithTheGame) {
+    for (bool stopHalfway : {false, true}) {
+        auto* o = engine::SceneObject::create("body");
+        auto* part = engine::SceneObject::create("part");
+        part->transform()->setParent(o->transform(), false);
+        auto wave = material(part, "Fish/WaveLight");
+        auto other = material(o);
+        auto* f = o->add<QARV_FishFadeOut>();
+        f->period = 2;
+        f->interval = 0.1f;
+        const int32_t alpha = engine::propertyId("_Alpha");
+        for (int i = 0; i < 400 && o->activeSelf(); ++i) {
+            if (stopHalfway && f->StepsTaken() == 10) QARV_GlobalData::iFishGameState = 0;
+            host.step(0.02);
+            if (stopHalfway && i > 200) break;
+        }
+        if (!stopHalfway) {
+            EXPECT_FALSE(o->activeSelf());
+            EXPECT_FLOAT_EQ(wave->getFloat(alpha), 1);  // back to full for the next use
+            EXPECT_EQ(o->get<QARV_FishFadeOut>(), nullptr);
+        } else {
+            EXPECT_TRUE(o->activeSelf());
+            EXPECT_EQ(f->StepsTaken(), 10);
+            EXPECT_NEAR(wave->getFloat(alpha), 0.5f, 1e-4);
+        }
+        EXPECT_FALSE(other->hasProperty(alpha));
+        QARV_GlobalData::iFishGameState = 1;
+    }
+}
+
+TEST_F(VisualHelpersTest, FadeOutOfTwentySteps) {
+    auto* o = engine::SceneObject::create("body");
+    material(o, "WaveLight");
+    auto* f = o->add<QARV_FishFadeOut>();
+    f->period = 2;
+    int frames = 0;
+    while (o->activeSelf() && frames < 1000) {
+        host.step(0.1);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 21);  // the start frame, then one step per 0.1 s
+}
+
+TEST_F(VisualHelpersTest, AutoDisappearGoesAfterItsLifeEvenWhileStopped) {
+    QARV_GlobalData::iFishGameState = 0;
+    auto* o = engine::SceneObject::create("fx");
+    auto* a = o->add<QARV_AutoDisappear>();
+    a->fLife = 0.1f;
+    host.stepFrames(3, 0.05);  // started on the first: 0.1 s later is not yet more than 0.1 s
+    EXPECT_TRUE(o->activeSelf());
+    host.step(0.05);
+    EXPECT_FALSE(o->activeSelf());
+    EXPECT_FALSE(a->enabled());
+}
+
+TEST_F(VisualHelpersTest, NextIndexPicksTheNearestChildOnTheAskedSide) {
+    auto* o = engine::SceneObject::create("scroll");
+    auto* c = o->add<QARV_CenterOnChild>();
+    auto* content = engine::SceneObject::create("content");
+    c->content = content->transform();
+    EXPECT_EQ(c->GetCurNextIndex(0), -1);  // no children
+    for (float x : {-3.0f, -1.0f, -2.0f}) {
+        auto* ch = engine::SceneObject::create("c");
+        ch->transform()->setParent(content->transform(), false);
+        ch->transform()->setPosition({x, 0, 0});
+    }
+    EXPECT_EQ(c->GetCurNextIndex(1), 2);   // none right of 0: the last index
+    EXPECT_EQ(c->GetCurNextIndex(-1), 1);  // -1 is the nearest on the left
+    EXPECT_EQ(c->GetCurNextIndex(0), 1);
+    for (int i = 0; i < 3; ++i) content->transform()->getChild(i)->setPosition({static_cast<float>(i + 1), 0, 0});
+    EXPECT_EQ(c->GetCurNextIndex(-1), 0);  // none left of 0
+    EXPECT_EQ(c->GetCurNextIndex(1), 0);
+    EXPECT_EQ(c->FindClosestChild(), content->transform()->getChild(0));
+    EXPECT_EQ(c->centerIndex, 0);
+}
+
+TEST_F(VisualHelpersTest, SnapWithoutAScrollViewRemovesItself) {
+    auto* o = engine::SceneObject::create("scroll");
+    o->add<QARV_CenterOnChild>();
+    host.step(0.02);
+    EXPECT_TRUE(logs.contains("no ScrollRect component found!!!"));
+    host.step(0.02);
+    EXPECT_EQ(o->get<QARV_CenterOnChild>(), nullptr);
+}
+
+TEST_F(VisualHelpersTest, FollowManagerUsesTheShorterListAndFollowsThroughProxies) {
+    auto* m = engine::SceneObject::create("fish")->add<QARV_FishEffFollowManager>();
+    std::vector<engine::SceneObject*> bones, effects;
+    for (int i = 0; i < 3; ++i) {
+        bones.push_back(engine::SceneObject::create("bone" + std::to_string(i)));
+        m->FollowRoots.emplace_back(bones.back()->transform());
+    }
+    for (int i = 0; i < 2; ++i) {
+        effects.push_back(engine::SceneObject::create("eff" + std::to_string(i)));
+        m->FollowTrans.emplace_back(effects.back()->transform());
+    }
+    host.step(0.02);
+    EXPECT_TRUE(logs.contains("跟随特效与骨骼数量不匹配"));
+    EXPECT_EQ(m->FollowCount, 2);
+    ASSERT_EQ(m->FollowTemp.size(), 2u);
+    EXPECT_EQ(m->FollowTemp[0]->sceneObject()->name(), "eff0_temp");
+    EXPECT_EQ(m->FollowTemp[0]->parent(), bones[0]->transform());
+    bones[1]->transform()->setPosition({4, 5, 6});
+    host.step(0.02);
+    EXPECT_EQ(effects[1]->transform()->position(), (engine::Vector3{4, 5, 6}));
+    m->Hide();
+    EXPECT_FALSE(effects[0]->activeSelf());
+}
+
+}  // namespace
