@@ -3,6 +3,8 @@
 #include "Game_Logic/Crimb/UI/Crimb_AnimatorRelays.h"
 #include "Game_Logic/Crimb/UI/Crimb_JPBar_Number_Manager.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sequencer.h"
+#include "Game_Logic/Crimb/UI/Crimb_Sell_Menu.h"
+#include "Game_Logic/SlotBaseOld/AnimalSellMenuBindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
 #include "engine/core/SceneObject.h"
@@ -12,6 +14,8 @@ void registerCrimbBindings() {
     registerSlotBaseOldBindings();
     engine::reg::runOnce("Game_Logic.Crimb", [] {
         slotold::bindTriggerSequencer<Crimb_Sequencer>("Crimb_Sequencer", false);
+        slotold::bindAnimalSellMenu<Crimb_Sell_Menu>("Crimb_Sell_Menu");
+        engine::reg::Class<Crimb_Sell_Data>("Crimb_Sell_Data").ctor<>().field("index", &Crimb_Sell_Data::index);
         using M = Crimb_JPBar_Number_Manager;
         engine::reg::Class<M>("Crimb_JPBar_Number_Manager")
             .base<engine::Component>()

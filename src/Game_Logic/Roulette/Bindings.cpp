@@ -7,6 +7,7 @@
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
 #include "Game_Logic/Roulette/Roulette_WayPointProgressTracker.h"
+#include "Game_Logic/Utils/WayPointBindings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -15,39 +16,14 @@ namespace reg = engine::reg;
 namespace {
 
 void bindWheel() {
+    registerWayPointBindings();
     using P = Roulette_RoutePoint;
-    reg::Class<P>("Roulette_RoutePoint").ctor<>().field("pPosition", &P::pPosition).field("pDirection", &P::pDirection);
+    reg::Class<P>("Roulette_RoutePoint").base<RoutePoint>().ctor<>();
 
-    using C = Roulette_WayPointCircuit;
-    reg::Class<C>("Roulette_WayPointCircuit")
-        .base<engine::Component>()
-        .prop("fTotalCircuitLength", [](const C& c) { return c.fTotalCircuitLength; })
-        .field("m_fSmoothPara", &C::m_fSmoothPara, reg::serialized)
-        .field("m_bSmoothRoute", &C::m_bSmoothRoute, reg::serialized)
-        .field("bShowGizMos", &C::bShowGizMos, reg::serialized)
-        .method("CachePositionsAndDistances", &C::CachePositionsAndDistances)
-        .method("SetTotalCircuitLength", &C::SetTotalCircuitLength)
-        .method("GetRoutePosition", &C::GetRoutePosition)
-        .method("GetRoutePoint", &C::GetRoutePoint)
-        .staticMethod("CmullRom", [](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d, float t) {
-            return C::CmullRom(a, b, c, d, t);
-        });
-    engine::registerComponentType<C>("Roulette_WayPointCircuit");
+    reg::Class<Roulette_WayPointCircuit>("Roulette_WayPointCircuit").base<WayPointCircuit>();
+    engine::registerComponentType<Roulette_WayPointCircuit>("Roulette_WayPointCircuit");
 
-    using F = Roulette_WayPointFollower;
-    reg::Class<F>("Roulette_WayPointFollower")
-        .base<engine::Component>()
-        .field("pCircuit", &F::pCircuit, reg::serialized)
-        .field("pTarget", &F::pTarget, reg::serialized)
-        .field("m_fLookAheadForTargetOffset", &F::m_fLookAheadForTargetOffset)
-        .field("m_fUtTime", &F::m_fUtTime, reg::serialized)
-        .field("m_fLeftTime", &F::m_fLeftTime)
-        .field("m_fProgressDistance", &F::m_fProgressDistance)
-        .method("InitCircuitLength", &F::InitCircuitLength)
-        .method("InitPlayVariable", [](F& f, float step, float left, int32_t d) { f.InitPlayVariable(step, left, d); })
-        .method("UtTrack", &F::UtTrack)
-        .method("CalcAverageSpeed", &F::CalcAverageSpeed)
-        .method("checkMoveOver", &F::checkMoveOver);
+    using F = WayPointFollower;
     reg::Class<Roulette_WayPointProgressTracker>("Roulette_WayPointProgressTracker").base<F>();
     engine::registerComponentType<Roulette_WayPointProgressTracker>("Roulette_WayPointProgressTracker");
     using S = Roulette_SceWPointTrack;

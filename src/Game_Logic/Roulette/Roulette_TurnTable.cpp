@@ -23,7 +23,7 @@ void callScript(const char* what, F&& f) {
 }
 
 // Moves the first `count` way points of a circuit under `holder`, keeping where they are.
-void moveWayPoints(Roulette_WayPointCircuit& circuit, size_t count, engine::Transform* holder) {
+void moveWayPoints(WayPointCircuit& circuit, size_t count, engine::Transform* holder) {
     count = std::min(count, circuit.pWayPoints.size());
     for (size_t k = 0; k < count; ++k)
         if (auto* point = circuit.pWayPoints[k].get()) point->setParent(holder, true);
@@ -127,7 +127,7 @@ void Roulette_TurnTable::step() {
     Roulette_WayPointProgressTracker* drop = pWPProgressTracker.get();
     if (!checkWPValid(drop)) return;
     if (engine::Transform* way1 = m_objWay1.get(); way1 && way1->childCount() > 0) {
-        Roulette_WayPointCircuit& circuit = *drop->pCircuit;
+        WayPointCircuit& circuit = *drop->pCircuit;
         const size_t count = static_cast<size_t>(way1->childCount());
         engine::Transform* holder = m_objWay ? m_objWay->transform() : nullptr;
         moveWayPoints(circuit, count, holder);

@@ -1,5 +1,7 @@
 #include "Game_Logic/Vokt/Bindings.h"
 
+#include "Game_Logic/Vokt/UI/Vokt_Sell_Menu.h"
+#include "Game_Logic/SlotBaseOld/AnimalSellMenuBindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
 #include "Game_Logic/Vokt/UI/Vokt_AnimatorRelays.h"
@@ -11,6 +13,8 @@ void registerVoktBindings() {
     registerSlotBaseOldBindings();
     engine::reg::runOnce("Game_Logic.Vokt", [] {
         slotold::bindTriggerSequencer<Vokt_Sequencer>("Vokt_Sequencer", false);
+        slotold::bindAnimalSellMenu<Vokt_Sell_Menu>("Vokt_Sell_Menu");
+        engine::reg::Class<Vokt_Sell_Data>("Vokt_Sell_Data").ctor<>().field("index", &Vokt_Sell_Data::index);
         using N = Vokt_AnimationNotify;
         engine::reg::Class<N>("Vokt_AnimationNotify")
             .base<engine::Component>()

@@ -1,4 +1,4 @@
-#include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
+#include "Game_Logic/Utils/WayPointCircuit.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ engine::Transform* wayPoint(const std::vector<engine::Ref<engine::Transform>>& p
 
 }  // namespace
 
-void Roulette_WayPointCircuit::CachePositionsAndDistances() {
+void WayPointCircuit::CachePositionsAndDistances() {
     const size_t n = pWayPoints.size();
     if (n == 0) {
         LogManager::getInst()->LogError("======= CachePositionsAndDistances ======= pWayPoints is not Valid!!!");
@@ -34,7 +34,7 @@ void Roulette_WayPointCircuit::CachePositionsAndDistances() {
     }
 }
 
-void Roulette_WayPointCircuit::SetTotalCircuitLength(int32_t iStartIndex, int32_t iEndIndex) {
+void WayPointCircuit::SetTotalCircuitLength(int32_t iStartIndex, int32_t iEndIndex) {
     fTotalCircuitLength = 0;
     const int64_t n = static_cast<int64_t>(pWayPoints.size());
     if (iStartIndex < 0 || iStartIndex >= iEndIndex || iStartIndex >= n) {
@@ -49,7 +49,7 @@ void Roulette_WayPointCircuit::SetTotalCircuitLength(int32_t iStartIndex, int32_
     }
 }
 
-engine::Vector3 Roulette_WayPointCircuit::GetRoutePosition(float dist) {
+engine::Vector3 WayPointCircuit::GetRoutePosition(float dist) {
     if (m_pLength == 0) {
         CachePositionsAndDistances();
         if (!m_pDistances.empty()) m_pLength = m_pDistances.back();
@@ -77,13 +77,13 @@ engine::Vector3 Roulette_WayPointCircuit::GetRoutePosition(float dist) {
     return CmullRom(P0, P1, P2, P3, i);
 }
 
-Roulette_RoutePoint Roulette_WayPointCircuit::GetRoutePoint(float dist) {
+RoutePoint WayPointCircuit::GetRoutePoint(float dist) {
     const engine::Vector3 at = GetRoutePosition(dist);
     const engine::Vector3 delta = GetRoutePosition(dist + 0.1f) - at;
     return {at, delta.magnitude() > 0.00001f ? delta.normalized() : engine::Vector3{}};
 }
 
-engine::Vector3 Roulette_WayPointCircuit::CmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
+engine::Vector3 WayPointCircuit::CmullRom(engine::Vector3 p0, engine::Vector3 p1, engine::Vector3 p2,
                                                    engine::Vector3 p3, float t) {
     const float t2 = t * t, t3 = t2 * t;
     return 0.5f * (2.0f * p1 + (p2 - p0) * t + (2.0f * p0 - 5.0f * p1 + 4.0f * p2 - p3) * t2 +

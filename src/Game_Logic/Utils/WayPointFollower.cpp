@@ -1,13 +1,13 @@
-#include "Game_Logic/Roulette/Roulette_WayPointFollower.h"
+#include "Game_Logic/Utils/WayPointFollower.h"
 
 #include "PexaBase5/LogManager.h"
 #include "engine/text/NumberFormat.h"
 
-void Roulette_WayPointFollower::InitCircuitLength(int32_t iStartIndex, int32_t iEndIndex) {
+void WayPointFollower::InitCircuitLength(int32_t iStartIndex, int32_t iEndIndex) {
     if (auto* circuit = pCircuit.get()) circuit->SetTotalCircuitLength(iStartIndex, iEndIndex);
 }
 
-bool Roulette_WayPointFollower::InitPlayVariable(float fUtTime, float fLeftTime, int32_t) {
+bool WayPointFollower::InitPlayVariable(float fUtTime, float fLeftTime, int32_t) {
     const float length = pCircuit ? pCircuit->fTotalCircuitLength : 0.0f;
     if (!(fUtTime > 0) || !(fLeftTime > 0) || !(length > 0)) {
         LogManager::getInst()->LogError("======= InitPlayVariable ======= fUtTime = " + engine::formatNumber(fUtTime) +
@@ -24,13 +24,13 @@ bool Roulette_WayPointFollower::InitPlayVariable(float fUtTime, float fLeftTime,
     return true;
 }
 
-void Roulette_WayPointFollower::CalcAverageSpeed() {
+void WayPointFollower::CalcAverageSpeed() {
     if (m_fLeftDistance > 0 && m_fLeftTime > 0 && m_fUtTime > 0)
         m_fLookAheadForTargetOffset = 2 * m_fLeftDistance / (m_fLeftTime / m_fUtTime);
 }
 
-void Roulette_WayPointFollower::UtTrack() {
-    Roulette_WayPointCircuit* circuit = pCircuit.get();
+void WayPointFollower::UtTrack() {
+    WayPointCircuit* circuit = pCircuit.get();
     if (m_fLeftTime <= 0 || !circuit) return;
     m_fLeftTime -= m_fUtTime;
     m_fLeftDistance = m_fAllDistance - m_fProgressDistance;
