@@ -16,6 +16,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/RandSwatch/RiZoda1_FishRandSwatchUtil.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
@@ -71,6 +72,10 @@ RiZoda1_GameContain* RiZoda1_GameContain::create(RiZoda1_FishMainLogic* mainLogi
     c->m_bgContain = std::make_unique<RiZoda1_BackGroundContain>(mainLogic, udpLogic, c);
     if (s.makeCollisionOperator) c->m_collisionOperator = s.makeCollisionOperator(*c);
     _self = c;
+    RiZoda1_TableCoreLink::godLampCount = [] {
+        RiZoda1_GameContain* g = Instance();
+        return g && g->m_fishContain ? g->m_fishContain->m_iGodLampCount : 0;
+    };
     return c;
 }
 

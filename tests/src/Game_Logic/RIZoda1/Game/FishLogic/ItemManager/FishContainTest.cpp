@@ -9,6 +9,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_BackGroundContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishGroup.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "TableCoreFakes.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
@@ -200,6 +201,7 @@ TEST_F(RiZoda1FishContain, GodLampsAreCountedNeverBelowZeroAndMadeAtOnce) {
     fish().AddGodLampFish(info);
     ASSERT_EQ(fish().Fishs().size(), 1u);
     EXPECT_EQ(fish().m_iGodLampCount, 1);
+    EXPECT_EQ(RiZoda1_TableCoreLink::godLampCount(), 1);  // what the session's summon check reads
     EXPECT_EQ(count("effect.ShowGodLamp(150001)"), 1);
     EXPECT_EQ(contain->IdleFishCount(), 0u);  // the record is kept by nobody
     fish().ResetGodLampNum();

@@ -12,6 +12,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
@@ -209,6 +210,7 @@ public:
     }
     ~TableHarness() {
         RiZoda1_GameContain::Close();
+        RiZoda1_TableCoreLink::godLampCount = nullptr;
         RiZoda1_GameContain::s_services = {};
         RiZoda1_FishContain::s_fishMakers.clear();
         RiZoda1_FishContain::g_fishAnimManage = nullptr;
