@@ -330,3 +330,47 @@ TEST_F(RiZoda1GameContain, CloseForgetsTheInstanceAndClearsTheGuns) {
 }
 
 }  // namespace
+
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/CoreBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_BackGroundContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
+#include "support/ScriptHost.h"
+
+namespace {
+
+TEST_F(RiZoda1GameContain, ScriptSurface) {
+    registerRiZoda1SessionBindings();
+    registerRiZoda1TableCoreBindings();
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local g = RiZoda1_GameContain.Instance
+        g.m_iThresholdFrame = 7
+        started = g:GameStart()
+        g:SkipFrame(2)
+        boss = g.m_bgContain.m_iFishBossNum
+        g.m_bgContain:FishBossAppear()
+        wave = RiZoda1_BackGroundContain.CHANGE_TOLLGATE_END_TIME
+        RiZoda1_FishParam.g_iMaxBetIndex = 3
+        maxIndex = RiZoda1_FishParam.g_iMaxBetIndex
+        board = RiZoda1_FishParam.g_iFishBoardW
+        old = RiZoda1_FishParam.GetOldFishId(124)
+        skill = RiZoda1_FishParam.getSkillIdByGunStatus(6)
+        bet = RiZoda1_FishParam.GetBetValue(-1)
+        tag = RiZoda1_GameContain.TAG
+    )"));
+    EXPECT_EQ(contain->m_iThresholdFrame, 7);
+    EXPECT_TRUE(lua.global("started").asBool());
+    EXPECT_EQ(count("effect.Ut50Millic"), 2);
+    EXPECT_EQ(lua.global("boss").asInt(), 0);
+    EXPECT_EQ(contain->m_bgContain->m_iFishBossNum, 1);
+    EXPECT_EQ(lua.global("wave").asInt(), 150);
+    EXPECT_EQ(lua.global("maxIndex").asInt(), 3);
+    EXPECT_EQ(lua.global("board").asInt(), 1200);
+    EXPECT_EQ(lua.global("old").asInt(), 200);
+    EXPECT_EQ(lua.global("skill").asInt(), 102);
+    EXPECT_EQ(lua.global("bet").asInt(), 1);
+    EXPECT_EQ(lua.global("tag").asString(), "RiZoda1_GameContain ");
+    RiZoda1_FishParam::Reset();
+}
+
+}  // namespace
