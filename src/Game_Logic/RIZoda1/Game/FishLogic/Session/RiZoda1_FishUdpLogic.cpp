@@ -60,9 +60,16 @@ bool read(const NetBytes& msg, int32_t len, T& out, const char* what) {
     return true;
 }
 
+// 0 (logged) when the platform cannot tell.
 int32_t appVersion() {
     Bs_GlobalData* g = Bs_GlobalData::current();
-    return g ? g->getAppVerNum() : 0;
+    if (!g) return 0;
+    try {
+        return g->getAppVerNum();
+    } catch (const std::exception& e) {
+        logs().LogError(std::string("no app version number: ") + e.what());
+        return 0;
+    }
 }
 
 engine::Value nodeValue(RiZoda1_PlayerNode* node) { return engine::Value(node ? node->iUserID : 0); }
@@ -350,7 +357,11 @@ void RiZoda1_FishUdpLogic::handleUdpLoginRes(const NetBytes& msg, int32_t len) {
         logs().LogError("udp login failed not implement" + std::to_string(expected) + "/" + std::to_string(len));
         return;
     }
-    auto whole = RiZoda1_UdpMsgReader::ReadLoginRes(std::span<const uint8_t>(msg.data(), std::min<size_t>(msg.size(), size_t(len))));
+    // The fish records follow the head; bytes after them are not read.
+    const size_t needed = XConvert::GetObjectSize<RiZoda1_UdpLoginResDef>() +
+                          RiZoda1_UdpPacked::FishNumOfDataLen(res.iFishNumDataLen) *
+                              XConvert::GetObjectSize<RiZoda1_UdpFishInTollGateDef>();
+    auto whole = RiZoda1_UdpMsgReader::ReadLoginRes(std::span<const uint8_t>(msg.data(), std::min(msg.size(), needed)));
     if (!whole) {
         logs().LogError("udp login fish records unreadable: " + whole.error());
         return;

@@ -3,6 +3,8 @@
 // information, leaving, the configuration and a through shot's end.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_BetProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
@@ -36,6 +38,7 @@ protected:
             RiZoda1_BetProfiles::s_listBetInfo.push_back(b);
         }
         RiZoda1_FishParam::g_iMaxBetIndex = 3;
+        RiZoda1_AssetLoader::loadSync = [](const std::string&) -> engine::AssetPtr { return nullptr; };
         self->cTableNumExtra = 1;
         self->iUserID = 42;
         RiZoda1_TableItem::g_iServerPos = 1;
@@ -52,6 +55,8 @@ protected:
         };
     }
     ~RiZoda1FishUdpLogic() override {
+        if (HasFailure())
+            for (const auto& l : log.lines) std::fprintf(stderr, "log: %s\n", l.text.c_str());
         udp.reset();
         RiZoda1_FishUdpLogic::s_services = {};
         RiZoda1_BetProfiles::Reset();
@@ -165,6 +170,7 @@ TEST_F(RiZoda1FishUdpLogic, TheLoginResultReadsItsFishOnlyWhenTheLengthMatches) 
     deliver(2, msg, 300);
     EXPECT_TRUE(self->m_bUdpLoginSuccess);
     EXPECT_EQ(seenIds, (std::vector<int32_t>{100, 101, 102, 103, 104}));
+    ASSERT_EQ(table().m_iEnterFrames.size(), 5u);
     EXPECT_EQ(table().m_iEnterFrames.back(), 40);
     EXPECT_EQ(count("tollgate 7 3 9 40"), 1);
     EXPECT_TRUE(contain->m_bStart);
