@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/CoreBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/SpawnBindings.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
@@ -384,5 +385,6 @@ void registerRiZoda1ShellBindings() {
     });
     registerRiZoda1SpawnBindings();
     registerRiZoda1SessionBindings();
+    registerRiZoda1TableCoreBindings();
     RiZoda1_GlobalData::installHallHook();
 }

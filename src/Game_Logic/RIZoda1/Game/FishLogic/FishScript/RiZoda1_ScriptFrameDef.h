@@ -1,6 +1,6 @@
 #pragma once
 // One frame of a fish script and the fish-script table (script id to its
-// frames in order). The table core owns these; kept here until it lands.
+// frames in order), and the unused script record.
 #include <cstdint>
 #include <vector>
 
@@ -16,3 +16,9 @@ struct RiZoda1_ScriptFrameDef {
 };
 
 using RiZoda1_ScriptTable = RiZoda1_SpawnTable<std::vector<RiZoda1_ScriptFrameDef>>;
+
+// No operation of the game reads it.
+struct RiZoda1_ScriptInfoDef {
+    int32_t iScriptType = 0;
+    std::vector<RiZoda1_ScriptFrameDef> vcScriptFrame;
+};

@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/PyConnector.h"
 #include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GroupLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_MainSocketMsg.h"
@@ -45,6 +46,14 @@ void callUi(const std::string& fn, const engine::ValueList& args) {
 
 RiZoda1_FishMainLogic::RiZoda1_FishMainLogic() = default;
 RiZoda1_FishMainLogic::~RiZoda1_FishMainLogic() = default;
+
+RiZoda1_FishUdpLogic* RiZoda1_FishMainLogic::CreateUdpLogic() {
+    if (!m_pUdpLogic) {
+        m_pUdpLogic = std::make_unique<RiZoda1_FishUdpLogic>(this);
+        m_pUdpLogic->InstallLink();
+    }
+    return m_pUdpLogic.get();
+}
 
 RiZoda1_FishMainLogic* RiZoda1_FishMainLogic::sharedInst() {
     if (!g_pInst) g_pInst = std::make_unique<RiZoda1_FishMainLogic>();

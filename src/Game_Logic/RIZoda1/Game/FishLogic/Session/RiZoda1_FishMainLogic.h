@@ -16,6 +16,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 
+class RiZoda1_FishUdpLogic;
+
 class RiZoda1_FishMainLogic : public GameLogicBase {
 public:
     RiZoda1_FishMainLogic();
@@ -85,6 +87,12 @@ public:
     bool CallWillEnterOtherRoom(int32_t iGameId, int32_t iRoomId, int32_t iServerId) override;
     void CallAccountInOtherGame(int32_t iGameId, int32_t iRoomId, int32_t iServerId) override;
     void LoopLogic() override;
+
+    // The game socket's logic, made once the game's script state runs; it
+    // takes over the session's game-socket hooks.
+    RiZoda1_FishUdpLogic* CreateUdpLogic();
+    RiZoda1_FishUdpLogic* getUdpLogic() const { return m_pUdpLogic.get(); }
+    std::unique_ptr<RiZoda1_FishUdpLogic> m_pUdpLogic;
 
     // Sit-down requests sent in this session (one at most).
     int32_t m_iSitdownRequests = 0;

@@ -56,6 +56,7 @@ engine::Task RiZoda1_GameLogicRunner::start() {
     m_sGameLogic = RiZoda1_FishMainLogic::sharedInst();
     m_sGameLogic->setRunner(this);
     m_sGameLogic->Initialise();
+    m_sGameLogic->CreateUdpLogic();
     try {
         m_sGameLogic->gameVersion = CPlatformAPI::sharedInst().GetSelfAppVersion();
     } catch (const std::exception& e) {

@@ -2,9 +2,9 @@
 // The table the local player sits at: the base table of seats plus what the
 // game's logic shares about it (seat and node of the local player, the toll
 // gate reported at login, the fish present then, the screen status, per-seat
-// shot counts, the gold of the local player's exploding nets). Records owned
-// by the table core (shots, dead fish, boss and fish-status data) join it
-// when that core lands.
+// shot counts, the gold of the local player's exploding nets), the last
+// confirmed shot, fish bullet and boss, and the book of the fish's special
+// statuses.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_TollGateStatus.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_LogicRecords.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpSpareMsg.h"
 #include "PexaBase5/TableItemBase.h"
 
@@ -52,6 +54,10 @@ public:
     std::map<int32_t, int32_t> m_lisMyselfNetGold;
     std::vector<int32_t> m_lisReadyRepairNet;
     bool m_bIsInFastMatchTurn = false;
+    RiZoda1_GameFishData m_fishSpeStatusData;
+    RiZoda1_ShotInfo m_lastBaseShot;
+    RiZoda1_FishShotInfo m_lastFishShotInfo;
+    RiZoda1_BossCreateInfo m_lastBossCreateInfo;
 
     // Runs the local player's node once per logic frame.
     void Update();

@@ -1,6 +1,8 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
@@ -200,13 +202,35 @@ void bindMainLogic() {
         .method("sendRefreshMyReq", [](M& m) { return m.sendRefreshMyReq(); })
         .method("AllStackForceDisconnect", [](M& m, bool remote) { m.AllStackForceDisconnect(remote); })
         .method("ClearTablePlayerWhenOtherPlayerLeave", [](M& m, int32_t seat) { m.ClearTablePlayerWhenOtherPlayerLeave(seat); })
-        .method("GetMaxPlayers", [](M& m) { return m.GetMaxPlayers(); });
+        .method("GetMaxPlayers", [](M& m) { return m.GetMaxPlayers(); })
+        .method("getUdpLogic", [](const M& m) { return m.getUdpLogic(); });
     using R = RiZoda1_GameLogicRunner;
     reg::Class<R>("RiZoda1_GameLogicRunner")
         .base<engine::Component>()
         .ctor<>()
         .method("Disconnect", [](R& r) { r.Disconnect(); })
         .method("OnPlayStop", [](R& r, std::string clip, bool byHand) { r.OnPlayStop(clip, byHand); });
+}
+
+void bindUdpLogic() {
+    using U = RiZoda1_FishUdpLogic;
+    reg::Class<U>("RiZoda1_FishUdpLogic")
+        .field("m_iLastKeepAliveTM", &U::m_iLastKeepAliveTM)
+        .field("m_iKeepAliveInterval", &U::m_iKeepAliveInterval)
+        .prop("gameContainer", [](const U& u) { return u.gameContainer; })
+        .method("getMainLogic", [](U& u) { return u.getMainLogic(); })
+        .method("LoopLogic", [](U& u) { u.LoopLogic(); })
+        .method("SendKeepAlive", [](U& u) { return u.SendKeepAlive(); })
+        .method("SendMsgFromLua", [](U& u, int32_t type, engine::Bytes body) { return u.SendMsgFromLua(type, body.vec()); })
+        .method("connect", [](U& u, std::string host, int32_t port) {
+            if (port >= 0 && port <= 65535) u.connect(host, static_cast<uint16_t>(port));
+        })
+        .method("sendUdpLoginReq", [](U& u) { return u.sendUdpLoginReq(); })
+        .method("onPlayerEnter", [](U& u, int32_t seat) { u.onPlayerEnter(seat); })
+        .method("handleMainMsg", [](U& u, int32_t type, engine::Bytes body) { return u.handleMainMsg(type, body.vec()); })
+        .method("SetBombDeadFish", [](U& u, int32_t seat, int64_t bet, std::vector<int32_t> fish) {
+            u.SetBombDeadFish(seat, bet, fish);
+        });
 }
 
 }  // namespace
@@ -217,5 +241,6 @@ void registerRiZoda1SessionBindings() {
         bindPlayerNode();
         bindTable();
         bindMainLogic();
+        bindUdpLogic();
     });
 }

@@ -65,7 +65,7 @@ bool RiZoda1_FishLineUpData::Decompression(RiZoda1_LineupTable& table) const {
                                                  m_lisFishInLineupContent[f + 2]);
         }
         if (!table.add(m_lisIndex[i], std::move(list)))
-            LogManager::getInst()->LogError("RiZoda1_FishLineUpData.Decompression Has Same LineupId:" +
+            LogManager::getInst()->LogError("RiZoda1_FishLineUpData.Decompression Has Same Lineup: " +
                                             std::to_string(m_lisIndex[i]));
     }
     return true;

@@ -7,6 +7,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_FishRandSwatchData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_FishScriptData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_FishTollGateData.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackData.h"
 #include "engine/assets/AssetKinds.h"
 #include "engine/text/Codec.h"
 #include "engine/text/Json.h"
@@ -146,6 +147,7 @@ void RegisterKinds() {
         registerOne<RiZoda1_FishRandSwatchData>();
         registerOne<RiZoda1_FishLineUpData>();
         registerOne<RiZoda1_FishTollGateData>();
+        registerOne<RiZoda1_FishTrackData>();
     });
 }
 

@@ -69,6 +69,31 @@ engine::Result<void> readTollGates(const std::string& path, RiZoda1_TollGateTabl
     return {};
 }
 
+engine::Result<void> readTracks(const std::string& path, RiZoda1_TrackTable& table) {
+    auto j = readJson(path);
+    if (!j) return engine::makeError(j.error());
+    if (j->is_null()) return {};
+    const auto bad = [&](const std::string& why) { return engine::makeError(path + ": " + why); };
+    if (!j->contains("tracks") || !(*j)["tracks"].is_array()) return bad("no \"tracks\" list");
+    for (const auto& t : (*j)["tracks"]) {
+        if (!t.is_object() || !t.contains("id") || !isInt(t["id"], 0, 65535) || !t.contains("degree") ||
+            !isInt(t["degree"], 1, 65535) || !t.contains("points") || !t["points"].is_array())
+            return bad("a track needs a 16-bit \"id\", a \"degree\" of 1 to 65535 and a \"points\" list");
+        RiZoda1_VectorTrackInfo track;
+        track.iTrackDegree = t["degree"].get<int32_t>();
+        for (const auto& p : t["points"]) {
+            if (!p.is_array() || p.size() != 5 || !p[0].is_number() || !p[1].is_number() || !p[2].is_number() ||
+                !isInt(p[3], 0, 255) || !isInt(p[4], 0, 65535))
+                return bad("a point is [x, y, z, show 0-255, speed 0-65535]");
+            track.vTrackPoint.push_back({p[0].get<float>(), p[1].get<float>(), p[2].get<float>(), 0.0f,
+                                         p[3].get<uint8_t>(), p[4].get<uint16_t>()});
+        }
+        const int32_t id = t["id"].get<int32_t>();
+        if (!table.add(id, std::move(track))) return bad("track " + std::to_string(id) + " twice");
+    }
+    return {};
+}
+
 }  // namespace
 
 engine::Result<SpawnAssets> Build(const std::string& sourceFolder) {
@@ -92,6 +117,10 @@ engine::Result<SpawnAssets> Build(const std::string& sourceFolder) {
     RiZoda1_TollGateTable gates;
     if (auto r = readTollGates(dir + "tollgates.json", gates); !r) return engine::makeError(r.error());
     out.tollGates->Compression(gates);
+
+    RiZoda1_TrackTable tracks;
+    if (auto r = readTracks(dir + "tracks.json", tracks); !r) return engine::makeError(r.error());
+    if (!out.tracks->Compression(tracks)) return engine::makeError("a track is too long");
     return out;
 }
 
@@ -100,7 +129,8 @@ engine::Result<void> WriteBundleSources(const SpawnAssets& assets, const std::fi
         {assets.scripts.get(), assets.scripts->ToBytes()},
         {assets.swatches.get(), assets.swatches->ToBytes()},
         {assets.lineups.get(), assets.lineups->ToBytes()},
-        {assets.tollGates.get(), assets.tollGates->ToBytes()}};
+        {assets.tollGates.get(), assets.tollGates->ToBytes()},
+        {assets.tracks.get(), assets.tracks->ToBytes()}};
     for (const auto& [asset, stored] : all) {
         const auto dir = root / (RiZoda1_EditorPath::FISH_SCRIPT_LOAD + asset->name());
         std::error_code ec;

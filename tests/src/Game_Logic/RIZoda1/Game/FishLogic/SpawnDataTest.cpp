@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishScript/RiZoda1_FishScriptUtil.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/RandSwatch/RiZoda1_FishRandSwatchUtil.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_FishLineUpData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_FishRandSwatchData.h"
@@ -304,7 +305,16 @@ TEST_F(RiZoda1SpawnData, ContentSourcesPackIntoABundleTheGameLoads) {
     };
     RiZoda1_FishRandSwatchUtil::LoadAllRandSwatchData(2);
     RiZoda1_FishScriptUtil::LoadAllScriptData();
+    RiZoda1_FishTrackUtil::LoadAllTrackData();
     RiZoda1_AssetLoader::loadSync = nullptr;
+    EXPECT_TRUE(RiZoda1_FishTrackUtil::g_bLoadTrackOk);
+    ASSERT_TRUE(RiZoda1_FishTrackUtil::GetTrack(101));
+    EXPECT_EQ(RiZoda1_FishTrackUtil::GetTrack(101)->iTrackDegree, 3);
+    EXPECT_EQ(RiZoda1_FishTrackUtil::GetTrackPoint(101, 2), engine::Vector3(0, 40, 0));
+    EXPECT_EQ(RiZoda1_FishTrackUtil::GetTrack(101)->vTrackPoint[2].aniSpeed, 150);
+    EXPECT_EQ(RiZoda1_FishTrackUtil::GetTrack(103)->Count(), 0);
+    EXPECT_EQ(RiZoda1_FishTrackUtil::GetTrackPoint(102, 0), engine::Vector3(700, -200, 0));
+    RiZoda1_FishTrackUtil::ClearAllTrackData();
 
     EXPECT_TRUE(RiZoda1_FishRandSwatchUtil::g_bLoadRandSwatchOk);
     ASSERT_TRUE(RiZoda1_FishRandSwatchUtil::GetRandSwatch(1));
