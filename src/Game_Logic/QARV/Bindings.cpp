@@ -14,6 +14,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/SpawnBindings.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
+#include "Game_Logic/QARV/Game/UdpMsgHandler/SeatBindings.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_EditorPath.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GameAssetPath.h"
@@ -688,4 +689,5 @@ void registerQARVBindings() {
     registerQARVProfileBindings();
     registerQARVSpawningBindings();
     registerQARVRoomFlowBindings();
+    registerQARVSeatBindings();
 }
