@@ -300,7 +300,7 @@ void bindWheels() {
         .method("getPostion", &Z::getPostion)
         .method("getWorldPosition", &Z::getWorldPosition)
         .staticMethod("ChangeGroupFishId", [](int32_t type) { return Z::ChangeGroupFishId(type); })
-        .method("UpdateFrame", &Z::UpdateFrame);
+        .method("UpdateFrame", &Z::UpdateFrame, reg::message);
     engine::registerComponentType<Z>("QARV_ZhuanpanPanel");
 }
 
