@@ -4,7 +4,10 @@
 
 #include <deque>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "src/Game_Logic/QARV/Game/Seats/SeatFixture.h"
 
 namespace {
@@ -47,7 +50,11 @@ protected:
         own = made[0];
         journal.clear();
     }
-    void TearDown() override { QARV_GunContain::s_pointerOverUi = {}; }
+    void TearDown() override {
+        QARV_GunContain::s_pointerOverUi = {};
+        input().releaseMouse(0);
+        input().snapshot();
+    }
     engine::Input& input() { return engine::Platform::current().input; }
     void frame() {
         input().snapshot();
@@ -165,6 +172,27 @@ TEST_F(QarvGunContain, GunsBySeatAndWeaponChanges) {
     EXPECT_EQ(journalText(),
               "ReInitGunBody(3)|StopEffect(sounds@xl_shot)|PlayEffect(sounds@gun_change,6)|ReInitGunBody(1)|"
               "PlayEffect(sounds@gun_change,6)|ReInitGunBody(0)");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QarvGunContain, GunPositionsComeBackThroughTheGunCameraAtAFixedHeight) {
+    auto* obj = engine::SceneObject::create("cam");
+    obj->transform()->setPosition({0, 0, -10});
+    auto* cam = obj->add<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 360;
+    guns()->InitGunPos(cam, cam);
+    const auto anchors = QARV_FishParam::g_vGunPos();
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const engine::Vector3 p = guns()->GetGunPosition(seat);
+        EXPECT_NEAR(p.x, anchors[size_t(seat)].x, 0.01) << seat;
+        EXPECT_FLOAT_EQ(p.y, -97.5f) << seat;
+    }
+    guns()->InitGunPos(nullptr, cam);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "InitGunPos: camera missing"), 1);
 }
 
 }  // namespace

@@ -87,11 +87,14 @@ TEST_F(QarvTablePeer, ATouchSendsTheLocalShotAndTheEchoOnlyConfirms) {
     self->curBetIndex = 3;  // 10
     auto& in = engine::Platform::current().input;
     QARV_GunContain::s_pointerOverUi = [] { return false; };
+    in.releaseMouse(0);  // a press left by an earlier test
+    in.snapshot();
     in.pressMouse(0);
     in.snapshot();
     guns()->CheckInput();
     QARV_GunContain::s_pointerOverUi = {};
     const auto out = sent(1);
+    ASSERT_EQ(out.size(), 1u);
     ASSERT_EQ(out[0].size(), 32u);
     const auto s = testsupport::readClientShot(out[0]);
     EXPECT_EQ(s.shotId, 1);
@@ -105,6 +108,8 @@ TEST_F(QarvTablePeer, ATouchSendsTheLocalShotAndTheEchoOnlyConfirms) {
     // The server's echo only confirms.
     Bytes echo(out[0]);
     fromServer({echo}, [&] { return self->m_iResponseShotNum == 1; });
+    in.releaseMouse(0);
+    in.snapshot();
     EXPECT_EQ(self->iMy, 990);
     EXPECT_EQ(self->m_iShotReqConfirCount, 0);
 }
