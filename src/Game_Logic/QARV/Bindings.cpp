@@ -15,6 +15,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/SpawnBindings.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
+#include "Game_Logic/QARV/Game/UdpMsgHandler/SeatBindings.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/Bindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_EditorPath.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GameAssetPath.h"
@@ -690,4 +691,5 @@ void registerQARVBindings() {
     registerQARVSpawningBindings();
     registerQARVRoomFlowBindings();
     registerQARVFishKindBindings();
+    registerQARVSeatBindings();
 }

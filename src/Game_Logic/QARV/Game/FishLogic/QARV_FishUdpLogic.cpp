@@ -1,11 +1,19 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_BackGroundContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableEffects.h"
+#include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_GunMsgHandler.h"
+#include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_SkillMsgHandler.h"
+#include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
@@ -84,6 +92,49 @@ void QARV_FishUdpLogic::RegistMsgHandler() {
     RegistFunc(Id::UDP_GET_PROP_LIST_MSG, bind(&QARV_FishUdpLogic::handleUdpGetPropListMsg));
     RegistFunc(Id::UDP_PLAYER_LEAVE, bind(&QARV_FishUdpLogic::handleUdpPlayerLeave));
     RegistFunc(Id::UDP_BY_FISH_RISE_SYNC_NOTICE, bind(&QARV_FishUdpLogic::HandleUpdateFishRiseSyncNotice));
+    RegistGameHandlers();
+}
+
+void QARV_FishUdpLogic::RegistGameHandlers() {
+    using Id = QARV_UdpSocketMsgId;
+    using G = QARV_GunMsgHandler;
+    RegistFunc(Id::UDP_SHOT_REQ_MSG, [this](const engine::Bytes& b, int32_t n) {
+        QARV_UdpShotReqDef shot;
+        if (read(b, n, shot, "shot")) G::handleUdpShotReq(this, shot, n, false);
+    });
+    RegistFunc(Id::UDP_SHOT_FAILED_MSG, [this](const engine::Bytes& b, int32_t n) {
+        logs().Log("shot failed");
+        G::handleUdpShotFailedNotice(this, b, n);
+    });
+    RegistFunc(Id::UDP_SHOT_NET_REQ_MSG, [this](const engine::Bytes& b, int32_t n) { G::handleUdpShotNetReq(this, 6, b, n); });
+    RegistFunc(Id::UDP_SHOT_BOX_REQ_MSG, [this](const engine::Bytes& b, int32_t n) { G::handleUdpShotNetReq(this, 7, b, n); });
+    RegistFunc(Id::UDP_CHANGE_GUN_REQ_MSG, [this](const engine::Bytes& b, int32_t n) { G::handleUdpChangeBetReq(this, b, n); });
+    RegistFunc(Id::UDP_BY_PERFORM_BOMB_FISH_MSG,
+               [this](const engine::Bytes& b, int32_t n) { G::handleBombFishCommonReq(this, 68, b, n); });
+    RegistFunc(Id::UDP_UNLOCK_BET_MSG, [this](const engine::Bytes& b, int32_t n) {
+        QARV_UdpUnlockBetDef msg;
+        if (read(b, n, msg, "unlock bet")) G::handleUdpUnlockBetNotice(this, msg, n);
+    });
+    using S = QARV_SkillMsgHandler;
+    RegistFunc(Id::UDP_USE_SKILL_MSG, [this](const engine::Bytes& b, int32_t n) {
+        QARV_UdpUseSkillMsgDef msg;
+        if (read(b, n, msg, "use skill")) S::handleUdpUseSkillMsg(this, msg, n);
+    });
+    RegistFunc(Id::UDP_LOCK_FISH_NOTICE, [this](const engine::Bytes& b, int32_t n) {
+        QARV_UdpLockFishDef msg;
+        if (read(b, n, msg, "lock fish")) S::handleUdpLockFishNotice(this, msg, n);
+    });
+    RegistFunc(Id::UDP_SKILL_STATUS_NOTICE, [this](const engine::Bytes& b, int32_t n) {
+        QARV_UdpSkillStatusDef msg;
+        if (read(b, n, msg, "skill status")) S::handleUdpSkillStatusNotice(this, msg, n);
+    });
+    using T = QARV_TollGateMsgHandler;
+    RegistFunc(Id::UDP_TOLL_GATE_NOTICE_MSG, [this](const engine::Bytes& b, int32_t n) { T::handleTollGateNotice(this, b, n); });
+    RegistFunc(Id::UDP_SPE_FISH_CREATE_NOTICE,
+               [this](const engine::Bytes& b, int32_t n) { T::handleSpeFishCreateNotice(this, b, n); });
+    RegistFunc(Id::UDP_FILL_FISH_CREATE_NOTICE,
+               [this](const engine::Bytes& b, int32_t n) { T::handleFillFishCreateNotice(this, b, n); });
+    RegistFunc(Id::UDP_BOSS_APPEAR_NOTICE, [this](const engine::Bytes& b, int32_t n) { T::handleBossAppearNotice(this, b, n); });
 }
 
 void QARV_FishUdpLogic::RegistFunc(int32_t key, Handler func) { m_dicFunc[key] = std::move(func); }
@@ -299,7 +350,7 @@ void QARV_FishUdpLogic::handleUdpLoginRes(const engine::Bytes& pMsg, int32_t iMs
     else if (bet > QARV_FishParam::g_iMaxBetValue() && QARV_FishParam::g_iMaxBetValue() > 0)
         bet = QARV_FishParam::g_iMaxBetValue();
     if (self) {
-        self->m_iCurrentBet = bet;
+        self->set_curBetValue(bet);
         self->iMy = res.sExtraInfo.iUserMy;
         self->iIntegral = res.sExtraInfo.iDiamond;
     }
@@ -355,7 +406,9 @@ void QARV_FishUdpLogic::handlePlayerExtraInfoNotice(const engine::Bytes& pMsg, i
         logs().LogError("HandlePlayerExtraInfoServer no node for " + std::to_string(cPos));
         return;
     }
-    node->m_iCurrentBet = QARV_FishParam::GetBetValue(notice.cUseGunType >> 2);
+    node->Reset();
+    node->curBetIndex = int32_t(notice.cUseGunType >> 2);
+    node->curWeaponId = notice.cUseSkillType;
     if (node->iUserID == 0) node->iUserID = notice.sExtraInfo.iUserID;
     node->iMy = notice.sExtraInfo.iUserMy;
     node->iIntegral = notice.sExtraInfo.iDiamond;
@@ -366,12 +419,25 @@ void QARV_FishUdpLogic::onPlayerEnter(int32_t cPos) {
     QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
     if (self && self->iUserID == 0) self->iUserID = AppInfo::iUserId;
     QARV_PlayerNode* node = m_pMainLogic ? m_pMainLogic->getEnterPlayerNodeByServerIndex(cPos) : nullptr;
-    if (!node || node->m_bSeated) return;
+    if (!node || node->m_bAlreadySitedown) return;
     node->displayPos = m_pMainLogic->GetClientPos(cPos);
-    node->m_bSeated = true;
+    node->m_bAlreadySitedown = true;
     node->m_iEnterTime = utcMs();
+    if (QARV_GunContain* guns = QARV_GunContain::Current()) {
+        guns->AddGun(node->curBetValue(), cPos, cPos);
+        if (IQARV_SeatGun* gun = guns->Gun(cPos)) gun->Show();
+        if (node->curWeaponId > 0) {
+            guns->ChangeGun(cPos, node->curWeaponId);
+            QARV_GunMsgHandler::SetGunStatus(node, node->curWeaponId);
+        }
+    }
     callGameUI("ShowGunInfo", {QARV_ScriptArg(node), engine::Value(true)});
     callGameUI("OnUdpPlayerEnter", {QARV_ScriptArg(node), engine::Value(cPos)});
+    if (cPos != QARV_TableItem::g_iServerPos) return;
+    if (s_selfEntered) s_selfEntered();
+    if (QARV_BackGroundContain* bg = QARV_BackGroundContain::Current()) bg->AdjustCameraBg();
+    const int64_t bet = std::clamp(node->curBetValue(), node->GetMinBetValue(), std::max(node->GetMinBetValue(), node->GetMaxBetValue()));
+    node->ChangeBetReq(bet);
 }
 
 void QARV_FishUdpLogic::handleUdpGameConfRes(const engine::Bytes& pMsg, int32_t iMsgLen) {
@@ -405,7 +471,13 @@ void QARV_FishUdpLogic::handleUdpPlayerLeave(const engine::Bytes& pMsg, int32_t 
         if (!node || node->iUserID != notice.iLeaveUserID) continue;
         const int32_t serverSeat = node->cTableNumExtra;
         callGameUI("ShowGunInfo", {QARV_ScriptArg(node), engine::Value(false)});
-        node->m_bSeated = false;
+        if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && serverSeat >= 0)
+            self->SetRageRemainFrame(serverSeat, 0);
+        if (IQARV_TableEffects* fx = IQARV_TableEffects::s_current; fx && fx->HasLaserBeam(node->displayPos))
+            fx->StopLaserBeam(node->displayPos);
+        if (QARV_GunContain* guns = QARV_GunContain::Current()) guns->RemoveGun(serverSeat);
+        if (gameContainer && gameContainer->m_shotContain) gameContainer->m_shotContain->RemoveShot(serverSeat);
+        node->Reset();
         m_pMainLogic->ClearTablePlayerWhenOtherPlayerLeave(seat);
         callGameUI("OnUdpPlayerLeave", {engine::Value(notice.iLeaveUserID), engine::Value(seat + 1),
                                         engine::Value(serverSeat), engine::Value(notice.cKeepTable)});

@@ -53,6 +53,11 @@ public:
     ~QARV_FishUdpLogic() override;
 
     void RegistMsgHandler();
+    // The game's own handlers (shots, settlements, skills, toll gates).
+    void RegistGameHandlers();
+    // The local player has entered: the fish container adjusts to the
+    // seat's side.
+    static inline std::function<void()> s_selfEntered;
     void RegistFunc(int32_t key, Handler func);
     bool HasHandler(int32_t key) const { return m_dicFunc.count(key) != 0; }
 

@@ -6,6 +6,12 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Time.h"
 
+QARV_TableItem::QARV_TableItem() { QARV_FishWorld::speedRecord = &m_fishSpeStatusData; }
+
+QARV_TableItem::~QARV_TableItem() {
+    if (QARV_FishWorld::speedRecord == &m_fishSpeStatusData) QARV_FishWorld::speedRecord = nullptr;
+}
+
 void QARV_TableItem::Update() {
     if (g_pSelfNode) g_pSelfNode->Update();
 }

@@ -6,6 +6,9 @@
 #include <map>
 #include <vector>
 
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_GameFishData.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_LogicRecords.h"
 #include "PexaBase5/TableItemBase.h"
 
 class QARV_PlayerNode;
@@ -14,6 +17,10 @@ enum class QARV_TollGateStatus : int32_t { NORMAL = 0, ALL_FISH_LEAVE = 1 };
 
 class QARV_TableItem : public TableItemBase {
 public:
+    // The table's logic fish data is what the fish ask for speed and pause.
+    QARV_TableItem();
+    ~QARV_TableItem() override;
+
     static inline int32_t g_iServerPos = 0;
     static inline int32_t g_iClientPos = 0;
     static inline QARV_PlayerNode* g_pSelfNode = nullptr;
@@ -53,4 +60,13 @@ public:
     int32_t m_iCurServerBossStatus = 0, m_iCurServerBossStatusLeftTime = 0, m_iServerBossAppearCount = 0,
             m_iServerBossCurShield = 0, m_iServerBossType = 0, m_iServerBossShieldGold = 0;
     int32_t m_iSpecialBossStatus = 0;
+    // The logic records of the table.
+    QARV_Last_ShotInfo m_lastBaseShot;
+    std::vector<QARV_FishDeadInfo> m_lisLastDeadFishInfo;
+    QARV_SpeFishCreateInfo m_lastSpeFishCreate;
+    std::vector<QARV_SpeFishCreateInfo> m_lisEnterFishCreateInfo;
+    QARV_BossCreateInfo m_lastBossCreateInfo;
+    QARV_FishQARV_ShotInfo m_lastFishQARV_ShotInfo, m_lastFishShotInfo;
+    std::map<uint32_t, QARV_SpeLifeInfo> m_dicLogicSpeLife;
+    QARV_GameFishData m_fishSpeStatusData;
 };

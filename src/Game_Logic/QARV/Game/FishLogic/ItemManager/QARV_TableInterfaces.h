@@ -32,6 +32,27 @@ struct QARV_FishDeadInfo {
     int64_t userGet = 0;
     int64_t betValue = 0;
     int32_t iMainID = 0, iSubID = 0, iFishType = 0;
+    void* shot = nullptr;  // the shot that killed it, when known
+    int32_t iPropOneId = 0, iPropOneNum = 0, iPropOneClickId = 0;
+    int32_t iPropTwoId = 0, iPropTwoNum = 0, iPropTwoClickId = 0;
+    int32_t iEquipmentID = 0, iEquipClickID = 0;
+    int32_t iExtraGoldNum = 0;
+    int32_t sPropID1Extra = 0, sPropID2Extra = 0;
+    bool bDoubleMatchScore = false;
+    bool bAddSpecialGunSP = false;
+    int32_t uiNumbFishMainID = 0;
+    bool bIsKilledBySpeFish = false;
+    int32_t iRandMultiple = 0;  // 0: none
+    int32_t iBetMultiply = 0;
+
+    QARV_FishDeadInfo() = default;
+    // Every field but the start point and the random multiple.
+    static QARV_FishDeadInfo CopyOf(const QARV_FishDeadInfo& o) {
+        QARV_FishDeadInfo d = o;
+        d.deadPos = {};
+        d.iRandMultiple = 0;
+        return d;
+    }
 };
 
 class IQARV_FishContain {

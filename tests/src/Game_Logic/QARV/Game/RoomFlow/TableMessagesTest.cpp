@@ -156,8 +156,8 @@ TEST_F(QarvTableMessages, NativeHandlersGoFirstAndUnknownIdsWithoutScriptAreLogg
     EXPECT_EQ(udp->QueuedForScript(), 0u);
 
     udp->udpLuaMsg.reset();
-    EXPECT_FALSE(udp->HandleMsg(0, 0x4D, MsgContent(NetBytes{0x4D}), 1));
-    EXPECT_EQ(log.count(engine::log::Level::Error, "other iMsgType=4D"), 1);
+    EXPECT_FALSE(udp->HandleMsg(0, 0x4E, MsgContent(NetBytes{0x4E}), 1));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "other iMsgType=4E"), 1);
 }
 
 TEST_F(QarvTableMessages, TableLoginStartsTheTableOnlyWhenWholeAndAccepted) {
@@ -177,6 +177,8 @@ TEST_F(QarvTableMessages, TableLoginStartsTheTableOnlyWhenWholeAndAccepted) {
     login.coins = 777;
     login.adviceBet = 0;
     login.fish = {{(100001 << 12) | 7, 0b101, 12}};
+    QARV_FishParam::values.m_lBetValue[0] = 1;
+    QARV_FishParam::values.m_lBetValue[1] = 5;
 
     struct Case {
         const char* name;
@@ -203,8 +205,8 @@ TEST_F(QarvTableMessages, TableLoginStartsTheTableOnlyWhenWholeAndAccepted) {
     EXPECT_EQ(table->m_iEnterSubIDs, std::vector<int32_t>{0b101});
     EXPECT_EQ(table->m_iEnterFrames, std::vector<int32_t>{12});
     EXPECT_TRUE(selfNode->m_bUdpLoginSuccess);
-    EXPECT_TRUE(selfNode->m_bSeated);
-    EXPECT_EQ(selfNode->m_iCurrentBet, 1);  // no advice and nothing stored
+    EXPECT_TRUE(selfNode->m_bAlreadySitedown);
+    EXPECT_EQ(selfNode->curBetValue(), 1);  // no advice and nothing stored
     EXPECT_EQ(selfNode->iMy, 777);
     EXPECT_TRUE(script.run("last = loading_progress.seen[#loading_progress.seen]"));
     EXPECT_EQ(script.global("last").asInt(), 100);

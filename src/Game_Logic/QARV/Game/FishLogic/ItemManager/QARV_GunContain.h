@@ -1,0 +1,79 @@
+#pragma once
+// The four seats' guns of the table, one per server seat, and their places
+// in the gun camera's space. Per drawn frame every gun runs its step, then
+// the local player's touches become holds, clicks and shots. Main thread.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_SeatGun.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
+#include "engine/core/Object.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class SceneObject;
+class Camera;
+}  // namespace engine
+class QARV_FishMainLogic;
+class QARV_FishUdpLogic;
+class QARV_GameContain;
+class QARV_PlayerNode;
+
+class QARV_GunContain : public IQARV_GunContain {
+public:
+    // Makes the gun of a seat; unset: the plain gun.
+    static inline std::function<std::unique_ptr<IQARV_SeatGun>()> s_makeGun;
+    // Whether the pointer is over a UI element; unset: the UI's raycast.
+    static inline std::function<bool()> s_pointerOverUi;
+    // The running table's gun container, or null.
+    static QARV_GunContain* Current();
+
+    QARV_GunContain(QARV_FishMainLogic* mainLogic, QARV_FishUdpLogic* udpLogic, QARV_GameContain* contain);
+    ~QARV_GunContain() override;
+    void Clear();
+
+    // Each seat's anchor projected with the UI camera and back with the gun
+    // camera; y is fixed at -97.5.
+    void InitGunPos(engine::Camera* uiCamera, engine::Camera* gunCamera);
+    QARV_PlayerNode* GetSelfPlayer();
+    IQARV_SeatGun* OwnGun();
+    IQARV_SeatGun* Gun(int32_t seat);
+    static engine::Vector3 GetAttackedPos(int32_t) { return {}; }
+
+    void AddGun(int64_t betValue, int32_t serverSeat, int32_t displaySeat);
+    void RemoveGun(int32_t seat);
+    void AddGunStatus(int32_t seat, int32_t status);
+    void RemoveGunStatus(int32_t seat, int32_t status);
+    void GunShot(int32_t seat, bool special, int32_t virtualPos, uint8_t betMultiply);
+    void ChangeGun(int32_t seat, int32_t toWeaponId);
+    void ChangeBet(int32_t seat, int64_t betValue);
+    void ExecSendOneShot();
+
+    // ---- IQARV_GunContain ----
+    void Update() override;
+    void CheckInput() override;
+    IQARV_Gun* GetGun(int32_t iPos) override { return Gun(iPos); }
+    engine::Vector3 GetGunPosition(int32_t iPos) override;
+    void GetGunFirePointInfo(int32_t seat, float& angle, engine::Vector3& position) override;
+
+    engine::Ref<engine::SceneObject> m_gunContain;
+    engine::Ref<engine::SceneObject> m_gunPool;
+    std::array<engine::Vector3, 4> m_arrGunPos{};
+    std::array<std::unique_ptr<IQARV_SeatGun>, 4> m_arrGun;
+    QARV_FishMainLogic* fishMainLogic = nullptr;
+    QARV_FishUdpLogic* fishUdpLogic = nullptr;
+    QARV_GameContain* gameContainer = nullptr;
+    QARV_PlayerNode* m_pSelfPlayer = nullptr;
+    std::array<std::string, 5> shotSoundNames{"sounds@normal_shot", "sounds@lock_shot", "sounds@xl_shot",
+                                              "sounds@more_shot", "sounds@link_shot"};
+    bool m_bMouseHold = false;
+    std::array<bool, 3> m_arrClickAttackMark{};
+    bool bPointerOver = false;
+
+private:
+    // The container's reaction to a judgement; fromInput: the input check.
+    void react(IQARV_SeatGun& gun, int32_t code, bool fromInput);
+};
