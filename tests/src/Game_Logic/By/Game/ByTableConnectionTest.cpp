@@ -95,16 +95,18 @@ TEST_F(ByTableConnection, LoginAfterLoadingIsEncryptedAndCarriesTheStoredWeapon)
         if (c.stored) engine::appPrefs().setInt(key, *c.stored);
         else engine::appPrefs().deleteKey(key);
         containers = 0;
+        const size_t before = server.frameCount();
         make();
         connectAndLoad();
         EXPECT_EQ(log.count("connect socket ok"), 1);
-        EXPECT_EQ(server.frameCount(), 0u);  // nothing before the container has loaded
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(server.frameCount(), before);  // nothing before the container has loaded
         loaded();
-        ASSERT_TRUE(server.waitForFrames(1));
-        const auto f = server.frames().back();
+        ASSERT_TRUE(server.waitForFrames(before + 1));
+        const auto f = server.frames()[before];
         EXPECT_TRUE(f.encrypted);
         ASSERT_TRUE(f.decrypted);
-        Bytes want = hexBytes("01") ;
+        Bytes want = hexBytes("01");
         want.push_back(c.sent);
         const Bytes head = hexBytes("0302 E9030000 746F6B2D616263");  // version, user 1001, "tok-abc"
         want.insert(want.end(), head.begin(), head.end());
