@@ -11,6 +11,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+#include "Game_Logic/By/Net/By_UdpTableMsg.h"
 #include "PexaBase5/AESCrypt.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
@@ -244,6 +245,41 @@ TEST_F(ByTableConnection, AFailedConnectionWithoutAProxyShowsTheBox) {
     ASSERT_TRUE(run([&] { return !box.shown.empty(); }));
     EXPECT_EQ(box.shown, std::vector<std::string>{"fish.msgbox.connect.server.failed"});
     EXPECT_EQ(containers, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ByTableConnection, ConnectingReportsProgressSixteenToTheScript) {
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run("steps = '' loading_progress = {} function loading_progress.utProgress(i, n) steps = steps .. i .. '/' .. n .. ' ' end"));
+    By_LuaCall::setLuaSvr(lua.lua.get());
+    make();
+    connectAndLoad();
+    EXPECT_EQ(lua.global("steps").asString(), "16/100 ");
+}
+
+TEST_F(ByTableConnection, TheMainLogicReachesItsTableThroughTheLink) {
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run("by_gamemsg = { handleMainMsg = function(t) return t == 40 end }"));
+    main.AttachTableLogic();
+    ASSERT_NE(main.getUdpLogic(), nullptr);
+    EXPECT_TRUE(main.m_oTable.handleMainMsg(40, NetBytes{1}, 1));
+    EXPECT_FALSE(main.m_oTable.handleMainMsg(41, NetBytes{1}, 1));
+    By_UdpKeepAliveReqDef req;
+    req.cMsgType = 69;
+    EXPECT_LT(main.SendTableMsg(69, XRecordRef(req)), 0);  // not connected
+    main.m_oTable.connect("127.0.0.1", server.port());
+    ASSERT_TRUE(testsupport::waitFor([&] {
+        host.step(0.01);
+        main.m_oTable.loopLogic();
+        return containers == 1;
+    }));
+    EXPECT_GT(main.SendTableMsg(69, XRecordRef(req)), 0);
+    ASSERT_TRUE(server.waitForFrames(1));
+    main.m_oTable.disconnect();
+    EXPECT_FALSE(main.getUdpLogic()->getUdpSocket()->IsConnect());
 }
 
 }  // namespace
