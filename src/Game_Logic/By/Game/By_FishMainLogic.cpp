@@ -1,6 +1,7 @@
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 
 #include "Game_Logic/By/Game/By_GroupLogic.h"
+#include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 
@@ -48,8 +49,20 @@ By_FishMainLogic* By_FishMainLogic::sharedInst() {
     if (!g_pInst) {
         g_pInst = new By_FishMainLogic();
         g_pInst->Initialise();
+        g_pInst->AttachTableLogic();
     }
     return g_pInst;
+}
+
+void By_FishMainLogic::AttachTableLogic() {
+    m_pUdpLogic = std::make_unique<By_FishUdpLogic>(this);
+    By_FishUdpLogic* udp = m_pUdpLogic.get();
+    m_oTable.connect = [udp](const std::string& host, int32_t port) { udp->connect(host, port); };
+    m_oTable.handleMainMsg = [udp](int32_t type, const NetBytes& msg, int32_t) { return udp->handleMainMsg(type, msg); };
+    m_oTable.loopLogic = [udp] { udp->LoopLogic(); };
+    m_oTable.sendMsg = [udp](int32_t type, const PackInput& record) { return udp->SendMsg(type, record); };
+    m_oTable.disconnect = [udp] { udp->disconnect(); };
+    m_oTable.destroy = [udp] { udp->Destroy(); };
 }
 
 By_FishMainLogic* By_FishMainLogic::instanceIfAny() { return g_pInst; }

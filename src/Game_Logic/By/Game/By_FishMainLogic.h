@@ -7,11 +7,14 @@
 // Main thread only; the runner drives LoopLogic once per drawn frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "PexaBase5/GameLogicBase.h"
 #include "engine/core/Value.h"
+
+class By_FishUdpLogic;
 
 class By_FishMainLogic : public GameLogicBase {
 public:
@@ -49,6 +52,11 @@ public:
     int32_t iMaxTableForOnePort = 0;
     int32_t iClientKickLimit = 0;
     TableLink m_oTable;
+    // The table connection, made with the shared instance (once its Lua host
+    // exists) and reached through m_oTable.
+    std::unique_ptr<By_FishUdpLogic> m_pUdpLogic;
+    void AttachTableLogic();
+    By_FishUdpLogic* getUdpLogic() const { return m_pUdpLogic.get(); }
 
     bool LoginGame(int32_t iRoomType);
     void StartConnect(bool);
