@@ -38,6 +38,7 @@
 #include "Game_Logic/Prindlewix/Bindings.h"
 #include "Game_Logic/Vokt/Bindings.h"
 #include "Game_Logic/Crimb/Bindings.h"
+#include "Game_Logic/Duko/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -278,6 +279,7 @@ int main(int argc, char** argv) {
     registerPrindlewixBindings();
     registerVoktBindings();
     registerCrimbBindings();
+    registerTitlePieceBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();
