@@ -45,6 +45,7 @@ void Vyq_Bonus_UI::StopAllTween(bool clear) {
 }
 
 void Vyq_Bonus_UI::run(const std::shared_ptr<engine::Tween>& tw, Done onDone, std::function<void()> beforeDone) {
+    engine::Tweens::attachToHost();
     std::weak_ptr<engine::Tween> self = tw;
     tw->onComplete(engine::TweenCallback([this, self, onDone, beforeDone] {
         if (beforeDone) beforeDone();
@@ -120,7 +121,8 @@ Vyq_Bonus_UI::TrackStep Vyq_Bonus_UI::trackStep(float s, int n) {
     r.lastIndex = static_cast<int>(std::floor(r.q));
     r.nextIndex = static_cast<int>(std::ceil(r.q));
     if (r.lastIndex < 0) r.lastIndex = 0;
-    if (r.nextIndex == r.lastIndex) ++r.nextIndex;
+    // An ease far below 0 would leave nextIndex negative; it stays one past lastIndex.
+    if (r.nextIndex <= r.lastIndex) r.nextIndex = r.lastIndex + 1;
     if (r.nextIndex > m) {
         r.nextIndex = m;
         r.lastIndex = n - 2;

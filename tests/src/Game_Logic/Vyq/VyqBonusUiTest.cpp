@@ -94,12 +94,12 @@ TEST_F(VyqBoard, VerticalSlidesKeepTheOtherAxes) {
     piece->setPosition({7, 1, 3});
     board->playVecticalMoveTransform(piece, 10, 20, 1.0f, {});
     EXPECT_EQ(piece->position(), Vector3(7, 10, 3));
-    host.step(0.5);
+    host.stepFrames(2, 0.25);
     EXPECT_EQ(piece->position(), Vector3(7, 15, 3));
     auto* rt = SceneObject::createWith<engine::RectTransform>("r")->get<engine::RectTransform>();
     rt->setAnchoredPosition({4, 0});
     board->playVecticalMoveAnimation(rt, -10, 10, 1.0f, {});
-    host.step(1.01);
+    host.stepFrames(5, 0.21);
     EXPECT_EQ(rt->anchoredPosition(), engine::Vector2(4, 10));
 }
 
@@ -109,9 +109,9 @@ TEST_F(VyqBoard, TravelFollowsTheTrackAndEndsOnItsLastPoint) {
     board->BeginMoveBezTrans(piece, engine::Ease::Linear, 1.0f, [this] { calls.push_back("end"); });
     EXPECT_EQ(piece->position(), Vector3(0, 0, 0));
     board->_trackPoint.clear();  // the travel runs on its own copy
-    host.step(0.35);
+    host.stepFrames(2, 0.175);
     EXPECT_NEAR(piece->position().x, board->myBezier.GetPointAtTime(0.35f).x, 0.05f);
-    host.step(0.7);
+    host.stepFrames(4, 0.175);
     EXPECT_EQ(piece->position(), Vector3(10, 0, 0));
     EXPECT_EQ(calls, (std::vector<std::string>{"end"}));
 }

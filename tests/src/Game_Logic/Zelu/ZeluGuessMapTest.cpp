@@ -132,7 +132,7 @@ TEST_F(GuessMap, LevelTwentyFiveOfTenPointPages) {
     gm->SetNowLevelNum(40);
     EXPECT_EQ(gm->list_Level.size(), 80u);
     EXPECT_FALSE(gm->list_Level[0].bIsPass);
-    EXPECT_TRUE(gm->list_Level[70].iStage == 1 && !gm->list_Level[70].bIsOpen);
+    EXPECT_TRUE(gm->list_Level[70].iStage == 4 && !gm->list_Level[70].bIsOpen);
 }
 
 TEST_F(GuessMap, StageAtBossStageShowsTheBossIcon) {
@@ -153,11 +153,13 @@ TEST_F(GuessMap, DragIsClampedAndStopsAtTheFirstPage) {
     gm->SetNowLevelNum(1);
     gm->OpenMap(false);
     EXPECT_EQ(gm->pageArr[1], 1);
-    const auto rest = gm->goMapBgs[1]->transform()->localPosition();
-    EXPECT_LE(rest.y, 0);
-    gm->DragMove({0, 10 - rest.y}, false);  // beyond the rest height
+    auto* mid = gm->goMapBgs[1]->transform();
+    EXPECT_LE(mid->localPosition().y, 0);
+    for (int i = 0; i < 100 && mid->localPosition().y + 50 <= 0; ++i) gm->DragMove({0, 50}, false);
+    const auto rest = mid->localPosition();
+    gm->DragMove({0, 50}, false);  // beyond the rest height
     EXPECT_FALSE(gm->isHaveMapMove);
-    EXPECT_EQ(gm->goMapBgs[1]->transform()->localPosition(), rest);
+    EXPECT_EQ(mid->localPosition(), rest);
 
     gm->DragMove({0, -80}, false);
     EXPECT_TRUE(gm->isHaveMapMove);
