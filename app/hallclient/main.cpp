@@ -39,6 +39,8 @@
 #include "Game_Logic/Vokt/Bindings.h"
 #include "Game_Logic/Crimb/Bindings.h"
 #include "Game_Logic/Duko/Bindings.h"
+#include "Game_Logic/Vyq/Bindings.h"
+#include "Game_Logic/Zelu/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -279,7 +281,9 @@ int main(int argc, char** argv) {
     registerPrindlewixBindings();
     registerVoktBindings();
     registerCrimbBindings();
-    registerTitlePieceBindings();
+    registerDukoBindings();
+    registerZeluBindings();
+    registerVyqBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

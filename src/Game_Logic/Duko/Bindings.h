@@ -1,4 +1,3 @@
 #pragma once
-// The script surface of the drag tracker, the guess map and the slot titles'
-// task strips, bonus board mover and horse race.
-void registerTitlePieceBindings();
+// The script surface of the mahjong drag tracker.
+void registerDukoBindings();

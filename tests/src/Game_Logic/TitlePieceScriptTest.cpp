@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "Game_Logic/Duko/Bindings.h"
+#include "Game_Logic/Vyq/Bindings.h"
+#include "Game_Logic/Zelu/Bindings.h"
 #include "Game_Logic/Duko/Duko_Drag.h"
 #include "Game_Logic/Vyq/Vyq_Bonus_UI.h"
 #include "engine/core/EngineHost.h"
@@ -12,7 +14,9 @@ namespace {
 
 TEST(TitlePieceScripts, ScriptsReachTheDragTrackerGuessMapAndBoardMover) {
     engine::EngineHost host;
-    registerTitlePieceBindings();
+    registerDukoBindings();
+    registerZeluBindings();
+    registerVyqBindings();
     auto* pad = engine::SceneObject::createWith<engine::RectTransform>("pad");
     auto* drag = pad->add<Duko_Drag>();
     drag->init(pad->get<engine::RectTransform>(), nullptr);
