@@ -41,6 +41,9 @@
 #include "Game_Logic/Prindlewix/Bindings.h"
 #include "Game_Logic/Vokt/Bindings.h"
 #include "Game_Logic/Crimb/Bindings.h"
+#include "Game_Logic/Duko/Bindings.h"
+#include "Game_Logic/Vyq/Bindings.h"
+#include "Game_Logic/Zelu/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -283,6 +286,9 @@ int main(int argc, char** argv) {
     registerVoktBindings();
     registerCrimbBindings();
     registerSlotTitleBindings();
+    registerDukoBindings();
+    registerZeluBindings();
+    registerVyqBindings();
     registerQeltBindings();
     registerByBindings();
     registerJewelBindings();

@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the mahjong drag tracker.
+void registerDukoBindings();

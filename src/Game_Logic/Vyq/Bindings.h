@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the Vyq bonus board.
+void registerVyqBindings();
