@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasUpdate.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -13,8 +14,29 @@ namespace engine {
 
 namespace {
 
+// A queue keeps its order in the vector; the set holds its live (non-null) entries
+// so that queuing stays constant-time however long the queue grows.
+struct Queue {
+    std::vector<CanvasElement*> order;
+    std::unordered_set<CanvasElement*> members;
+
+    void add(CanvasElement* e) {
+        if (members.insert(e).second) order.push_back(e);
+    }
+    // Nulls e's entry; erased now unless the queue is being walked.
+    void remove(CanvasElement* e, bool walking) {
+        if (!members.erase(e)) return;
+        std::replace(order.begin(), order.end(), e, static_cast<CanvasElement*>(nullptr));
+        if (!walking) std::erase(order, nullptr);
+    }
+    void clear() {
+        order.clear();
+        members.clear();
+    }
+};
+
 struct State {
-    std::vector<CanvasElement*> layout, graphic;
+    Queue layout, graphic;
     std::vector<Clipper*> clippers;
     bool inLayout = false, inGraphic = false, inUpdate = false;
 };
@@ -28,10 +50,6 @@ int depthOf(const Transform* t) {
     int d = 0;
     for (; t; t = t->parent()) ++d;
     return d;
-}
-
-void addOnce(std::vector<CanvasElement*>& q, CanvasElement* e) {
-    if (std::find(q.begin(), q.end(), e) == q.end()) q.push_back(e);
 }
 
 // Runs fn(element) for each element still queued (one may unregister another).
@@ -59,7 +77,7 @@ bool CanvasUpdate::registerLayoutRebuild(CanvasElement* e) {
         ENGINE_LOG_WARN("canvas update: layout rebuild asked while layouts rebuild; refused");
         return false;
     }
-    addOnce(state().layout, e);
+    state().layout.add(e);
     return true;
 }
 
@@ -69,16 +87,14 @@ bool CanvasUpdate::registerGraphicRebuild(CanvasElement* e) {
         ENGINE_LOG_WARN("canvas update: graphic rebuild asked while graphics rebuild; refused");
         return false;
     }
-    addOnce(state().graphic, e);
+    state().graphic.add(e);
     return true;
 }
 
 void CanvasUpdate::unregister(CanvasElement* e) {
-    for (auto* q : {&state().layout, &state().graphic})
-        for (auto& x : *q)
-            if (x == e) x = nullptr;
-    if (!state().inLayout) std::erase(state().layout, nullptr);
-    if (!state().inGraphic) std::erase(state().graphic, nullptr);
+    State& s = state();
+    s.layout.remove(e, s.inLayout);
+    s.graphic.remove(e, s.inGraphic);
 }
 
 bool CanvasUpdate::isRebuildingLayout() { return state().inLayout; }
@@ -105,13 +121,17 @@ void CanvasUpdate::perform() {
     for (Canvas* c : Canvas::all()) c->updateGeometry();
 
     s.inLayout = true;
-    std::erase_if(s.layout, [](CanvasElement* e) { return !e || !e->elementTransform(); });
-    std::stable_sort(s.layout.begin(), s.layout.end(), [](CanvasElement* a, CanvasElement* b) {
+    std::erase_if(s.layout.order, [&s](CanvasElement* e) {
+        if (e && e->elementTransform()) return false;
+        s.layout.members.erase(e);
+        return true;
+    });
+    std::stable_sort(s.layout.order.begin(), s.layout.order.end(), [](CanvasElement* a, CanvasElement* b) {
         return depthOf(a->elementTransform()) < depthOf(b->elementTransform());
     });
     for (CanvasStage st : {CanvasStage::PreLayout, CanvasStage::Layout, CanvasStage::PostLayout})
-        eachQueued(s.layout, [st](CanvasElement* e) { e->rebuild(st); });
-    eachQueued(s.layout, [](CanvasElement* e) { e->layoutComplete(); });
+        eachQueued(s.layout.order, [st](CanvasElement* e) { e->rebuild(st); });
+    eachQueued(s.layout.order, [](CanvasElement* e) { e->layoutComplete(); });
     s.layout.clear();
     s.inLayout = false;
 
@@ -126,10 +146,10 @@ void CanvasUpdate::perform() {
     std::erase(s.clippers, nullptr);
 
     s.inGraphic = true;
-    std::erase(s.graphic, nullptr);
+    std::erase(s.graphic.order, nullptr);
     for (CanvasStage st : {CanvasStage::PreRender, CanvasStage::LatePreRender})
-        eachQueued(s.graphic, [st](CanvasElement* e) { e->rebuild(st); });
-    eachQueued(s.graphic, [](CanvasElement* e) { e->graphicUpdateComplete(); });
+        eachQueued(s.graphic.order, [st](CanvasElement* e) { e->rebuild(st); });
+    eachQueued(s.graphic.order, [](CanvasElement* e) { e->graphicUpdateComplete(); });
     s.graphic.clear();
     s.inGraphic = false;
 

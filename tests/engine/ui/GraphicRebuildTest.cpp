@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ std::vector<std::string> g_order;
 struct LayoutProbe : Component, CanvasElement {
     void rebuild(CanvasStage s) override { g_order.push_back("layout" + std::to_string(static_cast<int>(s))); }
     void layoutComplete() override { g_order.push_back("layoutComplete"); }
+    Transform* elementTransform() const override { return transform(); }
+};
+
+// Records its name at the Layout stage and runs onLayout, if set, right after.
+struct NamedProbe : Component, CanvasElement {
+    std::string name;
+    std::function<void()> onLayout;
+    void rebuild(CanvasStage s) override {
+        if (s != CanvasStage::Layout) return;
+        g_order.push_back(name);
+        if (onLayout) onLayout();
+    }
     Transform* elementTransform() const override { return transform(); }
 };
 
@@ -113,6 +126,50 @@ TEST_F(GraphicRebuild, OneFrameRunsLayoutClippingRebuildThenWillRender) {
     Mesh mesh;
     img->rebuildInto(mesh);
     EXPECT_EQ(mesh.triangles().size(), 3u);
+}
+
+TEST_F(GraphicRebuild, LayoutQueueKeepsParentsFirstAndSurvivesUnregisterDuringPass) {
+    host.step(0.016);
+    auto probe = [](SceneObject* o, const char* name) {
+        auto* p = o->add<NamedProbe>();
+        p->name = name;
+        return p;
+    };
+    SceneObject* top = child("top");
+    NamedProbe* deep = probe(child("deep", child("mid", top->transform())->transform()), "deep");
+    NamedProbe* a = probe(child("a", top->transform()), "a");
+    NamedProbe* b = probe(child("b", top->transform()), "b");
+    NamedProbe* root = probe(top, "top");
+
+    // Deeper ones later, equal depths in the order asked; asking twice keeps one entry.
+    for (NamedProbe* p : {deep, b, a, root, b, deep}) EXPECT_TRUE(CanvasUpdate::registerLayoutRebuild(p));
+    g_order.clear();
+    host.step(0.016);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"top", "b", "a", "deep"}));
+
+    // While layouts rebuild: asking is refused, and one unregistered later in the pass is skipped.
+    bool refused = false;
+    b->onLayout = [&] {
+        refused = !CanvasUpdate::registerLayoutRebuild(root) && !CanvasUpdate::registerLayoutRebuild(a);
+        CanvasUpdate::unregister(a);
+        CanvasUpdate::unregister(deep);
+    };
+    for (NamedProbe* p : {b, a, deep}) CanvasUpdate::registerLayoutRebuild(p);
+    g_order.clear();
+    host.step(0.016);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b"}));
+
+    // Unregistered then asked again: queued once more, in the new order.
+    b->onLayout = nullptr;
+    CanvasUpdate::registerLayoutRebuild(a);
+    CanvasUpdate::registerLayoutRebuild(b);
+    CanvasUpdate::unregister(a);
+    CanvasUpdate::registerLayoutRebuild(a);
+    CanvasUpdate::registerLayoutRebuild(deep);
+    g_order.clear();
+    host.step(0.016);
+    EXPECT_EQ(g_order, (std::vector<std::string>{"b", "a", "deep"}));
 }
 
 TEST_F(GraphicRebuild, ClipperCullsGraphicsOutsideItsRect) {
