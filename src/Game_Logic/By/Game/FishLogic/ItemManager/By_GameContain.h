@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
-#include "Game_Logic/By/Game/FishLogic/ItemManager/By_TableParts.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_TableHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

@@ -14,7 +14,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_CreationQueue.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_CreationRecords.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_LogicRecords.h"
-#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_TableParts.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_TableHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"

@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(TitlePieceScripts, ScriptsReachTheDragTrackerGuessMapAndBoardMover) {
+TEST(TitleScripts, ScriptsReachTheDragTrackerGuessMapAndBoardMover) {
     engine::EngineHost host;
     registerDukoBindings();
     registerZeluBindings();
