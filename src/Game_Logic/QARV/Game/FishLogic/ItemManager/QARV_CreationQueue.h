@@ -1,50 +1,14 @@
 #pragma once
-// One kind's pending queue and idle-record queue: records are asked for by any
-// part of the table and taken by the kind's container in the next logic frame.
-#include <deque>
-#include <memory>
-
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
+#include "Game_Logic/Utils/CreationQueue.h"
 
 template <class Record>
-class QARV_CreationQueue {
+class QARV_CreationQueue : public CreationQueue<Record> {
 public:
-    using Ptr = std::shared_ptr<Record>;
-
-    // The oldest idle record, or a new one; reset either way.
-    Ptr GetIdle() {
-        Ptr r;
-        if (!m_idle.empty()) {
-            r = std::move(m_idle.front());
-            m_idle.pop_front();
-        } else {
-            r = std::make_shared<Record>();
-        }
-        if constexpr (requires(Record& x) { x.Rest(); }) r->Rest();
-        return r;
-    }
+    using typename CreationQueue<Record>::Ptr;
     // Nothing is added while the game is stopped; what is queued stays.
     bool Add(Ptr record) {
-        if (!record || FishBehaviour::fishGameState() != FishBehaviour::kRunning) return false;
-        m_pending.push_back(std::move(record));
-        return true;
+        if (FishBehaviour::fishGameState() != FishBehaviour::kRunning) return false;
+        return CreationQueue<Record>::Add(std::move(record));
     }
-    Ptr Get() {
-        if (m_pending.empty()) return nullptr;
-        Ptr r = std::move(m_pending.front());
-        m_pending.pop_front();
-        return r;
-    }
-    void Return(Ptr record) {
-        if (record) m_idle.push_back(std::move(record));
-    }
-    // Dropped records do not go back to the idle queue.
-    void Clear() { m_pending.clear(); }
-
-    size_t PendingCount() const { return m_pending.size(); }
-    size_t IdleCount() const { return m_idle.size(); }
-
-private:
-    std::deque<Ptr> m_pending;
-    std::deque<Ptr> m_idle;
 };
