@@ -18,11 +18,8 @@ namespace {
 
 using P = QARV_CollisionPoint;
 
-// Integer division cut toward zero; INT32_MIN / -1 wraps instead of trapping.
-int32_t div32(int32_t a, int32_t b) {
-    if (b == -1) return engine::wrapNeg32(a);
-    return a / b;
-}
+using fish_outline::Div32;
+int32_t div32(int32_t a, int32_t b) { return Div32(a, b); }
 
 int32_t abs32(int32_t v) { return v < 0 ? engine::wrapNeg32(v) : v; }
 
@@ -76,50 +73,8 @@ bool QARV_FishCollision::OccurCollision(const QARV_Outline& vPtFish, const QARV_
 }
 
 int32_t QARV_FishCollision::PtInRegion(const QARV_Outline& pts, int32_t px, int32_t py) {
-    const size_t n = pts.size();
-    if (n == 0) return 0;
-    const QARV_CollisionBox box = QARV_CollisionBox::Of(pts);
-    if (py > box.maxY || py < box.minY || px > box.maxX || px < box.minX) return 0;
-
-    int count = 0;
-    bool left = false, right = false, lower = false, upper = false;
-    size_t i = 0;
-    while (i < n) {
-        const size_t j = (i + 1 == n) ? 0 : i + 1;
-        const int32_t xi = pts[i].x, yi = pts[i].y, xj = pts[j].x, yj = pts[j].y;
-        const int32_t lo = std::min(xi, xj), hi = std::max(xi, xj);
-        size_t step = 1;
-        if (hi < px) {
-            left = true;
-        } else if (lo > px) {
-            right = true;
-        } else if (yi < py && yj < py) {
-            lower = true;
-        } else if (yi > py && yj > py) {
-            upper = true;
-        } else if (yi == py) {
-            if (xi == px) return 2;
-            if (yj == py) {
-                if (xj == px) return 2;
-                if (lo < px && px < hi) return 3;
-                step = 2;  // the row-lying edge and the one after it count as one
-            } else if (xi > px) {
-                ++count;
-            }
-        } else if (yj == py) {
-            if (xj == px) return 2;
-        } else if (lo >= px) {
-            ++count;
-        } else {
-            const int32_t x =
-                wrapAdd32(xi, div32(wrapMul32(wrapSub32(py, yi), wrapSub32(xj, xi)), wrapSub32(yj, yi)));
-            if (x == px) return 3;
-            if (x > px) ++count;
-        }
-        i += step;
-    }
-    if (count % 2 == 1) return 1;
-    return (left && right && lower && upper) ? 2 : 0;
+    if (!QARV_CollisionBox::Of(pts).Contains(px, py)) return 0;
+    return fish_outline::PtInRegion(pts, px, py, fish_outline::RowEndRule::Ignore);
 }
 
 int64_t QARV_FishCollision::Cross(P a, P b, P c) {
@@ -221,27 +176,14 @@ bool QARV_FishCollision::PtInCircle(const QARV_Outline& pts, P c, int32_t iRound
     return n > 2 && PtInRegion(pts, c.x, c.y) > 0;
 }
 
-double QARV_FishCollision::Mulpti(P ps, P pe, P p) {
-    const int32_t l = wrapMul32(wrapSub32(p.y, ps.y), wrapSub32(pe.x, ps.x));
-    const int32_t r = wrapMul32(wrapSub32(ps.x, p.x), wrapSub32(pe.y, ps.y));
-    return static_cast<double>(wrapAdd32(l, r));
-}
+double QARV_FishCollision::Mulpti(P ps, P pe, P p) { return fish_outline::Mulpti(ps, pe, p); }
 
 bool QARV_FishCollision::TwoLineIntersect(P p1, P p2, P p3, P p4) {
-    if (std::max(p1.x, p2.x) < std::min(p3.x, p4.x) || std::max(p3.x, p4.x) < std::min(p1.x, p2.x)) return false;
-    if (std::max(p1.y, p2.y) < std::min(p3.y, p4.y) || std::max(p3.y, p4.y) < std::min(p1.y, p2.y)) return false;
-    return Mulpti(p1, p2, p3) * Mulpti(p1, p2, p4) <= 0 && Mulpti(p3, p4, p1) * Mulpti(p3, p4, p2) <= 0;
+    return fish_outline::TwoLineIntersect(p1, p2, p3, p4);
 }
 
 bool QARV_FishCollision::TwoPolygonIntersect(const QARV_Outline& q1, const QARV_Outline& q2) {
-    const size_t n1 = q1.size(), n2 = q2.size();
-    for (size_t i = 0; i < n1; ++i) {
-        const P& a = q1[i];
-        const P& b = q1[(i + 1 == n1) ? 0 : i + 1];
-        for (size_t j = 0; j < n2; ++j)
-            if (TwoLineIntersect(a, b, q2[j], q2[(j + 1 == n2) ? 0 : j + 1])) return true;
-    }
-    return false;
+    return fish_outline::TwoPolygonIntersect(q1, q2);
 }
 
 int32_t QARV_FishCollision::GetTargetPt(P a, P b, P c, P d, P& targetPt) {
