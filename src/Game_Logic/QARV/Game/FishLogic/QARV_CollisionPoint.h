@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/Utils/FishOutlineGeometry.h"
-
 struct QARV_CollisionPoint {
     int32_t x = 0;
     int32_t y = 0;
@@ -19,7 +17,28 @@ using QARV_Outline = std::vector<QARV_CollisionPoint>;
 
 // The bounding box of an outline; owners that recompute an outline once per
 // frame keep its box with it, so a pass over many pairs does not redo it.
-using QARV_CollisionBox = fish_outline::OutlineBox;
+struct QARV_CollisionBox {
+    // The box of no points (min above max) overlaps nothing.
+    int32_t minX = 1, maxX = 0, minY = 1, maxY = 0;
+
+    static QARV_CollisionBox Of(const QARV_Outline& pts) {
+        QARV_CollisionBox b;
+        if (pts.empty()) return b;
+        b = {pts[0].x, pts[0].x, pts[0].y, pts[0].y};
+        for (const QARV_CollisionPoint& p : pts) {
+            b.minX = p.x < b.minX ? p.x : b.minX;
+            b.maxX = p.x > b.maxX ? p.x : b.maxX;
+            b.minY = p.y < b.minY ? p.y : b.minY;
+            b.maxY = p.y > b.maxY ? p.y : b.maxY;
+        }
+        return b;
+    }
+    bool empty() const { return minX > maxX; }
+    // Touching counts.
+    bool Overlaps(const QARV_CollisionBox& o) const {
+        return !empty() && !o.empty() && minX <= o.maxX && o.minX <= maxX && minY <= o.maxY && o.minY <= maxY;
+    }
+};
 
 // Something a shot or net can hit (fish).
 class QARV_IBumped {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Game_Logic/Utils/FishOutlineGeometry.h"
 #include "engine/core/Numeric.h"
 
 using engine::f32;
@@ -18,8 +19,7 @@ namespace {
 
 using P = QARV_CollisionPoint;
 
-using fish_outline::Div32;
-int32_t div32(int32_t a, int32_t b) { return Div32(a, b); }
+int32_t div32(int32_t a, int32_t b) { return fish_outline::Div32(a, b); }
 
 int32_t abs32(int32_t v) { return v < 0 ? engine::wrapNeg32(v) : v; }
 
@@ -73,7 +73,8 @@ bool QARV_FishCollision::OccurCollision(const QARV_Outline& vPtFish, const QARV_
 }
 
 int32_t QARV_FishCollision::PtInRegion(const QARV_Outline& pts, int32_t px, int32_t py) {
-    if (!QARV_CollisionBox::Of(pts).Contains(px, py)) return 0;
+    const QARV_CollisionBox box = QARV_CollisionBox::Of(pts);
+    if (box.empty() || py > box.maxY || py < box.minY || px > box.maxX || px < box.minX) return 0;
     return fish_outline::PtInRegion(pts, px, py, fish_outline::RowEndRule::Ignore);
 }
 

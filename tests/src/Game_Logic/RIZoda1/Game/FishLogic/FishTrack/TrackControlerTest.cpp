@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "../../../../PexaBase5/BundleSandbox.h"
+#include "../../../../../PexaBase5/BundleSandbox.h"
 #include "Game_Logic/RIZoda1/FishingGame/Tools/GCConf.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackControler.h"
