@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Collision/MotionBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/CoreBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/SpawnBindings.h"
@@ -386,5 +387,6 @@ void registerRiZoda1ShellBindings() {
     registerRiZoda1SpawnBindings();
     registerRiZoda1SessionBindings();
     registerRiZoda1TableCoreBindings();
+    registerRiZoda1MotionBindings();
     RiZoda1_GlobalData::installHallHook();
 }
