@@ -10,6 +10,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishResManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackControler.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackInfo.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -110,4 +111,6 @@ void registerRiZoda1MotionBindings() {
         bindTrack();
         bindAnimation();
     });
+    // The hall's entry resets the action-name table, unless a hook is in place already.
+    if (!RiZoda1_GlobalData::initByAnim) RiZoda1_GlobalData::initByAnim = [] { RiZoda1_FishAnimManage::InitByAnim(); };
 }
