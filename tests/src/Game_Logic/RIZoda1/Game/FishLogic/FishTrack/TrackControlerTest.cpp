@@ -86,9 +86,10 @@ TEST_F(RiZoda1TrackControler, OnePointOrAMissingTrackNeverPlacesTheBody) {
     use(straight(1, 3));
     tr().setLocalPosition({1, 2, 3});
     c.Init(&tr(), kTrack, 0);
-    host.step(0.2);
+    host.step(0.1);
     c.Update();
     EXPECT_EQ(tr().localPosition(), engine::Vector3(1, 2, 3));
+    EXPECT_EQ(c.serverFrameIndex, 2);
     EXPECT_FALSE(c.moveEnd());
     at(0.15f);  // frame 3 = the degree
     EXPECT_TRUE(c.moveEnd());
@@ -247,9 +248,9 @@ TEST_F(RiZoda1TrackControler, TheDepthTableFileIsReadSortedAndAMissingFileKeepsI
     engine::BuiltinResources::main().unloadAll();
     {
         engine::EngineHost inner;
-        std::filesystem::create_directories(res / "rz/Conf");
-        std::filesystem::copy_file(std::filesystem::path(HALL_SOURCE_DIR) / "content/rizoda1/motion/Conf/track_info.txt",
-                                   res / "rz/Conf/track_info.txt");
+        std::filesystem::create_directories(res / "rz/conf");  // asset paths are lower-cased
+        std::filesystem::copy_file(std::filesystem::path(HALL_SOURCE_DIR) / "content/rizoda1/motion/conf/track_info.txt",
+                                   res / "rz/conf/track_info.txt");
         Common::Util::GCConf::CleanCacheAll();
         RiZoda1_TrackInfo::LoadConf("rz");
         EXPECT_EQ(RiZoda1_TrackInfo::iCloseupZDepath, -70);
