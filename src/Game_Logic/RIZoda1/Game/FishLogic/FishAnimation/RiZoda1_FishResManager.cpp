@@ -80,6 +80,7 @@ bool RiZoda1_FishResManager::BindMesh(const std::string& path, engine::SceneObje
             logs().LogWarning("fish " + n + " has no mesh animation data");
             return false;
         }
+        if (!filter->sharedMesh) filter->sharedMesh = std::make_shared<engine::Mesh>(n);
         std::shared_ptr<engine::Mesh> mesh = filter->mesh();
         mesh->vertices = data->verties[0][0];
         if (!data->normals.empty() && !data->normals[0].empty()) mesh->normals = data->normals[0][0];

@@ -108,9 +108,12 @@ TEST_F(RiZoda1FishResManager, TheAsynchronousPassLoadsOneModelAtATimeAndReportsT
     ASSERT_EQ(pending.size(), 1u);
     host.stepFrames(2, 0.05);
     EXPECT_FALSE(ended);
-    pending[0](models.at(asked[0]));
+    // Each completion asks for the next model, so it is moved out before it runs.
+    auto first = std::move(pending[0]);
+    first(models.at(asked[0]));
     ASSERT_EQ(pending.size(), 2u) << "1000 is passed over";
-    pending[1](models.at(asked[1]));
+    auto second = std::move(pending[1]);
+    second(models.at(asked[1]));
     host.stepFrames(1, 0.05);
     EXPECT_TRUE(ended);
     EXPECT_EQ(log.count("Init ok index[3] Total[3]"), 1);
