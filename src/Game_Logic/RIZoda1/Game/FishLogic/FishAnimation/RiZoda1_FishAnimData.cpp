@@ -148,7 +148,8 @@ void RiZoda1_FishAnimData::Decompression() {
         allVerties.clear();
         if (allComVerties) {
             if (useLongCompress) {
-                for (int64_t p : *ConvertIntToLongArray(allComVerties)) allVerties.push_back(UnpackLong(p));
+                const std::optional<std::vector<int64_t>> longs = ConvertIntToLongArray(allComVerties);
+                for (int64_t p : *longs) allVerties.push_back(UnpackLong(p));
             } else {
                 allVerties.reserve(allComVerties->size());
                 for (int32_t p : *allComVerties) allVerties.push_back(UnpackShort(p));

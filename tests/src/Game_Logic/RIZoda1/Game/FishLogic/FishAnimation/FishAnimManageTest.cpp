@@ -55,9 +55,9 @@ std::shared_ptr<RiZoda1_FishAnimData> bakedData() {
     return d;
 }
 
-class RiZoda1FishAnimManage : public ::testing::Test {
+class RiZoda1FishAnimPlayback : public ::testing::Test {
 protected:
-    RiZoda1FishAnimManage() {
+    RiZoda1FishAnimPlayback() {
         LogManager::getInst()->resetRates();
         RiZoda1_GlobalData::GAME_ID = 56;
         M::InitByAnim();
@@ -69,7 +69,7 @@ protected:
         fish.m_mesh = filter;
         fish.m_pFishBodyInfo = body;
     }
-    ~RiZoda1FishAnimManage() override {
+    ~RiZoda1FishAnimPlayback() override {
         M::m_dicFishAnimData.clear();
         RiZoda1_FishProfiles::m_dicFishAttri.clear();
         RiZoda1_AssetLoader::loadSync = nullptr;
@@ -94,7 +94,7 @@ protected:
     int64_t now = 1000;
 };
 
-TEST_F(RiZoda1FishAnimManage, TheActionNameTableFollowsTheGameId) {
+TEST_F(RiZoda1FishAnimPlayback, TheActionNameTableFollowsTheGameId) {
     EXPECT_EQ(M::actNameArr_FishAniAct[M::Index_swim0], "idle");
     EXPECT_EQ(M::actNameArr_FishAniAct[M::Index_Beaten0], "attacked");
     EXPECT_EQ(M::actNameArr_FishAniAct[M::Index_custom3], "show03");
@@ -105,7 +105,7 @@ TEST_F(RiZoda1FishAnimManage, TheActionNameTableFollowsTheGameId) {
     EXPECT_EQ(M::actNameArr_FishAniAct[M::Index_custom3], "swim0");
 }
 
-TEST_F(RiZoda1FishAnimManage, AFiveFrameActionEndsOnTheFifthTickOnce) {
+TEST_F(RiZoda1FishAnimPlayback, AFiveFrameActionEndsOnTheFifthTickOnce) {
     registerBaked();
     ASSERT_EQ(fish.m_pAnimationInfo, manage->FindAnimInfo(&fish));
     EXPECT_TRUE(manage->GetFishStop(&fish));
@@ -125,7 +125,7 @@ TEST_F(RiZoda1FishAnimManage, AFiveFrameActionEndsOnTheFifthTickOnce) {
     EXPECT_EQ(fish.m_mesh->mesh()->normals.at(0), engine::Vector3(0, 0, 1));
 }
 
-TEST_F(RiZoda1FishAnimManage, ALoopWrapsToFrameZeroAndALateFrameCatchesUpWithinASecond) {
+TEST_F(RiZoda1FishAnimPlayback, ALoopWrapsToFrameZeroAndALateFrameCatchesUpWithinASecond) {
     registerBaked();
     manage->UpdateBaked(now);
     manage->Play(&fish, "idle");
@@ -144,7 +144,7 @@ TEST_F(RiZoda1FishAnimManage, ALoopWrapsToFrameZeroAndALateFrameCatchesUpWithinA
     EXPECT_EQ(manage->m_iLastTime, now);
 }
 
-TEST_F(RiZoda1FishAnimManage, SpeedsBecomeTicksPerFrameAndTheHitAppearAndShowActionsStayAtOne) {
+TEST_F(RiZoda1FishAnimPlayback, SpeedsBecomeTicksPerFrameAndTheHitAppearAndShowActionsStayAtOne) {
     registerBaked();
     const auto interval = [&](const char* name) {
         return manage->FindAnimInfo(&fish)->interalArr_AllAct[static_cast<size_t>(M::DataOf(kType)->IndexOf(name))];
@@ -175,7 +175,7 @@ TEST_F(RiZoda1FishAnimManage, SpeedsBecomeTicksPerFrameAndTheHitAppearAndShowAct
     EXPECT_EQ(manage->FindAnimInfo(&fish)->curFrame_CurAct, 1);
 }
 
-TEST_F(RiZoda1FishAnimManage, AFishWithoutBakedDataStaysUnregisteredAndEveryCallIsANoOp) {
+TEST_F(RiZoda1FishAnimPlayback, AFishWithoutBakedDataStaysUnregisteredAndEveryCallIsANoOp) {
     AnimFish bare(99, 8);
     manage->Register(&bare, nullptr);
     EXPECT_EQ(bare.m_pAnimationInfo, nullptr);
@@ -202,7 +202,7 @@ TEST_F(RiZoda1FishAnimManage, AFishWithoutBakedDataStaysUnregisteredAndEveryCall
     EXPECT_TRUE(manage->arr_FishAniInfo_Idle.empty());
 }
 
-TEST_F(RiZoda1FishAnimManage, EngineAnimatedFishRememberSpeedsAndReportTheEndOfAOnceAction) {
+TEST_F(RiZoda1FishAnimPlayback, EngineAnimatedFishRememberSpeedsAndReportTheEndOfAOnceAction) {
     auto* clips = body->add<engine::ClipPlayer>();
     clips->playAutomatically = false;
     for (auto [name, wrap] : {std::pair{"idle", engine::WrapMode::Loop}, {"show", engine::WrapMode::Once},
@@ -234,7 +234,7 @@ TEST_F(RiZoda1FishAnimManage, EngineAnimatedFishRememberSpeedsAndReportTheEndOfA
     EXPECT_EQ(manage->arr_FishAni_Idle.size(), 1u);
 }
 
-TEST_F(RiZoda1FishAnimManage, InitUnpacksTheProfilesBakedAssetsAndSkipsBadOnes) {
+TEST_F(RiZoda1FishAnimPlayback, InitUnpacksTheProfilesBakedAssetsAndSkipsBadOnes) {
     testsupport::LogCapture log;
     M::m_dicFishAnimData.clear();
     for (int32_t type : {1, 2, 3, 1000}) {

@@ -17,6 +17,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Bindings.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "support/LogCapture.h"
@@ -39,6 +40,7 @@ engine::AssetPtr decoded(const std::string& kind, const std::string& name, const
 class RiZoda1FishResManager : public ::testing::Test {
 protected:
     RiZoda1FishResManager() {
+        engine::registerRenderBindings();  // the models' mesh holders by name
         LogManager::getInst()->resetRates();
         for (int32_t type : {1, 1000, 5}) {
             auto a = std::make_shared<RiZoda1_FishAttribute>();
@@ -68,7 +70,9 @@ protected:
     }
     void expectTypeOnePrepared() {
         RiZoda1_FishResManager* res = RiZoda1_FishResManager::sharedInst();
-        EXPECT_EQ(res->m_mapFishMeshes.size(), 1u);
+        std::string lines;
+        for (const auto& e : log.lines) lines += e.text + "\n";
+        EXPECT_EQ(res->m_mapFishMeshes.size(), 1u) << lines;
         engine::SceneObject* one = res->get(RiZoda1_FishResManager::ModelPath(1));
         ASSERT_TRUE(one);
         auto mesh = one->transform()->find("1/1")->sceneObject()->get<engine::MeshFilter>()->mesh();
