@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,7 +125,6 @@ public:
     std::string m_name;
     RiZoda1_Outline m_outline;
     Journal& m_journal;
-    std::function<void()> onHit;
 };
 
 class RecordingList : public IRiZoda1_BumpList {
