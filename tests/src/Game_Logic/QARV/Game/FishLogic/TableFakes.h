@@ -198,6 +198,7 @@ struct FakeFishShot : QARV_FishShotBase {
     FakeFishShot(QARV_FishShotContain* c, Journal* j) : QARV_FishShotBase(c), journal(j) {}
     void SetShotInfo(const QARV_FishShotGeneralInfo& info, engine::SceneObject* parent) override {
         QARV_FishShotBase::SetShotInfo(info, parent);
+        m_type = info.iShotType;  // as each kind sets its own
         finishOnNextFrame = false;
     }
     void Update() override {

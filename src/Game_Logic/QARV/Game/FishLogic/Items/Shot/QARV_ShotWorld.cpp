@@ -26,9 +26,12 @@ void QARV_ShotWorld::SendEventLog(int32_t pos, int32_t id, const std::string& te
 }
 
 void QARV_ShotWorld::InstallDefaults() {
-    gunCamera = [] {
-        engine::SceneObject* obj = engine::SceneObject::find(QARV_GlobalData::NODE_FISH_GUN_CAMERA);
-        return obj ? obj->get<engine::Camera>() : nullptr;
+    // Looked up once per table scene: shots ask for it every frame.
+    gunCamera = [cached = engine::Ref<engine::Camera>()]() mutable -> engine::Camera* {
+        if (!cached)
+            if (engine::SceneObject* obj = engine::SceneObject::find(QARV_GlobalData::NODE_FISH_GUN_CAMERA))
+                cached = obj->get<engine::Camera>();
+        return cached.get();
     };
     eventLog = [](int32_t pos, int32_t id, const std::string& text) { Lb_EventLog::sendEventLog(pos, id, text); };
     isWinAgent = [] { return Bs_AgentConf::isWinAgent(); };

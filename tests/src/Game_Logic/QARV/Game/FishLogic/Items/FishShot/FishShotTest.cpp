@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GaintAttackFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Octopus.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/FishShot/QARV_OctIceShot.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/FishShot/QARV_PufferPosionShot.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/FishShot/QARV_SeahorseConShot.h"

@@ -2,6 +2,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Net/QARV_FishAttckNet.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Net/QARV_VirtualNet.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_SpareShotKinds.h"
 #include "TableWire.h"
 
 namespace {
@@ -120,6 +121,37 @@ TEST_F(ShotNetReportTest, TheNetBodyIsPlacedAndTurnedForTheFarSide) {
     for (int i = 0; i < 60; ++i) contain->Next();
     EXPECT_FALSE(b->activeSelf());  // back in the pool, hidden
     EXPECT_TRUE(contain->HasPooledObject("torvekby1/game/net/prefab/net_4"));
+}
+
+TEST_F(ShotNetReportTest, AFreezeShotReportsEveryFishOnceHalfWayThroughItsSlots) {
+    QARV_FreezeShotBase freeze(contain->m_shotContain.get());
+    QARV_ShotGeneralInfo info;
+    info.iShotID = 33;
+    info.iPos = 2;
+    info.uiExtraData = 0x00000101;  // two non-zero groups: two slots
+    freeze.SetShotInfo(info, nullptr);
+    ASSERT_EQ(freeze.m_explosion.size(), 2u);
+    tablefakes::Journal j;
+    tablefakes::FakeFish a(&j, 3, 1, 2), b(&j, 4, 5, 0);
+    const std::vector<QARV_IBumped*> fish{&a, &b};
+    self->m_iCurExistsShot = 3;
+    freeze.Move(0.02f);  // the first slot
+    EXPECT_FALSE(freeze.CollisionObject(fish));
+    for (int i = 0; i < 6; ++i) freeze.Move(0.02f);  // 150 ms later: the second
+    EXPECT_EQ(freeze.m_iExplosionIndex, 2);
+    EXPECT_FALSE(freeze.CollisionObject(fish));
+    EXPECT_FALSE(freeze.CollisionObject(fish));
+    auto got = ofType(85, 1);
+    ASSERT_EQ(got.size(), 1u);
+    Bytes want{85, 33, 2, 2};
+    appendFish(want, (uint64_t(1) << 46) | (uint64_t(2) << 36) | (uint64_t(3) << 18));
+    appendFish(want, (uint64_t(5) << 46) | (uint64_t(4) << 18));
+    // The 4-byte head is followed by 8-aligned records as the layout writes them end to end.
+    EXPECT_EQ(got[0], want);
+    EXPECT_EQ(countOfType(85), 1u);
+    EXPECT_EQ(self->m_iCurExistsShot, 2);
+    freeze.Move(0.02f);  // past the last slot
+    EXPECT_EQ(freeze.GetShotStatus(), QARV_ShotStatus::SOON_DESTROY);
 }
 
 TEST(NetPacking, IdsAreCutToTheirBitsAndLogged) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_CollisionOperator.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotWorld.h"
@@ -169,7 +170,8 @@ protected:
         contain->AddShotGeneral(r);
         return r;
     }
-    // One shot made now (its body queued first).
+    // One shot made now (its body queued first), as the container makes it
+    // from a record, without a logic-frame step.
     QARV_ShotBase* fire(int32_t id, int32_t seatNo, float angle, engine::Vector3 pos = {},
                         QARV_ShotSkillType skill = QARV_ShotSkillType::SHOT_SKILL_NONE, int32_t bodyType = 1,
                         int32_t lockMain = 0, int32_t lockSub = 0) {
@@ -177,7 +179,10 @@ protected:
         auto r = queue(id, seatNo, angle, pos, skill, bodyType);
         r->iLockedMainId = lockMain;
         r->iLockedSubId = lockSub;
-        contain->m_shotContain->Update();
+        auto taken = contain->GetShotGeneral();
+        EXPECT_EQ(taken, r);
+        EXPECT_TRUE(contain->m_shotContain->AddShot(*taken));
+        contain->ReturnShotGeneral(taken);
         return contain->m_shotContain->Shots().back();
     }
     // The net records queued so far, taken out of the queue.
