@@ -269,7 +269,9 @@ bool QARV_ShotBase::CollisionObject(const std::vector<QARV_IBumped*>& fish) {
     // The box test first: only an overlap pays for the type check.
     QARV_FishBase* target = nullptr;
     for (QARV_IBumped* b : fish) {
-        if (!b || !QARV_FishCollision::OccurCollision(*b, m_lisCollisionPoint, m_collisionBox)) continue;
+        // Most pairs end at the kept boxes, without a call per pair.
+        if (!b || !b->GetCollisionBox().Overlaps(m_collisionBox)) continue;
+        if (!QARV_FishCollision::OccurCollision(*b, m_lisCollisionPoint, m_collisionBox)) continue;
         if ((target = dynamic_cast<QARV_FishBase*>(b))) break;
     }
     if (!target) return false;
