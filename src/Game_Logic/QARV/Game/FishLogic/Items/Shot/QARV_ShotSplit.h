@@ -10,6 +10,8 @@ public:
     using QARV_ShotBase::QARV_ShotBase;
 
     void SetShotInfo(const QARV_ShotGeneralInfo& info, engine::SceneObject* parent) override;
+    // A reused body starts with its tail off; the set-up shows it again.
+    void DoSomethingBefore() override { ShowTrails(false); }
     void MoveOutScreen() override;
     void Destroy() override;
     void SoonDestroy() override;
