@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "BoardFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_NetContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
@@ -23,43 +24,6 @@
 namespace {
 
 constexpr int kFish = 1000, kShots = 200, kNets = 50;
-
-struct Fish : IQARV_TableFish {
-    explicit Fish(int i) : id(i) {
-        // 80 x 40 boxes over the left 1000 x 700 of the board.
-        const int32_t x = (i * 37) % 920, y = (i * 53) % 660;
-        outline = {{x, y}, {x + 80, y + 5}, {x + 78, y + 40}, {x + 2, y + 36}};
-        KeepCollisionBox(QARV_CollisionBox::Of(outline));
-    }
-    const QARV_Outline& GetCollision() override { return outline; }
-    int32_t GetFishType() override { return 5; }
-    int32_t GetFishMainID() override { return id; }
-    int32_t GetFishSubID() override { return 0; }
-    int32_t GetFishStatus() override { return 0; }
-    void Dead(bool, int32_t, int32_t) override {}
-    void SetDeadPos(int32_t) override {}
-    void Frozen(int32_t) override {}
-    void Step() { ++frames; }
-    int id;
-    int frames = 0;
-    QARV_Outline outline;
-};
-
-struct FishContain : IQARV_FishContain {
-    FishContain() {
-        for (int i = 0; i < kFish; ++i) fish.push_back(std::make_unique<Fish>(i));
-        for (auto& f : fish) live.push_back(f.get());
-    }
-    void Update() override {
-        for (auto& f : fish) f->Step();
-    }
-    void ResetAllOneFrameLock() override {}
-    void FastUpdate() override {}
-    const std::vector<IQARV_TableFish*>* GetFishs() override { return &live; }
-    IQARV_TableFish* FindNewLockFish() override { return nullptr; }
-    std::vector<std::unique_ptr<Fish>> fish;
-    std::vector<IQARV_TableFish*> live;
-};
 
 // A shot parked at the board's right edge, testing every fish as a live shot does.
 struct Shot : QARV_ShotBase {
@@ -96,7 +60,7 @@ void BM_LogicFrame(benchmark::State& state) {
     engine::EngineHost host;
     QARV_GlobalData::iFishGameState = 1;
     auto& s = QARV_GameContain::s_services;
-    s.makeFishContain = [](QARV_GameContain&) { return std::make_unique<FishContain>(); };
+    s.makeFishContain = [](QARV_GameContain&) { return std::make_unique<bench::BoardFishContain>(kFish); };
     QARV_ShotContain::ShotClasses()["QARV_ShotWithTrail"] = [](QARV_ShotContain* c) { return std::make_unique<Shot>(c); };
     QARV_NetContain::NetClasses()["QARV_NetBase"] = [](QARV_NetContain* c) { return std::make_unique<Net>(c); };
     Table table;

@@ -182,7 +182,7 @@ struct FakeNet : QARV_NetBase {
     }
     void UtNet() override {
         journal->push_back("net" + std::to_string(m_iNetID) + ".UtNet");
-        if (finishOnNextFrame) m_netStatus = QARV_NetStatus::DESTROY;
+        if (finishOnNextFrame) m_iNetStatus = QARV_NetStatus::DESTROY;
     }
     QARV_NetClassType GetNetClassType() const override { return cls; }
     bool CollisionObject(const std::vector<QARV_IBumped*>& fish) override {
@@ -198,10 +198,11 @@ struct FakeFishShot : QARV_FishShotBase {
     FakeFishShot(QARV_FishShotContain* c, Journal* j) : QARV_FishShotBase(c), journal(j) {}
     void SetShotInfo(const QARV_FishShotGeneralInfo& info, engine::SceneObject* parent) override {
         QARV_FishShotBase::SetShotInfo(info, parent);
+        m_type = info.iShotType;  // as each kind sets its own
         finishOnNextFrame = false;
     }
     void Update() override {
-        journal->push_back("fishshot" + std::to_string(m_iShotID) + ".Update");
+        journal->push_back("fishshot" + std::to_string(m_iShotId) + ".Update");
         if (finishOnNextFrame) m_status = QARV_FishShotStatus::DESTROY;
     }
     Journal* journal;
