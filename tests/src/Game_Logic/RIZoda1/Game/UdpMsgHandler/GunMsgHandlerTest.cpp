@@ -346,4 +346,17 @@ TEST_F(RiZoda1GunMsgHandler, AVirtualNetOfAnotherSeatIsQueuedAndTheOwnIgnored) {
     EXPECT_EQ(contain->GetNetGeneral(), nullptr);
 }
 
+TEST_F(RiZoda1GunMsgHandler, TheSocketHandsTheMessagesToTheHandlers) {
+    installRiZoda1TableHandlers();
+    other->iMy = 1000;
+    const NetBytes b = bytesOf(shot(kOtherSeat, 100, 0, 1));
+    EXPECT_TRUE(udp->HandleMsg(2, 5, MsgContent(b), int32_t(b.size())));
+    EXPECT_EQ(other->iMy, 800);
+    EXPECT_TRUE(udp->HandleMsg(2, 5, MsgContent(NetBytes{5, 1}), 2));  // short: the rest reads 0, seat 0 is empty
+    EXPECT_EQ(other->iMy, 800);
+    EXPECT_TRUE(static_cast<bool>(RiZoda1_TableCoreLink::tollGateLeftTime));
+    RiZoda1_GameContain::s_services.makeTollGate = nullptr;
+    RiZoda1_TableCoreLink::tollGateLeftTime = nullptr;
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGate.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGateUtil.h"
+#include "Game_Logic/RIZoda1/Game/UdpMsgHandler/HandlerBindings.h"
 #include "Game_Logic/RIZoda1/Game/UdpMsgHandler/RiZoda1_HandlerHooks.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
