@@ -101,8 +101,13 @@ TEST_F(RiZoda1GunMsgHandler, KilledFishWaitTheirDelaysInTheirOrder) {
     EXPECT_EQ(only("shot.Explosion"), (std::vector<std::string>{"shot.Explosion 3 2"}));
 
     journal.clear();
-    deliverNet(7, net(kOtherSeat, 3, 100, {{8, 0, 3'012'007}}));
+    deliverNet(7, net(kOtherSeat, 3, 100, {{8, 0, 3'012'007, true}}));
     EXPECT_EQ(only("effect.OnFishDead"), (std::vector<std::string>{"effect.OnFishDead(8,6)"}));
+    EXPECT_EQ(fx.lastDead.iExtraMulti, 12);
+    EXPECT_EQ(fx.lastDead.userGet, 2000);
+    EXPECT_EQ(fx.lastDead.poolGet, 1800);  // 20 x 100 x 0.9, beside the win
+    EXPECT_EQ(fx.lastDead.betValue, 100);
+    EXPECT_EQ(fx.lastDead.userPos, kOtherSeat);
     EXPECT_TRUE(only("shot.").empty());  // a shot box explodes no shot
 }
 

@@ -64,6 +64,11 @@ struct Shots : rzfakes::FakeShotContain {
 
 struct Effects : rzfakes::FakeEffects {
     using FakeEffects::FakeEffects;
+    void OnFishDead(const RiZoda1_FishDeadInfo& info, int32_t delay) override {
+        lastDead = info;
+        FakeEffects::OnFishDead(info, delay);
+    }
+    RiZoda1_FishDeadInfo lastDead;
     void AddDropProp(RiZoda1_PlayerNode* p, RiZoda1_FishBase* f, const RiZoda1_DeadFishExtraInfoDef& d) override {
         journal->push_back("effect.AddDropProp " + std::to_string(p ? p->iUserID : 0) + " " +
                            std::to_string(f ? f->m_iMainID : 0) + " " + std::to_string(d.sPropID1));
