@@ -11,6 +11,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/CoreBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/SpawnBindings.h"
+#include "Game_Logic/RIZoda1/Game/UdpMsgHandler/HandlerBindings.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
@@ -388,5 +389,6 @@ void registerRiZoda1ShellBindings() {
     registerRiZoda1SessionBindings();
     registerRiZoda1TableCoreBindings();
     registerRiZoda1MotionBindings();
+    registerRiZoda1HandlerBindings();
     RiZoda1_GlobalData::installHallHook();
 }

@@ -5,8 +5,11 @@
 #include <cstdint>
 
 #include "engine/core/Task.h"
+#include "engine/core/Vector.h"
 
 class RiZoda1_FishBase;
+class RiZoda1_PlayerNode;
+struct RiZoda1_DeadFishExtraInfoDef;
 struct RiZoda1_FishDeadInfo;
 struct RiZoda1_SpeCreateInfo;
 
@@ -26,6 +29,14 @@ public:
     virtual IRiZoda1_Gun* GetGun(int32_t seat) = 0;
     // Destroys its "gunContain" and "gunPool" objects.
     virtual void Clear() = 0;
+    // What the message handlers ask of the seats' guns (nothing until the
+    // guns override them). GunShot fires the table's last shot description.
+    virtual void ChangeGun(int32_t /*seat*/, int32_t /*weaponId*/) {}
+    virtual void ChangeBet(int32_t /*seat*/, int64_t /*betValue*/) {}
+    virtual void GunShot(int32_t /*seat*/, bool /*special*/, int32_t /*virtualSeat*/, int32_t /*betMultiply*/) {}
+    virtual void AddGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
+    virtual void RemoveGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
+    virtual void SetThroughGunEffectShow(int32_t /*seat*/, bool /*show*/) {}
 };
 
 class IRiZoda1_ShotContain {
@@ -35,6 +46,8 @@ public:
     virtual void Update() = 0;
     virtual void UtPosition() = 0;
     virtual void FastUt() = 0;
+    // Explodes that seat's flying shot (a net result of another seat).
+    virtual void Explosion(int32_t /*shotId*/, int32_t /*seat*/) {}
 };
 
 class IRiZoda1_NetContain {
@@ -78,4 +91,9 @@ public:
     virtual void ShowGodLamp(RiZoda1_FishBase* fish) = 0;
     virtual void ShowFuncFishCome(int64_t gold, int32_t fishType) = 0;
     virtual engine::Task PreInitEff() = 0;
+    // Asked by the message handlers (nothing until the effects override them).
+    virtual void AddDropProp(RiZoda1_PlayerNode* /*player*/, RiZoda1_FishBase* /*fish*/,
+                             const RiZoda1_DeadFishExtraInfoDef& /*drops*/) {}
+    virtual void ShowUnlockAward(int64_t /*gold*/, RiZoda1_PlayerNode* /*player*/, engine::Vector3 /*position*/) {}
+    virtual void ShowBossCome(int64_t /*gold*/, int32_t /*fishType*/) {}
 };

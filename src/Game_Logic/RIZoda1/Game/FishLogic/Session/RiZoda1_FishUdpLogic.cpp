@@ -157,7 +157,8 @@ void RiZoda1_FishUdpLogic::RegistMsgHandler() {
 
 void RiZoda1_FishUdpLogic::RegistFunc(int32_t key, Handler func) { m_dicFunc[key] = std::move(func); }
 
-void RiZoda1_FishUdpLogic::forward(int32_t type, const NetBytes& msg, int32_t len) const {
+void RiZoda1_FishUdpLogic::forward(int32_t type, const NetBytes& msg, int32_t len) {
+    if (s_services.handle) s_services.handle(*this, type, msg, len);
     if (s_services.forward) s_services.forward(type, msg, len);
 }
 

@@ -32,6 +32,8 @@ public:
         // Messages of the gun, skill and toll-gate handlers (4-9, 12, 21, 64,
         // 70, 77, 120), after this logic's own steps.
         std::function<void(int32_t type, const NetBytes& bytes, int32_t len)> forward;
+        // The same messages for the table's handlers, given this logic.
+        std::function<void(RiZoda1_FishUdpLogic&, int32_t type, const NetBytes& bytes, int32_t len)> handle;
         std::function<void(int32_t tollGate, int32_t swatch, int32_t lineup, int32_t frame,
                            const std::vector<int32_t>& mainIds, const std::vector<int32_t>& multiFlags,
                            const std::vector<int32_t>& frames)>
@@ -104,7 +106,7 @@ public:
 
 private:
     void callGameUI(const std::string& name, std::vector<engine::Value> args) const;
-    void forward(int32_t type, const NetBytes& msg, int32_t len) const;
+    void forward(int32_t type, const NetBytes& msg, int32_t len);
     RiZoda1_PlayerNode* nodeAt(int32_t seat) const;
     bool m_bLinked = false;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // callbacks outliving the logic do nothing

@@ -38,6 +38,7 @@ public:
     int64_t m_iLastBetValue = 0;
     int32_t m_iLastPos = -1;
     int32_t m_iLastShotId = 0;
+    std::vector<RiZoda1_FishDeadInfo> m_lisLastDeadFishInfo;  // of the last net result
     RiZoda1_UdpBuyShotReqDef m_lastBuyShot;
     RiZoda1_PickPropReq m_lastPickProp;
     int32_t m_lastChangeGunPos = 0;
