@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/GunBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/RoomFlowBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
@@ -692,4 +693,5 @@ void registerQARVBindings() {
     registerQARVRoomFlowBindings();
     registerQARVFishKindBindings();
     registerQARVSeatBindings();
+    registerQARVGunBindings();
 }
