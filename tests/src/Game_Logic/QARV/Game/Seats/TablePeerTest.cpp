@@ -86,6 +86,7 @@ TEST_F(QarvTablePeer, TheServersMessagesReachTheirHandlers) {
 TEST_F(QarvTablePeer, ATouchSendsTheLocalShotAndTheEchoOnlyConfirms) {
     QARV_GunContain::s_makeGun = {};  // the game's own gun
     guns()->AddGun(10, 0, 0);
+    QARV_FishParam::m_globalParam->m_iShotMaxNum = 20;  // the login result's limit
     self->curBetIndex = 3;  // 10
     auto& in = engine::Platform::current().input;
     QARV_GunContain::s_pointerOverUi = [] { return false; };

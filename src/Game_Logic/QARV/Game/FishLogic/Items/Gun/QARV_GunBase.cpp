@@ -53,6 +53,8 @@ QARV_GunBase::QARV_GunBase() = default;
 QARV_GunBase::~QARV_GunBase() {
     *m_alive = false;
     dropIdleTimer();
+    // A set-up that failed leaves its holder behind.
+    if (objParent) engine::destroy(objParent.get());
 }
 
 QARV_GameContain* QARV_GunBase::gameContain() const {

@@ -1,6 +1,9 @@
 // The shot request: its 25 bytes on the table connection, ids with the
 // split reservation, angle and limits, the charge gun's charge, the fire
 // pause, the lock by touch, the right shift, and the pointer adapter.
+#include <cmath>
+#include <limits>
+
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_MouseInputControl.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "engine/platform/Platform.h"

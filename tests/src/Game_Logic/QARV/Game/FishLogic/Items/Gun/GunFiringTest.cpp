@@ -26,33 +26,33 @@ protected:
 TEST_F(QarvGunFiring, GatingGivesTheFirstCodeThatApplies) {
     struct Case {
         const char* what;
-        std::function<void(QarvGunFiring&)> set;
+        std::function<void()> set;
         int32_t code;
     };
     const Case cases[] = {
-        {"nothing in the way", [](auto&) {}, Code::Fired},
-        {"lock cooldown", [](auto& t) { t.own->m_iLockTargetChangeCooldown = 1; }, Code::LockCoolDown},
-        {"special weapon, no lock", [](auto& t) { t.self->SetGunStatus(3); }, Code::NoLockTarget},
-        {"waiting for a lock", [](auto& t) { t.self->waitForLockFish[1] = true; }, Code::WaitLock},
-        {"changing gun", [](auto& t) { t.self->changingGunRequested = true; }, Code::GunChanging},
-        {"shot pending", [](auto& t) { t.self->shotBeingRequested[1] = true; }, Code::ShotPending},
-        {"too many shots", [](auto& t) { t.logic->getTableItem()->m_playerShotNumArr[0] = 20; }, Code::MaxShots},
+        {"nothing in the way", [] {}, Code::Fired},
+        {"lock cooldown", [this] { own->m_iLockTargetChangeCooldown = 1; }, Code::LockCoolDown},
+        {"special weapon, no lock", [this] { self->SetGunStatus(3); }, Code::NoLockTarget},
+        {"waiting for a lock", [this] { self->waitForLockFish[1] = true; }, Code::WaitLock},
+        {"changing gun", [this] { self->changingGunRequested = true; }, Code::GunChanging},
+        {"shot pending", [this] { self->shotBeingRequested[1] = true; }, Code::ShotPending},
+        {"too many shots", [this] { logic->getTableItem()->m_playerShotNumArr[0] = 20; }, Code::MaxShots},
         {"fish leaving",
-         [](auto& t) { t.logic->getTableItem()->m_screenStatus = QARV_TollGateStatus::ALL_FISH_LEAVE; },
+         [this] { logic->getTableItem()->m_screenStatus = QARV_TollGateStatus::ALL_FISH_LEAVE; },
          Code::FishLeaving},
-        {"too soon", [](auto& t) { t.self->lastShotTime[1] = t.world.nowMs - 249; }, Code::Interval},
-        {"interval over", [](auto& t) { t.self->lastShotTime[1] = t.world.nowMs - 250; }, Code::Fired},
+        {"too soon", [this] { self->lastShotTime[1] = world.nowMs - 249; }, Code::Interval},
+        {"interval over", [this] { self->lastShotTime[1] = world.nowMs - 250; }, Code::Fired},
         {"no coins, lowest bet",
-         [](auto& t) {
-             t.self->iMy = 0;
-             t.self->curBetIndex = 0;
+         [this] {
+             self->iMy = 0;
+             self->curBetIndex = 0;
          },
          Code::NoBet},
-        {"paused", [](auto& t) { t.own->m_bPauseFire = true; }, Code::Paused},
+        {"paused", [this] { own->m_bPauseFire = true; }, Code::Paused},
         {"paused with a special shot",
-         [](auto& t) {
-             t.own->m_bPauseFire = true;
-             t.own->AddSpecialShot(1);
+         [this] {
+             own->m_bPauseFire = true;
+             own->AddSpecialShot(1);
          },
          Code::Fired},
     };
@@ -69,7 +69,7 @@ TEST_F(QarvGunFiring, GatingGivesTheFirstCodeThatApplies) {
         own->m_iSpecialSotNum = 0;
         logic->getTableItem()->m_playerShotNumArr = {};
         logic->getTableItem()->m_screenStatus = QARV_TollGateStatus::NORMAL;
-        c.set(*this);
+        c.set();
         EXPECT_EQ(own->CheckAttackCondition(), c.code) << c.what;
     }
 }
@@ -110,6 +110,21 @@ TEST_F(QarvGunFiring, WithNoTargetANormalGunFiresStraightAheadFromItsSide) {
     EXPECT_NEAR(shot->position.z, own->GetFirePoint().z, 1e-3);
     EXPECT_EQ(self->iMy, 990);
     EXPECT_FALSE(own->IsValidScreenTargetPosition(own->m_pLastTargetPosition));  // the default is not kept
+}
+
+class QarvFarSeatGun : public GunTable {};
+
+TEST_F(QarvFarSeatGun, WithNoTargetAFarSeatFiresTheOtherWay) {
+    seatAndStart({{2, true}});
+    QARV_AdvanceGun* g = addGun(2);
+    QARV_GlobalData::values.bAutoRotation = false;
+    g->gunBody->transform()->setLocalRotation(engine::Quaternion::identity());
+    EXPECT_EQ(g->JudgeAttack(), Code::Fired);
+    EXPECT_NEAR(yaw(g->gunBody.get()), 180, 1e-3);
+    auto shot = game()->GetShotGeneral();
+    ASSERT_TRUE(shot);
+    EXPECT_NEAR(shot->fAngle, 180, 1.0);  // whole degrees of a float yaw
+    EXPECT_EQ(shot->iPos, 2);
 }
 
 TEST_F(QarvGunFiring, AHeldPointerAimsTheBarrelAndIsKept) {

@@ -5,6 +5,7 @@
 // (fish, beams, pointer and clocks) that records what the guns do.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
