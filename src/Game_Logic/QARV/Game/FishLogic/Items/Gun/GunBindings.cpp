@@ -1,7 +1,12 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/GunBindings.h"
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_AdvanceGun.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/SkeletonPlayer.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
+#include "Game_Logic/QARV/Tools/QARV_AutoDisappear.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -35,9 +40,9 @@ void registerQARVGunBindings() {
         .method("Show", [](G& g) { g.Show(); })
         .method("Hide", [](G& g) { g.Hide(); })
         .prop("CurGunStatus", [](const G& g) { return g.CurGunStatus(); })
-        .field("m_iServerPos", &G::m_iServerPos)
-        .field("m_iDisplayPos", &G::m_iDisplayPos)
-        .field("m_iVirtualPos", &G::m_iVirtualPos)
-        .field("m_bSelf", &G::m_bSelf)
-        .field("m_bRight", &G::m_bRight);
+        .prop("m_iServerPos", [](const G& g) { return g.m_iServerPos; })
+        .prop("m_iDisplayPos", [](const G& g) { return g.m_iDisplayPos; })
+        .prop("m_iVirtualPos", [](const G& g) { return g.m_iVirtualPos; })
+        .prop("m_bSelf", [](const G& g) { return g.m_bSelf; })
+        .prop("m_bRight", [](const G& g) { return g.m_bRight; });
 }
