@@ -174,6 +174,7 @@ void QARV_AdvanceGun::DoFireSendMsgCore(engine::Vector3) {
     QARV_PlayerNode* node = playerNode();
     if (!node || m_iVirtualPos < 0 || m_iVirtualPos > 2) return;
     const QARV_UdpShotReqDef req = BuildShotReq(*node);
+    bUseLastTargetPosition = false;
     logs().Log("DoFireSendMsgCore id:" + std::to_string(req.cShotID) + " skill:" + std::to_string(req.cShotSkillType) +
                " multiply:" + std::to_string(req.cBetMultiply) + " hits:" + std::to_string(req.cHitTimes) +
                " split:" + std::to_string(req.cSplitCount));

@@ -411,7 +411,8 @@ void QARV_GunBase::fireRemoteCg(const QARV_Last_ShotInfo& shot, float angle) {
 
 void QARV_GunBase::CreateAndAddShot(const QARV_Last_ShotInfo& shotInfo, float fAngle) {
     QARV_GameContain* gc = gameContain();
-    if (!gc) return;
+    // A stopped game queues no shots (a charge may end after the stop).
+    if (!gc || QARV_GlobalData::iFishGameState != 1) return;
     auto rec = gc->GetIdleShotGeneral();
     rec->position = GetFirePoint();
     rec->fAngle = fAngle;

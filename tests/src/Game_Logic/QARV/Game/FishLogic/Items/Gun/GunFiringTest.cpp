@@ -283,6 +283,48 @@ TEST_F(QarvGunFiring, AnotherSeatsShotNamesItsLockAndTurnsTheBarrel) {
     EXPECT_FALSE(game()->GetShotGeneral());
 }
 
+TEST_F(QarvGunFiring, AnotherSeatsChargeShotLeavesAfterItsSecondAtTheLockedFish) {
+    QARV_AdvanceGun* other = addGun(1);
+    QARV_PlayerNode* node = nodes_[1];
+    node->curWeaponId = 2;
+    FakeFish fish(&journal, 9, 300, 2);
+    world.fish.push_back(&fish);
+    QARV_Last_ShotInfo& last = logic->getTableItem()->m_lastBaseShot;
+    last = {};
+    last.iPos = 1;
+    last.iShotID = 45;
+    last.iBetValue = 20;
+    last.iLockedMainId = 300;
+    last.iLockedSubId = 2;
+    last.iLockedTarget = 7;
+    other->Fire(false, 1, 0);
+    EXPECT_FALSE(game()->GetShotGeneral());  // not before the charge ends
+    EXPECT_FALSE(node->bCanChangeGun);
+    host.stepFrames(11, 0.1);
+    EXPECT_TRUE(node->bCanChangeGun);
+    auto rec = game()->GetShotGeneral();
+    ASSERT_TRUE(rec);
+    EXPECT_EQ(rec->iShotID, 45);
+    EXPECT_EQ(rec->iBetValue, 20);
+    EXPECT_EQ(rec->iLockedMainId, 300);
+    EXPECT_EQ(rec->iLockedSubId, 2);
+    EXPECT_EQ(rec->iLockedTarget, 0);
+
+    // The fish dies during the charge: no shot.
+    other->Fire(false, 1, 0);
+    fish.status = 2;
+    host.stepFrames(11, 0.1);
+    EXPECT_FALSE(game()->GetShotGeneral());
+    EXPECT_TRUE(node->bCanChangeGun);
+    // Without a living locked fish nothing is charged at all.
+    node->lockedFish[1] = nullptr;
+    last.iLockedMainId = 0;
+    other->Fire(false, 1, 0);
+    EXPECT_TRUE(node->bCanChangeGun);
+    host.stepFrames(11, 0.1);
+    EXPECT_FALSE(game()->GetShotGeneral());
+}
+
 TEST_F(QarvGunFiring, ALockedFishThatDiesIsLetGoAndASpecialGunWaitsForAClick) {
     FakeFish fish(&journal, 9, 300, 2);
     self->SetGunStatus(3);
