@@ -122,4 +122,18 @@ TEST_F(QarvSpecialGun, OtherPropsAndEmptySeatsMakeNoSpecialGun) {
     EXPECT_FALSE(guns()->m_arrSpeGun[1]);
 }
 
+TEST_F(QarvSpecialGun, ScriptsMakeAndThrowTheMine) {
+    ASSERT_TRUE(script.run(R"(
+        local guns = QARV_GunContain.Current()
+        guns:ChangeToSpeGun(10, true, 2, 0, 365)
+        guns:ThrowMine(2)
+    )"));
+    ASSERT_TRUE(special());
+    EXPECT_FALSE(special()->gunBody);
+    EXPECT_TRUE(game()->HasPooledObject(kMine));
+    ASSERT_TRUE(script.run("QARV_GunContain.Current():ChangeToNormalGun(2)"));
+    EXPECT_FALSE(special());
+    EXPECT_EQ(normal->CurGunStatus(), QARV_GunBase::kStatusShown);
+}
+
 }  // namespace
