@@ -223,17 +223,32 @@ TEST_F(QarvGunFiring, AStuckChargeIsLoggedInItsWindowThenCleared) {
     EXPECT_EQ(own->CheckAttackCondition(), Code::Fired);
 }
 
-TEST_F(QarvGunFiring, AnotherSeatsBeamStaysOnWhileItsShotsKeepComing) {
-    QARV_AdvanceGun* other = addGun(1);
-    QARV_PlayerNode* node = nodes_[1];
+// Another seat's gun, a fish on the table and that seat's last shot.
+class QarvOtherSeatShot : public QarvGunFiring {
+protected:
+    void SetUp() override {
+        QarvGunFiring::SetUp();
+        other = addGun(1);
+        node = nodes_[1];
+        world.fish.push_back(&fish);
+        last = &logic->getTableItem()->m_lastBaseShot;
+        *last = {};
+        last->iPos = 1;
+    }
+    void namesTheFish() {
+        last->iLockedMainId = 300;
+        last->iLockedSubId = 2;
+    }
+    QARV_AdvanceGun* other = nullptr;
+    QARV_PlayerNode* node = nullptr;
+    FakeFish fish{&journal, 9, 300, 2};
+    QARV_Last_ShotInfo* last = nullptr;  // the table's
+};
+
+TEST_F(QarvOtherSeatShot, AnotherSeatsBeamStaysOnWhileItsShotsKeepComing) {
     node->curWeaponId = 1;
-    FakeFish fish(&journal, 9, 300, 2);
-    world.fish.push_back(&fish);
     world.aimPoints[&fish] = {300, 0, 300};
-    QARV_Last_ShotInfo& last = logic->getTableItem()->m_lastBaseShot;
-    last.iPos = 1;
-    last.iLockedMainId = 300;
-    last.iLockedSubId = 2;
+    namesTheFish();
     other->Fire(false, 1, 0);
     EXPECT_EQ(node->lockedFish[1], &fish);
     journal.clear();
@@ -256,17 +271,11 @@ TEST_F(QarvGunFiring, AnotherSeatsBeamStaysOnWhileItsShotsKeepComing) {
     EXPECT_EQ(node->m_fLastShotTime, 0);
 }
 
-TEST_F(QarvGunFiring, AnotherSeatsShotNamesItsLockAndTurnsTheBarrel) {
-    QARV_AdvanceGun* other = addGun(1);
-    FakeFish fish(&journal, 9, 300, 2);
-    world.fish.push_back(&fish);
-    QARV_Last_ShotInfo& last = logic->getTableItem()->m_lastBaseShot;
-    last = {};
-    last.iPos = 1;
-    last.iShotID = 44;
-    last.fAngleValue = 30;
-    last.iBetValue = 50;
-    last.iShotBodyType = 3;
+TEST_F(QarvOtherSeatShot, AnotherSeatsShotWithoutALockTurnsTheBarrel) {
+    last->iShotID = 44;
+    last->fAngleValue = 30;
+    last->iBetValue = 50;
+    last->iShotBodyType = 3;
     other->Fire(false, 1, 0);
     EXPECT_NEAR(yaw(other->gunBody.get()), 30, 1e-3);
     EXPECT_EQ(nodes_[1]->lockedFish[1], nullptr);
@@ -283,20 +292,12 @@ TEST_F(QarvGunFiring, AnotherSeatsShotNamesItsLockAndTurnsTheBarrel) {
     EXPECT_FALSE(game()->GetShotGeneral());
 }
 
-TEST_F(QarvGunFiring, AnotherSeatsChargeShotLeavesAfterItsSecondAtTheLockedFish) {
-    QARV_AdvanceGun* other = addGun(1);
-    QARV_PlayerNode* node = nodes_[1];
+TEST_F(QarvOtherSeatShot, AnotherSeatsChargeShotLeavesAfterItsSecondAtTheLockedFish) {
     node->curWeaponId = 2;
-    FakeFish fish(&journal, 9, 300, 2);
-    world.fish.push_back(&fish);
-    QARV_Last_ShotInfo& last = logic->getTableItem()->m_lastBaseShot;
-    last = {};
-    last.iPos = 1;
-    last.iShotID = 45;
-    last.iBetValue = 20;
-    last.iLockedMainId = 300;
-    last.iLockedSubId = 2;
-    last.iLockedTarget = 7;
+    last->iShotID = 45;
+    last->iBetValue = 20;
+    namesTheFish();
+    last->iLockedTarget = 7;
     other->Fire(false, 1, 0);
     EXPECT_FALSE(game()->GetShotGeneral());  // not before the charge ends
     EXPECT_FALSE(node->bCanChangeGun);
@@ -318,7 +319,7 @@ TEST_F(QarvGunFiring, AnotherSeatsChargeShotLeavesAfterItsSecondAtTheLockedFish)
     EXPECT_TRUE(node->bCanChangeGun);
     // Without a living locked fish nothing is charged at all.
     node->lockedFish[1] = nullptr;
-    last.iLockedMainId = 0;
+    last->iLockedMainId = 0;
     other->Fire(false, 1, 0);
     EXPECT_TRUE(node->bCanChangeGun);
     host.stepFrames(11, 0.1);
