@@ -1,5 +1,6 @@
 // A seat's gun: pooled bodies, seat placement by side, the marker, barrel
 // changes back to their own pool key, status effects, show and hide.
+#include "engine/anim/SkeletonPlayer.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/Items/Gun/GunFixture.h"
 
 namespace {
@@ -130,6 +131,47 @@ TEST_F(QarvGunBase, TheFirePointAndAngleComeFromTheBarrel) {
     // The muzzle sits 10 along the barrel, which faces down the screen here.
     EXPECT_NEAR(pos.z, seatPos(2).z - 0.25f - 10, 1e-3);
     EXPECT_EQ(g->GetFirePoint(), pos);
+}
+
+TEST_F(QarvGunBase, ASpecialBarrelAppearsThenIdlesAndAttacksByWeapon) {
+    seatAndStart({{0, true}});
+    auto model = std::make_shared<engine::SkeletonModel>();
+    for (const char* a : {"appear", "cx", "appear_1", "idle", "attack", "attack_1", "gj"})
+        model->animations.push_back({a, 0.5f, {}});
+    // Barrels of weapons 1 to 4 with the skeleton where the art puts it.
+    for (int weapon = 1; weapon <= 4; ++weapon) {
+        const std::string key = kBarrelKey + std::to_string(weapon);
+        while (game()->HasPooledObject(key)) game()->GetGameObject(key);  // the plain ones
+        engine::SceneObject* b = barrel(weapon);
+        engine::Transform* at = b->transform()->find("gun_scale/gunInfo_plane");
+        for (const char* n : {"gunInfo_1", "paoshen", "gunInfo_1", "gun_1"})
+            at = engine::SceneObject::create(n, at)->transform();
+        at->sceneObject()->add<engine::SkeletonPlayer>()->setSkeletonData(model);
+        game()->ReturnGameObject(key, b, true);
+    }
+    QARV_AdvanceGun* g = addGun(0);
+    g->Show();
+    struct Case {
+        int32_t weapon;
+        const char *appear, *attack;
+    };
+    for (const Case c : {Case{1, "appear", "attack"}, Case{2, "cx", "gj"}, Case{3, "appear", "attack_1"},
+                         Case{4, "appear_1", "attack"}}) {
+        guns()->ChangeGun(0, c.weapon);
+        nodes_[0]->curWeaponId = c.weapon;
+        ASSERT_TRUE(g->m_specialGunAnimation) << c.weapon;
+        auto track = [&] { return g->m_specialGunAnimation->current(0); };
+        ASSERT_TRUE(track());
+        EXPECT_EQ(track()->animation, c.appear);
+        EXPECT_FALSE(track()->loop);
+        host.stepFrames(9, 0.1);  // 0.85 s
+        EXPECT_EQ(track()->animation, "idle") << c.weapon;
+        EXPECT_TRUE(track()->loop);
+        g->PlayGunActionTake();
+        EXPECT_EQ(track()->animation, c.attack) << c.weapon;
+        g->ForceResetGunAnimation();  // and no idle timer is left to fire
+        EXPECT_EQ(track()->animation, "idle");
+    }
 }
 
 }  // namespace
