@@ -143,8 +143,8 @@ TEST_F(QarvGunBase, ASpecialBarrelAppearsThenIdlesAndAttacksByWeapon) {
         const std::string key = kBarrelKey + std::to_string(weapon);
         while (game()->HasPooledObject(key)) game()->GetGameObject(key);  // the plain ones
         engine::SceneObject* b = barrel(weapon);
-        engine::Transform* at = b->transform()->find("gun_scale/gunInfo_plane");
-        for (const char* n : {"gunInfo_1", "paoshen", "gunInfo_1", "gun_1"})
+        engine::Transform* at = b->transform()->find("gun_scale/gunInfo_plane/gunInfo_1");
+        for (const char* n : {"paoshen", "gunInfo_1", "gun_1"})
             at = engine::SceneObject::create(n, at)->transform();
         at->sceneObject()->add<engine::SkeletonPlayer>()->setSkeletonData(model);
         game()->ReturnGameObject(key, b, true);
