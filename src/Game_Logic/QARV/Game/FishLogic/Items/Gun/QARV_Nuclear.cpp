@@ -24,7 +24,7 @@ void QARV_Nuclear::Init(int64_t iBetValue, int32_t iPos, int32_t iDisplayPos, en
     TakeBase(*gc, seat);
     if (m_pAniInfo) m_pAniInfo->stop();
     if (!gunBody) return;
-    if (m_bSelf) engine::tween::localMove(gunBody->transform(), seat, 1.0f)->setEase(engine::Ease::Linear);
+    if (m_bSelf) MoveLocal(gunBody->transform(), seat, 1.0f)->setEase(engine::Ease::Linear);
     if (engine::Transform* eff = QARV_Tools::GetBone("effect_zhangdouji", gunBody->transform()))
         eff->sceneObject()->setActive(false);
 }
@@ -39,7 +39,7 @@ void QARV_Nuclear::LaunchCallBack(const engine::Value&) {
     const engine::Vector3 to = gunContainer->GetGunPosition(m_iDisplayPos) + m_gunBaseOffset + m_nuclearOffset +
                                engine::Vector3(0, 0.465f, 0.39f);
     std::weak_ptr<bool> alive = m_alive;
-    engine::tween::localMove(gunBody->transform(), to, 1.0f)->setEase(engine::Ease::Linear).onComplete([this, alive] {
+    MoveLocal(gunBody->transform(), to, 1.0f)->setEase(engine::Ease::Linear).onComplete([this, alive] {
         if (!alive.expired() && *alive.lock()) DestroyGunBody();
     });
 }

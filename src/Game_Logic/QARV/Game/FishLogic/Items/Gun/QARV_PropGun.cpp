@@ -13,6 +13,11 @@
 
 std::string QARV_PropGun::GamePath(const char* path) { return QARV_GlobalData::strGamePath + path; }
 
+std::shared_ptr<engine::Tweener> QARV_PropGun::MoveLocal(engine::Transform* t, engine::Vector3 to, float seconds) {
+    engine::Tweens::attachToHost();
+    return engine::tween::localMove(t, to, seconds);
+}
+
 QARV_GameContain* QARV_PropGun::InitSeat(int64_t iBetValue, int32_t iPos, int32_t iDisplayPos,
                                          engine::SceneObject* parentObj) {
     m_iServerPos = iPos;
@@ -43,7 +48,7 @@ void QARV_PropGun::SlideOff(engine::SceneObject* body, int32_t seat, bool linear
     engine::Vector3 to = gunContainer->GetGunPosition(seat) + m_gunBaseOffset;
     to.z -= 1.2f;
     std::weak_ptr<bool> alive = m_alive;
-    auto move = engine::tween::localMove(body->transform(), to, 0.5f);
+    auto move = MoveLocal(body->transform(), to, 0.5f);
     if (linear) move->setEase(engine::Ease::Linear);
     move->onComplete([this, alive] {
         if (!alive.expired() && *alive.lock()) DestroyFinally();

@@ -4,6 +4,10 @@
 // which both bodies go back to the pool.
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 
+namespace engine {
+class Tweener;
+}
+
 class QARV_PropGun : public QARV_GunBase {
 public:
     static constexpr const char* kBasePath = "/game/gunBase/prefab/gunBase2";
@@ -26,6 +30,8 @@ protected:
     // along z, then DestroyFinally; at once without a body.
     void SlideOff(engine::SceneObject* body, int32_t seat, bool linear);
     static std::string GamePath(const char* path);
+    // A local move of `t`, started at once and stepped by the engine's tweens.
+    static std::shared_ptr<engine::Tweener> MoveLocal(engine::Transform* t, engine::Vector3 to, float seconds);
 
     const char* m_modelPath;
 };

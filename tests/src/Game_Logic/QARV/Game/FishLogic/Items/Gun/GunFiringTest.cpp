@@ -301,7 +301,8 @@ TEST_F(QarvOtherSeatShot, AnotherSeatsChargeShotLeavesAfterItsSecondAtTheLockedF
     other->Fire(false, 1, 0);
     EXPECT_FALSE(game()->GetShotGeneral());  // not before the charge ends
     EXPECT_FALSE(node->bCanChangeGun);
-    host.stepFrames(11, 0.1);
+    // Small steps, so the record is read before a logic frame takes it.
+    for (int i = 0; i < 1100 && !node->bCanChangeGun; ++i) host.step(0.001);
     EXPECT_TRUE(node->bCanChangeGun);
     auto rec = game()->GetShotGeneral();
     ASSERT_TRUE(rec);
