@@ -85,6 +85,12 @@ protected:
         savedH = engine::Platform::current().screen.height();
         engine::Platform::current().screen.setSize(1200, 720);
         QARV_FishParam::TakeScreenSize();
+        // The intervals are server switches that other tests leave changed.
+        QARV_FishParam::m_iCgInterval = 1005;
+        QARV_FishParam::m_fCgInterval2 = 1.0f;
+        QARV_FishParam::m_iMultiInterval = 500;
+        QARV_FishParam::m_iSplitInterval = 500;
+        QARV_FishParam::m_fLockFishTimeout = 3.0f;
         QARV_GunContain::s_makeGun = {};
         IQARV_GunWorld::s_current = &world;
         FishTimerHelper::ResetIds();

@@ -123,6 +123,7 @@ TEST_F(QarvSpecialGun, OtherPropsAndEmptySeatsMakeNoSpecialGun) {
 }
 
 TEST_F(QarvSpecialGun, ScriptsMakeAndThrowTheMine) {
+    script.lua->refreshBindings();  // the classes were registered after the state was made
     ASSERT_TRUE(script.run(R"(
         local guns = QARV_GunContain.Current()
         guns:ChangeToSpeGun(10, true, 2, 0, 365)
