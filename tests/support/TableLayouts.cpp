@@ -68,7 +68,7 @@ Bytes heartBeat(uint16_t frame) { return LeRecord(4).u8(0, 3).u16(2, frame).b; }
 
 ClientShot readClientShot(const Bytes& p) {
     ClientShot s;
-    if (p.size() < 32) return s;
+    if (p.size() < 25) return s;
     s.shotId = p[1];
     s.angle = int16_t(readLe(p, 2, 2));
     s.lockedMain = uint32_t(readLe(p, 4, 4));

@@ -9,6 +9,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Shot/ShotBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/GunBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/RoomFlowBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
@@ -694,4 +695,5 @@ void registerQARVBindings() {
     registerQARVFishKindBindings();
     registerQARVSeatBindings();
     registerQARVShotBindings();
+    registerQARVGunBindings();
 }

@@ -219,6 +219,7 @@ static_assert(XConvert::GetObjectSize<QARV_UdpShotFailedNotice>() == 5);
 // A shot (5), the client's and the server's copy of every seat's.
 struct QARV_UdpShotReqDef {
     static constexpr const char* recordName = "QARV_UdpShotReqDef";
+    static constexpr int32_t packLimit = 1;  // 25 bytes, no tail padding
     uint8_t cMsgType = 0;
     uint8_t cShotID = 0;
     int16_t sAngleValue = 0;  // whole degrees 0-359
@@ -248,7 +249,7 @@ struct QARV_UdpShotReqDef {
                           field("cSplitCount", &QARV_UdpShotReqDef::cSplitCount)};
     }
 };
-static_assert(XConvert::GetObjectSize<QARV_UdpShotReqDef>() == 32);
+static_assert(XConvert::GetObjectSize<QARV_UdpShotReqDef>() == 25);
 
 // Head of the catch report and settlement (6, 7) and of the bomb result (68).
 struct QARV_UdpShotNetReqDef {

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_AdvanceGun.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunWorld.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_Mine.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_Nuclear.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_SeatSupport.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
@@ -52,6 +56,9 @@ void QARV_GunContain::Clear() {
     for (auto& gun : m_arrGun)
         if (gun) gun->Destroy();
     for (auto& gun : m_arrGun) gun.reset();
+    for (auto& gun : m_arrSpeGun) gun.reset();
+    m_arrBSpeGun = {};
+    m_endingSpeGuns.clear();
     if (m_gunPool) engine::destroy(m_gunPool.get());
     if (m_gunContain) engine::destroy(m_gunContain.get());
     m_gunPool = nullptr;
@@ -63,6 +70,7 @@ void QARV_GunContain::InitGunPos(engine::Camera* uiCamera, engine::Camera* gunCa
         logs().LogError("InitGunPos: camera missing");
         return;
     }
+    m_gunCamera = gunCamera;
     const auto anchors = QARV_FishParam::g_vGunPos();
     for (size_t seat = 0; seat < 4; ++seat) {
         engine::Vector3 world = gunCamera->screenToWorldPoint(uiCamera->worldToScreenPoint(anchors[seat]));
@@ -96,7 +104,7 @@ void QARV_GunContain::AddGun(int64_t betValue, int32_t serverSeat, int32_t displ
     }
     try {
         RemoveGun(serverSeat);
-        std::unique_ptr<IQARV_SeatGun> gun = s_makeGun ? s_makeGun() : std::make_unique<QARV_PlainGun>();
+        std::unique_ptr<IQARV_SeatGun> gun = s_makeGun ? s_makeGun() : std::make_unique<QARV_AdvanceGun>();
         if (!gun) throw std::runtime_error("no gun made");
         gun->gunContainer = this;
         gun->Init(betValue, serverSeat, displaySeat, m_gunContain.get());
@@ -162,8 +170,73 @@ void QARV_GunContain::ChangeBet(int32_t seat, int64_t betValue) {
 }
 
 void QARV_GunContain::Update() {
+    const int64_t now = IQARV_GunWorld::Get().NowMs();
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        const size_t s = size_t(seat);
+        if (m_arrBSpeGun[s] && now - m_speGunTime[s] > kSpeGunEndMs) ChangeToNormalGun(seat);
+        if (m_arrGun[s]) m_arrGun[s]->UtGun();
+    }
+    std::erase_if(m_endingSpeGuns, [](const auto& g) { return g->CurGunStatus() == QARV_GunBase::kStatusDestroyed; });
+}
+
+void QARV_GunContain::SetPauseFire(bool bIsPause) {
     for (auto& gun : m_arrGun)
-        if (gun) gun->UtGun();
+        if (auto* advance = dynamic_cast<QARV_AdvanceGun*>(gun.get())) advance->SetPauseFire(bIsPause);
+}
+
+void QARV_GunContain::ChangeToSpeGun(int64_t iBetValue, bool, int32_t iPos, int32_t iDisplayPos, int32_t iPropId) {
+    if (!Gun(iPos)) return;
+    const size_t s = size_t(iPos);
+    m_speGunTime[s] = IQARV_GunWorld::Get().NowMs() + kSpeGunLifeMs;
+    if (m_arrSpeGun[s]) {
+        logs().LogError("m_arrSpeGun[iPos] != null");
+        return;
+    }
+    std::unique_ptr<QARV_GunBase> spe;
+    if (iPropId == kNuclearProp) spe = std::make_unique<QARV_Nuclear>();
+    if (iPropId == kMineProp) spe = std::make_unique<QARV_Mine>();
+    if (!spe) return;
+    try {
+        spe->gunContainer = this;
+        spe->Init(iBetValue, iPos, iDisplayPos, m_gunContain.get());
+        spe->SetAssetGunPool(m_gunPool.get());
+    } catch (const std::exception& e) {
+        logs().LogError("ChangeToSpeGun: iPos=" + std::to_string(iPos) + " error:" + e.what());
+        return;
+    }
+    m_arrSpeGun[s] = std::move(spe);
+    m_arrBSpeGun[s] = true;
+    m_arrGun[s]->Hide();
+}
+
+void QARV_GunContain::ChangeToNormalGun(int32_t iPos) {
+    if (!seatOk(iPos)) return;
+    const size_t s = size_t(iPos);
+    if (m_arrSpeGun[s]) {
+        m_arrSpeGun[s]->Destroy();
+        // It finishes its slide before it goes.
+        m_endingSpeGuns.push_back(std::move(m_arrSpeGun[s]));
+    }
+    if (m_arrGun[s]) m_arrGun[s]->Show();
+    m_arrBSpeGun[s] = false;
+}
+
+void QARV_GunContain::ThrowMine(int32_t iPos) {
+    if (!seatOk(iPos)) return;
+    auto* mine = dynamic_cast<QARV_Mine*>(m_arrSpeGun[size_t(iPos)].get());
+    if (!mine) return;
+    m_speGunTime[size_t(iPos)] = IQARV_GunWorld::Get().NowMs();
+    mine->DestroyGunBody();
+    mine->PlayAni();
+}
+
+void QARV_GunContain::ThrowNuclear(int32_t iPos) {
+    if (!seatOk(iPos)) return;
+    auto* bomb = dynamic_cast<QARV_Nuclear*>(m_arrSpeGun[size_t(iPos)].get());
+    if (!bomb) return;
+    m_speGunTime[size_t(iPos)] = IQARV_GunWorld::Get().NowMs();
+    // The bomb flies off first; it goes back to the pool when it has.
+    bomb->LaunchCallBack({});
 }
 
 void QARV_GunContain::react(IQARV_SeatGun& gun, int32_t code, bool fromInput) {

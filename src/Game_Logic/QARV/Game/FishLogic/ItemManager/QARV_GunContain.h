@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_SeatGun.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
@@ -21,10 +22,11 @@ class QARV_FishMainLogic;
 class QARV_FishUdpLogic;
 class QARV_GameContain;
 class QARV_PlayerNode;
+class QARV_GunBase;
 
 class QARV_GunContain : public IQARV_GunContain {
 public:
-    // Makes the gun of a seat; unset: the plain gun.
+    // Makes the gun of a seat; unset: the advanced gun.
     static inline std::function<std::unique_ptr<IQARV_SeatGun>()> s_makeGun;
     // Whether the pointer is over a UI element; unset: the UI's raycast.
     static inline std::function<bool()> s_pointerOverUi;
@@ -51,6 +53,15 @@ public:
     void ChangeGun(int32_t seat, int32_t toWeaponId);
     void ChangeBet(int32_t seat, int64_t betValue);
     void ExecSendOneShot();
+    void SetPauseFire(bool bIsPause);
+
+    // ---- special guns standing in for a seat's gun ----
+    static constexpr int32_t kMineProp = 365, kNuclearProp = 368;
+    static constexpr int64_t kSpeGunLifeMs = 20'000, kSpeGunEndMs = 1'500;
+    void ChangeToSpeGun(int64_t iBetValue, bool bSelf, int32_t iPos, int32_t iDisplayPos, int32_t iPropId);
+    void ChangeToNormalGun(int32_t iPos);
+    void ThrowMine(int32_t iPos);
+    void ThrowNuclear(int32_t iPos);
 
     // ---- IQARV_GunContain ----
     void Update() override;
@@ -63,6 +74,13 @@ public:
     engine::Ref<engine::SceneObject> m_gunPool;
     std::array<engine::Vector3, 4> m_arrGunPos{};
     std::array<std::unique_ptr<IQARV_SeatGun>, 4> m_arrGun;
+    // The guns' camera, kept by InitGunPos for their aiming.
+    engine::Ref<engine::Camera> m_gunCamera;
+    std::array<std::unique_ptr<QARV_GunBase>, 4> m_arrSpeGun;
+    std::array<bool, 4> m_arrBSpeGun{};
+    std::array<int64_t, 4> m_speGunTime{};  // monotonic ms
+    // Ended special guns still sliding off; dropped once they are done.
+    std::vector<std::unique_ptr<QARV_GunBase>> m_endingSpeGuns;
     QARV_FishMainLogic* fishMainLogic = nullptr;
     QARV_FishUdpLogic* fishUdpLogic = nullptr;
     QARV_GameContain* gameContainer = nullptr;

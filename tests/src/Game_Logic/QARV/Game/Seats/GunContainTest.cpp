@@ -15,7 +15,7 @@ namespace {
 using namespace seatfixture;
 
 // A gun whose judgement the test scripts; every call is journalled.
-struct ScriptedGun : QARV_PlainGun {
+struct ScriptedGun : RecordingGun {
     explicit ScriptedGun(Journal* j) : journal(j) {}
     int32_t JudgeAttack() override {
         const int32_t code = codes.empty() ? 0 : codes.front();

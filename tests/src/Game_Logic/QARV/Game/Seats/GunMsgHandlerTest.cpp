@@ -63,7 +63,7 @@ protected:
         fishContain->fishs.push_back(board.back().get());
         return board.back().get();
     }
-    QARV_PlainGun* gunAt(int32_t seat) { return dynamic_cast<QARV_PlainGun*>(guns()->Gun(seat)); }
+    RecordingGun* gunAt(int32_t seat) { return dynamic_cast<RecordingGun*>(guns()->Gun(seat)); }
 
     QARV_PlayerNode* self = nullptr;
     QARV_PlayerNode* other = nullptr;

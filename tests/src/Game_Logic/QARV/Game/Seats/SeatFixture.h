@@ -33,6 +33,7 @@
 #include "engine/platform/PlatformSide.h"
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
+#include "src/Game_Logic/QARV/Game/Seats/RecordingGun.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 #include "support/TableServer.h"
@@ -168,6 +169,8 @@ protected:
         s.makeGunContain = [](QARV_GameContain& c) {
             return std::make_unique<QARV_GunContain>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
         };
+        // The handlers are tested against a recording gun.
+        QARV_GunContain::s_makeGun = [] { return std::make_unique<RecordingGun>(); };
         logic = QARV_FishMainLogic::sharedInst();
         logic->Initialise();
         udp = logic->getUdpLogic();

@@ -84,6 +84,9 @@ TEST_F(QarvTablePeer, TheServersMessagesReachTheirHandlers) {
 }
 
 TEST_F(QarvTablePeer, ATouchSendsTheLocalShotAndTheEchoOnlyConfirms) {
+    QARV_GunContain::s_makeGun = {};  // the game's own gun
+    guns()->AddGun(10, 0, 0);
+    QARV_FishParam::m_globalParam->m_iShotMaxNum = 20;  // the login result's limit
     self->curBetIndex = 3;  // 10
     auto& in = engine::Platform::current().input;
     QARV_GunContain::s_pointerOverUi = [] { return false; };
@@ -95,7 +98,7 @@ TEST_F(QarvTablePeer, ATouchSendsTheLocalShotAndTheEchoOnlyConfirms) {
     QARV_GunContain::s_pointerOverUi = {};
     const auto out = sent(1);
     ASSERT_EQ(out.size(), 1u);
-    ASSERT_EQ(out[0].size(), 32u);
+    ASSERT_EQ(out[0].size(), 25u);
     const auto s = testsupport::readClientShot(out[0]);
     EXPECT_EQ(s.shotId, 1);
     EXPECT_EQ(s.bet, 10);

@@ -70,7 +70,7 @@ TEST(QARV_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
     rec.cMsgType = 99;  // the packer's id wins
     auto bytes = packer.Pack(XRecordRef(rec), 0x105);
     ASSERT_TRUE(bytes);
-    ASSERT_EQ(bytes->size(), 32u);
+    ASSERT_EQ(bytes->size(), 25u);
     EXPECT_EQ((*bytes)[0], 5) << "the low 8 bits of the id";
     EXPECT_EQ((*bytes)[1], 3);
     auto raw = packer.Pack(NetBytes{0, 7, 8}, 70);
@@ -99,14 +99,14 @@ TEST(QARV_CUdpUpperPackerTest, NothingToSendIsLoggedByItsNameAndRefused) {
     EXPECT_EQ(log.count("secret-token"), 0);
 }
 
-TEST(QARV_CUdpLowerPackerTest, ShotOf32BytesBecomesA36ByteFrame) {
+TEST(QARV_CUdpLowerPackerTest, ShotOf25BytesBecomesA29ByteFrame) {
     CTcpClient client;
     QARV_UdpSocketSetup::Install(client);
     auto lower = client.GetLowerPacker();
     const NetBytes payload = *XConvert::ToByte(shot());
     auto frame = lower->Pack(payload, 5);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(Bytes(frame->begin(), frame->begin() + 4), (Bytes{3, 1, 0, 36}));
+    EXPECT_EQ(Bytes(frame->begin(), frame->begin() + 4), (Bytes{3, 1, 0, 29}));
     EXPECT_EQ(payloadOf(*frame), payload);
     client.GetCryptor()->EnableCrypt(true);
     EXPECT_EQ((*lower->Pack(payload, 5))[1], 0) << "marked encrypted";

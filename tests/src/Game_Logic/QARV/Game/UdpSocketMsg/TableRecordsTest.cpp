@@ -83,7 +83,7 @@ TEST(TableRecords, TokenOfExactly32BytesHasNoZeroAndA33ByteOneIsCut) {
     }
 }
 
-TEST(TableRecords, ShotIs32BytesEndingInSevenZeroBytes) {
+TEST(TableRecords, ShotIs25PackedBytes) {
     QARV_UdpShotReqDef shot;
     shot.cMsgType = 5;
     shot.cShotID = 17;
@@ -98,8 +98,7 @@ TEST(TableRecords, ShotIs32BytesEndingInSevenZeroBytes) {
     shot.cHitTimes = 6;
     shot.cSplitCount = 7;
     const Bytes golden = hexBytes(
-        "05 11 6701 A1860100 8813000000000000 0300 01 02 00 04 05 06 07"
-        "00000000000000");
+        "05 11 6701 A1860100 8813000000000000 0300 01 02 00 04 05 06 07");
     EXPECT_EQ(encode(shot), golden);
 }
 

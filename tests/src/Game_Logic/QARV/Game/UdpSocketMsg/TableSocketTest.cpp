@@ -97,9 +97,9 @@ TEST_P(TableSocketTest, ShotGoesOutWithItsIdInByteZero) {
     shot.cPos = 3;
     shot.cShotSkillType = 2;
     const int32_t sent = client.Send(Id::UDP_SHOT_REQ_MSG, XRecordRef(shot));
-    EXPECT_EQ(sent, encrypted() ? 4 + 32 + 16 : 36);
+    EXPECT_EQ(sent, encrypted() ? 4 + 25 + 16 : 29);
     const auto f = frames(1);
-    ASSERT_EQ(f[0].payload.size(), 32u);
+    ASSERT_EQ(f[0].payload.size(), 25u);
     EXPECT_EQ(f[0].type(), 5);
     const auto s = readClientShot(f[0].payload);
     EXPECT_EQ(s.shotId, 21);
@@ -108,7 +108,6 @@ TEST_P(TableSocketTest, ShotGoesOutWithItsIdInByteZero) {
     EXPECT_EQ(s.virtualPos, 1);
     EXPECT_EQ(s.seat, 3);
     EXPECT_EQ(s.skill, 2);
-    EXPECT_EQ(Bytes(f[0].payload.begin() + 25, f[0].payload.end()), Bytes(7, 0));
 }
 
 TEST_P(TableSocketTest, LoginGoesOutWithoutItsTokenReachingTheLog) {
