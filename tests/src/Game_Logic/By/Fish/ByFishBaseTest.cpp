@@ -47,6 +47,7 @@ TEST_F(ByFishTest, AFishHeldByTheServerIsNotSentToAttack) {
 
 TEST_F(ByFishTest, SetUpTakesTheBodyBonesTrackAndFlags) {
     track(4, 30);
+    paintNextBody(12);
     By_FishBase* f = make(12, 4, 3, 0x40 | 0x0A, 9);
     ASSERT_NE(f, nullptr);
     engine::SceneObject* body = f->m_pFishBodyInfo.get();
@@ -125,6 +126,7 @@ TEST_F(ByFishTest, MovementPlacesAndTurnsTheBodyAndProjectsItsBones) {
 
 TEST_F(ByFishTest, AHitFlashesAndEndsAfterItsLength) {
     track(1, 100);
+    paintNextBody(12);
     By_FishBase* f = make(12, 1);
     draws({50});  // no beaten action this time
     f->Hit();

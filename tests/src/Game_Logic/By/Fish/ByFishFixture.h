@@ -17,7 +17,10 @@
 #include "PexaBase5/LocalizationHelper.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Numeric.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace bytest {
 
@@ -142,7 +145,16 @@ protected:
         engine::SceneObject::create("Collsion0", root->transform());
         c->ReturnGameObject(By_FishBase::kBodyFolder + std::to_string(type), root, true);
     }
-    // A profile row with speech lists.
+    // The next body of the type (from its template) draws with a "WaveLight" material.
+    void paintNextBody(int32_t type) {
+        const std::string key = By_FishBase::kBodyFolder + std::to_string(type);
+        engine::SceneObject* body = c->GetGameObject(key);
+        const std::string name = std::to_string(type);
+        body->transform()->find(name + "/" + name)->sceneObject()->get<engine::Renderer>()->setSharedMaterial(
+            std::make_shared<engine::Material>("WaveLight"));
+        c->ReturnGameObject(key, body, true);
+    }
+    // A new profile row for the type (fish set up before keep their old one).
     static std::shared_ptr<By_FishAttribute> row(int32_t type) {
         setFish(type, 2, 1);
         auto a = By_FishProfiles::m_dicFishAttri[type];

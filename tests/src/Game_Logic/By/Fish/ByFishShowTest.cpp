@@ -102,7 +102,7 @@ TEST_F(ByFishSpeech, ANormalBubbleLasts160FramesUnlessReplaced) {
 
 TEST_F(ByFishSpeech, ADeathWithoutItsOwnLineClearsAnOlderBubble) {
     By_FishBase* f = speaker();
-    row(12)->m_rateDeadSpeak = {0};
+    f->attribute->m_rateDeadSpeak = {0};
     draws({1});
     f->HandleSpeak(K::HIT);
     draws({50, 99});
@@ -113,7 +113,7 @@ TEST_F(ByFishSpeech, ADeathWithoutItsOwnLineClearsAnOlderBubble) {
 
 TEST_F(ByFishSpeech, UnequalSpeechListsShowNothingAndSayWhy) {
     By_FishBase* f = speaker();
-    row(12)->m_hitSpeakInfoStrNum = {"8"};
+    f->attribute->m_hitSpeakInfoStrNum = {"8"};
     draws({40});  // index 1: beyond the texts
     f->HandleSpeak(K::HIT);
     EXPECT_TRUE(speech.bubbles.empty());
@@ -122,8 +122,9 @@ TEST_F(ByFishSpeech, UnequalSpeechListsShowNothingAndSayWhy) {
 }
 
 TEST_F(ByFishSpeech, AGodLampFishGreetsAfterASecondAndAHalfOfGameTime) {
-    row(12)->m_rateNormalSpeak = {100};
-    row(12)->m_normalSpeakInfoStrNum = {"7"};
+    auto a = row(12);
+    a->m_rateNormalSpeak = {100};
+    a->m_normalSpeakInfoStrNum = {"7"};
     track(1, 500);
     draws({1});
     By_FishBase* f = make(12, 1, 0, 0x40);
