@@ -175,7 +175,9 @@ bool By_FishBase::SetFishInfo(const By_FishGeneralInfo& info) {
         if (engine::Transform* child = tm->find("95"))
             SetFishRotation(child, By_GlobalData::fGoldOctopussOtherPlayerRotationY);
 
-    if (!m_pAnimActEffect) m_pAnimActEffect = engine::Ref<engine::ClipPlayer>(body->get<engine::ClipPlayer>());
+    // Known only for this body: a pooled object may come back on another copy.
+    if (!m_pAnimActEffect || m_pAnimActEffect->sceneObject() != body)
+        m_pAnimActEffect = engine::Ref<engine::ClipPlayer>(body->get<engine::ClipPlayer>());
     if (!By_GameUI::Call("CheckAtByWheelActTime").isNil())
         SetByWheelEffect(By_GameUI::Call("CheckAtByWheelActTime").truthy());
 
@@ -282,9 +284,11 @@ void By_FishBase::InitShader() {
 
 void By_FishBase::InitAnim() {
     engine::SceneObject* body = m_pFishBodyInfo.get();
-    if (!m_pAnimation && body)
-        if (engine::Transform* child = body->transform()->find(std::to_string(m_iFishType)))
-            m_pAnimation = engine::Ref<engine::ClipPlayer>(child->sceneObject()->get<engine::ClipPlayer>());
+    // Known only for this body: a pooled object may come back on another copy.
+    if (body && (!m_pAnimation || !m_pAnimation->transform()->isChildOf(body->transform()))) {
+        engine::Transform* child = body->transform()->find(std::to_string(m_iFishType));
+        m_pAnimation = engine::Ref<engine::ClipPlayer>(child ? child->sceneObject()->get<engine::ClipPlayer>() : nullptr);
+    }
     if (IBy_FishAnimManage* anim = animManage()) {
         std::weak_ptr<int> alive = m_aliveToken;
         anim->Register(this, [this, alive](const std::string& act) {

@@ -236,6 +236,24 @@ TEST_F(ByFishTest, DeathFadesShrinksAndReturnsTheBodyWhoseScaleReuseResets) {
     EXPECT_EQ(body->transform()->localScale(), (engine::Vector3{1, 1, 1}));
 }
 
+TEST_F(ByFishTest, AReusedFishAnimatesTheBodyItNowHas) {
+    track(1, 100);
+    By_FishBase* a = make(12, 1, 0, 0, 1);
+    By_FishBase* b = make(12, 1, 0, 0, 2);
+    engine::SceneObject* bodyA = a->m_pFishBodyInfo.get();
+    engine::SceneObject* bodyB = b->m_pFishBodyInfo.get();
+    a->Destory(true);  // a's body goes back first,
+    b->Destory(true);
+    By_FishBase* bAgain = b;
+    fish().m_dicIdleFishBase[12] = {bAgain};
+    std::erase(fish().m_lisFishs, a);
+    std::erase(fish().m_lisFishs, b);
+    EXPECT_EQ(make(12, 1, 0, 0, 3), b);  // so b comes back on it
+    EXPECT_EQ(b->m_pFishBodyInfo.get(), bodyA);
+    EXPECT_TRUE(b->m_pAnimation->transform()->isChildOf(bodyA->transform()));
+    EXPECT_FALSE(b->m_pAnimation->transform()->isChildOf(bodyB->transform()));
+}
+
 TEST_F(ByFishTest, TheFirstDeathOfATypeFixesItsLengthForTheTable) {
     track(1, 100);
     body(13, {{"swim0", 1}, {"dead0", 0.5f}});
