@@ -16,6 +16,7 @@
 #include "Game_Logic/By/Fish/By_IBumped.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_LogicRecords.h"
+#include "Game_Logic/Utils/FishMainStatus.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
@@ -40,20 +41,7 @@ struct By_FishAnimInfo;
 
 class By_FishBase : public By_IBumped {
 public:
-    enum class FishStatus : int32_t {
-        NORMAL_FISH_STATUS = 0,
-        ATTACK_FISH_STATUS = 1,
-        DEAD_FISH_STATUS = 2,
-        FISH_OUT_BOARD_STATUS = 3,
-        FISH_DESTROY_STATUS = 4,
-        ENTER_SCREEN_STATUS = 5,
-        CALL_FISH_STATUS = 6,
-        PROTECTION_FISH_STATUS = 7,
-        HIT_FISH_STATUS = 8,
-        VIOLENT_FISH_STATUS = 9,
-        SPASTICITY_FISH_STATUS = 10,
-        TRANSMIT_STATUS = 11,
-    };
+    using FishStatus = FishMainStatus;
     enum class FishSpeakType : int32_t { NONE = 0, NOT_HIT = 1, HIT = 2, NORMAL = 3, DEAD = 4 };
 
     static constexpr int32_t HIT_TIME = 5;
