@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/By/Data/DataBindings.h"
+#include "Game_Logic/By/Fish/FishBindings.h"
 #include "Game_Logic/By/Game/GameBindings.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_ConfigManager.h"
@@ -290,6 +291,7 @@ void registerByBindings() {
     bindTestLogin();
     registerByDataBindings();
     registerByGameBindings();
+    registerByFishBindings();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

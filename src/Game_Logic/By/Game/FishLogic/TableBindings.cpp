@@ -6,7 +6,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
-#include "Game_Logic/By/Game/FishLogic/Items/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
@@ -184,17 +184,6 @@ void bindContainers() {
         .method("TollGateEnd", &F::TollGateEnd)
         .method("SpeakFinal", &F::SpeakFinal)
         .method("AdjustPosition", &F::AdjustPosition);
-    using B = By_FishBase;
-    reg::Class<B>("By_FishBase")
-        .field("m_iMainID", &B::m_iMainID)
-        .field("m_iSubID", &B::m_iSubID)
-        .field("m_iFishType", &B::m_iFishType)
-        .field("m_iGold", &B::m_iGold)
-        .field("frozenRemainFrames", &B::frozenRemainFrames)
-        .field("iGodLamp", &B::iGodLamp)
-        .prop("m_pFishBodyInfo", [](const B& b) { return b.m_pFishBodyInfo.get(); })
-        .method("IsNormalStatus", &B::IsNormalStatus)
-        .method("Frozen", &B::Frozen);
     using G = By_FishTollGate;
     reg::Class<G>("By_FishTollGate")
         .field("m_iNowTollGateID", &G::m_iNowTollGateID)

@@ -143,7 +143,7 @@ TEST_F(ByFishContain, PointerSearchNeverPicksAFishWorthNothing) {
 }
 
 TEST_F(ByFishContain, SpecialStatusesFindTheirFish) {
-    By_FishBase* a = add(3, 9, 2);
+    auto* a = static_cast<RecordingFish*>(add(3, 9, 2));
     fish().AddSpeStatus(9, 2, By_FishSpeStatus::ICE_FISH_STATUS);
     EXPECT_EQ(a->m_lisSpeStatus, std::vector<By_FishSpeStatus>{By_FishSpeStatus::ICE_FISH_STATUS});
     fish().AddSpeStatus(9, 3, By_FishSpeStatus::ICE_FISH_STATUS);
@@ -189,7 +189,7 @@ TEST_F(ByFishContain, ThePlainFishSwimsItsTrackOnAPooledBodyAndGivesItBack) {
     EXPECT_EQ(f->m_pFishBodyInfo.get(), body);
     EXPECT_TRUE(body->activeSelf());
     EXPECT_EQ(body->transform()->parent(), fish().LayerObject(1)->transform());
-    EXPECT_EQ(f->m_iNowFrameIndex, 3);  // caught up by 2, then one frame
+    EXPECT_EQ(f->m_fNormalUtCountNum, 3);  // caught up by 2, then one frame
     table()->m_fishSpeStatusData.AddFishSpeStatus([] {
         By_FishStatusAppearNoticeDef n;
         n.cContinuedTime = 5;
@@ -197,11 +197,14 @@ TEST_F(ByFishContain, ThePlainFishSwimsItsTrackOnAPooledBodyAndGivesItBack) {
         return n;
     }(), c);
     fish().Update();
-    EXPECT_EQ(f->m_iNowFrameIndex, 3);  // paused
+    EXPECT_EQ(f->m_fNormalUtCountNum, 3);  // paused
     table()->m_fishSpeStatusData.RemoveAllFish();
     fish().Update();
     ASSERT_EQ(fish().m_lisFishs.size(), 1u);
-    fish().Update();  // frame 5 of 5: done
+    fish().Update();  // frame 5 of 5: off the board
+    ASSERT_EQ(fish().m_lisFishs.size(), 1u);
+    EXPECT_EQ(f->m_fishStatus, By_FishBase::FishStatus::FISH_OUT_BOARD_STATUS);
+    fish().Update();  // and done
     ASSERT_TRUE(fish().m_lisFishs.empty());
     EXPECT_FALSE(body->activeSelf());
     EXPECT_EQ(c->GetGameObject("by/game/fish/prefab/3"), body);
@@ -215,7 +218,7 @@ TEST_F(ByFishContain, ThePlainFishWithoutABodyIsRefused) {
     c->AddFishGeneral(rec, By_GeneralType::SPECIAL);
     fish().Update();
     EXPECT_TRUE(fish().m_lisFishs.empty());
-    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_FishBase.SetFishInfo: no body by/game/fish/prefab/3"), 1);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_FishBase 获得鱼身体模型为null，鱼类型编号=3，模型路径=by/game/fish/prefab/3"), 1);
 }
 
 class ByFishGroup : public ByTableTest {

@@ -184,7 +184,7 @@ TEST_F(ByGameContain, FreezeHoldsTheSchedulerAndEveryFish) {
     c->m_fishContain->Update();
     c->FrozenTollGate(60);
     EXPECT_EQ(c->m_fishTollGate->frozenRemainFrames, 60);
-    By_FishBase* f = c->m_fishContain->m_lisFishs.at(0);
+    auto* f = static_cast<RecordingFish*>(c->m_fishContain->m_lisFishs.at(0));
     EXPECT_EQ(f->frozenRemainFrames, 60);
     EXPECT_EQ(f->m_lisSpeStatus, std::vector<By_FishSpeStatus>{By_FishSpeStatus::FREEZE_FISH_STATUS});
 }

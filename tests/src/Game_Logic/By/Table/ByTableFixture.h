@@ -21,7 +21,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
-#include "Game_Logic/By/Game/FishLogic/Items/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "PexaBase5/AppInfo.h"
@@ -110,6 +110,12 @@ struct RecordingFish : By_FishBase {
     static inline int32_t life = 0;
     int32_t updates = 0;
     By_FishGeneralInfo taken;
+    std::vector<By_FishSpeStatus> m_lisSpeStatus;  // statuses routed to the fish
+    void AddSpeStatus(By_FishSpeStatus s) override {
+        if (std::find(m_lisSpeStatus.begin(), m_lisSpeStatus.end(), s) == m_lisSpeStatus.end())
+            m_lisSpeStatus.push_back(s);
+    }
+    void RemoveSpeStatus(By_FishSpeStatus s) override { std::erase(m_lisSpeStatus, s); }
     bool SetFishInfo(const By_FishGeneralInfo& info) override {
         if (std::find(refusedTypes.begin(), refusedTypes.end(), info.iFishType) != refusedTypes.end()) return false;
         taken = info;

@@ -9,7 +9,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
-#include "Game_Logic/By/Game/FishLogic/Items/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"

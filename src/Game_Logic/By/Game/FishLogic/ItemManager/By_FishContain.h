@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/By/Fish/By_FishTableShared.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_LogicRecords.h"
 #include "Game_Logic/By/Net/By_UdpTableMsg.h"
@@ -66,6 +67,8 @@ public:
     int32_t m_iGodLampCreating = 0;
     std::vector<By_SpeCreateInfo> m_vcGodLampFish;
     int32_t m_iGodLampCount = 0;
+    // What this table's fish share (per-type lengths, random source).
+    By_FishTableShared m_fishShared;
 
     void Init();
     engine::Task StartInit();

@@ -15,7 +15,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_LogicRecords.h"
-#include "Game_Logic/By/Game/FishLogic/Items/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"

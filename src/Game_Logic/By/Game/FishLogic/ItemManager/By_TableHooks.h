@@ -4,10 +4,12 @@
 // background, collision, effects). Every operation does nothing by default,
 // so a part not yet attached leaves the logic frame running.
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Task.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
 }
 class By_FishBase;
@@ -72,6 +74,9 @@ public:
     virtual ~IBy_BackGroundContain() = default;
     virtual void Update() {}
     virtual void ReadyChangeTollGate() {}
+    // The camera of the fish seen from above (type 56) and the depth camera; none by default.
+    virtual engine::Camera* fourCamera() { return nullptr; }
+    virtual engine::Camera* threeCamera() { return nullptr; }
 };
 
 class IBy_CollisionOperator {
@@ -90,5 +95,8 @@ public:
     virtual void ShowLock(int32_t /*seat*/, int32_t /*gunIndex*/, By_FishBase* /*fish*/) {}
     virtual void ShowGodLamp(By_FishBase* /*fish*/) {}
     virtual void ShowWaveCome() {}
+    // A fish's speech bubble: shown or its text replaced, and removed.
+    virtual void ShowSpeak(By_FishBase* /*fish*/, const std::string& /*text*/) {}
+    virtual void RemoveSpeak(By_FishBase* /*fish*/) {}
     virtual engine::Task PreInitEff();
 };

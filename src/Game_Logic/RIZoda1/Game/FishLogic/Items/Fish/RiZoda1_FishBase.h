@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game_Logic/Utils/FishMainStatus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -14,20 +15,7 @@ struct RiZoda1_FishGeneralInfo;
 
 class RiZoda1_FishBase : public engine::Component {
 public:
-    enum class FishStatus : int32_t {
-        NORMAL_FISH_STATUS = 0,
-        ATTACK_FISH_STATUS = 1,
-        DEAD_FISH_STATUS = 2,
-        FISH_OUT_BOARD_STATUS = 3,
-        FISH_DESTROY_STATUS = 4,
-        ENTER_SCREEN_STATUS = 5,
-        CALL_FISH_STATUS = 6,
-        PROTECTION_FISH_STATUS = 7,
-        HIT_FISH_STATUS = 8,
-        VIOLENT_FISH_STATUS = 9,
-        SPASTICITY_FISH_STATUS = 10,
-        TRANSMIT_STATUS = 11,
-    };
+    using FishStatus = FishMainStatus;
     // Extra-info bit of a god-lamp fish.
     static constexpr int32_t kGodLampBit = 0x40;
 

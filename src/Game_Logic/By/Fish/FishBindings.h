@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the first fishing game's fish object and its body components.
+void registerByFishBindings();
