@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/HallDataBindings.h"
+#include "Game_Logic/QARV/Game/Effects/EffectBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
@@ -692,4 +693,5 @@ void registerQARVBindings() {
     registerQARVRoomFlowBindings();
     registerQARVFishKindBindings();
     registerQARVSeatBindings();
+    registerQARVEffectsBindings();
 }
