@@ -202,9 +202,15 @@ void CreateFor(engine::SceneObject* effectRoot) {
     }
     for (int32_t i = 0; i < 4; ++i) {
         if (c->m_laserBeamEffects[static_cast<size_t>(i)]) continue;
-        auto* child = engine::SceneObject::create(std::string(QARV_GlobalData::GO_LASER_BEAM_EFFECT) + std::to_string(i));
-        child->transform()->setParent(holder, false);
-        auto* beam = child->add<QARV_LaserBeamEffect>();
+        const std::string name = std::string(QARV_GlobalData::GO_LASER_BEAM_EFFECT) + std::to_string(i);
+        // A table started again takes back the beams of its last start.
+        engine::Transform* existing = holder->find(name);
+        QARV_LaserBeamEffect* beam = existing ? existing->sceneObject()->get<QARV_LaserBeamEffect>() : nullptr;
+        if (!beam) {
+            auto* child = engine::SceneObject::create(name);
+            child->transform()->setParent(holder, false);
+            beam = child->add<QARV_LaserBeamEffect>();
+        }
         beam->Init(i);
         c->m_laserBeamEffects[static_cast<size_t>(i)] = beam;
     }

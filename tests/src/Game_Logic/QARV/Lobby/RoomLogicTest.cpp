@@ -112,8 +112,9 @@ TEST_F(QarvRoomLogic, TheLoaderTriesTheBitWidthNameFirstInBundleMode) {
 
 TEST_F(QarvRoomLogic, NamesThatCouldLeaveTheAssetIndexAreRefused) {
     testsupport::LogCapture log;
-    for (const std::string name : {"../secret@x", "/etc/passwd", "torvekby1/a\\b@c", std::string("a\nb@c"),
-                                   std::string("a\0b", 3), "C:/x@y", ""}) {
+    const std::vector<std::string> names{"../secret@x", "/etc/passwd", "torvekby1/a\\b@c", "a\nb@c",
+                                         std::string("a\0b", 3), "C:/x@y", ""};
+    for (const std::string& name : names) {
         requested.clear();
         EXPECT_FALSE(R::LoadScript(name).has_value()) << name;
         EXPECT_TRUE(requested.empty());

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "EffectTestSupport.h"
+#include "Game_Logic/QARV/Game/UI/QARV_DrawLines.h"
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
+#include "Game_Logic/Utils/EffectCameraShake.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -124,7 +126,8 @@ TEST_F(EffectManagerTest, TipsDueTogetherLeaveInConsecutiveFrames) {
     EXPECT_EQ(journal, std::vector<std::string>{"coin.Tips(0,1,10)"});
     mgr->Ut50Millic();
     EXPECT_EQ(journal.back(), "coin.Tips(1,2,20)");
-    mgr->Ut50Millic();  // the third was held back one frame by each release
+    mgr->Ut50Millic();
+    mgr->Ut50Millic();  // the third was not counted down in the two frames that released the others
     EXPECT_EQ(journal.size(), 2u);
     mgr->Ut50Millic();
     EXPECT_EQ(journal.back(), "coin.Tips(2,3,30)");
@@ -180,6 +183,44 @@ TEST_F(EffectManagerTest, CloseThenInstanceGivesAFreshManager) {
     EXPECT_TRUE(next->m_dicLuaFunc.empty());
 }
 
+TEST_F(EffectManagerTest, ShakesNeedTheTableCamerasFoundAtSetUp) {
+    auto* mainCam = engine::SceneObject::create("MainCamera");
+    mainCam->add<engine::Camera>();
+    auto* fishShake = mainCam->add<RFX4_CameraShake>();
+    auto* three = engine::SceneObject::create("FishThreeCamera");
+    three->transform()->setLocalPosition({1, 2, 3});
+    auto* top = engine::SceneObject::create("Top");
+    top->transform()->setParent(three->transform(), false);
+    top->add<engine::Camera>();
+    auto* uiMain = engine::SceneObject::create("uiMain")->add<engine::Camera>();
+    QARV_GlobalData::values.uiMainCamera = uiMain;
+    QARV_EffectManager* mgr = ready();
+    ASSERT_TRUE(mgr->bShakeInited);
+    EXPECT_EQ(mgr->m_cameraPosition, engine::Vector3(1, 2, 3));
+    EXPECT_EQ(RFX4_CameraShake::FishThreeCameraPosition, engine::Vector3(1, 2, 3));
+    ASSERT_NE(mgr->cameraShake.get(), nullptr);
+    EXPECT_EQ(mgr->cameraShake->cameras.size(), 2u);
+    EXPECT_EQ(mgr->cameraShakeFish.get(), fishShake);
+    mgr->ShakeCamera();
+    EXPECT_EQ(mgr->cameraShake->shakeCount, 1);
+    mgr->CancelShakeFish();
+    EXPECT_FALSE(fishShake->enabled());
+    mgr->DoShakeFish();
+    EXPECT_TRUE(fishShake->enabled());
+    QARV_GlobalData::iFishGameState = 0;
+    mgr->ShakeCamera();
+    EXPECT_EQ(mgr->cameraShake->shakeCount, 1);
+    mgr->DrawCollision(true);  // works while stopped
+    EXPECT_NE(uiMain->sceneObject()->get<QARV_DrawLines>(), nullptr);
+}
+
+TEST_F(EffectManagerTest, DrawCollisionNeedsTheUiMainCamera) {
+    QARV_EffectManager* mgr = ready();
+    mgr->DrawCollision(true);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "DrawCollision: uiMainCamera is null!"), 1);
+    EXPECT_EQ(mgr->drawLines.get(), nullptr);
+}
+
 class EffectPickupTest : public EffectTable {
 protected:
     void SetUp() override {
@@ -190,7 +231,7 @@ protected:
         s.makeTollGate = [this](QARV_GameContain&) { return std::make_unique<tablefakes::FakeTollGate>(&journal); };
         scripts["torvekby1/uiqv/game/uiqv@torvekby1_gameui"] =
             "torvekby1_gameui = {}\n"
-            "function torvekby1_gameui.AddDropLaserGun(node, pos, bet) dropped = bet .. '@' .. pos.x end\n"
+            "function torvekby1_gameui.AddDropLaserGun(node, pos, bet) dropped = bet; droppedX = pos.x end\n"
             "function torvekby1_gameui.AddDropDrillGun(node, pos) drilled = pos.y end\n";
         QARV_GameUI::OpenUI();
         contain = QARV_GameContain::create(&main, nullptr);
@@ -225,7 +266,8 @@ TEST_F(EffectPickupTest, PickupsWaitOneAndAHalfSecondsAndNeedBothCameras) {
     host.stepFrames(7, 0.2);  // 1.4 s
     EXPECT_TRUE(script->global("dropped").isNil());
     host.stepFrames(2, 0.2);
-    EXPECT_EQ(script->global("dropped").asString(), "900@12.0");
+    EXPECT_EQ(script->global("dropped").asInt(), 900);
+    EXPECT_NEAR(script->global("droppedX").asDouble(), 12.0, 1e-3);
     EXPECT_NEAR(script->global("drilled").asDouble(), -4.0, 1e-3);
 }
 

@@ -26,6 +26,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Bindings.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
@@ -71,6 +72,7 @@ protected:
     static constexpr const char* kScript = "torvekby1/uiqv/game/uiqv@torvekby1_effectui";
 
     EffectTable() {
+        engine::registerRenderBindings();
         registerQARVBindings();
         QARV_GlobalData::Reset();
         QARV_GlobalData::iFishGameState = 1;

@@ -9,6 +9,7 @@
 #include "EffectTestSupport.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_Locker.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
