@@ -55,8 +55,8 @@ void QARV_TableCameraShake::AddCamera(engine::Camera* cam) {
 }
 
 QARV_EffectManager::QARV_EffectManager()
-    : coinDrop(QARV_EffectPieceMakers::makeCoinDrop ? QARV_EffectPieceMakers::makeCoinDrop() : nullptr),
-      propDrop(QARV_EffectPieceMakers::makePropDrop ? QARV_EffectPieceMakers::makePropDrop() : nullptr),
+    : coinDrop(QARV_EffectMakers::makeCoinDrop ? QARV_EffectMakers::makeCoinDrop() : nullptr),
+      propDrop(QARV_EffectMakers::makePropDrop ? QARV_EffectMakers::makePropDrop() : nullptr),
       laserGunDrop(std::make_unique<QARV_LaserGunDrop>()),
       locker(std::make_unique<QARV_Locker>()) {
     if (!coinDrop) coinDrop = std::make_unique<IQARV_CoinDrop>();
@@ -193,7 +193,7 @@ void QARV_EffectManager::PreInitEff() {
 
 // ---- ticks and payouts ----
 
-void QARV_EffectManager::EnsureTablePieces() {
+void QARV_EffectManager::EnsureLocksAndBeams() {
     QARV_GameContain* c = QARV_GameContain::Instance();
     if (!c) return;
     QARV_LockManager::ForTable(c);
@@ -202,13 +202,13 @@ void QARV_EffectManager::EnsureTablePieces() {
 
 void QARV_EffectManager::Ut20Millic() {
     if (FishGameStop()) return;
-    EnsureTablePieces();
+    EnsureLocksAndBeams();
     if (!luaLock) locker->LockUt();
 }
 
 void QARV_EffectManager::Ut50Millic() {
     if (FishGameStop()) return;
-    EnsureTablePieces();
+    EnsureLocksAndBeams();
     // Called once a frame even when the lock marks are the script's.
     if (LuaProcess("Ut50Millic")) return;
     PayDelayed();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/QARV/Game/Effects/QARV_EffectPieces.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectCollaborators.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserGunDrop.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_Locker.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
@@ -178,7 +178,7 @@ public:
 private:
     void InitShakeCameras();
     // The table's lock manager and seat beams, once the table exists.
-    void EnsureTablePieces();
+    void EnsureLocksAndBeams();
     void PayDelayed();
     bool ReleaseOneTip();
     engine::Task DropGunLater(std::string uiFunc, QARV_PlayerNode* node, engine::Vector3 pos, int64_t bet,

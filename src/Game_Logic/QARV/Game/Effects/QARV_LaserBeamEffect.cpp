@@ -6,7 +6,7 @@
 
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectCameras.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
-#include "Game_Logic/QARV/Game/Effects/QARV_EffectPieces.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectCollaborators.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"

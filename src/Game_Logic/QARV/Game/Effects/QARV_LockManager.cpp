@@ -19,10 +19,10 @@ namespace {
 constexpr const char* kTag = "XCCCCCCCCC==QARV_LockManager:";
 
 // A whole decimal 32-bit number, nothing else.
-bool parseId(std::string_view piece, int32_t& out) {
-    if (piece.empty()) return false;
-    const char* end = piece.data() + piece.size();
-    auto [p, ec] = std::from_chars(piece.data(), end, out);
+bool parseId(std::string_view item, int32_t& out) {
+    if (item.empty()) return false;
+    const char* end = item.data() + item.size();
+    auto [p, ec] = std::from_chars(item.data(), end, out);
     return ec == std::errc() && p == end;
 }
 
@@ -127,14 +127,14 @@ void QARV_LockManager::loadLockFishList() {
         LogManager::getInst()->Log(std::string(kTag) + "loadLockFishList:strLockFishList is null");
         setAllLockFishState(true);
     } else {
-        // Pieces that are not numbers or name no configured kind are dropped.
+        // Items that are not numbers or name no configured kind are dropped.
         std::string_view rest = stored;
         while (!rest.empty()) {
             const size_t comma = rest.find(',');
-            const std::string_view piece = rest.substr(0, comma);
+            const std::string_view item = rest.substr(0, comma);
             rest = comma == std::string_view::npos ? std::string_view{} : rest.substr(comma + 1);
             int32_t id = 0;
-            if (!parseId(piece, id)) continue;
+            if (!parseId(item, id)) continue;
             if (FishInfoData* e = Entry(id)) e->SetLocked(true);
         }
     }

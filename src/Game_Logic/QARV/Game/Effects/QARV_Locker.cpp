@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
-#include "Game_Logic/QARV/Game/Effects/QARV_EffectPieces.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectCollaborators.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"

@@ -91,13 +91,13 @@ protected:
             auto it = assets.find(name);
             return it == assets.end() ? nullptr : it->second;
         };
-        QARV_EffectPieceMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
+        QARV_EffectMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
     }
     ~EffectTable() override {
         QARV_EffectManager::Close();
         if (QARV_GameContain::Instance()) QARV_GameContain::Close();
         host.step(0.02);
-        QARV_EffectPieceMakers::makeCoinDrop = {};
+        QARV_EffectMakers::makeCoinDrop = {};
         QARV_EffectManager::fishAutoFirePosition = {};
         QARV_EffectCameras::gunCamera = {};
         QARV_LockManager::findLockableFish = {};

@@ -55,8 +55,8 @@ TEST_F(LockManagerTest, TheStoredChoiceDecidesTheLockableKinds) {
         std::vector<int32_t> lockable;
     } cases[] = {
         {"", {25, 8, 17}},            // nothing chosen yet: every kind but the blocked ones
-        {"25,17,", {25, 17}},         // the empty piece after the last comma is ignored
-        {"17,x,,99,849,+8,8 ,25", {25, 17}},  // junk pieces, unknown and blocked ids are dropped
+        {"25,17,", {25, 17}},         // the empty item after the last comma is ignored
+        {"17,x,,99,849,+8,8 ,25", {25, 17}},  // junk items, unknown and blocked ids are dropped
         {"8", {8}},
         {",,,", {}},                  // only junk: nothing lockable
     };

@@ -45,8 +45,8 @@ public:
                             int32_t /*propCount*/) {}
 };
 
-struct QARV_EffectPieceMakers {
-    // Empty: a part that shows nothing.
+struct QARV_EffectMakers {
+    // Empty: a drop that shows nothing.
     static inline std::function<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop;
     static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
 };
