@@ -45,8 +45,13 @@ void BM_EffectScriptTick(benchmark::State& state) {
     // Far-off delays: each tick counts them down without paying.
     s.mgr->listDelayDead.assign(1, {info, 1e9f});
     s.mgr->m_lstDelayExtraWinTips.assign(1, {0, 1, 10, 1 << 30});
+    const double before = s.lua->global("torvekby1_effectui.n").asDouble();
     for (auto _ : state) s.mgr->Ut50Millic();
     benchmark::DoNotOptimize(s.mgr->listDelayDead.size());
+    // Every tick must have reached the script, or the figure says nothing.
+    const double calls = s.lua->global("torvekby1_effectui.n").asDouble() - before;
+    if (calls != static_cast<double>(state.iterations())) state.SkipWithError("the script tick was not called");
+    state.counters["script_calls"] = calls;
 }
 BENCHMARK(BM_EffectScriptTick);
 
