@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/HallDataBindings.h"
+#include "Game_Logic/QARV/Game/Effects/EffectBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
@@ -696,4 +697,5 @@ void registerQARVBindings() {
     registerQARVSeatBindings();
     registerQARVShotBindings();
     registerQARVGunBindings();
+    registerQARVEffectsBindings();
 }

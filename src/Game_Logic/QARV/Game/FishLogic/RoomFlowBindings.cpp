@@ -7,7 +7,6 @@
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/QARV/Game/UI/QARV_Test.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
-#include "Game_Logic/QARV/Shared/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/Base/Bs_Tools.h"
@@ -51,11 +50,6 @@ void bindBridges() {
         .method("Close", &U::Close)
         .field("showCollision", &U::showCollision);
     engine::registerComponentType<U>("QARV_GameUI");
-
-    using E = QARV_EffectManager;
-    reg::Class<E>("QARV_EffectManager")
-        .method("LuaProcess", [](E& e, std::string f, engine::ValueArray args) { return e.LuaProcessWithArgs(f, args); });
-    engine::registerComponentType<E>("QARV_EffectManager");
 
     reg::Class<QARV_DrawLines>("QARV_DrawLines")
         .method("ShowCollision", &QARV_DrawLines::ShowCollision)

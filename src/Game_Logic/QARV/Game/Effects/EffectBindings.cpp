@@ -1,0 +1,155 @@
+#include "Game_Logic/QARV/Game/Effects/EffectBindings.h"
+
+#include <string>
+#include <vector>
+
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/lua/Bind.h"
+#include "engine/render/Camera.h"
+
+namespace reg = engine::reg;
+
+namespace {
+
+void bindRecords() {
+    using S = QARV_FishScoreEventInfo;
+    reg::Class<S>("QARV_FishScoreEventInfo")
+        .ctor<>()
+        .field("fishType", &S::fishType)
+        .field("mainID", &S::mainID)
+        .field("playerPos", &S::playerPos)
+        .field("scoreAmount", &S::scoreAmount)
+        .field("shotBet", &S::shotBet)
+        .field("fishKind", &S::fishKind);
+    using D = QARV_FishDeadInfo;
+    reg::Class<D>("QARV_FishDeadInfo")
+        .ctor<>()
+        .field("userPos", &D::userPos)
+        .field("deadPos", &D::deadPos)
+        .field("userGet", &D::userGet)
+        .field("betValue", &D::betValue)
+        .field("iMainID", &D::iMainID)
+        .field("iSubID", &D::iSubID)
+        .field("iFishType", &D::iFishType)
+        .field("iRandMultiple", &D::iRandMultiple)
+        .field("sPropID1Extra", &D::sPropID1Extra)
+        .field("bIsKilledBySpeFish", &D::bIsKilledBySpeFish);
+}
+
+void bindEffectManager() {
+    using E = QARV_EffectManager;
+    reg::Class<E>("QARV_EffectManager")
+        .base<FishBehaviour>()
+        .staticProp("Instance", [] { return E::Instance(); })
+        .staticProp("HasInstance", [] { return E::HasInstance(); })
+        .staticMethod("Close", [] { E::Close(); })
+        .staticMethod("FireFishScoreShown", [](QARV_FishScoreEventInfo info) { E::FireFishScoreShown(info); })
+        .constant("DROP_GUN_SHOW_DELAY", engine::Value(static_cast<double>(E::DROP_GUN_SHOW_DELAY)))
+        .prop("effectCamera", [](const E& e) { return e.effectCamera.get(); })
+        .prop("fishEffectParent", [](const E& e) { return e.fishEffectParent.get(); })
+        .prop("uiParent", [](const E& e) { return e.uiParent.get(); })
+        .field("bShakeInited", &E::bShakeInited, reg::readOnly)
+        .field("luaCoinDrop", &E::luaCoinDrop)
+        .field("luaPropDrop", &E::luaPropDrop)
+        .field("luaLock", &E::luaLock)
+        .field("m_cameraPosition", &E::m_cameraPosition)
+        .field("m_cameraRotation", &E::m_cameraRotation)
+        .method("PreInitEff", [](E& e) { e.PreInitEff(); })
+        .method("Ut20Millic", [](E& e) { e.Ut20Millic(); })
+        .method("Ut50Millic", [](E& e) { e.Ut50Millic(); })
+        .method("ShowGoldNum", &E::ShowGoldNum)
+        .method("ShowNormalDropCoin", &E::ShowNormalDropCoin)
+        .method("ShowSpecialFishExtraWinTips", &E::ShowSpecialFishExtraWinTips)
+        .method("CoinFly", &E::CoinFly)
+        .method("DoShakeFish", &E::DoShakeFish)
+        .method("CancelShakeFish", &E::CancelShakeFish)
+        .method("ShakeCamera", &E::ShakeCamera)
+        .method("fishPos2EffectPos", &E::fishPos2EffectPos)
+        .method("GenObject", [](E& e, std::string path, engine::Transform* parent) { return e.GenObject(path, parent); })
+        .method("DrawCollision", &E::DrawCollision)
+        .method("LuaProcess", [](E& e, std::string f) { return e.LuaProcess(f); })
+        .method("LuaProcessWithArgs",
+                [](E& e, std::string f, engine::ValueArray args) { return e.LuaProcessWithArgs(f, args); });
+    engine::registerComponentType<E>("QARV_EffectManager");
+}
+
+void bindLockManager() {
+    using L = QARV_LockManager;
+    reg::Class<L>("QARV_LockManager")
+        .base<FishBehaviour>()
+        .staticProp("Current", [] { return L::Current(); })
+        .field("iCurrAppVer", &L::iCurrAppVer, reg::readOnly)
+        .method("loadLockFishList", &L::loadLockFishList)
+        .method("checkCanLock", &L::checkCanLock)
+        .method("checkHaveCanLockedFish", &L::checkHaveCanLockedFish)
+        .method("getCanLockFishNum", &L::getCanLockFishNum)
+        .method("setAllLockFishState", &L::setAllLockFishState)
+        .method("setLockFishByType", &L::setLockFishByType)
+        .method("setLockFishID", &L::setLockFishID)
+        .method("refreshCanLockFishPool", [](L& l, std::vector<int32_t> ids) { return l.refreshCanLockFishPool(&ids); })
+        .method("getRestoreLockedFishList", &L::getRestoreLockedFishList)
+        .method("getLockFishConfig", &L::getLockFishConfig)
+        .method("saveLockFishConfig", &L::saveLockFishConfig)
+        .method("clearLockFishConfig", &L::clearLockFishConfig)
+        .method("printLockFishList", &L::printLockFishList)
+        .method("Clear", &L::Clear);
+    engine::registerComponentType<L>("QARV_LockManager");
+}
+
+void bindLaserBeam() {
+    using B = QARV_LaserBeamEffect;
+    reg::Class<B>("QARV_LaserBeamEffect")
+        .base<FishBehaviour>()
+        .constant("MIN_DURATION", engine::Value(static_cast<double>(B::MIN_DURATION)))
+        .constant("DEFAULT_WIDTH", engine::Value(static_cast<double>(B::DEFAULT_WIDTH)))
+        .constant("DEFAULT_SORTING_ORDER", engine::Value(B::DEFAULT_SORTING_ORDER))
+        .field("m_iDuration", &B::m_iDuration)
+        .field("m_iWidth", &B::m_iWidth)
+        .field("m_iSortingOrder", &B::m_iSortingOrder)
+        .field("_gunDisplayPos", &B::_gunDisplayPos, reg::readOnly)
+        .method("Init", &B::Init)
+        .method("IsActive", &B::IsActive)
+        .method("PlayFishPosition", &B::PlayFishPosition)
+        .method("Stop", &B::Stop)
+        .method("Stop2", [](B& b, int32_t cPos) { b.Stop2(cPos); })
+        .method("PlayBeamAnimation", &B::PlayBeamAnimation);
+    engine::registerComponentType<B>("QARV_LaserBeamEffect");
+}
+
+void bindRoomLogic() {
+    using R = QARV_RoomLogic;
+    reg::Class<R>("QARV_RoomLogic")
+        .base<Bs_RoomLogic>()
+        .field("m_iRoomInfoOk", &R::m_iRoomInfoOk)
+        .method("Start", [](R& r) { r.startTask(r.Start()); })
+        .method("loadLanguage", [](R& r) { r.startTask(r.loadLanguage()); })
+        .method("getRoomInfo", [](R& r) { r.startTask(r.getRoomInfo()); })
+        .method("CallRoomInfoDone", [](R& r, int32_t code, std::string extra) {
+            r.CallRoomInfoDone(static_cast<RoomInfoErrCode>(code), extra);
+        });
+    engine::registerComponentType<R>("QARV_RoomLogic");
+}
+
+}  // namespace
+
+void registerQARVEffectsBindings() {
+    reg::runOnce("Game_Logic.QARV.Effects", [] {
+        bindRecords();
+        bindEffectManager();
+        bindLockManager();
+        bindLaserBeam();
+        bindRoomLogic();
+        // The table reaches its effect manager through the container's services.
+        auto& s = QARV_GameContain::s_services;
+        if (!s.effectManager)
+            s.effectManager = []() -> IQARV_EffectManager* {
+                return QARV_EffectManager::HasInstance() ? QARV_EffectManager::Instance() : nullptr;
+            };
+    });
+}

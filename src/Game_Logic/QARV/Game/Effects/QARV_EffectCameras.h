@@ -1,0 +1,17 @@
+#pragma once
+// The cameras the effect layer converts between: guns, fish, UI and its own.
+// Each is none when the table has not found it.
+#include <functional>
+
+namespace engine {
+class Camera;
+}
+
+struct QARV_EffectCameras {
+    static engine::Camera* Gun();     // "FishGunCamera" of the table scene
+    static engine::Camera* Fish();    // the game container's fish camera
+    static engine::Camera* Ui();      // uiCamera of the game's data
+    static engine::Camera* Effect();  // the effect manager's camera
+    // Replaces the gun camera's lookup (tests, or a table that keeps its own).
+    static inline std::function<engine::Camera*()> gunCamera;
+};

@@ -1,0 +1,149 @@
+#pragma once
+// A table with the effect layer on real Lua: the recording effect script, the
+// effect prefab and marker templates from the fixtures, a recording coin drop
+// and fakes for the rest of the table.
+#include <fstream>
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../FishLogic/TableFakes.h"
+#include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectCameras.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
+#include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
+#include "engine/assets/Template.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Bindings.h"
+#include "support/LogCapture.h"
+#include "support/ScriptHost.h"
+
+namespace effecttest {
+
+using tablefakes::Journal;
+
+inline std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_effects/" + name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline std::shared_ptr<engine::Template> templateOf(const std::string& name) {
+    const std::string json = fixture(name);
+    std::string error;
+    auto t = engine::Template::parse(name, std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    EXPECT_TRUE(t) << error;
+    return t;
+}
+
+struct RecordingCoinDrop : IQARV_CoinDrop {
+    explicit RecordingCoinDrop(Journal* j) : journal(j) {}
+    void Init(QARV_EffectManager*) override { journal->push_back("coin.Init"); }
+    void PreInitEff() override { journal->push_back("coin.PreInitEff"); }
+    void ShowDropCoin(const QARV_FishDeadInfo& info) override {
+        journal->push_back("coin.ShowDropCoin(" + std::to_string(info.iMainID) + ")");
+    }
+    void ShowNum(int32_t amount, int32_t, engine::Vector3, int32_t kind) override {
+        journal->push_back("coin.ShowNum(" + std::to_string(amount) + "," + std::to_string(kind) + ")");
+    }
+    void ShowSpecialFishExtraWinTips(int32_t seat, int32_t type, int64_t win) override {
+        journal->push_back("coin.Tips(" + std::to_string(seat) + "," + std::to_string(type) + "," +
+                           std::to_string(win) + ")");
+    }
+    void RemoveEffect(QARV_PlayerNode*) override { journal->push_back("coin.RemoveEffect"); }
+    Journal* journal;
+};
+
+class EffectTable : public ::testing::Test {
+protected:
+    static constexpr const char* kScript = "torvekby1/uiqv/game/uiqv@torvekby1_effectui";
+
+    EffectTable() {
+        engine::registerRenderBindings();
+        registerQARVBindings();
+        QARV_GlobalData::Reset();
+        QARV_GlobalData::iFishGameState = 1;
+        script = std::make_unique<testsupport::ScriptHost>();
+        QARV_GlobalData::values.gameSvr = script->lua.get();
+        scripts[kScript] = fixture("effectui.lua");
+        script->lua->setLoader([this](const std::string& name) -> std::optional<std::string> {
+            requested.push_back(name);
+            auto it = scripts.find(name);
+            if (it == scripts.end()) return std::nullopt;
+            return it->second;
+        });
+        assets["torvekby1/game/ui/uieffect"] = templateOf("uieffect.tpl.json");
+        assets["torvekby1/game/uieffect/prefab/baiozhi_suoding"] = templateOf("lock_marker.tpl.json");
+        QARV_AssetLoader::loadSync = [this](const std::string& name) -> engine::AssetPtr {
+            auto it = assets.find(name);
+            return it == assets.end() ? nullptr : it->second;
+        };
+        QARV_EffectMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
+    }
+    ~EffectTable() override {
+        QARV_EffectManager::Close();
+        if (QARV_GameContain::Instance()) QARV_GameContain::Close();
+        host.step(0.02);
+        QARV_EffectMakers::makeCoinDrop = {};
+        QARV_EffectManager::fishAutoFirePosition = {};
+        QARV_EffectCameras::gunCamera = {};
+        QARV_LockManager::findLockableFish = {};
+        QARV_GameContain::s_services = {};
+        QARV_AssetLoader::loadSync = {};
+        QARV_AssetLoader::g_pLoader.reset();
+        QARV_GlobalData::Reset();
+    }
+
+    // The manager after its script and asset set-up, with these answers.
+    QARV_EffectManager* ready(const std::string& answers = "") {
+        EXPECT_TRUE(script->run("effect_answers = {" + answers + "}"));
+        QARV_EffectManager* mgr = QARV_EffectManager::Instance();
+        EXPECT_NE(mgr, nullptr);
+        if (!mgr) return nullptr;
+        mgr->PreInitEff();
+        journal.clear();
+        EXPECT_TRUE(script->run("torvekby1_effectui.calls = {}"));
+        return mgr;
+    }
+    void answer(const std::string& name, const std::string& value) {
+        ASSERT_TRUE(script->run("effect_answers." + name + " = " + value));
+    }
+    std::vector<std::string> calls() {
+        EXPECT_TRUE(script->run("calls_text = table.concat(torvekby1_effectui.calls, ',')"));
+        std::vector<std::string> out;
+        std::stringstream in(script->global("calls_text").asString());
+        for (std::string item; std::getline(in, item, ',');) out.push_back(item);
+        return out;
+    }
+    int called(const std::string& name) {
+        int n = 0;
+        for (const auto& c : calls()) n += c == name;
+        return n;
+    }
+    int count(const std::string& entry) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), entry));
+    }
+
+    engine::EngineHost host;
+    testsupport::LogCapture log;
+    std::unique_ptr<testsupport::ScriptHost> script;
+    std::map<std::string, std::string> scripts;
+    std::map<std::string, engine::AssetPtr> assets;
+    std::vector<std::string> requested;
+    Journal journal;
+};
+
+}  // namespace effecttest
