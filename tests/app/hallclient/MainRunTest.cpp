@@ -417,3 +417,73 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
     EXPECT_EQ(received, (std::vector<std::string>{"232", "233", "105", "128", "130", "133", "135", "150"}));
     EXPECT_EQ(sent, (std::vector<std::string>{"9 0000000006000000", "129 0000000000000000", "134 0000000029000000"}));
 }
+
+namespace {
+
+// A game's rounds in a trace: what its script sent, what the play server
+// answered beyond the session's own messages, and what it showed; no frames.
+std::string roundsOf(const std::string& trace, const std::string& game) {
+    std::string out;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream f(line);
+        std::string frame, id, way, type;
+        f >> frame >> id >> way >> type;
+        if (id != game) continue;
+        if (way != "show" && std::atoi(type.c_str()) >= 200) continue;
+        out += line.substr(frame.size() + 1) + "\n";
+    }
+    return out;
+}
+
+}  // namespace
+
+// Roulette, blackjack and video poker play their rounds against the
+// operator's stand-ins; two runs with one seed give the golden rounds.
+TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
+    testsupport::TempDir dir("mainrun_tables");
+    const std::string trace = (dir.path() / "trace.txt").string();
+    auto r = runClient("--game 21,31,32 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+                       "--log-level warning --trace " + trace);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (21, 31, 32)", "21 enters blackjack)", "sit-down: ok",
+                "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand and payout, 0 mismatches)",
+                "return to lobby: ok", "game 21: ok (blackjack table: 3 rounds", "31 enters roulette)",
+                "sit-down: ok", "table rounds: ok (3 rounds, 3 results shown, 3 agree on the pocket, 0 mismatches)",
+                "game 31: ok (roulette table: 3 rounds", "32 enters videopoker)", "sit-down: ok",
+                "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand class and payout, 0 mismatches)",
+                "game 32: ok (video poker: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
+                "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
+                "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string got = readFile(trace);
+    for (const char* game : {"21", "31", "32"}) {
+        const fs::path golden = fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden" / (std::string("rounds_") + game + ".txt");
+        EXPECT_EQ(roundsOf(got, game), readFile(golden)) << game;
+    }
+}
+
+// A reply naming a pocket or a card that does not exist ends the round and
+// fails the game's step with what was wrong.
+TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
+    struct Case {
+        std::string game;
+        std::string failure;
+    };
+    const Case cases[] = {
+        {"31", "game 31: round 1: pocket 38 is outside 0-37"},
+        {"21", "game 21: round 1: card code 14 is no card"},
+        {"32", "game 32: round 1: card code 78 at place 3 is no card"},
+    };
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient("--game " + c.game + " --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 "
+                                   "--log-level error --operator-fault bad-result"));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find("table rounds: FAILED: " + cases[i].failure), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("result         failed at table rounds: " + cases[i].failure), std::string::npos) << r.out;
+    }
+}
