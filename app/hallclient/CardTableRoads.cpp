@@ -19,6 +19,7 @@
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
 #include "Game_Logic/Roulette/Roulette_WayPointProgressTracker.h"
+#include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
 #include "engine/core/SceneObject.h"
@@ -50,12 +51,12 @@ public:
 
     bool playDone(bool) override {
         copyLog();
-        return count("done") > 0 || !failure().empty();
+        return scriptFlag(gameState(), module_ + ".done") || !failure().empty();
     }
     std::optional<std::string> playFailure() override {
         copyLog();
         if (auto why = failure(); !why.empty()) return why;
-        if (count("done") == 0) return fmt::format("the rounds did not end ({})", line());
+        if (!scriptFlag(gameState(), module_ + ".done")) return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         return std::nullopt;
     }

@@ -39,18 +39,13 @@ std::shared_ptr<State> stateFor(int32_t gameId) {
     return s;
 }
 
-struct RouletteState {
-    std::mutex mutex;
-    std::mt19937 gen;
-    bool bad = false;
-};
-
-struct BlackjackState {
+// A table's room: its generator, and for the card tables the deck of the round.
+struct CardState {
     std::mutex mutex;
     std::mt19937 gen;
     bool bad = false;
     int32_t round = 0, stake = 0;
-    std::vector<uint8_t> deck, player, dealer;
+    std::vector<uint8_t> deck;
     uint8_t draw() {
         const uint8_t c = deck.back();
         deck.pop_back();
@@ -58,17 +53,12 @@ struct BlackjackState {
     }
 };
 
-struct PokerState {
-    std::mutex mutex;
-    std::mt19937 gen;
-    bool bad = false;
-    int32_t stake = 0;
-    std::vector<uint8_t> deck, hand;
-    uint8_t draw() {
-        const uint8_t c = deck.back();
-        deck.pop_back();
-        return c;
-    }
+struct BlackjackState : CardState {
+    std::vector<uint8_t> player, dealer;
+};
+
+struct PokerState : CardState {
+    std::vector<uint8_t> hand;
 };
 
 // The operator's pay rules.
@@ -150,7 +140,7 @@ int32_t blackjackTotal(const std::vector<uint8_t>& cards) {
 
 void rouletteOperator(LocalCentre& room) {
     FramedServer& play = room.play();
-    auto s = stateFor<RouletteState>(31);
+    auto s = stateFor<CardState>(31);
     play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();
