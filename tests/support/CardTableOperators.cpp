@@ -46,6 +46,12 @@ struct CardState {
     bool bad = false;
     int32_t round = 0, stake = 0;
     std::vector<uint8_t> deck;
+    // A bet's round and stake, and a fresh deck for its round.
+    void newRound(const Bytes& body, int suitShift) {
+        round = i32(body, 0);
+        stake = i32(body, 4);
+        deck = shuffledDeck(gen, suitShift);
+    }
     uint8_t draw() {
         const uint8_t c = deck.back();
         deck.pop_back();
@@ -159,10 +165,7 @@ void blackjackOperator(LocalCentre& room) {
     auto s = stateFor<BlackjackState>(21);
     play.on(kBjBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
-        const Bytes body = f.body();
-        s->round = i32(body, 0);
-        s->stake = i32(body, 4);
-        s->deck = shuffledDeck(s->gen, 4);
+        s->newRound(f.body(), 4);
         s->player = {s->draw()};
         s->dealer = {s->draw()};
         s->player.push_back(s->draw());
@@ -193,13 +196,11 @@ void videoPokerOperator(LocalCentre& room) {
     auto s = stateFor<PokerState>(32);
     play.on(kVpDeal, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
-        const Bytes body = f.body();
-        s->stake = i32(body, 4);
-        s->deck = shuffledDeck(s->gen, 5);
+        s->newRound(f.body(), 5);
         s->hand.clear();
         for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
         LeRecord r(12);
-        r.u32(0, uint32_t(i32(body, 0)));
+        r.u32(0, uint32_t(s->round));
         for (size_t k = 0; k < 5; ++k) r.u8(4 + k, s->hand[k]);
         if (s->bad) r.u8(6, 0x4E);  // value 14: no card
         s->bad = false;
@@ -212,7 +213,7 @@ void videoPokerOperator(LocalCentre& room) {
             if (body.size() <= 4 + k || body[4 + k] == 0) s->hand[k] = s->draw();
         const int32_t cls = pokerClass(s->hand);
         LeRecord r(16);
-        r.u32(0, uint32_t(i32(body, 0)));
+        r.u32(0, uint32_t(s->round));
         for (size_t k = 0; k < 5; ++k) r.u8(4 + k, s->hand[k]);
         r.u8(9, uint8_t(cls)).u32(12, uint32_t(s->stake * pokerMultiple(cls)));
         return PeerActions{play.sealed(kVpFinal, r.b)};
