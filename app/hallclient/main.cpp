@@ -71,6 +71,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "support/CardTableOperators.h"
 #include "support/LoopbackOperator.h"
 #include "support/SessionFaults.h"
 
@@ -82,6 +83,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The table games' operator answers a round with a pocket or a card that does not exist.
+constexpr const char* kBadResult = "bad-result";
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
 std::atomic<bool> g_stop{false};
@@ -111,6 +114,7 @@ std::vector<std::string> operatorFaultNames() {
     auto names = testsupport::LocalCentre::faultNames();
     const auto& session = testsupport::sessionFaultNames();
     names.insert(names.end(), session.begin(), session.end());
+    names.push_back(kBadResult);
     return names;
 }
 
@@ -235,6 +239,7 @@ int main(int argc, char** argv) {
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
             const bool faulty = o.faultGame < 0 || o.faultGame == id;
+            testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult};
             auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
             if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
         }

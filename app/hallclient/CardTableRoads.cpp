@@ -1,0 +1,173 @@
+// The table games that play rounds against the operator: roulette (31),
+// blackjack (21) and video poker (32). Each is script-driven: its demo script
+// keeps, in its module table, the rounds settled, the results shown, the
+// rounds on which its own reading agreed with the operator's and those on
+// which it did not, the text of a round it had to end ("failure"), "done"
+// once it played its rounds, and a numbered log of what it showed, which the
+// road copies to the trace. Roulette's entry scene also holds the wheel the
+// script spins.
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Game_Logic/BJack/BJ_LogicRunner.h"
+#include "Game_Logic/Roulette/Roulette_LogicRunner.h"
+#include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
+#include "Game_Logic/Roulette/Roulette_TurnTable.h"
+#include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
+#include "Game_Logic/Roulette/Roulette_WayPointProgressTracker.h"
+#include "Road.h"
+#include "ScriptGameRoad.h"
+#include "Trace.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/lua/LuaHost.h"
+#include "support/CardTableOperators.h"
+
+namespace road {
+
+namespace {
+
+struct TableKind {
+    std::string kind;        // "roulette table"
+    std::string module;      // the script's table
+    std::string agreeOn;     // what the two readings are compared on
+    double secondsNeeded;    // the rounds' own timings
+    std::function<void()> scene;
+};
+
+class CardTable : public ScriptGameRoad {
+public:
+    CardTable(const RoadContext& context, TableKind table)
+        : ScriptGameRoad(context, table.module), table_(std::move(table)), trace_(context.trace) {}
+
+    std::string kind() const override { return table_.kind; }
+    void buildEntryScene() override { table_.scene(); }
+    std::string playStep() const override { return "table rounds"; }
+    double playSecondsNeeded() const override { return table_.secondsNeeded; }
+
+    bool playDone(bool) override {
+        copyLog();
+        return scriptFlag(gameState(), module_ + ".done") || !failure().empty();
+    }
+    std::optional<std::string> playFailure() override {
+        copyLog();
+        if (auto why = failure(); !why.empty()) return why;
+        if (!scriptFlag(gameState(), module_ + ".done")) return fmt::format("the rounds did not end ({})", line());
+        if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
+        return std::nullopt;
+    }
+    std::string playDetail() override { return line(); }
+    bool leave(std::string* why) override {
+        summary_ = line();
+        return ScriptGameRoad::leave(why);
+    }
+    std::string summary() const override { return summary_; }
+
+private:
+    std::string line() const {
+        return fmt::format("{} rounds, {} results shown, {} agree on {}, {} mismatches", count("rounds"),
+                           count("shown"), count("agreed"), table_.agreeOn, count("mismatches"));
+    }
+    std::string failure() const {
+        engine::lua::LuaHost* game = gameState();
+        const engine::Value v = game ? game->global(module_ + ".failure") : engine::Value();
+        return v.isNil() ? std::string() : v.toString();
+    }
+    // What the script showed since the last frame: "show" lines of the trace.
+    void copyLog() {
+        engine::lua::LuaHost* game = gameState();
+        if (!game) return;
+        for (; logged_ < count("logged"); ++logged_) {
+            std::optional<engine::ValueList> got;
+            try {
+                got = game->tryCall(module_ + ".shownAt", engine::Value(int64_t(logged_ + 1)));
+            } catch (const std::exception&) {
+                got.reset();
+            }
+            const std::string text = got && !got->empty() ? got->front().toString() : std::string();
+            if (trace_) trace_->note(gameId_, "show", text);
+        }
+    }
+
+    TableKind table_;
+    Trace* trace_;
+    int64_t logged_ = 0;
+    std::string summary_;
+};
+
+engine::SceneObject* placed(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
+    auto* o = engine::SceneObject::create(name, parent);
+    o->transform()->setLocalPosition(at);
+    return o;
+}
+
+Roulette_WayPointCircuit* circuit(engine::Transform* holder, std::initializer_list<engine::Vector3> points) {
+    auto* c = holder->sceneObject()->add<Roulette_WayPointCircuit>();
+    int k = 0;
+    for (const auto& p : points) c->pWayPoints.emplace_back(placed("wp" + std::to_string(k++), holder, p)->transform());
+    return c;
+}
+
+// The wheel as the game's scene lays it out under "roulette_pan/root/roulette":
+// the ball on the rim above the centre, its drop path circling with it
+// ("way1"), the final path into the pocket ("sce1"), the fixed holders the
+// paths move to ("way", "drama"). The final path runs from the drop path's
+// end towards the centre along a ray a little ahead of the ball, so that the
+// wheel, still turning while the ball runs it, brings the asked pocket under
+// the ball's resting place.
+void rouletteScene() {
+    constexpr float kLead = 2.4f / 57.29578f;
+    auto ray = [](float r) { return engine::Vector3{-r * std::sin(kLead), r * std::cos(kLead) - 4, 0}; };
+    engine::SceneObject::create("runner")->add<Roulette_LogicRunner>();
+    auto* pan = placed("roulette_pan", nullptr);
+    auto* top = placed("roulette", placed("root", pan->transform())->transform())->transform();
+    placed("way", top);
+    placed("drama", top);
+    auto* way1 = placed("way1", top)->transform();
+    auto* sce1 = placed("sce1", top)->transform();
+    auto* ball = placed("ball", top, {0, 10, 0})->transform();
+    ball->setLocalEulerAngles({0, 0, 1.5f});  // its laps are counted as it passes the top
+    auto* wheel = placed("wheel", top)->add<Roulette_TurnTable>();
+    circuit(way1, {{0, 10, 0}, {0, 8, 0}, {0, 6, 0}, {0, 4, 0}});
+    circuit(sce1, {ray(4), ray(3), ray(2), ray(1)});
+    auto* drop = ball->sceneObject()->add<Roulette_WayPointProgressTracker>();
+    drop->pCircuit = way1->sceneObject()->get<Roulette_WayPointCircuit>();
+    drop->pTarget = ball;
+    auto* last = ball->sceneObject()->add<Roulette_SceWPointTrack>();
+    last->pCircuit = sce1->sceneObject()->get<Roulette_WayPointCircuit>();
+    last->pTarget = ball;
+    wheel->pWPProgressTracker = drop;
+    wheel->pSWPTracker = last;
+    wheel->m_objBall = ball;
+    wheel->m_objWay1 = way1;
+    wheel->m_tranSce1 = sce1;
+    wheel->iEndIndex = 3;
+    wheel->iSceEndIndex = 3;
+}
+
+template <class Runner>
+std::function<void()> runnerScene() {
+    return [] { engine::SceneObject::create("runner")->add<Runner>(); };
+}
+
+const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, rouletteScene};
+const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, runnerScene<BJ_LogicRunner>()};
+const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0,
+                            runnerScene<Lua_LogicRunner>()};
+
+[[maybe_unused]] const bool registered =
+    GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
+                    testsupport::rouletteOperator}) &&
+    GameRoads::add({21, "blackjack", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBlackjack); },
+                    testsupport::blackjackOperator}) &&
+    GameRoads::add({32, "videopoker",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kVideoPoker); },
+                    testsupport::videoPokerOperator});
+
+}  // namespace
+
+}  // namespace road

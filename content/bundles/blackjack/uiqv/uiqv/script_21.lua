@@ -1,0 +1,145 @@
+-- Blackjack against the play server: each round bets, is dealt two cards
+-- against the dealer's up card, hits below 17 and stands from there, then
+-- settles the round by its own reading of both hands, to compare with the
+-- server's outcome and payout.
+-- Requests and replies, little-endian behind the 8-byte head:
+--   90 bet   round i32, stake i32     91 deal round i32, 2 player cards, up card, hole card (0)
+--   92 hit   round i32                93 card round i32, card, 3 spare
+--   94 stand round i32
+--   95 settle round i32, dealer's count u8, 8 dealer cards, outcome u8, 2 spare, payout i32
+-- Card: suit << 4 | value (1 ace .. 13 king); 0 face down.
+-- Outcome: 0 lost, 1 push, 2 won, 3 blackjack.
+blackjack_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+local m = blackjack_demo
+
+local BET, DEAL, HIT, CARD, STAND, SETTLE = 90, 91, 92, 93, 94, 95
+local HEAD, ROUNDS, STAKE = 8, 3, 10
+
+local function show(text)
+    m.logged = m.logged + 1
+    m.log[m.logged] = text
+end
+function m.shownAt(n) return m.log[n] end
+
+local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
+
+local function validCard(c)
+    local value = c & 0x0F
+    return c < 0x40 and value >= 1 and value <= 13
+end
+
+local function total(cards)
+    local sum, ace = 0, false
+    for _, c in ipairs(cards) do
+        local v = c & 0x0F
+        sum = sum + math.min(v, 10)
+        ace = ace or v == 1
+    end
+    if ace and sum + 10 <= 21 then return sum + 10 end
+    return sum
+end
+
+local function hex(cs)
+    local t = {}
+    for i, c in ipairs(cs) do t[i] = string.format('%02x', c) end
+    return table.concat(t, ' ')
+end
+
+local function send(type, ...) m.session:SendMsgFromLua(type, string.pack('<i4' .. string.rep('i4', select('#', ...)), m.round, ...)) end
+
+local function bet()
+    m.round = m.rounds + 1
+    m.player = {}
+    send(BET, STAKE)
+end
+
+-- Hit below 17, stand from there.
+local function decide()
+    local t = total(m.player)
+    if t > 21 then return end
+    show(string.format('round %d hand %s total %d %s', m.round, hex(m.player), t, t < 17 and 'hit' or 'stand'))
+    send(t < 17 and HIT or STAND)
+end
+
+local function take(c)
+    if not validCard(c) then return false end
+    m.player[#m.player + 1] = c
+    return true
+end
+
+local function onDeal(s)
+    if #s < HEAD + 8 then return fail('a deal of ' .. #s .. ' bytes') end
+    local a, b, up = string.unpack('BBB', s, HEAD + 5)
+    for _, c in ipairs({ a, b, up }) do
+        if not validCard(c) then return fail('card code ' .. c .. ' is no card') end
+    end
+    take(a)
+    take(b)
+    m.up = up
+    show(string.format('round %d dealt %s against %02x', m.round, hex(m.player), up))
+    decide()
+end
+
+local function onCard(s)
+    if #s < HEAD + 8 then return fail('a card of ' .. #s .. ' bytes') end
+    local c = string.unpack('B', s, HEAD + 5)
+    if not take(c) then return fail('card code ' .. c .. ' is no card') end
+    decide()
+end
+
+local function onSettle(s)
+    if #s < HEAD + 20 then return fail('a settlement of ' .. #s .. ' bytes') end
+    local n = string.unpack('B', s, HEAD + 5)
+    if n < 2 or n > 8 then return fail('the dealer holds ' .. n .. ' cards') end
+    local dealer = { string.unpack(string.rep('B', n), s, HEAD + 6) }
+    dealer[n + 1] = nil
+    for _, c in ipairs(dealer) do
+        if not validCard(c) then return fail('card code ' .. c .. ' is no card') end
+    end
+    local theirs, paid = string.unpack('<Bxxi4', s, HEAD + 14)
+    local p, d = total(m.player), total(dealer)
+    local outcome, pay
+    if p > 21 then outcome, pay = 0, 0
+    elseif #m.player == 2 and p == 21 and not (#dealer == 2 and d == 21) then outcome, pay = 3, STAKE * 5 // 2
+    elseif d > 21 or p > d then outcome, pay = 2, STAKE * 2
+    elseif p == d then outcome, pay = 1, STAKE
+    else outcome, pay = 0, 0 end
+    m.rounds = m.rounds + 1
+    m.shown = m.shown + 1
+    if outcome == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    show(string.format('round %d settled %d against %d (%s) outcome %d payout %d (server: outcome %d payout %d)',
+                       m.round, p, d, hex(dealer), outcome, pay, theirs, paid))
+    if m.rounds < ROUNDS then bet() else m.done = true end
+end
+
+function main_21(runner, session)
+    m.runner, m.session = runner, session
+    session.authenHandler = function(ok)
+        if ok then session:SendSitdownReq(1) end
+        return true
+    end
+    session.sitDownHandler = function(ok)
+        if ok then bet() end
+        return ok
+    end
+    session.globalNetHandler = function(id, len, bytes, len2)
+        if m.failure or m.leaving then return true end
+        local s = bytes:tostring()
+        local ok, err = pcall(function()
+            local t = bytes[1]
+            if t == DEAL then onDeal(s) elseif t == CARD then onCard(s) elseif t == SETTLE then onSettle(s) end
+        end)
+        if not ok then fail(tostring(err)) end
+        return true
+    end
+    if runner:getServerInfo() then
+        m.centre = runner.sIP .. ':' .. runner.iPort
+        session:CentServerStart(runner.sIP, runner.iPort)
+    end
+    m.started = true
+end
+
+function m.leave()
+    m.leaving = true
+    m.runner:returnToLobby()
+end

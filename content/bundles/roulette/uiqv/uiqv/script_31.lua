@@ -1,0 +1,130 @@
+-- Roulette against the play server: each round bets on one pocket, spins the
+-- wheel to the pocket the server names, and reads where the ball came to
+-- rest with the wheel's landing check, to compare with the server's pocket
+-- and payout.
+-- Requests and replies, little-endian behind the 8-byte head:
+--   70 bet    round i32, pocket i32, stake i32
+--   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
+roulette_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+local m = roulette_demo
+
+local BET, RESULT = 70, 71
+local HEAD, ROUNDS, STAKE, POCKETS = 8, 3, 10, 38
+-- The pocket grid the ball drops at on this wheel, and seconds a spin may show.
+local DROP_GRID, SHOW_SECONDS = 0, 7
+
+local function show(text)
+    m.logged = m.logged + 1
+    m.log[m.logged] = text
+end
+function m.shownAt(n) return m.log[n] end
+
+local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
+
+-- The paths' way points where the scene laid them out; a spin moves them.
+local function findWheel()
+    local top = SceneObject.Find('roulette_pan/root/roulette')
+    if not top then return nil end
+    local t = top.transform
+    m.top = t
+    m.wheel = t:Find('wheel').sceneObject:GetComponent('Roulette_TurnTable')
+    m.ball = t:Find('ball')
+    m.paths = {}
+    for _, name in ipairs({ 'way1', 'sce1' }) do
+        local holder = t:Find(name)
+        local points = {}
+        for k = 0, holder.childCount - 1 do
+            local p = holder:GetChild(k)
+            points[#points + 1] = { p = p, at = p.localPosition }
+        end
+        m.paths[#m.paths + 1] = { holder = holder, points = points }
+    end
+    return m.wheel
+end
+
+local function resetWheel()
+    m.wheel.transform.localEulerAngles = Vector3(0, 0, 0)
+    m.ball:SetParent(m.top, false)
+    m.ball.localPosition = Vector3(0, 10, 0)
+    m.ball.localEulerAngles = Vector3(0, 0, 1.5)
+    for _, path in ipairs(m.paths) do
+        path.holder.localEulerAngles = Vector3(0, 0, 0)
+        for _, w in ipairs(path.points) do
+            w.p:SetParent(path.holder, false)
+            w.p.localPosition = w.at
+        end
+    end
+end
+
+local function bet()
+    m.round = m.rounds + 1
+    m.bet = (m.round * 7) % POCKETS
+    m.session:SendMsgFromLua(BET, string.pack('<i4i4i4', m.round, m.bet, STAKE))
+end
+
+local function onResult(s)
+    if #s < HEAD + 12 then return fail('a result of ' .. #s .. ' bytes') end
+    local pocket, paid = string.unpack('<i4i4', s, HEAD + 5)
+    if pocket < 0 or pocket >= POCKETS then return fail('pocket ' .. pocket .. ' is outside 0-37') end
+    m.pocket, m.paid, m.landed = pocket, paid, nil
+    resetWheel()
+    local w = m.wheel
+    w.m_fShowTime = SHOW_SECONDS
+    w.m_iGrid = DROP_GRID
+    w:Play_TurnTable(pocket + 1, 1)
+    w:Init()
+    w:PlayBall()
+end
+
+-- Where the ball lies: the server's pocket, or the one it missed into.
+local function onRest(result, grid)
+    m.landed = result == 0 and m.pocket or grid
+end
+
+local function onEnd(result)
+    if m.failure or m.leaving then return end
+    if not m.landed then return fail('the ball did not land (' .. result .. ')') end
+    local pay = m.landed == m.bet and STAKE * 36 or 0
+    m.rounds = m.rounds + 1
+    m.shown = m.shown + 1
+    if m.landed == m.pocket and pay == m.paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    show(string.format('round %d bet %d landed %d payout %d (server: pocket %d payout %d)', m.round, m.bet, m.landed,
+                       pay, m.pocket, m.paid))
+    if m.rounds < ROUNDS then bet() else m.done = true end
+end
+
+function main_31(runner, session)
+    m.runner, m.session = runner, session
+    if not findWheel() then
+        m.failure = 'no wheel in the scene'
+        return
+    end
+    m.wheel.onMoveOverBack = onRest
+    m.wheel.onGameEnd = onEnd
+    session.authenHandler = function(ok)
+        if ok then session:SendSitdownReq(1) end
+        return true
+    end
+    session.sitDownHandler = function(ok)
+        if ok then bet() end
+        return ok
+    end
+    session.globalNetHandler = function(id, len, bytes, len2)
+        if m.failure or m.leaving then return true end
+        if bytes[1] == RESULT then
+            local ok, err = pcall(onResult, bytes:tostring())
+            if not ok then fail(tostring(err)) end
+        end
+        return true
+    end
+    if runner:getServerInfo() then
+        m.centre = runner.sIP .. ':' .. runner.iPort
+        session:CentServerStart(runner.sIP, runner.iPort)
+    end
+    m.started = true
+end
+
+function m.leave()
+    m.leaving = true
+    m.runner:returnToLobby()
+end

@@ -1,0 +1,116 @@
+-- Video poker against the play server: each round is dealt five cards, holds
+-- what the judge suggests, draws, and reads the final hand with the judge and
+-- the game's pay table, to compare with the server's class and payout.
+-- Requests and replies, little-endian behind the 8-byte head:
+--   80 deal  round i32, stake i32          81 hand  round i32, 5 cards, 3 spare
+--   82 draw  round i32, 5 hold flags, 3 spare
+--   83 final round i32, 5 cards, class u8, 2 spare, payout i32
+-- Card: suit << 5 | value (1 ace .. 13 king); 16 and 17 are jokers.
+videopoker_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+local m = videopoker_demo
+
+local DEAL, HAND, DRAW, FINAL = 80, 81, 82, 83
+local HEAD, ROUNDS, STAKE = 8, 3, 10
+local PAYS = { 0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 500 }  -- by class 1..11
+
+local function show(text)
+    m.logged = m.logged + 1
+    m.log[m.logged] = text
+end
+function m.shownAt(n) return m.log[n] end
+
+local function validCard(c)
+    if c == 16 or c == 17 then return true end
+    local value = c & 0x0F
+    return value >= 1 and value <= 13 and c & 0x10 == 0 and c < 0x80
+end
+
+-- Five cards from `at` (1-based in the string), or nil and why.
+local function cards(s, at)
+    local out = { string.unpack('BBBBB', s, at) }
+    out[6] = nil
+    for i, c in ipairs(out) do
+        if not validCard(c) then return nil, 'card code ' .. c .. ' at place ' .. i .. ' is no card' end
+    end
+    return out
+end
+
+local function hex(cs)
+    local t = {}
+    for i, c in ipairs(cs) do t[i] = string.format('%02x', c) end
+    return table.concat(t, ' ')
+end
+
+local function judged(cs)
+    local j = pk5_judgeCd.getJudgeCd()
+    j:judgeCdShape(cs)
+    return j, j:judgeCdGhostShape(cs)
+end
+
+local function deal()
+    m.round = m.rounds + 1
+    m.session:SendMsgFromLua(DEAL, string.pack('<i4i4', m.round, STAKE))
+end
+
+local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
+
+local function onHand(s)
+    if #s < HEAD + 12 then return fail('a hand of ' .. #s .. ' bytes') end
+    local cs, why = cards(s, HEAD + 5)
+    if not cs then return fail(why) end
+    local j, cls = judged(cs)
+    j:hintHoldCds(cls)
+    local marks, hold, flags = j:getCdShowType(), {}, ''
+    for i = 1, 5 do
+        hold[i] = marks[i - 1] == pk5_judgeCd.TYPE_SHOW_CD_HOLD and 1 or 0
+        flags = flags .. hold[i]
+    end
+    show(string.format('round %d dealt %s class %d hold %s', m.round, hex(cs), cls, flags))
+    m.session:SendMsgFromLua(DRAW, string.pack('<i4BBBBBxxx', m.round, table.unpack(hold)))
+end
+
+local function onFinal(s)
+    if #s < HEAD + 16 then return fail('a final hand of ' .. #s .. ' bytes') end
+    local cs, why = cards(s, HEAD + 5)
+    if not cs then return fail(why) end
+    local theirs, paid = string.unpack('<Bxxi4', s, HEAD + 10)
+    local _, cls = judged(cs)
+    local pay = STAKE * (PAYS[cls] or 0)
+    m.rounds = m.rounds + 1
+    m.shown = m.shown + 1
+    if cls == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    show(string.format('round %d final %s class %d payout %d (server: class %d payout %d)', m.round, hex(cs), cls,
+                       pay, theirs, paid))
+    if m.rounds < ROUNDS then deal() else m.done = true end
+end
+
+function main_32(runner, session)
+    m.runner, m.session = runner, session
+    session.authenHandler = function(ok)
+        if ok then session:SendSitdownReq(1) end
+        return true
+    end
+    session.sitDownHandler = function(ok)
+        if ok then deal() end
+        return ok
+    end
+    session.globalNetHandler = function(id, len, bytes, len2)
+        if m.failure or m.leaving then return true end
+        local s = bytes:tostring()
+        local ok, err = pcall(function()
+            if bytes[1] == HAND then onHand(s) elseif bytes[1] == FINAL then onFinal(s) end
+        end)
+        if not ok then fail(tostring(err)) end
+        return true
+    end
+    if runner:getServerInfo() then
+        m.centre = runner.sIP .. ':' .. runner.iPort
+        session:CentServerStart(runner.sIP, runner.iPort)
+    end
+    m.started = true
+end
+
+function m.leave()
+    m.leaving = true
+    m.runner:returnToLobby()
+end
