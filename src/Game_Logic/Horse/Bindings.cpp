@@ -4,6 +4,7 @@
 #include "Game_Logic/Horse/Horse_GameControl.h"
 #include "Game_Logic/Horse/WayPointProgressTracker.h"
 #include "Game_Logic/Utils/WayPointBindings.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 

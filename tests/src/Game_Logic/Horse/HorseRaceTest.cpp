@@ -268,7 +268,8 @@ TEST_F(HorseRace, EveryHorseReachesItsDistanceAtTimeOutWhateverTheFrameRate) {
     EXPECT_EQ(at30.progress, at60.progress);
     EXPECT_EQ(at30.rankCalls, at60.rankCalls);
     EXPECT_EQ(at30.rankCalls, 23);  // every 25 steps of 599
-    EXPECT_EQ(at30.moveCalls, 59);  // every 10 steps of 599
+    // 0.2 less ten single-precision steps of 0.02 stays above 0: every 11 steps.
+    EXPECT_EQ(at30.moveCalls, 54);
     for (size_t k = 0; k < at30.places.size(); ++k) EXPECT_EQ(at30.places[k], at60.places[k]);
 }
 
@@ -276,7 +277,7 @@ TEST_F(HorseRace, GoldenTraceOfOneSeededRace) {
     Race race(32, 2);
     engine::Random::initState(99);
     race.control->iDistance = {100, 600};
-    race.control->fLeftTime = 6;
+    race.control->fLeftTime = 12;
     race.control->Init();
     std::vector<std::vector<int>> passes(2);
     for (int h = 0; h < 2; ++h) race.trackers[h]->onPassPoint = [&passes, h](int32_t n) { passes[h].push_back(n); };
@@ -284,7 +285,7 @@ TEST_F(HorseRace, GoldenTraceOfOneSeededRace) {
     race.control->bGameOpen = true;
     for (int k = 1; race.control->bGameOpen; ++k) {
         race.control->step();
-        if (k % 50 != 0) continue;
+        if (k % 100 != 0) continue;
         for (auto* t : race.trackers) {
             const Vector3 p = t->transform()->localPosition();
             char line[96];
@@ -292,11 +293,17 @@ TEST_F(HorseRace, GoldenTraceOfOneSeededRace) {
             trace.emplace_back(line);
         }
     }
+    // Step, horse, place, look-ahead: random paces first, then each horse's
+    // settled pace; both end on their distance (the ring of about 1882, plus
+    // 100 and 600) as the 12 s run out.
     const std::vector<std::string> golden = {
-        // filled from one reviewed run
+        "100 0 131.84 269.47 6.606",   "100 1 51.90 295.48 8.273",   "200 0 -230.96 191.44 10.125",
+        "200 1 -268.87 133.05 7.510",  "300 0 -161.88 -252.57 10.125", "300 1 -209.89 -214.35 7.510",
+        "400 0 166.66 -249.45 3.983",  "400 1 146.47 -261.80 7.909",  "500 0 285.13 -93.26 3.983",
+        "500 1 297.07 41.76 6.084",    "600 0 282.47 101.04 3.983",   "600 1 -132.09 269.35 12.751",
     };
-    for (const auto& l : trace) std::printf("\"%s\",\n", l.c_str());
     EXPECT_EQ(trace, golden);
+    for (auto* t : race.trackers) EXPECT_NEAR(t->m_fProgressDistance, t->m_fAllDistance, t->GetCurrSpeed());
     for (const auto& p : passes) {
         ASSERT_FALSE(p.empty());
         for (size_t k = 0; k < p.size(); ++k) EXPECT_EQ(p[k], static_cast<int>(k) + 1);
@@ -383,7 +390,7 @@ TEST(HorseFrameAnimator, LoopWrapsAndOneShotStopsOnTheLastFrame) {
             EXPECT_FALSE(anim->enabled());
         }
         EXPECT_EQ(image->sprite(), frames[static_cast<size_t>(anim->m_iCurrentFrameIndex)]);
-        obj->destroyNow();
+        engine::destroyNow(obj);
     }
 }
 
