@@ -1,5 +1,6 @@
 #include "Game_Logic/Ruvo2/Ruvo2_TaskListUI.h"
 
+#include <exception>
 #include <string>
 
 #include "PexaBase5/Loader/AssetCache.h"
@@ -52,7 +53,6 @@ Ruvo2_TaskListUI::Ruvo2_TaskListUI() {
 
 void Ruvo2_TaskListUI::onCreate() {
     goTemplete = TransformUtils::getChildObj(sceneObject(), "template");
-    pBoxSpriteAtlas = std::dynamic_pointer_cast<SpriteAtlas>(AssetCache::Instance()->GetAssetSync(kBoxAtlasPath));
     buildNodes([](Ruvo2_TaskInfo& n, engine::SceneObject* copy, int32_t i) {
         n.imgIcon = part<engine::Image>(copy, "icon");
         n.goChangeCurr = TransformUtils::getChildObj(copy, "icon/eff_dianji");
@@ -89,6 +89,12 @@ void Ruvo2_TaskListUI::onCreate() {
                 road->setActive((i % 2 == 0) == (k >= 3));
     });
     if (goTemplete) goTemplete->setActive(false);
+    // Without the atlas the strip still works; the scripts just get no chest sprites.
+    try {
+        pBoxSpriteAtlas = std::dynamic_pointer_cast<SpriteAtlas>(AssetCache::Instance()->GetAssetSync(kBoxAtlasPath));
+    } catch (const std::exception& e) {
+        logError(std::string("no chest atlas: ") + e.what());
+    }
 }
 
 std::shared_ptr<engine::Sprite> Ruvo2_TaskListUI::atlasSprite(const std::string& name) const {

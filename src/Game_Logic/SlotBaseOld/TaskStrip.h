@@ -300,7 +300,7 @@ protected:
     }
 
     std::string where(const char* member) const { return std::string(className()) + "." + member; }
-    void logError(const std::string& text) const { LogManager::getInst()->LogError(where("") + " " + text); }
+    void logError(const std::string& text) const { LogManager::getInst()->LogError(std::string(className()) + ": " + text); }
 
 private:
     void updateMarks() {
@@ -347,6 +347,7 @@ private:
     // One tween at a time moves the strip by the growth of changeValue.
     void startScroll(float target, float duration, std::function<void()> onEnd) {
         stopTweenMove();
+        engine::Tweens::attachToHost();
         changeValue = 0;
         changeValueLast = 0;
         auto tween = engine::Tweens::to<float>([this] { return changeValue; }, [this](float v) { changeValue = v; },

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Ruvo/Bindings.h"
 #include "Game_Logic/Ruvo/Ruvo_TaskListUI.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/assets/Asset.h"
@@ -58,6 +59,7 @@ SceneObject* makeStripRoot() {
 class RuvoStrip : public ::testing::Test {
 protected:
     RuvoStrip() {
+        registerRuvoBindings();
         strip = makeStripRoot()->add<Ruvo_TaskListUI>();
         levels = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2};
     }
@@ -180,8 +182,9 @@ TEST_F(RuvoStrip, NodeDrawingByState) {
     EXPECT_FALSE(locked.imgIcon->sceneObject()->activeSelf());
     EXPECT_FALSE(locked.goBox->activeSelf());
     // A finished chest is greyed at native size.
-    strip->initData(0, 10, 0, 8, levels);
-    TaskInfo& doneChest = node(6);
+    strip->initData(0, 10, 0, 7, levels);  // done 6: the second page starts at the first chest
+    TaskInfo& doneChest = node(0);
+    EXPECT_EQ(doneChest.iDoneIndex, 6);
     EXPECT_EQ(doneChest.iState, 1);
     EXPECT_EQ(doneChest.imgBox->color(), strip->grayColor);
     EXPECT_EQ(doneChest.imgAnimComplete->sprite()->name(), "icon_box0");
@@ -261,15 +264,15 @@ TEST_F(RuvoStrip, CompletionAdvancesAndTurnsThePageAtItsEnd) {
     EXPECT_TRUE(current.goComplete->activeSelf());
     EXPECT_TRUE(current.animComplete->enabled());
     EXPECT_TRUE(node(6).goChangeCurr->activeSelf());
-    host.step(1.1);
+    host.stepFrames(11, 0.1);  // frames longer than 1/3 s would be cut short
     EXPECT_EQ(completes, 0);
-    host.step(0.11);
+    host.stepFrames(2, 0.1);
     EXPECT_EQ(completes, 1);  // done 5: same page, reported at once
     EXPECT_EQ(strip->iDoneCount, 5);
     EXPECT_EQ(node(6).iState, 2);
 
     strip->playCurrentCompleteAnimator();  // done 6: a whole page
-    host.step(1.21);
+    host.stepFrames(13, 0.1);
     EXPECT_EQ(strip->iDoneCount, 6);
     EXPECT_EQ(completes, 1);
     const float before = strip->lstPosX[0];
