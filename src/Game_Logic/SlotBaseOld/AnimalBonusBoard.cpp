@@ -182,7 +182,7 @@ void AnimalBonusBoard::ReplaceEffect(int32_t index, const std::string& effectRes
         return;
     }
     placeOverIcon(obj, cellIcon(index));
-    if (c->obj) c->obj->destroy();
+    if (c->obj) engine::destroy(c->obj.get());
     takeEffectObject(*c, obj);
     c->EndEffect();
 }
@@ -263,7 +263,7 @@ void AnimalBonusBoard::PlayIconToWIldEffect(int32_t iconType, int32_t col, int32
 
 void AnimalBonusBoard::ClearIconToWildEffect() {
     for (auto& o : iconToWildList)
-        if (o) o->destroy();
+        if (o) engine::destroy(o.get());
     iconToWildList.clear();
 }
 
