@@ -1,5 +1,6 @@
 #pragma once
 // The script surface of the animal bonus boards, shared by the titles.
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,41 @@
 #include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "engine/assets/Asset.h"
 #include "engine/lua/Bind.h"
+
+// The boards' wild templates by symbol type reach the scripts as a table keyed
+// by type; a table written back replaces the whole map.
+namespace engine::lua {
+template <class V>
+inline constexpr bool kOwnStack<std::map<int32_t, V>> = true;
+template <class V>
+struct Stack<std::map<int32_t, V>> {
+    static bool is(lua_State* L, int idx) { return lua_istable(L, idx); }
+    static std::map<int32_t, V> check(lua_State* L, int idx) {
+        if (!lua_istable(L, idx)) mismatch(L, idx, "table");
+        const int t = lua_absindex(L, idx);
+        std::map<int32_t, V> out;
+        lua_pushnil(L);
+        while (lua_next(L, t) != 0) {
+            try {
+                const int32_t key = Stack<int32_t>::check(L, -2);
+                out[key] = Stack<V>::check(L, -1);
+            } catch (...) {
+                lua_pop(L, 2);
+                throw;
+            }
+            lua_pop(L, 1);
+        }
+        return out;
+    }
+    static void push(lua_State* L, const std::map<int32_t, V>& m) {
+        lua_createtable(L, 0, static_cast<int>(m.size()));
+        for (const auto& [key, value] : m) {
+            Stack<V>::push(L, value);
+            lua_rawseti(L, -2, key);
+        }
+    }
+};
+}  // namespace engine::lua
 
 namespace slotold {
 
@@ -27,6 +63,7 @@ void bindAnimalBoardBase(engine::reg::Class<S>& c) {
         .field("doorAnimator", boardMember<S>(&B::doorAnimator))
         .field("animalFeedQueue", boardMember<S>(&B::animalFeedQueue))
         .field("AnimalFillBars", boardMember<S>(&B::AnimalFillBars))
+        .field("iconToWildRes", boardMember<S>(&B::iconToWildRes))
         .field("iconToWildList", boardMember<S>(&B::iconToWildList))
         .field("slotMain", boardMember<S>(&B::slotMain))
         .field("slotPrizeMain", boardMember<S>(&B::slotPrizeMain))

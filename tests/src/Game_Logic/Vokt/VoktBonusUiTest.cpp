@@ -13,6 +13,7 @@
 #include "Game_Logic/Vokt/UI/Vokt_Bonus_UI.h"
 #include "engine/anim/Bindings.h"
 #include "engine/core/MathUtil.h"
+#include "support/ScriptHost.h"
 
 namespace slotoldtest {
 namespace {
@@ -250,6 +251,26 @@ TEST_F(AnimalBoardTest, TweenOfNoDurationMovesAtOnce) {
     host.stepFrames(5, 0.05);
     EXPECT_EQ(piece->transform()->localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(done, 2);
+}
+
+TEST_F(AnimalBoardTest, ScriptsReadAndReplaceTheWildTemplatesByType) {
+    auto* b = board<Vokt_Bonus_UI>();
+    b->InitIconToWildRes(7, "animalboard/wild");
+    b->InitIconToWildRes(2, "animalboard/cell");
+    const SlotTemplate wild = b->iconToWildRes[7];
+    ASSERT_TRUE(wild);
+    testsupport::ScriptHost lua;
+    lua.set("board", engine::Value(b));
+    ASSERT_TRUE(lua.run(R"(
+        local n = 0
+        for _ in pairs(board.iconToWildRes) do n = n + 1 end
+        count = n
+        board.iconToWildRes = { [4] = board.iconToWildRes[7] }
+    )"));
+    EXPECT_EQ(lua.global("count").asInt(), 2);
+    ASSERT_EQ(b->iconToWildRes.size(), 1u);
+    EXPECT_EQ(b->iconToWildRes[4].get(), wild.get());
+    lua.lua->close();
 }
 
 TEST_F(AnimalBoardTest, ReducedBoardKeepsItsScale) {
