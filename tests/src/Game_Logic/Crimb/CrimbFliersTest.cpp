@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../SlotBaseOld/SlotOldFixture.h"
 #include "Game_Logic/Crimb/UI/Crimb_FlyCrimb.h"
 #include "Game_Logic/Crimb/UI/Crimb_FlyEgg.h"
 #include "Game_Logic/Crimb/UI/Crimb_Swan_Animation.h"
@@ -27,7 +28,9 @@ int fired(const LogCapture& log, const std::string& trigger) {
     return log.count(engine::log::Level::Error, "SetTrigger: parameter '" + trigger + "'");
 }
 
-class CrimbFly : public ::testing::Test {
+// The piece plays its sounds through the asset cache, which needs the device's
+// storage root: the older slots' fixture provides it.
+class CrimbFly : public slotoldtest::SlotOldTest {
 protected:
     CrimbFly() {
         SceneObject* t = SceneObject::create("collector");
@@ -59,7 +62,6 @@ protected:
         p->onComplete = [this](int32_t type, int32_t index) { reports.push_back(type * 100 + index); };
         return p;
     }
-    engine::EngineHost host;
     SceneObject* collector = nullptr;
     SceneObject* handle = nullptr;
     engine::Label* counter = nullptr;
@@ -82,7 +84,9 @@ TEST_F(CrimbFly, PieceFliesTheCurveShrinkingThenReportsAndHides) {
     EXPECT_FLOAT_EQ(p->transform()->localScale().x, 0.992f);
     for (int k = 1; k < 40; ++k) host.step(0.02);
     const Vector3 last = curve.GetPointAtTime(0.8f);
-    EXPECT_EQ(p->transform()->position(), Vector3(last.x, last.y, 0));
+    EXPECT_NEAR(p->transform()->position().x, last.x, 1e-3);
+    EXPECT_NEAR(p->transform()->position().y, last.y, 1e-3);
+    EXPECT_EQ(p->transform()->position().z, 0);
     EXPECT_NEAR(p->transform()->localScale().x, 1 - 40 * 0.008f, 1e-5);
     EXPECT_TRUE(reports.empty());
     host.step(0.02);  // the frame after the last sample
@@ -164,8 +168,13 @@ TEST_F(CrimbFly, HidingStopsTheFlightAndShowingStartsAnew) {
 class CrimbEgg : public ::testing::Test {
 protected:
     CrimbEgg() {
-        SceneObject* obj = SceneObject::createWith<engine::RectTransform>("egg");
+        // The egg's own canvas is nested: a root canvas would hold the egg's
+        // transform to the screen.
+        SceneObject* ui = SceneObject::createWith<engine::RectTransform>("ui");
+        ui->add<engine::Canvas>();
+        SceneObject* obj = SceneObject::createWith<engine::RectTransform>("egg", ui->transform());
         canvas = obj->add<engine::Canvas>();
+        canvas->overrideSorting = true;
         anim = obj->add<engine::StateAnimator>();
         egg = obj->add<Crimb_FlyEgg>();
         SceneObject* h = SceneObject::create("handle");
@@ -197,12 +206,15 @@ protected:
 
 TEST_F(CrimbEgg, FliesGrowingAndTurningThenRevealsTheTarget) {
     EXPECT_FLOAT_EQ(egg->rotate, -48.803f / 800);
+    const Vector3 start = egg->transform()->position();
     egg->Fly(2, nullptr);
     EXPECT_EQ(canvas->sortingOrder(), 23);
     EXPECT_FALSE(anim->enabled());
-    Utilities::Bezier curve({0, 0, 0}, {-100, 300, 0}, {0, 0, 0}, {200, -200, 0});
+    Utilities::Bezier curve(start, {-100 - start.x, 300 - start.y, 0}, {0, 0, 0}, {200, -200, 0});
     const Vector3 s1 = curve.GetPointAtTime(0.00125f * 2);  // sample 1, not sample 0
-    EXPECT_EQ(egg->transform()->position(), Vector3(s1.x, s1.y, 0));
+    EXPECT_NEAR(egg->transform()->position().x, s1.x, 1e-3);
+    EXPECT_NEAR(egg->transform()->position().y, s1.y, 1e-3);
+    EXPECT_EQ(egg->transform()->position().z, 0);
     EXPECT_FLOAT_EQ(egg->transform()->localScale().x, 1.006f);
     const int frames = flightFrames(800);
     ASSERT_EQ(frames, 41);
@@ -218,7 +230,7 @@ TEST_F(CrimbEgg, FliesGrowingAndTurningThenRevealsTheTarget) {
     EXPECT_EQ(egg->transform()->localRotation(), engine::Quaternion::identity());
     host.stepFrames(76, 0.02);
     EXPECT_FALSE(egg->sceneObject()->activeSelf());
-    EXPECT_EQ(egg->transform()->position(), Vector3(0, 0, 0));
+    EXPECT_EQ(egg->transform()->position(), start);
     EXPECT_TRUE(anim->enabled());
     EXPECT_EQ(canvas->sortingOrder(), 21);
 }

@@ -12,6 +12,7 @@
 #include "Game_Logic/Vokt/Bindings.h"
 #include "Game_Logic/Vokt/UI/Vokt_Bonus_UI.h"
 #include "engine/anim/Bindings.h"
+#include "engine/assets/Bindings.h"
 #include "engine/core/MathUtil.h"
 #include "support/ScriptHost.h"
 
@@ -259,6 +260,7 @@ TEST_F(AnimalBoardTest, ScriptsReadAndReplaceTheWildTemplatesByType) {
     b->InitIconToWildRes(2, "animalboard/cell");
     const SlotTemplate wild = b->iconToWildRes[7];
     ASSERT_TRUE(wild);
+    engine::registerAssetBindings();
     testsupport::ScriptHost lua;
     lua.set("board", engine::Value(b));
     ASSERT_TRUE(lua.run(R"(
