@@ -1,6 +1,10 @@
 #include "Game_Logic/Crimb/Bindings.h"
 
 #include "Game_Logic/Crimb/UI/Crimb_AnimatorRelays.h"
+#include "Game_Logic/Crimb/UI/Crimb_Bonus_UI.h"
+#include "Game_Logic/Crimb/UI/Crimb_FlyCrimb.h"
+#include "Game_Logic/Crimb/UI/Crimb_FlyEgg.h"
+#include "Game_Logic/Crimb/UI/Crimb_Swan_Animation.h"
 #include "Game_Logic/Crimb/UI/Crimb_JPBar_Number_Manager.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sequencer.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sell_Menu.h"
@@ -9,6 +13,50 @@
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
+
+namespace {
+
+void registerFliers() {
+    namespace reg = engine::reg;
+    using F = Crimb_FlyCrimb;
+    reg::Class<F>("Crimb_FlyCrimb")
+        .base<engine::Component>()
+        .field("target", &F::target, reg::serialized)
+        .field("pointGameObject", &F::pointGameObject, reg::serialized)
+        .field("effect", &F::effect, reg::serialized)
+        .field("playerAnimator", &F::playerAnimator, reg::serialized)
+        .field("totalText", &F::totalText, reg::serialized)
+        .field("lv1", &F::lv1)
+        .field("lv2", &F::lv2)
+        .field("lv3", &F::lv3)
+        .field("lv3_Effect", &F::lv3_Effect, reg::serialized)
+        .field("holdFlag", &F::holdFlag)
+        .field("holdFailFlag", &F::holdFailFlag)
+        .field("type", &F::type)
+        .field("index", &F::index)
+        .field("moveCount", &F::moveCount, reg::serialized)
+        .writeOnly("onComplete", [](F& f, decltype(F::onComplete) cb) { f.onComplete = std::move(cb); });
+    engine::registerComponentType<F>("Crimb_FlyCrimb");
+    using E = Crimb_FlyEgg;
+    reg::Class<E>("Crimb_FlyEgg")
+        .base<engine::Component>()
+        .field("target", &E::target)
+        .field("pointGameObject", &E::pointGameObject, reg::serialized)
+        .field("targets", &E::targets, reg::serialized)
+        .field("moveCount", &E::moveCount, reg::serialized)
+        .method("Fly", &E::Fly);
+    engine::registerComponentType<E>("Crimb_FlyEgg");
+    using S = Crimb_Swan_Animation;
+    reg::Class<S>("Crimb_Swan_Animation")
+        .base<engine::Component>()
+        .field("eff_born", &S::eff_born, reg::serialized)
+        .field("eggs", &S::eggs, reg::serialized)
+        .method("LayEggAnimation", &S::LayEggAnimation)
+        .method("LayEggs", &S::LayEggs);
+    engine::registerComponentType<S>("Crimb_Swan_Animation");
+}
+
+}  // namespace
 
 void registerCrimbBindings() {
     registerSlotBaseOldBindings();
@@ -25,6 +73,8 @@ void registerCrimbBindings() {
             .method("AlignedNumbers", &M::AlignedNumbers);
         engine::registerComponentType<Crimb_JPBar_Number>("Crimb_JPBar_Number");
         engine::registerComponentType<M>("Crimb_JPBar_Number_Manager");
+        engine::registerComponentType<Crimb_Bonus_UI>("Crimb_Bonus_UI");  // scene use only, no script surface
+        registerFliers();
         using E = Crimb_Effect_State;
         engine::reg::Class<E>("Crimb_Effect_State")
             .base<engine::StateBehaviour>()

@@ -1,6 +1,8 @@
 #include "Game_Logic/Vokt/Bindings.h"
 
 #include "Game_Logic/Vokt/UI/Vokt_Sell_Menu.h"
+#include "Game_Logic/SlotBaseOld/AnimalBonusBoardBindings.h"
+#include "Game_Logic/Vokt/UI/Vokt_Bonus_UI.h"
 #include "Game_Logic/SlotBaseOld/AnimalSellMenuBindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
@@ -23,5 +25,19 @@ void registerVoktBindings() {
             .method("TriggerEvent", &N::TriggerEvent, engine::reg::message);
         engine::registerComponentType<N>("Vokt_AnimationNotify");
         engine::registerComponentType<Vokt_RainbowAnimation>("Vokt_RainbowAnimation");
+        // Door controllers list the relay by type name.
+        engine::reg::Class<Vokt_Effect_State>("Vokt_Effect_State").base<engine::StateBehaviour>().ctor<>();
+        engine::reg::Class<Vokt_Bonus_UI> board("Vokt_Bonus_UI");
+        board.base<engine::Component>();
+        slotold::bindAnimalBonusBoard(board);
+        engine::registerComponentType<Vokt_Bonus_UI>("Vokt_Bonus_UI");
+        using U = Vokt_Bonus_UINew;
+        engine::reg::Class<U> small("Vokt_Bonus_UINew");
+        small.base<engine::Component>()
+            .field("effectIconScale", &U::effectIconScale)
+            .method("initPos", [](U& u, Slot_Main_Old* main, Slot_PrizeMain_Old* prize, engine::Vector3 scale,
+                                  const std::string& parentName) { u.initPos(main, prize, scale, parentName); });
+        slotold::bindAnimalBoardBase(small);
+        engine::registerComponentType<U>("Vokt_Bonus_UINew");
     });
 }

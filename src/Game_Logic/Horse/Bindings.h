@@ -1,0 +1,3 @@
+#pragma once
+// The script surface of the horse race.
+void registerHorseBindings();
