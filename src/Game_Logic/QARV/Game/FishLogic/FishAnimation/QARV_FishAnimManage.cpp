@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game_Logic/Utils/IdleRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Global/Util/QARV_AnimatorUtil.h"
 #include "PexaBase5/LogManager.h"
@@ -26,21 +27,8 @@ R* findRecord(const std::vector<std::unique_ptr<R>>& list, const QARV_FishBase* 
     return nullptr;
 }
 
-template <class R>
-std::unique_ptr<R> takeIdle(std::vector<std::unique_ptr<R>>& idle) {
-    if (idle.empty()) return std::make_unique<R>();
-    std::unique_ptr<R> r = std::move(idle.front());
-    idle.erase(idle.begin());
-    return r;
-}
-
-template <class R>
-void moveToIdle(std::vector<std::unique_ptr<R>>& used, std::vector<std::unique_ptr<R>>& idle, R* r) {
-    auto it = std::find_if(used.begin(), used.end(), [r](const auto& p) { return p.get() == r; });
-    if (it == used.end()) return;
-    idle.push_back(std::move(*it));
-    used.erase(it);
-}
+using idle_records::moveToIdle;
+using idle_records::takeIdle;
 
 bool hasClip(engine::ClipPlayer* a, const std::string& name) { return a && a->state(name); }
 

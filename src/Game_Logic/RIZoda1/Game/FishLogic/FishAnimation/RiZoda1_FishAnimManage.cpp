@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "Game_Logic/Utils/IdleRecords.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
@@ -37,21 +38,8 @@ R* findRecord(const std::vector<std::unique_ptr<R>>& list, const RiZoda1_FishBas
     return nullptr;
 }
 
-template <class R>
-std::unique_ptr<R> takeIdle(std::vector<std::unique_ptr<R>>& idle) {
-    if (idle.empty()) return std::make_unique<R>();
-    std::unique_ptr<R> r = std::move(idle.front());
-    idle.erase(idle.begin());
-    return r;
-}
-
-template <class R>
-void moveToIdle(std::vector<std::unique_ptr<R>>& used, std::vector<std::unique_ptr<R>>& idle, R* r) {
-    auto it = std::find_if(used.begin(), used.end(), [r](const auto& p) { return p.get() == r; });
-    if (it == used.end()) return;
-    idle.push_back(std::move(*it));
-    used.erase(it);
-}
+using idle_records::moveToIdle;
+using idle_records::takeIdle;
 
 bool loops(const engine::ClipPlayer& player, const engine::ClipState& s) {
     engine::WrapMode mode = s.wrapMode;
