@@ -59,8 +59,17 @@ function(hall_add_test_folders root depth)
     add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/TestMain.cpp)
     target_link_libraries(${name} PRIVATE client testsupport GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE HALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # Each client test runs a whole client against an embedded operator, with
+    # several threads busy; counting it as four keeps a parallel ctest from
+    # starving those runs past their own time-outs.
+    set(weight 1)
+    set(limit 120)
+    if(name STREQUAL "tests_app_hallclient")
+      set(weight 4)
+      set(limit 300)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120 ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      PROPERTIES TIMEOUT ${limit} PROCESSORS ${weight} ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endforeach()
 endfunction()
 
