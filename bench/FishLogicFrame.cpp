@@ -33,6 +33,12 @@ struct Shot : QARV_ShotBase {
         const int32_t y = (m_iShotID * 7) % 700;
         m_lisCollisionPoint = {{1100, y}, {1110, y}, {1110, y + 10}, {1100, y + 10}};
         box = QARV_CollisionBox::Of(m_lisCollisionPoint);
+        m_iShotStatus = QARV_ShotStatus::NORMAL;  // parked without a body
+    }
+    // Parked for ever: the real step would end the shot after its lifetime.
+    void UtShot() override {
+        ResetInsuranceTime();
+        QARV_ShotBase::UtShot();
     }
     bool CollisionObject(const std::vector<QARV_IBumped*>& fish) override {
         if (m_iShotStatus != QARV_ShotStatus::NORMAL) return false;
@@ -43,8 +49,13 @@ struct Shot : QARV_ShotBase {
     QARV_CollisionBox box;
 };
 
+// A net that stays on the board: the real one leaves after its frames on screen.
 struct Net : QARV_NetBase {
     using QARV_NetBase::QARV_NetBase;
+    void UtNet() override {
+        m_iCollisionUt = 0;
+        QARV_NetBase::UtNet();
+    }
 };
 
 struct Table : IQARV_MainLogic {
