@@ -1,11 +1,11 @@
 // The table games that play rounds against the operator: roulette (31),
-// blackjack (21) and video poker (32). Each is script-driven: its demo script
+// blackjack (21), video poker (32) and the jewel board (33). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
-// script spins.
+// script spins, the jewel board's the view its board entry sits on.
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -14,6 +14,7 @@
 #include <fmt/format.h>
 
 #include "Game_Logic/BJack/BJ_LogicRunner.h"
+#include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
@@ -25,7 +26,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/ui/Label.h"
 #include "support/CardTableOperators.h"
+#include "support/JewelOperator.h"
 
 namespace road {
 
@@ -149,6 +152,29 @@ void rouletteScene() {
     wheel->iSceEndIndex = 3;
 }
 
+// The jewel view as the board entry expects its children: backgrounds, the
+// matrix with the layer its elements fly over, effects, the record panel and
+// the boss the attacks start from.
+void jewelScene() {
+    engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
+    auto* view = placed("jewel", nullptr);
+    auto* content = placed("content", placed("root", view->transform())->transform())->transform();
+    auto* iconBg = placed("icon_bg", content)->transform();
+    placed("matrix_bg", iconBg);
+    placed("brick_bg", iconBg);
+    placed("matrix", content);
+    placed("matrixForward", content);
+    placed("effect", content);
+    auto* record = placed("record", content)->transform();
+    placed("eliOnceContainer", placed("eliOnceMask", record)->transform());
+    placed("combo", record)->add<engine::Label>();
+    placed("recordForward", content);
+    auto* aiji = placed("aiji", placed("boss", content)->transform(), {0, 600, 0})->transform();
+    placed("spellPoint1", aiji);
+    placed("spellPoint2", aiji, {200, 0, 0});
+    view->add<Jewel_Slot>();
+}
+
 template <class Runner>
 std::function<void()> runnerScene() {
     return [] { engine::SceneObject::create("runner")->add<Runner>(); };
@@ -158,6 +184,7 @@ const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, r
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, runnerScene<BJ_LogicRunner>()};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0,
                             runnerScene<Lua_LogicRunner>()};
+const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
@@ -166,7 +193,9 @@ const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and pa
                     testsupport::blackjackOperator}) &&
     GameRoads::add({32, "videopoker",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kVideoPoker); },
-                    testsupport::videoPokerOperator});
+                    testsupport::videoPokerOperator}) &&
+    GameRoads::add({33, "jewel", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJewel); },
+                    testsupport::jewelOperator});
 
 }  // namespace
 

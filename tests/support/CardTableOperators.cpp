@@ -18,9 +18,6 @@ constexpr int32_t kPockets = 38;
 
 int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
 
-// One generator per room, from the run's seed and the game.
-std::mt19937 generatorFor(int32_t gameId) { return std::mt19937(tableRules().seed * 1000u + uint32_t(gameId)); }
-
 // A fresh deck in the generator's order; `suitShift` places the suit.
 std::vector<uint8_t> shuffledDeck(std::mt19937& gen, int suitShift) {
     std::vector<uint8_t> deck;
@@ -34,7 +31,7 @@ std::vector<uint8_t> shuffledDeck(std::mt19937& gen, int suitShift) {
 template <class State>
 std::shared_ptr<State> stateFor(int32_t gameId) {
     auto s = std::make_shared<State>();
-    s->gen = generatorFor(gameId);
+    s->gen = tableGenerator(gameId);
     s->bad = tableRules().badResult;
     return s;
 }
@@ -99,6 +96,8 @@ TableRules& tableRules() {
     static TableRules rules;
     return rules;
 }
+
+std::mt19937 tableGenerator(int32_t gameId) { return std::mt19937(tableRules().seed * 1000u + uint32_t(gameId)); }
 
 int32_t pokerClass(const std::vector<uint8_t>& cards) {
     int counts[14] = {};

@@ -9,6 +9,7 @@
 //   tableRules() = {7, false};
 //   room = op.openRoom({31, 1});   // the stand-in reads the rules here
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "support/LocalCentre.h"
@@ -21,6 +22,8 @@ struct TableRules {
 };
 // What the table stand-ins use for the next room they script.
 TableRules& tableRules();
+// The generator of a game's room, from the rules' seed and the game.
+std::mt19937 tableGenerator(int32_t gameId);
 
 // Roulette: 70 bet (round i32, pocket i32, stake i32); 71 result (round i32,
 // pocket i32 0-37, payout i32). A hit pays 36 times the stake.

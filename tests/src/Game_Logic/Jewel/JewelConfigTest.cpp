@@ -1,4 +1,4 @@
-// The configuration read from section "MAIN" of a text asset under content/jewel/config.
+// The configuration read from section "MAIN" of a text asset under content/resources/jewel/config.
 #include "JewelFixture.h"
 
 namespace jewel {

@@ -221,7 +221,7 @@ class JewelBoard : public ::testing::Test {
 protected:
     JewelBoard() {
         registerJewelBindings();
-        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content");
+        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
         engine::BuiltinResources::main().unloadAll();
         auto* side = engine::Platform::reset().scripted();
         side->defineClass("com.plovik.base.AndroidApi");
