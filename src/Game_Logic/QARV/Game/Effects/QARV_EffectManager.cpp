@@ -71,7 +71,8 @@ public:
 
 private:
     void missing(const char* op) {
-        if (m_logged.insert(op).second) logs()->LogWarning(std::string("QARV_EffectManager: no coin drop, ") + op + " shows nothing");
+        if (m_logged.insert(op).second)
+            logs()->LogWarning(std::string("QARV_EffectManager: no coin drop, ") + op + " shows nothing");
     }
     std::set<std::string> m_logged;
 };
