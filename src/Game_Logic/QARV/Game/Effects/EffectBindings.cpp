@@ -7,6 +7,7 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -67,6 +68,12 @@ void bindEffectManager() {
         .method("ShowNormalDropCoin", &E::ShowNormalDropCoin)
         .method("ShowSpecialFishExtraWinTips", &E::ShowSpecialFishExtraWinTips)
         .method("CoinFly", &E::CoinFly)
+        .method("ShowSingleBakkaGold", &E::ShowSingleBakkaGold)
+        .method("ShowDialNew", &E::ShowDialNew)
+        .method("ShowDial", &E::ShowDial)
+        .method("ShowBonusFishDial", &E::ShowBonusFishDial)
+        .method("GetPosition", &E::GetPosition)
+        .method("GetWorldPosition", &E::GetWorldPosition)
         .method("DoShakeFish", &E::DoShakeFish)
         .method("CancelShakeFish", &E::CancelShakeFish)
         .method("ShakeCamera", &E::ShakeCamera)

@@ -1,6 +1,7 @@
 #pragma once
 // The effect layer's parts that live beside the effect manager: the coin drop
 // and the prop drop (each made by a factory so the real ones plug in), the
+// number-and-coin show of death performances (a hook its maker fills), the
 // gun's fire-pause state as the lock marks read it, and the table camera
 // shake that shakes its list of cameras once per request.
 #include <cstdint>
@@ -11,14 +12,24 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/core/Vector.h"
+#include "engine/lua/Callback.h"
 
 namespace engine {
 class Camera;
-}
+class SceneObject;
+class Transform;
+}  // namespace engine
 class QARV_EffectManager;
 class QARV_PlayerNode;
+class QARV_ZhuanpanPanel;
 struct QARV_DeadFishExtraInfoDef;
+
+// A big coin's child coin arrived (its transform, the caller's record); and
+// every child coin arrived (the record).
+using QARV_BakkaCoinArrived = engine::lua::Callback<void(engine::Transform*, engine::Value)>;
+using QARV_BakkaCoinsArrived = engine::lua::Callback<void(engine::Value)>;
 
 // What the effect manager asks of the coin drop.
 class IQARV_CoinDrop {
@@ -32,6 +43,17 @@ public:
     virtual void ShowNum(int32_t /*amount*/, int32_t /*serverSeat*/, engine::Vector3 /*pos*/, int32_t /*forcedKind*/) {}
     virtual void ShowSpecialFishExtraWinTips(int32_t /*serverSeat*/, int32_t /*fishType*/, int64_t /*extraWin*/) {}
     virtual void RemoveEffect(QARV_PlayerNode* /*player*/) {}
+    // The big coin object stays the caller's: it is neither pooled nor hidden.
+    virtual void ShowSingleBakkaGold(engine::Vector3 /*origin*/, engine::Vector3 /*target*/,
+                                     QARV_PlayerNode* /*player*/, int64_t /*amount*/,
+                                     engine::SceneObject* /*bigCoin*/, int32_t /*sortingOrder*/,
+                                     QARV_BakkaCoinArrived /*onOneComplete*/, QARV_BakkaCoinsArrived /*onComplete*/) {}
+    virtual void ShowSpecialZhuanPan(QARV_PlayerNode* /*player*/, int32_t /*fishType*/, int64_t /*totalWin*/,
+                                     int64_t /*shotBet*/) {}
+    virtual void ShowBonusFishDial(int32_t /*serverSeat*/, int32_t /*fishType*/, int32_t /*prizeType*/,
+                                   int64_t /*amount*/) {}
+    // The seats' prize wheels; none before Init.
+    virtual QARV_ZhuanpanPanel* ZhuanpanPanel() { return nullptr; }
 };
 
 // What the effect manager asks of the prop drop.
@@ -45,10 +67,20 @@ public:
                             int32_t /*propCount*/) {}
 };
 
+// Starts one number-and-coin show of a death performance: amount, number
+// position, delay (s), parent or none, receiving player or none, piece index.
+// Each call makes a show of its own, which keeps itself alive until its coins
+// land; nobody waits for its end.
+using QARV_CoinNumPerformStart = std::function<void(int64_t amount, engine::Vector3 numPos, float delay,
+                                                    engine::SceneObject* parent, QARV_PlayerNode* target,
+                                                    int32_t index)>;
+
 struct QARV_EffectMakers {
-    // Empty: a drop that shows nothing.
+    // Empty: a drop that shows nothing and says so once per operation.
     static inline std::function<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop;
     static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
+    // Empty: the coin fly of the effect layer shows nothing.
+    static inline QARV_CoinNumPerformStart startCoinNumPerform;
 };
 
 // A gun that can hold its fire tells the lock marks so; a gun without it

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -22,6 +23,7 @@
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "Game_Logic/Utils/EffectCameraShake.h"
 #include "Game_Logic/Utils/UIHelper.h"
@@ -48,6 +50,33 @@ QARV_PlayerNode* playerAtServerSeat(int32_t seat) {
     return c && c->fishMainLogic ? c->fishMainLogic->getPlayerNodeByServerIndex(seat) : nullptr;
 }
 
+// Stands in while no coin drop is made: shows nothing, and says so once per
+// operation so a table without coins is noticed without flooding the log.
+class QARV_AbsentCoinDrop : public IQARV_CoinDrop {
+public:
+    void ShowDropCoin(const QARV_FishDeadInfo&) override { missing("ShowDropCoin"); }
+    void ShowNormalDropCoin(int32_t, int32_t, engine::Vector3) override { missing("ShowNormalDropCoin"); }
+    void ShowNum(int32_t, int32_t, engine::Vector3, int32_t) override { missing("ShowNum"); }
+    void ShowSpecialFishExtraWinTips(int32_t, int32_t, int64_t) override { missing("ShowSpecialFishExtraWinTips"); }
+    void ShowSingleBakkaGold(engine::Vector3, engine::Vector3, QARV_PlayerNode*, int64_t, engine::SceneObject*,
+                             int32_t, QARV_BakkaCoinArrived, QARV_BakkaCoinsArrived) override {
+        missing("ShowSingleBakkaGold");
+    }
+    void ShowSpecialZhuanPan(QARV_PlayerNode*, int32_t, int64_t, int64_t) override { missing("ShowSpecialZhuanPan"); }
+    void ShowBonusFishDial(int32_t, int32_t, int32_t, int64_t) override { missing("ShowBonusFishDial"); }
+    QARV_ZhuanpanPanel* ZhuanpanPanel() override {
+        missing("ZhuanpanPanel");
+        return nullptr;
+    }
+
+private:
+    void missing(const char* op) {
+        if (m_logged.insert(op).second)
+            logs()->LogWarning(std::string("QARV_EffectManager: no coin drop, ") + op + " shows nothing");
+    }
+    std::set<std::string> m_logged;
+};
+
 }  // namespace
 
 void QARV_TableCameraShake::AddCamera(engine::Camera* cam) {
@@ -59,7 +88,7 @@ QARV_EffectManager::QARV_EffectManager()
       propDrop(QARV_EffectMakers::makePropDrop ? QARV_EffectMakers::makePropDrop() : nullptr),
       laserGunDrop(std::make_unique<QARV_LaserGunDrop>()),
       locker(std::make_unique<QARV_Locker>()) {
-    if (!coinDrop) coinDrop = std::make_unique<IQARV_CoinDrop>();
+    if (!coinDrop) coinDrop = std::make_unique<QARV_AbsentCoinDrop>();
     if (!propDrop) propDrop = std::make_unique<IQARV_PropDrop>();
 }
 
@@ -282,9 +311,49 @@ void QARV_EffectManager::ShowSpecialFishExtraWinTips(int32_t serverSeat, int32_t
 void QARV_EffectManager::CoinFly(int64_t amount, engine::Vector3 start, int32_t serverSeat, int32_t index) {
     if (FishGameStop()) return;
     QARV_PlayerNode* node = playerAtServerSeat(serverSeat);
-    logs()->Log("=====CoinFly======" + std::to_string(serverSeat) + " player:" + (node ? "yes" : "none") +
-                " amount:" + std::to_string(amount) + " start:" + std::to_string(start.x) + "," +
-                std::to_string(start.y) + " index:" + std::to_string(index));
+    logs()->Log("=====CoinFly======" + std::to_string(serverSeat) + " player:" + (node ? "yes" : "none"));
+    if (!QARV_EffectMakers::startCoinNumPerform) {
+        if (!m_bNoCoinNumLogged) logs()->LogWarning("QARV_EffectManager.CoinFly: no coin-number show, nothing flies");
+        m_bNoCoinNumLogged = true;
+        return;
+    }
+    QARV_EffectMakers::startCoinNumPerform(amount, start, 0.0f, nullptr, node, index);
+}
+
+void QARV_EffectManager::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* node,
+                                             int32_t amount, engine::SceneObject* bigCoin, int32_t sortingOrder,
+                                             QARV_BakkaCoinArrived onOneComplete, QARV_BakkaCoinsArrived onComplete) {
+    if (FishGameStop()) return;
+    coinDrop->ShowSingleBakkaGold(origin, target, node, amount, bigCoin, sortingOrder, std::move(onOneComplete),
+                                  std::move(onComplete));
+}
+
+// ---- prize wheels ----
+
+void QARV_EffectManager::ShowDialNew(int32_t serverSeat, int32_t fishType, int64_t totalWin, int64_t shotBet) {
+    if (FishGameStop()) return;
+    if (QARV_PlayerNode* node = playerAtServerSeat(serverSeat))
+        coinDrop->ShowSpecialZhuanPan(node, fishType, totalWin, shotBet);
+}
+
+void QARV_EffectManager::ShowDial(QARV_PlayerNode* node, int32_t fishType, int64_t totalWin, int64_t shotBet) {
+    if (FishGameStop()) return;
+    coinDrop->ShowSpecialZhuanPan(node, fishType, totalWin, shotBet);
+}
+
+void QARV_EffectManager::ShowBonusFishDial(int32_t serverSeat, int32_t fishType, int32_t prizeType, int64_t amount) {
+    if (FishGameStop()) return;
+    coinDrop->ShowBonusFishDial(serverSeat, fishType, prizeType, amount);
+}
+
+engine::Vector3 QARV_EffectManager::GetPosition(int32_t seat) {
+    QARV_ZhuanpanPanel* panel = coinDrop->ZhuanpanPanel();
+    return panel ? panel->getPostion(seat) : engine::Vector3{};
+}
+
+engine::Vector3 QARV_EffectManager::GetWorldPosition(int32_t seat) {
+    QARV_ZhuanpanPanel* panel = coinDrop->ZhuanpanPanel();
+    return panel ? panel->getWorldPosition(seat) : engine::Vector3{};
 }
 
 // ---- props, pickups, locks ----

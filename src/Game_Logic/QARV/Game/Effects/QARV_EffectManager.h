@@ -121,6 +121,19 @@ public:
     void ShowGoldNum(int32_t amount, int32_t serverSeat, engine::Vector3 pos);
     void ShowSpecialFishExtraWinTips(int32_t serverSeat, int32_t fishType, int64_t extraWin, int32_t delay);
     void CoinFly(int64_t amount, engine::Vector3 start, int32_t serverSeat, int32_t index);
+    void ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* node, int32_t amount,
+                             engine::SceneObject* bigCoin, int32_t sortingOrder, QARV_BakkaCoinArrived onOneComplete,
+                             QARV_BakkaCoinsArrived onComplete);
+
+    // ---- prize wheels ----
+    // The special wheel of the seat's player, when the seat has one.
+    void ShowDialNew(int32_t serverSeat, int32_t fishType, int64_t totalWin, int64_t shotBet);
+    void ShowDial(QARV_PlayerNode* node, int32_t fishType, int64_t totalWin, int64_t shotBet);
+    void ShowBonusFishDial(int32_t serverSeat, int32_t fishType, int32_t prizeType, int64_t amount);
+    // Where the seat's wheel is (zero without one); also while stopped. The
+    // seat goes to the wheel panel as given.
+    engine::Vector3 GetPosition(int32_t seat);
+    engine::Vector3 GetWorldPosition(int32_t seat);
 
     // ---- props, pickups, locks ----
     void AddDropProp(QARV_PlayerNode* node, IQARV_TableFish* fish, const QARV_DeadFishExtraInfoDef& extra) override;
@@ -188,4 +201,5 @@ private:
 
     static inline engine::Ref<QARV_EffectManager> _self;
     bool m_bLuaTried = false;
+    bool m_bNoCoinNumLogged = false;
 };

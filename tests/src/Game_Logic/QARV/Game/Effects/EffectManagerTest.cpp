@@ -221,20 +221,16 @@ TEST_F(EffectManagerTest, DrawCollisionNeedsTheUiMainCamera) {
     EXPECT_EQ(mgr->drawLines.get(), nullptr);
 }
 
-class EffectPickupTest : public EffectTable {
+class EffectPickupTest : public EffectContainTable {
 protected:
     void SetUp() override {
-        auto& s = QARV_GameContain::s_services;
-        s = {};
-        s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
-        s.makeGunContain = [this](QARV_GameContain&) { return std::make_unique<tablefakes::FakeGunContain>(&journal); };
-        s.makeTollGate = [this](QARV_GameContain&) { return std::make_unique<tablefakes::FakeTollGate>(&journal); };
+        EffectContainTable::SetUp();
         scripts["torvekby1/uiqv/game/uiqv@torvekby1_gameui"] =
             "torvekby1_gameui = {}\n"
             "function torvekby1_gameui.AddDropLaserGun(node, pos, bet) dropped = bet; droppedX = pos.x end\n"
             "function torvekby1_gameui.AddDropDrillGun(node, pos) drilled = pos.y end\n";
         QARV_GameUI::OpenUI();
-        contain = QARV_GameContain::create(&main, nullptr);
+        openContain();
     }
     void TearDown() override {
         if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->Close();
@@ -246,8 +242,6 @@ protected:
         cam->orthographicSize = 360;
         return cam;
     }
-    tablefakes::FakeMainLogic main;
-    QARV_GameContain* contain = nullptr;
     tablefakes::FakeFish fish{&journal, 7, 70};
 };
 

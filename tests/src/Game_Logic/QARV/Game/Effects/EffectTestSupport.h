@@ -20,6 +20,7 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
@@ -64,7 +65,34 @@ struct RecordingCoinDrop : IQARV_CoinDrop {
                            std::to_string(win) + ")");
     }
     void RemoveEffect(QARV_PlayerNode*) override { journal->push_back("coin.RemoveEffect"); }
+    void ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* player, int64_t amount,
+                             engine::SceneObject* bigCoin, int32_t sortingOrder, QARV_BakkaCoinArrived onOne,
+                             QARV_BakkaCoinsArrived onAll) override {
+        journal->push_back("coin.Bakka(" + xy(origin) + "," + xy(target) + "," + seat(player) + "," +
+                           std::to_string(amount) + "," + (bigCoin ? bigCoin->name() : "none") + "," +
+                           std::to_string(sortingOrder) + ")");
+        onOneComplete = std::move(onOne);
+        onComplete = std::move(onAll);
+    }
+    void ShowSpecialZhuanPan(QARV_PlayerNode* player, int32_t fishType, int64_t totalWin, int64_t shotBet) override {
+        journal->push_back("coin.SpecialZhuanPan(" + seat(player) + "," + std::to_string(fishType) + "," +
+                           std::to_string(totalWin) + "," + std::to_string(shotBet) + ")");
+    }
+    void ShowBonusFishDial(int32_t serverSeat, int32_t fishType, int32_t prizeType, int64_t amount) override {
+        journal->push_back("coin.BonusDial(" + std::to_string(serverSeat) + "," + std::to_string(fishType) + "," +
+                           std::to_string(prizeType) + "," + std::to_string(amount) + ")");
+    }
+    QARV_ZhuanpanPanel* ZhuanpanPanel() override { return panel; }
+
+    static std::string xy(engine::Vector3 v) {
+        return std::to_string(static_cast<int>(v.x)) + "/" + std::to_string(static_cast<int>(v.y));
+    }
+    static std::string seat(QARV_PlayerNode* p) { return p ? "seat" + std::to_string(p->cTableNumExtra) : "none"; }
+
     Journal* journal;
+    QARV_ZhuanpanPanel* panel = nullptr;
+    QARV_BakkaCoinArrived onOneComplete;
+    QARV_BakkaCoinsArrived onComplete;
 };
 
 class EffectTable : public ::testing::Test {
@@ -98,6 +126,7 @@ protected:
         if (QARV_GameContain::Instance()) QARV_GameContain::Close();
         host.step(0.02);
         QARV_EffectMakers::makeCoinDrop = {};
+        QARV_EffectMakers::startCoinNumPerform = {};
         QARV_EffectManager::fishAutoFirePosition = {};
         QARV_EffectCameras::gunCamera = {};
         QARV_LockManager::findLockableFish = {};
@@ -144,6 +173,25 @@ protected:
     std::map<std::string, engine::AssetPtr> assets;
     std::vector<std::string> requested;
     Journal journal;
+};
+
+// The effect table inside a table container whose fish, gun and toll-gate
+// parts are fakes, with the seats' players in `main`.
+class EffectContainTable : public EffectTable {
+protected:
+    void SetUp() override {
+        auto& s = QARV_GameContain::s_services;
+        s = {};
+        s.makeFishContain = [this](QARV_GameContain& c) {
+            return std::make_unique<tablefakes::FakeFishContain>(&journal, &c);
+        };
+        s.makeGunContain = [this](QARV_GameContain&) { return std::make_unique<tablefakes::FakeGunContain>(&journal); };
+        s.makeTollGate = [this](QARV_GameContain&) { return std::make_unique<tablefakes::FakeTollGate>(&journal); };
+    }
+    void openContain() { contain = QARV_GameContain::create(&main, nullptr); }
+
+    tablefakes::FakeMainLogic main;
+    QARV_GameContain* contain = nullptr;
 };
 
 }  // namespace effecttest
