@@ -12,6 +12,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/core/Value.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
@@ -81,6 +82,9 @@ struct QARV_EffectMakers {
     static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
     // Empty: the coin fly of the effect layer shows nothing.
     static inline QARV_CoinNumPerformStart startCoinNumPerform;
+    // The arrival notices' warm-up, the last step of the table's effect
+    // preparation. Empty: their pools fill on first use.
+    static inline std::function<engine::Task()> preloadBossEffects;
 };
 
 // A gun that can hold its fire tells the lock marks so; a gun without it

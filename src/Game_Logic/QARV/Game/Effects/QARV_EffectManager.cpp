@@ -211,6 +211,7 @@ engine::Task QARV_EffectManager::PreInitEffTask() {
     if (!luaTable && !m_bLuaTried) InitLuaAndAssets();
     if (luaCoinDrop && LuaProcess("PreInitEff")) co_return;
     coinDrop->PreInitEff();
+    if (QARV_EffectMakers::preloadBossEffects) co_await QARV_EffectMakers::preloadBossEffects();
 }
 
 void QARV_EffectManager::PreInitEff() {

@@ -45,6 +45,23 @@ TEST_F(EffectManagerTest, InstanceBuildsTheLayerOnceAndSetsItselfUpInsideTheAdd)
     EXPECT_EQ(requested.size(), 1u);
 }
 
+TEST_F(EffectManagerTest, ThePreparationEndsWithTheArrivalNoticesWarmUp) {
+    QARV_EffectManager* mgr = QARV_EffectManager::Instance();
+    ASSERT_NE(mgr, nullptr);
+    int warmed = 0;
+    QARV_EffectMakers::preloadBossEffects = [this, &warmed]() -> engine::Task {
+        journal.push_back("notices.Preload");
+        ++warmed;
+        co_return;
+    };
+    mgr->PreInitEff();
+    QARV_EffectMakers::preloadBossEffects = nullptr;
+    EXPECT_EQ(journal, (std::vector<std::string>{"coin.Init", "coin.PreInitEff", "notices.Preload"}));
+    EXPECT_EQ(warmed, 1);
+    mgr->PreInitEff();  // without a warm-up the preparation still ends
+    EXPECT_EQ(warmed, 1);
+}
+
 TEST_F(EffectManagerTest, AMissingPrefabGivesNoManager) {
     assets.clear();
     EXPECT_EQ(QARV_EffectManager::Instance(), nullptr);
