@@ -72,6 +72,9 @@ function(hall_add_test_folders root depth)
     add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/TestMain.cpp)
     target_link_libraries(${name} PRIVATE client testsupport GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE HALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # Test sources are mostly assertion macros: unoptimised they compile about a third
+    # faster under the sanitizers, while the code they drive keeps the build's level.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
     # Each client test runs a whole client against an embedded operator, with
     # several threads busy; counting it as four keeps a parallel ctest from
     # starving those runs past their own time-outs.
