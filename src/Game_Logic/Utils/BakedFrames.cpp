@@ -5,6 +5,7 @@
 
 #include "Game_Logic/Utils/PackedArrays.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/render/Mesh.h"
 
 namespace baked_frames {
 
@@ -45,6 +46,35 @@ void LogLongForm(int32_t fishType, const Range& range) {
     LogManager::getInst()->Log("鱼" + std::to_string(fishType) + "使用long压缩");
     LogManager::getInst()->Log(std::to_string(range.mx) + "," + std::to_string(range.my) + "," +
                                std::to_string(range.mz));
+}
+
+void RecalculateNormals(engine::Mesh& mesh) {
+    std::vector<engine::Vector3> n(mesh.vertices.size(), engine::Vector3(0, 0, 0));
+    const std::vector<int>& t = mesh.triangles();
+    for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const size_t a = static_cast<size_t>(t[i]), b = static_cast<size_t>(t[i + 1]), c = static_cast<size_t>(t[i + 2]);
+        if (a >= n.size() || b >= n.size() || c >= n.size()) continue;
+        const engine::Vector3 face =
+            engine::Vector3::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
+        n[a] = n[a] + face;
+        n[b] = n[b] + face;
+        n[c] = n[c] + face;
+    }
+    for (engine::Vector3& v : n) v = v.normalized();
+    mesh.normals = std::move(n);
+}
+
+bool FillFirstFrame(engine::Mesh& mesh, const Record& r) {
+    if (r.verties.empty() || r.verties[0].empty()) return false;
+    const std::vector<engine::Vector3>& frame = r.verties[0][0];
+    for (int32_t i : r.triangles)
+        if (i < 0 || static_cast<size_t>(i) >= frame.size()) return false;
+    mesh.clear();
+    mesh.vertices = frame;
+    for (const engine::Vector2& p : r.uv) mesh.uv[0].push_back({p.x, p.y, 0, 0});
+    mesh.setTriangles(r.triangles);
+    RecalculateNormals(mesh);
+    return true;
 }
 
 int32_t Record::IndexOf(const std::string& name) const {

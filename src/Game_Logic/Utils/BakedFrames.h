@@ -14,6 +14,10 @@
 #include "engine/anim/AnimAssets.h"
 #include "engine/core/Vector.h"
 
+namespace engine {
+class Mesh;
+}
+
 namespace baked_frames {
 
 struct Record {
@@ -81,6 +85,13 @@ void PackFlat(Record& r, PackShort packShort, PackLong packLong) {
     r.allComNormals = std::move(ns);
     r.allNormals.clear();
 }
+
+// Area-weighted vertex normals of the mesh's triangles.
+void RecalculateNormals(engine::Mesh& mesh);
+// Gives the mesh the first frame of the first action, the texture coordinates
+// and the triangles, normals recomputed; false (the mesh untouched) when the
+// record has no frame or its triangles leave the vertices.
+bool FillFirstFrame(engine::Mesh& mesh, const Record& r);
 
 // Unpacks `r.allComVerties` into `r.allVerties` in the form
 // `r.useLongCompress` names, then drops the packed positions.

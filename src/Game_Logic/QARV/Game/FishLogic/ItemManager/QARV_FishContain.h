@@ -176,6 +176,10 @@ public:
     std::optional<SpecialFishInfo> PopSpecialFishInfo(int32_t mainId);
     int64_t GetSpecialFishGold(int32_t mainId);
 
+    // ---- model tools: the baked first frame of a fish type on an asset's "<type>/<type>" node ----
+    void AddMesh(const std::string& assetKey, int32_t fishType);
+    void ChangeMesh(const std::string& assetKey, int32_t fishType);
+
     // ---- guide fish and predicates ----
     void CreateGuiderFish(int32_t guideType);
     static bool IsOldShowFish(int32_t t) { return t == 16 || t == 32 || t == 82 || t == 120; }
