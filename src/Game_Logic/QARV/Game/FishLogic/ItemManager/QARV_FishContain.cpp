@@ -26,6 +26,7 @@
 #include "PexaBase5/Video/RenderTexturePool.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
@@ -92,6 +93,8 @@ void QARV_FishContain::Init() {
     m_animManage->Init();
     RenderTexturePool::Recreate();
 }
+
+engine::Task QARV_FishContain::StartInit() { co_await engine::nextFrame(); }
 
 void QARV_FishContain::AdjustPosition() {
     for (size_t i = 0; i < m_lisFishContains.size(); ++i)

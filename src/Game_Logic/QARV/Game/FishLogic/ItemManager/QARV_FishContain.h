@@ -16,6 +16,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_KillDetailRecords.h"
+#include "engine/core/Task.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "engine/core/Object.h"
@@ -91,6 +92,8 @@ public:
 
     // ---- life and frame ----
     void Init();
+    // The loading waits for it (one drawn frame).
+    engine::Task StartInit();
     void Update() override;
     void FastUpdate() override;
     void ResetAllOneFrameLock() override;
