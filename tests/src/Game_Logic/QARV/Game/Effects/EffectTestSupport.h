@@ -57,7 +57,7 @@ struct RecordingCoinDrop : IQARV_CoinDrop {
     void ShowDropCoin(const QARV_FishDeadInfo& info) override {
         journal->push_back("coin.ShowDropCoin(" + std::to_string(info.iMainID) + ")");
     }
-    void ShowNum(int32_t amount, int32_t, engine::Vector3, int32_t kind) override {
+    void ShowNum(int64_t amount, int32_t, engine::Vector3, int32_t kind) override {
         journal->push_back("coin.ShowNum(" + std::to_string(amount) + "," + std::to_string(kind) + ")");
     }
     void ShowSpecialFishExtraWinTips(int32_t seat, int32_t type, int64_t win) override {
