@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_CoinDrop.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_PropDrop.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Shared/QARV_SoundPlayer.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/Bindings.h"
 #include "engine/audio/AudioBackend.h"
@@ -43,12 +44,14 @@ protected:
         other.displayPos = 1;
         main.nodes[0] = &self;
         main.nodes[1] = &other;
-        const std::string num = R"({ "name": "num", "children": [ { "name": "txt", "components": [ { "type": "Label" } ] } ] })";
+        const auto num = [](const std::string& name) {
+            return R"({ "name": ")" + name + R"(", "children": [ { "name": "txt", "components": [ { "type": "Label" } ] } ] })";
+        };
         const std::string root = "torvekby1/game/effect/newcoin/";
         pooled["torvekby1/game/gold/gold_2_1"] = inlineTemplate("coin2", R"({ "name": "coin2" })");
         pooled["torvekby1/game/gold/gold_3_1"] = inlineTemplate("coin3", R"({ "name": "coin3" })");
-        pooled[root + "gold_num"] = inlineTemplate("gold_num", num);
-        pooled[root + "silver_num"] = inlineTemplate("silver_num", num);
+        pooled[root + "gold_num"] = inlineTemplate("gold_num", num("gold_num"));
+        pooled[root + "silver_num"] = inlineTemplate("silver_num", num("silver_num"));
         for (int kind = 1; kind <= 6; ++kind)
             pooled[root + "eff_jinbi_baochu_0" + std::to_string(kind)] = inlineTemplate(
                 "bomb", R"({ "name": "bomb", "children": [ { "name": "ps", "components": [ { "type": "ParticleEmitter" } ] } ] })");
@@ -71,6 +74,10 @@ protected:
             sounds.push_back(path.substr(path.rfind('/') + 1));
             return std::make_shared<engine::AudioClip>(path, 0.1f, 1, 8000);
         };
+        QARV_SoundPlayer::loadAsset = [this](const std::string& path) -> engine::AssetPtr {
+            sounds.push_back(path.substr(path.rfind('/') + 1));
+            return std::make_shared<engine::AudioClip>(path, 0.1f, 1, 8000);
+        };
         openContain();
         mgr = ready();
         ASSERT_NE(mgr, nullptr);
@@ -85,6 +92,7 @@ protected:
         QARV_CoinDrop::fishKindOf = {};
         SoundManager::loadClip = nullptr;
         SoundManager::reset();
+        QARV_SoundPlayer::loadAsset = {};
         QARV_TableItem::g_iServerPos = 0;
     }
 
