@@ -89,6 +89,13 @@ engine::Label* labelAt(engine::SceneObject* root, const char* path) {
     return t ? t->sceneObject()->getInChildren<engine::Label>(true) : nullptr;
 }
 
+// The own seat's and the other seats' text of one amount.
+void writeAmount(engine::Label* own, engine::Label* other, int64_t amount) {
+    const std::string text = amountText(amount);
+    if (own) own->setText(text);
+    if (other) other->setText(text);
+}
+
 void showOwnOrOther(engine::Label* own, engine::Label* other, bool self) {
     if (own) own->sceneObject()->setActive(self);
     if (other) other->sceneObject()->setActive(!self);
@@ -113,28 +120,14 @@ std::string QARV_CoinDrop::DialKey() { return QARV_GlobalData::strGamePath + "/g
 
 // ---- records ----
 
-void QARV_CoinDrop::Dial::Value(int64_t amount) {
-    const std::string text = amountText(amount);
-    if (engine::Label* l = num.get()) l->setText(text);
-    if (engine::Label* l = num_g.get()) l->setText(text);
-}
+void QARV_CoinDrop::Dial::Value(int64_t amount) { writeAmount(num.get(), num_g.get(), amount); }
 
-void QARV_CoinDrop::SpecialFishExtraWinTips::Value(int64_t amount) {
-    const std::string text = amountText(amount);
-    if (engine::Label* l = num.get()) l->setText(text);
-    if (engine::Label* l = num_g.get()) l->setText(text);
-}
+void QARV_CoinDrop::SpecialFishExtraWinTips::Value(int64_t amount) { writeAmount(num.get(), num_g.get(), amount); }
 
-void QARV_CoinDrop::BonusFishDial::Value(int64_t amount) {
-    const std::string text = amountText(amount);
-    if (engine::Label* l = txtNum.get()) l->setText(text);
-    if (engine::Label* l = txtNumG.get()) l->setText(text);
-}
+void QARV_CoinDrop::BonusFishDial::Value(int64_t amount) { writeAmount(txtNum.get(), txtNumG.get(), amount); }
 
 void QARV_CoinDrop::BonusFishDial::CSYValue(int64_t amount) {
-    const std::string text = amountText(amount);
-    if (engine::Label* l = txtCSYNum.get()) l->setText(text);
-    if (engine::Label* l = txtCSYNumG.get()) l->setText(text);
+    writeAmount(txtCSYNum.get(), txtCSYNumG.get(), amount);
 }
 
 // ---- set-up ----

@@ -217,6 +217,8 @@ private:
     void InitShakeCameras();
     // The table's lock manager and seat beams, once the table exists.
     void EnsureLocksAndBeams();
+    void QueueBossNotice(int32_t fishGold, int32_t fishType, const char* name,
+                         void (QARV_EffectManager::*show)(int32_t, int32_t));
     void PayDelayed();
     bool ReleaseOneTip();
     engine::Task DropGunLater(std::string uiFunc, QARV_PlayerNode* node, engine::Vector3 pos, int64_t bet,

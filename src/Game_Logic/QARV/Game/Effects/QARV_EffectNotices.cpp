@@ -123,24 +123,23 @@ void QARV_EffectManager::ShowBossCome(int32_t fishGold, int32_t fishType) {
 }
 
 void QARV_EffectManager::ShowNormalBossCome(int32_t fishGold, int32_t fishType) {
-    if (FishGameStop()) return;
-    const int32_t value = GetMaxValueByShowComingFishId(fishType);
-    engine::Ref<QARV_EffectManager> self(this);
-    queueNotice(fishType, value, [self, fishGold, fishType, value] {
-        logs()->Log("Event doShowNormalBossCome executed fishType:" + std::to_string(fishType) +
-                    ", fishGold1:" + std::to_string(value));
-        if (QARV_EffectManager* me = self.get()) me->doShowNormalBossCome(fishGold, fishType);
-    });
+    QueueBossNotice(fishGold, fishType, "doShowNormalBossCome", &QARV_EffectManager::doShowNormalBossCome);
 }
 
 void QARV_EffectManager::ShowSmallBossComeQueued(int32_t fishGold, int32_t fishType) {
+    QueueBossNotice(fishGold, fishType, "doShowSmallBossCome", &QARV_EffectManager::ShowSmallBossCome);
+}
+
+void QARV_EffectManager::QueueBossNotice(int32_t fishGold, int32_t fishType, const char* name,
+                                         void (QARV_EffectManager::*show)(int32_t, int32_t)) {
     if (FishGameStop()) return;
     const int32_t value = GetMaxValueByShowComingFishId(fishType);
     engine::Ref<QARV_EffectManager> self(this);
-    queueNotice(fishType, value, [self, fishGold, fishType, value] {
-        logs()->Log("Event doShowSmallBossCome executed fishType:" + std::to_string(fishType) +
-                    ", fishGold1:" + std::to_string(value));
-        if (QARV_EffectManager* me = self.get()) me->ShowSmallBossCome(fishGold, fishType);
+    const std::string line = std::string("Event ") + name + " executed fishType:" + std::to_string(fishType) +
+                             ", fishGold1:" + std::to_string(value);
+    queueNotice(fishType, value, [self, fishGold, fishType, line, show] {
+        logs()->Log(line);
+        if (QARV_EffectManager* me = self.get()) (me->*show)(fishGold, fishType);
     });
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PayoutTestSupport.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_CoinEffMono.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
@@ -447,6 +448,47 @@ TEST_F(CoinDropTest, TheBigCoinFliesItsChildCoinsOneByOne) {
     EXPECT_EQ(played("sounds@by_gold"), 3);
     EXPECT_TRUE(big->activeSelf());  // the caller's, never pooled
     EXPECT_EQ(eff->coinMove[2]->position(), engine::Vector3(50, 60, 0));
+}
+
+TEST_F(CoinDropTest, CoinBackRestartsItsRootAndWritesThePlainAmount) {
+    auto* obj = engine::SceneObject::create("CoinBackEffect_0");
+    auto* back = obj->add<QARV_CoinBack>();
+    back->ShowCoinBack(5);  // nothing assigned yet
+    auto* root = engine::SceneObject::create("root", obj->transform());
+    auto* text = engine::SceneObject::create("text", root->transform())->add<engine::Label>();
+    back->m_coinBackRoot = root;
+    back->m_coinBackText = text;
+    root->setActive(false);
+    back->ShowCoinBack(1234567);
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_EQ(text->text(), "1234567");
+    back->HideCoinBack();
+    EXPECT_FALSE(root->activeSelf());
+    QARV_CoinBack::ShowCoinBack(root, nullptr, 9);
+    EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(CoinDropTest, TheBigCoinIgnoresCallsWhileTheGameIsStopped) {
+    auto* big = engine::SceneObject::create("bigcoin");
+    auto* root = engine::SceneObject::create("eff_jinbi_baochu1", big->transform());
+    auto* group = engine::SceneObject::create("g", root->transform());
+    auto* c = engine::SceneObject::create("a", group->transform());
+    engine::SceneObject::create("Coin", engine::SceneObject::create("Coin", c->transform())->transform());
+    auto* eff = big->add<QARV_CoinEffMono>();
+    int all = 0;
+    QARV_GlobalData::iFishGameState = 0;
+    eff->moveTo({9, 9, 0}, [&](engine::Value) { ++all; });
+    QARV_GlobalData::iFishGameState = 1;
+    run(1.0f);
+    EXPECT_EQ(all, 0);
+    eff->moveTo({9, 9, 0}, [&](engine::Value) { ++all; });
+    run(0.01f);
+    eff->stopMove();  // before its first coin leaves
+    run(1.0f);
+    EXPECT_EQ(all, 0);
+    eff->moveTo({9, 9, 0}, [&](engine::Value) { ++all; });
+    run(1.0f);
+    EXPECT_EQ(all, 1);
 }
 
 }  // namespace
