@@ -2,6 +2,7 @@
 
 #include "Game_Logic/QARV/NewAdd/Framework/Service/ServiceLocatorMetaInfo.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/StoryBoardService.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4009.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4050.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
@@ -58,6 +59,15 @@ void bind4038() {
     engine::registerComponentType<H>("TimelineHandler_4038");
 }
 
+void bindCrabs() {
+    reg::Class<TimelineHandler_4009>("TimelineHandler_4009").base<TimeLineEventHandler>();
+    engine::registerComponentType<TimelineHandler_4009>("TimelineHandler_4009");
+    reg::Class<TimelineHandler_4011>("TimelineHandler_4011")
+        .base<TimeLineEventHandler>()
+        .method("PlayBombEffect", &TimelineHandler_4011::PlayBombEffect, reg::message);
+    engine::registerComponentType<TimelineHandler_4011>("TimelineHandler_4011");
+}
+
 void bindCombo() {
     reg::Class<TimelineHandler_4050>("TimelineHandler_4050")
         .base<TimeLineEventHandler>()
@@ -75,6 +85,7 @@ void bindCombo() {
 void registerQARVTimelineHandlerBindings() {
     reg::runOnce("Game_Logic.QARV.TimelineHandlers", [] {
         bind4038();
+        bindCrabs();
         bindCombo();
         Framework::Service::ServiceLocatorMetaInfo::Declare<StoryBoardService, IStoryBoard>(
             {Framework::Service::RegisterInScene::GAME_SCENE, true});

@@ -14,6 +14,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PerformFishRecords.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/StoryBoardService.h"
+#include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4009.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4050.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
@@ -28,7 +30,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Bindings.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
 
@@ -338,6 +342,60 @@ TEST_F(TimelineHandlerTest, A4059SkipStopsItsSounds) {
     h->StopPerformEffectsOnSkip();
     EXPECT_TRUE(h->_playedAudioPaths.empty());
     EXPECT_EQ(h->_videoInstance, nullptr);
+}
+
+TEST_F(TimelineHandlerTest, The4059CanvasTakesItsSortingLayers) {
+    auto* h = show<TimelineHandler_4059>(500, 10);
+    h->canvas = engine::SceneObject::create("canvas")->add<engine::Canvas>();
+    h->HandleTimelineNotification("ChangeCanvasSortingLayerTemp3");
+    EXPECT_EQ(h->canvas->sortingLayerName(), "Temp3");
+    h->HandleTimelineNotification("ChangeCanvasSortingLayerDefault");
+    EXPECT_EQ(h->canvas->sortingLayerName(), "FishPerformUI");
+}
+
+// ---- 4009: the bomb crab ----
+
+TEST_F(TimelineHandlerTest, AGoldBurstWithoutAGameplayInstanceSendsNothing) {
+    auto* h = engine::SceneObject::create("crab")->add<TimelineHandler_4009>();
+    namespace Ev = Vellu_Qorb::Events;
+    struct Sent {
+        std::vector<std::string> list;
+        void OnBoom(const Ev::EventTypes::TimeLineFishGoldBoomEvent& e) {
+            list.push_back(e.fishType + "/" + e.mainid + "/" + e.subid);
+        }
+    } boom;
+    std::vector<std::string>& sent = boom.list;
+    Ev::EventUtils::InitOnLoad();
+    const Ev::Action<const Ev::EventTypes::TimeLineFishGoldBoomEvent&> listener(&boom, &Sent::OnBoom);
+    Ev::EventUtils::AddListener(listener);
+    h->HandleTimelineNotification("GoldExplosion");
+    EXPECT_EQ(log.count(engine::log::Level::Error, "GoldExplosion: _gameplayInstance"), 1);
+    EXPECT_TRUE(sent.empty());
+    int closed = 0;
+    h->_gameplayInstance = TimelineHandler_4009::GameplayView{4009, 12, 3, [&] { ++closed; }};
+    h->HandleTimelineNotification("GoldExplosion");
+    EXPECT_EQ(sent, std::vector<std::string>{"4009/12/3"});
+    h->HandleTimelineNotification("OnGameEnd");
+    EXPECT_EQ(closed, 1);
+    Ev::EventUtils::RemoveListener(listener);
+}
+
+TEST_F(TimelineHandlerTest, TheCrabMovesFromWhereItDiedToTheCentre) {
+    auto* h = engine::SceneObject::create("crab")->add<TimelineHandler_4009>();
+    auto* cam = engine::SceneObject::create("cam")->add<engine::Camera>();
+    cam->orthographic = true;
+    h->_displayCamera = cam;
+    h->_moveRoot = engine::SceneObject::create("root")->transform();
+    h->m_sDeadScreenPos = {10, 20};
+    h->HandleTimelineNotification("MoveToCenter");
+    const engine::Vector3 start = h->_moveRoot->position();
+    EXPECT_EQ(start, cam->screenToWorldPoint({10, 20, 100}));
+    run(1.05f);
+    const auto& screen = engine::Platform::current().screen;
+    const engine::Vector3 centre = cam->screenToWorldPoint(
+        {static_cast<float>(screen.width()) * 0.5f, static_cast<float>(screen.height()) * 0.5f, 100});
+    EXPECT_NEAR(h->_moveRoot->position().x, centre.x, 1e-3);
+    EXPECT_NEAR(h->_moveRoot->position().y, centre.y, 1e-3);
 }
 
 // ---- fish 174's story boards ----
