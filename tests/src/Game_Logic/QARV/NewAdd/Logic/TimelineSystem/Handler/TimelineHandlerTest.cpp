@@ -23,6 +23,7 @@
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/EngineHost.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/LogCapture.h"
 
@@ -254,6 +256,41 @@ TEST_F(TimelineHandlerTest, TheWheelOperationsAreCallableByName) {
         EXPECT_NE(cls->find(op), nullptr) << op;
 }
 
+TEST_F(TimelineHandlerTest, TheSpecialReversalGoesBackToTheRealMultiplierThenFlies) {
+    auto* h = show<TimelineHandler_4038>(300, 10);
+    auto* wheel = engine::SceneObject::create("wheel", root->transform());
+    auto* scroll = wheel->add<SimpleNumberScroll>();
+    for (int i = 0; i < 9; ++i) {
+        auto* slot = engine::SceneObject::create("slot" + std::to_string(i), wheel->transform());
+        scroll->numbers.emplace_back(slot->add<engine::Image>());
+        h->scrollNumsAnim.emplace_back(slot->add<engine::ClipPlayer>());
+        engine::SceneObject::create("img", slot->transform())->add<engine::Image>();
+    }
+    h->numberScroll = scroll;
+    h->txtScore = label("score");
+    h->multyFlyObj = engine::SceneObject::create("fly");
+    h->InitData();
+    inst->dataMulti.setTotalValue(4);
+    h->PlayMultyTransfer();
+    h->SetHasSpecialPerform(true);
+    h->SetScrollSprites();
+    ASSERT_EQ(h->strip.arr.size(), 9u);
+    const int stop = h->chooseScrollIndex;
+    EXPECT_LE(h->chooseMultyValue, 3);
+    h->ScrollEndEvent(SimpleNumberScroll::EventType::complete);
+    EXPECT_TRUE(h->CheckMultyPerformEnd());  // waits for the reversal
+    h->HideChooseNum();
+    EXPECT_EQ(h->chooseMultyValue, 4);
+    h->nowScoreShowBet = 100;
+    h->StartSpecialEndPerform();
+    EXPECT_FALSE(h->CheckMultyPerformEnd());
+    EXPECT_EQ(h->chooseScrollIndex, (stop + 8) % 9);
+    EXPECT_EQ(h->strip.arr[static_cast<size_t>(h->chooseScrollIndex)], 4);
+    run(0.45f + 1.0f + 0.5f + 0.6f);
+    EXPECT_TRUE(h->CheckMultyPerformEnd());
+    EXPECT_EQ(h->nowScoreShowBet, 400);
+}
+
 // ---- 4050 and 4059: the combo counters ----
 
 template <class G>
@@ -334,8 +371,10 @@ TEST_F(TimelineHandlerTest, TheSecondCameraStopsSeeingTheGameScene) {
     EXPECT_NE(cam->cullingMask, 0u);
 }
 
-TEST_F(TimelineHandlerTest, A4059SkipStopsItsSounds) {
+TEST_F(TimelineHandlerTest, A4059SkipStopsItsSoundsAndReleasesTheVideo) {
     auto* h = show<TimelineHandler_4059>(500, 10);
+    h->HandleTimelineNotification("InitVideo");
+    EXPECT_NE(h->_videoInstance, nullptr);
     h->HandleTimelineNotification("SoundJueXingSuccess");
     EXPECT_EQ(played("sounds@awaken"), 1);
     EXPECT_EQ(h->_playedAudioPaths.size(), 1u);
