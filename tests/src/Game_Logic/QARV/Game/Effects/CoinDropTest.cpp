@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_CoinEffMono.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Global/Config/FishBaseConfig.h"
 #include "engine/anim/ClipPlayer.h"
@@ -466,6 +467,14 @@ TEST_F(CoinDropTest, CoinBackRestartsItsRootAndWritesThePlainAmount) {
     EXPECT_FALSE(root->activeSelf());
     QARV_CoinBack::ShowCoinBack(root, nullptr, 9);
     EXPECT_FALSE(root->activeSelf());
+}
+
+TEST_F(CoinDropTest, TheTablesCoinBackObjectsGetTheirLabel) {
+    ASSERT_TRUE(QARV_TableLoading::s_steps.addCoinBack);
+    auto* obj = engine::SceneObject::create("CoinBackEffect_2");
+    QARV_TableLoading::s_steps.addCoinBack(obj, 2);
+    QARV_TableLoading::s_steps.addCoinBack(obj, 2);
+    EXPECT_EQ(obj->getAllInChildren<QARV_CoinBack>().size(), 1u);
 }
 
 TEST_F(CoinDropTest, TheBigCoinIgnoresCallsWhileTheGameIsStopped) {
