@@ -217,6 +217,8 @@ private:
     void InitShakeCameras();
     // The table's lock manager and seat beams, once the table exists.
     void EnsureLocksAndBeams();
+    // The pooled notice under the notice parent, set up for its canvas (logged when missing).
+    engine::SceneObject* TakeNotice(const std::string& path, const char* who, int32_t fishType);
     void QueueBossNotice(int32_t fishGold, int32_t fishType, const char* name,
                          void (QARV_EffectManager::*show)(int32_t, int32_t));
     void PayDelayed();

@@ -147,12 +147,8 @@ void QARV_EffectManager::doShowNormalBossCome(int32_t fishGold, int32_t fishType
     if (FishGameStop()) return;
     if (LuaProcess("ShowNormalBossCome", fishGold, fishType)) return;
     const std::string path = gameRoot() + "/newby/game/ui/fishgame_coming" + std::to_string(fishType);
-    engine::SceneObject* obj = GetPooledBossEffect(path, noticeParent());
-    if (!obj) {
-        logs()->LogError("doShowNormalBossCome: objBossCome is null, fishType=" + std::to_string(fishType));
-        return;
-    }
-    ShowEffectObject(obj);
+    engine::SceneObject* obj = TakeNotice(path, "doShowNormalBossCome", fishType);
+    if (!obj) return;
     if (engine::Label* bet = partAt<engine::Label>(obj, "root/info/right/bet_num"))
         bet->setText("z" + std::to_string(GetMaxValueByShowComingFishId(fishType)) + "b");
     if (engine::ClipPlayer* anim = partAt<engine::ClipPlayer>(obj, "root"))
@@ -163,12 +159,8 @@ void QARV_EffectManager::doShowNormalBossCome(int32_t fishGold, int32_t fishType
 void QARV_EffectManager::ShowSmallBossCome(int32_t, int32_t fishType) {
     if (FishGameStop()) return;
     const std::string path = gameRoot() + "/newby/game/ui/fishgame_noticecome";
-    engine::SceneObject* obj = GetPooledBossEffect(path, noticeParent());
-    if (!obj) {
-        logs()->LogError("ShowSmallBossCome: objBossCome is null, fishType=" + std::to_string(fishType));
-        return;
-    }
-    ShowEffectObject(obj);
+    engine::SceneObject* obj = TakeNotice(path, "ShowSmallBossCome", fishType);
+    if (!obj) return;
     showSprite(obj, "root/fish_icon", icon2AtlasFish, "fish_" + std::to_string(fishType));
     showSprite(obj, "root/fish_name", noticeAtlasFish, "noticename_" + std::to_string(fishType));
     ReturnBossEffectDelayed(path, obj, kSmallNoticeLife);
@@ -185,12 +177,8 @@ void QARV_EffectManager::ShowSmallBossCome(int32_t, int32_t fishType) {
 void QARV_EffectManager::ShowCrabCome(int32_t, int32_t fishType) {
     if (FishGameStop()) return;
     const std::string path = gameRoot() + "/game/fish_panel/qarv_coming/qarv_coming_ui/qarv_supercome";
-    engine::SceneObject* obj = GetPooledBossEffect(path, noticeParent());
-    if (!obj) {
-        logs()->LogError("ShowCrabCome: objBossCome is null, fishType=" + std::to_string(fishType));
-        return;
-    }
-    ShowEffectObject(obj);
+    engine::SceneObject* obj = TakeNotice(path, "ShowCrabCome", fishType);
+    if (!obj) return;
     showSprite(obj, "root/fish_icon", crabAtlasFish, "taskfish_" + std::to_string(fishType));
     showSprite(obj, "root/fish_name", crabAtlasFish, std::to_string(fishType));
     if (engine::Label* num = partAt<engine::Label>(obj, "root/info/num_scale/num"))
@@ -216,6 +204,16 @@ void QARV_EffectManager::ShowEffectObject(engine::SceneObject* obj) {
             UIHelper::SetCanvasResolution(obj, ref.x / Bs_GlobalData::current()->mainCameraWidth_h, ref.y);
         }
     UIHelperForLua::setCanvasMode(obj, QARV_GlobalData::values.uiCameraLow.get());
+}
+
+engine::SceneObject* QARV_EffectManager::TakeNotice(const std::string& path, const char* who, int32_t fishType) {
+    engine::SceneObject* obj = GetPooledBossEffect(path, noticeParent());
+    if (!obj) {
+        logs()->LogError(std::string(who) + ": objBossCome is null, fishType=" + std::to_string(fishType));
+        return nullptr;
+    }
+    ShowEffectObject(obj);
+    return obj;
 }
 
 engine::SceneObject* QARV_EffectManager::GetPooledBossEffect(const std::string& path, engine::Transform* parent) {
