@@ -1,11 +1,13 @@
 // The per-fish timeline handlers: fish 4038's multiplier wheel and score
 // board, the combo counters of 4050 and 4059, and fish 174's story boards.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../../../../Game/FishLogic/TableFakes.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
@@ -24,6 +26,7 @@
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Template.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/EngineHost.h"
 #include "engine/render/Camera.h"
@@ -448,6 +451,38 @@ TEST_F(TimelineHandlerTest, OnlyFish174HasStoryBoards) {
     EXPECT_EQ(log.count("DisplayStoryBoardByFishType"), 0);
     board.DisplayStoryBoardByFishType(174, StoryBoardType::PERFORMANCE, 1);
     EXPECT_EQ(log.count("DisplayStoryBoardByFishType: 174, PERFORMANCE"), 1);
+}
+
+TEST_F(TimelineHandlerTest, TheStoryBoardComesFromThePoolAndGoesBackAfterItsDelay) {
+    tablefakes::Journal journal;
+    tablefakes::FakeMainLogic main;
+    auto& s = QARV_GameContain::s_services;
+    s = {};
+    s.makeFishContain = [&](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
+    s.makeGunContain = [&](QARV_GameContain&) { return std::make_unique<tablefakes::FakeGunContain>(&journal); };
+    s.makeTollGate = [&](QARV_GameContain&) { return std::make_unique<tablefakes::FakeTollGate>(&journal); };
+    const std::string json = R"({ "format": "template/1", "root": { "name": "board174" } })";
+    std::string error;
+    std::shared_ptr<engine::Template> tmpl =
+        engine::Template::parse("b", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    s.loadAsset = [&](const std::string& key) -> engine::AssetPtr {
+        return key == "torvekby1/game/fish/prefab/174_show_camera" ? tmpl : nullptr;
+    };
+    QARV_GameContain* contain = QARV_GameContain::create(&main, nullptr);
+    ASSERT_NE(contain, nullptr);
+    StoryBoardService board;
+    board.DisplayStoryBoardByFishType(174, StoryBoardType::PERFORMANCE, 0.5f);
+    engine::SceneObject* shown = engine::SceneObject::find("board174");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->activeSelf());
+    run(0.4f);
+    EXPECT_TRUE(shown->activeSelf());
+    run(0.2f);
+    EXPECT_FALSE(shown->activeSelf());
+    EXPECT_TRUE(contain->HasPooledObject("torvekby1/game/fish/prefab/174_show_camera"));
+    QARV_GameContain::Close();
+    host.step(0.02);
+    s = {};
 }
 
 TEST_F(TimelineHandlerTest, TheStoryBoardServiceLivesWithTheGameScene) {
