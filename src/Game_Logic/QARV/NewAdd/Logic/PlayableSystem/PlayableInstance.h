@@ -5,6 +5,7 @@
 // the triggered events and data modifiers after each frame's updates.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PerformFishRecords.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClip.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataSource.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -98,9 +100,14 @@ public:
     std::vector<engine::Ref<PlayableDataAnimationModifier>> mDataModifierRemoveList;
     bool mContainsBgmPlayEvent = false;
     std::string mCustomBgmName;
+    engine::Ref<PlayablePanel> skipPanel;
+    std::vector<engine::Ref<PlayablePanel>> mAttachToPlayerPanelList;
+    std::map<PlayablePanel::EPanelType, engine::Ref<PlayablePanel>> mPanelList;
+    engine::Ref<PlayablePanelScoreBoard> mCurScoreBoard;
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onLateUpdate() override;
 
     virtual void ShowSkipBtn() {}
@@ -160,7 +167,21 @@ public:
     void UpdataDataModifier();
 
     void CalculatePerformIndex();
-    engine::Vector3 GetFishDiePos() const { return {}; }
+    // The dead fish's default auto-fire position; zero without its record or entity.
+    engine::Vector3 GetFishDiePos();
+    static void DisableCameraPostProcessing(engine::Camera* camera);
+
+    // Panels by type. Templates load through the resource loader; a panel that
+    // cannot be loaded gives none.
+    PlayablePanel* GetPanel(PlayablePanel::EPanelType panelType);
+    PlayablePanel* LoadPanel(const std::string& panelKey, engine::Transform* loadSlot = nullptr);
+    PlayablePanel* LoadPanelCheckExist(PlayablePanel::EPanelType panelType, const std::string& panelKey,
+                                       engine::Transform* loadSlot = nullptr);
+    void SetPanel(PlayablePanel* panel);
+    void HidePanel(PlayablePanel::EPanelType panelType);
+    PlayablePanelScoreBoard* curScoreBoard();
+    void AddAttachToPlayerPanel(PlayablePanel* panel);
+    void RemoveAllAttachToPlayerPanels();
     void SetForceSelfTrue() { mForceSelfTrue = true; }
     void RefreshFishTypeEnum() { fishType = EFishType::Perform; }
     int32_t MainID() const { return m_iMainID; }
@@ -188,6 +209,8 @@ private:
     void fillFromResult();
     void appendEndSegment();
     void beginPlayback();
+    void preparePanels();
+    void setUpCameras();
     void tickEvents();
     int32_t clampedIndex(int32_t index) const;
 };
