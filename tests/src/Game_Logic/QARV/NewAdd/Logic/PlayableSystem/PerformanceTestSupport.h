@@ -73,7 +73,8 @@ inline void addEvent(engine::SceneObject* obj, Kind kind) {
 // Segment kinds default to PlayableSegment; `makeSegment` may add another.
 template <class SegmentT = PlayableSegment, class EventT = void>
 PlayableInstance* buildShow(const std::vector<Seg>& segs, const std::vector<Ev>& evs,
-                            std::shared_ptr<engine::TimelineData> timeline = nullptr, double duration = 10) {
+                            std::shared_ptr<engine::TimelineData> timeline = nullptr, double duration = 10,
+                            bool putAway = true) {
     auto* root = engine::SceneObject::create("show");
     root->setActive(false);
     auto* director = root->add<engine::TimelinePlayer>();
@@ -94,7 +95,7 @@ PlayableInstance* buildShow(const std::vector<Seg>& segs, const std::vector<Ev>&
     }
     auto* inst = root->add<PlayableInstance>();
     root->setActive(true);
-    root->setActive(false);
+    if (putAway) root->setActive(false);
     return inst;
 }
 

@@ -346,6 +346,9 @@ TEST_F(Performance, TemplatesCanAddThePerformanceKindsByName) {
 TEST_F(Performance, DiscoveryCollectsSoundsAndClosesEvents) {
     auto* show = buildShow({{"Start", Type::Start, 0, 2}},
                            {{"boom", Kind::Sound, 0.5, 0.1}, {"boss_bgm", Kind::Bgm, 0.6, 0.1}});
+    EXPECT_TRUE(show->mSoundList.empty()) << "emptied when the pooled object is put away";
+    show = buildShow({{"Start", Type::Start, 0, 2}}, {{"boom", Kind::Sound, 0.5, 0.1}, {"boss_bgm", Kind::Bgm, 0.6, 0.1}},
+                     nullptr, 10, /*putAway=*/false);
     ASSERT_EQ(show->mSoundList.size(), 1u);
     EXPECT_EQ(show->mSoundList[0]->clipName, "boom");
     EXPECT_FALSE(show->transform()->find("boom")->sceneObject()->activeSelf());  // events start closed
