@@ -160,6 +160,7 @@ void PlayableInstance::Play(bool clear, engine::Object* gameplayProcess) {
     mGameplayProcess = engine::Ref<engine::Object>(gameplayProcess);
     dataScore.setTotalValue(totalBet());
     sceneObject()->setActive(true);
+    BeginSettlementAudioBlock();
     resetRunningValues();
     if (clear) {
         dataScore.mDataNumList.clear();
@@ -242,10 +243,7 @@ void PlayableInstance::preparePanels() {
     scaler->referenceResolution = {1920, 1080};
 }
 
-void PlayableInstance::beginPlayback() {
-    PlayCurrentSegment();
-    if (autoShowSkipBtn && canSkip) ShowSkipBtn();
-}
+void PlayableInstance::beginPlayback() { BeginPlayOrDeferredAutoSkip(); }
 
 void PlayableInstance::AutoPlay() {
     if (mHasPlayed) return;
@@ -253,6 +251,7 @@ void PlayableInstance::AutoPlay() {
     mHasPlayed = true;
     if (dataScore.mCurValueCanChangeFreely || dataScore.curValue() < 0) dataScore.mCurValue = 0;
     sceneObject()->setActive(true);
+    BeginSettlementAudioBlock();
     ClearPlayingSegment();
     AddAllToPlayingSegment();
     preparePanels();
@@ -285,14 +284,6 @@ void PlayableInstance::OnSegmentPlayFinished(PlayableSegment*) {
     PlayCurrentSegment();
 }
 
-void PlayableInstance::Release() {
-    mHasPlayed = false;
-    ClearPlayingSegment();
-    if (auto callback = std::move(onReleaseCallback)) {
-        onReleaseCallback = nullptr;
-        callback();
-    }
-}
 
 void PlayableInstance::onLateUpdate() {
     if (PlayableSegment* s = GetCurrentSegment()) s->UpdateCurrent();

@@ -21,11 +21,14 @@
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 class Camera;
+class Image;
 }
+class PlayableEventFinish;
 class PlayableEvent;
 class PlayableSegment;
 class PlayableEventPlaySound;
@@ -110,7 +113,40 @@ public:
     void onDisable() override;
     void onLateUpdate() override;
 
-    virtual void ShowSkipBtn() {}
+    static constexpr const char* FishgameSkipButtonPrefabRelPath = "/newby/game/ui/fishgame_btnskip";
+    engine::Ref<engine::SceneObject> mSkipFadeOverlayRoot;
+    engine::TaskHandle mSkipFadeCoroutine;
+    engine::Ref<engine::Component> mSkipFadeCoroutineRunner;
+    double mShowTurntableTime = 0;
+    engine::TaskHandle mCoRelease;
+    engine::Ref<engine::Component> mCoReleaseRunner;
+    engine::Ref<engine::SceneObject> m_RuntimeSkipButtonRoot;
+    engine::Ref<engine::Transform> mDebugTurntableSlot;
+    // Seconds the result-panel script's show lasts when it does not say.
+    static constexpr float kResultPanelDefaultDuration = 6;
+
+    // The spectator's skip button of a skippable show.
+    virtual void ShowSkipBtn();
+    void HideSkipBtn();
+    // A killer never skips their own show.
+    void SkipPerform(bool playFadeMask);
+    // Starts the settlement once (while Playing).
+    void DoFinish(PlayablePanel::EPanelType panelType, PlayablePanel* customPanel, bool useProgramHide,
+                  bool enablePanelScale, float scaleToValue, float offsetY);
+    void ReleaseImmediate();
+    void _Release();
+    void ShowTurntable();
+    bool IsSelfPerform();
+    void FixFinishEventBeginTime();
+    void JumpToFinishEvent();
+    void BeginSettlementAudioBlock();
+    void EndSettlementAudioBlock();
+    static bool NeedSettlementAudioBlock(int32_t fishType);
+    engine::Transform* GetSettlementAudioWhitelistRoot();
+    void HidePerformPanelsForDirectDial();
+    void OnStopAudio();
+    engine::Transform* debugTurntableSlot() const { return mDebugTurntableSlot.get(); }
+    void onDestroy() override;
 
     void Init();
     // Null process: the end of the show destroys nothing here.
@@ -119,7 +155,7 @@ public:
     void PlayCurrentSegment();
     void PlaySegment(std::string_view name);
     void OnSegmentPlayFinished(PlayableSegment* segment);
-    // The end of the show: not played, empty list, the callback once.
+    // Waits (on the current instance, else here) for the settlement, then releases.
     void Release();
 
     bool HasPlayed() const { return mHasPlayed; }
@@ -209,6 +245,19 @@ private:
     void fillFromResult();
     void appendEndSegment();
     void beginPlayback();
+    void BeginPlayOrDeferredAutoSkip();
+    engine::Task deferredStart();
+    engine::Task settlement(PlayablePanel::EPanelType panelType, engine::Ref<PlayablePanel> customPanel,
+                            bool enablePanelScale, float scaleToValue, float offsetY);
+    engine::Task releaseTask(bool ownRunner);
+    engine::Task skipFade();
+    engine::Task fadeStep(float duration, float startAlpha, float endAlpha);
+    engine::Image* fadeOverlayImage();
+    void destroyFadeOverlay();
+    void completeSkip();
+    void ensureSkipButton();
+    void settle();
+    PlayableEventFinish* finishEvent();
     void preparePanels();
     void setUpCameras();
     void tickEvents();

@@ -32,14 +32,8 @@ protected:
         engine::Tweens::attachToHost();
         QARV_GlobalData::iFishGameState = 1;
         PlayableInstance::s_Index = 0;
-        SoundManager::loadClip = [this](const std::string& path) {
-            sounds.push_back(path);
-            return std::make_shared<engine::AudioClip>(path, 1.0f, 2, 44100);
-        };
     }
     ~Panels() override {
-        SoundManager::loadClip = nullptr;
-        SoundManager::reset();
         engine::Tweens::clear();
         QARV_GlobalData::iFishGameState = 0;
         PlayableInstance::s_records = {};
@@ -56,7 +50,7 @@ protected:
 
     engine::EngineHost host;
     testsupport::LogCapture logs;
-    std::vector<std::string> sounds;
+    RecordedSounds sounds;
 };
 
 const std::vector<Seg> kShow = {{"Start", Type::Start, 0, 1}, {"End", Type::End, 1, 5}};
@@ -110,8 +104,8 @@ TEST_F(Panels, ChangeClipRestartsAtMostOncePerLengthAndNeverDuringTheEndClip) {
     EXPECT_EQ(starts, 3);  // at 0, 1 and 2 s
     panel->PlayIncEndClip();
     EXPECT_TRUE(anim->isPlaying("incEnd"));
-    ASSERT_FALSE(sounds.empty());
-    EXPECT_NE(sounds.back().find("one_shot"), std::string::npos);
+    ASSERT_FALSE(sounds.loaded.empty());
+    EXPECT_NE(sounds.loaded.back().find("one_shot"), std::string::npos);
     const float before = panel->mLastPlayedChangeClipTime;
     for (int i = 0; i < 4; ++i) {
         frames(1);
