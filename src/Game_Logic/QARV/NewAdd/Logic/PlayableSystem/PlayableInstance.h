@@ -118,6 +118,7 @@ public:
     engine::TaskHandle mSkipFadeCoroutine;
     engine::Ref<engine::Component> mSkipFadeCoroutineRunner;
     double mShowTurntableTime = 0;
+    bool mTurntableShown = false;  // real time may still read 0 at the first frame
     engine::TaskHandle mCoRelease;
     engine::Ref<engine::Component> mCoReleaseRunner;
     engine::Ref<engine::SceneObject> m_RuntimeSkipButtonRoot;

@@ -411,7 +411,7 @@ engine::Task PlayableInstance::releaseTask(bool ownRunner) {
     // A task on this object dies with its deactivation: deactivate last then.
     if (!ownRunner) sceneObject()->setActive(false);
     const double since = engine::Time::realtimeSinceStartupAsDouble() - mShowTurntableTime;
-    if (mShowTurntableTime > 0 && since < 4) {
+    if (mTurntableShown && since < 4) {
         co_await engine::realSeconds(static_cast<float>(4 - since));
         if (!self) co_return;
     }
@@ -453,7 +453,8 @@ void PlayableInstance::ReleaseImmediate() {
 }
 
 void PlayableInstance::ShowTurntable() {
-    if (mShowTurntableTime != 0) return;
+    if (mTurntableShown) return;
+    mTurntableShown = true;
     mShowTurntableTime = engine::Time::realtimeSinceStartupAsDouble();
     mPlayState = EPlayState::EndFinish;
     if (mDebugTurntableSlot) mDebugTurntableSlot->sceneObject()->setActive(true);
@@ -470,7 +471,13 @@ void PlayableInstance::onDestroy() {
 
 PlayableEventFinish* PlayableInstance::finishEvent() {
     PlayableSegment* end = FindPlayingSegment(static_cast<int32_t>(PlayableSegment::EType::End));
-    return end ? end->sceneObject()->getInChildren<PlayableEventFinish>(true) : nullptr;
+    if (!end) return nullptr;
+    for (const auto& clip : mClipList) {
+        if (clip->parentSegment.get() != end) continue;
+        for (const auto& e : clip->eventList)
+            if (auto* f = dynamic_cast<PlayableEventFinish*>(e.get())) return f;
+    }
+    return end->sceneObject()->getInChildren<PlayableEventFinish>(true);
 }
 
 void PlayableInstance::FixFinishEventBeginTime() {

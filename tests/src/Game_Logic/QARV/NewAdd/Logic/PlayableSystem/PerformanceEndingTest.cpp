@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
+#include "PerformanceTestSupport.h"
+#include "PexaBase5/AppInfo.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "src/Game_Logic/QARV/Game/Effects/EffectTestSupport.h"
+
+using namespace perftest;
+
+namespace {
+
+using Skip = QARV_PerformFishSkipHelper;
+using Panel = PlayablePanel::EPanelType;
+
+const std::vector<Seg> kShow = {{"Start", Type::Start, 0, 1}, {"End", Type::End, 1, 1}};
+
+class Ending : public effecttest::EffectTable {
+protected:
+    Ending() {
+        engine::Tweens::attachToHost();
+        engine::Time::setMaximumDeltaTime(20.0f);
+        AppInfo::iUserId = 1001;
+        logic = QARV_FishMainLogic::sharedInst();
+        logic->Initialise();
+        QARV_TableItem::g_iServerPos = 0;
+        self = seat(0, 1001, 0);
+        other = seat(1, 2002, 1);
+        mgr = ready();
+        QARV_EffectManager::OnFishScoreShown.add(engine::Callback<void(QARV_FishScoreEventInfo)>(
+            [this](QARV_FishScoreEventInfo i) { shown.push_back(i.scoreAmount); }));
+        PlayableInstance::s_Index = 0;
+    }
+    ~Ending() override {
+        QARV_EffectManager::OnFishScoreShown.clear();
+        PlayableInstance::s_records = {};
+        Skip::ClearSettledMarks();
+        Skip::s_skipSettlementDialTimerIdsByClientIndex.clear();
+        QARV_FishMainLogic::Close();
+        QARV_TableItem::g_pSelfNode = nullptr;
+        QARV_TableItem::g_iServerPos = 0;
+        AppInfo::iUserId = 0;
+    }
+    std::shared_ptr<QARV_PlayerNode> seat(int32_t clientSeat, int32_t userId, int8_t serverSeat) {
+        auto node = std::make_shared<QARV_PlayerNode>();
+        node->iUserID = userId;
+        node->cTableNumExtra = serverSeat;
+        logic->m_sTableItem->SetPlayerNode(clientSeat, node);
+        return node;
+    }
+    // A show of fish `type` killed at server seat `killer`: 50 x 10 coins.
+    PlayableInstance* show(int32_t killer, int32_t type = 4038, bool canSkip = true, int32_t mainId = 17) {
+        auto r = record(50, 10, {20});
+        r->fishType = type;
+        r->notice.cPos = static_cast<int8_t>(killer);
+        r->notice.iMainID = mainId;
+        auto* s = buildShow(kShow, {});
+        s->performFishInfo = r;
+        s->canSkip = canSkip;
+        s->onReleaseCallback = [this] { ++released; };
+        return s;
+    }
+    int dials() const {
+        int n = 0;
+        for (const auto& j : journal) n += j.rfind("coin.SpecialZhuanPan", 0) == 0;
+        return n;
+    }
+    void seconds(double s) {
+        for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i) host.step(0.1);
+    }
+
+    RecordedSounds sounds;
+    QARV_FishMainLogic* logic = nullptr;
+    std::shared_ptr<QARV_PlayerNode> self, other;
+    QARV_EffectManager* mgr = nullptr;
+    std::vector<int64_t> shown;
+    int released = 0;
+};
+
+TEST_F(Ending, TheKillersOwnShowIsNeverSkippedAndSettlesOnce) {
+    PlayableInstance* s = show(0);
+    s->Play(true);
+    s->ShowSkipBtn();
+    EXPECT_FALSE(s->m_RuntimeSkipButtonRoot);
+    s->SkipPerform(true);
+    EXPECT_FALSE(s->isSkipped);
+    s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
+    s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
+    EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::EndFinish);
+    EXPECT_EQ(self->iMy, 500);
+    EXPECT_EQ(shown, (std::vector<int64_t>{500}));
+    EXPECT_EQ(dials(), 0);
+    EXPECT_EQ(released, 0);
+    seconds(0.1);
+    EXPECT_EQ(released, 1) << "own show: one frame";
+    s->ReleaseImmediate();
+    EXPECT_EQ(released, 1) << "a second release calls nothing";
+}
+
+TEST_F(Ending, ASpectatorsShowSpinsTheDialAndReleasesFourSecondsLater) {
+    PlayableInstance* s = show(1);
+    s->Play(true);
+    s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
+    EXPECT_EQ(dials(), 1);
+    EXPECT_EQ(other->iMy, 500);
+    EXPECT_TRUE(shown.empty());
+    seconds(3.8);
+    EXPECT_EQ(released, 0);
+    seconds(0.4);
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(Ending, ASpectatorWithAutoSkipWaitsForTheRecordThenDialsLater) {
+    QARV_GlobalData::iSkipAni = 1;
+    struct Case {
+        int32_t type;
+        bool recordLate;
+        double dialAfter;
+    } cases[] = {{4038, false, 10}, {161, true, 20}};
+    int32_t mainId = 30;
+    for (const auto& c : cases) {
+        released = 0;
+        journal.clear();
+        other->iMy = 0;
+        PlayableInstance* s = show(1, c.type, true, ++mainId);
+        auto r = s->performFishInfo;
+        s->SetKillerServerSeatIndex(1);
+        if (c.recordLate) s->performFishInfo.reset();
+        s->Play(true);
+        if (c.recordLate) {
+            seconds(1);
+            EXPECT_FALSE(s->isSkipped) << "waits for the record";
+            s->performFishInfo = r;
+            seconds(0.2);
+        }
+        EXPECT_TRUE(s->isSkipped) << c.type;
+        EXPECT_EQ(dials(), 0);
+        seconds(c.dialAfter - 0.3);
+        EXPECT_EQ(dials(), 0) << c.type;
+        seconds(0.5);
+        EXPECT_EQ(dials(), 1) << c.type;
+        EXPECT_EQ(other->iMy, 500);
+    }
+}
+
+TEST_F(Ending, ADelayedDialIsDroppedWhenTheSeatEmptiesOrChangesHands) {
+    Skip::ScheduleDelayedSkipDialSettlement(1, 10, 4038, 500, 10);
+    Skip::DropSkipSettlementDialTimersForClientSeat(1);
+    EXPECT_TRUE(Skip::s_skipSettlementDialTimerIdsByClientIndex.empty());
+    seconds(11);
+    EXPECT_EQ(dials(), 0);
+
+    Skip::ScheduleDelayedSkipDialSettlement(1, 10, 4038, 500, 10);
+    other = seat(1, 3003, 1);  // someone else sat down meanwhile
+    seconds(11);
+    EXPECT_EQ(dials(), 0);
+    EXPECT_EQ(other->iMy, 0);
+    EXPECT_TRUE(Skip::s_skipSettlementDialTimerIdsByClientIndex.empty());
+
+    Skip::ScheduleDelayedSkipDialSettlement(1, 10, 4038, 500, 10);
+    seconds(11);
+    EXPECT_EQ(dials(), 1);
+    EXPECT_EQ(other->iMy, 500);
+    EXPECT_FLOAT_EQ(Skip::GetSkipSettlementDialDelaySecondsForFishType(1589), 20);
+    EXPECT_FLOAT_EQ(Skip::GetSkipSettlementDialDelaySecondsForFishType(4038), 10);
+}
+
+TEST_F(Ending, ABigBossSkipFadesOutEndsUnderTheOverlayAndFadesBack) {
+    PlayableInstance* s = show(1, 161);
+    s->Play(true);
+    s->SkipPerform(true);
+    ASSERT_TRUE(s->mSkipFadeOverlayRoot);
+    auto* img = s->mSkipFadeOverlayRoot->getInChildren<engine::Image>(true);
+    EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::Playing);
+    seconds(0.3);
+    EXPECT_GT(img->color().a, 0.3f);
+    EXPECT_LT(img->color().a, 1.0f);
+    seconds(0.3);
+    EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::EndFinish) << "ended under the overlay";
+    EXPECT_EQ(dials(), 0) << "the skip leaves the coins to the delayed dial";
+    seconds(0.6);
+    EXPECT_FALSE(s->mSkipFadeOverlayRoot) << "removed after fading back";
+}
+
+TEST_F(Ending, TheAudioBlockMutesTheTableWhileTheShowPlays) {
+    PlayableInstance* s = show(0);
+    s->Play(true);
+    for (ESoundGroup g : {ESoundGroup::FishCommon, ESoundGroup::Cannon, ESoundGroup::UI})
+        EXPECT_TRUE(SoundManager::IsGroupMuted(g));
+    s->ReleaseImmediate();
+    for (ESoundGroup g : {ESoundGroup::FishCommon, ESoundGroup::Cannon, ESoundGroup::UI})
+        EXPECT_FALSE(SoundManager::IsGroupMuted(g));
+    EXPECT_TRUE(PlayableInstance::NeedSettlementAudioBlock(1581));
+    EXPECT_FALSE(PlayableInstance::NeedSettlementAudioBlock(4038));
+}
+
+TEST_F(Ending, AReleaseWithoutFinishWaitsTenSecondsThenSettles) {
+    PlayableInstance* s = show(1);
+    s->Play(true);
+    seconds(3);  // both segments are over: the release waits
+    EXPECT_EQ(released, 0);
+    seconds(9);
+    EXPECT_EQ(released, 1);
+    EXPECT_EQ(other->iMy, 500) << "settled by the release";
+    EXPECT_EQ(log.count(engine::log::Level::Error, "released without DoFinish"), 1);
+}
+
+TEST_F(Ending, TheTurntableKeepsTheShowFourSeconds) {
+    PlayableInstance* s = show(0);
+    s->Play(true);
+    s->ShowTurntable();
+    s->Release();
+    seconds(3.8);
+    EXPECT_EQ(released, 0);
+    seconds(0.4);
+    EXPECT_EQ(released, 1);
+}
+
+TEST_F(Ending, FinishingMovesTheFinishEventAndJumpsToIt) {
+    const std::vector<Seg> segs = {{"Start", Type::Start, 0, 1}, {"End", Type::End, 1, 5}};
+    auto* s = buildShow(segs, {{"Finish", Kind::Finish, 1.5, 0.5}});
+    s->performFishInfo = record(50, 10, {});
+    s->Play(true);
+    s->PlaySegment("End");
+    seconds(0.2);
+    s->FixFinishEventBeginTime();
+    auto* finish = s->sceneObject()->getInChildren<PlayableEventFinish>(true);
+    EXPECT_NEAR(finish->beginTime(), s->director()->time() + 2, 0.11);
+    s->JumpToFinishEvent();
+    host.step(0.01);
+    EXPECT_NEAR(s->director()->time(), finish->beginTime(), 0.05);
+}
+
+}  // namespace
