@@ -5,6 +5,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4038.h"
@@ -196,4 +197,5 @@ void registerPlayableSystemBindings() {
         bindModifierAndControllers();
         bindPanels();
     });
+    registerFishAccountPanelBindings();
 }

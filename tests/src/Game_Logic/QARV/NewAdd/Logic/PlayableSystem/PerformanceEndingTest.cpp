@@ -7,7 +7,10 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Label.h"
 #include "PerformanceTestSupport.h"
 #include "PexaBase5/AppInfo.h"
 #include "engine/core/Time.h"
@@ -41,6 +44,8 @@ protected:
         PlayableInstance::s_Index = 0;
     }
     ~Ending() override {
+        QARV_FishAccountPanelManager::Clear();
+        QARV_FishAccountPanelManager::m_pTimeLinePlayables.clear();
         QARV_EffectManager::OnFishScoreShown.clear();
         PlayableInstance::s_records = {};
         Skip::ClearSettledMarks();
@@ -238,6 +243,114 @@ TEST_F(Ending, FinishingMovesTheFinishEventAndJumpsToIt) {
     s->JumpToFinishEvent();
     host.step(0.01);
     EXPECT_NEAR(s->director()->time(), finish->beginTime(), 0.05);
+}
+
+// ---------------------------------------------------------------- settlement panels
+
+using Accounts = QARV_FishAccountPanelManager;
+
+TEST(SettlementPieces, StepsSplitIntoValidNumbersThatSumToTheStep) {
+    EXPECT_EQ(Accounts::SplitPieces(7, 15), std::vector<int32_t>(7, 1));
+    EXPECT_EQ(Accounts::SplitPieces(1000, 15),
+              (std::vector<int32_t>{50, 50, 50, 50, 50, 50, 100, 50, 100, 50, 100, 50, 100, 50, 100}));
+    std::vector<int32_t> of37(14, 2);
+    of37.push_back(5);
+    of37.push_back(4);
+    EXPECT_EQ(Accounts::SplitPieces(37, 16), of37);
+    for (int32_t m : {1, 14, 15, 19, 99, 250, 4321, 100000})
+        for (int32_t n : {15, 17, 19}) {
+            const auto pieces = Accounts::SplitPieces(m, n);
+            int64_t sum = 0;
+            for (int32_t p : pieces) sum += p;
+            EXPECT_EQ(sum, m) << m << "/" << n;
+        }
+    const std::vector<int32_t> quarters = {25, 25, 25, 25};
+    std::vector<int32_t> steps;
+    for (int32_t i = 1; i <= 4; ++i) steps.push_back(Accounts::StepMultiple(quarters, i, 4, 10));
+    EXPECT_EQ(steps, (std::vector<int32_t>{2, 2, 2, 4}));
+    EXPECT_EQ(Accounts::StepMultiple({50}, 2, 3, 10), 0) << "a short list reads nothing past its end";
+}
+
+template <class P>
+P* accountPanel(int32_t type, int32_t mainId) {
+    auto* obj = engine::SceneObject::create("QARV_FishAccountBasePanel_" + std::to_string(type));
+    auto* root = engine::SceneObject::create("root", obj->transform());
+    root->add<engine::ClipPlayer>();
+    auto* custom = engine::SceneObject::create("custom", root->transform());
+    engine::SceneObject::create("node", custom->transform());
+    auto* content = engine::SceneObject::create("content", custom->transform());
+    auto* scale = engine::SceneObject::create("num_scale", content->transform());
+    engine::SceneObject::create("num", scale->transform())->add<engine::Label>();
+    auto* p = obj->add<P>();
+    p->m_iFishType = type;
+    p->m_iMainID = mainId;
+    Accounts::m_pDictPanels[type][mainId] = Accounts::PanelRef(p);
+    return p;
+}
+
+TEST_F(Ending, BombFishPlayTheirStepsOnTheCrabPanelAndCreditOnce) {
+    for (int32_t type : {29, 1595}) {
+        other->iMy = 0;
+        auto* crab = accountPanel<QARV_BombCrabAccountPanel>(type, 5);
+        Accounts::ShowBombPanel(type, 5);
+        EXPECT_EQ(crab->iState, 1);
+        EXPECT_FALSE(crab->sceneObject()->activeSelf()) << "the crab panel never shows itself";
+        Accounts::PlayFakeBombAnim(type, 5, 10, 40, 1, 1, 1, false, 0);
+        EXPECT_EQ(crab->iCurrMultiple, 40) << type;
+        seconds(5);  // credit 3 s after the pieces, then the hide's 1.2 s
+        EXPECT_EQ(other->iMy, 400) << type;
+        Accounts::PlayBombAnim(type, 5, 10, {1}, {1, 1, 1, 0, 1}, false);  // hidden now: no step
+        EXPECT_EQ(crab->iState, 0);
+        seconds(3.5);
+        EXPECT_EQ(other->iMy, 400);
+    }
+}
+
+TEST_F(Ending, TheWatchdogRaisesAStalledShowToTheTotalAndSettlesOnce) {
+    auto* panel = accountPanel<QARV_BombFishAccountPanel>(4038, 9);
+    Accounts::ShowBombPanel(4038, 9);
+    ASSERT_EQ(panel->iState, 1);
+    Accounts::PlayFakeBombAnim(4038, 9, 10, 100, 1, 4, 1, false, 0);
+    EXPECT_EQ(panel->iTotalMultiple, 100) << "the fish's whole multiple, not the first step's";
+    seconds(3);
+    EXPECT_LT(panel->iCurrPrize, 1000);
+    panel->m_iShowTimestamp -= 81;  // stalled past the limit
+    panel->CheckStayTime();
+    EXPECT_EQ(panel->iCurrPrize, 1000);
+    seconds(2);
+    panel->CheckStayTime();  // fires again before the hide
+    seconds(10);
+    EXPECT_EQ(other->iMy, 1000);
+    EXPECT_EQ(dials(), 1);
+    EXPECT_EQ(panel->iState, 0);
+}
+
+TEST_F(Ending, AZeroPrizeHidesWithoutFlightAndDirectorsPauseTogether) {
+    auto* panel = accountPanel<QARV_BombFishAccountPanel>(4038, 11);
+    Accounts::ShowBombPanel(4038, 11);
+    panel->ExecPlayOver();
+    EXPECT_EQ(panel->iState, 0);
+    EXPECT_FALSE(panel->sceneObject()->activeSelf());
+    EXPECT_EQ(Accounts::GetPool(4038), panel);
+    seconds(5);
+    EXPECT_EQ(other->iMy, 0);
+
+    auto* a = engine::SceneObject::create("a")->add<engine::TimelinePlayer>();
+    auto* b = engine::SceneObject::create("b")->add<engine::TimelinePlayer>();
+    for (auto* d : {a, b}) {
+        d->setTimeline(parse(timelineJson(kShow, {}, 5)));
+        d->play();
+    }
+    Accounts::AddTimeLinePlayable(161, a);
+    Accounts::AddTimeLinePlayable(161, a);
+    Accounts::AddTimeLinePlayable(174, b);
+    EXPECT_EQ(Accounts::m_pTimeLinePlayables[161].size(), 1u);
+    engine::destroy(b->sceneObject());
+    host.step(0.01);
+    Accounts::SetPauseTimeLinePlayables();
+    EXPECT_EQ(a->state(), engine::PlayState::Paused);
+    Accounts::RemoveTimeLinePlayable(161, a);
+    EXPECT_TRUE(Accounts::m_pTimeLinePlayables[161].empty());
 }
 
 }  // namespace
