@@ -325,6 +325,34 @@ TEST_F(Ending, TheWatchdogRaisesAStalledShowToTheTotalAndSettlesOnce) {
     EXPECT_EQ(panel->iState, 0);
 }
 
+TEST_F(Ending, APerformPanelStepsByTheBombValuesAndCreditsTheirSum) {
+    auto* panel = accountPanel<QARV_PerformFishAccountPanel>(4040, 12);
+    Accounts::ShowPerformPanel(4040, 12);
+    EXPECT_EQ(panel->iState, 0) << "a new panel shows nothing";
+    panel->ShowUI();
+    panel->InitPerformFishInfo(4040, 12, 1, 10, {10, 20, 30}, 3);
+    EXPECT_EQ(panel->iTotalPrize, 600);
+    for (int32_t step = 0; step < 3; ++step) {
+        Accounts::PlayPerformAnim(4040, 12, step, false);
+        int64_t sum = 0;
+        for (int32_t p : panel->lWinNumList) {
+            EXPECT_GE(p, 1);
+            sum += p;
+        }
+        EXPECT_LE(panel->lWinNum, 14);
+        if (step == 2) {
+            EXPECT_EQ(sum, 60 - 30) << "the last step's pieces cover what is left";
+        }
+        seconds(3);
+    }
+    Accounts::PlayPerformAnim(4040, 12, 3, false);  // no such step
+    EXPECT_EQ(panel->iCurrMultiple, 60);
+    seconds(8);
+    EXPECT_EQ(other->iMy, 600);
+    Skip::HidePerformAccountPanels(4040, 12);
+    EXPECT_EQ(panel->iState, 0);
+}
+
 TEST_F(Ending, AZeroPrizeHidesWithoutFlightAndDirectorsPauseTogether) {
     auto* panel = accountPanel<QARV_BombFishAccountPanel>(4038, 11);
     Accounts::ShowBombPanel(4038, 11);

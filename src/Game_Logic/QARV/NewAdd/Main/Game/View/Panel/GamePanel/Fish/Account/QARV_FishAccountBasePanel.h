@@ -99,6 +99,24 @@ public:
                               const std::vector<int32_t>& vParam, bool bShowNumsUp);
 };
 
+// The panel of a perform fish: its steps follow the kill's bomb values; the
+// pieces only decorate.
+class QARV_PerformFishAccountPanel : public QARV_FishAccountBasePanel {
+public:
+    std::vector<int32_t> iLstBombValues;
+    static inline const std::vector<int32_t> m_iLstBombCountPools1 = {5, 6, 7, 8, 9};
+    static inline const std::vector<int32_t> m_iLstBombCountPools2 = {10, 11, 12, 13, 14, 15};
+    static inline const std::vector<int32_t> m_iLstMultPools1 = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    static inline const std::vector<int32_t> m_iLstMultPools2 = {5, 10, 15, 20, 25, 30, 35, 40, 45, 50};
+
+    // None (logged) without the panel template.
+    static QARV_PerformFishAccountPanel* Create(int32_t fishType, int32_t mainId);
+    void InitPerformFishInfo(int32_t fishType, int32_t mainID, int32_t deadPos, int64_t betValue,
+                             std::vector<int32_t> bombValues, int32_t subID);
+    // nowPerformCount is 0-based; out-of-range steps are logged and dropped.
+    void PlayPerformAnim(int32_t nowPerformCount, bool bShowNumsUp);
+};
+
 // A number popping up on the panel with its coins (through the effect manager).
 class FishCoinNumPerformItem3 {
 public:

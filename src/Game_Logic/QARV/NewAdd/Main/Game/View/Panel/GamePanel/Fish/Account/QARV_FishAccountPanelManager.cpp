@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/QARV/Global/Util/QARV_Helper.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/core/Random.h"
@@ -127,6 +128,21 @@ void QARV_FishAccountPanelManager::PlayBombAnim(int32_t fishType, int32_t mainId
     if (panel && panel->iState == 1) panel->PlayBombAnim(fishType, shotBet, lWinNumList, vParam, bShowNumsUp && !bomb);
 }
 
+void QARV_FishAccountPanelManager::ShowPerformPanel(int32_t fishType, int32_t mainId) {
+    auto* panel = GetPanel<QARV_PerformFishAccountPanel>(fishType, mainId, true);
+    if (panel && panel->iState == 1) panel->ShowUI();
+}
+
+void QARV_FishAccountPanelManager::HidePerformPanel(int32_t fishType, int32_t mainId) {
+    if (auto* panel = GetPanel<QARV_PerformFishAccountPanel>(fishType, mainId, false)) panel->HideUI(false);
+}
+
+void QARV_FishAccountPanelManager::PlayPerformAnim(int32_t fishType, int32_t mainId, int32_t nowPerformCount,
+                                                   bool bShowNumsUp) {
+    if (auto* panel = GetPanel<QARV_PerformFishAccountPanel>(fishType, mainId, false))
+        panel->PlayPerformAnim(nowPerformCount, bShowNumsUp);
+}
+
 void QARV_FishAccountPanelManager::ReleasePool(int32_t fishType, int32_t mainId, QARV_FishAccountBasePanel* panel) {
     if (auto t = m_pDictPanels.find(fishType); t != m_pDictPanels.end())
         if (auto m = t->second.find(mainId); m != t->second.end() && m->second.get() == panel) t->second.erase(m);
@@ -135,6 +151,8 @@ void QARV_FishAccountPanelManager::ReleasePool(int32_t fishType, int32_t mainId,
 
 void QARV_FishAccountPanelManager::AddTimeLinePlayable(int32_t iFishType, engine::TimelinePlayer* director) {
     if (!director) return;
+    // Leaving the playing state pauses the registered shows.
+    if (!QARV_GameHooks::pauseTimeLinePlayables) QARV_GameHooks::pauseTimeLinePlayables = &SetPauseTimeLinePlayables;
     auto& list = m_pTimeLinePlayables[iFishType];
     for (const auto& d : list)
         if (d.get() == director) return;
@@ -157,7 +175,7 @@ std::string QARV_FishAccountPanelManager::TextOf(const QARV_FishAccountBasePanel
     return panel ? panel->sceneObject()->name() : "";
 }
 
-engine::SceneObject* QARV_FishAccountPanelManager::MakePanelObject(int32_t fishType) {
+engine::SceneObject* QARV_FishAccountPanelManager::MakePanelObject(int32_t fishType, const std::string& namePrefix) {
     const std::string folder = QARV_GlobalData::strGamePath + kPanelFolder;
     engine::Transform* parent = QARV_GlobalData::values.uiParent ? QARV_GlobalData::values.uiParent->transform() : nullptr;
     engine::SceneObject* go = QARV_Helper::GenObject(folder + "qarv_fishscorepanel_" + std::to_string(fishType), parent);
@@ -167,7 +185,7 @@ engine::SceneObject* QARV_FishAccountPanelManager::MakePanelObject(int32_t fishT
                                         __FILE__, __LINE__);
         return nullptr;
     }
-    go->setName("QARV_FishAccountBasePanel_" + std::to_string(fishType));
+    go->setName(namePrefix + std::to_string(fishType));
     LogManager::getInst()->Log("===============FFFFFFFFFFFFF123=================GetPanel:go" + go->name(), __FILE__,
                                __LINE__);
     return go;

@@ -70,13 +70,20 @@ public:
     static int32_t StepMultiple(const std::vector<int32_t>& percents, int32_t index, int32_t count, int32_t total);
     // A step's multiple in about n pieces of the valid numbers, summing to it.
     static std::vector<int32_t> SplitPieces(int32_t multiple, int32_t n);
+    static void ShowPerformPanel(int32_t fishType, int32_t mainId);
+    static void HidePerformPanel(int32_t fishType, int32_t mainId);
+    static void PlayPerformAnim(int32_t fishType, int32_t mainId, int32_t nowPerformCount, bool bShowNumsUp);
     static void ReleasePool(int32_t fishType, int32_t mainId, QARV_FishAccountBasePanel* panel);
     static void AddTimeLinePlayable(int32_t iFishType, engine::TimelinePlayer* director);
     static void RemoveTimeLinePlayable(int32_t iFishType, engine::TimelinePlayer* director);
     static void SetPauseTimeLinePlayables();
 
+    // The fish type's panel template (the shared one when it has none) under
+    // the UI parent, named prefix + fish type; none (logged) without either.
+    static engine::SceneObject* MakePanelObject(int32_t fishType,
+                                                const std::string& namePrefix = "QARV_FishAccountBasePanel_");
+
 private:
     static std::string TextOf(const QARV_FishAccountBasePanel* panel);
-    static engine::SceneObject* MakePanelObject(int32_t fishType);
     static void Prepare(QARV_FishAccountBasePanel& panel, int32_t fishType, int32_t mainId);
 };

@@ -15,6 +15,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
+#include "Game_Logic/Utils/UIHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
@@ -405,6 +406,78 @@ void QARV_BombCrabAccountPanel::PlayWinNumAndCoinEffect(bool, bool bBombFish) {
     });
 }
 
+// ---------------------------------------------------------------- perform panel
+
+QARV_PerformFishAccountPanel* QARV_PerformFishAccountPanel::Create(int32_t fishType, int32_t mainId) {
+    engine::SceneObject* go = QARV_FishAccountPanelManager::MakePanelObject(fishType, "QARV_PerformFishAccountPanel_");
+    if (!go) return nullptr;
+    auto* panel = go->add<QARV_PerformFishAccountPanel>();
+    panel->m_iFishType = fishType;
+    panel->m_iMainID = mainId;
+    if (QARV_GlobalData::values.uiCamera) UIHelperForLua::setCanvasMode(go, QARV_GlobalData::values.uiCamera.get());
+    return panel;
+}
+
+void QARV_PerformFishAccountPanel::InitPerformFishInfo(int32_t fishType, int32_t mainID, int32_t deadPos,
+                                                       int64_t betValue, std::vector<int32_t> bombValues,
+                                                       int32_t subID) {
+    transform()->setLocalPosition({0, 0, 0});
+    transform()->setLocalScale({1, 1, 1});
+    iLstBombValues = std::move(bombValues);
+    iPerformCount = static_cast<int32_t>(iLstBombValues.size());
+    iPerformIndex = 0;
+    int64_t sum = 0;
+    for (int32_t v : iLstBombValues) sum += v;
+    iTotalMultiple = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    iBetValue = betValue;
+    iTotalPrize = betValue * iTotalMultiple;
+    iCurrMultiple = 0;
+    iCurrPrize = 0;
+    QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
+    m_tableItem = logic ? dynamic_cast<QARV_TableItem*>(logic->m_sTableItem.get()) : nullptr;
+    cPos = deadPos;
+    resolveTarget();
+    m_iFishType = fishType;
+    m_iMainID = mainID;
+    m_iSubID = subID;
+    m_bInited = true;
+}
+
+void QARV_PerformFishAccountPanel::PlayPerformAnim(int32_t nowPerformCount, bool bShowNumsUp) {
+    if (nowPerformCount < 0 || nowPerformCount >= static_cast<int32_t>(iLstBombValues.size())) {
+        LogManager::getInst()->LogError("PlayPerformAnim: no step " + std::to_string(nowPerformCount), __FILE__,
+                                        __LINE__);
+        return;
+    }
+    iDelay = 0;
+    const int32_t count = m_iLstBombCountPools2[static_cast<size_t>(engine::Random::range(0, 5))];
+    const engine::Array<int32_t> list = QARV_FishParam::GetFishPerformScoreList(iPerformCount, 3);
+    const int32_t p = nowPerformCount < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(nowPerformCount)]
+                                                                          : 0;
+    int64_t left = static_cast<int64_t>(iTotalMultiple) * p / 100;
+    if (nowPerformCount + 1 == iPerformCount) left = static_cast<int64_t>(iTotalMultiple) - iCurrMultiple;
+    LogManager::getInst()->Log(fmt::format("PlayPerformAnim step {} of {} percent {} left {}", nowPerformCount,
+                                           iPerformCount, p, left),
+                               __FILE__, __LINE__);
+    lWinNumList.clear();
+    while (left > 0 && static_cast<int32_t>(lWinNumList.size()) < count) {
+        const int64_t allowed = count - static_cast<int64_t>(lWinNumList.size());
+        const int64_t avg = left / allowed;
+        const auto& pool = avg > 10 ? m_iLstMultPools2 : m_iLstMultPools1;
+        const int64_t offset = pool[static_cast<size_t>(engine::Random::range(0, 10))];
+        int64_t piece = avg - avg % 5 + (engine::Random::range(0, 2) == 0 ? offset : -offset);
+        if (piece < 1) piece = m_iLstMultPools1[static_cast<size_t>(engine::Random::range(0, 10))];
+        piece = std::min(piece, left);
+        lWinNumList.push_back(static_cast<int32_t>(piece));
+        left -= piece;
+    }
+    lWinNum = static_cast<int32_t>(lWinNumList.size());
+    iPerformIndex = nowPerformCount;
+    iCurrMultiple += iLstBombValues[static_cast<size_t>(nowPerformCount)];
+    iCurrPrize = iBetValue * iCurrMultiple;
+    PlayWinNumAndCoinEffect(bShowNumsUp, false);
+}
+
 // ---------------------------------------------------------------- coin numbers
 
 int32_t FishCoinNumPerformItem3::ResolveDisplayPos(QARV_PlayerNode* targetPlayer) {
@@ -442,6 +515,9 @@ void registerFishAccountPanelBindings() {
         reg::Class<QARV_BombFishAccountPanel>("QARV_BombFishAccountPanel").base<QARV_FishAccountBasePanel>();
         engine::registerComponentType<QARV_BombFishAccountPanel>("QARV_BombFishAccountPanel");
         reg::Class<QARV_BombCrabAccountPanel>("QARV_BombCrabAccountPanel").base<QARV_BombFishAccountPanel>();
+        engine::registerComponentType<QARV_BombCrabAccountPanel>("QARV_BombCrabAccountPanel");
+        reg::Class<QARV_PerformFishAccountPanel>("QARV_PerformFishAccountPanel").base<QARV_FishAccountBasePanel>();
+        engine::registerComponentType<QARV_PerformFishAccountPanel>("QARV_PerformFishAccountPanel");
         engine::registerComponentType<QARV_BombCrabAccountPanel>("QARV_BombCrabAccountPanel");
     });
 }

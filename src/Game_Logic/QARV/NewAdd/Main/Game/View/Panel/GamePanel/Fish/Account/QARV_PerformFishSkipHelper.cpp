@@ -12,6 +12,7 @@
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 #include "Game_Logic/QARV/Global/Util/Facades.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -105,6 +106,11 @@ void QARV_PerformFishSkipHelper::UnregisterSkipSettlementDialTimer(int32_t clien
     if (it == s_skipSettlementDialTimerIdsByClientIndex.end()) return;
     std::erase(it->second, timerId);
     if (it->second.empty()) s_skipSettlementDialTimerIdsByClientIndex.erase(it);
+}
+
+void QARV_PerformFishSkipHelper::HidePerformAccountPanels(int32_t fishType, int32_t mainId) {
+    QARV_FishAccountPanelManager::HideBombPanel(fishType, mainId);
+    QARV_FishAccountPanelManager::HidePerformPanel(fishType, mainId);
 }
 
 engine::Transform* QARV_PerformFishSkipHelper::GetSkipButtonUiRootParent() {

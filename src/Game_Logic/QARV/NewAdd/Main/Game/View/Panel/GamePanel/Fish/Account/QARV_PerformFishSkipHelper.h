@@ -37,6 +37,8 @@ public:
     static void DropSkipSettlementDialTimersForClientSeat(int32_t iClientIndex);
     static void RegisterSkipSettlementDialTimer(int32_t clientIndex, int32_t timerId);
     static void UnregisterSkipSettlementDialTimer(int32_t clientIndex, int32_t timerId);
+    // Hides both settlement panels of the fish (which drops its perform record).
+    static void HidePerformAccountPanels(int32_t fishType, int32_t mainId);
     static engine::Transform* GetSkipButtonUiRootParent();
     static void ApplySkipCanvasCameras(engine::SceneObject* root);
     static void ApplySkipCanvasOnTop(engine::SceneObject*) {}
