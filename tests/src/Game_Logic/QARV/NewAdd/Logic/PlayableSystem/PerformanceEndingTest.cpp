@@ -249,19 +249,19 @@ TEST_F(Ending, FinishingMovesTheFinishEventAndJumpsToIt) {
 
 using Accounts = QARV_FishAccountPanelManager;
 
-TEST(SettlementPieces, StepsSplitIntoValidNumbersThatSumToTheStep) {
-    EXPECT_EQ(Accounts::SplitPieces(7, 15), std::vector<int32_t>(7, 1));
-    EXPECT_EQ(Accounts::SplitPieces(1000, 15),
+TEST(SettlementShares, StepsSplitIntoValidNumbersThatSumToTheStep) {
+    EXPECT_EQ(Accounts::SplitShares(7, 15), std::vector<int32_t>(7, 1));
+    EXPECT_EQ(Accounts::SplitShares(1000, 15),
               (std::vector<int32_t>{50, 50, 50, 50, 50, 50, 100, 50, 100, 50, 100, 50, 100, 50, 100}));
     std::vector<int32_t> of37(14, 2);
     of37.push_back(5);
     of37.push_back(4);
-    EXPECT_EQ(Accounts::SplitPieces(37, 16), of37);
+    EXPECT_EQ(Accounts::SplitShares(37, 16), of37);
     for (int32_t m : {1, 14, 15, 19, 99, 250, 4321, 100000})
         for (int32_t n : {15, 17, 19}) {
-            const auto pieces = Accounts::SplitPieces(m, n);
+            const auto shares = Accounts::SplitShares(m, n);
             int64_t sum = 0;
-            for (int32_t p : pieces) sum += p;
+            for (int32_t p : shares) sum += p;
             EXPECT_EQ(sum, m) << m << "/" << n;
         }
     const std::vector<int32_t> quarters = {25, 25, 25, 25};
@@ -297,7 +297,7 @@ TEST_F(Ending, BombFishPlayTheirStepsOnTheCrabPanelAndCreditOnce) {
         EXPECT_FALSE(crab->sceneObject()->activeSelf()) << "the crab panel never shows itself";
         Accounts::PlayFakeBombAnim(type, 5, 10, 40, 1, 1, 1, false, 0);
         EXPECT_EQ(crab->iCurrMultiple, 40) << type;
-        seconds(5);  // credit 3 s after the pieces, then the hide's 1.2 s
+        seconds(5);  // credit 3 s after the shares, then the hide's 1.2 s
         EXPECT_EQ(other->iMy, 400) << type;
         Accounts::PlayBombAnim(type, 5, 10, {1}, {1, 1, 1, 0, 1}, false);  // hidden now: no step
         EXPECT_EQ(crab->iState, 0);
@@ -341,7 +341,7 @@ TEST_F(Ending, APerformPanelStepsByTheBombValuesAndCreditsTheirSum) {
         }
         EXPECT_LE(panel->lWinNum, 14);
         if (step == 2) {
-            EXPECT_EQ(sum, 60 - 30) << "the last step's pieces cover what is left";
+            EXPECT_EQ(sum, 60 - 30) << "the last step's shares cover what is left";
         }
         seconds(3);
     }

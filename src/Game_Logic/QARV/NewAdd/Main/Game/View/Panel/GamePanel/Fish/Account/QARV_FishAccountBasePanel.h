@@ -100,7 +100,7 @@ public:
 };
 
 // The panel of a perform fish: its steps follow the kill's bomb values; the
-// pieces only decorate.
+// shares only decorate.
 class QARV_PerformFishAccountPanel : public QARV_FishAccountBasePanel {
 public:
     std::vector<int32_t> iLstBombValues;

@@ -75,11 +75,11 @@ int32_t QARV_FishAccountPanelManager::StepMultiple(const std::vector<int32_t>& p
     return static_cast<int32_t>(static_cast<int64_t>(total) * p / 100);
 }
 
-std::vector<int32_t> QARV_FishAccountPanelManager::SplitPieces(int32_t multiple, int32_t n) {
-    std::vector<int32_t> pieces;
+std::vector<int32_t> QARV_FishAccountPanelManager::SplitShares(int32_t multiple, int32_t n) {
+    std::vector<int32_t> shares;
     if (multiple < n) {
-        pieces.assign(static_cast<size_t>(std::max(0, multiple)), 1);
-        return pieces;
+        shares.assign(static_cast<size_t>(std::max(0, multiple)), 1);
+        return shares;
     }
     int32_t r = multiple;
     for (int32_t i = 0; i < n - 1 && r > 0; ++i) {
@@ -90,11 +90,11 @@ std::vector<int32_t> QARV_FishAccountPanelManager::SplitPieces(int32_t multiple,
             if (v > r) continue;
             if (std::abs(v - target) < std::abs(best - target)) best = v;
         }
-        pieces.push_back(best);
+        shares.push_back(best);
         r -= best;
     }
-    if (r >= 1) pieces.push_back(r);
-    return pieces;
+    if (r >= 1) shares.push_back(r);
+    return shares;
 }
 
 void QARV_FishAccountPanelManager::PlayFakeBombAnim(int32_t fishType, int32_t mainId, int64_t shotBet,
@@ -110,13 +110,13 @@ void QARV_FishAccountPanelManager::PlayFakeBombAnim(int32_t fishType, int32_t ma
     LogManager::getInst()->Log(fmt::format("PlayFakeBombAnim index {} max {} percent {} total {} step {} bet {}",
                                            iBehaveIndex, iBehaveMax, percent, iTotalMulti, step, shotBet),
                                __FILE__, __LINE__);
-    const std::vector<int32_t> pieces = SplitPieces(step, engine::Random::range(15, 20));
+    const std::vector<int32_t> shares = SplitShares(step, engine::Random::range(15, 20));
     // The watchdog raises a stalled show to the fish's whole multiple.
     QARV_BombFishAccountPanel* panel = QARV_GameGlobalParam::IsBombFish(fishType)
                                            ? GetPanel<QARV_BombCrabAccountPanel>(fishType, mainId, false)
                                            : GetPanel<QARV_BombFishAccountPanel>(fishType, mainId, false);
     if (panel && !panel->m_bInited) panel->pendingTotalMultiple = iTotalMulti;
-    PlayBombAnim(fishType, mainId, shotBet, pieces, {step, iBehaveIndex, iBehaveMax, 0, iPos}, bShowNumsUp);
+    PlayBombAnim(fishType, mainId, shotBet, shares, {step, iBehaveIndex, iBehaveMax, 0, iPos}, bShowNumsUp);
 }
 
 void QARV_FishAccountPanelManager::PlayBombAnim(int32_t fishType, int32_t mainId, int64_t shotBet,

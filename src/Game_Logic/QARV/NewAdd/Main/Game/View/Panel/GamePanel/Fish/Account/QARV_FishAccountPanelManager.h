@@ -68,8 +68,8 @@ public:
                                  int32_t iTotalMulti);
     // The multiple of step `index` (1-based) of `count`: the last takes the remainders.
     static int32_t StepMultiple(const std::vector<int32_t>& percents, int32_t index, int32_t count, int32_t total);
-    // A step's multiple in about n pieces of the valid numbers, summing to it.
-    static std::vector<int32_t> SplitPieces(int32_t multiple, int32_t n);
+    // A step's multiple in about n shares of the valid numbers, summing to it.
+    static std::vector<int32_t> SplitShares(int32_t multiple, int32_t n);
     static void ShowPerformPanel(int32_t fishType, int32_t mainId);
     static void HidePerformPanel(int32_t fishType, int32_t mainId);
     static void PlayPerformAnim(int32_t fishType, int32_t mainId, int32_t nowPerformCount, bool bShowNumsUp);

@@ -205,11 +205,11 @@ void QARV_FishAccountBasePanel::PlayWinNumAndCoinEffect(bool bShowNumsUp, bool b
     if (!playing()) return;
     bool last = false;
     isLastStepInto(bBombFish, last);
-    const std::vector<int32_t> pieces = lWinNumList;
+    const std::vector<int32_t> shares = lWinNumList;
     const int64_t bet = iBetValue;
-    afterDelay(static_cast<float>(iDelay), [this, pieces, bet, bShowNumsUp, last] {
-        for (size_t k = 0; k < pieces.size(); ++k) {
-            const int64_t amount = static_cast<int64_t>(pieces[k]) * bet;
+    afterDelay(static_cast<float>(iDelay), [this, shares, bet, bShowNumsUp, last] {
+        for (size_t k = 0; k < shares.size(); ++k) {
+            const int64_t amount = static_cast<int64_t>(shares[k]) * bet;
             const engine::Vector3 pos{static_cast<float>(engine::Random::range(-520, 520) + 80),
                                       static_cast<float>(engine::Random::range(-230, 230) + 20), 0};
             FishCoinNumPerformItem3::ShowRandomNum(amount, pos, 0, pObjChild2.get(), targetPlayer(),
@@ -342,7 +342,7 @@ void QARV_BombFishAccountPanel::InitBombFishInfo(int32_t fishType, int32_t deadP
 }
 
 void QARV_BombFishAccountPanel::PlayBombAnim(int32_t iAppearFishID, int64_t shotBet,
-                                             const std::vector<int32_t>& pieces, const std::vector<int32_t>& vParam,
+                                             const std::vector<int32_t>& shares, const std::vector<int32_t>& vParam,
                                              bool bShowNumsUp) {
     if (vParam.size() < 5) {
         LogManager::getInst()->LogError("PlayBombAnim: short step parameters", __FILE__, __LINE__);
@@ -351,8 +351,8 @@ void QARV_BombFishAccountPanel::PlayBombAnim(int32_t iAppearFishID, int64_t shot
     // The fish's whole multiple when the manager knows it (the first step's otherwise).
     if (!m_bInited)
         InitBombFishInfo(iAppearFishID, vParam[4], shotBet, pendingTotalMultiple > 0 ? pendingTotalMultiple : vParam[0]);
-    lWinNumList = pieces;
-    lWinNum = static_cast<int32_t>(pieces.size());
+    lWinNumList = shares;
+    lWinNum = static_cast<int32_t>(shares.size());
     iPerformIndex = vParam[1];
     iPerformCount = vParam[2];
     iDelay = vParam[3];
@@ -382,14 +382,14 @@ void QARV_BombCrabAccountPanel::PlayWinNumAndCoinEffect(bool, bool bBombFish) {
     if (!playing()) return;
     bool last = false;
     isLastStepInto(bBombFish, last);
-    const std::vector<int32_t> pieces = lWinNumList;
+    const std::vector<int32_t> shares = lWinNumList;
     const int64_t bet = iBetValue;
-    afterDelay(static_cast<float>(iDelay), [this, pieces, bet, last] {
-        for (size_t k = 0; k < pieces.size(); ++k) {
+    afterDelay(static_cast<float>(iDelay), [this, shares, bet, last] {
+        for (size_t k = 0; k < shares.size(); ++k) {
             const int32_t x = engine::Random::range(-520, 520) + 80;
             const int32_t y = engine::Random::range(-230, 230);
             const float yy = static_cast<float>(x >= 0 && y < 0 ? y : y + 20);
-            FishCoinNumPerformItem3::ShowRandomNum(static_cast<int64_t>(pieces[k]) * bet,
+            FishCoinNumPerformItem3::ShowRandomNum(static_cast<int64_t>(shares[k]) * bet,
                                                    {static_cast<float>(x), yy, 0}, 0, pObjChild2.get(),
                                                    targetPlayer(), static_cast<int32_t>(k) + 1, {}, false);
         }
@@ -465,11 +465,11 @@ void QARV_PerformFishAccountPanel::PlayPerformAnim(int32_t nowPerformCount, bool
         const int64_t avg = left / allowed;
         const auto& pool = avg > 10 ? m_iLstMultPools2 : m_iLstMultPools1;
         const int64_t offset = pool[static_cast<size_t>(engine::Random::range(0, 10))];
-        int64_t piece = avg - avg % 5 + (engine::Random::range(0, 2) == 0 ? offset : -offset);
-        if (piece < 1) piece = m_iLstMultPools1[static_cast<size_t>(engine::Random::range(0, 10))];
-        piece = std::min(piece, left);
-        lWinNumList.push_back(static_cast<int32_t>(piece));
-        left -= piece;
+        int64_t share = avg - avg % 5 + (engine::Random::range(0, 2) == 0 ? offset : -offset);
+        if (share < 1) share = m_iLstMultPools1[static_cast<size_t>(engine::Random::range(0, 10))];
+        share = std::min(share, left);
+        lWinNumList.push_back(static_cast<int32_t>(share));
+        left -= share;
     }
     lWinNum = static_cast<int32_t>(lWinNumList.size());
     iPerformIndex = nowPerformCount;
