@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,9 +13,12 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Bindings.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 #include "PerformanceTestSupport.h"
 #include "PexaBase5/AppInfo.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -109,6 +115,48 @@ TEST_F(Ending, TheKillersOwnShowIsNeverSkippedAndSettlesOnce) {
     EXPECT_EQ(released, 1) << "own show: one frame";
     s->ReleaseImmediate();
     EXPECT_EQ(released, 1) << "a second release calls nothing";
+}
+
+TEST_F(Ending, ASpectatorGetsTheSkipButtonAndItsClickSkips) {
+    engine::registerUiBindings();
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishgame_btnskip.tpl.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    std::string error;
+    auto tpl = engine::Template::parse("btnskip", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()),
+                                       error);
+    ASSERT_TRUE(tpl) << error;
+    assets["torvekby1/newby/game/ui/fishgame_btnskip"] = tpl;
+    QARV_GlobalData::strGamePath = "elsewhere";
+    PlayableInstance* noTemplate = show(1);
+    noTemplate->autoShowSkipBtn = true;
+    noTemplate->Play(true);
+    EXPECT_FALSE(noTemplate->m_RuntimeSkipButtonRoot);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "PlayableInstance: 未找到跳过按钮预制体 path=elsewhere/newby/game/ui/fishgame_btnskip"), 1);
+    noTemplate->ReleaseImmediate();
+    QARV_GlobalData::strGamePath = "torvekby1";
+
+    PlayableInstance* own = show(0, 4038, true, 40);
+    own->autoShowSkipBtn = true;
+    own->Play(true);
+    EXPECT_FALSE(own->m_RuntimeSkipButtonRoot) << "the killer sees no button";
+
+    PlayableInstance* s = show(1, 4038, true, 41);
+    s->autoShowSkipBtn = true;
+    s->Play(true);
+    ASSERT_TRUE(s->m_RuntimeSkipButtonRoot);
+    EXPECT_EQ(s->m_RuntimeSkipButtonRoot->name(), "fishgame_btnskip");
+    EXPECT_EQ(s->m_RuntimeSkipButtonRoot->transform()->parent(), s->transform());
+    auto* button = s->m_RuntimeSkipButtonRoot->getInChildren<engine::Button>(true);
+    ASSERT_NE(button, nullptr);
+    button->onClick.invoke();
+    EXPECT_TRUE(s->isSkipped);
+    EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::EndFinish);
+    EXPECT_EQ(dials(), 0) << "the coins wait for the delayed dial";
+    seconds(10.5);
+    EXPECT_EQ(dials(), 1);
+    EXPECT_EQ(other->iMy, 500);
 }
 
 TEST_F(Ending, ASpectatorsShowSpinsTheDialAndReleasesFourSecondsLater) {
