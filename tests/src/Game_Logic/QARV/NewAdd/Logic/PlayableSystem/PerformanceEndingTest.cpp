@@ -401,6 +401,33 @@ TEST_F(Ending, APerformPanelStepsByTheBombValuesAndCreditsTheirSum) {
     EXPECT_EQ(panel->iState, 0);
 }
 
+TEST_F(Ending, StepSharesFloatUpOnTheCoinNodeWhenAsked) {
+    engine::registerUiBindings();
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishscore_win_num_add.tpl.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    std::string error;
+    assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num_add"] = engine::Template::parse(
+        "num_add", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    auto* panel = accountPanel<QARV_BombFishAccountPanel>(4038, 21);
+    Accounts::ShowBombPanel(4038, 21);
+    Accounts::PlayBombAnim(4038, 21, 10, {2, 3}, {5, 1, 2, 0, 1}, true);
+    seconds(1.5);
+    engine::Transform* node = panel->pObjChild2CoinNode->transform();
+    ASSERT_EQ(node->childCount(), 2);
+    std::vector<std::string> texts;
+    for (int i = 0; i < node->childCount(); ++i) {
+        auto* label = node->getChild(i)->find("num/coin_num")->sceneObject()->get<engine::Label>();
+        texts.push_back(label->text());
+        EXPECT_TRUE(node->getChild(i)->sceneObject()->activeSelf());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"+20", "+30"}));
+    Accounts::PlayBombAnim(4038, 21, 10, {1}, {1, 2, 2, 0, 1}, false);
+    seconds(1.5);
+    EXPECT_EQ(node->childCount(), 2) << "not asked: nothing floats";
+}
+
 TEST_F(Ending, AZeroPrizeHidesWithoutFlightAndDirectorsPauseTogether) {
     auto* panel = accountPanel<QARV_BombFishAccountPanel>(4038, 11);
     Accounts::ShowBombPanel(4038, 11);

@@ -128,6 +128,15 @@ public:
     static int32_t ResolveDisplayPos(QARV_PlayerNode* targetPlayer);
 };
 
+// A "+amount" text floating up on the panel's coin node.
+class FishCoinNumPerformItem2 {
+public:
+    using Callback = std::function<void()>;
+    // Shown after firstDelay + (index - 1) x 0.1 s; the callback 1 s later.
+    static void FloatUp(int64_t num, engine::SceneObject* addParent, int32_t index, float firstDelay,
+                        Callback callback);
+};
+
 class QARV_BombCrabAccountPanel : public QARV_BombFishAccountPanel {
 public:
     bool bNeedShowZhuanpan = false;

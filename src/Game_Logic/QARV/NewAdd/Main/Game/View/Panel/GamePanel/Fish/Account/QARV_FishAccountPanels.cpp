@@ -17,6 +17,8 @@
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "PexaBase5/DoTweenHelper.h"
@@ -214,7 +216,8 @@ void QARV_FishAccountBasePanel::PlayWinNumAndCoinEffect(bool bShowNumsUp, bool b
                                       static_cast<float>(engine::Random::range(-230, 230) + 20), 0};
             FishCoinNumPerformItem3::ShowRandomNum(amount, pos, 0, pObjChild2.get(), targetPlayer(),
                                                    static_cast<int32_t>(k) + 1, {}, k == 0);
-            (void)bShowNumsUp;  // the floating numbers' template decorates only
+            if (bShowNumsUp)
+                FishCoinNumPerformItem2::FloatUp(amount, pObjChild2CoinNode.get(), static_cast<int32_t>(k) + 1, 1, {});
         }
         afterDelay(1, [this, last] {
             PlayAnimLeijia();
@@ -479,6 +482,30 @@ void QARV_PerformFishAccountPanel::PlayPerformAnim(int32_t nowPerformCount, bool
 }
 
 // ---------------------------------------------------------------- coin numbers
+
+void FishCoinNumPerformItem2::FloatUp(int64_t num, engine::SceneObject* addParent, int32_t index, float firstDelay,
+                                      Callback callback) {
+    engine::Ref<engine::SceneObject> parent(addParent);
+    const float delay = firstDelay + static_cast<float>(index - 1) * 0.1f;
+    FishTimerHelper::addCallback2(
+        Utilities::TimerFunc([parent, num, callback](engine::Value) {
+            if (!parent) return;
+            const std::string path =
+                QARV_GlobalData::strGamePath + "/game/fish_panel/qarv_score_win/qarv_fishscore_win_num_add";
+            engine::AssetPtr asset = QARV_AssetLoader::sharedInst()->Load(path);
+            auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
+            engine::SceneObject* go = tmpl ? engine::instantiateTemplate(*tmpl, parent->transform()) : nullptr;
+            if (!go) return;
+            if (auto* text = childComponent<engine::Label>(go, "num/coin_num")) text->setText("+" + std::to_string(num));
+            go->transform()->setLocalPosition({0, -20, 0});
+            go->setActive(true);
+            FishTimerHelper::addCallback2(Utilities::TimerFunc([callback](engine::Value) {
+                                              if (callback) callback();
+                                          }),
+                                          1);
+        }),
+        delay);
+}
 
 int32_t FishCoinNumPerformItem3::ResolveDisplayPos(QARV_PlayerNode* targetPlayer) {
     if (!targetPlayer) return -1;
