@@ -9,6 +9,7 @@
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_Helper.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "engine/core/Random.h"
@@ -43,6 +44,8 @@ void QARV_FishAccountPanelManager::Clear() {
             if (panel) panel->Destroy();
     m_pPools.clear();
     m_pDictPanels.clear();
+    // Leaving the table: main ids may come again at the next one.
+    QARV_PerformFishSkipHelper::ClearSettledMarks();
 }
 
 void QARV_FishAccountPanelManager::ShowBombPanel(int32_t fishType, int32_t mainId) {
