@@ -13,6 +13,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/Bindings.h"
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -426,6 +427,44 @@ TEST_F(Ending, StepSharesFloatUpOnTheCoinNodeWhenAsked) {
     Accounts::PlayBombAnim(4038, 21, 10, {1}, {1, 2, 2, 0, 1}, false);
     seconds(1.5);
     EXPECT_EQ(node->childCount(), 2) << "not asked: nothing floats";
+}
+
+TEST_F(Ending, ACoinNumberShowsThenFliesItsCoinAndReportsWhenAllArrive) {
+    engine::registerUiBindings();
+    engine::registerAnimBindings();
+    auto* parent = engine::SceneObject::create("parent");
+    int done = 0;
+    auto missing = std::make_shared<FishCoinNumPerformItem1>();
+    missing->ShowRandomNum(30, {1, 2, 0}, 0.5f, parent, other.get(), 1, [&](FishCoinNumPerformItem1*) { ++done; });
+    EXPECT_EQ(missing->m_iState, 1) << "no template: done at once";
+    EXPECT_EQ(done, 1);
+
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishscore_win_num.tpl.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    std::string error;
+    assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num"] = engine::Template::parse(
+        "num", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    ASSERT_TRUE(assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num"]) << error;
+    auto item = std::make_shared<FishCoinNumPerformItem1>();
+    item->ShowRandomNum(30, {1, 2, 0}, 0.5f, parent, other.get(), 1, [&](FishCoinNumPerformItem1*) { ++done; });
+    ASSERT_TRUE(item->m_pGoNum);
+    EXPECT_EQ(item->m_pTxtNum->text(), "+30");
+    EXPECT_FALSE(item->m_pGoNum->activeSelf());
+    seconds(0.7);
+    EXPECT_TRUE(item->m_pGoNum->activeSelf());
+    seconds(0.3);
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal[0].rfind("coin.Bakka(1/52,0/-80,seat1,30,", 0), 0u) << journal[0];
+    EXPECT_EQ(item->m_iState, 0);
+    auto* drop = dynamic_cast<effecttest::RecordingCoinDrop*>(mgr->coinDrop.get());
+    ASSERT_NE(drop, nullptr);
+    drop->onComplete(engine::Value());
+    EXPECT_EQ(item->m_iState, 1);
+    EXPECT_EQ(done, 2);
+    seconds(2.2);
+    EXPECT_FALSE(item->m_pGoNum) << "the number goes 2 s after it showed";
 }
 
 TEST_F(Ending, AZeroPrizeHidesWithoutFlightAndDirectorsPauseTogether) {

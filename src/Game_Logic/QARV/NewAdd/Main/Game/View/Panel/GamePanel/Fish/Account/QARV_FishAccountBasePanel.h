@@ -137,6 +137,32 @@ public:
                         Callback callback);
 };
 
+// A number with its coin flight to the board (nothing in the game uses it yet).
+class FishCoinNumPerformItem1 : public std::enable_shared_from_this<FishCoinNumPerformItem1> {
+public:
+    using Callback = std::function<void(FishCoinNumPerformItem1*)>;
+    engine::Ref<engine::SceneObject> m_pGoNum;
+    engine::Ref<engine::ClipPlayer> m_pAnim;
+    engine::Ref<engine::Label> m_pTxtNum;
+    engine::Ref<engine::SceneObject> m_pGoCoin;
+    int64_t m_iNum = 0;
+    engine::Vector3 m_pNumPos;
+    float m_fDelayShow = 0;
+    engine::Ref<engine::SceneObject> m_pParent;
+    int32_t m_iIndex = 0;
+    Callback m_pCallback;
+    int32_t m_iState = 0;  // 0 running, 1 done
+
+    void ShowRandomNum(int64_t num, engine::Vector3 position, float iDelay, engine::SceneObject* addParent,
+                       QARV_PlayerNode* targetPlayer, int32_t index, Callback callback);
+    void ExecCallback() {
+        if (m_pCallback) m_pCallback(this);
+    }
+
+private:
+    void flyCoin(QARV_PlayerNode* targetPlayer);
+};
+
 class QARV_BombCrabAccountPanel : public QARV_BombFishAccountPanel {
 public:
     bool bNeedShowZhuanpan = false;

@@ -483,6 +483,90 @@ void QARV_PerformFishAccountPanel::PlayPerformAnim(int32_t nowPerformCount, bool
 
 // ---------------------------------------------------------------- coin numbers
 
+namespace {
+
+engine::SceneObject* instantiatePanelAsset(const std::string& rel, engine::Transform* parent) {
+    engine::AssetPtr asset = QARV_AssetLoader::sharedInst()->Load(QARV_GlobalData::strGamePath + rel);
+    auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
+    return tmpl ? engine::instantiateTemplate(*tmpl, parent) : nullptr;
+}
+
+}  // namespace
+
+void FishCoinNumPerformItem1::ShowRandomNum(int64_t num, engine::Vector3 position, float iDelay,
+                                            engine::SceneObject* addParent, QARV_PlayerNode* targetPlayer,
+                                            int32_t index, Callback callback) {
+    m_iNum = num;
+    m_pNumPos = position;
+    m_fDelayShow = iDelay;
+    m_pParent = engine::Ref<engine::SceneObject>(addParent);
+    m_iIndex = index;
+    m_pCallback = std::move(callback);
+    m_iState = 0;
+    engine::SceneObject* go =
+        instantiatePanelAsset("/game/fish_panel/qarv_score_win/qarv_fishscore_win_num", addParent ? addParent->transform() : nullptr);
+    m_pGoNum = engine::Ref<engine::SceneObject>(go);
+    m_pAnim = engine::Ref<engine::ClipPlayer>(childComponent<engine::ClipPlayer>(go, "root"));
+    m_pTxtNum = engine::Ref<engine::Label>(childComponent<engine::Label>(go, "root/coin_num"));
+    if (!m_pTxtNum) {
+        if (go) engine::destroy(go);
+        m_iState = 1;
+        ExecCallback();
+        return;
+    }
+    m_pTxtNum->sceneObject()->setActive(num > 0);
+    m_pTxtNum->setText("+" + std::to_string(num));
+    go->transform()->setLocalScale({1, 1, 1});
+    go->transform()->setLocalPosition(position);
+    go->setActive(false);
+    const int32_t userId = targetPlayer ? targetPlayer->iUserID : 0;
+    const int32_t seat = targetPlayer ? targetPlayer->cTableNumExtra : -1;
+    std::weak_ptr<FishCoinNumPerformItem1> weak = shared_from_this();
+    auto later = [weak](float s, std::function<void(FishCoinNumPerformItem1&)> fn) {
+        FishTimerHelper::addCallback2(Utilities::TimerFunc([weak, fn](engine::Value) {
+                                          if (auto self = weak.lock()) fn(*self);
+                                      }),
+                                      s);
+    };
+    later(iDelay, [later, userId, seat](FishCoinNumPerformItem1& item) {
+        if (!item.m_pGoNum) return;
+        item.m_pGoNum->setActive(true);
+        QARV_SoundPlayerNew::PlayEffect("common/sounds@gold_appear_B_M", {}, 0.2f);
+        if (item.m_pAnim) item.m_pAnim->play("eff_by_bearfish_win_num_01");
+        later(0.2f, [userId, seat](FishCoinNumPerformItem1& i) {
+            QARV_PlayerNode* p = seat >= 0 ? playerAt(seat) : nullptr;
+            i.flyCoin(p && p->iUserID == userId ? p : nullptr);
+        });
+        later(1.0f, [](FishCoinNumPerformItem1& i) {
+            if (i.m_pAnim) i.m_pAnim->play("eff_by_bearfish_win_num_02");
+        });
+        later(2.0f, [](FishCoinNumPerformItem1& i) {
+            if (i.m_pGoNum) engine::destroy(i.m_pGoNum.get());
+        });
+    });
+}
+
+void FishCoinNumPerformItem1::flyCoin(QARV_PlayerNode* targetPlayer) {
+    engine::SceneObject* coin =
+        instantiatePanelAsset("/game/effect/coin/eff_jinbi_baochu_free", m_pParent ? m_pParent->transform() : nullptr);
+    m_pGoCoin = engine::Ref<engine::SceneObject>(coin);
+    if (!QARV_EffectManager::HasInstance()) return;
+    std::weak_ptr<FishCoinNumPerformItem1> weak = shared_from_this();
+    QARV_EffectManager::Instance()->ShowSingleBakkaGold(
+        m_pNumPos + engine::Vector3{0, 50, 0}, {0, -80, 0}, targetPlayer,
+        static_cast<int32_t>(std::clamp<int64_t>(m_iNum, 0, INT32_MAX)), coin, 50,
+        QARV_BakkaCoinArrived([](engine::Transform* t, engine::Value) {
+            if (t) t->sceneObject()->setActive(false);
+        }),
+        QARV_BakkaCoinsArrived([weak](engine::Value) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->m_iState = 1;
+            self->ExecCallback();
+            if (self->m_pGoCoin) engine::destroy(self->m_pGoCoin.get());
+        }));
+}
+
 void FishCoinNumPerformItem2::FloatUp(int64_t num, engine::SceneObject* addParent, int32_t index, float firstDelay,
                                       Callback callback) {
     engine::Ref<engine::SceneObject> parent(addParent);
