@@ -12,7 +12,6 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
-#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -251,12 +250,6 @@ void registerQARVEffectsBindings() {
         bindLockManager();
         bindLaserBeam();
         bindRoomLogic();
-        // The table's four coin-back labels.
-        auto& steps = QARV_TableLoading::s_steps;
-        if (!steps.addCoinBack)
-            steps.addCoinBack = [](engine::SceneObject* obj, int32_t) {
-                if (obj && !obj->get<QARV_CoinBack>()) obj->add<QARV_CoinBack>();
-            };
         // The table reaches its effect manager through the container's services.
         auto& s = QARV_GameContain::s_services;
         if (!s.effectManager)

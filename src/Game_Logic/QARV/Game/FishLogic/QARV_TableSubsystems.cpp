@@ -1,4 +1,5 @@
 // The table's pieces that live outside the loading, plugged into its steps.
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
@@ -99,6 +100,17 @@ void QARV_TableLoading::UseTableSubsystems() {
             beam->Init(index);
             if (QARV_GameContain* c = QARV_GameContain::Instance())
                 if (index >= 0 && index < 4) c->m_laserBeamEffects[static_cast<size_t>(index)] = beam;
+        };
+    if (!s.addCoinBack)
+        s.addCoinBack = [](engine::SceneObject* obj, int32_t index) {
+            if (!obj) return;
+            auto* back = obj->get<QARV_CoinBack>();
+            if (!back) back = obj->add<QARV_CoinBack>();
+            QARV_GameContain* c = QARV_GameContain::Instance();
+            if (!c || index < 0 || index >= 4) return;
+            // The scripts may have replaced the array.
+            if (c->m_coinBackEffects.size() != 4) c->m_coinBackEffects = engine::Array<engine::Ref<QARV_CoinBack>>(4);
+            c->m_coinBackEffects[size_t(index)] = back;
         };
     if (!s.dropCameraLayers)
         s.dropCameraLayers = [] {

@@ -7,6 +7,7 @@
 #include "PayoutTestSupport.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_CoinEffMono.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
@@ -470,11 +471,14 @@ TEST_F(CoinDropTest, CoinBackRestartsItsRootAndWritesThePlainAmount) {
 }
 
 TEST_F(CoinDropTest, TheTablesCoinBackObjectsGetTheirLabel) {
+    QARV_TableLoading::UseTableSubsystems();
     ASSERT_TRUE(QARV_TableLoading::s_steps.addCoinBack);
     auto* obj = engine::SceneObject::create("CoinBackEffect_2");
     QARV_TableLoading::s_steps.addCoinBack(obj, 2);
     QARV_TableLoading::s_steps.addCoinBack(obj, 2);
     EXPECT_EQ(obj->getAllInChildren<QARV_CoinBack>().size(), 1u);
+    QARV_TableLoading::s_steps = {};
+    QARV_GameContain::s_services = {};
 }
 
 TEST_F(CoinDropTest, TheBigCoinIgnoresCallsWhileTheGameIsStopped) {

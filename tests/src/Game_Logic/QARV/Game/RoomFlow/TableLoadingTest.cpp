@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
@@ -205,7 +206,17 @@ TEST_F(QarvTableLoading, TheTablesOwnPiecesAreWiredIn) {
         engine::SceneObject* beam = engine::SceneObject::find("LaserBeamEffects/LaserBeamEffect_" + std::to_string(i));
         ASSERT_NE(beam, nullptr) << i;
         EXPECT_EQ(contain->m_laserBeamEffects[size_t(i)], beam->get<QARV_LaserBeamEffect>()) << i;
+        engine::SceneObject* coin = engine::SceneObject::find("CoinBackEffect_" + std::to_string(i));
+        ASSERT_NE(coin, nullptr) << i;
+        ASSERT_NE(coin->get<QARV_CoinBack>(), nullptr) << i;
+        EXPECT_EQ(contain->m_coinBackEffects[size_t(i)].get(), coin->get<QARV_CoinBack>()) << i;
     }
+    // The scripts reach a seat's coin-back and show through it.
+    EXPECT_TRUE(script.run(R"(
+        local back = QARV_GameContain.Instance.m_coinBackEffects[3]
+        shownName = back.sceneObject.name
+        back:ShowCoinBack(12))"));
+    EXPECT_EQ(script.global("shownName").asString(), "CoinBackEffect_3");
     // Without an effect manager its preparation is skipped, logged.
     EXPECT_GE(log.count(engine::log::Level::Error, "uieffect"), 1);
 
