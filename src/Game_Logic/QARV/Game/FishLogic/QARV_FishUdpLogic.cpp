@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_BackGroundContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
@@ -111,12 +112,20 @@ void QARV_FishUdpLogic::RegistGameHandlers() {
     RegistFunc(Id::UDP_CHANGE_GUN_REQ_MSG, [this](const engine::Bytes& b, int32_t n) { G::handleUdpChangeBetReq(this, b, n); });
     RegistFunc(Id::UDP_BY_PERFORM_BOMB_FISH_MSG,
                [this](const engine::Bytes& b, int32_t n) { G::handleBombFishCommonReq(this, 68, b, n); });
+    RegistFunc(Id::UDP_BY_PERFORM_FISH_MSG, [](const engine::Bytes& b, int32_t n) {
+        KillSpecialFishDetailhNoticeDef msg;
+        if (!read(b, n, msg, "kill details")) return;
+        QARV_GameContain* c = QARV_GameContain::Instance();
+        if (auto* fish = c ? dynamic_cast<QARV_FishContain*>(c->m_fishContain.get()) : nullptr)
+            fish->HandleKillSpecialFishDetailhNoticeData(msg);
+    });
     RegistFunc(Id::UDP_UNLOCK_BET_MSG, [this](const engine::Bytes& b, int32_t n) {
         QARV_UdpUnlockBetDef msg;
         if (read(b, n, msg, "unlock bet")) G::handleUdpUnlockBetNotice(this, msg, n);
     });
     using S = QARV_SkillMsgHandler;
     RegistFunc(Id::UDP_USE_SKILL_MSG, [this](const engine::Bytes& b, int32_t n) {
+        logs().Log("use skill");
         QARV_UdpUseSkillMsgDef msg;
         if (read(b, n, msg, "use skill")) S::handleUdpUseSkillMsg(this, msg, n);
     });
@@ -134,7 +143,10 @@ void QARV_FishUdpLogic::RegistGameHandlers() {
                [this](const engine::Bytes& b, int32_t n) { T::handleSpeFishCreateNotice(this, b, n); });
     RegistFunc(Id::UDP_FILL_FISH_CREATE_NOTICE,
                [this](const engine::Bytes& b, int32_t n) { T::handleFillFishCreateNotice(this, b, n); });
-    RegistFunc(Id::UDP_BOSS_APPEAR_NOTICE, [this](const engine::Bytes& b, int32_t n) { T::handleBossAppearNotice(this, b, n); });
+    RegistFunc(Id::UDP_BOSS_APPEAR_NOTICE, [this](const engine::Bytes& b, int32_t n) {
+        logs().Log("boss appear");
+        T::handleBossAppearNotice(this, b, n);
+    });
 }
 
 void QARV_FishUdpLogic::RegistFunc(int32_t key, Handler func) { m_dicFunc[key] = std::move(func); }

@@ -11,6 +11,7 @@
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/SoundPlayer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -60,6 +61,7 @@ engine::Task QARV_GameLogicRunner::start() {
     // The table's loading runs on the container this start-up makes.
     QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
     QARV_TableLoading::UseSpawningData();
+    QARV_TableLoading::UseTableSubsystems();
     m_sGameLogic = QARV_FishMainLogic::sharedInst();
     m_sGameLogic->setRunner(this);
     m_sGameLogic->Initialise();
@@ -67,6 +69,8 @@ engine::Task QARV_GameLogicRunner::start() {
     co_await engine::nextFrame();
 
     engine::Random::initState(SeedOf(engine::WallClock::localTicks()));
+    SoundPlayer::sharedInst();
+    if (SoundMonitor* music = SoundPlayer::GetBackground()) music->AddListener(this);
     m_sGameLogic->LoginGame(QARV_GlobalData::selectedRoomType);
 }
 
@@ -91,6 +95,7 @@ void QARV_GameLogicRunner::Disconnect() {
 }
 
 void QARV_GameLogicRunner::onDestroy() {
+    if (SoundMonitor* music = SoundPlayer::GetBackground()) music->RemoveListener(this);
     auto& g = QARV_GlobalData::values;
     if (g.gameRunner == this) g.gameRunner = nullptr;
     if (g.gameSvr) {

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "Game_Logic/Utils/CustomBehaviour.h"
+#include "PexaBase5/SoundMonitor.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
 
 class QARV_FishMainLogic;
 
-class QARV_GameLogicRunner : public CustomBehaviour {
+class QARV_GameLogicRunner : public CustomBehaviour, public ISoundListener {
 public:
     static constexpr float s_wait02 = 0.2f;
     static constexpr int32_t kCoinEffects = 6;
@@ -26,7 +27,8 @@ public:
     static int32_t SeedOf(int64_t localTicks) { return int32_t(localTicks % 1000000); }
 
     void Disconnect();
-    void OnPlayStop(const std::string&, bool) {}
+    // The hall's background music stopped: nothing to do here.
+    void OnPlayStop(engine::AudioClip*, bool) override {}
 
     void onStart() override;
     void onUpdate() override;

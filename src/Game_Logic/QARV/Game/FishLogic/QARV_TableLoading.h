@@ -53,6 +53,10 @@ public:
     // The spawning data sets (tracks, fish scripts, random swatches and
     // line-ups of the room, toll gates) into the empty slots of s_steps.
     static void UseSpawningData();
+    // The table's own pieces (fish and gun containers, fish animations,
+    // effect manager, managers, seat lasers, boss music) into the empty slots
+    // of s_steps and of the game container's services.
+    static void UseTableSubsystems();
     // Each stage as it runs, for the order (tests read it).
     static inline std::function<void(const std::string&)> s_trace;
 

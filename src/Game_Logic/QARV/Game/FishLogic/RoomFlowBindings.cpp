@@ -124,7 +124,7 @@ void bindRoomFlow() {
     using R = QARV_GameLogicRunner;
     reg::Class<R>("QARV_GameLogicRunner")
         .method("Disconnect", &R::Disconnect)
-        .method("OnPlayStop", &R::OnPlayStop);
+        .method("OnPlayStop", [](R& r, bool manually) { r.OnPlayStop(nullptr, manually); });
     engine::registerComponentType<R>("QARV_GameLogicRunner");
     engine::registerComponentType<QARV_TableLoading>("QARV_TableLoading");
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
@@ -66,6 +67,14 @@ void QARV_DrawLines::onPostRender() {
     for (IQARV_TableFish* fish : *fishs) {
         if (!fish) continue;
         std::vector<Line> lines = OutlineLines(fish->GetCollision());
+        if (lines.empty()) continue;
         m_lastLines.insert(m_lastLines.end(), lines.begin(), lines.end());
+        // Where the fish's speech shows: a short black mark to its right.
+        if (auto* f = dynamic_cast<QARV_FishBase*>(fish)) {
+            const engine::Vector3 at = f->GetSpeakPos();
+            if (!(std::fabs(at.x) < 1e9f && std::fabs(at.y) < 1e9f)) continue;
+            const QARV_CollisionPoint from(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+            m_lastLines.push_back({from, QARV_CollisionPoint(from.x + 20, from.y), engine::Color(0, 0, 0, 1)});
+        }
     }
 }

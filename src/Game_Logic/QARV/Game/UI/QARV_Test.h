@@ -2,14 +2,18 @@
 // A development scene component: a label sized to its text, object templates
 // placed under a parent, and a button that freezes some fish in place.
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
+#include "engine/lua/LuaHost.h"
 
 namespace engine {
+class Button;
 class Image;
 class Label;
 class SceneObject;
@@ -21,7 +25,9 @@ class TextInput;
 class QARV_Test : public FishBehaviour {
 public:
     static constexpr size_t kShowCount = 5;
-    // Puts a fish into its spastic status with a long death delay (the fish kinds set it).
+    static constexpr int32_t kHoldDeadDelay = 9999;
+    // Puts a fish into its spastic status with a long death delay; a fish
+    // base unless replaced.
     static inline std::function<void(IQARV_TableFish*)> s_holdFish;
 
     engine::Ref<engine::TextInput> field;
@@ -36,4 +42,15 @@ public:
     std::vector<IQARV_TableFish*> Show(const std::vector<IQARV_TableFish*>& live);
     void setContent(const std::string& text);
     engine::SceneObject* GenObject(const std::string& path, engine::SceneObject* parent);
+
+    // The "show" button, 50 x 25 at (50, 100) from the screen's top left.
+    engine::Ref<engine::Button> m_showButton;
+
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    // A game Lua host of its own; the hall's state loads nothing meanwhile.
+    engine::Task StartUp();
+    std::unique_ptr<engine::lua::LuaHost> m_pHost;
 };

@@ -8,8 +8,14 @@
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraController.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
+#include "Game_Logic/QARV/NewAdd/Bindings.h"
+#include "Game_Logic/QARV/NewAdd/Common/Event/EventTypes.h"
+#include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
+#include "Game_Logic/QARV/NewAdd/Framework/Service/ServiceLocator.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "engine/anim/StateAnimator.h"
+#include "engine/tween/Tween.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -144,6 +150,92 @@ TEST_F(FishCameraTest, TrackPauseFiresOncePerVisitOrOncePerLoop) {
         e.OnStateExit(*animator, info, 0);
         EXPECT_FALSE(e._isTriggered);
     }
+}
+
+// Counts what the sync asks of the shake service.
+class CountingShake : public engine::Component, public Games_Logic::Service::ICameraShakeService {
+public:
+    static constexpr std::string_view SimpleName = "CountingShake";
+    static inline int enabled = 0, disabled = 0;
+    void OnRegister() override {}
+    void OnUnregister() override {}
+    void DoShake() override {}
+    void DoShake(std::shared_ptr<Games_Logic::Service::CameraShakeData>) override {}
+    void AddCamera(engine::Camera*) override {}
+    void RemoveCamera(engine::Camera*) override {}
+    void DoCancelShake() override {}
+    void DoCancelShake(const std::shared_ptr<Games_Logic::Service::CameraShakeData>&) override {}
+    void EnableCameraShake() override { ++enabled; }
+    void DisableCameraShake() override { ++disabled; }
+};
+
+TEST_F(FishCameraTest, ShakeSyncFollowsThenReturnsHome) {
+    using Framework::Service::ServiceLocator;
+    using Vellu_Qorb::Events::EventUtils;
+    using Sync = Vellu_Qorb::Events::EventTypes::TimeLineFishCameraShakeSynEvent;
+    registerFishCoreBindings();
+    engine::Tweens::attachToHost();
+    ServiceLocator::Initialize();
+    ServiceLocator::Current->Register<Games_Logic::Service::ICameraShakeService>().With<CountingShake>();
+    CountingShake::enabled = CountingShake::disabled = 0;
+    auto* camObj = engine::SceneObject::create("fishCam");
+    camObj->transform()->setPosition({0, 0, -10});
+    camObj->add<engine::Camera>();
+    auto* sync = camObj->add<CameraTimeLineShakeSyn>();
+    auto* followed = engine::SceneObject::create("boss");
+    followed->transform()->setPosition({1, 1, 1});
+    host.step(0.02);  // start: listens
+
+    auto send = [&](bool flag) {
+        Sync e;
+        e.go = followed;
+        e.flag = flag;
+        EventUtils::Dispatch(e);
+    };
+    const engine::Vector3 home{0, 0, -10};
+    send(true);
+    EXPECT_EQ(CountingShake::disabled, 1);
+    EXPECT_EQ(sync->selfpos, home);
+    host.step(0.02);  // the first frame only records
+    EXPECT_EQ(camObj->transform()->position(), home);
+    followed->transform()->setPosition({1.5f, 1, 1});
+    host.step(0.02);
+    followed->transform()->setPosition({1.5f, 2, 1});
+    host.step(0.02);
+    EXPECT_EQ(camObj->transform()->position(), (engine::Vector3{0.5f, 1, -10}));
+
+    send(false);
+    host.step(0.05);
+    host.step(0.05);
+    const engine::Vector3 between = camObj->transform()->position();
+    EXPECT_LT(between.x, 0.5f);  // on its way back
+    EXPECT_GT(between.x, 0.0f);
+    EXPECT_EQ(CountingShake::enabled, 0);
+    // Following again ends the return at once: home, shakes allowed, then disabled again.
+    send(true);
+    EXPECT_EQ(camObj->transform()->position(), home);
+    EXPECT_EQ(CountingShake::enabled, 1);
+    EXPECT_EQ(CountingShake::disabled, 2);
+    EXPECT_FALSE(sync->endTweenr);
+
+    send(false);
+    ASSERT_TRUE(sync->endTweenr);
+    host.stepFrames(10, 0.05);
+    EXPECT_FALSE(sync->endTweenr->isActive());
+    EXPECT_TRUE(sync->endTweenr->isComplete());
+    EXPECT_EQ(camObj->transform()->position(), home);
+    EXPECT_EQ(CountingShake::enabled, 2);
+    EXPECT_FALSE(sync->synShock);
+
+    // A stopped game ignores the event; a destroyed sync no longer listens.
+    QARV_GlobalData::iFishGameState = 0;
+    send(true);
+    EXPECT_FALSE(sync->synShock);
+    QARV_GlobalData::iFishGameState = 1;
+    engine::destroyNow(camObj);
+    send(true);
+    EXPECT_EQ(CountingShake::disabled, 2);
+    ServiceLocator::Current.reset();
 }
 
 }  // namespace

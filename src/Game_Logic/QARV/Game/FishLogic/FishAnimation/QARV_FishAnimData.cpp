@@ -5,7 +5,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "Game_Logic/Utils/PackedArrays.h"
 #include "PexaBase5/LogManager.h"
 
 namespace {
@@ -22,11 +21,6 @@ float signedValue(bool negative, uint64_t mag) {
 }
 
 }  // namespace
-
-int32_t QARV_FishAnimData::IndexOf(const std::string& name) const {
-    auto it = std::find(animNames.begin(), animNames.end(), name);
-    return it == animNames.end() ? -1 : static_cast<int32_t>(it - animNames.begin());
-}
 
 // The same rounding for both signs: trunc((|v| + 0.005) * 100).
 uint64_t QARV_FishAnimData::Magnitude(float v) {
@@ -83,33 +77,7 @@ void QARV_FishAnimData::Compression() {
     verties.clear();
     normals.clear();
     useLongCompress = false;
-    float mx = 0, my = 0, mz = 0;
-    for (const engine::Vector3& v : allVerties) {
-        const float ax = std::fabs(v.x) * 100, ay = std::fabs(v.y) * 100, az = std::fabs(v.z) * 100;
-        if (ax > 1023 || ay > 1023 || az > 511) useLongCompress = true;
-        if (ax > 512) mx = std::max(mx, ax);
-        if (ay > 512) my = std::max(my, ay);
-        if (az > 512) mz = std::max(mz, az);
-    }
-    std::vector<int32_t> packed;
-    if (useLongCompress) {
-        LogManager::getInst()->Log("鱼" + std::to_string(iFishType) + "使用long压缩");
-        LogManager::getInst()->Log(std::to_string(mx) + "," + std::to_string(my) + "," + std::to_string(mz));
-        std::vector<int64_t> longs;
-        longs.reserve(allVerties.size());
-        for (const engine::Vector3& v : allVerties) longs.push_back(static_cast<int64_t>(Pack64(v)));
-        packed = *ConvertLongToIntArray(longs);
-    } else {
-        packed.reserve(allVerties.size());
-        for (const engine::Vector3& v : allVerties) packed.push_back(static_cast<int32_t>(Pack32(v)));
-    }
-    allComVerties = std::move(packed);
-    allVerties.clear();
-    std::vector<int32_t> ns;
-    ns.reserve(allNormals.size());
-    for (const engine::Vector3& v : allNormals) ns.push_back(static_cast<int32_t>(Pack32(v)));
-    allComNormals = std::move(ns);
-    allNormals.clear();
+    baked_frames::PackFlat(*this, Pack32, Pack64);
 }
 
 void QARV_FishAnimData::Decompression() {
@@ -118,16 +86,9 @@ void QARV_FishAnimData::Decompression() {
         return;
     }
     try {
-        allVerties.clear();
-        if (allComVerties) {
-            if (useLongCompress) {
-                const std::optional<std::vector<int64_t>> longs = ConvertIntToLongArray(allComVerties);
-                for (int64_t p : *longs) allVerties.push_back(Unpack64(static_cast<uint64_t>(p)));
-            } else {
-                for (int32_t p : *allComVerties) allVerties.push_back(Unpack32(static_cast<uint32_t>(p)));
-            }
-        }
-        allComVerties.reset();
+        baked_frames::UnpackPositions(
+            *this, [](int32_t p) { return Unpack32(static_cast<uint32_t>(p)); },
+            [](int64_t p) { return Unpack64(static_cast<uint64_t>(p)); });
         allNormals.clear();
         if (allComNormals) {
             for (int32_t p : *allComNormals) allNormals.push_back(Unpack32(static_cast<uint32_t>(p)));
@@ -156,43 +117,3 @@ void QARV_FishAnimData::Decompression() {
     }
 }
 
-std::optional<std::vector<int32_t>> QARV_FishAnimData::ConvertLongToIntArray(const std::optional<std::vector<int64_t>>& in) {
-    if (!in) return std::nullopt;
-    std::vector<int32_t> out;
-    out.reserve(in->size() * 2);
-    for (int64_t v : *in) {
-        const uint64_t u = static_cast<uint64_t>(v);
-        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(u)));
-        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(u >> 32)));
-    }
-    return out;
-}
-
-std::optional<std::vector<int64_t>> QARV_FishAnimData::ConvertIntToLongArray(const std::optional<std::vector<int32_t>>& in) {
-    if (!in) return std::nullopt;
-    std::vector<int64_t> out;
-    out.reserve(in->size() / 2);
-    for (size_t i = 0; i + 1 < in->size(); i += 2) {
-        const uint64_t lo = static_cast<uint32_t>((*in)[i]), hi = static_cast<uint32_t>((*in)[i + 1]);
-        out.push_back(static_cast<int64_t>(lo | hi << 32));
-    }
-    return out;
-}
-
-namespace {
-using packed_arrays::fromBytes;
-using packed_arrays::toBytes;
-}  // namespace
-
-std::optional<std::vector<uint8_t>> QARV_FishAnimData::ConvertIntToByteArray(const std::optional<std::vector<int32_t>>& in) {
-    return toBytes(in);
-}
-std::optional<std::vector<uint8_t>> QARV_FishAnimData::ConvertLongToByteArray(const std::optional<std::vector<int64_t>>& in) {
-    return toBytes(in);
-}
-std::optional<std::vector<int32_t>> QARV_FishAnimData::ConvertByteToIntArray(const std::optional<std::vector<uint8_t>>& in) {
-    return fromBytes<int32_t>(in);
-}
-std::optional<std::vector<int64_t>> QARV_FishAnimData::ConvertByteToLongArray(const std::optional<std::vector<uint8_t>>& in) {
-    return fromBytes<int64_t>(in);
-}

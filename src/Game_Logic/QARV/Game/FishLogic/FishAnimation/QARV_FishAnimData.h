@@ -8,32 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimAssets.h"
+#include "Game_Logic/Utils/BakedFrames.h"
 #include "engine/core/Vector.h"
 
-class QARV_FishAnimData {
+class QARV_FishAnimData : public baked_frames::Record {
 public:
     static inline bool useZipCompress = false;
     static inline float min = 10.0f, max = 0.0f;
 
-    int32_t iFishType = 0;
-    std::vector<std::string> animNames;
-    std::vector<std::vector<std::vector<engine::Vector3>>> verties, normals;  // animation, frame, vertex
-    std::vector<engine::WrapMode> wrapModes;
-    std::vector<float> time;
-    std::vector<engine::Vector2> uv;
-    std::vector<int32_t> triangles;
-    std::vector<engine::Vector3> allVerties, allNormals;
-    int32_t eachFrameVertieCount = 0;
-    std::vector<int32_t> eachAnimCount;
-    std::optional<std::vector<int32_t>> allComVerties, allComNormals;
-    std::vector<uint8_t> allZipCompressByteVerties, allZipCompressByteNormals;
-    bool useLongCompress = false;
-
     void Compression();
     void Decompression();
-    // Index of an animation name, -1 when missing.
-    int32_t IndexOf(const std::string& name) const;
 
     // Magnitude of one coordinate in hundredths (rounded half away from zero).
     static uint64_t Magnitude(float v);
@@ -42,10 +26,4 @@ public:
     static engine::Vector3 Unpack32(uint32_t p);
     static engine::Vector3 Unpack64(uint64_t p);
 
-    static std::optional<std::vector<int32_t>> ConvertLongToIntArray(const std::optional<std::vector<int64_t>>& in);
-    static std::optional<std::vector<int64_t>> ConvertIntToLongArray(const std::optional<std::vector<int32_t>>& in);
-    static std::optional<std::vector<uint8_t>> ConvertIntToByteArray(const std::optional<std::vector<int32_t>>& in);
-    static std::optional<std::vector<uint8_t>> ConvertLongToByteArray(const std::optional<std::vector<int64_t>>& in);
-    static std::optional<std::vector<int32_t>> ConvertByteToIntArray(const std::optional<std::vector<uint8_t>>& in);
-    static std::optional<std::vector<int64_t>> ConvertByteToLongArray(const std::optional<std::vector<uint8_t>>& in);
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishBindings.h"
@@ -221,6 +222,7 @@ void bindGameContain() {
         .method("StopLaserBeamEffect", &C::StopLaserBeamEffect)
         .method("ShowAddScreenMask", &C::ShowAddScreenMask)
         .method("HideAddScreenMask", &C::HideAddScreenMask)
+        .field("m_coinBackEffects", &C::m_coinBackEffects)
         .field("m_iThresholdFrame", &C::m_iThresholdFrame)
         .field("m_iNormalThresholdFrame", &C::m_iNormalThresholdFrame)
         .field("m_IsNeedFastUpdate", &C::m_IsNeedFastUpdate)

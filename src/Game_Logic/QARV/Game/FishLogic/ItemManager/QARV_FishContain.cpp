@@ -20,10 +20,13 @@
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_InvokeHelper.h"
+#include "Game_Logic/QARV/Global/Util/QARV_ScreenProjection.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/Video/RenderTexturePool.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
@@ -88,7 +91,10 @@ void QARV_FishContain::Init() {
     }
     m_animManage = m_lisFishContains[0]->add<QARV_FishAnimManage>();
     m_animManage->Init();
+    RenderTexturePool::Recreate();
 }
+
+engine::Task QARV_FishContain::StartInit() { co_await engine::nextFrame(); }
 
 void QARV_FishContain::AdjustPosition() {
     for (size_t i = 0; i < m_lisFishContains.size(); ++i)
@@ -120,6 +126,7 @@ const std::vector<IQARV_TableFish*>* QARV_FishContain::GetFishs() {
 
 void QARV_FishContain::Update() {
     if (m_bIsPauseUpdate) return;
+    const QARV_ScreenProjection::Frame projections;
     if (gameContainer) {
         int32_t budget = 0;
         while (budget < 3) {
@@ -134,6 +141,7 @@ void QARV_FishContain::Update() {
 }
 
 void QARV_FishContain::FastUpdate() {
+    const QARV_ScreenProjection::Frame projections;
     if (gameContainer)
         while (std::shared_ptr<QARV_FishGeneralInfo> r = gameContainer->GetFishGeneral()) Create(r);
     StepShouldOut();
@@ -339,6 +347,7 @@ bool QARV_FishContain::NotValidFishStatus(const QARV_FishBase* fish) { return !a
 QARV_FishBase* QARV_FishContain::getFishUnderMouse() {
     if (QARV_PlayerNode* self = GetSelfPlayer()) self->m_bIsPauseFire = false;
     m_collisionFishsCache.clear();
+    const QARV_ScreenProjection::Frame projections;
     const engine::Vector2 touch =
         QARV_FishContainHooks::pointerPosition ? QARV_FishContainHooks::pointerPosition() : engine::Vector2{};
     engine::Camera* fishCam = gameContainer ? gameContainer->m_fishCamera.get() : nullptr;
@@ -348,7 +357,7 @@ QARV_FishBase* QARV_FishContain::getFishUnderMouse() {
         if (!f->IsNormalStatus()) continue;
         if (QARV_GlobalMethod::IsCommonFish(f->m_iFishType)) {
             if (!fishCam) continue;
-            const engine::Vector3 s = fishCam->worldToScreenPoint(f->GetAutoFirePosition());
+            const engine::Vector3 s = QARV_ScreenProjection::Project(*fishCam, f->GetAutoFirePosition());
             const float dx = s.x - touch.x, dy = s.y - touch.y;
             if (std::sqrt(dx * dx + dy * dy) < radius) m_collisionFishsCache.push_back(f.get());
         } else if (FarFromTouch(*f, touch, uiCam)) {

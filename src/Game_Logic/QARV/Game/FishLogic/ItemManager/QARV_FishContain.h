@@ -16,6 +16,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_CreationRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_KillDetailRecords.h"
+#include "engine/core/Task.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "engine/core/Object.h"
@@ -91,6 +92,8 @@ public:
 
     // ---- life and frame ----
     void Init();
+    // The loading waits for it (one drawn frame).
+    engine::Task StartInit();
     void Update() override;
     void FastUpdate() override;
     void ResetAllOneFrameLock() override;
@@ -175,6 +178,10 @@ public:
     void RemovePerformFishInfo(int32_t mainId) { mPerformFishInfoDict.erase(mainId); }
     std::optional<SpecialFishInfo> PopSpecialFishInfo(int32_t mainId);
     int64_t GetSpecialFishGold(int32_t mainId);
+
+    // ---- model tools: the baked first frame of a fish type on an asset's "<type>/<type>" node ----
+    void AddMesh(const std::string& assetKey, int32_t fishType);
+    void ChangeMesh(const std::string& assetKey, int32_t fishType);
 
     // ---- guide fish and predicates ----
     void CreateGuiderFish(int32_t guideType);

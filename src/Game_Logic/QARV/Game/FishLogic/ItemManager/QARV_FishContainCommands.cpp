@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
@@ -13,12 +16,15 @@
 #include "Game_Logic/QARV/Global/Config/TbFishBaseConfig.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 #include "Game_Logic/QARV/Global/Util/QARV_InvokeHelper.h"
+#include "Game_Logic/Utils/BakedFrames.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 
 namespace {
@@ -357,6 +363,63 @@ int64_t QARV_FishContain::GetSpecialFishGold(int32_t mainId) {
     const int64_t multiplier = index < n2 ? n.iFishValues2[static_cast<size_t>(index)]
                                           : n.iFishValues3[static_cast<size_t>(index - n2)];
     return (n.iFishGold / static_cast<int64_t>(n.iTotalBet)) * multiplier;
+}
+
+// ---------------------------------------------------------------- model tools
+
+namespace {
+
+const QARV_FishAnimData* bakedFrames(int32_t fishType) {
+    auto it = QARV_FishAnimManage::m_dicFishAnimData.find(fishType);
+    return it == QARV_FishAnimManage::m_dicFishAnimData.end() ? nullptr : it->second.get();
+}
+
+}  // namespace
+
+void QARV_FishContain::AddMesh(const std::string& assetKey, int32_t fishType) {
+    if (QARV_FishWorld::profiles && QARV_FishWorld::profiles->IsGroupFish(fishType)) return;
+    engine::SceneObject* asset = gameContainer ? gameContainer->GetAsset(0, assetKey) : nullptr;
+    if (!asset) return;
+    const std::string n = std::to_string(fishType);
+    engine::Transform* inner = asset->transform()->find(n + "/" + n);
+    engine::MeshFilter* filter = inner ? inner->sceneObject()->get<engine::MeshFilter>() : nullptr;
+    if (!filter) return;
+    const QARV_FishAnimData* data = bakedFrames(fishType);
+    if (!filter->sharedMesh) filter->sharedMesh = std::make_shared<engine::Mesh>(n);
+    if (!data || !baked_frames::FillFirstFrame(*filter->mesh(), *data))
+        logs().LogWarning("AddMesh: no usable frames of fish " + n);
+}
+
+void QARV_FishContain::ChangeMesh(const std::string& assetKey, int32_t fishType) {
+    engine::SceneObject* asset = gameContainer ? gameContainer->GetAsset(0, assetKey) : nullptr;
+    if (!asset) return;
+    const std::string n = std::to_string(fishType);
+    engine::Transform* outer = asset->transform()->find(n);
+    engine::Transform* inner = outer ? outer->find(n) : nullptr;
+    const QARV_FishAnimData* data = bakedFrames(fishType);
+    auto mesh = std::make_shared<engine::Mesh>(n);
+    if (!inner || !data || !baked_frames::FillFirstFrame(*mesh, *data)) {
+        logs().LogWarning("ChangeMesh: no node or usable frames of fish " + n);
+        return;
+    }
+    engine::SceneObject* newOuter = engine::SceneObject::create(n, outer->parent());
+    engine::Transform* no = newOuter->transform();
+    no->setLocalPosition(outer->localPosition());
+    no->setLocalScale(outer->localScale());
+    no->setLocalRotation(outer->localRotation());
+    newOuter->setLayer(outer->sceneObject()->layer());
+    const std::vector<engine::Transform*> children = outer->children();
+    for (engine::Transform* c : children) c->setParent(no, false);
+    engine::destroyNow(outer->sceneObject());
+
+    engine::SceneObject* newInner = engine::SceneObject::create(n, inner->parent());
+    newInner->transform()->setLocalPosition(inner->localPosition());
+    newInner->transform()->setLocalRotation(inner->localRotation());
+    newInner->setLayer(inner->sceneObject()->layer());
+    newInner->add<engine::MeshFilter>()->sharedMesh = mesh;
+    auto* renderer = newInner->add<engine::MeshRenderer>();
+    if (auto* old = inner->sceneObject()->get<engine::Renderer>()) renderer->setSharedMaterials(old->sharedMaterials());
+    engine::destroyNow(inner->sceneObject());
 }
 
 // ---------------------------------------------------------------- guide fish

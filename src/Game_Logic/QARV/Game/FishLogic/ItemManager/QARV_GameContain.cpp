@@ -93,6 +93,7 @@ void QARV_GameContain::Clear() {
     ClearSupportGeneralInfo();
     ClearAllGameObjectPool();
     m_laserBeamEffects.fill(nullptr);
+    m_coinBackEffects = engine::Array<engine::Ref<QARV_CoinBack>>(4);
     tableItem = nullptr;
     OnUpdate = nullptr;
     m_renderUpdates.clear();

@@ -31,6 +31,7 @@ class Camera;
 namespace Common::Util {
 class AddScreenMask;
 }
+class QARV_CoinBack;
 class QARV_TableItem;
 class QARV_PlayerNode;
 class QARV_ShotContain;
@@ -167,6 +168,8 @@ public:
 
     // ---- members, as the scripts see them ----
     std::array<IQARV_LaserBeamEffect*, 4> m_laserBeamEffects{};  // set by the effect layer
+    // One per display seat, made by the table loading; the scripts fill their parts.
+    engine::Array<engine::Ref<QARV_CoinBack>> m_coinBackEffects = engine::Array<engine::Ref<QARV_CoinBack>>(4);
     IQARV_MainLogic* fishMainLogic = nullptr;
     QARV_FishUdpLogic* fishUdpLogic = nullptr;
     QARV_TableItem* tableItem = nullptr;

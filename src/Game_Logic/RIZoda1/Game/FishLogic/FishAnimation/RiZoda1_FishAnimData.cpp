@@ -5,7 +5,6 @@
 #include <stdexcept>
 #include <type_traits>
 
-#include "Game_Logic/Utils/PackedArrays.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Asset.h"
 #include "engine/text/Json.h"
@@ -21,15 +20,7 @@ float signedValue(bool negative, uint64_t mag) {
     return negative ? -f : f;
 }
 
-using packed_arrays::fromBytes;
-using packed_arrays::toBytes;
-
 }  // namespace
-
-int32_t RiZoda1_FishAnimData::IndexOf(const std::string& name) const {
-    auto it = std::find(animNames.begin(), animNames.end(), name);
-    return it == animNames.end() ? -1 : static_cast<int32_t>(it - animNames.begin());
-}
 
 bool RiZoda1_FishAnimData::IsLoop(int32_t action) const {
     return action >= 0 && static_cast<size_t>(action) < wrapModes.size() &&
@@ -89,33 +80,7 @@ void RiZoda1_FishAnimData::Compression() {
     }
     verties.clear();
     normals.clear();
-    float mx = 0, my = 0, mz = 0;
-    for (const engine::Vector3& v : allVerties) {
-        const float ax = std::fabs(v.x) * 100, ay = std::fabs(v.y) * 100, az = std::fabs(v.z) * 100;
-        if (ax > 1023 || ay > 1023 || az > 511) useLongCompress = true;
-        if (ax > 512) mx = std::max(mx, ax);
-        if (ay > 512) my = std::max(my, ay);
-        if (az > 512) mz = std::max(mz, az);
-    }
-    std::vector<int32_t> packed;
-    if (useLongCompress) {
-        LogManager::getInst()->Log("鱼" + std::to_string(iFishType) + "使用long压缩");
-        LogManager::getInst()->Log(std::to_string(mx) + "," + std::to_string(my) + "," + std::to_string(mz));
-        std::vector<int64_t> longs;
-        longs.reserve(allVerties.size());
-        for (const engine::Vector3& v : allVerties) longs.push_back(PackLong(v));
-        packed = *ConvertLongToIntArray(longs);
-    } else {
-        packed.reserve(allVerties.size());
-        for (const engine::Vector3& v : allVerties) packed.push_back(PackShort(v));
-    }
-    allComVerties = std::move(packed);
-    allVerties.clear();
-    std::vector<int32_t> ns;
-    ns.reserve(allNormals.size());
-    for (const engine::Vector3& v : allNormals) ns.push_back(PackShort(v));
-    allComNormals = std::move(ns);
-    allNormals.clear();
+    baked_frames::PackFlat(*this, PackShort, PackLong);
 }
 
 void RiZoda1_FishAnimData::Decompression() {
@@ -124,17 +89,7 @@ void RiZoda1_FishAnimData::Decompression() {
         return;
     }
     try {
-        allVerties.clear();
-        if (allComVerties) {
-            if (useLongCompress) {
-                const std::optional<std::vector<int64_t>> longs = ConvertIntToLongArray(allComVerties);
-                for (int64_t p : *longs) allVerties.push_back(UnpackLong(p));
-            } else {
-                allVerties.reserve(allComVerties->size());
-                for (int32_t p : *allComVerties) allVerties.push_back(UnpackShort(p));
-            }
-        }
-        allComVerties.reset();
+        baked_frames::UnpackPositions(*this, UnpackShort, UnpackLong);
         if (allComNormals) {
             allNormals.clear();
             allNormals.reserve(allComNormals->size());
@@ -165,48 +120,6 @@ void RiZoda1_FishAnimData::Decompression() {
     } catch (const std::exception& e) {
         LogManager::getInst()->LogError("鱼" + std::to_string(iFishType) + "异常错误=" + e.what());
     }
-}
-
-std::optional<std::vector<int32_t>> RiZoda1_FishAnimData::ConvertLongToIntArray(
-    const std::optional<std::vector<int64_t>>& in) {
-    if (!in) return std::nullopt;
-    std::vector<int32_t> out;
-    out.reserve(in->size() * 2);
-    for (int64_t v : *in) {
-        const uint64_t u = static_cast<uint64_t>(v);
-        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(u)));
-        out.push_back(static_cast<int32_t>(static_cast<uint32_t>(u >> 32)));
-    }
-    return out;
-}
-
-std::optional<std::vector<int64_t>> RiZoda1_FishAnimData::ConvertIntToLongArray(
-    const std::optional<std::vector<int32_t>>& in) {
-    if (!in) return std::nullopt;
-    std::vector<int64_t> out;
-    out.reserve(in->size() / 2);
-    for (size_t i = 0; i + 1 < in->size(); i += 2) {
-        const uint64_t lo = static_cast<uint32_t>((*in)[i]), hi = static_cast<uint32_t>((*in)[i + 1]);
-        out.push_back(static_cast<int64_t>(lo | hi << 32));
-    }
-    return out;
-}
-
-std::optional<std::vector<uint8_t>> RiZoda1_FishAnimData::ConvertIntToByteArray(
-    const std::optional<std::vector<int32_t>>& in) {
-    return toBytes(in);
-}
-std::optional<std::vector<uint8_t>> RiZoda1_FishAnimData::ConvertLongToByteArray(
-    const std::optional<std::vector<int64_t>>& in) {
-    return toBytes(in);
-}
-std::optional<std::vector<int32_t>> RiZoda1_FishAnimData::ConvertByteToIntArray(
-    const std::optional<std::vector<uint8_t>>& in) {
-    return fromBytes<int32_t>(in);
-}
-std::optional<std::vector<int64_t>> RiZoda1_FishAnimData::ConvertByteToLongArray(
-    const std::optional<std::vector<uint8_t>>& in) {
-    return fromBytes<int64_t>(in);
 }
 
 std::shared_ptr<RiZoda1_FishAnimData> RiZoda1_FishAnimData::FromDataAsset(const engine::DataAsset& asset,

@@ -11,38 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/AnimAssets.h"
+#include "Game_Logic/Utils/BakedFrames.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 class DataAsset;
 }
 
-class RiZoda1_FishAnimData {
+class RiZoda1_FishAnimData : public baked_frames::Record {
 public:
     static constexpr const char* kKind = "RiZoda1_FishAnimData";
     static inline bool useZipCompress = false;
     static inline float min = 10.0f, max = 0.0f;
 
-    int32_t iFishType = 0;
-    std::vector<std::string> animNames;
-    std::vector<std::vector<std::vector<engine::Vector3>>> verties, normals;  // action, frame, vertex
-    std::vector<engine::WrapMode> wrapModes;
-    std::vector<float> time;
-    std::vector<engine::Vector2> uv;
-    std::vector<int32_t> triangles;
-    std::vector<engine::Vector3> allVerties, allNormals;
-    int32_t eachFrameVertieCount = 0;
-    std::vector<int32_t> eachAnimCount;
-    std::optional<std::vector<int32_t>> allComVerties, allComNormals;
-    std::vector<uint8_t> allZipCompressByteVerties, allZipCompressByteNormals;
-    bool useLongCompress = false;
-
     void Compression();
     // Counts that the packed arrays cannot hold are logged and the unpacking
     // stops where it got (the packed arrays may be gone by then).
     void Decompression();
-    int32_t IndexOf(const std::string& name) const;
     bool IsLoop(int32_t action) const;
 
     // Magnitude in hundredths: trunc((|c| + 0.005) * 100) in single precision.
@@ -52,12 +37,6 @@ public:
     static engine::Vector3 UnpackShort(int32_t p);
     static engine::Vector3 UnpackLong(int64_t p);
 
-    static std::optional<std::vector<int32_t>> ConvertLongToIntArray(const std::optional<std::vector<int64_t>>& in);
-    static std::optional<std::vector<int64_t>> ConvertIntToLongArray(const std::optional<std::vector<int32_t>>& in);
-    static std::optional<std::vector<uint8_t>> ConvertIntToByteArray(const std::optional<std::vector<int32_t>>& in);
-    static std::optional<std::vector<uint8_t>> ConvertLongToByteArray(const std::optional<std::vector<int64_t>>& in);
-    static std::optional<std::vector<int32_t>> ConvertByteToIntArray(const std::optional<std::vector<uint8_t>>& in);
-    static std::optional<std::vector<int64_t>> ConvertByteToLongArray(const std::optional<std::vector<uint8_t>>& in);
 
     // The stored (packed) asset from a data asset's JSON; null with `error`
     // set when a field is missing or of the wrong type.

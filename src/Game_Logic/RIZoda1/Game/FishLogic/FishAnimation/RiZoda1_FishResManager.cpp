@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
+#include "Game_Logic/Utils/BakedFrames.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimManage.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
@@ -18,23 +19,6 @@
 namespace {
 
 LogManager& logs() { return *LogManager::getInst(); }
-
-// Area-weighted vertex normals of the triangles (the mesh holds state only).
-void recalculateNormals(engine::Mesh& mesh) {
-    std::vector<engine::Vector3> n(mesh.vertices.size(), engine::Vector3(0, 0, 0));
-    const std::vector<int>& t = mesh.triangles();
-    for (size_t i = 0; i + 2 < t.size(); i += 3) {
-        const size_t a = static_cast<size_t>(t[i]), b = static_cast<size_t>(t[i + 1]), c = static_cast<size_t>(t[i + 2]);
-        if (a >= n.size() || b >= n.size() || c >= n.size()) continue;
-        const engine::Vector3 face =
-            engine::Vector3::cross(mesh.vertices[b] - mesh.vertices[a], mesh.vertices[c] - mesh.vertices[a]);
-        n[a] = n[a] + face;
-        n[b] = n[b] + face;
-        n[c] = n[c] + face;
-    }
-    for (engine::Vector3& v : n) v = v.normalized();
-    mesh.normals = std::move(n);
-}
 
 engine::SceneObject* modelOf(const engine::AssetPtr& asset) {
     auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
@@ -87,7 +71,7 @@ bool RiZoda1_FishResManager::BindMesh(const std::string& path, engine::SceneObje
         mesh->uv[0].clear();
         for (const engine::Vector2& p : data->uv) mesh->uv[0].push_back({p.x, p.y, 0, 0});
         if (!mesh->setTriangles(data->triangles)) throw std::runtime_error("triangles outside the vertices");
-        recalculateNormals(*mesh);
+        baked_frames::RecalculateNormals(*mesh);
         add(path, model);
         return true;
     } catch (const std::exception& e) {

@@ -23,6 +23,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TransforUtil.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/Video/RenderTexturePool.h"
 #include "TableFakes.h"
 #include "engine/anim/Bindings.h"
 #include "engine/assets/BuiltinResources.h"
@@ -97,6 +98,7 @@ protected:
     }
     void TearDown() override {
         contain.reset();
+        RenderTexturePool::Remove();
         QARV_FishContain::m_animManage = nullptr;
         QARV_GameContain::Close();
         QARV_GameContain::s_services = {};

@@ -16,7 +16,15 @@
 #include "TableFakes.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "PexaBase5/Loader/AssetLoader.h"
+#include "engine/assets/Bundle.h"
+#include "engine/assets/BundlePacker.h"
+#include "support/FishTableStandIn.h"
 #include "support/LogCapture.h"
+#include "support/PeerSocket.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -82,6 +90,31 @@ protected:
                            r.iTrackID, r.iNowFrameIndex});
         };
         while (gate.GetNowTollGateFrameIndex() < until) gate.Update();
+        return out;
+    }
+
+    static std::string traceText(const std::vector<Rec>& recs) {
+        std::string text = "# frame kind type main sub track start; toll gate 1, swatch 1, line-up 1, from frame 0\n";
+        for (const Rec& r : recs) text += r.line() + "\n";
+        return text;
+    }
+    static std::string golden() {
+        std::ifstream in(kTracePath);
+        std::stringstream want;
+        want << in.rdbuf();
+        return want.str();
+    }
+    // The fish the client's toll gate makes from frame k to the end, told
+    // the fish alive at k.
+    std::vector<Rec> resync(int k, const std::vector<int32_t>& mains, const std::vector<int32_t>& frames) {
+        QARV_FishTollGate again(&main, nullptr, nullptr);
+        std::vector<Rec> out;
+        again.onFishRequested = [&](const QARV_FishGeneralInfo& r, QARV_FishGeneralType kd) {
+            out.push_back({again.GetNowTollGateFrameIndex(), static_cast<int>(kd), r.iFishType, r.iMainID, r.iSubID,
+                           r.iTrackID, r.iNowFrameIndex});
+        };
+        again.SetNowTollGateInfo(1, 1, 1, k, mains, std::vector<int32_t>(mains.size(), 0), frames);
+        while (again.GetNowTollGateFrameIndex() < kFrames) again.Update();
         return out;
     }
 
@@ -163,6 +196,141 @@ TEST_F(SpawnTraceTest, GoldenSpawnTraceAndResyncTail) {
         ++singles;
     }
     EXPECT_GT(singles, 0);
+}
+
+// The main run's bundle mode asks for the same paths: each names a bundle of
+// its own in content/bundles, and the packed data makes the same fish.
+TEST_F(SpawnTraceTest, TheBundleFolderPacksWhereTheMainRunLooks) {
+    testsupport::TempDir out("qarv_spawn_pack");
+    engine::pack::Options options;
+    options.head = [](std::string_view stem) { return AbHeadRule::makeHead(stem); };
+    std::string error;
+    ASSERT_TRUE(engine::pack::packFolder(std::string(HALL_SOURCE_DIR) + "/content/bundles", "torvekby1", out.str(),
+                                         options, error))
+        << error;
+    std::vector<std::shared_ptr<engine::Bundle>> opened;
+    std::vector<std::string> resolved;
+    qarv_spawnasset::s_loader = [&](const std::string& path, std::function<void(engine::AssetPtr)> done) {
+        std::string bundlePath, assetName;
+        AssetLoader::getBundlePathAndAssetName(AssetCache::normalise(path), bundlePath, assetName);
+        auto bundle = engine::Bundle::openFile((out / bundlePath).string(),
+                                               uint64_t(AbHeadRule::headLength(AbHeadRule::fileStem(bundlePath))));
+        engine::AssetPtr asset;
+        if (bundle) {
+            opened.push_back(bundle);
+            auto all = bundle->loadAll();
+            if (!all.empty()) asset = assetName.empty() ? all.front() : bundle->load(assetName);
+        }
+        if (asset) resolved.push_back(bundlePath);
+        pending.emplace_back(path, [done, asset](engine::AssetPtr) { done(asset); });
+    };
+    loadAll();
+    EXPECT_EQ(resolved, (std::vector<std::string>{
+                            "torvekby1/game/fish_script/track.ab", "torvekby1/game/fish_script/track_old.ab",
+                            "torvekby1/game/fish_script/script.ab", "torvekby1/game/fish_script/rand_swatch.ab",
+                            "torvekby1/game/fish_script/toll_gate.ab", "torvekby1/game/fish_script/lineup.ab"}));
+    QARV_FishTollGate gate(&main, nullptr, nullptr);
+    gate.SetNowTollGateInfo(1, 1, 1, 0, {}, {}, {});
+    EXPECT_EQ(traceText(run(gate, kFrames)), golden());
+}
+
+// The table peer reads the kept trace and tells a joining client where the
+// table stands; the client then makes the trace's fish from there on.
+TEST_F(SpawnTraceTest, TheTablePeerServesTheTrace) {
+    std::string error;
+    auto trace = testsupport::FishSpawnTrace::read(kTracePath, &error);
+    ASSERT_TRUE(trace) << error;
+    EXPECT_EQ(trace->tollGate, 1);
+    EXPECT_EQ(trace->swatch, 1);
+    EXPECT_EQ(trace->lineup, 1);
+    EXPECT_FALSE(trace->records.empty());
+    testsupport::FishTableStandIn table(*trace);
+    const int k = 1000;
+    table.fixFrame(k);
+
+    // A table login (1) on the wire: [3][1][BE16 total][payload], user id at 4.
+    auto c = testsupport::connectLoopback(table.server().port());
+    ASSERT_TRUE(c);
+    std::vector<uint8_t> login(412, 0);
+    login[0] = 1;
+    login[4] = 0xE9, login[5] = 0x03;  // 1001
+    std::vector<uint8_t> frame{3, 1, uint8_t((login.size() + 4) >> 8), uint8_t(login.size() + 4)};
+    frame.insert(frame.end(), login.begin(), login.end());
+    ASSERT_TRUE(c->write(frame));
+    std::vector<uint8_t> head;
+    ASSERT_TRUE(c->readExact(head, 4, testsupport::Ms(3000)));
+    const size_t total = size_t(head[2]) << 8 | head[3];
+    std::vector<uint8_t> reply;
+    ASSERT_TRUE(c->readExact(reply, total - 4, testsupport::Ms(3000)));
+    auto le = [&](size_t at, int n) {
+        uint32_t v = 0;
+        for (int i = 0; i < n; ++i) v |= uint32_t(reply[at + size_t(i)]) << (8 * i);
+        return v;
+    };
+    ASSERT_GE(reply.size(), 240u);
+    EXPECT_EQ(reply[0], 2);
+    EXPECT_EQ(reply[1] & 3, 1);
+    EXPECT_EQ(reply[1] >> 2, 1);                 // toll gate
+    EXPECT_EQ(le(2, 2), 1u | 1u << 8);           // swatch, line-up
+    EXPECT_EQ(le(4, 2), uint32_t(k));            // frame
+    EXPECT_EQ(le(16, 4), 1001u);                 // the user
+    const uint32_t count = le(164, 4) & 0xFF;
+    EXPECT_EQ(le(164, 4) >> 8, reply.size());
+    ASSERT_EQ(reply.size(), 240 + 12 * size_t(count));
+    std::vector<int32_t> mains, frames;
+    for (uint32_t i = 0; i < count; ++i) {
+        mains.push_back(int32_t(le(240 + 12 * i, 4)));
+        frames.push_back(int32_t(le(240 + 12 * i + 8, 4)));
+    }
+    ASSERT_FALSE(mains.empty());
+    EXPECT_EQ(table.logins(), 1u);
+
+    // The client's spawning from there matches the trace's fish made after k.
+    loadAll();
+    const std::vector<Rec> tail = resync(k, mains, frames);
+    const std::set<int32_t> living(mains.begin(), mains.end());
+    std::vector<std::string> want, got;
+    for (const auto& r : trace->records)
+        if (r.frame > k && !living.count(r.mainId))
+            want.push_back(Rec{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start}.line());
+    for (const Rec& r : tail)
+        if (!living.count(r.mainId)) got.push_back(r.line());
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(SpawnTraceTest, ABrokenTraceIsRefusedWithItsReason) {
+    testsupport::TempDir dir("qarv_trace");
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"10 1 2 1 0 2 0\n", "no header"},
+        {"# toll gate 1, swatch 1, line-up 1\n10 1 2 1 0 2\n", "line 2 is not a record"},
+        {"# toll gate 1, swatch 1, line-up 1\n10 1 2 1 0 2 0 9\n", "line 2 is not a record"},
+        {"# toll gate 1, swatch 1, line-up 1\n10 1 2 1 0 2 0\n9 1 2 1 0 2 0\n", "line 3 goes back in time"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = (dir / "t.txt").string();
+        std::ofstream(path, std::ios::trunc) << c.text;
+        std::string error;
+        EXPECT_FALSE(testsupport::FishSpawnTrace::read(path, &error)) << c.text;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    std::string error;
+    EXPECT_FALSE(testsupport::FishSpawnTrace::read((dir / "none.txt").string(), &error));
+    EXPECT_NE(error.find("cannot be read"), std::string::npos);
+}
+
+// The main run's operator gives each room of the game its own table.
+TEST_F(SpawnTraceTest, TheLocalOperatorOpensTheTableWithTheRoom) {
+    testsupport::LoopbackOperator op(std::string(HALL_SOURCE_DIR) + "/content");
+    op.registerGame(57, testsupport::fishTableStandIn(kTracePath));
+    testsupport::LocalCentre& room = op.openRoom({57, 1});
+    EXPECT_EQ(&room, op.centre(57));
+    op.registerGame(58, testsupport::fishTableStandIn(std::string(HALL_SOURCE_DIR) + "/content/none.txt"));
+    op.openRoom({58, 1});  // an unreadable trace leaves the table out, said on stderr
+    EXPECT_NE(op.centre(58), nullptr);
 }
 
 }  // namespace

@@ -19,6 +19,11 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/RoomInfo.h"
+#include "PexaBase5/SoundMonitor.h"
+#include "PexaBase5/SoundPlayer.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -53,6 +58,7 @@ protected:
         QARV_AssetLoader::g_pLoader.reset();
         QARV_FishUdpLogic::s_startContainer = {};
         QARV_TableLoading::s_steps = {};
+        QARV_GameContain::s_services = {};
         HallServices::loadTextAsset = {};
         QARV_GlobalData::Reset();
         AppInfo::iGameId = 0;
@@ -76,8 +82,16 @@ TEST_F(QarvSceneRunner, StartsInOrderAndDisconnectLeavesNothingBehind) {
     EXPECT_EQ(coins.front(), "torvekby1/game/effect/newcoin/eff_jinbi_baochu_01");
     EXPECT_EQ(coins.back(), "torvekby1/game/effect/newcoin/eff_jinbi_baochu_06");
     EXPECT_EQ(runner->m_sGameLogic->getRunner(), runner);
+    auto listens = [runner] {
+        SoundMonitor* music = SoundPlayer::GetBackground();
+        if (!music) return false;
+        for (const auto& [l, code] : music->m_pAllListeners)
+            if (l == runner) return true;
+        return false;
+    };
     host.step(0.02);  // the room flow starts: no room information for room 1
     EXPECT_EQ(runner->m_sGameLogic->m_iSelectRoom, QARV_GlobalData::selectedRoomType);
+    EXPECT_TRUE(listens());  // the hall's background music
 
     runner->Disconnect();
     EXPECT_EQ(QARV_FishMainLogic::existingInst(), nullptr);
@@ -87,6 +101,7 @@ TEST_F(QarvSceneRunner, StartsInOrderAndDisconnectLeavesNothingBehind) {
     EXPECT_TRUE(state && state->isOpen());  // the game's state stays until the scene ends
     engine::destroyNow(obj);
     EXPECT_EQ(QARV_GlobalData::values.gameSvr, nullptr);
+    EXPECT_FALSE(listens());
 }
 
 TEST_F(QarvSceneRunner, TheSeedIsTheLocalTicksModuloAMillion) {
@@ -110,6 +125,38 @@ TEST_F(QarvSceneRunner, TheShowButtonPicksAtMostFiveUnpickedFish) {
     EXPECT_EQ(test->Show(live).size(), 0u);
     EXPECT_EQ(held, 7);
     QARV_Test::s_holdFish = {};
+}
+
+TEST_F(QarvSceneRunner, TheTestSceneStartsItsOwnGameStateAndItsShowButtonHoldsFish) {
+    auto* uiroot = engine::SceneObject::create("uiroot");
+    engine::SceneObject::create("camera", uiroot->transform())->add<engine::Camera>();
+    auto* test = engine::SceneObject::create("test")->add<QARV_Test>();
+    for (int i = 0; i < 20 && !QARV_GlobalData::values.uiParent; ++i) host.step(0.02);
+    ASSERT_NE(QARV_GlobalData::values.gameSvr, nullptr);
+    EXPECT_EQ(QARV_GlobalData::values.uiParent.get(), uiroot);
+    EXPECT_NE(QARV_GlobalData::values.uiCamera.get(), nullptr);
+    EXPECT_EQ(QARV_GlobalData::values.uiCameraLow.get(), nullptr);  // not in this scene
+    ASSERT_TRUE(test->m_showButton);
+    auto* rt = dynamic_cast<engine::RectTransform*>(test->m_showButton->transform());
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(rt->sizeDelta(), engine::Vector2(50, 25));
+
+    // The button takes the running table's live fish.
+    tablefakes::Journal j;
+    tablefakes::FakeMainLogic main;
+    QARV_GameContain* game = QARV_GameContain::create(&main, nullptr);
+    auto fishs = std::make_unique<tablefakes::FakeFishContain>(&j, game);
+    tablefakes::FakeFish a(&j, 1, 1), b(&j, 1, 2);
+    fishs->fishs = {&a, &b};
+    game->m_fishContain = std::move(fishs);
+    int held = 0;
+    QARV_Test::s_holdFish = [&](IQARV_TableFish*) { ++held; };
+    test->m_showButton->press();
+    EXPECT_EQ(held, 2);
+    QARV_Test::s_holdFish = {};
+    QARV_GameContain::Close();
+    engine::destroyNow(test->sceneObject());
+    EXPECT_EQ(QARV_GlobalData::values.gameSvr, nullptr);
 }
 
 TEST_F(QarvSceneRunner, OutlinesNeedTwoPointsAndCloseOnThemselves) {

@@ -6,7 +6,16 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
+#include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
+#include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
+#include "Game_Logic/QARV/Global/Util/PriorityQueueManager.h"
+#include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
@@ -168,6 +177,55 @@ TEST_F(QarvTableLoading, TheRoomsSpawningDataLoadsBeforeTheLogin) {
     engine::BuiltinResources::main().setRoot(previousRoot);
     engine::BuiltinResources::main().unloadAll();
     spawnfixtures::clearAllTables();
+}
+
+TEST_F(QarvTableLoading, TheTablesOwnPiecesAreWiredIn) {
+    QARV_AssetLoader::loadSync = [](const std::string&) -> engine::AssetPtr { return nullptr; };
+    L::UseTableSubsystems();
+    int logins = 0;
+    QARV_GameContain* contain = L::Start(nullptr, nullptr, [&] { ++logins; });
+    ASSERT_NE(contain, nullptr);
+    auto* fish = dynamic_cast<QARV_FishContain*>(contain->m_fishContain.get());
+    ASSERT_NE(fish, nullptr);
+    EXPECT_NE(dynamic_cast<QARV_GunContain*>(contain->m_gunContain.get()), nullptr);
+    for (int i = 0; i < 200 && logins == 0; ++i) host.step(0.02);
+    ASSERT_EQ(logins, 1);
+    // The fish container started: its layers, animation manager and camera layers.
+    EXPECT_EQ(fish->m_lisFishContains.size(), 3u);
+    EXPECT_TRUE(QARV_FishContain::m_animManage);
+    EXPECT_NE(fish->fishCameraLayerManager, nullptr);
+    engine::SceneObject* factory = engine::SceneObject::find("ManagerFactory");
+    ASSERT_NE(factory, nullptr);
+    EXPECT_NE(factory->get<PerformQueueManager>(), nullptr);
+    ASSERT_NE(factory->get<PriorityQueueManager>(), nullptr);
+    EXPECT_FLOAT_EQ(factory->get<PriorityQueueManager>()->GetEventWaitTime(), 2.5f);
+    ASSERT_NE(factory->get<QARV_LockManager>(), nullptr);
+    EXPECT_EQ(QARV_LockManager::Current(), factory->get<QARV_LockManager>());
+    EXPECT_EQ(QARV_LockManager::Current()->m_gameContain, contain);
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* beam = engine::SceneObject::find("LaserBeamEffects/LaserBeamEffect_" + std::to_string(i));
+        ASSERT_NE(beam, nullptr) << i;
+        EXPECT_EQ(contain->m_laserBeamEffects[size_t(i)], beam->get<QARV_LaserBeamEffect>()) << i;
+        engine::SceneObject* coin = engine::SceneObject::find("CoinBackEffect_" + std::to_string(i));
+        ASSERT_NE(coin, nullptr) << i;
+        ASSERT_NE(coin->get<QARV_CoinBack>(), nullptr) << i;
+        EXPECT_EQ(contain->m_coinBackEffects[size_t(i)].get(), coin->get<QARV_CoinBack>()) << i;
+    }
+    // The scripts reach a seat's coin-back and show through it.
+    EXPECT_TRUE(script.run(R"(
+        local back = QARV_GameContain.Instance.m_coinBackEffects[3]
+        shownName = back.sceneObject.name
+        back:ShowCoinBack(12))"));
+    EXPECT_EQ(script.global("shownName").asString(), "CoinBackEffect_3");
+    // Without an effect manager its preparation is skipped, logged.
+    EXPECT_GE(log.count(engine::log::Level::Error, "uieffect"), 1);
+
+    L::Close();
+    host.step(0.02);
+    EXPECT_EQ(QARV_GameContain::Instance(), nullptr);
+    EXPECT_EQ(engine::SceneObject::find("ManagerFactory"), nullptr);
+    QARV_GameContain::s_services = {};
+    QARV_AssetLoader::loadSync = nullptr;
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "Game_Logic/QARV/Global/Util/QARV_ScreenProjection.h"
 #include "engine/core/Matrix4x4.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
@@ -53,7 +54,7 @@ int32_t truncInt(float v) {
 }
 
 QARV_CollisionPoint screenPoint(engine::Camera* cam, engine::Vector3 world) {
-    const engine::Vector3 s = cam->worldToScreenPoint(world);
+    const engine::Vector3 s = QARV_ScreenProjection::Project(*cam, world);
     return {truncInt(s.x), truncInt(s.y)};
 }
 
@@ -303,7 +304,7 @@ void QARV_FishBase::BuildMouseHitPolygonCache(engine::Camera* cam) {
     for (const auto& ref : mPrefabInfo->GetCollistionList()) {
         engine::SceneObject* o = ref.get();
         if (!o) continue;
-        const engine::Vector3 s = cam->worldToScreenPoint(world.of(o->transform()));
+        const engine::Vector3 s = QARV_ScreenProjection::Project(*cam, world.of(o->transform()));
         if (s.z <= 0) continue;
         const QARV_CollisionPoint p{truncInt(s.x), truncInt(s.y)};
         if (written < m_mouseHitPolygonCache.size())
