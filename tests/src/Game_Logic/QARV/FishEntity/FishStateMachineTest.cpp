@@ -13,7 +13,11 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/AnimatorCtrl/IFishAnimatorController.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/ITrackUpdater.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/DefaultFishStates.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/FishStateVariants.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/TimelineFishEntity.h"
 #include "engine/core/EngineHost.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSide.h"
 #include "engine/core/Random.h"
 #include "support/LogCapture.h"
 
@@ -100,8 +104,8 @@ public:
     void SetIsPaused(bool p) override { paused = p; }
     void PlayAppearAnim() override {}
     void PlayAppearAnim(int) override {}
-    void SkipAppearAnim() override {}
-    float GetAppearAnimDuration(int) override { return 0; }
+    void SkipAppearAnim() override { ++skips; }
+    float GetAppearAnimDuration(int) override { return appear; }
     bool IsPlayingAppearAnim() override { return false; }
     float GetAppearAnimMaxDuration() override { return 0; }
     void PlaySwimAnim() override { ++swims; }
@@ -114,9 +118,9 @@ public:
     float GetStandByAnimDuration(int) override { return standByMax; }
     bool IsPlayingStandByAnim() override { return false; }
     float GetStandByAnimMaxDuration() override { return standByMax; }
-    void PlayLeaveAnim() override {}
+    void PlayLeaveAnim() override { ++leaves; }
     void PlayLeaveAnim(int) override {}
-    float GetLeaveAnimDuration(int) override { return 0; }
+    float GetLeaveAnimDuration(int) override { return leave; }
     bool IsPlayingLeaveAnim() override { return false; }
     float GetLeaveAnimMaxDuration() override { return 0; }
     void OnFishResetInfo(IFishEntity*, QARV_FishGeneralInfo&) override {}
@@ -126,8 +130,8 @@ public:
     void OnDestroy() override {}
     void OnFishDead(bool, int64_t, int32_t) override {}
     bool paused = false;
-    float standByMax = 1;
-    int swims = 0, standbys = 0;
+    float standByMax = 1, appear = 1.5f, leave = 0.5f;
+    int swims = 0, standbys = 0, skips = 0, leaves = 0;
 };
 
 class FakeTrack : public IFishComponent, public ITrackUpdater {
@@ -160,6 +164,10 @@ class DefaultStatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QARV_GlobalData::iFishGameState = 1;
+        // The sound player asks the device for its storage root.
+        auto* side = engine::Platform::current().scripted();
+        side->defineClass("com.plovik.base.AndroidApi");
+        side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", ::testing::TempDir());
         // Fish 900: DelayCreateTime 0.5 s, ConvertAnimTime 4 (0.2 s); fish 164 has no row.
         auto [index, data] = tabletest::fishTable({{.id = 900, .name = "crab"}});
         table = std::make_unique<QmzCfg::FishConfig::TbFishBaseConfig>(
@@ -284,6 +292,97 @@ TEST_F(DefaultStatesTest, DeadPausesTheTrackAndRecycleHidesTheFish) {
     EXPECT_FALSE(track->paused);
     EXPECT_EQ(buffs->removals, 1);
     EXPECT_FALSE(fish.body->activeSelf());
+}
+
+TEST_F(DefaultStatesTest, AppearIsSkippedWhenTheFishSpawnsPastItAndLeaveEndsByTheClip) {
+    machine->AddNode<FishStateEnterScreenAnim>();
+    machine->AddNode<FishStateLeaveScreenAnim>();
+    fish.frame = 40;  // 2.0 s on the track >= 1.5 s appear + 0.5 s delay
+    machine->ChangeState<FishStateEnterScreenAnim>();
+    EXPECT_EQ(animator->skips, 1);
+    EXPECT_EQ(fish.status, FishStatus::NORMAL_FISH_STATUS);
+    machine->ChangeState<FishStateLeaveScreenAnim>();
+    fish.frame = 0;  // a fresh fish plays the whole clip
+    machine->ChangeState<FishStateEnterScreenAnim>();
+    EXPECT_EQ(fish.status, FishStatus::ENTER_SCREEN_STATUS);
+    EXPECT_EQ(fish.renderer, FishRendererStates::Normal);  // no fade
+    for (int i = 0; i < 5; ++i) {
+        host.step(0.25);
+        machine->MonoUpdate();
+    }
+    EXPECT_EQ(fish.status, FishStatus::ENTER_SCREEN_STATUS);  // 1.25 s of a 1.5 s clip
+    host.step(0.25);
+    machine->MonoUpdate();
+    EXPECT_EQ(fish.status, FishStatus::NORMAL_FISH_STATUS);
+    machine->ChangeState<FishStateLeaveScreenAnim>();
+    EXPECT_EQ(animator->leaves, 2);
+    EXPECT_EQ(fish.status, FishStatus::FISH_OUT_BOARD_STATUS);
+    host.step(0.25);
+    machine->MonoUpdate();
+    host.step(0.25);
+    machine->MonoUpdate();
+    EXPECT_EQ(fish.status, FishStatus::FISH_DESTROY_STATUS);
+}
+
+TEST_F(DefaultStatesTest, TimelineDeadPlaysTheBurstSoundAndWaitsForTheBurst) {
+    machine->AddNode<TimeLineFishStateDead>();
+    machine->ChangeState<TimeLineFishStateDead>();
+    EXPECT_EQ(fish.status, FishStatus::DEAD_FISH_STATUS);
+    EXPECT_TRUE(track->paused);
+    machine->MonoUpdate();
+    EXPECT_EQ(fish.status, FishStatus::DEAD_FISH_STATUS);  // not a show fish: no burst, no end
+}
+
+// A timeline kind with the recording base's body.
+class TimelineKind : public TimelineFishEntity {
+public:
+    explicit TimelineKind(Journal* j) : journal(j) {}
+    bool BaseSetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*) override {
+        journal->push_back(std::string("base.SetFishInfo cycle=") + (info.bCycle ? "1" : "0"));
+        if (!body) body = engine::SceneObject::create("tl");
+        return true;
+    }
+    engine::SceneObject* FishBodyInfo() const override { return body.get(); }
+    std::vector<std::shared_ptr<IFishComponent>>& GetFishComponents() override { return components; }
+    std::vector<std::shared_ptr<IFishComponent>> components;
+    engine::Ref<engine::SceneObject> body;
+    Journal* journal;
+};
+
+class RecordingTimelineComponent : public ITimelineFishComponent {
+public:
+    explicit RecordingTimelineComponent(Journal* j) : journal(j) {}
+    void OnTimelineFishResetInfo(TimelineFishEntity*, QARV_FishGeneralInfo& info) override {
+        journal->push_back(std::string("timeline.reset cycle=") + (info.bCycle ? "1" : "0"));
+    }
+    void OnFishLoaded() override { journal->push_back("timeline.loaded"); }
+    void OnLogicUpdate() override {}
+    void OnMonoUpdate() override {}
+    void OnDestroy() override {}
+    void OnFishDead(bool, int64_t, int32_t) override {}
+    Journal* journal;
+};
+
+TEST(TimelineFishEntityTest, SpawnOverwritesTheCycleFlagAndUsesTheTimelineDeadStage) {
+    engine::EngineHost host;
+    testsupport::LogCapture logs;
+    Journal j;
+    TimelineKind fish(&j);
+    fish.components = {std::make_shared<RecordingComponent>("track", &j)};
+    fish._timelineFishComponents = {std::make_shared<RecordingTimelineComponent>(&j)};
+    QARV_FishGeneralInfo info;
+    info.iFishType = 4009;
+    info.iMainID = 3;
+    info.bCycle = true;
+    ASSERT_TRUE(fish.SetFishInfo(info, nullptr));
+    EXPECT_FALSE(info.bCycle);
+    EXPECT_EQ(j, (Journal{"base.SetFishInfo cycle=1", "track.reset main=3", "timeline.reset cycle=0", "track.loaded"}));
+    EXPECT_NE(fish.StateMachine()->TryGetNode("TimeLineFishStateDead"), nullptr);
+    EXPECT_EQ(fish.StateMachine()->TryGetNode("DefaultFishStateDead"), nullptr);
+    EXPECT_EQ(fish.StateNameMap()[4].second, "TimeLineFishStateDead");
+    EXPECT_EQ(fish.GetPrefabNode(), fish.body->transform());
+    EXPECT_EQ(logs.count("TimelineFishEntity:GetPrefabNode"), 1);
+    EXPECT_EQ(logs.count("TimelineFishEntity:SetPrefabNode"), 1);
 }
 
 }  // namespace

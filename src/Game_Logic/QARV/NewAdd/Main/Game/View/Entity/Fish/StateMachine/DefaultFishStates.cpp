@@ -16,7 +16,6 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Buff/DefaultFishBuffUpdater.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/AnimatorCtrl/IFishAnimatorController.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/ITrackUpdater.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/DefaultFishEntity.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishAutoFireInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishPrefabInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/FishStateMachine.h"
@@ -29,42 +28,23 @@
 using QmzCfg::FishConfig::FishBaseConfig;
 using QmzCfg::FishConfig::TbFishBaseConfig;
 
-namespace {
-
-// The entity's fish component of kind T.
-template <class T>
-T* component(IFishEntity* fish) {
-    auto* entity = dynamic_cast<DefaultFishEntity*>(fish);
-    return entity ? entity->GetFishComponent<T>() : nullptr;
-}
-
-const FishBaseConfig* rowOf(int32_t fishID) {
+const FishBaseConfig* FishStateNodeBase::FishRow(int32_t fishID) {
     TbFishBaseConfig* table = TbFishBaseConfig::Instance();
     const FishBaseConfig* row = nullptr;
     if (!table || !table->TryGetFishConfig(fishID, row)) return nullptr;
     return row;
 }
 
-bool isShowFish(int32_t fishID) {
+bool FishStateNodeBase::IsShowFish(int32_t fishID) {
     TbFishBaseConfig* table = TbFishBaseConfig::Instance();
     return table && (table->IsUIFish(fishID) || table->IsPerformFish(fishID));
 }
 
+namespace {
+
 std::string describe(IFishEntity* fish) {
     const FishEntityData d = fish->GetFishEntityData();
     return fmt::format("Fish(type={}, main={}, sub={})", d.FishID, d.MainID, d.SubID);
-}
-
-void removeAllBuffs(IFishEntity* fish) {
-    if (auto* buffs = component<IFishBuffUpdater>(fish)) buffs->RemoveAllBuff();
-}
-
-void pauseTrack(IFishEntity* fish, bool pause) {
-    if (auto* track = component<ITrackUpdater>(fish)) track->SetPause(pause);
-}
-
-void unpauseAnimator(IFishEntity* fish) {
-    if (auto* animator = component<IFishAnimatorController>(fish)) animator->SetIsPaused(false);
 }
 
 }  // namespace
@@ -76,11 +56,25 @@ engine::SceneObject* FishStateNodeBase::BoundObject() const {
     return t ? t->sceneObject() : nullptr;
 }
 
+void FishStateNodeBase::PauseTrack(bool pause) const {
+    if (auto* track = Component<ITrackUpdater>()) track->SetPause(pause);
+}
+
+void FishStateNodeBase::UnpauseAnimator() const {
+    if (auto* animator = Component<IFishAnimatorController>()) animator->SetIsPaused(false);
+}
+
+void FishStateNodeBase::RemoveAllBuffs() const {
+    if (auto* buffs = Component<IFishBuffUpdater>()) buffs->RemoveAllBuff();
+}
+
+float FishStateNodeBase::TrackSeconds() const { return static_cast<float>(_fish->GetCurrentFrame() * 50) / 1000.0f; }
+
 // ---- loading ----
 
 void DefaultFishStateLoading::OnEnter() {
     const FishEntityData data = _fish->GetFishEntityData();
-    const FishBaseConfig* row = rowOf(data.FishID);
+    const FishBaseConfig* row = FishRow(data.FishID);
     _delayTime = row ? row->DelayCreateTime : 0;  // a type without a row waits for nothing
     _fish->SetStatus(FishStatus::LOADING);
     if (engine::SceneObject* o = BoundObject()) o->setActive(false);
@@ -130,12 +124,12 @@ void DefaultFishStateNormal::OnCreate(FishStateMachine* machine) {
 void DefaultFishStateNormal::OnEnter() {
     _fish->SetStatus(FishStatus::NORMAL_FISH_STATUS);
     _fish->SetRendererState(FishRendererStates::Normal);
-    _animatorController = component<IFishAnimatorController>(_fish);
+    _animatorController = Component<IFishAnimatorController>();
     if (_animatorController) {
         _animatorController->PlaySwimAnim();
         _standByMaxDuration = _animatorController->GetStandByAnimMaxDuration();
     }
-    const FishBaseConfig* row = rowOf(_fish->GetFishEntityData().FishID);
+    const FishBaseConfig* row = FishRow(_fish->GetFishEntityData().FishID);
     // Logic frames to seconds, the product in integers first.
     _startCheckStandByTime = row ? static_cast<float>(row->ConvertAnimTime * 50) / 1000.0f : 0;
 }
@@ -165,7 +159,7 @@ void DefaultFishStateNormal::OnMonoUpdate() {
 
 void DefaultFishStateNormal::OnExit() {
     _currentSwimTime = 0;
-    removeAllBuffs(_fish);
+    RemoveAllBuffs();
 }
 
 // ---- leave screen ----
@@ -185,11 +179,11 @@ void DefaultFishStateLeaveScreen::OnMonoUpdate() {
 void DefaultFishStateDead::OnEnter() {
     _fish->SetRendererState(FishRendererStates::Normal);
     _fish->SetStatus(FishStatus::DEAD_FISH_STATUS);
-    pauseTrack(_fish, true);
+    PauseTrack(true);
     _fishID = _fish->GetFishEntityData().FishID;
-    if (isShowFish(_fishID)) {
+    if (IsShowFish(_fishID)) {
         StartShake();
-        unpauseAnimator(_fish);
+        UnpauseAnimator();
     }
 }
 
@@ -244,7 +238,7 @@ void DefaultFishStateDead::OnMonoUpdate() {
 
 void DefaultFishStateDead::OnExit() {
     _isDead = false;
-    unpauseAnimator(_fish);
+    UnpauseAnimator();
 }
 
 // ---- recycle ----
@@ -252,7 +246,7 @@ void DefaultFishStateDead::OnExit() {
 void DefaultFishStateRecycle::OnEnter() {
     _fish->SetStatus(FishStatus::FISH_DESTROY_STATUS);
     _fish->SetRendererState(FishRendererStates::Normal);
-    removeAllBuffs(_fish);
-    pauseTrack(_fish, false);
+    RemoveAllBuffs();
+    PauseTrack(false);
     if (engine::Transform* root = _fish->GetRootNode()) root->sceneObject()->setActive(false);
 }

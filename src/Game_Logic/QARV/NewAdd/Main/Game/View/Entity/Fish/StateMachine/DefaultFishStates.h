@@ -3,9 +3,14 @@
 // status when entered and the next stage's status when it is over.
 #include <string>
 
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/DefaultFishEntity.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/TimelineFishEntity.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/IFishStateNode.h"
 #include "engine/core/Object.h"
 
+namespace QmzCfg::FishConfig {
+class FishBaseConfig;
+}
 class IFishEntity;
 class IFishAnimatorController;
 class QARV_TableItem;
@@ -27,6 +32,22 @@ public:
 protected:
     // The fish's bound object, or none.
     engine::SceneObject* BoundObject() const;
+    // The entity's fish component of kind T, or none.
+    template <class T>
+    T* Component() const {
+        if (auto* entity = dynamic_cast<DefaultFishEntity*>(_fish)) return entity->GetFishComponent<T>();
+        if (auto* timeline = dynamic_cast<TimelineFishEntity*>(_fish)) return timeline->GetFishComponent<T>();
+        return nullptr;
+    }
+    void PauseTrack(bool pause) const;
+    void UnpauseAnimator() const;
+    void RemoveAllBuffs() const;
+    // Seconds already spent on the track (frames x 50 ms, the product in integers).
+    float TrackSeconds() const;
+    // The fish table's row of the type, or none.
+    static const QmzCfg::FishConfig::FishBaseConfig* FishRow(int32_t fishID);
+    // A UI or performance fish in the fish table.
+    static bool IsShowFish(int32_t fishID);
     IFishEntity* _fish = nullptr;
 };
 
