@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
@@ -16,10 +18,12 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Buff/DefaultFishBuffUpdater.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/AnimatorCtrl/IFishAnimatorController.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/ITrackUpdater.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/FishGameplayProcess.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishAutoFireInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishPrefabInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/FishStateMachine.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -181,9 +185,30 @@ void DefaultFishStateDead::OnEnter() {
     _fish->SetStatus(FishStatus::DEAD_FISH_STATUS);
     PauseTrack(true);
     _fishID = _fish->GetFishEntityData().FishID;
+    PrepareGameplay();
     if (IsShowFish(_fishID)) {
         StartShake();
         UnpauseAnimator();
+    }
+}
+
+void DefaultFishStateDead::PrepareGameplay() {
+    QARV_GameContain* game = QARV_GameContain::Instance();
+    const std::string key = QARV_GlobalData::strGamePath + "/game/gameplay/" + std::to_string(_fishID) + "_Gameplay";
+    engine::SceneObject* o = game ? game->GetGameObject(key) : nullptr;
+    if (!o) return;
+    o->transform()->setParent(nullptr);
+    o->setActive(true);
+    _gameplayProcess = o->get<FishGameplayProcess>();
+    if (_gameplayProcess) _gameplayProcess->Prepare(_fish->GetFishEntityData());
+}
+
+void DefaultFishStateDead::StartGameplayProcess(SpecialFishInfo* info) {
+    if (!_gameplayProcess) return;
+    try {
+        _gameplayProcess->StartGameplayProcess(info);
+    } catch (const std::exception& e) {
+        engine::log::write(engine::log::Level::Error, e.what(), __FILE__, __LINE__);
     }
 }
 
@@ -238,6 +263,7 @@ void DefaultFishStateDead::OnMonoUpdate() {
 
 void DefaultFishStateDead::OnExit() {
     _isDead = false;
+    _gameplayProcess = nullptr;
     UnpauseAnimator();
 }
 

@@ -13,6 +13,8 @@ class FishBaseConfig;
 }
 class IFishEntity;
 class IFishAnimatorController;
+class FishGameplayProcess;
+struct SpecialFishInfo;
 class QARV_TableItem;
 namespace engine {
 class SceneObject;
@@ -112,11 +114,16 @@ public:
     void OnEnter() override;
     void OnMonoUpdate() override;
     void OnExit() override;
+    // Starts the prepared gameplay; a failure is logged and goes no further.
+    void StartGameplayProcess(SpecialFishInfo* info);
 
     bool _isDead = false;
     int32_t _fishID = 0;
+    engine::Ref<FishGameplayProcess> _gameplayProcess;
 
 protected:
+    // The pooled gameplay object of the fish type, prepared for this fish.
+    void PrepareGameplay();
     // "sounds@boss_dead_shake", then the body's shake with the gold burst at its end.
     void StartShake();
     // Hides the body, then the burst sound and the pooled gold-burst effect.
