@@ -1,6 +1,6 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Crab/QARV_EntityCrab.h"
 
-#include "FishKindFixture.h"
+#include "ScriptedKindFixture.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_KillDetailRecords.h"
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/FishPrefabInfo.h"
@@ -29,24 +29,9 @@ constexpr const char* kGameUi = R"(
     torvekby1_gameui.SetLaserGunResult = rec('SetLaserGunResult')
 )";
 
-class CrabTest : public KindTest {
+class CrabTest : public ScriptedKindTest {
 protected:
-    void SetUp() override {
-        KindTest::SetUp();
-        QARV_GlobalData::strGamePath = "torvekby1";
-        script.lua->setLoader([](const std::string& name) -> std::optional<std::string> {
-            if (name == "torvekby1/uiqv/game/uiqv@torvekby1_gameui") return std::string(kGameUi);
-            return std::nullopt;
-        });
-        QARV_GlobalData::values.gameSvr = script.lua.get();
-        QARV_LuaCall::setLuaSvr(script.lua.get());
-        QARV_GameUI::OpenUI();
-    }
-    void TearDown() override {
-        if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->Close();
-        QARV_LuaCall::Close();
-        KindTest::TearDown();
-    }
+    CrabTest() : ScriptedKindTest(kGameUi) {}
     std::string calls() {
         EXPECT_TRUE(script.lua->doString("joined = table.concat(calls, ';')"));
         return script.lua->global("joined").asString();
@@ -66,8 +51,6 @@ protected:
         contain->mSpecialFishInfoDict[7] = info;
         return c;
     }
-    testsupport::ScriptHost script;
-    testsupport::LogCapture logs;
 };
 
 TEST_F(CrabTest, LegsFlipTheWalkAndTheLeftFacing) {

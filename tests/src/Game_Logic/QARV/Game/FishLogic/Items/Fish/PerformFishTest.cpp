@@ -1,6 +1,6 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 
-#include "FishKindFixture.h"
+#include "ScriptedKindFixture.h"
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
@@ -19,31 +19,13 @@ constexpr const char* kGameUi = R"(
     function torvekby1_gameui.SetBullPause(v) table.insert(calls, 'SetBullPause,' .. tostring(v)) end
 )";
 
-class PerformFishTest : public KindTest {
+class PerformFishTest : public ScriptedKindTest {
 protected:
-    void SetUp() override {
-        KindTest::SetUp();
-        QARV_GlobalData::strGamePath = "torvekby1";  // the game script's name
-        script.lua->setLoader([](const std::string& name) -> std::optional<std::string> {
-            if (name == "torvekby1/uiqv/game/uiqv@torvekby1_gameui") return std::string(kGameUi);
-            return std::nullopt;
-        });
-        QARV_GlobalData::values.gameSvr = script.lua.get();
-        QARV_LuaCall::setLuaSvr(script.lua.get());
-        QARV_GameUI::OpenUI();
-    }
-    void TearDown() override {
-        if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->Close();
-        QARV_LuaCall::Close();
-        KindTest::TearDown();
-    }
+    PerformFishTest() : ScriptedKindTest(kGameUi) {}
     int calls() {
         EXPECT_TRUE(script.lua->doString("ncalls = #calls; lastcall = calls[#calls] or ''"));
         return static_cast<int>(script.lua->global("ncalls").asInt());
     }
-
-    testsupport::ScriptHost script;
-    testsupport::LogCapture logs;
 };
 
 TEST_F(PerformFishTest, APlainFishHoldsTheShotsButHasNoBurst) {
