@@ -39,8 +39,7 @@ namespace {
 LogManager* logs() { return LogManager::getInst(); }
 
 QARV_PlayerNode* playerAt(int32_t serverSeat) {
-    QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
-    return logic ? logic->getPlayerNodeByServerIndex(std::max(0, serverSeat)) : nullptr;
+    return QARV_PerformFishSkipHelper::PlayerAtServerSeat(std::max(0, serverSeat));
 }
 
 bool runsHere(const engine::Component* c) { return c && c->isActiveAndEnabled(); }
