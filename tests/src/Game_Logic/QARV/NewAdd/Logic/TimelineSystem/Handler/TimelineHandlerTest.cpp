@@ -590,6 +590,25 @@ TEST_F(TimelineHandlerTest, The4059VideoIsBuiltPlayedAndReleased) {
     EXPECT_EQ(calls.size(), 5u);
 }
 
+TEST_F(TimelineHandlerTest, ASkippedShowStopsTheWheelTheVideoAndTheirSounds) {
+    auto* wheel = show<TimelineHandler_4038>(300, 10);
+    inst->canSkip = true;
+    inst->performFishInfo->notice.cPos = 1;  // a spectator's show
+    auto* h = engine::SceneObject::create("video", root->transform())->add<TimelineHandler_4059>();
+    h->sceneObject()->setActive(false);  // inactive handlers stop too
+    wheel->InitData();
+    wheel->PlayAudioItem("4038_wheel_roll", true);
+    h->PlayBossAudioItem(TimelineHandler_4059::AwakenAudioPath);
+    ASSERT_FALSE(wheel->CheckMultyPerformEnd());
+    inst->SkipPerform(false);
+    EXPECT_TRUE(inst->isSkipped);
+    EXPECT_TRUE(wheel->m_suppressMultyVisual);
+    EXPECT_TRUE(wheel->CheckMultyPerformEnd());
+    EXPECT_TRUE(wheel->_playedAudioPaths.empty());
+    EXPECT_TRUE(h->_playedAudioPaths.empty());
+    EXPECT_EQ(inst->playState(), PlayableInstance::EPlayState::EndFinish);
+}
+
 // ---- 4009: the bomb crab ----
 
 TEST_F(TimelineHandlerTest, AGoldBurstWithoutAGameplayInstanceSendsNothing) {
