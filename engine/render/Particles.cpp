@@ -217,6 +217,13 @@ void ParticleEmitter::bakeMesh(Mesh& mesh) {
     ++bakes_;
 }
 
+void ParticleEmitter::bakeTrailsMesh(Mesh& mesh) {
+    mesh.clear();
+    for (const Particle& p : particles_) mesh.vertices.push_back(p.position);
+    mesh.recalculateBounds();
+    ++trailBakes_;
+}
+
 // ---- Quality ----
 
 namespace {

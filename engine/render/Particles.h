@@ -74,8 +74,13 @@ public:
     bool emissionEnabled = true;
     float rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
-    // trails (state only)
+    // trails (state only); ribbon mode joins particles into trailRibbonCount ribbons
     bool trailsEnabled = false;
+    bool trailRibbonMode = false;
+    int trailRibbonCount = 1;
+    std::shared_ptr<Material> trailMaterial;
+    // Nudges the distance sort of equal layers and orders (renderer setting).
+    float sortingFudge = 0;
 
     void play(bool withChildren = true);
     void stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
@@ -101,6 +106,9 @@ public:
     // Fills `mesh` with one point per particle (position) and counts the bakes.
     void bakeMesh(Mesh& mesh);
     int bakeCount() const { return bakes_; }
+    // The same for the trails: one point per particle, counted apart.
+    void bakeTrailsMesh(Mesh& mesh);
+    int trailBakeCount() const { return trailBakes_; }
 
     // One step of dt seconds (before simulationSpeed).
     void step(float dt);
@@ -126,6 +134,7 @@ private:
     std::vector<Particle> particles_;
     uint32_t seed_ = 1;
     int bakes_ = 0;
+    int trailBakes_ = 0;
 };
 
 // Quality levels by name; selecting one keeps its index (state only).

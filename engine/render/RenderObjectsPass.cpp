@@ -27,6 +27,11 @@ bool ShaderPassTags::has(std::string_view shaderName, std::string_view tag) {
     return false;
 }
 
+std::string ShaderPassTags::first(std::string_view shaderName) {
+    auto it = tagTable().find(shaderName);
+    return it == tagTable().end() || it->second.empty() ? std::string() : it->second.front();
+}
+
 void ShaderPassTags::clear() { tagTable().clear(); }
 
 RenderObjectsPass::RenderObjectsPass(std::string profilerTag, int event, std::vector<std::string> tags, int qMin,

@@ -14,6 +14,8 @@ namespace ShaderPassTags {
 // The pass tags (light modes) that a shader's passes carry.
 void set(const std::string& shaderName, std::vector<std::string> tags);
 bool has(std::string_view shaderName, std::string_view tag);
+// The first pass's tag; empty for an unknown shader.
+std::string first(std::string_view shaderName);
 void clear();
 }  // namespace ShaderPassTags
 

@@ -65,12 +65,12 @@ void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
         shared_.push_back(std::move(m));
     else
         shared_[0] = std::move(m);
-    ownCopy_ = false;
+    ownCopy_ = allOwn_ = false;
 }
 
 void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> ms) {
     shared_ = std::move(ms);
-    ownCopy_ = false;
+    ownCopy_ = allOwn_ = false;
 }
 
 std::shared_ptr<Material> Renderer::material() {
@@ -83,7 +83,22 @@ std::shared_ptr<Material> Renderer::material() {
 }
 
 std::vector<std::shared_ptr<Material>> Renderer::materials() {
-    material();
+    if (!allOwn_) {
+        // Slots that share one material share its copy.
+        std::vector<std::pair<Material*, std::shared_ptr<Material>>> made;
+        for (size_t i = 0; i < shared_.size(); ++i) {
+            if (!shared_[i] || (i == 0 && ownCopy_)) continue;
+            auto it = std::find_if(made.begin(), made.end(), [&](const auto& m) { return m.first == shared_[i].get(); });
+            if (it != made.end()) {
+                shared_[i] = it->second;
+                continue;
+            }
+            auto copy = shared_[i]->instance();
+            made.emplace_back(shared_[i].get(), copy);
+            shared_[i] = std::move(copy);
+        }
+        ownCopy_ = allOwn_ = true;
+    }
     return shared_;
 }
 

@@ -51,6 +51,8 @@ public:
     // The renderer's own copy of the first material (made on first call).
     std::shared_ptr<Material> material();
     void setMaterial(std::shared_ptr<Material> m) { setSharedMaterial(std::move(m)); }
+    // Own copies of every material (made on first call; slots sharing one
+    // material share its copy).
     std::vector<std::shared_ptr<Material>> materials();
 
     void getPropertyBlock(PropertyBlock& out) const { out = block_; }
@@ -98,6 +100,7 @@ public:
 protected:
     std::vector<std::shared_ptr<Material>> shared_;
     bool ownCopy_ = false;
+    bool allOwn_ = false;
     PropertyBlock block_;
     int layerId_ = 0;
     Bounds bounds_;

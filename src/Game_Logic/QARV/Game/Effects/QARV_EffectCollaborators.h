@@ -82,7 +82,7 @@ struct QARV_EffectMakers {
     // Empty: the table's own coin and prop drops (tests put fakes here).
     static inline std::function<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop;
     static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
-    // Empty: the coin fly of the effect layer shows nothing.
+    // Empty: the settlement panels' own number-and-coin show.
     static inline QARV_CoinNumPerformStart startCoinNumPerform;
     // Replaces the arrival notices' warm-up, the last step of the table's
     // effect preparation. Empty: the manager's own PreloadBossEffects.

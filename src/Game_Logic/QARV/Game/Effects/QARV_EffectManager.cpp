@@ -23,6 +23,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
@@ -290,12 +291,11 @@ void QARV_EffectManager::CoinFly(int64_t amount, engine::Vector3 start, int32_t 
     if (FishGameStop()) return;
     QARV_PlayerNode* node = playerAtServerSeat(serverSeat);
     logs()->Log("=====CoinFly======" + std::to_string(serverSeat) + " player:" + (node ? "yes" : "none"));
-    if (!QARV_EffectMakers::startCoinNumPerform) {
-        if (!m_bNoCoinNumLogged) logs()->LogWarning("QARV_EffectManager.CoinFly: no coin-number show, nothing flies");
-        m_bNoCoinNumLogged = true;
+    if (QARV_EffectMakers::startCoinNumPerform) {
+        QARV_EffectMakers::startCoinNumPerform(amount, start, 0.0f, nullptr, node, index);
         return;
     }
-    QARV_EffectMakers::startCoinNumPerform(amount, start, 0.0f, nullptr, node, index);
+    FishCoinNumPerformItem3::ShowRandomNum(amount, start, 0.0f, nullptr, node, index, {}, false);
 }
 
 void QARV_EffectManager::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* node,

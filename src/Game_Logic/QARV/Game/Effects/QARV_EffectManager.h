@@ -230,5 +230,4 @@ private:
 
     static inline engine::Ref<QARV_EffectManager> _self;
     bool m_bLuaTried = false;
-    bool m_bNoCoinNumLogged = false;
 };

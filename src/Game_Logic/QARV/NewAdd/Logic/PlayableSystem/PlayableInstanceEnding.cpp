@@ -20,6 +20,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/LogManager.h"
@@ -39,8 +41,7 @@ namespace {
 LogManager* logs() { return LogManager::getInst(); }
 
 QARV_PlayerNode* playerAt(int32_t serverSeat) {
-    QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
-    return logic ? logic->getPlayerNodeByServerIndex(std::max(0, serverSeat)) : nullptr;
+    return QARV_PerformFishSkipHelper::PlayerAtServerSeat(std::max(0, serverSeat));
 }
 
 bool runsHere(const engine::Component* c) { return c && c->isActiveAndEnabled(); }
@@ -100,6 +101,8 @@ void PlayableInstance::SkipPerform(bool playFadeMask) {
 
 void PlayableInstance::completeSkip() {
     if (engine::TimelinePlayer* d = director(); d && d->state() == engine::PlayState::Playing) d->stop();
+    for (auto* h : sceneObject()->getAllInChildren<TimelineHandler_4038>(true)) h->StopPerformEffectsOnSkip();
+    for (auto* h : sceneObject()->getAllInChildren<TimelineHandler_4059>(true)) h->StopPerformEffectsOnSkip();
     QARV_PerformFishSkipHelper::UnblockFishComingIfAny();
     DoFinish(PlayablePanel::EPanelType::Unknown, nullptr, false, true, 0, 0);
 }

@@ -1,6 +1,8 @@
 // What the effect layer hands straight to the coin drop (big coin, wheels,
 // bonus dials, wheel positions) and to the death performances' coin-number
 // show, driven from real Lua; and what happens while either is missing.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "EffectTestSupport.h"
@@ -112,10 +114,16 @@ TEST_F(EffectCoinForwardsTest, CoinFlyStartsOneNumberShowForTheSeatsPlayer) {
     std::vector<Start> starts;
     QARV_EffectManager* mgr = ready();
     ASSERT_NE(mgr, nullptr);
+    // Without a stand-in the settlement panels' number show pops the amount up
+    // through the coin drop.
     mgr->CoinFly(500, {1, 2, 0}, 2, 1);
-    mgr->CoinFly(500, {1, 2, 0}, 2, 2);
-    EXPECT_EQ(log.count(engine::log::Level::Warning, "CoinFly: no coin-number show"), 1);
+    mgr->CoinFly(600, {1, 2, 0}, 2, 2);
     EXPECT_EQ(log.count("=====CoinFly======2"), 2);
+    journal.clear();
+    host.step(0.02);
+    host.step(0.02);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "coin.ShowNum(500,3)"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "coin.ShowNum(600,3)"), 1);
 
     QARV_EffectMakers::startCoinNumPerform = [&](int64_t a, engine::Vector3 p, float d, engine::SceneObject* parent,
                                                  QARV_PlayerNode* t, int32_t i) {

@@ -153,7 +153,7 @@ TEST_F(FishBaseTest, LeavingFadesTenUpdatesAndDestroysOnTheEleventh) {
     for (int i = 1; i <= 10; ++i) {
         f->Update();
         EXPECT_EQ(f->Status(), FS::FISH_OUT_BOARD_STATUS) << i;
-        EXPECT_EQ(f->GetFishRenderer()->State(), FishRendererStates::FadeOut);
+        EXPECT_EQ(f->GetFishRenderer()->GetCurrentState(), FishRendererStates::FadeOut);
     }
     f->Update();
     EXPECT_EQ(f->Status(), FS::FISH_DESTROY_STATUS);
@@ -386,21 +386,21 @@ TEST_F(FishBaseTest, HitFlashesAtMostOnceInFiveUpdates) {
     auto f = made(record(1001));
     FishRenderer* r = f->GetFishRenderer();
     f->Hit();
-    EXPECT_TRUE(r->HitOn());
+    EXPECT_TRUE(fishfixture::hitOn(r));
     EXPECT_EQ(f->Status(), FS::HIT_FISH_STATUS);
     f->Update();  // back to normal after one update, flash off
     EXPECT_EQ(f->Status(), FS::NORMAL_FISH_STATUS);
-    EXPECT_FALSE(r->HitOn());
+    EXPECT_FALSE(fishfixture::hitOn(r));
     f->Hit();
-    EXPECT_FALSE(r->HitOn());  // too soon
+    EXPECT_FALSE(fishfixture::hitOn(r));  // too soon
     for (int i = 0; i < 4; ++i) f->Update();
     f->Hit();
-    EXPECT_TRUE(r->HitOn());
+    EXPECT_TRUE(fishfixture::hitOn(r));
     f->doChangeStatus(FS::CALL_FISH_STATUS);
     f->m_iLastHitTime = 5;
     r->SetHitState(false);
     f->Hit();
-    EXPECT_FALSE(r->HitOn());
+    EXPECT_FALSE(fishfixture::hitOn(r));
 }
 
 TEST_F(FishBaseTest, AHitStatusWithoutAHitLengthTakesOne) {

@@ -16,7 +16,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
-#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishRenderer.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
@@ -37,6 +37,15 @@
 #include "engine/render/Camera.h"
 
 namespace fishfixture {
+
+// The hit overlay is showing (rising, holding or pulsing), not fading or off.
+inline bool hitOn(FishRenderer* r) {
+    auto* d = dynamic_cast<DefaultFishRenderer*>(r);
+    auto* b = d ? dynamic_cast<OnHitColorChangeBehaviour*>(d->HitBehaviour()) : nullptr;
+    if (!b) return false;
+    using S = OnHitColorChangeBehaviour::EHitColorState;
+    return b->State() == S::FadeIn || b->State() == S::EnterStay || b->State() == S::Stay;
+}
 
 struct FakeSpeedRecord : IQARV_FishSpeedRecord {
     float GetSpeed(int32_t, int32_t) override { return speed; }

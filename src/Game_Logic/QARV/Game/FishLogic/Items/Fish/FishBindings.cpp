@@ -2,7 +2,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
-#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishRenderer.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/GamePanelBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/FishPrefabInfo.h"
 #include "engine/core/SceneObject.h"
@@ -34,18 +34,6 @@ void bindPrefabInfo() {
         .method("GetCollistionListIndex", &P::GetCollistionListIndex)
         .method("GetAutoFireTrans", &P::GetAutoFireTrans);
     engine::registerComponentType<P>("FishPrefabInfo");
-}
-
-void bindRenderer() {
-    reg::Class<FishRenderer>("FishRenderer")
-        .base<FishBehaviour>()
-        .method("SetHitState", &FishRenderer::SetHitState)
-        .method("SetRenderState", [](FishRenderer& r, int32_t s) { r.SetRenderState(FishRendererStates(s)); })
-        .method("CheckSetRenderState",
-                [](FishRenderer& r, int32_t s) { return r.CheckSetRenderState(FishRendererStates(s)); });
-    engine::registerComponentType<FishRenderer>("FishRenderer");
-    reg::Class<DefaultFishRenderer>("DefaultFishRenderer").base<FishRenderer>();
-    engine::registerComponentType<DefaultFishRenderer>("DefaultFishRenderer");
 }
 
 void bindAnimManage() {
@@ -190,7 +178,7 @@ void bindFishContain() {
 void registerQARVFishBindings() {
     reg::runOnce("Game_Logic.QARV.FishBase", [] {
         bindPrefabInfo();
-        bindRenderer();
+        registerFishRenderingBindings();
         bindAnimManage();
         bindFishBase();
         bindFishContain();

@@ -83,7 +83,8 @@ void bindSmallKinds() {
             "m_bInitAppearOne", [] { return QARV_ViolentPufferKing::m_bInitAppearOne; },
             [](bool v) { QARV_ViolentPufferKing::m_bInitAppearOne = v; });
     reg::Class<QARV_GoldFish>("QARV_GoldFish").base<QARV_FishBase>();
-    reg::Class<QARV_SpecialAnimatedFish>("QARV_SpecialAnimatedFish").base<QARV_FishBase>();
+    reg::Class<QARV_PerformFishBase>("QARV_PerformFishBase").base<QARV_FishBase>();
+    reg::Class<QARV_SpecialAnimatedFish>("QARV_SpecialAnimatedFish").base<QARV_PerformFishBase>();
     reg::Class<QARV_HealthFloatFish>("QARV_HealthFloatFish")
         .base<QARV_SpecialAnimatedFish>()
         .field("m_isHealthFloatFish", &QARV_HealthFloatFish::m_isHealthFloatFish);

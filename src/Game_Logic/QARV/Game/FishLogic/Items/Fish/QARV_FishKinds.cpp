@@ -20,6 +20,7 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Crab/QARV_EntityCrab.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         kind<QARV_BlackHole>("QARV_BlackHole", {66}),
         kind<QARV_GoldChanChuNew>("QARV_GoldChanChuNew", {78}),
         elsewhere("QARV_BombCrab", {1595}),
-        elsewhere("DrillCrab", {1596}),
-        elsewhere("QARV_LaserCrab", {1594}),
+        kind<DrillCrab>("DrillCrab", {1596}),
+        kind<QARV_LaserCrab>("QARV_LaserCrab", {1594}),
         elsewhere("QARV_SmallFish", {21, 8, 10, 24, 48, 22, 12, 25, 63, 45}),
         elsewhere("BY_LinLongBaoTaFish", {192}),
         elsewhere("QARV_JiuHuanDao", {1506}),

@@ -4,6 +4,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Label.h"
 
 void TimelineHandlerCombo::onStart() {
@@ -69,7 +70,9 @@ void TimelineHandlerCombo::AddExtraScore(float seconds) {
 }
 
 void TimelineHandlerCombo::FinishShow() {
-    // The instance's own ending (the board's flight, credit and dial) is the
-    // performance core's; here the show is only marked as reaching its end.
-    if (Instance()) LogManager::getInst()->Log("TimelineHandlerCombo DoFinish");
+    PlayableInstance* inst = Instance();
+    if (!inst) return;
+    engine::Transform* board = scoreBoardPanelTransform.get();
+    PlayablePanel* panel = board ? board->sceneObject()->get<PlayablePanel>() : nullptr;
+    inst->DoFinish(PlayablePanel::EPanelType::ScoreBoard, panel, false, true, 0, 0);
 }

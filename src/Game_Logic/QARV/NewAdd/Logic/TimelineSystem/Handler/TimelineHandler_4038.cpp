@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4038.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "PexaBase5/DoTweenHelper.h"
@@ -123,7 +124,8 @@ void TimelineHandler_4038::InitData() {
     random = std::make_unique<SegmentRandom>(seed);
     m_multySpriteAtlas = std::dynamic_pointer_cast<engine::SpriteAtlas>(
         QARV_AssetLoader::sharedInst()->Load(QARV_GlobalData::strGamePath + "/atlas/fish/1581/fish_1581_atlas"));
-    if (inst && shouldAutoSkipSpectatorPerform && shouldAutoSkipSpectatorPerform(inst->playerIndex())) {
+    scoreBoardPanel = engine::Ref<PlayablePanel>(inst ? inst->curScoreBoard() : nullptr);
+    if (inst && QARV_PerformFishSkipHelper::ShouldAutoSkipSpectatorPerform(inst->playerIndex())) {
         m_suppressMultyVisual = true;
         SetMultyWheelHierarchyActive(false);
         endMultyScrollPerform = true;
@@ -377,10 +379,8 @@ void TimelineHandler_4038::HideMainCamera() {
 }
 
 void TimelineHandler_4038::DoFinish() {
-    // The instance's ending (board flight, credit, dial) belongs to the
-    // performance core; the handler only says the show may end.
-    endMultyScrollPerform = true;
-    logs()->Log("TimelineHandler_4038 DoFinish");
+    if (PlayableInstance* inst = Instance())
+        inst->DoFinish(PlayablePanel::EPanelType::ScoreBoard, scoreBoardPanel.get(), false, true, 0, 0);
 }
 
 void TimelineHandler_4038::StopPerformEffectsOnSkip() {

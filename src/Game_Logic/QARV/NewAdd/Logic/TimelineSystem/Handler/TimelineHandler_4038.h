@@ -28,6 +28,7 @@ class SpriteAtlas;
 class Texture;
 }  // namespace engine
 class PlayableInstance;
+class PlayablePanel;
 
 class TimelineHandler_4038 : public Common::Util::Timeline::TimeLineEventHandler {
 public:
@@ -40,11 +41,8 @@ public:
     // False (logged) when the strip cannot hold every multiplier once.
     static bool BuildMultyStrip(int32_t length, int32_t maxMulty, int64_t multyValue, bool special,
                                 SegmentRandom& random, MultyStrip& out);
-    // Whether the spectators' copy of a player's show is skipped for them
-    // (the skip helper's answer for the show's player index).
-    static inline std::function<bool(int32_t playerIndex)> shouldAutoSkipSpectatorPerform;
 
-    engine::Ref<engine::Object> scoreBoardPanel;
+    engine::Ref<PlayablePanel> scoreBoardPanel;
     engine::Ref<engine::Camera> performCamera, uiCamera;
     engine::Ref<engine::ClipPlayer> animScoreBoard;
     engine::Ref<engine::Label> txtScore;

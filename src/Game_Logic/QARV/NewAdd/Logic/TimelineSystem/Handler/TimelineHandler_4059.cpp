@@ -48,6 +48,10 @@ void TimelineHandler_4059::ShowSkipBtn() {
     if (PlayableInstance* inst = Instance()) inst->ShowSkipBtn();
 }
 
+void TimelineHandler_4059::HideSkipBtn() {
+    if (PlayableInstance* inst = Instance()) inst->HideSkipBtn();
+}
+
 void TimelineHandler_4059::InitVideoPlayer() {
     ReleaseVideo();
     PlayableInstance* inst = Instance();

@@ -36,7 +36,7 @@ public:
     void AddScore();
     void AddExtraScore() { TimelineHandlerCombo::AddExtraScore(1.5167f); }
     void ShowSkipBtn();
-    void HideSkipBtn() {}
+    void HideSkipBtn();
     void InitVideoPlayer();
     void PlayVideo();
     void ChangeCanvasSortingLayerTemp3();

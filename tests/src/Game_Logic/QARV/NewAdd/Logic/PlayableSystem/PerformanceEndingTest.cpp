@@ -34,6 +34,17 @@ using Panel = PlayablePanel::EPanelType;
 
 const std::vector<Seg> kShow = {{"Start", Type::Start, 0, 1}, {"End", Type::End, 1, 1}};
 
+std::shared_ptr<engine::Template> performanceTemplate(const std::string& file) {
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/" + file);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    std::string error;
+    auto t = engine::Template::parse(file, std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    EXPECT_TRUE(t) << error;
+    return t;
+}
+
 class Ending : public effecttest::EffectTable {
 protected:
     Ending() {
@@ -120,14 +131,8 @@ TEST_F(Ending, TheKillersOwnShowIsNeverSkippedAndSettlesOnce) {
 
 TEST_F(Ending, ASpectatorGetsTheSkipButtonAndItsClickSkips) {
     engine::registerUiBindings();
-    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishgame_btnskip.tpl.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string json = text.str();
-    std::string error;
-    auto tpl = engine::Template::parse("btnskip", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()),
-                                       error);
-    ASSERT_TRUE(tpl) << error;
+    auto tpl = performanceTemplate("fishgame_btnskip.tpl.json");
+    ASSERT_TRUE(tpl);
     assets["torvekby1/newby/game/ui/fishgame_btnskip"] = tpl;
     QARV_GlobalData::strGamePath = "elsewhere";
     PlayableInstance* noTemplate = show(1);
@@ -404,13 +409,8 @@ TEST_F(Ending, APerformPanelStepsByTheBombValuesAndCreditsTheirSum) {
 
 TEST_F(Ending, StepSharesFloatUpOnTheCoinNodeWhenAsked) {
     engine::registerUiBindings();
-    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishscore_win_num_add.tpl.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string json = text.str();
-    std::string error;
-    assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num_add"] = engine::Template::parse(
-        "num_add", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num_add"] =
+        performanceTemplate("fishscore_win_num_add.tpl.json");
     auto* panel = accountPanel<QARV_BombFishAccountPanel>(4038, 21);
     Accounts::ShowBombPanel(4038, 21);
     Accounts::PlayBombAnim(4038, 21, 10, {2, 3}, {5, 1, 2, 0, 1}, true);
@@ -439,14 +439,8 @@ TEST_F(Ending, ACoinNumberShowsThenFliesItsCoinAndReportsWhenAllArrive) {
     EXPECT_EQ(missing->m_iState, 1) << "no template: done at once";
     EXPECT_EQ(done, 1);
 
-    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishscore_win_num.tpl.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string json = text.str();
-    std::string error;
-    assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num"] = engine::Template::parse(
-        "num", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
-    ASSERT_TRUE(assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num"]) << error;
+    assets["torvekby1/game/fish_panel/qarv_score_win/qarv_fishscore_win_num"] =
+        performanceTemplate("fishscore_win_num.tpl.json");
     auto item = std::make_shared<FishCoinNumPerformItem1>();
     item->ShowRandomNum(30, {1, 2, 0}, 0.5f, parent, other.get(), 1, [&](FishCoinNumPerformItem1*) { ++done; });
     ASSERT_TRUE(item->m_pGoNum);

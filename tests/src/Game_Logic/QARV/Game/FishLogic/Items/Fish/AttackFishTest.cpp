@@ -162,7 +162,7 @@ TEST_F(AttackFishTest, RemoteFishIgnoresOrdinaryHits) {
     for (int i = 0; i < 20; ++i) fish->Update();
     fish->Hit();
     EXPECT_EQ(fish->m_fishStatus, FS::NORMAL_FISH_STATUS);
-    EXPECT_FALSE(fish->fishRenderer->HitOn());
+    EXPECT_FALSE(fishfixture::hitOn(fish->fishRenderer.get()));
     logs.clear();
     fish->m_iFishType = 106;
     fish->PlayAttackMusic();

@@ -1,5 +1,5 @@
 #include "FishKindFixture.h"
-#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishRenderer.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ModelFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_StandbyEffFishNew.h"
@@ -145,7 +145,8 @@ TEST_F(StandbyFishTest, ModelFishSwellsShrinksAndSpinsWhileDying) {
     engine::Transform* model = f->m_fishAnimTrans.get();
     EXPECT_EQ(model->sceneObject()->name(), "42");
     ASSERT_EQ(f->m_effObjs.size(), 1u);
-    EXPECT_EQ(f->fishRenderer->State(), FishRendererStates::FadeIn);
+    // Asked to fade in; nothing on the fixture body fades, so it is Normal at once.
+    EXPECT_EQ(f->fishRenderer->GetCurrentState(), FishRendererStates::Normal);
     f->Dead(false, int64_t{0}, 0);
     EXPECT_FALSE(f->m_effObjs[0]->activeSelf());
     std::vector<float> sx, yaw;
@@ -155,7 +156,7 @@ TEST_F(StandbyFishTest, ModelFishSwellsShrinksAndSpinsWhileDying) {
         sx.push_back(model->localScale().x);
         yaw.push_back(model->localEulerAngles().y);
         if (sx.size() == 30) {
-            EXPECT_EQ(f->fishRenderer->State(), FishRendererStates::FadeOut);
+            EXPECT_EQ(f->fishRenderer->GetCurrentState(), FishRendererStates::FadeOut);
         }
     }
     ASSERT_EQ(sx.size(), 39u);  // destroyed on dead update 40

@@ -9,6 +9,14 @@
 
 #include "../../../../Game/FishLogic/TableFakes.h"
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraController.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/Video/VideoGameHooks.h"
+#include "PexaBase5/Video/VideoInstance.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TimerManager.h"
@@ -45,6 +53,31 @@ namespace {
 
 using Strip = TimelineHandler_4038::MultyStrip;
 
+// Stands in for the video player on the video template: notes what it is asked.
+class RecordingVideoPlayer : public engine::Component, public QMXR::Fish::Video::IVideoPlayer {
+public:
+    static inline std::vector<std::string>* calls = nullptr;
+    static inline QMXR::Fish::Video::VideoData data;
+    void Init(const QMXR::Fish::Video::VideoData& d) override {
+        data = d;
+        note("Init " + d.VideoClipName);
+    }
+    void Play() override { note("Play"); }
+    void Pause() override { note("Pause"); }
+    void Resume() override { note("Resume"); }
+    bool Release() override {
+        note("Release");
+        engine::destroy(sceneObject());
+        return true;
+    }
+    void SetSortingLayerAndSortingOrder(const std::string&, int32_t) override {}
+
+private:
+    static void note(const std::string& s) {
+        if (calls) calls->push_back(s);
+    }
+};
+
 class TimelineHandlerTest : public ::testing::Test {
 protected:
     TimelineHandlerTest() {
@@ -62,7 +95,13 @@ protected:
     }
     ~TimelineHandlerTest() override {
         PlayableInstance::CurrentInstance = nullptr;
-        TimelineHandler_4038::shouldAutoSkipSpectatorPerform = {};
+        QARV_GlobalData::iSkipAni = 0;
+        QARV_FishMainLogic::Close();
+        QARV_TableItem::g_pSelfNode = nullptr;
+        AppInfo::iUserId = 0;
+        VideoGameHooks::gamePath = nullptr;
+        VideoGameHooks::load = nullptr;
+        RecordingVideoPlayer::calls = nullptr;
         SoundManager::loadClip = nullptr;
         SoundManager::reset();
         QARV_AssetLoader::loadSync = {};
@@ -217,8 +256,23 @@ TEST_F(TimelineHandlerTest, AddBetTakesTheNextComboAmount) {
 }
 
 TEST_F(TimelineHandlerTest, ASpectatorsSkippedShowNeverShowsTheWheelNorWaits) {
-    TimelineHandler_4038::shouldAutoSkipSpectatorPerform = [](int32_t) { return true; };
+    QARV_GlobalData::iSkipAni = 1;
+    AppInfo::iUserId = 1001;
+    QARV_FishMainLogic* logic = QARV_FishMainLogic::sharedInst();
+    logic->Initialise();
+    auto me = std::make_shared<QARV_PlayerNode>();
+    me->iUserID = 1001;
+    me->cTableNumExtra = 0;
+    logic->m_sTableItem->SetPlayerNode(0, me);
+    {
+        // The killer's own show keeps its wheel.
+        auto* own = show<TimelineHandler_4038>(300, 10);
+        own->InitData();
+        EXPECT_FALSE(own->m_suppressMultyVisual);
+        EXPECT_FALSE(own->CheckMultyPerformEnd());
+    }
     auto* h = show<TimelineHandler_4038>(300, 10);
+    inst->performFishInfo->notice.cPos = 1;  // another player's kill
     auto* wheel = engine::SceneObject::create("wheel", root->transform());
     h->numberScroll = wheel->add<SimpleNumberScroll>();
     h->InitData();
@@ -393,6 +447,166 @@ TEST_F(TimelineHandlerTest, The4059CanvasTakesItsSortingLayers) {
     EXPECT_EQ(h->canvas->sortingLayerName(), "Temp3");
     h->HandleTimelineNotification("ChangeCanvasSortingLayerDefault");
     EXPECT_EQ(h->canvas->sortingLayerName(), "FishPerformUI");
+}
+
+TEST_F(TimelineHandlerTest, TheWheelsSlowDownAndStepEventsNeitherStopNorEndIt) {
+    auto* h = show<TimelineHandler_4038>(300, 10);
+    h->effRolling = engine::SceneObject::create("rolling", root->transform());
+    h->effChoose = engine::SceneObject::create("choose", root->transform());
+    h->effChoose->setActive(false);
+    h->InitData();
+    h->ScrollEndEvent(SimpleNumberScroll::EventType::moveOnce);
+    h->ScrollEndEvent(SimpleNumberScroll::EventType::moveOnce);
+    EXPECT_EQ(played("sounds@4038_roll"), 2);  // one tick per slot passing
+    EXPECT_TRUE(h->effRolling->activeSelf());
+    h->ScrollEndEvent(SimpleNumberScroll::EventType::lowSpeed);
+    EXPECT_FALSE(h->effRolling->activeSelf());
+    EXPECT_FALSE(h->effChoose->activeSelf());
+    EXPECT_FALSE(h->CheckMultyPerformEnd());
+    EXPECT_EQ(played("sounds@4038_roll"), 2);
+}
+
+TEST_F(TimelineHandlerTest, EachHandlerEndsTheShowOnItsScoreBoard) {
+    const char* kFinish = "DoFinish->>>> ScoreBoard board false true 0 0";
+    {
+        auto* h = show<TimelineHandler_4038>(300, 10);
+        engine::SceneObject::create("board", root->transform())->add<PlayablePanelScoreBoard>();
+        h->InitData();
+        h->DoFinish();
+        EXPECT_EQ(inst->playState(), PlayableInstance::EPlayState::Ending);
+        EXPECT_EQ(log.count(kFinish), 1);
+        h->DoFinish();  // a second finish is the instance's to ignore
+        EXPECT_EQ(log.count(kFinish), 1);
+    }
+    {
+        auto* h = show<TimelineHandler_4050>(300, 10);
+        auto* board = engine::SceneObject::create("board", root->transform());
+        board->add<PlayablePanelScoreBoard>();
+        h->scoreBoardPanelTransform = board->transform();
+        h->HandleTimelineNotification("DoFinish");
+        EXPECT_EQ(inst->playState(), PlayableInstance::EPlayState::Ending);
+        EXPECT_EQ(log.count(kFinish), 2);
+    }
+    {
+        auto* h = show<TimelineHandler_4059>(300, 10);
+        auto* board = engine::SceneObject::create("board", root->transform());
+        board->add<PlayablePanelScoreBoard>();
+        h->scoreBoardPanelTransform = board->transform();
+        h->HandleTimelineNotification("DoFinish");
+        EXPECT_EQ(inst->playState(), PlayableInstance::EPlayState::Ending);
+        EXPECT_EQ(log.count(kFinish), 3);
+    }
+    {
+        // A board object without a panel: the instance settles with none.
+        auto* h = show<TimelineHandler_4059>(300, 10);
+        h->scoreBoardPanelTransform = engine::SceneObject::create("plain", root->transform())->transform();
+        h->HandleTimelineNotification("DoFinish");
+        EXPECT_EQ(inst->playState(), PlayableInstance::EPlayState::Ending);
+        EXPECT_EQ(log.count("DoFinish->>>> ScoreBoard null false true 0 0"), 1);
+    }
+    auto* alone = engine::SceneObject::create("alone")->add<TimelineHandler_4038>();
+    PlayableInstance::CurrentInstance = nullptr;
+    alone->DoFinish();  // outside a show: nothing
+    EXPECT_EQ(log.count("DoFinish->>>>"), 4);
+}
+
+TEST_F(TimelineHandlerTest, The4059SkipButtonGoesAwayThroughTheInstance) {
+    auto* h = show<TimelineHandler_4059>(300, 10);
+    h->HandleTimelineNotification("ShowSkipBtn");  // not skippable: no button
+    EXPECT_FALSE(inst->m_RuntimeSkipButtonRoot);
+    auto* button = engine::SceneObject::create("fishgame_btnskip", root->transform());
+    inst->m_RuntimeSkipButtonRoot = engine::Ref<engine::SceneObject>(button);
+    h->HandleTimelineNotification("HideSkipBtn");
+    EXPECT_FALSE(inst->m_RuntimeSkipButtonRoot);
+    run(0.04f);
+    EXPECT_EQ(root->transform()->find("fishgame_btnskip"), nullptr);
+}
+
+TEST_F(TimelineHandlerTest, The4050CameraSwitchesTurnTheStackToOverlays) {
+    auto* h = show<TimelineHandler_4050>(300, 10);
+    auto* rig = engine::SceneObject::create("rig", root->transform());
+    auto* controller = rig->add<FishCameraController>();
+    auto* world = engine::SceneObject::create("world", rig->transform())->add<engine::Camera>();
+    auto* ui = engine::SceneObject::create("ui", rig->transform())->add<engine::Camera>();
+    controller->cameraStack = {{.Camera = world}, {.Camera = ui, .IsUICamera = true}};
+    run(0.04f);  // started: finds the controller
+    ASSERT_EQ(h->_fishCameraController.get(), controller);
+    auto reset = [&] { world->renderType = ui->renderType = engine::CameraRenderType::Base; };
+    const struct {
+        const char* event;
+        bool overlay;
+    } cases[] = {{"InitCameraInfo", true}, {"SetCamera1Base", false}, {"SetCamera1Overlay", true},
+                 {"SetCamera2Base", false}, {"SetCamera2Overlay", true}};
+    for (const auto& c : cases) {
+        reset();
+        h->HandleTimelineNotification(c.event);
+        const auto want = c.overlay ? engine::CameraRenderType::Overlay : engine::CameraRenderType::Base;
+        EXPECT_EQ(world->renderType, want) << c.event;
+        EXPECT_EQ(ui->renderType, want) << c.event;
+    }
+    // Outside a show there is no controller: the switches do nothing.
+    auto* alone = engine::SceneObject::create("alone")->add<TimelineHandler_4050>();
+    run(0.04f);
+    EXPECT_EQ(alone->_fishCameraController.get(), nullptr);
+    alone->HandleTimelineNotification("InitCameraInfo");
+}
+
+TEST_F(TimelineHandlerTest, The4059VideoIsBuiltPlayedAndReleased) {
+    std::vector<std::string> calls;
+    RecordingVideoPlayer::calls = &calls;
+    engine::reg::runOnce("test.HandlerVideoPlayer", [] {
+        engine::reg::Class<RecordingVideoPlayer>("HandlerRecordingVideoPlayer").base<engine::Component>();
+    });
+    const std::string json = R"({"format": "template/1", "root": {"name": "BY_VideoPlayer",
+        "components": [{"type": "HandlerRecordingVideoPlayer"}]}})";
+    std::string error;
+    std::shared_ptr<engine::Template> tpl = engine::Template::parse(
+        "BY_VideoPlayer", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    ASSERT_TRUE(tpl) << error;
+    VideoGameHooks::gamePath = [] { return std::string("torvekby1"); };
+    VideoGameHooks::load = [tpl](const std::string& path) -> engine::AssetPtr {
+        return path == "torvekby1/game/video/BY_VideoPlayer" ? tpl : nullptr;
+    };
+    auto* h = show<TimelineHandler_4059>(300, 10);
+    inst->uiCamera = engine::SceneObject::create("uicam")->add<engine::Camera>();
+    h->HandleTimelineNotification("InitVideo");
+    ASSERT_NE(h->_videoInstance, nullptr);
+    const QMXR::Fish::Video::VideoData& d = RecordingVideoPlayer::data;
+    EXPECT_EQ(d.VideoClipName, "video_perform_174");
+    EXPECT_EQ(d.AudioPath, "fish/174/sounds@video_perform_174");
+    EXPECT_TRUE(d.AutoRelease);
+    EXPECT_FALSE(d.CanSkip);
+    EXPECT_TRUE(d.CanClickWhenOpenFullScreenWindow);
+    EXPECT_TRUE(d.NeedStretchOnPad);
+    EXPECT_TRUE(d.SkipOnDrop);
+    EXPECT_EQ(d.RenderCameraForCanvas.get(), inst->uiCamera.get());
+    h->HandleTimelineNotification("PlayVideo");
+    h->HandleTimelineNotification("InitVideo");  // a second build lets the first go
+    h->StopPerformEffectsOnSkip();
+    EXPECT_EQ(h->_videoInstance, nullptr);
+    EXPECT_EQ(calls, (std::vector<std::string>{"Init video_perform_174", "Play", "Release", "Init video_perform_174",
+                                               "Release"}));
+    h->HandleTimelineNotification("PlayVideo");  // nothing left to play
+    EXPECT_EQ(calls.size(), 5u);
+}
+
+TEST_F(TimelineHandlerTest, ASkippedShowStopsTheWheelTheVideoAndTheirSounds) {
+    auto* wheel = show<TimelineHandler_4038>(300, 10);
+    inst->canSkip = true;
+    inst->performFishInfo->notice.cPos = 1;  // a spectator's show
+    auto* h = engine::SceneObject::create("video", root->transform())->add<TimelineHandler_4059>();
+    h->sceneObject()->setActive(false);  // inactive handlers stop too
+    wheel->InitData();
+    wheel->PlayAudioItem("4038_wheel_roll", true);
+    h->PlayBossAudioItem(TimelineHandler_4059::AwakenAudioPath);
+    ASSERT_FALSE(wheel->CheckMultyPerformEnd());
+    inst->SkipPerform(false);
+    EXPECT_TRUE(inst->isSkipped);
+    EXPECT_TRUE(wheel->m_suppressMultyVisual);
+    EXPECT_TRUE(wheel->CheckMultyPerformEnd());
+    EXPECT_TRUE(wheel->_playedAudioPaths.empty());
+    EXPECT_TRUE(h->_playedAudioPaths.empty());
+    EXPECT_EQ(inst->playState(), PlayableInstance::EPlayState::EndFinish);
 }
 
 // ---- 4009: the bomb crab ----

@@ -1,22 +1,24 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/DefaultFishStateDefine.h"
 
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/DefaultFishStates.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/StateMachine/FishStateMachine.h"
 
 namespace {
 
-void fill(std::shared_ptr<IFishStateNode>& slot, const char* name) {
-    if (!slot) slot = std::make_shared<DefaultFishStateNode>(name);
+template <class T>
+void fill(std::shared_ptr<IFishStateNode>& slot) {
+    if (!slot) slot = std::make_shared<T>();
 }
 
 }  // namespace
 
 void DefaultFishStateDefine::CheckState() {
-    fill(LoadingState, "DefaultFishStateLoading");
-    fill(EnterScreenState, "DefaultFishStateEnterScreen");
-    fill(NormalState, "DefaultFishStateNormal");
-    fill(LeaveScreenState, "DefaultFishStateLeaveScreen");
-    fill(DeadState, "DefaultFishStateDead");
-    fill(RecycleState, "DefaultFishStateRecycle");
+    fill<DefaultFishStateLoading>(LoadingState);
+    fill<DefaultFishStateEnterScreen>(EnterScreenState);
+    fill<DefaultFishStateNormal>(NormalState);  // stand-by rate 75
+    fill<DefaultFishStateLeaveScreen>(LeaveScreenState);
+    fill<DefaultFishStateDead>(DeadState);
+    fill<DefaultFishStateRecycle>(RecycleState);
 }
 
 void DefaultFishStateDefine::AddState(FishStateMachine& machine) {

@@ -11,7 +11,7 @@
 
 class FishStateMachine;
 
-// A default node by name only: its stage's behaviour is not built here.
+// A node known by its name alone, for kinds that give a stage no behaviour.
 class DefaultFishStateNode : public IFishStateNode {
 public:
     explicit DefaultFishStateNode(std::string name) : _name(std::move(name)) {}

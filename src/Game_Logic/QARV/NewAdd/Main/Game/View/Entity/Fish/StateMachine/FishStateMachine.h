@@ -1,6 +1,7 @@
 #pragma once
-// A fish entity's state machine, keyed by node name. Only registration is
-// here: the entity builds a machine per spawn and never starts it.
+// A fish entity's state machine, keyed by node name: one current node that
+// gets a logic-frame and a drawn-frame tick. Nodes set the fish's statuses;
+// only ChangeState moves the machine. The entity builds one per spawn.
 #include <map>
 #include <memory>
 #include <string>
@@ -17,7 +18,27 @@ public:
     // std::invalid_argument for none; std::runtime_error for a node without a
     // name; a second node of a name is logged and dropped (no OnCreate).
     void AddNode(std::shared_ptr<IFishStateNode> node);
+    template <class T>
+    void AddNode() {
+        AddNode(std::make_shared<T>());
+    }
     IFishStateNode* TryGetNode(const std::string& name) const;
+    // Starts at that node; std::runtime_error "Not found entry node: " + name
+    // (and no current node) for an unknown one.
+    void Run(const std::string& name);
+    template <class T>
+    void Run() {
+        Run(std::string(T::kNodeName));
+    }
+    // At once, inside the call; a change to the current node does nothing; an
+    // unknown name is logged and changes nothing; std::invalid_argument for "".
+    void ChangeState(const std::string& name);
+    template <class T>
+    void ChangeState() {
+        ChangeState(std::string(T::kNodeName));
+    }
+    void LogicUpdate();
+    void MonoUpdate();
     size_t NodeCount() const { return _nodes.size(); }
     std::string CurrentNode() const { return _curNode ? _curNode->NodeName() : std::string(); }
     std::string PreviousNode() const { return _preNode ? _preNode->NodeName() : std::string(); }

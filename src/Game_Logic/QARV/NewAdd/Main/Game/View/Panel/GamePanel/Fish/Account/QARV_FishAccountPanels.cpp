@@ -37,10 +37,7 @@
 
 namespace {
 
-QARV_PlayerNode* playerAt(int32_t serverSeat) {
-    QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
-    return logic ? logic->getPlayerNodeByServerIndex(serverSeat) : nullptr;
-}
+QARV_PlayerNode* playerAt(int32_t serverSeat) { return QARV_PerformFishSkipHelper::PlayerAtServerSeat(serverSeat); }
 
 bool playing() { return QARV_GlobalData::iFishGameState == 1; }
 

@@ -21,9 +21,14 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 
-bool QARV_PerformFishSkipHelper::IsSelfPerformByServerSeat(int32_t serverSeatIndex) {
+QARV_PlayerNode* QARV_PerformFishSkipHelper::PlayerAtServerSeat(int32_t serverSeatIndex) {
     QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
-    QARV_PlayerNode* node = logic ? logic->getPlayerNodeByServerIndex(serverSeatIndex) : nullptr;
+    if (!logic || serverSeatIndex < 0 || serverSeatIndex > 3) return nullptr;
+    return logic->getPlayerNodeByServerIndex(serverSeatIndex);
+}
+
+bool QARV_PerformFishSkipHelper::IsSelfPerformByServerSeat(int32_t serverSeatIndex) {
+    QARV_PlayerNode* node = PlayerAtServerSeat(serverSeatIndex);
     return node && node->IsSelf();
 }
 
@@ -41,8 +46,7 @@ float QARV_PerformFishSkipHelper::GetSkipSettlementDialDelaySecondsForFishType(i
 }
 
 void QARV_PerformFishSkipHelper::settle(int32_t serverSeat, int32_t fishType, int64_t totalWin, int64_t shotBet) {
-    QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst();
-    QARV_PlayerNode* node = logic ? logic->getPlayerNodeByServerIndex(serverSeat) : nullptr;
+    QARV_PlayerNode* node = PlayerAtServerSeat(serverSeat);
     if (!node) return;
     if (QARV_EffectManager::HasInstance()) QARV_EffectManager::Instance()->ShowDial(node, fishType, totalWin, shotBet);
     QARV_UserInfo::AddCoin(node, totalWin, true, QARV_AddCoinType::Add);
@@ -75,8 +79,7 @@ void QARV_PerformFishSkipHelper::ScheduleDelayedSkipDialSettlement(int32_t serve
     *id = FishTimerHelper::addCallback2(
         Utilities::TimerFunc([=](engine::Value) {
             UnregisterSkipSettlementDialTimer(clientSeat, *id);
-            QARV_FishMainLogic* now = QARV_FishMainLogic::existingInst();
-            QARV_PlayerNode* player = now ? now->getPlayerNodeByServerIndex(serverSeatIndex) : nullptr;
+            QARV_PlayerNode* player = PlayerAtServerSeat(serverSeatIndex);
             if (!player) return;
             if (player->iUserID != userId) {
                 ENGINE_LOG_WARN("skip settlement dropped: seat {} changed hands", serverSeatIndex);

@@ -17,6 +17,8 @@ class SceneObject;
 class Transform;
 }  // namespace engine
 
+class QARV_PlayerNode;
+
 class QARV_PerformFishSkipHelper {
 public:
     QARV_PerformFishSkipHelper() = delete;
@@ -27,6 +29,8 @@ public:
     // Client seat -> timer ids of the pending skip settlements.
     static inline std::map<int32_t, std::vector<int32_t>> s_skipSettlementDialTimerIdsByClientIndex;
 
+    // The player at a server seat; none without the main logic or outside 0..3.
+    static QARV_PlayerNode* PlayerAtServerSeat(int32_t serverSeatIndex);
     static bool IsSelfPerformByServerSeat(int32_t serverSeatIndex);
     static bool ShouldAutoSkipSpectatorPerform(int32_t killerServerSeatIndex);
     static void UnblockFishComingIfAny();
