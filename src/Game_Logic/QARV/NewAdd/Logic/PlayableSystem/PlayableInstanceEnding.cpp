@@ -428,8 +428,8 @@ void PlayableInstance::_Release() {
         mHasPlayed = false;
         if (engine::TimelinePlayer* d = director(); d && d->state() == engine::PlayState::Playing) d->stop();
         ClearPlayingSegment();
-        if (auto* process = dynamic_cast<engine::Component*>(mGameplayProcess.get()))
-            process->setEnabled(false);
+        if (FishGameplayProcess* process = mGameplayProcess.get())
+            process->CloseGameplayProcess();
         else if (!callback)
             ResLoader::DestroyObject(sceneObject());
         if (mDebugTurntableSlot) mDebugTurntableSlot->sceneObject()->setActive(false);

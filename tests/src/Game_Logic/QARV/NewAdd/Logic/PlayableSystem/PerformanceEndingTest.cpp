@@ -10,6 +10,9 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/FishGameplayProcess.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "engine/anim/ClipPlayer.h"
@@ -282,6 +285,47 @@ TEST_F(Ending, TheTurntableKeepsTheShowFourSeconds) {
     EXPECT_EQ(released, 0);
     seconds(0.4);
     EXPECT_EQ(released, 1);
+}
+
+struct ClosingBehaviour : IFishGameplayBehaviour {
+    int over = 0;
+    void OnCreate(FishGameplayProcess*) override {}
+    void Prepare(const FishEntityData&) override {}
+    void StartGameplayProcess(SpecialFishInfo*) override {}
+    void UpdateGameplayProcess() override {}
+    void GameplayOver() override { ++over; }
+    void OnClear() override {}
+};
+
+TEST_F(Ending, TheEndClosesTheFishsGameplayInsteadOfDestroyingTheShow) {
+    auto* game = engine::SceneObject::create("4038_Gameplay");
+    auto* process = game->add<FishGameplayProcess>();
+    auto behaviour = std::make_shared<ClosingBehaviour>();
+    process->_fishGameplayBehaviours = {behaviour};
+    process->Prepare(FishEntityData{4038, 0, 17, 0});
+    process->StartGameplayProcess(nullptr);
+
+    PlayableInstance* s = show(0);
+    s->onReleaseCallback = nullptr;
+    engine::Ref<engine::SceneObject> root(s->sceneObject());
+    s->Play(true, process);
+    s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
+    seconds(0.1);
+    EXPECT_EQ(process->GameplayState, FishGameplayStatus::Over);
+    EXPECT_EQ(behaviour->over, 1);
+    EXPECT_FALSE(game->activeSelf());
+    host.step(0.02);
+    EXPECT_TRUE(root) << "the gameplay owns the show's object";
+    s->ReleaseImmediate();
+    EXPECT_EQ(behaviour->over, 1) << "a second release closes nothing";
+
+    PlayableInstance* plain = show(0);
+    plain->onReleaseCallback = nullptr;
+    engine::Ref<engine::SceneObject> plainRoot(plain->sceneObject());
+    plain->Play(true);
+    plain->ReleaseImmediate();
+    host.step(0.02);
+    EXPECT_FALSE(plainRoot) << "without gameplay or callback the show is destroyed";
 }
 
 TEST_F(Ending, FinishingMovesTheFinishEventAndJumpsToIt) {
