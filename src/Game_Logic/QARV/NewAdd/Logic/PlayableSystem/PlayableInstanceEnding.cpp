@@ -20,6 +20,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/LogManager.h"
@@ -99,6 +101,11 @@ void PlayableInstance::SkipPerform(bool playFadeMask) {
 
 void PlayableInstance::completeSkip() {
     if (engine::TimelinePlayer* d = director(); d && d->state() == engine::PlayState::Playing) d->stop();
+    // The director stopped, but the handlers' own tasks, tweens and sounds run on.
+    for (TimelineHandler_4038* h : sceneObject()->getAllInChildren<TimelineHandler_4038>(true))
+        h->StopPerformEffectsOnSkip();
+    for (TimelineHandler_4059* h : sceneObject()->getAllInChildren<TimelineHandler_4059>(true))
+        h->StopPerformEffectsOnSkip();
     QARV_PerformFishSkipHelper::UnblockFishComingIfAny();
     DoFinish(PlayablePanel::EPanelType::Unknown, nullptr, false, true, 0, 0);
 }

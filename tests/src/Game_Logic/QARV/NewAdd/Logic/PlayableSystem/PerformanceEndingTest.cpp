@@ -253,6 +253,25 @@ TEST_F(Ending, ABigBossSkipFadesOutEndsUnderTheOverlayAndFadesBack) {
     EXPECT_FALSE(s->mSkipFadeOverlayRoot) << "removed after fading back";
 }
 
+TEST_F(Ending, ASkipStopsTheEffectsOfTheWheelAndComboHandlersEvenInactiveOnes) {
+    PlayableInstance* s = show(1);
+    auto* wheel = engine::SceneObject::create("wheel", s->transform())->add<TimelineHandler_4038>();
+    auto* combo = engine::SceneObject::create("combo", s->transform())->add<TimelineHandler_4059>();
+    s->Play(true);
+    wheel->InitData();
+    wheel->PlayAudioItem("4038_wheel_roll", true);
+    combo->HandleTimelineNotification("SoundJueXingSuccess");
+    ASSERT_EQ(combo->_playedAudioPaths.size(), 1u);
+    wheel->sceneObject()->setActive(false);
+    EXPECT_FALSE(wheel->CheckMultyPerformEnd());
+    s->SkipPerform(true);
+    EXPECT_TRUE(wheel->m_suppressMultyVisual);
+    EXPECT_TRUE(wheel->CheckMultyPerformEnd());
+    EXPECT_TRUE(wheel->_playedAudioPaths.empty());
+    EXPECT_TRUE(combo->_playedAudioPaths.empty());
+    EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::EndFinish);
+}
+
 TEST_F(Ending, TheAudioBlockMutesTheTableWhileTheShowPlays) {
     PlayableInstance* s = show(0);
     s->Play(true);
