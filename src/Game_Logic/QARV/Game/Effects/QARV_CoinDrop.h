@@ -149,6 +149,17 @@ public:
     void ShowNewGoldBomb(int32_t kind, engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* player,
                          int64_t amount, bool playSound, BombDone onDone);
     void FreeNewGoldBomb(const NewGoldBombPtr& bomb);
+    void ShowGoldFountain(int32_t seat, int64_t amount, int32_t multiple, QARV_PlayerNode* player, int32_t layer,
+                          int32_t forcedKind, std::function<void()> onLanded, engine::Vector3 origin,
+                          engine::Vector3 target, bool playSound, bool bigSound) override {
+        ShowGold(seat, amount, multiple, player, layer, forcedKind,
+                 onLanded ? GoldLanded([onLanded](FlyGold&) { onLanded(); }) : GoldLanded{}, origin, target,
+                 playSound, bigSound);
+    }
+    void ShowGoldBurst(int32_t kind, engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* player,
+                       int64_t amount, bool playSound) override {
+        ShowNewGoldBomb(kind, origin, target, player, amount, playSound, {});
+    }
     void ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* player, int64_t amount,
                              engine::SceneObject* bigCoin, int32_t sortingOrder, QARV_BakkaCoinArrived onOneComplete,
                              QARV_BakkaCoinsArrived onComplete) override;

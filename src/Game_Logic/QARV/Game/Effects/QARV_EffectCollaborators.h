@@ -51,6 +51,14 @@ public:
                                      QARV_PlayerNode* /*player*/, int64_t /*amount*/,
                                      engine::SceneObject* /*bigCoin*/, int32_t /*sortingOrder*/,
                                      QARV_BakkaCoinArrived /*onOneComplete*/, QARV_BakkaCoinsArrived /*onComplete*/) {}
+    // A coin fountain from origin to target; onLanded after each coin (see ShowGold).
+    virtual void ShowGoldFountain(int32_t /*seat*/, int64_t /*amount*/, int32_t /*multiple*/,
+                                  QARV_PlayerNode* /*player*/, int32_t /*layer*/, int32_t /*forcedKind*/,
+                                  std::function<void()> /*onLanded*/, engine::Vector3 /*origin*/,
+                                  engine::Vector3 /*target*/, bool /*playSound*/, bool /*bigSound*/) {}
+    // A gold burst at origin (see ShowNewGoldBomb).
+    virtual void ShowGoldBurst(int32_t /*kind*/, engine::Vector3 /*origin*/, engine::Vector3 /*target*/,
+                               QARV_PlayerNode* /*player*/, int64_t /*amount*/, bool /*playSound*/) {}
     virtual void ShowSpecialZhuanPan(QARV_PlayerNode* /*player*/, int32_t /*fishType*/, int64_t /*totalWin*/,
                                      int64_t /*shotBet*/) {}
     virtual void ShowBonusFishDial(int32_t /*serverSeat*/, int32_t /*fishType*/, int32_t /*prizeType*/,

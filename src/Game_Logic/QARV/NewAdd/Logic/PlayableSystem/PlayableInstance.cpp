@@ -145,7 +145,7 @@ void PlayableInstance::discoverTrack(int track) {
     }
 }
 
-void PlayableInstance::Play(bool clear, engine::Object* gameplayProcess) {
+void PlayableInstance::Play(bool clear, FishGameplayProcess* gameplayProcess) {
     LogManager::getInst()->Log("play timeline: " + name(), __FILE__, __LINE__);
     if (auto* fixed = sceneObject()->get<PlayableFixedPosition>()) {
         transform()->setPosition(fixed->fixedPosition);
@@ -157,7 +157,7 @@ void PlayableInstance::Play(bool clear, engine::Object* gameplayProcess) {
     if (auto* coming = Fish::GameSystem::FishComing::FishComingManager::Get()) coming->setIsBlocking(true);
     engine::Random::initState(engine::Time::frameCount());
     mHasPlayed = true;
-    mGameplayProcess = engine::Ref<engine::Object>(gameplayProcess);
+    mGameplayProcess = engine::Ref<FishGameplayProcess>(gameplayProcess);
     dataScore.setTotalValue(totalBet());
     sceneObject()->setActive(true);
     BeginSettlementAudioBlock();

@@ -18,6 +18,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClip.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataSource.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/FishGameplayProcess.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -56,7 +57,7 @@ public:
     static constexpr float kSlotDepth = 1000;
     static constexpr float BigBossSkipFadeDuration = 0.5f;
 
-    engine::Ref<engine::Object> mGameplayProcess;
+    engine::Ref<FishGameplayProcess> mGameplayProcess;
     std::string curBGMName;
     EFishType fishType = EFishType::Perform;
     engine::Ref<engine::Camera> worldCamera;
@@ -151,7 +152,7 @@ public:
 
     void Init();
     // Null process: the end of the show destroys nothing here.
-    void Play(bool clear, engine::Object* gameplayProcess = nullptr);
+    void Play(bool clear, FishGameplayProcess* gameplayProcess = nullptr);
     void AutoPlay();
     void PlayCurrentSegment();
     void PlaySegment(std::string_view name);

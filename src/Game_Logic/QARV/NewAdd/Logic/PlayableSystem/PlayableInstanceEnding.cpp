@@ -101,8 +101,11 @@ void PlayableInstance::SkipPerform(bool playFadeMask) {
 
 void PlayableInstance::completeSkip() {
     if (engine::TimelinePlayer* d = director(); d && d->state() == engine::PlayState::Playing) d->stop();
-    for (auto* h : sceneObject()->getAllInChildren<TimelineHandler_4038>(true)) h->StopPerformEffectsOnSkip();
-    for (auto* h : sceneObject()->getAllInChildren<TimelineHandler_4059>(true)) h->StopPerformEffectsOnSkip();
+    // The director stopped, but the handlers' own tasks, tweens and sounds run on.
+    for (TimelineHandler_4038* h : sceneObject()->getAllInChildren<TimelineHandler_4038>(true))
+        h->StopPerformEffectsOnSkip();
+    for (TimelineHandler_4059* h : sceneObject()->getAllInChildren<TimelineHandler_4059>(true))
+        h->StopPerformEffectsOnSkip();
     QARV_PerformFishSkipHelper::UnblockFishComingIfAny();
     DoFinish(PlayablePanel::EPanelType::Unknown, nullptr, false, true, 0, 0);
 }
@@ -432,8 +435,8 @@ void PlayableInstance::_Release() {
         mHasPlayed = false;
         if (engine::TimelinePlayer* d = director(); d && d->state() == engine::PlayState::Playing) d->stop();
         ClearPlayingSegment();
-        if (auto* process = dynamic_cast<engine::Component*>(mGameplayProcess.get()))
-            process->setEnabled(false);
+        if (FishGameplayProcess* process = mGameplayProcess.get())
+            process->CloseGameplayProcess();
         else if (!callback)
             ResLoader::DestroyObject(sceneObject());
         if (mDebugTurntableSlot) mDebugTurntableSlot->sceneObject()->setActive(false);

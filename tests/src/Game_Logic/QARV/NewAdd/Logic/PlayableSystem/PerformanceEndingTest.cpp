@@ -10,6 +10,9 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/FishGameplayProcess.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "engine/anim/ClipPlayer.h"
@@ -250,6 +253,25 @@ TEST_F(Ending, ABigBossSkipFadesOutEndsUnderTheOverlayAndFadesBack) {
     EXPECT_FALSE(s->mSkipFadeOverlayRoot) << "removed after fading back";
 }
 
+TEST_F(Ending, ASkipStopsTheEffectsOfTheWheelAndComboHandlersEvenInactiveOnes) {
+    PlayableInstance* s = show(1);
+    auto* wheel = engine::SceneObject::create("wheel", s->transform())->add<TimelineHandler_4038>();
+    auto* combo = engine::SceneObject::create("combo", s->transform())->add<TimelineHandler_4059>();
+    s->Play(true);
+    wheel->InitData();
+    wheel->PlayAudioItem("4038_wheel_roll", true);
+    combo->HandleTimelineNotification("SoundJueXingSuccess");
+    ASSERT_EQ(combo->_playedAudioPaths.size(), 1u);
+    wheel->sceneObject()->setActive(false);
+    EXPECT_FALSE(wheel->CheckMultyPerformEnd());
+    s->SkipPerform(true);
+    EXPECT_TRUE(wheel->m_suppressMultyVisual);
+    EXPECT_TRUE(wheel->CheckMultyPerformEnd());
+    EXPECT_TRUE(wheel->_playedAudioPaths.empty());
+    EXPECT_TRUE(combo->_playedAudioPaths.empty());
+    EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::EndFinish);
+}
+
 TEST_F(Ending, TheAudioBlockMutesTheTableWhileTheShowPlays) {
     PlayableInstance* s = show(0);
     s->Play(true);
@@ -282,6 +304,47 @@ TEST_F(Ending, TheTurntableKeepsTheShowFourSeconds) {
     EXPECT_EQ(released, 0);
     seconds(0.4);
     EXPECT_EQ(released, 1);
+}
+
+struct ClosingBehaviour : IFishGameplayBehaviour {
+    int over = 0;
+    void OnCreate(FishGameplayProcess*) override {}
+    void Prepare(const FishEntityData&) override {}
+    void StartGameplayProcess(SpecialFishInfo*) override {}
+    void UpdateGameplayProcess() override {}
+    void GameplayOver() override { ++over; }
+    void OnClear() override {}
+};
+
+TEST_F(Ending, TheEndClosesTheFishsGameplayInsteadOfDestroyingTheShow) {
+    auto* game = engine::SceneObject::create("4038_Gameplay");
+    auto* process = game->add<FishGameplayProcess>();
+    auto behaviour = std::make_shared<ClosingBehaviour>();
+    process->_fishGameplayBehaviours = {behaviour};
+    process->Prepare(FishEntityData{4038, 0, 17, 0});
+    process->StartGameplayProcess(nullptr);
+
+    PlayableInstance* s = show(0);
+    s->onReleaseCallback = nullptr;
+    engine::Ref<engine::SceneObject> root(s->sceneObject());
+    s->Play(true, process);
+    s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
+    seconds(0.1);
+    EXPECT_EQ(process->GameplayState, FishGameplayStatus::Over);
+    EXPECT_EQ(behaviour->over, 1);
+    EXPECT_FALSE(game->activeSelf());
+    host.step(0.02);
+    EXPECT_TRUE(root) << "the gameplay owns the show's object";
+    s->ReleaseImmediate();
+    EXPECT_EQ(behaviour->over, 1) << "a second release closes nothing";
+
+    PlayableInstance* plain = show(0);
+    plain->onReleaseCallback = nullptr;
+    engine::Ref<engine::SceneObject> plainRoot(plain->sceneObject());
+    plain->Play(true);
+    plain->ReleaseImmediate();
+    host.step(0.02);
+    EXPECT_FALSE(plainRoot) << "without gameplay or callback the show is destroyed";
 }
 
 TEST_F(Ending, FinishingMovesTheFinishEventAndJumpsToIt) {
@@ -459,6 +522,79 @@ TEST_F(Ending, ACoinNumberShowsThenFliesItsCoinAndReportsWhenAllArrive) {
     EXPECT_EQ(done, 2);
     seconds(2.2);
     EXPECT_FALSE(item->m_pGoNum) << "the number goes 2 s after it showed";
+}
+
+// Records the fountains and bursts too, and keeps each fountain's landing report.
+struct FountainCoinDrop : effecttest::RecordingCoinDrop {
+    using RecordingCoinDrop::RecordingCoinDrop;
+    void ShowGoldFountain(int32_t seat, int64_t amount, int32_t multiple, QARV_PlayerNode* player, int32_t layer,
+                          int32_t kind, std::function<void()> onLanded, engine::Vector3 origin, engine::Vector3 target,
+                          bool playSound, bool bigSound) override {
+        EXPECT_GE(multiple, 0);
+        EXPECT_LT(multiple, 20);
+        journal->push_back("coin.Fountain(" + std::to_string(seat) + "," + std::to_string(amount) + "," +
+                           this->seat(player) + "," + std::to_string(layer) + "," + std::to_string(kind) + "," +
+                           xy(origin) + "," + xy(target) + "," + (playSound ? "sound" : "quiet") + "," +
+                           (bigSound ? "big" : "small") + ")");
+        landed = std::move(onLanded);
+    }
+    void ShowGoldBurst(int32_t kind, engine::Vector3 origin, engine::Vector3 target, QARV_PlayerNode* player,
+                       int64_t amount, bool playSound) override {
+        journal->push_back("coin.Burst(" + std::to_string(kind) + "," + xy(origin) + "," + xy(target) + "," +
+                           this->seat(player) + "," + std::to_string(amount) + "," + (playSound ? "sound" : "quiet") +
+                           ")");
+    }
+    std::function<void()> landed;
+};
+
+TEST_F(Ending, APanelNumberShowsWithBurstsAndAFountainToThePanelOrTheGun) {
+    mgr->coinDrop = std::make_unique<FountainCoinDrop>(&journal);
+    auto* drop = static_cast<FountainCoinDrop*>(mgr->coinDrop.get());
+    other->displayPos = 1;
+    auto* parent = engine::SceneObject::create("panel");
+    int done = 0;
+    auto count = [&](FishCoinNumPerformItem3*) { ++done; };
+
+    FishCoinNumPerformItem3::ShowRandomNum(700, {10, 20, 0}, 0, parent, other.get(), 1, count, true);
+    EXPECT_TRUE(journal.empty()) << "shown on the next timer tick";
+    seconds(0.1);
+    EXPECT_EQ(journal, (std::vector<std::string>{
+                           "coin.ShowNum(700,3)", "coin.Burst(1,10/20,10/20,seat1,700,sound)",
+                           "coin.Fountain(1,0,seat1,19,3,10/20,0/-160,sound,big)"}));
+    ASSERT_TRUE(drop->landed);
+    drop->landed();
+    drop->landed();
+    EXPECT_EQ(done, 1) << "the first coin down ends the item";
+
+    struct Case {
+        int32_t index;
+        bool second;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {2, false, {"coin.ShowNum(40,3)", "coin.Burst(1,-5/7,-5/7,seat1,40,quiet)",
+                    "coin.Fountain(1,0,seat1,19,3,-5/7,0/-160,quiet,big)"}},
+        {6, false, {"coin.ShowNum(40,3)", "coin.Fountain(1,0,seat1,19,3,-5/7,0/-160,quiet,big)"}},
+        {1, true, {"coin.ShowNum(40,3)", "coin.Burst(1,-5/7,-5/7,seat1,40,sound)",
+                   "coin.Fountain(1,0,seat1,19,3,-5/7,304/-320,sound,small)"}},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        if (c.second)
+            FishCoinNumPerformItem3::ShowRandomNum2(40, {-5, 7, 0}, 0, parent, other.get(), c.index, count);
+        else
+            FishCoinNumPerformItem3::ShowRandomNum(40, {-5, 7, 0}, 0, parent, other.get(), c.index, count, false);
+        seconds(0.1);
+        EXPECT_EQ(journal, c.expected) << c.index << (c.second ? " to the gun" : "");
+    }
+
+    // The player left before the number showed: no seat, so no coins fly.
+    journal.clear();
+    drop->landed = nullptr;
+    FishCoinNumPerformItem3::ShowRandomNum(40, {-5, 7, 0}, 0.5f, parent, other.get(), 1, count, true);
+    logic->m_sTableItem->SetPlayerNode(1, nullptr);
+    seconds(0.7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"coin.ShowNum(40,3)", "coin.Burst(1,-5/7,-5/7,none,40,sound)"}));
+    EXPECT_FALSE(drop->landed);
 }
 
 TEST_F(Ending, AZeroPrizeHidesWithoutFlightAndDirectorsPauseTogether) {

@@ -121,11 +121,19 @@ public:
 class FishCoinNumPerformItem3 {
 public:
     using Callback = std::function<void(FishCoinNumPerformItem3*)>;
+    // Its coins fountain to the panel's bottom.
     static void ShowRandomNum(int64_t num, engine::Vector3 position, float delay, engine::SceneObject* addParent,
                               QARV_PlayerNode* targetPlayer, int32_t index, Callback callback,
                               bool bPlayGoldBombSound);
+    // Its coins fly to the player's gun.
+    static void ShowRandomNum2(int64_t num, engine::Vector3 position, float delay, engine::SceneObject* addParent,
+                               QARV_PlayerNode* targetPlayer, int32_t index, Callback callback);
     // The player's display seat when it has a gun place, else -1.
     static int32_t ResolveDisplayPos(QARV_PlayerNode* targetPlayer);
+
+private:
+    static void Show(int64_t num, engine::Vector3 position, float delay, engine::SceneObject* addParent,
+                     QARV_PlayerNode* targetPlayer, int32_t index, Callback callback, bool toGun, bool playGold);
 };
 
 // A "+amount" text floating up on the panel's coin node.

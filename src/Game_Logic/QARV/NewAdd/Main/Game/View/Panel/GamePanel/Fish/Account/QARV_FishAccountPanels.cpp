@@ -389,9 +389,9 @@ void QARV_BombCrabAccountPanel::PlayWinNumAndCoinEffect(bool, bool bBombFish) {
             const int32_t x = engine::Random::range(-520, 520) + 80;
             const int32_t y = engine::Random::range(-230, 230);
             const float yy = static_cast<float>(x >= 0 && y < 0 ? y : y + 20);
-            FishCoinNumPerformItem3::ShowRandomNum(static_cast<int64_t>(shares[k]) * bet,
-                                                   {static_cast<float>(x), yy, 0}, 0, pObjChild2.get(),
-                                                   targetPlayer(), static_cast<int32_t>(k) + 1, {}, false);
+            FishCoinNumPerformItem3::ShowRandomNum2(static_cast<int64_t>(shares[k]) * bet,
+                                                    {static_cast<float>(x), yy, 0}, 0, pObjChild2.get(),
+                                                    targetPlayer(), static_cast<int32_t>(k) + 1, {});
         }
         if (!last) return;
         afterDelay(3, [this] {
@@ -595,20 +595,47 @@ int32_t FishCoinNumPerformItem3::ResolveDisplayPos(QARV_PlayerNode* targetPlayer
     return seat >= 0 && seat < places ? seat : -1;
 }
 
-void FishCoinNumPerformItem3::ShowRandomNum(int64_t num, engine::Vector3 position, float delay, engine::SceneObject*,
-                                            QARV_PlayerNode* targetPlayer, int32_t, Callback callback, bool) {
+void FishCoinNumPerformItem3::ShowRandomNum(int64_t num, engine::Vector3 position, float delay,
+                                            engine::SceneObject* addParent, QARV_PlayerNode* targetPlayer,
+                                            int32_t index, Callback callback, bool bPlayGoldBombSound) {
+    Show(num, position, delay, addParent, targetPlayer, index, std::move(callback), false, bPlayGoldBombSound);
+}
+
+void FishCoinNumPerformItem3::ShowRandomNum2(int64_t num, engine::Vector3 position, float delay,
+                                             engine::SceneObject* addParent, QARV_PlayerNode* targetPlayer,
+                                             int32_t index, Callback callback) {
+    Show(num, position, delay, addParent, targetPlayer, index, std::move(callback), true, true);
+}
+
+void FishCoinNumPerformItem3::Show(int64_t num, engine::Vector3 position, float delay, engine::SceneObject*,
+                                   QARV_PlayerNode* targetPlayer, int32_t index, Callback callback, bool toGun,
+                                   bool playGold) {
     const int32_t userId = targetPlayer ? targetPlayer->iUserID : 0;
     const int32_t serverSeat = targetPlayer ? targetPlayer->cTableNumExtra : -1;
     FishTimerHelper::addCallback2(
         Utilities::TimerFunc([=](engine::Value) {
+            // The player may have left, or another sat down, since the step began.
             QARV_PlayerNode* player = serverSeat >= 0 ? playerAt(serverSeat) : nullptr;
             if (player && player->iUserID != userId) player = nullptr;
             const int32_t seat = ResolveDisplayPos(player);
-            if (QARV_EffectManager::HasInstance())
-                if (auto& drop = QARV_EffectManager::Instance()->coinDrop)
-                    drop->ShowNum(static_cast<int32_t>(std::clamp<int64_t>(num, 0, INT32_MAX)), seat, position, 3);
+            if (!QARV_EffectManager::HasInstance()) return;
+            IQARV_CoinDrop* drop = QARV_EffectManager::Instance()->coinDrop.get();
+            if (!drop) return;
+            drop->ShowNum(num, seat, position, 3);
+            if (index >= 1 && index <= 5) drop->ShowGoldBurst(1, position, position, player, num, index == 1);
             if (seat < 0) return;
-            if (callback) callback(nullptr);
+            const engine::Vector3 target =
+                toGun ? QARV_FishParam::g_vGunPos()[static_cast<size_t>(seat)] : engine::Vector3{0, -160, 0};
+            // Every coin reports its landing; the item is done with the first.
+            auto done = std::make_shared<bool>(false);
+            drop->ShowGoldFountain(
+                seat, 0, engine::Random::range(0, 20), player, 19, 3,
+                [done, callback] {
+                    if (*done) return;
+                    *done = true;
+                    if (callback) callback(nullptr);
+                },
+                position, target, playGold, !toGun);
         }),
         delay);
 }
