@@ -4,6 +4,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraController.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Task.h"
 
@@ -74,4 +75,13 @@ void GameplayInstance_4010::EndGameplay() {
         co_await engine::seconds(2.0f);
         if (me) me->CloseGameplayProcess();
     }(self));
+}
+
+std::function<void(Common::Util::Timeline::TimeLineEventHandler&, GameplayInstance_4009&)>
+    GameplayInstance_4009::HandOver;
+
+void GameplayInstance_4009::SetFishDeadContext(std::shared_ptr<FishDeadContextData> context) {
+    GameplayInstanceBase::SetFishDeadContext(std::move(context));
+    if (_timelineEventHandler && HandOver) HandOver(*_timelineEventHandler, *this);
+    transform()->setPosition({-500, 0, 0});
 }
