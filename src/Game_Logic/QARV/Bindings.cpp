@@ -31,6 +31,7 @@
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Global/Util/GameUtilBindings.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/HandlerBindings.h"
 #include "Game_Logic/QARV/Shared/FCameraShakeToken.h"
 #include "Game_Logic/QARV/Shared/FishLogManager.h"
 #include "Game_Logic/QARV/Shared/QARV_SoundPlayer.h"
@@ -698,4 +699,5 @@ void registerQARVBindings() {
     registerQARVShotBindings();
     registerQARVGunBindings();
     registerQARVEffectsBindings();
+    registerQARVTimelineHandlerBindings();
 }

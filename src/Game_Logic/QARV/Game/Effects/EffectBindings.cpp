@@ -3,14 +3,21 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinBack.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinDrop.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinEffMono.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Label.h"
 #include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
 
@@ -82,8 +89,99 @@ void bindEffectManager() {
         .method("DrawCollision", &E::DrawCollision)
         .method("LuaProcess", [](E& e, std::string f) { return e.LuaProcess(f); })
         .method("LuaProcessWithArgs",
-                [](E& e, std::string f, engine::ValueArray args) { return e.LuaProcessWithArgs(f, args); });
+                [](E& e, std::string f, engine::ValueArray args) { return e.LuaProcessWithArgs(f, args); })
+        .prop("coinDrop", [](const E& e) { return dynamic_cast<QARV_CoinDrop*>(e.coinDrop.get()); })
+        .method("ShowDropCoinDirect", &E::ShowDropCoinDirect)
+        .method("ShowBossCome", &E::ShowBossCome)
+        .staticMethod("IsSmallBossFishType", [](int32_t t) { return E::IsSmallBossFishType(t); })
+        .staticMethod("GetMaxValueByShowComingFishId", [](int32_t t) { return E::GetMaxValueByShowComingFishId(t); })
+        .method("doShowNormalBossCome", &E::doShowNormalBossCome)
+        .method("ShowSmallBossCome", &E::ShowSmallBossCome)
+        .method("ShowCrabCome", &E::ShowCrabCome)
+        .method("ShowWaveCome", &E::ShowWaveCome)
+        .method("ShowFuncFishCome", &E::ShowFuncFishCome)
+        .method("ShowEffectObject", &E::ShowEffectObject)
+        .method("GetPooledBossEffect", &E::GetPooledBossEffect)
+        .method("ReturnBossEffectDelayed", &E::ReturnBossEffectDelayed)
+        .method("PreloadBossEffects", [](E& e) { e.startTask(e.PreloadBossEffects()); })
+        .method("ShowGodLamp", &E::ShowGodLamp)
+        .method("MoveToPlayer", &E::MoveToPlayer);
     engine::registerComponentType<E>("QARV_EffectManager");
+}
+
+void bindCoinDrop() {
+    using C = QARV_CoinDrop;
+    using V = engine::Vector3;
+    reg::Class<C>("QARV_CoinDrop")
+        .constant("COIN_TEXT_TOTAL_LIFE", engine::Value(static_cast<double>(C::COIN_TEXT_TOTAL_LIFE)))
+        .constant("COIN_FLY_DURATION", engine::Value(static_cast<double>(C::COIN_FLY_DURATION)))
+        .staticField("m_iGoldRangeRadius", &C::m_iGoldRangeRadius)
+        .staticField("m_iGoldRangeRadiusPlus", &C::m_iGoldRangeRadiusPlus)
+        .prop("m_pZhuanpanPanel", [](const C& c) { return c.m_pZhuanpanPanel.get(); })
+        .prop("numParent", [](const C& c) { return c.numParent.get(); })
+        .field("isPlayingDial", &C::isPlayingDial, reg::readOnly)
+        .method("PreInitEff", [](C& c) { c.PreInitEff(); })
+        .staticMethod("GetGoldNum", [](int32_t m) { return C::GetGoldNum(m); })
+        .method("ShowNormalDropCoin", &C::ShowNormalDropCoin)
+        .method("ShowDropCoin", &C::ShowDropCoin)
+        .method("ShowDropCoinDirect", &C::ShowDropCoinDirect)
+        .method("ShowGold",
+                [](C& c, int32_t seat, int64_t amount, int32_t multiple, QARV_PlayerNode* player, int32_t layer,
+                   int32_t kind, engine::lua::Callback<void()> landed, V origin, V target, bool sound, bool big) {
+                    C::GoldLanded onLanded;
+                    if (landed) onLanded = [landed](C::FlyGold&) { landed(); };
+                    c.ShowGold(seat, amount, multiple, player, layer, kind, onLanded, origin, target, sound, big);
+                })
+        .method("ShowNum", &C::ShowNum)
+        .method("ShowNewGoldBomb",
+                [](C& c, int32_t kind, V origin, V target, QARV_PlayerNode* player, int64_t amount, bool sound) {
+                    c.ShowNewGoldBomb(kind, origin, target, player, amount, sound, {});
+                })
+        .method("ShowSingleBakkaGold", &C::ShowSingleBakkaGold)
+        .method("ShowDial",
+                [](C& c, QARV_PlayerNode* p, int32_t type, int64_t win, int64_t bet) { c.ShowDial(p, type, win, bet); })
+        .method("ShowDial", [](C& c, QARV_PlayerNode* p, QARV_FishDeadInfo info) { c.ShowDial(p, info); })
+        .method("ShowSpecialZhuanPan", &C::ShowSpecialZhuanPan)
+        .method("ShowBonusFishDial", &C::ShowBonusFishDial)
+        .method("ShowSpecialFishExtraWinTips", &C::ShowSpecialFishExtraWinTips)
+        .method("RemoveDial", &C::RemoveDial)
+        .method("RemoveEffect", &C::RemoveEffect)
+        .method("RemoveSpecialFishExtraWinTips", &C::RemoveSpecialFishExtraWinTips)
+        .method("RemoveBonusFishDial", &C::RemoveBonusFishDial);
+    using M = QARV_CoinEffMono;
+    reg::Class<M>("QARV_CoinEffMono")
+        .base<FishBehaviour>()
+        .field("moveCompleted", &M::moveCompleted, reg::readOnly)
+        .field("param", &M::param)
+        .method("showShake", &M::showShake)
+        .method("moveTo",
+                [](M& m, V target, engine::lua::Callback<void(engine::Value)> done) {
+                    m.moveTo(target, [done](engine::Value p) { if (done) done(p); });
+                })
+        .method("moveTo2",
+                [](M& m, V target, engine::lua::Callback<void(engine::Transform*, engine::Value)> one,
+                   engine::lua::Callback<void(engine::Value)> done) {
+                    m.moveTo2(
+                        target, [one](engine::Transform* t, engine::Value p) { if (one) one(t, p); },
+                        [done](engine::Value p) { if (done) done(p); });
+                })
+        .method("stopMove", &M::stopMove);
+    engine::registerComponentType<M>("QARV_CoinEffMono");
+    using B = QARV_CoinBack;
+    reg::Class<B>("QARV_CoinBack")
+        .base<FishBehaviour>()
+        .prop("m_coinBackRoot", [](const B& b) { return b.m_coinBackRoot.get(); },
+              [](B& b, engine::SceneObject* o) { b.m_coinBackRoot = o; })
+        .prop("m_coinBackText", [](const B& b) { return b.m_coinBackText.get(); },
+              [](B& b, engine::Label* l) { b.m_coinBackText = l; })
+        .prop("m_coinBackAnimation", [](const B& b) { return b.m_coinBackAnimation.get(); },
+              [](B& b, engine::ClipPlayer* a) { b.m_coinBackAnimation = a; })
+        .method("ShowCoinBack", [](B& b, int64_t coin) { b.ShowCoinBack(coin); })
+        .method("ShowCoinBack", [](B&, engine::SceneObject* root, engine::Label* text, int64_t coin) {
+            B::ShowCoinBack(root, text, coin);
+        })
+        .method("HideCoinBack", &B::HideCoinBack);
+    engine::registerComponentType<B>("QARV_CoinBack");
 }
 
 void bindLockManager() {
@@ -149,9 +247,16 @@ void registerQARVEffectsBindings() {
     reg::runOnce("Game_Logic.QARV.Effects", [] {
         bindRecords();
         bindEffectManager();
+        bindCoinDrop();
         bindLockManager();
         bindLaserBeam();
         bindRoomLogic();
+        // The table's four coin-back labels.
+        auto& steps = QARV_TableLoading::s_steps;
+        if (!steps.addCoinBack)
+            steps.addCoinBack = [](engine::SceneObject* obj, int32_t) {
+                if (obj && !obj->get<QARV_CoinBack>()) obj->add<QARV_CoinBack>();
+            };
         // The table reaches its effect manager through the container's services.
         auto& s = QARV_GameContain::s_services;
         if (!s.effectManager)

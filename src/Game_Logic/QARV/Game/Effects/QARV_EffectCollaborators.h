@@ -1,6 +1,6 @@
 #pragma once
 // The effect layer's parts that live beside the effect manager: the coin drop
-// and the prop drop (each made by a factory so the real ones plug in), the
+// and the prop drop (each behind a factory so tests can plug in fakes), the
 // number-and-coin show of death performances (a hook its maker fills), the
 // gun's fire-pause state as the lock marks read it, and the table camera
 // shake that shakes its list of cameras once per request.
@@ -40,8 +40,10 @@ public:
     // Pre-warm of pooled coins; runs to its end.
     virtual void PreInitEff() {}
     virtual void ShowDropCoin(const QARV_FishDeadInfo& /*info*/) {}
-    virtual void ShowNormalDropCoin(int32_t /*prize*/, int32_t /*serverSeat*/, engine::Vector3 /*start*/) {}
-    virtual void ShowNum(int32_t /*amount*/, int32_t /*serverSeat*/, engine::Vector3 /*pos*/, int32_t /*forcedKind*/) {}
+    virtual void ShowNormalDropCoin(int64_t /*prize*/, int32_t /*serverSeat*/, engine::Vector3 /*start*/) {}
+    virtual void ShowNum(int64_t /*amount*/, int32_t /*serverSeat*/, engine::Vector3 /*pos*/, int32_t /*forcedKind*/) {}
+    virtual void ShowDropCoinDirect(int32_t /*multiple*/, int64_t /*bet*/, engine::Vector3 /*fishPos*/,
+                                    int32_t /*serverSeat*/) {}
     virtual void ShowSpecialFishExtraWinTips(int32_t /*serverSeat*/, int32_t /*fishType*/, int64_t /*extraWin*/) {}
     virtual void RemoveEffect(QARV_PlayerNode* /*player*/) {}
     // The big coin object stays the caller's: it is neither pooled nor hidden.
@@ -77,13 +79,13 @@ using QARV_CoinNumPerformStart = std::function<void(int64_t amount, engine::Vect
                                                     int32_t index)>;
 
 struct QARV_EffectMakers {
-    // Empty: a drop that shows nothing and says so once per operation.
+    // Empty: the table's own coin and prop drops (tests put fakes here).
     static inline std::function<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop;
     static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
     // Empty: the coin fly of the effect layer shows nothing.
     static inline QARV_CoinNumPerformStart startCoinNumPerform;
-    // The arrival notices' warm-up, the last step of the table's effect
-    // preparation. Empty: their pools fill on first use.
+    // Replaces the arrival notices' warm-up, the last step of the table's
+    // effect preparation. Empty: the manager's own PreloadBossEffects.
     static inline std::function<engine::Task()> preloadBossEffects;
 };
 

@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <exception>
-#include <set>
 #include <string>
 #include <utility>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinDrop.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectCameras.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_PropDrop.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_ScriptNames.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
@@ -50,33 +51,6 @@ QARV_PlayerNode* playerAtServerSeat(int32_t seat) {
     return c && c->fishMainLogic ? c->fishMainLogic->getPlayerNodeByServerIndex(seat) : nullptr;
 }
 
-// Stands in while no coin drop is made: shows nothing, and says so once per
-// operation so a table without coins is noticed without flooding the log.
-class QARV_AbsentCoinDrop : public IQARV_CoinDrop {
-public:
-    void ShowDropCoin(const QARV_FishDeadInfo&) override { missing("ShowDropCoin"); }
-    void ShowNormalDropCoin(int32_t, int32_t, engine::Vector3) override { missing("ShowNormalDropCoin"); }
-    void ShowNum(int32_t, int32_t, engine::Vector3, int32_t) override { missing("ShowNum"); }
-    void ShowSpecialFishExtraWinTips(int32_t, int32_t, int64_t) override { missing("ShowSpecialFishExtraWinTips"); }
-    void ShowSingleBakkaGold(engine::Vector3, engine::Vector3, QARV_PlayerNode*, int64_t, engine::SceneObject*,
-                             int32_t, QARV_BakkaCoinArrived, QARV_BakkaCoinsArrived) override {
-        missing("ShowSingleBakkaGold");
-    }
-    void ShowSpecialZhuanPan(QARV_PlayerNode*, int32_t, int64_t, int64_t) override { missing("ShowSpecialZhuanPan"); }
-    void ShowBonusFishDial(int32_t, int32_t, int32_t, int64_t) override { missing("ShowBonusFishDial"); }
-    QARV_ZhuanpanPanel* ZhuanpanPanel() override {
-        missing("ZhuanpanPanel");
-        return nullptr;
-    }
-
-private:
-    void missing(const char* op) {
-        if (m_logged.insert(op).second)
-            logs()->LogWarning(std::string("QARV_EffectManager: no coin drop, ") + op + " shows nothing");
-    }
-    std::set<std::string> m_logged;
-};
-
 }  // namespace
 
 void QARV_TableCameraShake::AddCamera(engine::Camera* cam) {
@@ -88,8 +62,8 @@ QARV_EffectManager::QARV_EffectManager()
       propDrop(QARV_EffectMakers::makePropDrop ? QARV_EffectMakers::makePropDrop() : nullptr),
       laserGunDrop(std::make_unique<QARV_LaserGunDrop>()),
       locker(std::make_unique<QARV_Locker>()) {
-    if (!coinDrop) coinDrop = std::make_unique<QARV_AbsentCoinDrop>();
-    if (!propDrop) propDrop = std::make_unique<IQARV_PropDrop>();
+    if (!coinDrop) coinDrop = std::make_unique<QARV_CoinDrop>();
+    if (!propDrop) propDrop = std::make_unique<QARV_PropDrop>();
 }
 
 QARV_EffectManager::~QARV_EffectManager() {
@@ -211,7 +185,10 @@ engine::Task QARV_EffectManager::PreInitEffTask() {
     if (!luaTable && !m_bLuaTried) InitLuaAndAssets();
     if (luaCoinDrop && LuaProcess("PreInitEff")) co_return;
     coinDrop->PreInitEff();
-    if (QARV_EffectMakers::preloadBossEffects) co_await QARV_EffectMakers::preloadBossEffects();
+    if (QARV_EffectMakers::preloadBossEffects)
+        co_await QARV_EffectMakers::preloadBossEffects();
+    else
+        co_await PreloadBossEffects();
 }
 
 void QARV_EffectManager::PreInitEff() {
@@ -521,23 +498,7 @@ bool QARV_EffectManager::LuaProcessWithArgs(const std::string& funcName, const e
 void QARV_EffectManager::ShowDropCoinDirect(int32_t multiple, int64_t bet, engine::Vector3 fishPos,
                                             int32_t serverSeat) {
     if (FishGameStop()) return;
-    QARV_FishDeadInfo info;
-    info.userPos = serverSeat;
-    info.deadPos = fishPos;
-    info.betValue = bet;
-    info.userGet = bet * static_cast<int64_t>(multiple);
-    coinDrop->ShowDropCoin(info);
-}
-
-void QARV_EffectManager::ShowBossCome(int32_t fishGold, int32_t fishType) {
-    if (FishGameStop()) return;
-    if (LuaProcess("ShowNormalBossCome", fishGold, fishType)) return;
-    logs()->Log("QARV_EffectManager.ShowBossCome fishType:" + std::to_string(fishType));
-}
-
-void QARV_EffectManager::ShowWaveCome() {
-    if (FishGameStop()) return;
-    logs()->Log("QARV_EffectManager.ShowWaveCome");
+    coinDrop->ShowDropCoinDirect(multiple, bet, fishPos, serverSeat);
 }
 
 engine::Task QARV_EffectManager::RunAfterTask(float seconds, std::function<void()> fn) {

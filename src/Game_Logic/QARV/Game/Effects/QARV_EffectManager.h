@@ -31,6 +31,8 @@ class SpriteAtlas;
 class Transform;
 }  // namespace engine
 class RFX4_CameraShake;
+class PriorityQueueManager;
+class QARV_FishBase;
 class QARV_DrawLines;
 
 // One fish score shown for the local seat.
@@ -183,6 +185,29 @@ public:
     void PlayEffectWithGroup(const std::string& path, int32_t group, bool loop) override;
     void StopEffect(const std::string& path, float fadeSeconds) override;
 
+    // The table screen's script function, through the table's service.
+    static void CallGameUI(const std::string& name, const std::vector<engine::Value>& args = {});
+
+    // ---- arrival notices and fish effects ----
+    static constexpr float kNoticeWait = 2.5f;  // each notice holds the queue this long
+    static constexpr float kSmallNoticeLife = 1.5f;
+    static bool IsSmallBossFishType(int32_t fishType);
+    static int32_t GetMaxValueByShowComingFishId(int32_t fishType);
+    // The container's notice queue (made on first use, 2.5 s per entry).
+    static PriorityQueueManager* NoticeQueue();
+    void ShowNormalBossCome(int32_t fishGold, int32_t fishType);
+    void doShowNormalBossCome(int32_t fishGold, int32_t fishType);
+    void ShowSmallBossComeQueued(int32_t fishGold, int32_t fishType);
+    void ShowSmallBossCome(int32_t fishGold, int32_t fishType);
+    void ShowCrabCome(int32_t fishGold, int32_t fishType);
+    void ShowFuncFishCome(int32_t, int32_t) {}
+    void ShowEffectObject(engine::SceneObject* obj);
+    engine::SceneObject* GetPooledBossEffect(const std::string& path, engine::Transform* parent);
+    void ReturnBossEffectDelayed(const std::string& path, engine::SceneObject* obj, float delay);
+    engine::Task PreloadBossEffects();
+    void ShowGodLamp(QARV_FishBase* fish);
+    void MoveToPlayer(engine::SceneObject* obj, int32_t serverSeat, engine::lua::Callback<void()> onDone);
+
     // The fish's world position as the pickups and marks place it (its auto-fire
     // point); tests may replace it.
     static inline std::function<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition;
@@ -192,6 +217,10 @@ private:
     void InitShakeCameras();
     // The table's lock manager and seat beams, once the table exists.
     void EnsureLocksAndBeams();
+    // The pooled notice under the notice parent, set up for its canvas (logged when missing).
+    engine::SceneObject* TakeNotice(const std::string& path, const char* who, int32_t fishType);
+    void QueueBossNotice(int32_t fishGold, int32_t fishType, const char* name,
+                         void (QARV_EffectManager::*show)(int32_t, int32_t));
     void PayDelayed();
     bool ReleaseOneTip();
     engine::Task DropGunLater(std::string uiFunc, QARV_PlayerNode* node, engine::Vector3 pos, int64_t bet,

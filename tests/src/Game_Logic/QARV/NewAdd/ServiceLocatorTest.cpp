@@ -21,9 +21,9 @@ using Level = engine::log::Level;
 
 std::vector<std::string> g_calls;
 
-class IStoryBoard : public virtual IGameService {
+class ITestBoard : public virtual IGameService {
 public:
-    static constexpr std::string_view SimpleName = "IStoryBoard";
+    static constexpr std::string_view SimpleName = "ITestBoard";
 };
 class IBoardLog : public virtual IGameService {
 public:
@@ -35,9 +35,9 @@ public:
 };
 
 // Declared for the game scene, releasable, under two interfaces.
-class StoryBoardService : public IStoryBoard, public IBoardLog {
+class TestBoardService : public ITestBoard, public IBoardLog {
 public:
-    static constexpr std::string_view SimpleName = "StoryBoardService";
+    static constexpr std::string_view SimpleName = "TestBoardService";
     void OnRegister() override { g_calls.push_back("board on"); }
     void OnUnregister() override { g_calls.push_back("board off"); }
 };
@@ -49,11 +49,19 @@ public:
     void OnUnregister() override { g_calls.push_back("clock off"); }
 };
 
+// The entries of this test's own services (the program declares real ones too).
+size_t ownEntries(const std::vector<ServiceInfo>& infos) {
+    size_t n = 0;
+    for (const auto& i : infos)
+        n += i.InterFaceType == "ITestBoard" || i.InterFaceType == "IBoardLog" || i.InterFaceType == "ICameraService";
+    return n;
+}
+
 class Locator : public ::testing::Test {
 protected:
     Locator() {
         static bool declared = [] {
-            ServiceLocatorMetaInfo::Declare<StoryBoardService, IStoryBoard, IBoardLog>(
+            ServiceLocatorMetaInfo::Declare<TestBoardService, ITestBoard, IBoardLog>(
                 {RegisterInScene::GAME_SCENE, true});
             ServiceLocatorMetaInfo::Declare<LobbyClock, ICameraService>(
                 {RegisterInScene::LOBBY_SCENE | RegisterInScene::GAME_SCENE, false});
@@ -73,9 +81,9 @@ TEST_F(Locator, DeclarationsAreCollectedOnceAndEachInitializeGivesAnEmptyLocator
     ServiceLocator::Current->RegisterWithReflectionCache(RegisterInScene::GAME_SCENE);
     ServiceLocator::Initialize();
     EXPECT_NE(ServiceLocator::Current, first);
-    EXPECT_FALSE(ServiceLocator::Current->ContainsService("IStoryBoard"));
-    EXPECT_EQ(ServiceLocatorMetaInfo::gameSceneServiceInfos.size(), 3u);  // not collected twice
-    EXPECT_EQ(ServiceLocatorMetaInfo::lobbySceneServiceInfos.size(), 1u);
+    EXPECT_FALSE(ServiceLocator::Current->ContainsService("ITestBoard"));
+    EXPECT_EQ(ownEntries(ServiceLocatorMetaInfo::gameSceneServiceInfos), 3u);  // not collected twice
+    EXPECT_EQ(ownEntries(ServiceLocatorMetaInfo::lobbySceneServiceInfos), 1u);
     EXPECT_TRUE(ServiceLocatorMetaInfo::loginSceneServiceInfos.empty());
     EXPECT_EQ(g_calls, (std::vector<std::string>{"board on", "board on", "clock on"}));  // no OnUnregister on replacing
 }
@@ -84,7 +92,7 @@ TEST_F(Locator, TheGameSceneRegistersItsServicesOnceAndReleasesTheReleasableOnes
     ServiceLocator::Initialize();
     ServiceLocator& loc = *ServiceLocator::Current;
     loc.RegisterWithReflectionCache(RegisterInScene::GAME_SCENE);
-    auto* board = loc.Get<IStoryBoard>();
+    auto* board = loc.Get<ITestBoard>();
     ASSERT_NE(board, nullptr);
     EXPECT_NE(static_cast<IGameService*>(loc.Get<IBoardLog>()),
               static_cast<IGameService*>(board));  // one per interface
@@ -93,12 +101,12 @@ TEST_F(Locator, TheGameSceneRegistersItsServicesOnceAndReleasesTheReleasableOnes
     EXPECT_EQ(clock->sceneObject()->name(), "LobbyClock");
 
     loc.RegisterWithReflectionCache(RegisterInScene::GAME_SCENE);
-    EXPECT_EQ(logs.count(Level::Error, "duplicate service register -> IStoryBoard"), 1);
+    EXPECT_EQ(logs.count(Level::Error, "duplicate service register -> ITestBoard"), 1);
     EXPECT_EQ(logs.count(Level::Error, "duplicate service register -> ICameraService"), 1);
 
     loc.UnRegisterWithReflectionCache(RegisterInScene::GAME_SCENE);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"board on", "board on", "clock on", "board off", "board off"}));
-    EXPECT_EQ(loc.Get<IStoryBoard>(), nullptr);
+    EXPECT_EQ(loc.Get<ITestBoard>(), nullptr);
     EXPECT_EQ(loc.Get<ICameraService>(), clock);  // not releasable
     int errors = logs.count(Level::Error);
     loc.UnRegisterWithReflectionCache(RegisterInScene::GAME_SCENE);
@@ -109,29 +117,29 @@ TEST_F(Locator, TheGameSceneRegistersItsServicesOnceAndReleasesTheReleasableOnes
 TEST_F(Locator, ErrorsOfLookupsAndSingleRegistrations) {
     ServiceLocator::Initialize();
     ServiceLocator& loc = *ServiceLocator::Current;
-    EXPECT_EQ(loc.LuaGetByName("IStoryBoard"), nullptr);
-    EXPECT_EQ(logs.count(Level::Error, "IStoryBoard not registered in service locator ..."), 1);
-    EXPECT_EQ(loc.Get<IStoryBoard>(), nullptr);  // Get logs nothing
+    EXPECT_EQ(loc.LuaGetByName("ITestBoard"), nullptr);
+    EXPECT_EQ(logs.count(Level::Error, "ITestBoard not registered in service locator ..."), 1);
+    EXPECT_EQ(loc.Get<ITestBoard>(), nullptr);  // Get logs nothing
     EXPECT_EQ(logs.count(Level::Error), 1);
 
-    loc.Register<IStoryBoard>().With<StoryBoardService>();
-    loc.Register<IStoryBoard>().With<StoryBoardService>();
+    loc.Register<ITestBoard>().With<TestBoardService>();
+    loc.Register<ITestBoard>().With<TestBoardService>();
     EXPECT_EQ(logs.count(Level::Error,
-                         "Attempted to register service of type IStoryBoard which is already "
+                         "Attempted to register service of type ITestBoard which is already "
                          "registered with the ServiceLocator."),
               1);
-    EXPECT_NE(loc.LuaGetByName("IStoryBoard"), nullptr);
-    loc.Unregister<IStoryBoard>();
-    loc.Unregister<IStoryBoard>();
+    EXPECT_NE(loc.LuaGetByName("ITestBoard"), nullptr);
+    loc.Unregister<ITestBoard>();
+    loc.Unregister<ITestBoard>();
     EXPECT_EQ(logs.count(Level::Error,
-                         "Attempted to unregister service of type IStoryBoard which is not "
+                         "Attempted to unregister service of type ITestBoard which is not "
                          "registered with the ServiceLocator."),
               1);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"board on", "board off"}));
 
-    loc.Register<IBoardLog>().With<StoryBoardService>();
-    loc.Resolve("IStoryBoard", serviceClassOf<LobbyClock>());  // a key that does not match its service
-    EXPECT_THROW(loc.Get<IStoryBoard>(), std::bad_cast);
+    loc.Register<IBoardLog>().With<TestBoardService>();
+    loc.Resolve("ITestBoard", serviceClassOf<LobbyClock>());  // a key that does not match its service
+    EXPECT_THROW(loc.Get<ITestBoard>(), std::bad_cast);
 }
 
 TEST_F(Locator, OnlyASingleSceneValueChoosesAList) {

@@ -56,6 +56,31 @@ void EventTrackMixer::processFrame(const engine::FrameInfo&, engine::Object* bou
     }
 }
 
+TimeLineTriggers* TimeLinrEventPlayableBehaviour::component() {
+    if (!searched_ && goEventHelper) {
+        searched_ = true;
+        timeLineTriggers = engine::Ref<TimeLineTriggers>(goEventHelper->get<TimeLineTriggers>());
+    }
+    return timeLineTriggers.get();
+}
+
+void TimeLinrEventPlayableBehaviour::onBehaviourPlay(const engine::FrameInfo&) {
+    if (TimeLineTriggers* t = component()) {
+        t->SetTriggers(triggers);
+        bSetValue = true;
+    }
+}
+
+void TimeLinrEventPlayableBehaviour::onBehaviourPause(const engine::FrameInfo&) { bSetValue = false; }
+
+void TimeLinrEventPlayableBehaviour::prepareFrame(const engine::FrameInfo&) {
+    if (bSetValue) return;
+    if (TimeLineTriggers* t = timeLineTriggers.get()) {
+        t->SetTriggers(triggers);
+        bSetValue = true;
+    }
+}
+
 JumpTrackBehaviour::JumpTrackBehaviour(engine::TimelinePlayer& director) : director_(&director) {}
 
 void JumpTrackBehaviour::advance(const TimeLineTriggers& t) {
@@ -110,6 +135,17 @@ void registerOlderTimelineTracks() {
         [](engine::TimelinePlayer&, engine::SceneObject*, const std::shared_ptr<engine::Json>& fields) {
             auto b = std::make_unique<EventBehaviour>();
             if (fields) b->eventType = static_cast<TimeLineEventType>(engine::jsonGetInt(*fields, "EventType", 0));
+            return std::unique_ptr<engine::Object>(std::move(b));
+        });
+    engine::registerTrackType(
+        kTriggerFlagTrack, nullptr,
+        [](engine::TimelinePlayer&, engine::SceneObject* owner, const std::shared_ptr<engine::Json>& fields) {
+            auto b = std::make_unique<TimeLinrEventPlayableBehaviour>();
+            b->goEventHelper = engine::Ref<engine::SceneObject>(owner);
+            // Only booleans count; anything else in the list reads false.
+            if (fields && fields->is_object())
+                if (auto it = fields->find("bTriggers"); it != fields->end() && it->is_array())
+                    for (const auto& v : *it) b->triggers.push_back(v.is_boolean() && v.get<bool>());
             return std::unique_ptr<engine::Object>(std::move(b));
         });
     engine::registerTrackType(kJumpTrackOne, [](engine::TimelinePlayer& player, engine::SceneObject*, int) {

@@ -15,6 +15,9 @@ namespace Framework::Comp::TimeLine {
 
 inline constexpr const char* kEventTrackOne = "EventTrackOneAssets";
 inline constexpr const char* kJumpTrackOne = "JumpTrackOneAssets";
+// Tracks of trigger-flag clips: each clip writes its flags into the trigger
+// component on the director's object.
+inline constexpr const char* kTriggerFlagTrack = "TimeLineEventPlayableAsset";
 
 enum class TimeLineEventType { ClipStart = 0, Explosion = 1, Abnormal = 2, ClipEvent1 = 3, ClipEvent2 = 4, ClipEnd = 5, Finish = 6 };
 
@@ -47,6 +50,22 @@ class EventTrackMixer : public engine::TrackMixer {
 public:
     void processFrame(const engine::FrameInfo& info, engine::Object* bound,
                       const std::vector<engine::ClipInput>& inputs) override;
+};
+
+class TimeLinrEventPlayableBehaviour : public engine::ClipBehaviour {
+public:
+    engine::Ref<engine::SceneObject> goEventHelper;
+    engine::Ref<TimeLineTriggers> timeLineTriggers;
+    std::vector<bool> triggers;
+    bool bSetValue = false;
+
+    void onBehaviourPlay(const engine::FrameInfo& info) override;
+    void onBehaviourPause(const engine::FrameInfo& info) override;
+    void prepareFrame(const engine::FrameInfo& info) override;
+
+private:
+    bool searched_ = false;
+    TimeLineTriggers* component();
 };
 
 class JumpTrackBehaviour : public engine::TrackMixer {

@@ -202,3 +202,77 @@ void registerEventTracks() {
 }
 
 }  // namespace Common::Util::Timeline
+
+namespace QMXR {
+
+int32_t TimelineEventEmitter::id() const { return engine::nameHash(eventName); }
+
+std::optional<TimelineEventEmitter> TimelineEventEmitter::From(const engine::Notification& n) {
+    if (n.type != kTimelineEventEmitter) return std::nullopt;
+    TimelineEventEmitter e;
+    e.eventName = n.name;
+    e.retroactive = n.retroactive;
+    e.emitOnce = n.emitOnce;
+    return e;
+}
+
+void TimelineEventReceiver::onNotify(engine::TimelinePlayer&, const engine::Notification& notification,
+                                     const engine::Value&) {
+    const auto emitter = TimelineEventEmitter::From(notification);
+    if (!emitter || emitter->eventName.empty()) return;
+    for (size_t i = 0; i < eventNameList.size(); ++i) {
+        if (eventNameList[i].EventName != emitter->eventName) continue;
+        // Copy: a reaction may edit the table.
+        if (i < eventReactions.size())
+            if (Reaction r = eventReactions[i]) r();
+        return;
+    }
+}
+
+bool TimelineEventReceiver::append(EventNameStruct name, Reaction reaction) {
+    if (!name.BindReceiver && !name.BindEmitter) {
+        ENGINE_LOG_ERROR("添加事件时一定要绑定Receiver和Emitter的其中一个！");
+        return false;
+    }
+    eventNameList.push_back(std::move(name));
+    eventReactions.push_back(std::move(reaction));
+    return true;
+}
+
+bool TimelineEventReceiver::AddReaction(const std::string& eventName, Reaction reaction, bool isBindReceiver,
+                                        bool isBindEmitter) {
+    if (eventName.empty()) {
+        ENGINE_LOG_ERROR("TimelineEventReceiver.AddReaction: eventName is empty");
+        return false;
+    }
+    for (const auto& n : eventNameList) {
+        if (n.EventName != eventName) continue;
+        ENGINE_LOG_ERROR("事件({})已经在该Receiver({})中注册过！", eventName, name());
+        return false;
+    }
+    return append({eventName, isBindReceiver, isBindEmitter}, std::move(reaction));
+}
+
+int32_t TimelineEventReceiver::AddEmptyReaction(Reaction reaction, bool isBindReceiver, bool isBindEmitter) {
+    append({std::string(), isBindReceiver, isBindEmitter}, std::move(reaction));
+    return static_cast<int32_t>(eventReactions.size()) - 1;
+}
+
+bool TimelineEventReceiver::Remove(const std::string& eventName) {
+    for (size_t i = 0; i < eventNameList.size(); ++i) {
+        if (eventNameList[i].EventName != eventName) continue;
+        eventNameList.erase(eventNameList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < eventReactions.size()) eventReactions.erase(eventReactions.begin() + static_cast<std::ptrdiff_t>(i));
+        return true;
+    }
+    ENGINE_LOG_ERROR("事件({})，在Receiver({})上未注册！移除失败！", eventName, name());
+    return false;
+}
+
+std::vector<std::string> TimelineEventReceiver::GetRegisteredEvent() const {
+    std::vector<std::string> names;
+    for (const auto& n : eventNameList) names.push_back(n.EventName);
+    return names;
+}
+
+}  // namespace QMXR

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/FishDeadContextData.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -110,6 +111,9 @@ public:
     // One list per event track of the director's timeline, in track order.
     std::vector<std::vector<SendEvent>>& EventList() { return EventList_; }
     engine::Ref<engine::TimelinePlayer> _director;
+    // For derived handlers.
+    std::optional<FishDeadContextData> FishDeadContextData_;
+    void SetFishDeadContext(FishDeadContextData context) { FishDeadContextData_ = context; }
 
     void onCreate() override { SetUp(); }
     // Collects the director's event markers (again when the director came later).
@@ -155,3 +159,59 @@ public:
 void registerEventTracks();
 
 }  // namespace Common::Util::Timeline
+
+// The older receiver of named markers: a table from event names to reactions.
+// Fish kinds use TrackEventReceiver; this one stays for older timelines.
+namespace QMXR {
+
+inline constexpr const char* kTimelineEventEmitter = "TimelineEventEmitter";
+
+struct TimelineEventEmitter {
+    bool retroactive = false;
+    bool emitOnce = false;
+    std::string eventName;
+
+    bool Retroactive() const { return retroactive; }
+    bool EmitOnce() const { return emitOnce; }
+    const std::string& EventName() const { return eventName; }
+    int32_t id() const;
+    // Always in edit mode; retroactive and once-only as set.
+    int32_t flags() const { return 1 | (retroactive ? 2 : 0) | (emitOnce ? 4 : 0); }
+
+    // The emitter a delivered notification stands for; none for another kind.
+    static std::optional<TimelineEventEmitter> From(const engine::Notification& n);
+};
+
+struct EventNameStruct {
+    std::string EventName;
+    bool BindReceiver = false;
+    bool BindEmitter = false;
+};
+
+class TimelineEventReceiver : public engine::Component, public engine::NotificationReceiver {
+public:
+    using Reaction = std::function<void()>;
+
+    TimelineEventReceiver() = default;
+    TimelineEventReceiver(const TimelineEventReceiver& other)
+        : engine::Component(other), eventNameList(other.eventNameList), eventReactions(other.eventReactions) {}
+
+    // Parallel: entry i of one belongs to entry i of the other.
+    std::vector<EventNameStruct> eventNameList;
+    std::vector<Reaction> eventReactions;
+
+    void onNotify(engine::TimelinePlayer& origin, const engine::Notification& notification,
+                  const engine::Value& context) override;
+
+    // Refused (logged, false) for an empty or taken name, or with neither bind flag.
+    bool AddReaction(const std::string& eventName, Reaction reaction, bool isBindReceiver, bool isBindEmitter);
+    // The index of the last reaction; -1 for an empty table.
+    int32_t AddEmptyReaction(Reaction reaction, bool isBindReceiver, bool isBindEmitter);
+    bool Remove(const std::string& eventName);
+    std::vector<std::string> GetRegisteredEvent() const;
+
+private:
+    bool append(EventNameStruct name, Reaction reaction);
+};
+
+}  // namespace QMXR

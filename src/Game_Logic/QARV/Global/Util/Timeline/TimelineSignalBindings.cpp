@@ -22,6 +22,8 @@ void registerTimelineSignalBindings() {
             .method("PlayOneShot", &TimeLineEventHandler::PlayOneShot);
         engine::registerComponentType<TimeLineEventHandler>("TimeLineEventHandler");
         reg::Class<TrackEventReceiver>("TrackEventReceiver").base<engine::Component>();
+        reg::Class<QMXR::TimelineEventReceiver>("QMXR.TimelineEventReceiver").base<engine::Component>();
+        engine::registerComponentType<QMXR::TimelineEventReceiver>("QMXR.TimelineEventReceiver");
         engine::registerComponentType<TrackEventReceiver>("TrackEventReceiver");
         using H = TimeLineJumpHandler;
         reg::Class<H>("TimeLineJumpHandler")
@@ -39,7 +41,20 @@ void registerTimelineSignalBindings() {
             .method("RecalculateTotalDuration", &H::RecalculateTotalDuration)
             .method("RefreshJumpInfo", &H::RefreshJumpInfo)
             .method("NotifyAllJumpsCompleted", &H::NotifyAllJumpsCompleted)
-            .method("ResetCompletionFlag", &H::ResetCompletionFlag);
+            .method("ResetCompletionFlag", &H::ResetCompletionFlag)
+            // The scripts' conditions and completion callback.
+            .method("AddJumpAction",
+                    [](H& h, const std::string& n, engine::lua::Callback<bool()> act, engine::lua::Callback<void()> reset) {
+                        std::function<bool()> predicate;
+                        if (act) predicate = [act] { return act(); };
+                        std::function<void()> onReset;
+                        if (reset) onReset = [reset] { reset(); };
+                        h.AddJumpAction(n, std::move(predicate), std::move(onReset));
+                    })
+            .writeOnly("OnAllJumpsCompleted", [](H& h, engine::lua::Callback<void()> done) {
+                h.OnAllJumpsCompleted = nullptr;
+                if (done) h.OnAllJumpsCompleted = [done] { done(); };
+            });
         engine::registerComponentType<H>("TimeLineJumpHandler");
     });
 }

@@ -4,6 +4,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4038.h"
@@ -80,6 +82,12 @@ void bindSegmentsAndEvents() {
         .field("volume", &PlayableEventPlaySound::volume, reg::serialized);
     engine::registerComponentType<PlayableEventPlaySound>("PlayableEventPlaySound");
     component<PlayableEventShowTurntable, PlayableEvent>("PlayableEventShowTurntable");
+    reg::Class<PlayableEventScoreBoardMoveToPlayer>("PlayableEventScoreBoardMoveToPlayer")
+        .base<PlayableEvent>()
+        .field("cPos", &PlayableEventScoreBoardMoveToPlayer::cPos, reg::serialized)
+        .field("enablePanelScale", &PlayableEventScoreBoardMoveToPlayer::enablePanelScale, reg::serialized)
+        .field("offsetWeight", &PlayableEventScoreBoardMoveToPlayer::offsetWeight, reg::serialized);
+    engine::registerComponentType<PlayableEventScoreBoardMoveToPlayer>("PlayableEventScoreBoardMoveToPlayer");
     reg::Class<PlayableFixedPosition>("PlayableFixedPosition")
         .base<engine::Component>()
         .field("fixedPosition", &PlayableFixedPosition::fixedPosition, reg::serialized);
@@ -134,6 +142,49 @@ void bindModifierAndControllers() {
         .method("AddTail", &PlayableCtrlTextInc::AddTail)
         .method("StartInc", &PlayableCtrlTextInc::StartInc);
     engine::registerComponentType<PlayableCtrlTextInc>("PlayableCtrlTextInc");
+    reg::Class<PlayableCtrlShowHide>("PlayableCtrlShowHide")
+        .base<FishBehaviour>()
+        .field("showTime", &PlayableCtrlShowHide::showTime, reg::serialized)
+        .field("hideTime", &PlayableCtrlShowHide::hideTime, reg::serialized)
+        .method("Show", &PlayableCtrlShowHide::Show)
+        .method("Hide", &PlayableCtrlShowHide::Hide);
+    engine::registerComponentType<PlayableCtrlShowHide>("PlayableCtrlShowHide");
+}
+
+void bindPanels() {
+    using P = PlayablePanel;
+    reg::Class<P>("PlayablePanel")
+        .base<PlayableBase>()
+        .field("showAnim", &P::showAnim, reg::serialized)
+        .field("hideAnim", &P::hideAnim, reg::serialized)
+        .field("changeClip", &P::changeClip, reg::serialized)
+        .field("incEndClip", &P::incEndClip, reg::serialized)
+        .method("PlayShowAnim", &P::PlayShowAnim)
+        .method("Hide", &P::Hide)
+        .method("PlayIncClip", &P::PlayIncClip)
+        .method("PlayIncEndClip", &P::PlayIncEndClip)
+        .method("IsAnimationExist", &P::IsAnimationExist)
+        .method("StopAnimationByName", &P::StopAnimationByName)
+        .method("StopAllAnimation", &P::StopAllAnimation)
+        .method("SetHideParticleVisible", &P::SetHideParticleVisible);
+    engine::registerComponentType<P>("PlayablePanel");
+    reg::Class<PlayablePanelScoreBoard>("PlayablePanelScoreBoard")
+        .base<P>()
+        .field("scoreToUIGold", &PlayablePanelScoreBoard::scoreToUIGold, reg::serialized)
+        .field("autoChangeFontSize", &PlayablePanelScoreBoard::autoChangeFontSize, reg::serialized);
+    engine::registerComponentType<PlayablePanelScoreBoard>("PlayablePanelScoreBoard");
+    reg::Class<PlayablePanelCombo>("PlayablePanelCombo")
+        .base<P>()
+        .field("superComboScore", &PlayablePanelCombo::superComboScore, reg::serialized);
+    engine::registerComponentType<PlayablePanelCombo>("PlayablePanelCombo");
+    reg::Class<PlayablePanelMain>("PlayablePanelMain").base<P>().method("HideSkipBtn", &PlayablePanelMain::HideSkipBtn);
+    engine::registerComponentType<PlayablePanelMain>("PlayablePanelMain");
+    reg::Class<PlayablePanelComboLevel>("PlayablePanelComboLevel")
+        .base<FishBehaviour>()
+        .field("comboCount", &PlayablePanelComboLevel::comboCount, reg::serialized)
+        .method("SetEffectActive", &PlayablePanelComboLevel::SetEffectActive)
+        .method("SetEffectActiveExclude", &PlayablePanelComboLevel::SetEffectActiveExclude);
+    engine::registerComponentType<PlayablePanelComboLevel>("PlayablePanelComboLevel");
 }
 
 }  // namespace
@@ -144,5 +195,7 @@ void registerPlayableSystemBindings() {
         bindSegmentsAndEvents();
         bindConditionsAndGenerators();
         bindModifierAndControllers();
+        bindPanels();
     });
+    registerFishAccountPanelBindings();
 }

@@ -10,6 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Particles.h"
+#include "engine/tween/Shortcuts.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 
 void PlayableCtrlLoopParticle::SetLoop(bool f) {
@@ -30,6 +33,22 @@ void PlayableCtrlPlayAnimationByMulti::onEnable() {
     auto* inst = sceneObject()->getInParent<PlayableInstance>(true);
     if (!inst || !anim) return;
     anim->play(inst->dataMulti.totalValue() > 1 ? successClip : failedClip);
+}
+
+void PlayableCtrlShowHide::Show() {
+    engine::UiGroup* g = canvasGroup.get();
+    if (!g) return;
+    g->alpha = 0;
+    engine::Transform* t = g->transform();
+    t->setLocalScale({0, 0, 0});
+    auto seq = engine::Tweens::sequence();
+    seq->append(engine::tween::scale(t, 1.1f, std::max(0.0f, showTime - 0.2f)))
+        .append(engine::tween::scale(t, 1.0f, 0.2f));
+    engine::tween::fade(g, 1, 0.5f);
+}
+
+void PlayableCtrlShowHide::Hide() {
+    if (engine::UiGroup* g = canvasGroup.get()) engine::tween::fade(g, 0, hideTime);
 }
 
 void PlayableCtrlTextInc::onCreate() { show(0); }

@@ -18,6 +18,7 @@ class Font;
 class Label;
 class ParticleEmitter;
 class SceneObject;
+class UiGroup;
 }  // namespace engine
 
 class PlayableCtrlLoopParticle : public FishBehaviour {
@@ -37,6 +38,17 @@ public:
     std::string failedClip;
 
     void onEnable() override;
+};
+
+class PlayableCtrlShowHide : public FishBehaviour {
+public:
+    engine::Ref<engine::UiGroup> canvasGroup;
+    float showTime = 0.5f;
+    float hideTime = 0.5f;
+
+    // Pops in (to 1.1, then 1) while fading in over 0.5 s.
+    void Show();
+    void Hide();
 };
 
 class PlayableCtrlTextInc : public FishBehaviour {

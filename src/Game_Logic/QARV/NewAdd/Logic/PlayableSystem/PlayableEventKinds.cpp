@@ -1,6 +1,9 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
+#include "engine/anim/AnimAssets.h"
+#include "engine/anim/ClipPlayer.h"
 
 void PlayableEventGroupBombGold::OnTriggerBegin() {
     PlayableEvent::OnTriggerBegin();
@@ -37,4 +40,32 @@ PlayableEventExplosion* PlayableEventGroupBombGold::CreateExplosion(bool showEff
         }
     }
     return explosion;
+}
+
+const char* PlayableEventScoreBoardPlayAnimation::AnimName(EAnimName name) {
+    switch (name) {
+    case EAnimName::eff_GoldPanel_cx: return "eff_GoldPanel_cx";
+    case EAnimName::eff_GoldPanel_leijia: return "eff_GoldPanel_leijia";
+    case EAnimName::eff_GoldPanel_leijia_js: return "eff_GoldPanel_leijia_js";
+    case EAnimName::eff_GoldPanel_xs: return "eff_GoldPanel_xs";
+    }
+    return "";
+}
+
+void PlayableEventScoreBoardPlayAnimation::OnTriggerBegin() {
+    PlayableEvent::OnTriggerBegin();
+    PlayableInstance* inst = playableInstance();
+    PlayablePanelScoreBoard* board = inst ? inst->curScoreBoard() : nullptr;
+    if (board && board->IsAnimationExist(AnimName(eAnimName))) board->animList->crossFade(AnimName(eAnimName), 0.2f);
+}
+
+void PlayableEventScoreBoardPlayAnimation::OnTriggerEnd() {
+    PlayableInstance* inst = playableInstance();
+    PlayablePanelScoreBoard* board = inst ? inst->curScoreBoard() : nullptr;
+    if (board) board->StopAnimation(AnimName(eAnimName));
+}
+
+void PlayableEventScoreBoardMoveToPlayer::OnTriggerBegin() {
+    PlayableEvent::OnTriggerBegin();
+    if (panel) MoveToPlayer(panel->transform(), cPos, onMoveEnd);
 }

@@ -16,8 +16,6 @@ class AudioClip;
 class Curve;
 }  // namespace engine
 
-enum class EPanelType : int32_t { ScoreBoard = 3, Main = 7 };
-
 class PlayableFixedPosition : public engine::Component {
 public:
     engine::Vector3 fixedPosition;
@@ -54,6 +52,26 @@ public:
     };
     static constexpr const char* kKindName = "PlayableEventScoreBoardPlayAnimation";
     EAnimName eAnimName = EAnimName::eff_GoldPanel_cx;
+
+    static const char* AnimName(EAnimName name);
+    void OnTriggerBegin() override;
+    void OnTriggerEnd() override;
+};
+
+class PlayablePanel;
+class PlayableEventScoreBoardMoveToPlayer : public PlayableEvent {
+public:
+    static constexpr const char* kKindName = "PlayableEventScoreBoardMoveToPlayer";
+    engine::Ref<PlayablePanel> panel;
+    bool immediate = false;
+    bool enablePanelScale = true;
+    float scaleToValue = 0;
+    float offsetWeight = -1;
+    float offsetY = 0;
+    int32_t cPos = 0;
+    MoveEnd onMoveEnd;
+
+    void OnTriggerBegin() override;
 };
 
 class PlayableEventExplosion : public PlayableEvent {

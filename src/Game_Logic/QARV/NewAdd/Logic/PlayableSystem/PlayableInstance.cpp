@@ -5,6 +5,7 @@
 
 #include "Game_Logic/QARV/Global/Util/Facades.h"
 #include "Game_Logic/QARV/Global/Util/FishTextAnimation.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/IFishEntity.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/ScreenScaler.h"
 
 namespace {
 
@@ -66,7 +68,16 @@ void PlayableInstance::onCreate() {
     Init();
 }
 
-void PlayableInstance::onEnable() { curBGMName.clear(); }
+void PlayableInstance::onEnable() {
+    if (UIManagerStub* ui = UIManager::Get()) ui->currentPlayableInstance = this;
+    curBGMName.clear();
+}
+
+void PlayableInstance::onDisable() {
+    if (UIManagerStub* ui = UIManager::Get(); ui && ui->currentPlayableInstance == this)
+        ui->currentPlayableInstance = nullptr;
+    mSoundList.clear();
+}
 
 void PlayableInstance::Init() {
     if (mInited) return;
@@ -85,10 +96,27 @@ void PlayableInstance::Init() {
         return a->beginTime() < b->beginTime();
     });
     for (auto* e : sceneObject()->getAllInChildren<PlayableEvent>(true)) e->sceneObject()->setActive(false);
-    if (!worldCamera) worldCamera = engine::Ref<engine::Camera>(engine::Camera::main());
+    setUpCameras();
     if (sceneObject()->getAllInChildren<PlayableDataAnimationModifier>(true).empty())
         for (auto* t : sceneObject()->getAllInChildren<FishPresentation::TextAnimation>(true))
             if (!t->isNotScores) t->setEnabled(false);
+}
+
+void PlayableInstance::setUpCameras() {
+    if (!worldCamera) worldCamera = engine::Ref<engine::Camera>(engine::Camera::main());
+    if (fixUICameraSize && uiCamera) uiCamera->orthographicSize = 10;
+    if (!uiCamera)
+        if (UIManagerStub* ui = UIManager::Get()) uiCamera = ui->UI_CAMERA;
+    // The engine's cameras have no physical lens mode to switch off.
+}
+
+void PlayableInstance::DisableCameraPostProcessing(engine::Camera* camera) {
+    if (camera) camera->renderPostProcessing = false;
+}
+
+engine::Vector3 PlayableInstance::GetFishDiePos() {
+    SpecialFishInfo* r = specialFishInfoRecord();
+    return r && r->FishEntity ? r->FishEntity->GetDefaultAutoFirePosition() : engine::Vector3{};
 }
 
 void PlayableInstance::discoverTrack(int track) {
@@ -132,6 +160,7 @@ void PlayableInstance::Play(bool clear, engine::Object* gameplayProcess) {
     mGameplayProcess = engine::Ref<engine::Object>(gameplayProcess);
     dataScore.setTotalValue(totalBet());
     sceneObject()->setActive(true);
+    BeginSettlementAudioBlock();
     resetRunningValues();
     if (clear) {
         dataScore.mDataNumList.clear();
@@ -145,6 +174,7 @@ void PlayableInstance::Play(bool clear, engine::Object* gameplayProcess) {
     if (!doNotCheckEndSegment) appendEndSegment();
     dataScore.InitMaxValue();
     InsertStartPlayingSegment();
+    preparePanels();
     std::set<PlayableEvent*> seen;
     for (const auto& clip : mClipList)
         for (auto& e : clip->eventList)
@@ -201,10 +231,19 @@ void PlayableInstance::appendEndSegment() {
         LogManager::getInst()->Log("没有找到结束段:" + name(), __FILE__, __LINE__);
 }
 
-void PlayableInstance::beginPlayback() {
-    PlayCurrentSegment();
-    if (autoShowSkipBtn && canSkip) ShowSkipBtn();
+void PlayableInstance::preparePanels() {
+    for (auto* p : sceneObject()->getAllInChildren<PlayablePanel>(true)) p->SyncPanelData();
+    if (!uiRootSlot) return;
+    auto* scaler = uiRootSlot->sceneObject()->get<engine::ScreenScaler>();
+    if (!scaler) scaler = uiRootSlot->sceneObject()->add<engine::ScreenScaler>();
+    if (scaler->uiScaleMode == engine::ScaleMode::ScaleWithScreenSize) return;
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
+    scaler->matchWidthOrHeight = 1;
+    scaler->referenceResolution = {1920, 1080};
 }
+
+void PlayableInstance::beginPlayback() { BeginPlayOrDeferredAutoSkip(); }
 
 void PlayableInstance::AutoPlay() {
     if (mHasPlayed) return;
@@ -212,8 +251,10 @@ void PlayableInstance::AutoPlay() {
     mHasPlayed = true;
     if (dataScore.mCurValueCanChangeFreely || dataScore.curValue() < 0) dataScore.mCurValue = 0;
     sceneObject()->setActive(true);
+    BeginSettlementAudioBlock();
     ClearPlayingSegment();
     AddAllToPlayingSegment();
+    preparePanels();
     beginPlayback();
 }
 
@@ -243,14 +284,6 @@ void PlayableInstance::OnSegmentPlayFinished(PlayableSegment*) {
     PlayCurrentSegment();
 }
 
-void PlayableInstance::Release() {
-    mHasPlayed = false;
-    ClearPlayingSegment();
-    if (auto callback = std::move(onReleaseCallback)) {
-        onReleaseCallback = nullptr;
-        callback();
-    }
-}
 
 void PlayableInstance::onLateUpdate() {
     if (PlayableSegment* s = GetCurrentSegment()) s->UpdateCurrent();
@@ -508,4 +541,62 @@ int64_t PlayableInstance::ScoreToUIGold(int64_t score) { return engine::wrapMul6
 
 int64_t PlayableInstance::ScoreToUIGold(double score) {
     return engine::wrapMul64(engine::truncToInt32(score), shotBet());
+}
+
+PlayablePanel* PlayableInstance::GetPanel(PlayablePanel::EPanelType panelType) {
+    if (auto it = mPanelList.find(panelType); it != mPanelList.end() && it->second) return it->second.get();
+    return LoadPanel(std::string("PlayablePanel") + PlayablePanel::TypeName(panelType) + "Common_prefab");
+}
+
+PlayablePanel* PlayableInstance::LoadPanel(const std::string& panelKey, engine::Transform* loadSlot) {
+    if (!loadSlot) loadSlot = uiRootSlot ? uiRootSlot.get() : (uiCamera ? uiCamera->transform() : nullptr);
+    engine::SceneObject* tpl = ResLoader::Load(panelKey);
+    if (!tpl) return nullptr;
+    engine::SceneObject* copy = engine::instantiate(*tpl, loadSlot, false);
+    PlayablePanel* panel = copy ? copy->get<PlayablePanel>() : nullptr;
+    SetPanel(panel);
+    return panel;
+}
+
+PlayablePanel* PlayableInstance::LoadPanelCheckExist(PlayablePanel::EPanelType panelType, const std::string& panelKey,
+                                                     engine::Transform* loadSlot) {
+    if (auto it = mPanelList.find(panelType); it != mPanelList.end() && it->second) {
+        it->second->sceneObject()->setActive(true);
+        return it->second.get();
+    }
+    return LoadPanel(panelKey, loadSlot);
+}
+
+void PlayableInstance::SetPanel(PlayablePanel* panel) {
+    if (!panel) return;
+    panel->PlayShowAnim();
+    panel->OnShow();
+    auto& slot = mPanelList[panel->panelType()];
+    if (slot && slot.get() != panel) slot->sceneObject()->setActive(false);
+    slot = engine::Ref<PlayablePanel>(panel);
+    if (auto* board = dynamic_cast<PlayablePanelScoreBoard*>(panel))
+        mCurScoreBoard = engine::Ref<PlayablePanelScoreBoard>(board);
+}
+
+void PlayableInstance::HidePanel(PlayablePanel::EPanelType panelType) {
+    if (auto it = mPanelList.find(panelType); it != mPanelList.end() && it->second) it->second->Hide();
+}
+
+PlayablePanelScoreBoard* PlayableInstance::curScoreBoard() {
+    if (mCurScoreBoard) return mCurScoreBoard.get();
+    if (auto* b = sceneObject()->getInChildren<PlayablePanelScoreBoard>(true)) {
+        mCurScoreBoard = engine::Ref<PlayablePanelScoreBoard>(b);
+        return b;
+    }
+    return dynamic_cast<PlayablePanelScoreBoard*>(GetPanel(PlayablePanel::EPanelType::ScoreBoard));
+}
+
+void PlayableInstance::AddAttachToPlayerPanel(PlayablePanel* panel) {
+    if (panel) mAttachToPlayerPanelList.emplace_back(panel);
+}
+
+void PlayableInstance::RemoveAllAttachToPlayerPanels() {
+    for (auto& p : mAttachToPlayerPanelList)
+        if (p) engine::destroy(p->sceneObject());
+    mAttachToPlayerPanelList.clear();
 }

@@ -5,6 +5,7 @@
 // the triggered events and data modifiers after each frame's updates.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,14 +17,18 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PerformFishRecords.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClip.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataSource.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
 class Camera;
+class Image;
 }
+class PlayableEventFinish;
 class PlayableEvent;
 class PlayableSegment;
 class PlayableEventPlaySound;
@@ -98,12 +103,51 @@ public:
     std::vector<engine::Ref<PlayableDataAnimationModifier>> mDataModifierRemoveList;
     bool mContainsBgmPlayEvent = false;
     std::string mCustomBgmName;
+    engine::Ref<PlayablePanel> skipPanel;
+    std::vector<engine::Ref<PlayablePanel>> mAttachToPlayerPanelList;
+    std::map<PlayablePanel::EPanelType, engine::Ref<PlayablePanel>> mPanelList;
+    engine::Ref<PlayablePanelScoreBoard> mCurScoreBoard;
 
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
     void onLateUpdate() override;
 
-    virtual void ShowSkipBtn() {}
+    static constexpr const char* FishgameSkipButtonPrefabRelPath = "/newby/game/ui/fishgame_btnskip";
+    engine::Ref<engine::SceneObject> mSkipFadeOverlayRoot;
+    engine::TaskHandle mSkipFadeCoroutine;
+    engine::Ref<engine::Component> mSkipFadeCoroutineRunner;
+    double mShowTurntableTime = 0;
+    bool mTurntableShown = false;  // real time may still read 0 at the first frame
+    engine::TaskHandle mCoRelease;
+    engine::Ref<engine::Component> mCoReleaseRunner;
+    engine::Ref<engine::SceneObject> m_RuntimeSkipButtonRoot;
+    engine::Ref<engine::Transform> mDebugTurntableSlot;
+    // Seconds the result-panel script's show lasts when it does not say.
+    static constexpr float kResultPanelDefaultDuration = 6;
+
+    // The spectator's skip button of a skippable show.
+    virtual void ShowSkipBtn();
+    void HideSkipBtn();
+    // A killer never skips their own show.
+    void SkipPerform(bool playFadeMask);
+    // Starts the settlement once (while Playing).
+    void DoFinish(PlayablePanel::EPanelType panelType, PlayablePanel* customPanel, bool useProgramHide,
+                  bool enablePanelScale, float scaleToValue, float offsetY);
+    void ReleaseImmediate();
+    void _Release();
+    void ShowTurntable();
+    bool IsSelfPerform();
+    void FixFinishEventBeginTime();
+    void JumpToFinishEvent();
+    void BeginSettlementAudioBlock();
+    void EndSettlementAudioBlock();
+    static bool NeedSettlementAudioBlock(int32_t fishType);
+    engine::Transform* GetSettlementAudioWhitelistRoot();
+    void HidePerformPanelsForDirectDial();
+    void OnStopAudio();
+    engine::Transform* debugTurntableSlot() const { return mDebugTurntableSlot.get(); }
+    void onDestroy() override;
 
     void Init();
     // Null process: the end of the show destroys nothing here.
@@ -112,7 +156,7 @@ public:
     void PlayCurrentSegment();
     void PlaySegment(std::string_view name);
     void OnSegmentPlayFinished(PlayableSegment* segment);
-    // The end of the show: not played, empty list, the callback once.
+    // Waits (on the current instance, else here) for the settlement, then releases.
     void Release();
 
     bool HasPlayed() const { return mHasPlayed; }
@@ -160,7 +204,21 @@ public:
     void UpdataDataModifier();
 
     void CalculatePerformIndex();
-    engine::Vector3 GetFishDiePos() const { return {}; }
+    // The dead fish's default auto-fire position; zero without its record or entity.
+    engine::Vector3 GetFishDiePos();
+    static void DisableCameraPostProcessing(engine::Camera* camera);
+
+    // Panels by type. Templates load through the resource loader; a panel that
+    // cannot be loaded gives none.
+    PlayablePanel* GetPanel(PlayablePanel::EPanelType panelType);
+    PlayablePanel* LoadPanel(const std::string& panelKey, engine::Transform* loadSlot = nullptr);
+    PlayablePanel* LoadPanelCheckExist(PlayablePanel::EPanelType panelType, const std::string& panelKey,
+                                       engine::Transform* loadSlot = nullptr);
+    void SetPanel(PlayablePanel* panel);
+    void HidePanel(PlayablePanel::EPanelType panelType);
+    PlayablePanelScoreBoard* curScoreBoard();
+    void AddAttachToPlayerPanel(PlayablePanel* panel);
+    void RemoveAllAttachToPlayerPanels();
     void SetForceSelfTrue() { mForceSelfTrue = true; }
     void RefreshFishTypeEnum() { fishType = EFishType::Perform; }
     int32_t MainID() const { return m_iMainID; }
@@ -188,6 +246,21 @@ private:
     void fillFromResult();
     void appendEndSegment();
     void beginPlayback();
+    void BeginPlayOrDeferredAutoSkip();
+    engine::Task deferredStart();
+    engine::Task settlement(PlayablePanel::EPanelType panelType, engine::Ref<PlayablePanel> customPanel,
+                            bool enablePanelScale, float scaleToValue, float offsetY);
+    engine::Task releaseTask(bool ownRunner);
+    engine::Task skipFade();
+    engine::Task fadeStep(float duration, float startAlpha, float endAlpha);
+    engine::Image* fadeOverlayImage();
+    void destroyFadeOverlay();
+    void completeSkip();
+    void ensureSkipButton();
+    void settle();
+    PlayableEventFinish* finishEvent();
+    void preparePanels();
+    void setUpCameras();
     void tickEvents();
     int32_t clampedIndex(int32_t index) const;
 };

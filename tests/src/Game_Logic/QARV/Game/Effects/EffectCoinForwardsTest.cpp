@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EffectTestSupport.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_CoinDrop.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_PropDrop.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Shared/QARV_ScriptArgs.h"
 #include "engine/core/Transform.h"
@@ -82,20 +84,20 @@ TEST_F(EffectCoinForwardsTest, AStoppedGameShowsNoWheelOrCoinButStillTellsWhereT
     EXPECT_EQ(mgr->GetWorldPosition(2), engine::Vector3());
 }
 
-TEST_F(EffectCoinForwardsTest, WithoutACoinDropEveryForwardIsANoteOnceAndNothingMore) {
+TEST_F(EffectCoinForwardsTest, WithoutAFakeTheManagerMakesItsOwnDrops) {
     QARV_EffectMakers::makeCoinDrop = {};
     QARV_EffectManager* mgr = ready();
     ASSERT_NE(mgr, nullptr);
-    for (int round = 0; round < 2; ++round) {
-        mgr->ShowDialNew(2, 161, 9000, 30);
-        mgr->ShowDial(&seat2, 161, 9000, 30);
-        mgr->ShowBonusFishDial(2, 161, 1, 9000);
-        mgr->ShowSingleBakkaGold({}, {}, &seat2, 1, nullptr, 0, {}, {});
-        EXPECT_EQ(mgr->GetPosition(2), engine::Vector3());
-        EXPECT_EQ(mgr->GetWorldPosition(2), engine::Vector3());
-    }
-    for (const char* op : {"ShowSpecialZhuanPan", "ShowBonusFishDial", "ShowSingleBakkaGold", "ZhuanpanPanel"})
-        EXPECT_EQ(log.count(engine::log::Level::Warning, std::string("no coin drop, ") + op + " "), 1) << op;
+    auto* coins = dynamic_cast<QARV_CoinDrop*>(mgr->coinDrop.get());
+    ASSERT_NE(coins, nullptr);
+    EXPECT_NE(dynamic_cast<QARV_PropDrop*>(mgr->propDrop.get()), nullptr);
+    // Its wheels sit on the layer's "DialParent".
+    ASSERT_NE(coins->ZhuanpanPanel(), nullptr);
+    EXPECT_EQ(coins->ZhuanpanPanel()->sceneObject()->name(), "DialParent");
+    script->set("eff", engine::Value(static_cast<engine::Object*>(mgr)));
+    ASSERT_TRUE(script->run("n = QARV_CoinDrop.GetGoldNum(40) playing = eff.coinDrop.isPlayingDial"));
+    EXPECT_EQ(script->global("n").asInt(), 22);
+    EXPECT_FALSE(script->global("playing").asBool());
 }
 
 TEST_F(EffectCoinForwardsTest, CoinFlyStartsOneNumberShowForTheSeatsPlayer) {

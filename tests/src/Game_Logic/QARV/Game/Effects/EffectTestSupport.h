@@ -24,10 +24,12 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Bindings.h"
+#include "engine/ui/Bindings.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
@@ -57,7 +59,7 @@ struct RecordingCoinDrop : IQARV_CoinDrop {
     void ShowDropCoin(const QARV_FishDeadInfo& info) override {
         journal->push_back("coin.ShowDropCoin(" + std::to_string(info.iMainID) + ")");
     }
-    void ShowNum(int32_t amount, int32_t, engine::Vector3, int32_t kind) override {
+    void ShowNum(int64_t amount, int32_t, engine::Vector3, int32_t kind) override {
         journal->push_back("coin.ShowNum(" + std::to_string(amount) + "," + std::to_string(kind) + ")");
     }
     void ShowSpecialFishExtraWinTips(int32_t seat, int32_t type, int64_t win) override {
@@ -101,9 +103,11 @@ protected:
 
     EffectTable() {
         engine::registerRenderBindings();
+        engine::registerUiBindings();
         registerQARVBindings();
         QARV_GlobalData::Reset();
         QARV_GlobalData::iFishGameState = 1;
+        LogManager::getInst()->resetRates();  // each test sees its own first errors
         script = std::make_unique<testsupport::ScriptHost>();
         QARV_GlobalData::values.gameSvr = script->lua.get();
         scripts[kScript] = fixture("effectui.lua");

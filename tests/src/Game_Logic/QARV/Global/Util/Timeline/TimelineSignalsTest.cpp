@@ -16,7 +16,9 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Json.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScriptHost.h"
 
 using namespace Common::Util::Timeline;
 namespace Ev = Vellu_Qorb::Events;
@@ -175,6 +177,41 @@ TEST_F(SentEvents, MarkersSendByTypeNameAndTextCountWithTheFishIdentity) {
     EXPECT_EQ(sent.got, (std::vector<std::string>{"boom 4038/17/2", "boom 4038/17/2"}));
 }
 
+// A listener of a perform fish: it takes only the events that name its fish.
+struct FishListener {
+    QARV_FishBase fish;
+    int taken = 0;
+    void OnBoom(const Ev::EventTypes::TimeLineFishGoldBoomEvent& e) {
+        if (fish.CheckData(e.fishType, e.mainid, e.subid)) ++taken;
+    }
+};
+
+TEST_F(SentEvents, AnotherFishsListenerIgnoresTheEvent) {
+    FishListener own, other;
+    own.fish.m_iFishType = other.fish.m_iFishType = 4038;
+    own.fish.m_iMainID = 17;
+    other.fish.m_iMainID = 18;
+    own.fish.m_iSubID = other.fish.m_iSubID = 2;
+    using A = Ev::Action<const Ev::EventTypes::TimeLineFishGoldBoomEvent&>;
+    Ev::EventUtils::AddListener(A(&own, &FishListener::OnBoom));
+    Ev::EventUtils::AddListener(A(&other, &FishListener::OnBoom));
+    handler->WriteFishIdentity(4038, 17, 2);
+    testsupport::LogCapture log;
+    player->play();
+    run(1.5);
+    Ev::EventUtils::RemoveListener(A(&own, &FishListener::OnBoom));
+    Ev::EventUtils::RemoveListener(A(&other, &FishListener::OnBoom));
+    EXPECT_EQ(own.taken, 3);
+    EXPECT_EQ(other.taken, 0);
+}
+
+TEST_F(SentEvents, TheHandlerKeepsTheKillContextForDerivedHandlers) {
+    EXPECT_FALSE(handler->FishDeadContextData_.has_value());
+    handler->SetFishDeadContext(FishDeadContextData(nullptr));
+    ASSERT_TRUE(handler->FishDeadContextData_.has_value());
+    EXPECT_EQ(handler->FishDeadContextData_->PerformFishResultInfo().BombCount(), 0) << "no kill: neutral values";
+}
+
 TEST_F(SentEvents, SetSentEventSilencesTheFirstOfANameOnEachTrack) {
     handler->SetSentEvent("TimeLineFishGoldBoomEvent", false);
     EXPECT_FALSE(handler->EventList()[0][1].canNotify);
@@ -308,6 +345,23 @@ TEST_F(Jumps, APredicateHoldsTheStretchAndAFailingOneCountsAsTrue) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Jumps, ScriptsGiveConditionsAndTheCompletionCallback) {
+    testsupport::ScriptHost lua;
+    lua.set("handler", engine::Value(handler));
+    ASSERT_TRUE(lua.run(R"(
+        asked, resets, done = 0, 0, 0
+        handler:AddJumpAction("A", function() asked = asked + 1; return asked >= 3 end,
+                              function() resets = resets + 1 end)
+        handler.OnAllJumpsCompleted = function() done = done + 1 end
+    )"));
+    player->play();
+    EXPECT_EQ(lua.global("resets").asInt(), 1);
+    steps(16);
+    EXPECT_EQ(lua.global("asked").asInt(), 3) << "the stretch repeats until the script says go";
+    EXPECT_EQ(lua.global("done").asInt(), 1);
+    EXPECT_EQ(completions, 0) << "the script's callback replaced the native one";
+}
+
 TEST_F(Jumps, AnEmptyOrderCompletesOnTheFirstFrameWithoutPausing) {
     player->play();
     EXPECT_EQ(completions, 1);
@@ -425,6 +479,74 @@ TEST_F(Signals, TheOlderJumpTrackFollowsTheClipOrderThenRepeatsTheLastClip) {
     }
     EXPECT_EQ(visited, (std::vector<int>{0, 2, 1, 2}));
     EXPECT_EQ(player->state(), engine::PlayState::Playing);
+}
+
+}  // namespace
+
+namespace {
+
+const char* kOldEmitters = R"({"duration": 2, "tracks": [{"name": "m", "type": "Markers", "markers": [
+    {"time": 0.1, "name": "", "type": "TimelineEventEmitter"},
+    {"time": 0.2, "name": "open", "type": "TimelineEventEmitter"},
+    {"time": 0.3, "name": "open", "type": "EventEmitter"},
+    {"time": 0.4, "name": "unknown", "type": "TimelineEventEmitter"},
+    {"time": 0.5, "name": "close", "type": "TimelineEventEmitter", "retroactive": true}]}]})";
+
+TEST_F(Signals, TheOlderReceiverCallsTheFirstReactionOfAnEmittersName) {
+    auto* obj = engine::SceneObject::create("old receiver");
+    auto* receiver = obj->add<QMXR::TimelineEventReceiver>();
+    std::vector<std::string> heard;
+    testsupport::LogCapture log;
+    EXPECT_TRUE(receiver->AddReaction("open", [&] { heard.push_back("open"); }, true, false));
+    EXPECT_FALSE(receiver->AddReaction("open", [&] { heard.push_back("open again"); }, true, false));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "事件(open)已经在该Receiver(old receiver)中注册过！"), 1);
+    EXPECT_FALSE(receiver->AddReaction("", [] {}, true, true));
+    EXPECT_FALSE(receiver->AddReaction("close", [] {}, false, false));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "添加事件时一定要绑定Receiver和Emitter的其中一个！"), 1);
+    EXPECT_TRUE(receiver->AddReaction("close", [&] { heard.push_back("close"); }, false, true));
+    EXPECT_EQ(receiver->AddEmptyReaction([] {}, false, false), 1) << "nothing appended: the last index";
+    EXPECT_EQ(receiver->AddEmptyReaction(nullptr, true, false), 2);
+    EXPECT_EQ(receiver->GetRegisteredEvent(), (std::vector<std::string>{"open", "close", ""}));
+
+    auto* player = obj->add<engine::TimelinePlayer>();
+    player->playOnAwake = false;
+    player->setTimeline(timeline(kOldEmitters));
+    player->play();
+    for (int i = 0; i < 7; ++i) host.step(0.1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"open", "close"}));
+
+    EXPECT_TRUE(receiver->Remove("open"));
+    EXPECT_FALSE(receiver->Remove("open"));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "事件(open)，在Receiver(old receiver)上未注册！移除失败！"), 1);
+    EXPECT_EQ(receiver->GetRegisteredEvent(), (std::vector<std::string>{"close", ""}));
+
+    auto* empty = engine::SceneObject::create("empty")->add<QMXR::TimelineEventReceiver>();
+    EXPECT_EQ(empty->AddEmptyReaction([] {}, false, false), -1);
+    QMXR::TimelineEventEmitter e{true, true, "x"};
+    EXPECT_EQ(e.flags(), 7);
+    EXPECT_EQ(e.id(), engine::nameHash("x"));
+}
+
+TEST_F(Signals, TriggerFlagClipsWriteTheirFlagsOncePerActivation) {
+    auto* obj = engine::SceneObject::create("old");
+    auto* triggers = obj->add<Framework::Comp::TimeLine::TimeLineTriggers>();
+    auto* player = obj->add<engine::TimelinePlayer>();
+    player->playOnAwake = false;
+    player->extrapolation = engine::Extrapolation::Loop;
+    player->setTimeline(timeline(R"({"duration": 2, "tracks": [{"name": "f", "type": "TimeLineEventPlayableAsset",
+        "clips": [{"start": 0.5, "duration": 1, "fields": {"bTriggers": [true, false, 1, true]}}]}]})"));
+    player->play();
+    host.step(0.25);
+    EXPECT_TRUE(triggers->triggers.empty());
+    host.step(0.5);
+    EXPECT_EQ(triggers->triggers, (std::vector<bool>{true, false, false, true})) << "only booleans count";
+    triggers->ResetAll();
+    host.step(0.25);
+    EXPECT_FALSE(triggers->IsTrigger(0)) << "written once while the clip stays active";
+    for (int i = 0; i < 5; ++i) host.step(0.25);  // leaves and wraps
+    EXPECT_FALSE(triggers->IsTrigger(0));
+    for (int i = 0; i < 8 && player->time() < 0.5; ++i) host.step(0.25);  // enters again
+    EXPECT_TRUE(triggers->IsTrigger(0));
 }
 
 }  // namespace

@@ -11,12 +11,32 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/AnimAssets.h"
+#include "engine/assets/Asset.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/text/Json.h"
 
 namespace perftest {
+
+// Sounds load as silent one-second clips; the paths are recorded.
+struct RecordedSounds {
+    std::vector<std::string> loaded;
+    RecordedSounds() {
+        SoundManager::loadClip = [this](const std::string& path) {
+            loaded.push_back(path);
+            return std::make_shared<engine::AudioClip>(path, 1.0f, 2, 44100);
+        };
+    }
+    ~RecordedSounds() {
+        SoundManager::UnmuteAllGroups();
+        SoundManager::loadClip = nullptr;
+        SoundManager::reset();
+    }
+    RecordedSounds(const RecordedSounds&) = delete;
+    RecordedSounds& operator=(const RecordedSounds&) = delete;
+};
 
 using Type = PlayableSegment::EType;
 
@@ -73,7 +93,8 @@ inline void addEvent(engine::SceneObject* obj, Kind kind) {
 // Segment kinds default to PlayableSegment; `makeSegment` may add another.
 template <class SegmentT = PlayableSegment, class EventT = void>
 PlayableInstance* buildShow(const std::vector<Seg>& segs, const std::vector<Ev>& evs,
-                            std::shared_ptr<engine::TimelineData> timeline = nullptr, double duration = 10) {
+                            std::shared_ptr<engine::TimelineData> timeline = nullptr, double duration = 10,
+                            bool putAway = true) {
     auto* root = engine::SceneObject::create("show");
     root->setActive(false);
     auto* director = root->add<engine::TimelinePlayer>();
@@ -94,7 +115,7 @@ PlayableInstance* buildShow(const std::vector<Seg>& segs, const std::vector<Ev>&
     }
     auto* inst = root->add<PlayableInstance>();
     root->setActive(true);
-    root->setActive(false);
+    if (putAway) root->setActive(false);
     return inst;
 }
 

@@ -68,6 +68,7 @@ protected:
 
     engine::EngineHost host;
     testsupport::LogCapture logs;
+    RecordedSounds sounds;
     std::vector<std::string> lines;
 };
 
@@ -174,6 +175,7 @@ TEST_F(Performance, GoldenTraceOfAFixtureShow) {
     // Start, the loop twice, the End (stretched over its finish to 5.5 s); Skipped is never shown.
     show->sceneObject()->add<LoopTwice>();
     show->Play(true);
+    show->mPlayState = PlayableInstance::EPlayState::EndFinish;  // settled early: the release does not wait
     EXPECT_EQ(names(show->playingSegmentList()), (std::vector<std::string>{"Start", "Loop", "End"}));
     for (int i = 0; i < 70 && !released; ++i) frames(1);
     std::ifstream golden(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/show_basic.trace.txt");
@@ -215,6 +217,7 @@ TEST_F(Performance, LoopCountsGivePassesAndEventsReopenEachPass) {
     for (const Case& c : {Case{3, 0, 3}, Case{0, 0, 1}, Case{1, 0, 1}, Case{3, 1, 3}}) {
         bool released = false;
         auto s = loopShow(c.loops, c.limit);
+        s.show->mPlayState = PlayableInstance::EPlayState::EndFinish;
         s.show->onReleaseCallback = [&] { released = true; };
         int n = 0;
         for (; n < 100 && !released; ++n) frames(1);
@@ -346,6 +349,9 @@ TEST_F(Performance, TemplatesCanAddThePerformanceKindsByName) {
 TEST_F(Performance, DiscoveryCollectsSoundsAndClosesEvents) {
     auto* show = buildShow({{"Start", Type::Start, 0, 2}},
                            {{"boom", Kind::Sound, 0.5, 0.1}, {"boss_bgm", Kind::Bgm, 0.6, 0.1}});
+    EXPECT_TRUE(show->mSoundList.empty()) << "emptied when the pooled object is put away";
+    show = buildShow({{"Start", Type::Start, 0, 2}}, {{"boom", Kind::Sound, 0.5, 0.1}, {"boss_bgm", Kind::Bgm, 0.6, 0.1}},
+                     nullptr, 10, /*putAway=*/false);
     ASSERT_EQ(show->mSoundList.size(), 1u);
     EXPECT_EQ(show->mSoundList[0]->clipName, "boom");
     EXPECT_FALSE(show->transform()->find("boom")->sceneObject()->activeSelf());  // events start closed

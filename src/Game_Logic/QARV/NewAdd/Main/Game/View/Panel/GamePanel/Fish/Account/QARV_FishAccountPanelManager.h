@@ -6,10 +6,12 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Object.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/SceneObject.h"
 
 class QARV_FishAccountPanelManager {
@@ -46,10 +48,42 @@ public:
     // Takes the first idle panel of the fish type; none when the pool is empty.
     static QARV_FishAccountBasePanel* GetPool(int32_t fishType);
     static void AddToPool(QARV_FishAccountBasePanel* panel);
+    // Destroys every panel in use and every pooled one.
     static void Clear();
+
+    static constexpr int32_t VALID_NUMBERS[] = {1, 2, 5, 10, 15, 20, 50, 100};
+    static constexpr int32_t VALID_NUMBERS_SIZE = 8;
+    static constexpr int32_t VIRTUAL_FISH_ID = 8888;
+    static inline std::map<int32_t, std::vector<engine::Ref<engine::TimelinePlayer>>> m_pTimeLinePlayables;
+
+    // Bomb fish (29, 1595) use the crab panel for both the show and the steps.
+    static void ShowBombPanel(int32_t fishType, int32_t mainId);
+    static void HideBombPanel(int32_t fishType, int32_t mainId);
+    static void PlayFakeBombAnim(int32_t fishType, int32_t mainId, int64_t shotBet, int32_t iTotalMulti,
+                                 int32_t iBehaveIndex, int32_t iBehaveMax, int32_t iPos, bool bShowNumsUp,
+                                 int32_t iPercentIndex);
+    static void PlayBombAnim(int32_t fishType, int32_t mainId, int64_t shotBet, const std::vector<int32_t>& lWinNumList,
+                             const std::vector<int32_t>& vParam, bool bShowNumsUp);
+    static int32_t CalcCurrScore(const std::vector<int32_t>& iPercentList, int32_t iBehaveIndex, int32_t iBehaveMax,
+                                 int32_t iTotalMulti);
+    // The multiple of step `index` (1-based) of `count`: the last takes the remainders.
+    static int32_t StepMultiple(const std::vector<int32_t>& percents, int32_t index, int32_t count, int32_t total);
+    // A step's multiple in about n shares of the valid numbers, summing to it.
+    static std::vector<int32_t> SplitShares(int32_t multiple, int32_t n);
+    static void ShowPerformPanel(int32_t fishType, int32_t mainId);
+    static void HidePerformPanel(int32_t fishType, int32_t mainId);
+    static void PlayPerformAnim(int32_t fishType, int32_t mainId, int32_t nowPerformCount, bool bShowNumsUp);
+    static void ReleasePool(int32_t fishType, int32_t mainId, QARV_FishAccountBasePanel* panel);
+    static void AddTimeLinePlayable(int32_t iFishType, engine::TimelinePlayer* director);
+    static void RemoveTimeLinePlayable(int32_t iFishType, engine::TimelinePlayer* director);
+    static void SetPauseTimeLinePlayables();
+
+    // The fish type's panel template (the shared one when it has none) under
+    // the UI parent, named prefix + fish type; none (logged) without either.
+    static engine::SceneObject* MakePanelObject(int32_t fishType,
+                                                const std::string& namePrefix = "QARV_FishAccountBasePanel_");
 
 private:
     static std::string TextOf(const QARV_FishAccountBasePanel* panel);
-    static engine::SceneObject* MakePanelObject(int32_t fishType);
     static void Prepare(QARV_FishAccountBasePanel& panel, int32_t fishType, int32_t mainId);
 };
