@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
-#include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4009.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/Behaviour/OldFishGameplayBehaviour.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/Behaviour/TimelineFishGameplayBehaviour.h"
@@ -135,25 +135,21 @@ TEST_F(GameplayProcessTest, TheBombCrabInstanceHandsItselfToItsHandlerAndTheLase
     p->Prepare(data);
     p->StartGameplayProcess(nullptr);
     auto* o = engine::SceneObject::create("4009_inst");
-    auto* handler = o->add<Common::Util::Timeline::TimeLineEventHandler>();
+    auto* handler = o->add<TimelineHandler_4009>();
     auto* inst = o->add<GameplayInstance_4009>();
     inst->_timelineEventHandler = handler;
-    int handed = 0;
-    GameplayInstance_4009::HandOver = [&](Common::Util::Timeline::TimeLineEventHandler& h, GameplayInstance_4009& i) {
-        EXPECT_EQ(&h, handler);
-        EXPECT_EQ(i.EntityData().SubID, data.SubID);
-        ++handed;
-    };
     inst->SetBasicInfo(data, p);
     inst->SetFishDeadContext(nullptr);
-    GameplayInstance_4009::HandOver = nullptr;
-    EXPECT_EQ(handed, 1);
+    ASSERT_TRUE(handler->_gameplayInstance.has_value());
+    EXPECT_EQ(handler->_gameplayInstance->fishType, data.FishID);
+    EXPECT_EQ(handler->_gameplayInstance->mainId, data.MainID);
+    EXPECT_EQ(handler->_gameplayInstance->subId, data.SubID);
     EXPECT_EQ(inst->transform()->position(), (engine::Vector3{-500, 0, 0}));
 
     p->sceneObject()->setActive(true);
     p->Prepare(data);
     p->StartGameplayProcess(nullptr);
-    inst->EndGamePlay();
+    handler->_gameplayInstance->closeGameplayProcess();  // what the handler runs at its game's end
     EXPECT_EQ(p->GameplayState, GS::Over);
 
     auto* laser = engine::SceneObject::create("4011_inst")->add<GameplayInstance_4011>();

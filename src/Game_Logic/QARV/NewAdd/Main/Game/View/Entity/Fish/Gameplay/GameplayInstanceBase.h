@@ -85,13 +85,11 @@ public:
     engine::Vector3 SetGunModelFlyAnimation(engine::Vector3) { return {}; }
 };
 
-// The bomb crab's gameplay instance: its timeline handler learns the kill.
+// The bomb crab's gameplay instance: its timeline handler learns the fish and
+// how to close the gameplay.
 class GameplayInstance_4009 : public GameplayInstanceBase {
 public:
     engine::Ref<Common::Util::Timeline::TimeLineEventHandler> _timelineEventHandler;
-
-    // Fills the handler's view of this instance; set where that handler kind is bound.
-    static std::function<void(Common::Util::Timeline::TimeLineEventHandler&, GameplayInstance_4009&)> HandOver;
 
     void SetFishDeadContext(std::shared_ptr<FishDeadContextData> context) override;
     void EndGamePlay() { CloseGameplayProcess(); }
