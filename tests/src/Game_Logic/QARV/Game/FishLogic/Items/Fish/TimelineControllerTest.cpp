@@ -3,6 +3,7 @@
 #include "ScriptedKindFixture.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
 
 namespace {
@@ -154,6 +155,17 @@ TEST_F(TimelineControllerTest, TheBombCrabStartsDuringAnotherShowAndShakesOnItsO
     EXPECT_EQ(crab.ctrl->mCurExplosionTimes, 1);
     EXPECT_EQ(contain->mPerformFishInfoDict[7]->fishPerformIndex, 0);
     EXPECT_EQ(other.ctrl->mCurExplosionTimes, 0);
+
+    // The shake answers only the crab's own event.
+    crab.ctrl->m_TimeLineObj = engine::SceneObject::create("1595_dead");
+    auto bomb = engine::SceneObject::create("bomb");
+    bomb->transform()->setParent(crab.ctrl->m_TimeLineObj->transform());
+    bomb->add<ShakeTransform>();
+    bomb->setActive(false);
+    send<Ev::EventTypes::TimeLineShakeBombToExplodeEvent>(1595, 8, 1);
+    EXPECT_FALSE(bomb->activeSelf());
+    send<Ev::EventTypes::TimeLineShakeBombToExplodeEvent>(1595, 7, 1);
+    EXPECT_TRUE(bomb->activeSelf());
     crab.ctrl->OnDestroy();
     other.ctrl->OnDestroy();
     queue()->ClearQueue();
