@@ -143,6 +143,33 @@ TEST_F(TimelineControllerTest, AnEntryLeavingUnfinishedHandsBackShotsMusicAndLis
     }
 }
 
+TEST_F(TimelineControllerTest, LoopMusicASecondAfterTheStartAndTheNextBossMusicAfterTheEnd) {
+    QARV_GlobalData::iFishGameState = FishBehaviour::kRunning;  // the game's timers run
+    auto a = show(1234, 5, 1);
+    grant(5, 3);
+    a.ctrl->OnFishDead(false, 0, 0);
+    queue()->onUpdate();
+    const int32_t locks = QARV_SoundPlayerNew::m_iPerformBgmLock();
+    a.ctrl->OnShowPanel();
+    EXPECT_EQ(a.ctrl->mBgmName, "common/sounds@showFishBgmStart");
+    host.stepFrames(18, 0.05);
+    EXPECT_EQ(a.ctrl->mBgmName, "common/sounds@showFishBgmStart");
+    host.stepFrames(4, 0.05);
+    EXPECT_EQ(a.ctrl->mBgmName, "common/sounds@showFishBgm_1");
+    const std::string next = "[SoundGroup]112133=============QARV_SoundPlayerNew==============PlayNextBossMusic";
+    a.ctrl->HideFishPanel();
+    EXPECT_FALSE(a.ctrl->IsBgmLocked());
+    host.stepFrames(28, 0.05);
+    EXPECT_EQ(logs.count(next), 0);
+    EXPECT_EQ(QARV_SoundPlayerNew::m_iPerformBgmLock(), locks + 1) << "held until the boss music takes over";
+    host.stepFrames(4, 0.05);
+    EXPECT_EQ(logs.count(next), 1);
+    EXPECT_EQ(QARV_SoundPlayerNew::m_iPerformBgmLock(), locks);
+    a.ctrl->OnDestroy();
+    QARV_GlobalData::iFishGameState = 0;
+    queue()->ClearQueue();
+}
+
 TEST_F(TimelineControllerTest, TheBombCrabStartsDuringAnotherShowAndShakesOnItsOwnWord) {
     auto other = show(1234, 5, 1);
     other.ctrl->OnFishDead(false, 0, 0);
