@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4009.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/Behaviour/OldFishGameplayBehaviour.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/Behaviour/TimelineFishGameplayBehaviour.h"
@@ -127,6 +128,41 @@ TEST_F(GameplayProcessTest, InstancesLookUpTheKillerAndCloseTheirProcess) {
     EXPECT_EQ(inst->transform()->position(), (engine::Vector3{-100, 0, 0}));
     EXPECT_FALSE(inst->_isOver);
     engine::destroyNow(inst->sceneObject());  // destroyed before its end: over
+}
+
+TEST_F(GameplayProcessTest, TheBombCrabInstanceHandsItselfToItsHandlerAndTheLaserOneMovesAside) {
+    auto* p = process({std::make_shared<JournalBehaviour>("a", &journal)});
+    p->Prepare(data);
+    p->StartGameplayProcess(nullptr);
+    auto* o = engine::SceneObject::create("4009_inst");
+    auto* handler = o->add<TimelineHandler_4009>();
+    auto* inst = o->add<GameplayInstance_4009>();
+    inst->_timelineEventHandler = handler;
+    inst->SetBasicInfo(data, p);
+    inst->SetFishDeadContext(nullptr);
+    ASSERT_TRUE(handler->_gameplayInstance.has_value());
+    EXPECT_EQ(handler->_gameplayInstance->fishType, data.FishID);
+    EXPECT_EQ(handler->_gameplayInstance->mainId, data.MainID);
+    EXPECT_EQ(handler->_gameplayInstance->subId, data.SubID);
+    EXPECT_EQ(inst->transform()->position(), (engine::Vector3{-500, 0, 0}));
+
+    p->sceneObject()->setActive(true);
+    p->Prepare(data);
+    p->StartGameplayProcess(nullptr);
+    handler->_gameplayInstance->closeGameplayProcess();  // what the handler runs at its game's end
+    EXPECT_EQ(p->GameplayState, GS::Over);
+
+    auto* laser = engine::SceneObject::create("4011_inst")->add<GameplayInstance_4011>();
+    laser->Prepare();
+    EXPECT_EQ(laser->transform()->position(), (engine::Vector3{500, 0, 0}));
+    laser->_isModelReady = true;
+    laser->Fire();
+    EXPECT_FALSE(laser->_isModelReady);
+    bool loaded = false;
+    laser->LoadLaserEffectAsync([&] { loaded = true; });
+    EXPECT_TRUE(loaded);
+    laser->OnGameplayOver();
+    EXPECT_TRUE(laser->_isOver);
 }
 
 TEST_F(GameplayProcessTest, TheTimelineGameplayEndsOnlyAtItsOwnFishsEndEvent) {

@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_SmallOctopus.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishDianManHideAnim.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishEff.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKindHooks.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishJumpAnim.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GardenEels.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GoldFish.h"
@@ -32,6 +33,7 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_WorldBoss.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/Tools/BY_FishEffControl.h"
 #include "Game_Logic/QARV/Tools/QARV_AutoDisappear.h"
 #include "Game_Logic/QARV/Tools/QARV_CenterOnChild.h"
@@ -339,6 +341,8 @@ void bindVisualHelpers() {
 
 void registerQARVFishKindBindings() {
     registerQARVFishBindings();
+    // Set on every registration: a host's reset empties the kinds' hooks.
+    QARV_FishKindHooks::showBombCrabPanel = &QARV_FishAccountPanelManager::ShowBombCrabPanel;
     reg::runOnce("Game_Logic.QARV.FishKinds", [] {
         bindBodyParts();
         bindSmallKinds();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKindHooks.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
@@ -421,6 +423,17 @@ TEST_F(Ending, BombFishPlayTheirStepsOnTheCrabPanelAndCreditOnce) {
         seconds(3.5);
         EXPECT_EQ(other->iMy, 400);
     }
+}
+
+TEST_F(Ending, TheGameSetUpHandsTheKindsCrabPanelCallToTheCrabPanel) {
+    QARV_FishKindHooks::Reset();
+    registerQARVFishKindBindings();
+    auto* crab = accountPanel<QARV_BombCrabAccountPanel>(1595, 6);
+    QARV_FishKindHooks::ShowBombCrabPanel(1595, 6, true);
+    EXPECT_TRUE(crab->bNeedShowZhuanpan);
+    EXPECT_EQ(crab->iState, 1);
+    QARV_FishKindHooks::ShowBombCrabPanel(1595, 6, false);
+    EXPECT_FALSE(crab->bNeedShowZhuanpan);
 }
 
 TEST_F(Ending, TheWatchdogRaisesAStalledShowToTheTotalAndSettlesOnce) {

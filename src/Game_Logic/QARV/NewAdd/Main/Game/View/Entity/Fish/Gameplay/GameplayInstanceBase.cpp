@@ -4,6 +4,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraController.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4009.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Task.h"
 
@@ -74,4 +75,16 @@ void GameplayInstance_4010::EndGameplay() {
         co_await engine::seconds(2.0f);
         if (me) me->CloseGameplayProcess();
     }(self));
+}
+
+void GameplayInstance_4009::SetFishDeadContext(std::shared_ptr<FishDeadContextData> context) {
+    GameplayInstanceBase::SetFishDeadContext(std::move(context));
+    if (auto* handler = dynamic_cast<TimelineHandler_4009*>(_timelineEventHandler.get())) {
+        engine::Ref<GameplayInstance_4009> self(this);
+        handler->_gameplayInstance = TimelineHandler_4009::GameplayView{
+            _fishEntityData.FishID, _fishEntityData.MainID, _fishEntityData.SubID, [self] {
+                if (self) self->CloseGameplayProcess();
+            }};
+    }
+    transform()->setPosition({-500, 0, 0});
 }

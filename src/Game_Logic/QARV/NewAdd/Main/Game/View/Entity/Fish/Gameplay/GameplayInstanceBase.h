@@ -2,7 +2,9 @@
 // What a gameplay timeline's clips and handlers are given: the dead fish's
 // identity, the kill result, the killer's seat and a way to close the gameplay.
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
@@ -13,6 +15,9 @@
 #include "engine/core/Transform.h"
 
 class FishCameraController;
+namespace Common::Util::Timeline {
+class TimeLineEventHandler;
+}
 
 class IGamePlayInstance {
 public:
@@ -78,4 +83,35 @@ public:
     // Closes the process 2 s later.
     void EndGameplay() override;
     engine::Vector3 SetGunModelFlyAnimation(engine::Vector3) { return {}; }
+};
+
+// The bomb crab's gameplay instance: its timeline handler learns the fish and
+// how to close the gameplay.
+class GameplayInstance_4009 : public GameplayInstanceBase {
+public:
+    engine::Ref<Common::Util::Timeline::TimeLineEventHandler> _timelineEventHandler;
+
+    void SetFishDeadContext(std::shared_ptr<FishDeadContextData> context) override;
+    void EndGamePlay() { CloseGameplayProcess(); }
+};
+
+// The laser gameplay's instance.
+class GameplayInstance_4011 : public GameplayInstanceBase {
+public:
+    engine::Ref<Common::Util::Timeline::TimeLineEventHandler> _timelineHandler;
+    engine::Ref<engine::Camera> DisplayCamera;
+    bool _isModelReady = false;
+    engine::Ref<engine::Transform> _rotationRoot;
+    engine::Vector3 _endScreenPos;
+    engine::Ref<engine::SceneObject> _indicatorEffect;
+    std::vector<engine::Ref<engine::SceneObject>> _laserEffects;
+
+    void Prepare() override { transform()->setPosition({500, 0, 0}); }
+    void Fire() { _isModelReady = false; }
+    void OnGameplayOver() override { _isOver = true; }
+    engine::Vector3 SetGunModelFlyAnimation(engine::Vector3) { return {}; }
+    // Nothing to load here: completes at once.
+    void LoadLaserEffectAsync(const std::function<void()>& done) {
+        if (done) done();
+    }
 };

@@ -58,6 +58,7 @@ public:
 
     // Bomb fish (29, 1595) use the crab panel for both the show and the steps.
     static void ShowBombPanel(int32_t fishType, int32_t mainId);
+    static void ShowBombCrabPanel(int32_t fishType, int32_t mainId, bool showDial);
     static void HideBombPanel(int32_t fishType, int32_t mainId);
     static void PlayFakeBombAnim(int32_t fishType, int32_t mainId, int64_t shotBet, int32_t iTotalMulti,
                                  int32_t iBehaveIndex, int32_t iBehaveMax, int32_t iPos, bool bShowNumsUp,
