@@ -4,11 +4,13 @@
 // kinds refine these; this base keeps the state the containers rely on.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/Utils/FishMainStatus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Vector.h"
 
 class RiZoda1_FishContain;
 struct RiZoda1_FishGeneralInfo;
@@ -49,6 +51,11 @@ public:
         return m_fishStatus != FishStatus::DEAD_FISH_STATUS && m_fishStatus != FishStatus::FISH_DESTROY_STATUS;
     }
     bool IsGodLamp() const { return (m_iExtraInfo & kGodLampBit) != 0; }
+    // Where the god-lamp portal opens: the track position 17 points ahead
+    // (zero for a fish without a track).
+    virtual engine::Vector3 getChuansongNext40FrameTrack() const { return {}; }
+    // The outline in screen pixels as (x, y, 0), in outline order.
+    virtual std::vector<engine::Vector3> getCollisionPoint() { return {}; }
     // The pool key of the type's body.
     static std::string ModelKey(int32_t fishType);
 };
