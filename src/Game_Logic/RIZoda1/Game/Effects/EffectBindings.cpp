@@ -28,6 +28,18 @@ RiZoda1_EffectManager* live() {
     return RiZoda1_EffectManager::HasInstance() ? RiZoda1_EffectManager::Instance() : nullptr;
 }
 
+// The fish as the effect script is handed it.
+void bindFish() {
+    using F = RiZoda1_FishBase;
+    reg::Class<F>("RiZoda1_FishBase")
+        .base<engine::Component>()
+        .field("m_iFishType", &F::m_iFishType)
+        .field("m_iMainID", &F::m_iMainID)
+        .field("m_iSubID", &F::m_iSubID)
+        .field("m_iGold", &F::m_iGold)
+        .prop("m_pFishBodyInfo", [](const F& f) { return f.m_pFishBodyInfo.get(); });
+}
+
 void bindManager() {
     using M = RiZoda1_EffectManager;
     reg::Class<M>("RiZoda1_EffectManager")
@@ -189,6 +201,7 @@ void installHooks() {
 
 void registerRiZoda1EffectBindings() {
     reg::runOnce("Game_Logic.RIZoda1.Effects", [] {
+        bindFish();
         bindManager();
         bindCoinDrop();
         bindComponents();
