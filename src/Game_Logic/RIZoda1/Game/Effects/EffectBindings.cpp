@@ -14,6 +14,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "Game_Logic/Utils/CameraShake.h"
 #include "engine/assets/Asset.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,14 @@ RiZoda1_FishBase* fishOf(engine::Component* c) { return dynamic_cast<RiZoda1_Fis
 
 RiZoda1_EffectManager* live() {
     return RiZoda1_EffectManager::HasInstance() ? RiZoda1_EffectManager::Instance() : nullptr;
+}
+
+using BakkaDone = engine::lua::Callback<void(RiZoda1_BakkaGold*)>;
+
+// A script's arrival callback: a failing one is logged, the burst is freed.
+std::function<void(RiZoda1_BakkaGold*)> logged(BakkaDone done) {
+    if (!done) return nullptr;
+    return [done = std::move(done)](RiZoda1_BakkaGold* b) { Utilities::callLogged("RiZoda1_CoinDrop arrival", done, b); };
 }
 
 // The fish as the effect script is handed it.
@@ -84,6 +93,10 @@ void bindManager() {
         .method("ShowLighting", [](M& m, engine::Array<engine::Vector3> points) { m.ShowLighting(points.vec()); })
         .method("ClearLighting", [](M& m) { m.ClearLighting(); })
         .method("ShowExplosion", [](M& m, engine::Vector3 at) { m.ShowExplosion(at); })
+        .method("ShowBakkaGold", [](M& m, int32_t type, engine::Vector3 origin, engine::Vector3 target,
+                                    RiZoda1_PlayerNode* node, int64_t amount, BakkaDone done) {
+            m.ShowBakkaGold(type, origin, target, node, amount, logged(std::move(done)));
+        })
         .method("ShowSpeak", [](M& m, engine::Component* fish, std::string text) { m.ShowSpeak(fishOf(fish), text); })
         .method("RemoveSpeak", [](M& m, engine::Component* fish) { m.RemoveSpeak(fishOf(fish)); })
         .method("ShowLock", [](M& m, RiZoda1_PlayerNode* node, engine::Component* fish, int32_t gunPos) {
@@ -116,6 +129,12 @@ void bindManager() {
 }
 
 void bindCoinDrop() {
+    using B = RiZoda1_BakkaGold;
+    reg::Class<B>("RiZoda1_BakkaGold")
+        .field("goldType", &B::goldType)
+        .field("userGet", &B::userGet)
+        .field("timerId", &B::timerId)
+        .prop("node", [](const B& b) { return b.node; });
     using C = RiZoda1_CoinDrop;
     reg::Class<C>("RiZoda1_CoinDrop")
         .field("isPlayingDial", &C::isPlayingDial)
@@ -129,8 +148,8 @@ void bindCoinDrop() {
                 [](C& c, int64_t amount, int32_t pos, engine::Vector3 at) { c.ShowNormalDropCoin(amount, pos, at); })
         .method("ShowNum", [](C& c, int64_t amount, int32_t pos, engine::Vector3 at) { c.ShowNum(amount, pos, at); })
         .method("ShowBakkaGold", [](C& c, int32_t type, engine::Vector3 origin, engine::Vector3 target,
-                                    RiZoda1_PlayerNode* node, int64_t amount) {
-            c.ShowBakkaGold(type, origin, target, node, amount, nullptr);
+                                    RiZoda1_PlayerNode* node, int64_t amount, BakkaDone done) {
+            c.ShowBakkaGold(type, origin, target, node, amount, logged(std::move(done)));
         })
         .method("ShowUnlockAward",
                 [](C& c, int64_t amount, RiZoda1_PlayerNode* node, engine::Vector3 at) { c.ShowUnlockAward(amount, node, at); })

@@ -10,6 +10,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Speaker.h"
 #include "EffectFixture.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
+#include "Game_Logic/Utils/CameraShake.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -473,6 +474,39 @@ TEST_F(RiZoda1EffectParts, AnExplosionIsFreedAfterThreeSeconds) {
     b.ClearBomb();
     run(3.1f);  // the pending release finds nothing
     EXPECT_TRUE(b.m_listBusyBomb.empty() && b.m_listFreeBomb.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class RiZoda1EffectScripts : public RiZoda1EffectParts {};
+
+TEST_F(RiZoda1EffectScripts, ScriptsDriveTheManagerAndTheCoinDrop) {
+    lua->refreshBindings();
+    ASSERT_TRUE(lua->doString(R"(
+        local m = RiZoda1_EffectManager.Instance
+        m:ShowGoldNum(250, 1, Vector3(3, 4, 0))
+        m:ShowExplosion(Vector3(0, 0, 0))
+        m:ShakeCameraNew(2, Vector3(1, 0, 0), Vector3(0, 0, 0), 0.1, 10, 0.2, 1, true)
+        landed = 0
+        m.coinDrop:ShowBakkaGold(1, Vector3(0, 0, 0), Vector3(0, -300, 0), nil, 5,
+          function(b) landed = b.userGet end)
+        broken = 0
+        m.coinDrop:ShowBakkaGold(2, Vector3(0, 0, 0), Vector3(0, -300, 0), nil, 6,
+          function(b) broken = 1; error("arrival failed") end)
+        tips = RiZoda1_EffectManager.GetFishTipsName(126)
+    )")) << log.count(engine::log::Level::Error);
+    EXPECT_EQ(lua->global("tips").asInt(), 124);
+    EXPECT_EQ(mgr->coinDrop->numParent->childCount(), 1);
+    EXPECT_EQ(mgr->bomb->m_listBusyBomb.size(), 1u);
+    EXPECT_TRUE(mgr->cameraShake->IsShaking());
+    run(2.0f);
+    EXPECT_EQ(lua->global("landed").asInt(), 5);
+    EXPECT_EQ(lua->global("broken").asInt(), 1);
+    EXPECT_GE(log.count(engine::log::Level::Error, "arrival failed"), 1);
+    // The failing callback's burst was freed all the same.
+    EXPECT_TRUE(mgr->coinDrop->m_dicBakkaBusy[2].empty());
 }
 
 }  // namespace
