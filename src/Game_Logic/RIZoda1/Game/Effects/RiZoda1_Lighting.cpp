@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting.h"
 
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectPool.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/core/SceneObject.h"
@@ -67,19 +68,13 @@ engine::SceneObject* RiZoda1_LightingPool::Make(const char* path) {
 }
 
 RiZoda1_LightingInfo* RiZoda1_LightingPool::GetFree() {
-    if (!m_listFreeLighting.empty()) {
-        RiZoda1_LightingInfo* info = m_listFreeLighting.front();
-        m_listFreeLighting.erase(m_listFreeLighting.begin());
-        return info;
-    }
-    m_owned.push_back(std::make_unique<RiZoda1_LightingInfo>());
-    RiZoda1_LightingInfo* info = m_owned.back().get();
-    info->objLine = Make(kLine);
-    info->objEndPoint = Make(kSpark);
-    if (engine::SceneObject* line = info->objLine.get())
-        if (engine::Transform* r = line->transform()->find(kLineRenderer))
-            info->lineRender = r->sceneObject()->get<engine::LineRenderer>();
-    return info;
+    return RiZoda1_TakeFree(m_listFreeLighting, m_owned, [&](RiZoda1_LightingInfo& made) {
+        made.objLine = Make(kLine);
+        made.objEndPoint = Make(kSpark);
+        if (engine::SceneObject* line = made.objLine.get())
+            if (engine::Transform* r = line->transform()->find(kLineRenderer))
+                made.lineRender = r->sceneObject()->get<engine::LineRenderer>();
+    });
 }
 
 void RiZoda1_LightingPool::FreeAll() {

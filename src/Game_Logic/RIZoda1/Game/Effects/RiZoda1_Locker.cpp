@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectPool.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "PexaBase5/LogManager.h"
@@ -32,15 +33,9 @@ void RiZoda1_Locker::ShowLock(RiZoda1_PlayerNode* playerNode, RiZoda1_FishBase* 
         return;
     }
     if (!lockedFish) return;
-    LockInfo* info;
-    if (!m_listFreeLocks.empty()) {
-        info = m_listFreeLocks.front();
-        m_listFreeLocks.erase(m_listFreeLocks.begin());
-    } else {
-        m_owned.push_back(std::make_unique<LockInfo>());
-        info = m_owned.back().get();
-        if (manager) info->objLock = manager->GenObject(RiZoda1_GlobalData::strGamePath + kMarker, lockParent.get());
-    }
+    LockInfo* info = RiZoda1_TakeFree(m_listFreeLocks, m_owned, [&](LockInfo& made) {
+        if (manager) made.objLock = manager->GenObject(RiZoda1_GlobalData::strGamePath + kMarker, lockParent.get());
+    });
     info->gunPos = gunPos;
     info->fish = lockedFish;
     info->player = playerNode;

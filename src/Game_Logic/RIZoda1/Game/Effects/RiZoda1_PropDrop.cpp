@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectPool.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectSeats.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
@@ -63,19 +64,12 @@ void RiZoda1_PropDrop::AddDropProp(RiZoda1_PlayerNode* pNode, RiZoda1_FishBase* 
 void RiZoda1_PropDrop::AddFlyProp(RiZoda1_PlayerNode* pNode, engine::Vector3 dropPos, int32_t propId,
                                   int32_t propNum) {
     if (!pNode) return;
-    std::vector<DropInfo*>& free = m_dicFreeDrop[propId];
-    DropInfo* info;
-    if (!free.empty()) {
-        info = free.front();
-        free.erase(free.begin());
-    } else {
-        m_owned.push_back(std::make_unique<DropInfo>());
-        info = m_owned.back().get();
-        info->propId = propId;
+    DropInfo* info = RiZoda1_TakeFree(m_dicFreeDrop[propId], m_owned, [&](DropInfo& made) {
+        made.propId = propId;
         if (manager)
-            info->objInfo = manager->GenObject(
+            made.objInfo = manager->GenObject(
                 RiZoda1_GlobalData::strGamePath + "/game/item/prefab/prop_" + std::to_string(propId), dropParent.get());
-    }
+    });
     info->propNum = propNum;
     info->pos = pNode->cTableNumExtra;
     if (engine::SceneObject* go = info->objInfo.get()) go->setActive(true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectPool.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -38,24 +39,18 @@ void RiZoda1_Speaker::Init(RiZoda1_EffectManager* effManager) {
 }
 
 RiZoda1_Speaker::SpeakInfo* RiZoda1_Speaker::Take() {
-    if (!m_listSpeakFree.empty()) {
-        SpeakInfo* info = m_listSpeakFree.front();
-        m_listSpeakFree.erase(m_listSpeakFree.begin());
-        return info;
-    }
-    m_owned.push_back(std::make_unique<SpeakInfo>());
-    SpeakInfo* info = m_owned.back().get();
-    if (engine::SceneObject* tmpl = speakClone.get()) {
+    return RiZoda1_TakeFree(m_listSpeakFree, m_owned, [&](SpeakInfo& made) {
+        engine::SceneObject* tmpl = speakClone.get();
+        if (!tmpl) return;
         engine::SceneObject* go = engine::instantiate(*tmpl, speakParent.get(), false);
         engine::Transform* t = go->transform();
         t->setLocalPosition({0, -1000, 0});
         t->setLocalRotation(engine::Quaternion::identity());
         t->setLocalScale({1, 1, 1});
-        info->objSpeak = go;
-        if (engine::Transform* text = t->find("Text")) info->label = text->sceneObject()->get<engine::Label>();
-        info->background = go->get<engine::Image>();
-    }
-    return info;
+        made.objSpeak = go;
+        if (engine::Transform* text = t->find("Text")) made.label = text->sceneObject()->get<engine::Label>();
+        made.background = go->get<engine::Image>();
+    });
 }
 
 void RiZoda1_Speaker::ShowSpeak(RiZoda1_FishBase* speakFish, const std::string& szSpeak) {

@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_ThroughGunDrop.h"
 
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectPool.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectSeats.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_PropDrop.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
@@ -18,18 +19,11 @@ void RiZoda1_ThroughGunDrop::Init(RiZoda1_EffectManager* effManager) {
 void RiZoda1_ThroughGunDrop::AddDropThroughGun(RiZoda1_PlayerNode* pNode, RiZoda1_FishBase* dropFish,
                                                const std::string& keyName) {
     if (!pNode) return;
-    std::vector<DropThroughGunInfo*>& free = m_dicFreeDrop[keyName];
-    DropThroughGunInfo* info;
-    if (!free.empty()) {
-        info = free.front();
-        free.erase(free.begin());
-    } else {
-        m_owned.push_back(std::make_unique<DropThroughGunInfo>());
-        info = m_owned.back().get();
-        info->keyName = keyName;
+    DropThroughGunInfo* info = RiZoda1_TakeFree(m_dicFreeDrop[keyName], m_owned, [&](DropThroughGunInfo& made) {
+        made.keyName = keyName;
         // Every key flies the one cross-gun object.
-        if (manager) info->objInfo = manager->GenObject(RiZoda1_GlobalData::strGamePath + kPrefab, dropParent.get());
-    }
+        if (manager) made.objInfo = manager->GenObject(RiZoda1_GlobalData::strGamePath + kPrefab, dropParent.get());
+    });
     info->pos = pNode->cTableNumExtra;
     if (engine::SceneObject* go = info->objInfo.get()) go->setActive(true);
     engine::SceneObject* body = dropFish ? dropFish->m_pFishBodyInfo.get() : nullptr;

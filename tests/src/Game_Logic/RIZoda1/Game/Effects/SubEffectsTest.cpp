@@ -1,4 +1,4 @@
-// The effect manager's parts: lightning chains, lock markers, speech bubbles,
+// The effect manager's sub-managers: lightning chains, lock markers, speech bubbles,
 // prop and through-gun drops, coin drops with their labels, bursts and dials,
 // and explosions.
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Bomb.h"
@@ -23,9 +23,9 @@ using C = RiZoda1_CoinDrop;
 
 bool near(engine::Vector3 a, engine::Vector3 b, float eps = 1e-2f) { return (a - b).magnitude() < eps; }
 
-class RiZoda1EffectParts : public EffectTest {
+class RiZoda1SubEffects : public EffectTest {
 protected:
-    RiZoda1EffectParts() { start(); }
+    RiZoda1SubEffects() { start(); }
     const SoundEntity* sound(const std::string& tail) {
         for (const SoundEntity& e : SoundManager::getInst()->trackedSounds())
             if (e.path == "rizoda1" + tail) return &e;
@@ -39,7 +39,7 @@ protected:
 
 // ---- lightning ----
 
-TEST_F(RiZoda1EffectParts, TwoPointsDrawOneBoltAndFewerNothing) {
+TEST_F(RiZoda1SubEffects, TwoPointsDrawOneBoltAndFewerNothing) {
     RiZoda1_Lighting& l = *mgr->lighting;
     l.ShowLighting({{0, 0, 0}});
     l.ShowLighting({});
@@ -65,7 +65,7 @@ TEST_F(RiZoda1EffectParts, TwoPointsDrawOneBoltAndFewerNothing) {
     EXPECT_FALSE(bolt->objLine->activeSelf());
 }
 
-TEST_F(RiZoda1EffectParts, EveryBoltStartsAtTheSourceAndAShowAppendsItsTargets) {
+TEST_F(RiZoda1SubEffects, EveryBoltStartsAtTheSourceAndAShowAppendsItsTargets) {
     RiZoda1_Lighting& l = *mgr->lighting;
     l.ShowLighting({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
     // The new source takes the target still waiting first, then its own.
@@ -84,7 +84,7 @@ TEST_F(RiZoda1EffectParts, EveryBoltStartsAtTheSourceAndAShowAppendsItsTargets) 
     EXPECT_TRUE(l.pool.m_listBusyLighting[2]->End);
 }
 
-TEST_F(RiZoda1EffectParts, AZeroLengthBoltArrivesOnItsFirstStep) {
+TEST_F(RiZoda1SubEffects, AZeroLengthBoltArrivesOnItsFirstStep) {
     RiZoda1_Lighting& l = *mgr->lighting;
     l.ShowLighting({{3, 3, 0}, {3, 3, 0}});
     l.LightingUt();
@@ -92,7 +92,7 @@ TEST_F(RiZoda1EffectParts, AZeroLengthBoltArrivesOnItsFirstStep) {
     EXPECT_TRUE(l.currentLighting->objEndPoint->activeSelf());
 }
 
-TEST_F(RiZoda1EffectParts, TheTwoBranchChainSplitsAtTheFirstPointsX) {
+TEST_F(RiZoda1SubEffects, TheTwoBranchChainSplitsAtTheFirstPointsX) {
     auto* two = engine::SceneObject::create("two", mgr->transform())->add<RiZoda1_Lighting1>();
     two->Init(mgr);
     two->ShowLighting({{0, 0, 0}, {-3, 0, 0}, {0, 4, 0}, {-1, 0, 0}, {2, 0, 0}});
@@ -112,7 +112,7 @@ TEST_F(RiZoda1EffectParts, TheTwoBranchChainSplitsAtTheFirstPointsX) {
 
 // ---- lock markers ----
 
-TEST_F(RiZoda1EffectParts, ALockMarkerMovesToANewFishWithoutPoppingInAgain) {
+TEST_F(RiZoda1SubEffects, ALockMarkerMovesToANewFishWithoutPoppingInAgain) {
     RiZoda1_Locker& locker = *mgr->locker;
     auto* a = fish(300, 10, {10, 20, 0});
     auto* b = fish(300, 10, {-50, 40, 0});
@@ -136,7 +136,7 @@ TEST_F(RiZoda1EffectParts, ALockMarkerMovesToANewFishWithoutPoppingInAgain) {
     EXPECT_EQ(locker.m_listFreeLocks.size(), 1u);
 }
 
-TEST_F(RiZoda1EffectParts, TwoGunsMayLockOneFishAndLeavingFreesThePlayersMarkers) {
+TEST_F(RiZoda1SubEffects, TwoGunsMayLockOneFishAndLeavingFreesThePlayersMarkers) {
     RiZoda1_Locker& locker = *mgr->locker;
     auto* a = fish(300, 10);
     mgr->ShowLock(self.get(), a, 0);
@@ -150,7 +150,7 @@ TEST_F(RiZoda1EffectParts, TwoGunsMayLockOneFishAndLeavingFreesThePlayersMarkers
     EXPECT_TRUE(locker.m_listBusyLocks.empty());
 }
 
-TEST_F(RiZoda1EffectParts, ABossMarkerSitsOffTheFish) {
+TEST_F(RiZoda1SubEffects, ABossMarkerSitsOffTheFish) {
     RiZoda1_Locker& locker = *mgr->locker;
     for (int32_t type : {125, 123}) {
         auto* f = fish(type, 10, {1, 2, 3});
@@ -164,7 +164,7 @@ TEST_F(RiZoda1EffectParts, ABossMarkerSitsOffTheFish) {
 
 // ---- speech ----
 
-TEST_F(RiZoda1EffectParts, ABubbleGrowsWithItsTextUpToTheLabelBox) {
+TEST_F(RiZoda1SubEffects, ABubbleGrowsWithItsTextUpToTheLabelBox) {
     RiZoda1_Speaker& sp = *mgr->speaker;
     auto* f = fish(300, 10, {0, -36.35f, 0});
     mgr->ShowSpeak(f, "hi");
@@ -196,7 +196,7 @@ TEST_F(RiZoda1EffectParts, ABubbleGrowsWithItsTextUpToTheLabelBox) {
 
 // ---- drops ----
 
-TEST_F(RiZoda1EffectParts, APropCreditsTheLocalPlayerOnLanding) {
+TEST_F(RiZoda1SubEffects, APropCreditsTheLocalPlayerOnLanding) {
     auto* f = fish(300, 10, {5, 5, 0});
     RiZoda1_DeadFishExtraInfoDef drops;
     drops.sPropID1 = 7;
@@ -217,7 +217,7 @@ TEST_F(RiZoda1EffectParts, APropCreditsTheLocalPlayerOnLanding) {
     EXPECT_EQ(mgr->propDrop->m_dicFreeDrop[7].size(), 1u);
 }
 
-TEST_F(RiZoda1EffectParts, APropForAVacatedSeatCreditsNobody) {
+TEST_F(RiZoda1SubEffects, APropForAVacatedSeatCreditsNobody) {
     mgr->AddFlyProp(other.get(), {0, 0, 0}, 7, 3);
     vacate(kOtherSeat);
     run(2.2f);
@@ -226,7 +226,7 @@ TEST_F(RiZoda1EffectParts, APropForAVacatedSeatCreditsNobody) {
     EXPECT_EQ(mgr->propDrop->m_dicFreeDrop[7].size(), 1u);
 }
 
-TEST_F(RiZoda1EffectParts, AThroughGunAlwaysChangesTheGun) {
+TEST_F(RiZoda1SubEffects, AThroughGunAlwaysChangesTheGun) {
     std::vector<int32_t> changed;
     RiZoda1_ThroughGunDrop::changeThroughGunBody = [&](int32_t s) { changed.push_back(s); };
     mgr->AddDropThroughGun(other.get(), fish(300, 10));
@@ -239,13 +239,13 @@ TEST_F(RiZoda1EffectParts, AThroughGunAlwaysChangesTheGun) {
 
 // ---- coins ----
 
-TEST_F(RiZoda1EffectParts, CoinCountsFollowTheMultiple) {
+TEST_F(RiZoda1SubEffects, CoinCountsFollowTheMultiple) {
     const std::vector<std::pair<int32_t, int32_t>> cases = {{0, 2},  {5, 2},  {9, 2},   {15, 3},  {30, 6},
                                                             {49, 9}, {50, 10}, {60, 10}, {500, 10}};
     for (const auto& [m, n] : cases) EXPECT_EQ(C::GetGoldNum(m), n) << m;
 }
 
-TEST_F(RiZoda1EffectParts, SixCoinsLieInTwoRowsAndOnlyTheLastCarriesTheWin) {
+TEST_F(RiZoda1SubEffects, SixCoinsLieInTwoRowsAndOnlyTheLastCarriesTheWin) {
     C& c = *mgr->coinDrop;
     mgr->OnFishDead(dead(fish(300, 30), kOwnSeat, 600), 0);
     auto& busy = c.m_dicGoldBusy[3];
@@ -274,7 +274,7 @@ TEST_F(RiZoda1EffectParts, SixCoinsLieInTwoRowsAndOnlyTheLastCarriesTheWin) {
     EXPECT_GE(std::count(ui.begin(), ui.end(), "UtMy 42"), 1);
 }
 
-TEST_F(RiZoda1EffectParts, WhichDeathsBurstDropCoinsOrStayQuiet) {
+TEST_F(RiZoda1SubEffects, WhichDeathsBurstDropCoinsOrStayQuiet) {
     C& c = *mgr->coinDrop;
     struct Case {
         int32_t type, gold, winner;
@@ -305,7 +305,7 @@ TEST_F(RiZoda1EffectParts, WhichDeathsBurstDropCoinsOrStayQuiet) {
     EXPECT_GE(loaded("rizoda1/music/prop/sounds@get_box"), 1);
 }
 
-TEST_F(RiZoda1EffectParts, ABurstWaitsThenSendsItsActiveCoinsAndCredits) {
+TEST_F(RiZoda1SubEffects, ABurstWaitsThenSendsItsActiveCoinsAndCredits) {
     C& c = *mgr->coinDrop;
     mgr->OnFishDead(dead(fish(300, 300), kOtherSeat, 5000), 0);
     ASSERT_EQ(c.m_dicBakkaBusy[6].size(), 1u);
@@ -323,7 +323,7 @@ TEST_F(RiZoda1EffectParts, ABurstWaitsThenSendsItsActiveCoinsAndCredits) {
     EXPECT_EQ(other->flyMy, 0);
 }
 
-TEST_F(RiZoda1EffectParts, ALeaversCoinsVanishUncredited) {
+TEST_F(RiZoda1SubEffects, ALeaversCoinsVanishUncredited) {
     C& c = *mgr->coinDrop;
     mgr->OnFishDead(dead(fish(300, 20), kOtherSeat, 800), 0);
     mgr->OnFishDead(dead(fish(300, 300), kOtherSeat, 900), 0);
@@ -340,7 +340,7 @@ TEST_F(RiZoda1EffectParts, ALeaversCoinsVanishUncredited) {
     EXPECT_EQ(self->iMy, 100);
 }
 
-TEST_F(RiZoda1EffectParts, AZeroLabelStaysHiddenAndEveryLabelGoesAfterTwoSeconds) {
+TEST_F(RiZoda1SubEffects, AZeroLabelStaysHiddenAndEveryLabelGoesAfterTwoSeconds) {
     C& c = *mgr->coinDrop;
     mgr->ShowGoldNum(0, kOwnSeat, {10, 10, 0});
     mgr->ShowGoldNum(1234567, kOtherSeat, {0, 0, 0});
@@ -357,7 +357,7 @@ TEST_F(RiZoda1EffectParts, AZeroLabelStaysHiddenAndEveryLabelGoesAfterTwoSeconds
     EXPECT_EQ(c.numParent->childCount(), 0);
 }
 
-TEST_F(RiZoda1EffectParts, DialsPlayOneAtATime) {
+TEST_F(RiZoda1SubEffects, DialsPlayOneAtATime) {
     C& c = *mgr->coinDrop;
     mgr->ShowDial(self.get(), 21, 100);
     mgr->ShowDial(other.get(), 22, 200);
@@ -377,7 +377,7 @@ TEST_F(RiZoda1EffectParts, DialsPlayOneAtATime) {
     EXPECT_EQ(c.listDialFree.size(), 1u);
 }
 
-TEST_F(RiZoda1EffectParts, AFishWinDialNamesTheFishAtTheSeat) {
+TEST_F(RiZoda1SubEffects, AFishWinDialNamesTheFishAtTheSeat) {
     C& c = *mgr->coinDrop;
     mgr->ShowDial(other.get(), 22, 12345);
     ASSERT_EQ(c.listDialFree.size(), 0u);
@@ -394,7 +394,7 @@ TEST_F(RiZoda1EffectParts, AFishWinDialNamesTheFishAtTheSeat) {
     EXPECT_FLOAT_EQ(dial->transform()->localScale().x, 1.5f);
 }
 
-TEST_F(RiZoda1EffectParts, ABonusDialShowsItsPrize) {
+TEST_F(RiZoda1SubEffects, ABonusDialShowsItsPrize) {
     C& c = *mgr->coinDrop;
     // prize type, csy shown, ribbon shown
     const std::vector<std::tuple<int32_t, bool, bool>> cases = {{1, false, true}, {2, true, false}, {3, false, true}};
@@ -415,13 +415,13 @@ TEST_F(RiZoda1EffectParts, ABonusDialShowsItsPrize) {
     EXPECT_FALSE(c.isPlayingDial);
 }
 
-TEST_F(RiZoda1EffectParts, NoDialWithoutTheWinAtlas) {
+TEST_F(RiZoda1SubEffects, NoDialWithoutTheWinAtlas) {
     mgr->bigFishAtlas = nullptr;
     mgr->ShowDial(self.get(), 21, 100);
     EXPECT_FALSE(mgr->coinDrop->isPlayingDial);
 }
 
-TEST_F(RiZoda1EffectParts, TheUnlockAwardCreditsAndOffersTheNextLevel) {
+TEST_F(RiZoda1SubEffects, TheUnlockAwardCreditsAndOffersTheNextLevel) {
     auto next = std::make_shared<RiZoda1_BetAttribute>();
     next->unlockNeedDiamod = 50;
     RiZoda1_BetProfiles::s_listBetInfo[1] = next;
@@ -437,7 +437,7 @@ TEST_F(RiZoda1EffectParts, TheUnlockAwardCreditsAndOffersTheNextLevel) {
 
 struct TaskRunner : engine::Component {};
 
-TEST_F(RiZoda1EffectParts, PreLoadingMakesSevenBurstsOfEachSize) {
+TEST_F(RiZoda1SubEffects, PreLoadingMakesSevenBurstsOfEachSize) {
     auto* runner = engine::SceneObject::create("runner")->add<TaskRunner>();
     runner->startTask(mgr->PreInitEff());
     run(0.5f);
@@ -448,7 +448,7 @@ TEST_F(RiZoda1EffectParts, PreLoadingMakesSevenBurstsOfEachSize) {
     EXPECT_TRUE(mgr->coinDrop->m_dicBakkaFree[4].empty());
 }
 
-TEST_F(RiZoda1EffectParts, TheScriptMayTakeThePreLoadingOver) {
+TEST_F(RiZoda1SubEffects, TheScriptMayTakeThePreLoadingOver) {
     RiZoda1_EffectManager::Close();
     host.step(0.01);
     start("InitCoinDrop = true, PreInitEff = true");
@@ -459,7 +459,7 @@ TEST_F(RiZoda1EffectParts, TheScriptMayTakeThePreLoadingOver) {
     EXPECT_TRUE(mgr->coinDrop->m_dicBakkaFree[1].empty());
 }
 
-TEST_F(RiZoda1EffectParts, AnExplosionIsFreedAfterThreeSeconds) {
+TEST_F(RiZoda1SubEffects, AnExplosionIsFreedAfterThreeSeconds) {
     RiZoda1_Bomb& b = *mgr->bomb;
     mgr->ShowExplosion({1, 2, 0});
     ASSERT_EQ(b.m_listBusyBomb.size(), 1u);
@@ -480,7 +480,7 @@ TEST_F(RiZoda1EffectParts, AnExplosionIsFreedAfterThreeSeconds) {
 
 namespace {
 
-class RiZoda1EffectScripts : public RiZoda1EffectParts {};
+class RiZoda1EffectScripts : public RiZoda1SubEffects {};
 
 TEST_F(RiZoda1EffectScripts, ScriptsDriveTheManagerAndTheCoinDrop) {
     lua->refreshBindings();
