@@ -15,6 +15,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/EffectBindings.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Locker.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
@@ -121,9 +122,11 @@ struct Setup {
     }
 };
 
+// Kept to the end of the process: the scene goes down with it, not before
+// the engine's own statics.
 Setup& setup() {
-    static Setup s;
-    return s;
+    static Setup* s = new Setup;
+    return *s;
 }
 
 void BM_EffectFrame(benchmark::State& state) {

@@ -203,7 +203,12 @@ void bindComponents() {
 // The table reaches the effects through the hooks it was built with.
 void installHooks() {
     auto& s = RiZoda1_GameContain::s_services;
-    if (!s.effectManager) s.effectManager = []() -> IRiZoda1_EffectManager* { return live(); };
+    // Made on first use once a table is open (its loading asks first).
+    if (!s.effectManager)
+        s.effectManager = []() -> IRiZoda1_EffectManager* {
+            if (RiZoda1_EffectManager* m = live()) return m;
+            return RiZoda1_GameContain::Instance() ? RiZoda1_EffectManager::Instance() : nullptr;
+        };
     if (!RiZoda1_TableCoreLink::showNoLock)
         RiZoda1_TableCoreLink::showNoLock = [](RiZoda1_PlayerNode& node, int32_t barrel) {
             if (RiZoda1_EffectManager* m = live()) m->ShowLock(&node, nullptr, barrel);

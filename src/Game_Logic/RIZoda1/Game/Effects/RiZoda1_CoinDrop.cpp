@@ -228,6 +228,8 @@ void RiZoda1_CoinDrop::FlyCoins(int32_t serverPos, engine::Vector3 origin, int32
             seq->appendInterval(kFlyTime);
         }
         seq->appendCallback(engine::TweenCallback([this, g] { OnGoldMoveComplete(g); }));
+        // Dies with the coin (or the manager), never calling into a closed drop.
+        seq->setTarget(go ? static_cast<engine::Object*>(go) : static_cast<engine::Object*>(manager));
         g->sequence = seq;
         m_dicGoldBusy[type].push_back(g);
     }

@@ -25,6 +25,7 @@ engine::SequencePtr RiZoda1_DropFlight::Start(RiZoda1_EffectManager* manager, en
     auto seq = engine::Tweens::sequence();
     if (!obj || !manager) {
         seq->appendCallback(engine::TweenCallback(std::move(arrived)));
+        seq->setTarget(manager);
         return seq;
     }
     engine::Transform* t = obj->transform();

@@ -3,6 +3,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting.h"
 #include "Game_Logic/Utils/CameraShake.h"
 #include "engine/render/Particles.h"
+#include "engine/ui/Image.h"
 #include "EffectFixture.h"
 
 namespace {
@@ -255,6 +256,49 @@ TEST_F(RiZoda1Effects, LeavingOrClosingGoesThroughTheScriptWhenItTookTheKind) {
     f->m_iExtraInfo = RiZoda1_FishBase::kGodLampBit;
     m->NotifyFishOutBoard(f);
     EXPECT_EQ(calls("NotifyFishOutBoard"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RiZoda1EffectBanners : public EffectTest {};
+
+TEST_F(RiZoda1EffectBanners, ASpecialFishBannerNamesAndShowsTheFish) {
+    RiZoda1_GlobalData::GAME_ID = 56;
+    auto tips = std::make_shared<engine::SpriteAtlas>("by_fishtips_atlas");
+    tips->add(std::make_shared<engine::Sprite>("by_fishtips_name_119", nullptr, engine::AssetRect{}));
+    auto icons = std::make_shared<engine::SpriteAtlas>("fish_icon_atlas");
+    icons->add(std::make_shared<engine::Sprite>("119", nullptr, engine::AssetRect{}));
+    icons->add(std::make_shared<engine::Sprite>("120", nullptr, engine::AssetRect{}));
+    assets["rizoda1/atlas/by_fishtips_atlas"] = tips;
+    assets["rizoda1/atlas/fish_icon_atlas"] = icons;
+    auto tex = std::make_shared<engine::Texture>("120", 64, 32);
+    assets["rizoda1/atlas/fish_icon_ui/120"] = tex;
+    M* m = start();
+    // new type, old id, icon from the whole texture
+    const std::vector<std::tuple<int32_t, std::string, bool>> cases = {{295, "119", false}, {293, "120", true}};
+    for (const auto& [type, old, whole] : cases) {
+        m->ShowNewSpecFishCome(type);
+        engine::SceneObject* banner = engine::SceneObject::find("banner");
+        ASSERT_TRUE(banner);
+        auto* icon = banner->transform()->find("root/fishicon")->sceneObject()->get<engine::Image>();
+        ASSERT_TRUE(icon->sprite());
+        EXPECT_EQ(icon->sprite()->name(), old);
+        if (whole) {
+            EXPECT_EQ(icon->sprite()->rect(), (engine::AssetRect{0, 0, 64, 32}));
+            EXPECT_FLOAT_EQ(icon->sprite()->pivotX(), 0);
+        }
+        EXPECT_EQ(loaded("rizoda1/music/fish/sounds@fishappear_" + old), 1);
+        engine::destroy(banner);
+        host.step(0.01);
+    }
+    // An old id outside the special and bonus fish: the images stay, both sounds play.
+    m->ShowNewSpecFishCome(5);
+    engine::SceneObject* banner = engine::SceneObject::find("banner");
+    ASSERT_TRUE(banner);
+    EXPECT_FALSE(banner->transform()->find("root/fishicon")->sceneObject()->get<engine::Image>()->sprite());
+    EXPECT_EQ(loaded("rizoda1/music/fish/sounds@fishappear_6"), 1);
 }
 
 }  // namespace

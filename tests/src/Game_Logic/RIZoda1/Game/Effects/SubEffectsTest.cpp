@@ -3,6 +3,7 @@
 // and explosions.
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Bomb.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinEffMono.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_DrawLines.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting1.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Locker.h"
@@ -11,6 +12,7 @@
 #include "EffectFixture.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
 #include "Game_Logic/Utils/CameraShake.h"
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -507,6 +509,55 @@ TEST_F(RiZoda1EffectScripts, ScriptsDriveTheManagerAndTheCoinDrop) {
     EXPECT_GE(log.count(engine::log::Level::Error, "arrival failed"), 1);
     // The failing callback's burst was freed all the same.
     EXPECT_TRUE(mgr->coinDrop->m_dicBakkaBusy[2].empty());
+}
+
+}  // namespace
+
+namespace {
+
+class RiZoda1EffectLife : public RiZoda1SubEffects {};
+
+TEST_F(RiZoda1EffectLife, ClosingMidFlightLeavesNothingToCallBack) {
+    mgr->OnFishDead(dead(fish(300, 30), kOwnSeat, 600), 0);
+    mgr->OnFishDead(dead(fish(300, 300), kOwnSeat, 900), 0);
+    mgr->AddFlyProp(self.get(), {0, 0, 0}, 7, 1);
+    mgr->ShowDial(self.get(), 21, 100);
+    mgr->ShowGodLamp(fish(300, 10));
+    run(0.5f);
+    RiZoda1_EffectManager::Close();
+    run(5.0f);
+    EXPECT_FALSE(RiZoda1_EffectManager::HasInstance());
+    EXPECT_EQ(self->iMy, 0);
+    mgr = RiZoda1_EffectManager::Instance();  // a fresh one
+    ASSERT_TRUE(mgr);
+    EXPECT_TRUE(mgr->coinDrop->m_dicGoldBusy[3].empty());
+}
+
+TEST_F(RiZoda1EffectLife, DebugDrawingGoesOnTheMainCameraOnce) {
+    mgr->DrawCollision(true);
+    ASSERT_TRUE(mgr->drawLines);
+    EXPECT_EQ(mgr->drawLines->sceneObject()->name(), "FishMainCamera");
+    EXPECT_TRUE(mgr->drawLines->drawInfo);
+    EXPECT_TRUE(mgr->drawLines->mat);
+    mgr->DrawCollision(false);
+    EXPECT_FALSE(mgr->drawLines->drawInfo);
+    EXPECT_EQ(mgr->drawLines->sceneObject()->getAll<RiZoda1_DrawLines>().size(), 1u);
+}
+
+TEST_F(RiZoda1EffectLife, AShakeOnGameTimeHoldsWhileTimeStands) {
+    engine::Transform* main = engine::SceneObject::find("cameras/FishMainCamera")->transform();
+    engine::Time::setTimeScale(0);
+    mgr->ShakeCameraNew(2, {1, 0, 0}, {0, 0, 0}, 0.5f, 10, 0.2f, 1, true);
+    run(0.1f);
+    EXPECT_FLOAT_EQ(main->localPosition().x, 0);
+    EXPECT_TRUE(mgr->cameraShake->IsShaking());
+    engine::Time::setTimeScale(1);
+    mgr->cameraShake->CancelShake();
+    mgr->ShakeCameraNew(2, {1, 0, 0}, {0, 0, 0}, 0.5f, 10, 0.2f, 1, false);
+    engine::Time::setTimeScale(0);
+    run(0.02f);  // real time: 0.2 of the first 0.5 swing
+    EXPECT_GT(main->localPosition().x, 0);
+    engine::Time::setTimeScale(1);
 }
 
 }  // namespace
