@@ -17,3 +17,20 @@ enum class FishMainStatus : int32_t {
     SPASTICITY_FISH_STATUS = 10,
     TRANSMIT_STATUS = 11,
 };
+
+// Whether a fish in `cur` may take `next`; `held` is a fish the server's
+// status book holds still (it cannot attack).
+inline bool FishStatusChangeAllowed(FishMainStatus cur, FishMainStatus next, bool held) {
+    using S = FishMainStatus;
+    switch (next) {
+        case S::ATTACK_FISH_STATUS:
+            return !(cur == S::ATTACK_FISH_STATUS || cur == S::DEAD_FISH_STATUS || cur == S::FISH_DESTROY_STATUS ||
+                     cur == S::VIOLENT_FISH_STATUS || held);
+        case S::CALL_FISH_STATUS:
+        case S::HIT_FISH_STATUS: return cur == S::NORMAL_FISH_STATUS;
+        case S::PROTECTION_FISH_STATUS:
+        case S::VIOLENT_FISH_STATUS:
+            return !(cur == S::DEAD_FISH_STATUS || cur == S::FISH_OUT_BOARD_STATUS || cur == S::FISH_DESTROY_STATUS);
+        default: return true;
+    }
+}

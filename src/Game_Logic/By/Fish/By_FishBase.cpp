@@ -362,25 +362,7 @@ void By_FishBase::HandlePauseUt() {
 }
 
 bool By_FishBase::ChangeFishStatus(FishStatus next) {
-    const FishStatus cur = m_fishStatus;
-    switch (next) {
-        case Status::ATTACK_FISH_STATUS:
-            if (cur == Status::ATTACK_FISH_STATUS || cur == Status::DEAD_FISH_STATUS ||
-                cur == Status::FISH_DESTROY_STATUS || cur == Status::VIOLENT_FISH_STATUS || IsHeld())
-                return false;
-            break;
-        case Status::CALL_FISH_STATUS:
-        case Status::HIT_FISH_STATUS:
-            if (cur != Status::NORMAL_FISH_STATUS) return false;
-            break;
-        case Status::PROTECTION_FISH_STATUS:
-        case Status::VIOLENT_FISH_STATUS:
-            if (cur == Status::DEAD_FISH_STATUS || cur == Status::FISH_OUT_BOARD_STATUS ||
-                cur == Status::FISH_DESTROY_STATUS)
-                return false;
-            break;
-        default: break;
-    }
+    if (!FishStatusChangeAllowed(m_fishStatus, next, IsHeld())) return false;
     m_fishStatus = next;
     return true;
 }

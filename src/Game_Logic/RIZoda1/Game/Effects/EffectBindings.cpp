@@ -8,6 +8,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting1.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/FishBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
@@ -35,18 +36,6 @@ using BakkaDone = engine::lua::Callback<void(RiZoda1_BakkaGold*)>;
 std::function<void(RiZoda1_BakkaGold*)> logged(BakkaDone done) {
     if (!done) return nullptr;
     return [done = std::move(done)](RiZoda1_BakkaGold* b) { Utilities::callLogged("RiZoda1_CoinDrop arrival", done, b); };
-}
-
-// The fish as the effect script is handed it.
-void bindFish() {
-    using F = RiZoda1_FishBase;
-    reg::Class<F>("RiZoda1_FishBase")
-        .base<engine::Component>()
-        .field("m_iFishType", &F::m_iFishType)
-        .field("m_iMainID", &F::m_iMainID)
-        .field("m_iSubID", &F::m_iSubID)
-        .field("m_iGold", &F::m_iGold)
-        .prop("m_pFishBodyInfo", [](const F& f) { return f.m_pFishBodyInfo.get(); });
 }
 
 void bindManager() {
@@ -224,8 +213,8 @@ void installHooks() {
 }  // namespace
 
 void registerRiZoda1EffectBindings() {
+    registerRiZoda1FishBindings();
     reg::runOnce("Game_Logic.RIZoda1.Effects", [] {
-        bindFish();
         bindManager();
         bindCoinDrop();
         bindComponents();
