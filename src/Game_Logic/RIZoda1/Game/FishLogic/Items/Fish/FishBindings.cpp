@@ -1,12 +1,14 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/FishBindings.h"
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishKinds.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 
-// The fish as the game's scripts are handed it.
+// The fish as the game's scripts are handed it, and the container's makers of the kinds.
 void registerRiZoda1FishBindings() {
+    registerRiZoda1FishKinds();
     reg::runOnce("Game_Logic.RIZoda1.Fish", [] {
         using F = RiZoda1_FishBase;
         reg::Class<F>("RiZoda1_FishBase")
