@@ -1,112 +1,12 @@
 // The second game's fish base: its status machine, deaths and their hold
 // times, freeze and show counts, paused fish, hits, speech, the outline bones
 // and the endings, on a table opened with recording parts.
-#include <gtest/gtest.h>
-
-#include <deque>
-#include <map>
-
-#include "../ItemManager/TableCoreFakes.h"
-#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
-#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
-#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
-#include "support/LogCapture.h"
+#include "FishFixture.h"
 
 namespace {
 
-using namespace rzfakes;
-using S = RiZoda1_FishBase::FishStatus;
-using Spe = RiZoda1_FishSpeStatus;
-using Speak = RiZoda1_FishBase::FishSpeakType;
-
-// A fish whose body is built here (with `points` outline bones) and whose
-// actions are a table of lengths; played actions are recorded.
-class BodyFish : public RiZoda1_FishBase {
-public:
-    explicit BodyFish(RiZoda1_FishContain* c) : RiZoda1_FishBase(c) {}
-    engine::SceneObject* GetFishBody() override {
-        const std::string t = std::to_string(m_iFishType);
-        auto* body = engine::SceneObject::create("body" + t);
-        auto* lv = engine::SceneObject::create(t, body->transform());
-        auto* model = engine::SceneObject::create(t, lv->transform());
-        for (int i = 0; i < points; ++i) {
-            auto* bone = engine::SceneObject::create("Point" + std::to_string(i), model->transform());
-            bone->transform()->setLocalPosition({static_cast<float>(i), 0, 10});
-        }
-        if (withFreezeEffect) engine::SceneObject::create("eff_fish_bingdong", body->transform());
-        return body;
-    }
-    void PlayAct(const std::string& a) override {
-        played.push_back(a);
-        cur = a;
-    }
-    std::string CurAnimName() const override { return cur; }
-    bool HasAct(const std::string& a) const override { return acts.count(a) != 0; }
-    float AnimTime(const std::string& a) const override {
-        auto it = acts.find(a);
-        return it == acts.end() ? 0.0f : it->second;
-    }
-    int points = 4;
-    bool withFreezeEffect = true;
-    std::map<std::string, float> acts;
-    std::vector<std::string> played;
-    std::string cur;
-};
-
-class RiZoda1FishBaseTest : public ::testing::Test, public TableHarness {
-protected:
-    RiZoda1FishBaseTest() {
-        engine::Platform::current().screen.setSize(1200, 720);
-        RiZoda1_FishBase::ResetTypeTables();
-        RiZoda1_FishAnimManage::InitByAnim();
-        auto* cam = engine::SceneObject::create("Main Camera");
-        cam->setTag("MainCamera");
-        cam->add<engine::Camera>();
-        RiZoda1_FishBase::s_randomSource = [this](int32_t n) {
-            if (draws.empty()) return n - 1;
-            const int32_t v = draws.front();
-            draws.pop_front();
-            return v;
-        };
-        contain->tableItem = &table();
-    }
-    ~RiZoda1FishBaseTest() override {
-        RiZoda1_FishBase::s_randomSource = nullptr;
-        RiZoda1_FishBase::ResetTypeTables();
-        engine::Platform::reset();
-    }
-    BodyFish& make(int32_t type = 5, int32_t mainId = 1, int points = 4) {
-        fishes.push_back(std::make_unique<BodyFish>(&fish()));
-        BodyFish& f = *fishes.back();
-        f.points = points;
-        f.acts = {{"idle", 1.0f}, {"dead", 1.2f}, {"attacked", 0.5f}, {"show", 2.0f}};
-        RiZoda1_FishGeneralInfo info;
-        info.iFishType = type;
-        info.iMainID = mainId;
-        EXPECT_TRUE(f.SetFishInfo(info));
-        return f;
-    }
-    void pause(const RiZoda1_FishBase& f) {
-        RiZoda1_FishInfo info;
-        info.iMainID = f.m_iMainID;
-        info.iSubID = f.m_iSubID;
-        RiZoda1_FishSpeStatusInfo s;
-        s.speStatus = Spe::ICE_FISH_STATUS;
-        s.bStop = true;
-        info.m_lisLogicFishStatus.push_back(s);
-        table().m_fishSpeStatusData.m_lisLogicFishs.push_back(info);
-    }
-    void frames(RiZoda1_FishBase& f, int n) {
-        for (int i = 0; i < n; ++i) f.Update();
-    }
-
-    std::vector<std::unique_ptr<BodyFish>> fishes;
-    std::deque<int32_t> draws;
-    testsupport::LogCapture log;
-};
+using namespace rzfish;
+using RiZoda1FishBaseTest = FishTable;
 
 TEST_F(RiZoda1FishBaseTest, StatusChangesFollowTheRefusalTable) {
     // Rows: the target; columns: each current status 0..11; 1 = taken.
@@ -324,7 +224,7 @@ TEST_F(RiZoda1FishBaseTest, AMissingBodyIsLoggedAndRefused) {
 
 TEST_F(RiZoda1FishBaseTest, ANegativeStartFrameIsLoggedAndTakenAsZero) {
     fishes.push_back(std::make_unique<BodyFish>(&fish()));
-    BodyFish& f = *fishes.back();
+    auto& f = static_cast<BodyFish&>(*fishes.back());
     RiZoda1_FishGeneralInfo info;
     info.iFishType = 5;
     info.iNowFrameIndex = -7;
