@@ -335,27 +335,7 @@ void By_FishBase::ShowUt() {
         ComputeCollisionPoint();
 }
 
-void By_FishBase::HandleUt() {
-    switch (m_fishStatus) {
-        case Status::NORMAL_FISH_STATUS: NormalUt(); break;
-        case Status::ATTACK_FISH_STATUS: AttackUt(); break;
-        case Status::DEAD_FISH_STATUS: DeadUt(); break;
-        case Status::FISH_OUT_BOARD_STATUS: FishOutBoardUt(); break;
-        case Status::FISH_DESTROY_STATUS: break;
-        case Status::ENTER_SCREEN_STATUS: EnterScreenUt(); break;
-        case Status::CALL_FISH_STATUS: CallFishUt(); break;
-        case Status::PROTECTION_FISH_STATUS: ProtectedUt(); break;
-        case Status::HIT_FISH_STATUS:
-            NormalUt();
-            HitUt();
-            break;
-        case Status::VIOLENT_FISH_STATUS: VoilentUt(); break;
-        case Status::SPASTICITY_FISH_STATUS: SpasticityUt(); break;
-        case Status::TRANSMIT_STATUS: break;
-    }
-    if (m_fishStatus == Status::NORMAL_FISH_STATUS || m_fishStatus == Status::HIT_FISH_STATUS) ComputeCollisionPoint();
-    if (m_fishStatus != Status::FISH_DESTROY_STATUS) SpeakUt();
-}
+void By_FishBase::HandleUt() { RunFishStatusFrame(*this); }
 
 void By_FishBase::HandlePauseUt() {
     if (m_fishStatus == Status::HIT_FISH_STATUS) HitUt();

@@ -481,27 +481,7 @@ void RiZoda1_FishBase::ShowUt() {
     if (HasSpeStatus(Spe::Show_Fish_STATUS)) ComputeCollisionPoint();
 }
 
-void RiZoda1_FishBase::HandleUt() {
-    switch (m_fishStatus) {
-        case Status::NORMAL_FISH_STATUS: NormalUt(); break;
-        case Status::ATTACK_FISH_STATUS: AttackUt(); break;
-        case Status::DEAD_FISH_STATUS: DeadUt(); break;
-        case Status::FISH_OUT_BOARD_STATUS: FishOutBoardUt(); break;
-        case Status::FISH_DESTROY_STATUS: break;
-        case Status::ENTER_SCREEN_STATUS: EnterScreenUt(); break;
-        case Status::CALL_FISH_STATUS: CallFishUt(); break;
-        case Status::PROTECTION_FISH_STATUS: ProtectedUt(); break;
-        case Status::HIT_FISH_STATUS:
-            NormalUt();
-            HitUt();
-            break;
-        case Status::VIOLENT_FISH_STATUS: VoilentUt(); break;
-        case Status::SPASTICITY_FISH_STATUS: SpasticityUt(); break;
-        case Status::TRANSMIT_STATUS: break;
-    }
-    if (m_fishStatus == Status::NORMAL_FISH_STATUS || m_fishStatus == Status::HIT_FISH_STATUS) ComputeCollisionPoint();
-    if (m_fishStatus != Status::FISH_DESTROY_STATUS) SpeakUt();
-}
+void RiZoda1_FishBase::HandleUt() { RunFishStatusFrame(*this); }
 
 void RiZoda1_FishBase::HandlePauseUt() {
     if (m_fishStatus == Status::HIT_FISH_STATUS) HitUt();
@@ -522,6 +502,18 @@ void RiZoda1_FishBase::NormalUt() {
         tableItem->m_screenStatus == RiZoda1_TollGateStatus::ALL_FISH_LEAVE) {
         m_fishStatus = Status::FISH_OUT_BOARD_STATUS;
         ClearCollision();
+    }
+}
+
+void RiZoda1_FishBase::ReadTrackPoint() {
+    float x = 0, y = 0, angle = 0;
+    m_trackFish.GetIndexTrackPoint(engine::truncToInt32(m_fNormalUtCountNum), x, y, angle);
+    m_iX = x;
+    m_iY = y;
+    m_dAngleValue = angle;
+    if (m_iSubID > 0) {
+        m_iX += m_iXMov;
+        m_iY += m_iYMov;
     }
 }
 
@@ -846,26 +838,11 @@ void RiZoda1_FishBase::OnPlayedCallBackFishAni(const std::string&) {}
 
 // ---- death and leaving ----
 
-void RiZoda1_FishBase::Dead(bool, int64_t, int32_t iDeadDelay) {
-    if (m_IsStoneBoss)
-        if (IRiZoda1_FishTollGate* gate = tollGate()) gate->m_bReconnect = false;
-    if (frozenRemainFrames > 0) {
-        frozenRemainFrames = 0;
-        RemoveSpeStatus(Spe::FREEZE_FISH_STATUS);
-    }
-    ResetShow();
-    if (iDeadDelay > 0) {
-        m_fishStatus = Status::SPASTICITY_FISH_STATUS;
-        m_iDeadDelay = iDeadDelay;
-        return;
-    }
-    if (ChangeFishStatus(Status::DEAD_FISH_STATUS)) {
-        m_iDeadDelay = 0;
-        HandleDead(m_bMan, m_iExtraMy);
-    }
-}
+void RiZoda1_FishBase::Dead(bool, int64_t, int32_t iDeadDelay) { EndLife(iDeadDelay, false); }
 
-void RiZoda1_FishBase::BossDisappear(bool, int64_t, int32_t iDeadDelay) {
+void RiZoda1_FishBase::BossDisappear(bool, int64_t, int32_t iDeadDelay) { EndLife(iDeadDelay, true); }
+
+void RiZoda1_FishBase::EndLife(int32_t iDeadDelay, bool leave) {
     if (m_IsStoneBoss)
         if (IRiZoda1_FishTollGate* gate = tollGate()) gate->m_bReconnect = false;
     if (frozenRemainFrames > 0) {
@@ -878,10 +855,12 @@ void RiZoda1_FishBase::BossDisappear(bool, int64_t, int32_t iDeadDelay) {
         m_iDeadDelay = iDeadDelay;
         return;
     }
-    if (ChangeFishStatus(Status::DEAD_FISH_STATUS)) {
-        m_iDeadDelay = 0;
+    if (!ChangeFishStatus(Status::DEAD_FISH_STATUS)) return;
+    m_iDeadDelay = 0;
+    if (leave)
         HandleDisappear(m_bMan, m_iExtraMy);
-    }
+    else
+        HandleDead(m_bMan, m_iExtraMy);
 }
 
 void RiZoda1_FishBase::SpasticityUt() {

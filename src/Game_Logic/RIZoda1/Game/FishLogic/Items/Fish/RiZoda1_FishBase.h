@@ -284,6 +284,11 @@ protected:
     virtual bool HasAct(const std::string& actName) const;
     virtual float AnimTime(const std::string& actName) const;
     void ClearCollision();
+    // The track point at the swim count into m_iX, m_iY and the heading (a
+    // group member adds its offset); kinds that stand still read it so.
+    void ReadTrackPoint();
+    // A death (or, with `leave`, a leaving) now or after `iDeadDelay` frames.
+    void EndLife(int32_t iDeadDelay, bool leave);
     void SetOverlay(float r, float g, float b, float a);
     void SetHitFloat(float v);
     void ClearSpeech();

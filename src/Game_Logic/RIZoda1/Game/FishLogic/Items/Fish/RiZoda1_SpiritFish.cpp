@@ -60,15 +60,7 @@ void RiZoda1_SpiritFish::NormalUt() {
         HandleOutBoard();
         return;
     }
-    float x = 0, y = 0, angle = 0;
-    m_trackFish.GetIndexTrackPoint(engine::truncToInt32(m_fNormalUtCountNum), x, y, angle);
-    m_iX = x;
-    m_iY = y;
-    m_dAngleValue = angle;
-    if (m_iSubID > 0) {
-        m_iX += m_iXMov;
-        m_iY += m_iYMov;
-    }
+    ReadTrackPoint();
     IRiZoda1_FishTollGate* gate = tollGate();
     if (engine::SceneObject* body = m_pFishBodyInfo.get())
         body->transform()->setLocalPosition(OrbitPosition(m_iFishType, gate ? gate->GetNowTollGateFrameIndex() : 0));

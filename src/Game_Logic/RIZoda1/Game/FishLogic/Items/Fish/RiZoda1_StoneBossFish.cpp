@@ -99,15 +99,7 @@ void RiZoda1_StoneBossFish::NormalUt() {
     if (tableItem) (void)tableItem->m_fishSpeStatusData.GetSpeed(m_iMainID, m_iSubID);
     m_fNormalUtCountNum += 1;
     if (m_bCycle && m_fNormalUtCountNum >= static_cast<float>(m_iExistFrames)) m_fNormalUtCountNum = 0;
-    float x = 0, y = 0, angle = 0;
-    m_trackFish.GetIndexTrackPoint(engine::truncToInt32(m_fNormalUtCountNum), x, y, angle);
-    m_iX = x;
-    m_iY = y;
-    m_dAngleValue = angle;
-    if (m_iSubID > 0) {
-        m_iX += m_iXMov;
-        m_iY += m_iYMov;
-    }
+    ReadTrackPoint();
     if (engine::SceneObject* body = m_pFishBodyInfo.get()) {
         body->transform()->setLocalPosition({0, 4.3f, 1});
         body->transform()->setLocalEulerAngles(m_fishRotation);
