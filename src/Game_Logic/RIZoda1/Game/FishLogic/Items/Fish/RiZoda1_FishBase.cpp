@@ -532,10 +532,22 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     if (!cam) return;
     const bool fresh = m_lisCollisionPoint.size() != m_lisCollsion3dPoint.size();
     if (fresh) m_lisCollisionPoint.assign(m_lisCollsion3dPoint.size(), {});
+    // The bones mostly share one parent: its world matrix is worked out once.
+    const engine::Transform* sharedParent = nullptr;
+    engine::Matrix4x4 parentToWorld;
     for (size_t i = 0; i < m_lisCollsion3dPoint.size(); ++i) {
         engine::Transform* bone = m_lisCollsion3dPoint[i].get();
         if (!bone) continue;
-        const engine::Vector3 p = cam->worldToScreenPoint(bone->position());
+        const engine::Transform* parent = bone->parent();
+        engine::Vector3 world = bone->localPosition();
+        if (parent) {
+            if (parent != sharedParent) {
+                sharedParent = parent;
+                parentToWorld = parent->localToWorldMatrix();
+            }
+            world = parentToWorld.multiplyPoint3x4(world);
+        }
+        const engine::Vector3 p = cam->worldToScreenPoint(world);
         m_lisCollisionPoint[i].x = engine::truncToInt32(p.x);
         m_lisCollisionPoint[i].y = engine::truncToInt32(p.y);
     }
