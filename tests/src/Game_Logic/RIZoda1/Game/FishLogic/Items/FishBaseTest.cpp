@@ -233,4 +233,35 @@ TEST_F(RiZoda1FishBaseTest, ANegativeStartFrameIsLoggedAndTakenAsZero) {
     EXPECT_EQ(log.count("SAKKKKKAAAA"), 1);
 }
 
+TEST_F(RiZoda1FishBaseTest, TheDepthOffsetsFollowTheCameraDistanceWithinTheirBounds) {
+    using G = RiZoda1_GlobalData;
+    const int32_t para = G::iDisPara;
+    BodyFish& f = make();
+    f.m_vecCameraPos = {3, 0, -10};
+    // Squared distance from (0, y, z) to the camera, less the near distance, over the factor.
+    struct Case {
+        engine::Vector3 body;
+        float depth;
+        float depth1;
+    };
+    const Case cases[] = {
+        {{5, 2, 10}, 1.13f, -2.0f},   // 9 + 4 + 400 = 413; z 20 apart is far below the near distance
+        {{0, 0, 30}, 2.0f, -2.0f},    // both ends clamp
+        {{0, 0, -10}, -2.0f, -2.0f},  // at the camera's depth
+        {{0, 0, 89}, 2.0f, 1.3f},     // z 99 apart: 99 - 100 + 0.3 + 2
+        {{0, 0, -109}, 2.0f, 1.3f},   // the same distance behind
+        {{0, 0, 91}, 2.0f, 2.0f},     // z 101 apart clamps
+    };
+    for (const Case& c : cases) {
+        f.m_pFishBodyInfo->transform()->setPosition(c.body);
+        EXPECT_NEAR(f.GetDiffDepth(), c.depth, 1e-3f) << c.body.x << "," << c.body.y << "," << c.body.z;
+        EXPECT_NEAR(f.GetDiffDepth1(), c.depth1, 1e-3f) << c.body.z;
+        EXPECT_FLOAT_EQ(f.m_vecDiffPos.x, 0.0f);
+        EXPECT_FLOAT_EQ(f.m_vecDiffPos.z, c.body.z);
+    }
+    G::iDisPara = 0;  // no factor: the lower bound, never a division by zero
+    EXPECT_FLOAT_EQ(f.GetDiffDepth(), G::fMinDiffDepth);
+    G::iDisPara = para;
+}
+
 }  // namespace
