@@ -30,4 +30,6 @@ public:
     virtual void ChangeSpeed(By_FishBase* fish, float speed) = 0;
     // Actions in the baked animation data of the type; -1 when it has none.
     virtual int32_t GetBakedActionCount(int32_t /*fishType*/) { return -1; }
+    // The current frame of the fish's baked action; -1 without a baked state.
+    virtual int32_t GetBakedFrame(By_FishBase* /*fish*/) { return -1; }
 };

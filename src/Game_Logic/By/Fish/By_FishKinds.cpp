@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Game_Logic/By/Fish/By_AttackFishKinds.h"
 #include "Game_Logic/By/Fish/By_BombElectricKinds.h"
 #include "Game_Logic/By/Fish/By_BossGroupKinds.h"
 #include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
@@ -17,6 +18,9 @@ void kind(const char* name) {
 }  // namespace
 
 void registerByFishKinds() {
+    kind<By_PufferKing>("By_PufferKing");
+    kind<By_Octopus>("By_Octopus");
+    kind<By_JellyFish>("By_JellyFish");
     kind<By_NumbFish>("By_NumbFish");
     kind<By_AllScreenBomb>("By_AllScreenBomb");
     kind<By_Helmet>("By_Helmet");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game_Logic/By/Fish/By_FishAnimHooks.h"
+#include "Game_Logic/By/Fish/By_FishKindTools.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Shared/MusicManage.h"
@@ -16,10 +17,11 @@
 
 namespace {
 
+using by_fish_tools::fadeIn;
+using by_fish_tools::fadeOut;
+using by_fish_tools::ownTransparentMaterial;
 using Status = By_FishBase::FishStatus;
 using Speak = By_FishBase::FishSpeakType;
-
-constexpr float kFadeStep = 0.1f;
 
 engine::SceneObject* child(engine::SceneObject* body, const std::string& path) {
     engine::Transform* t = body ? body->transform()->find(path) : nullptr;
@@ -34,39 +36,6 @@ void show(const engine::Ref<engine::SceneObject>& go, bool on) {
 void restart(const engine::Ref<engine::SceneObject>& go) {
     show(go, false);
     show(go, true);
-}
-
-// The renderer draws its own copy of the material, fully transparent.
-void ownTransparentMaterial(By_FishBase& f) {
-    engine::Renderer* render = f.m_fishRender.get();
-    if (!render) return;
-    std::shared_ptr<engine::Material> mat = render->sharedMaterial();
-    if (mat && mat->name().find("Clone") == std::string::npos) {
-        mat = mat->instance();
-        render->setSharedMaterial(mat);
-        f.m_orginMaterial = mat;
-    }
-    if (f.m_orginMaterial) f.m_orginMaterial->setColorMain({1, 1, 1, 0});
-}
-
-float alpha(const By_FishBase& f) { return f.m_orginMaterial ? f.m_orginMaterial->color().a : 1.0f; }
-
-void setAlpha(By_FishBase& f, float a) {
-    if (!f.m_orginMaterial) return;
-    engine::Color c = f.m_orginMaterial->color();
-    c.a = a;
-    f.m_orginMaterial->setColorMain(c);
-}
-
-void fadeIn(By_FishBase& f) {
-    if (alpha(f) < 1) setAlpha(f, std::min(1.0f, alpha(f) + kFadeStep));
-}
-
-// One frame of the fade-out; true once the fish has faded away.
-bool fadeOut(By_FishBase& f) {
-    if (!f.m_orginMaterial) return true;
-    setAlpha(f, alpha(f) - kFadeStep);
-    return alpha(f) <= 0;
 }
 
 // One frame of a fixed-spot fish's life; true once it leaves (its collision
