@@ -388,8 +388,8 @@ By_MeleeAttackFish::By_MeleeAttackFish(By_FishContain* contain) : By_FishBase(co
         m_offsetAttackPos = {{0.3f, 0, 3.3f}, {-0.3f, 0, 3.3f}, {0.6f, 0, 3.1f},
                              {-0.6f, 0, 3.1f}, {-0.9f, 0, 2.8f}, {0.9f, 0, 2.8f}};
     if (By_FishParam::h_Screen <= 0) return;  // the screen is not known yet: the defaults stay
+    // Set for every aspect, so a wide screen after a narrow one gets the wide values back.
     const float aspect = static_cast<float>(By_FishParam::w_Screen) / static_cast<float>(By_FishParam::h_Screen);
-    if (aspect > 1.5f) return;
     const std::array<float, 4> x = StrikeX(aspect);
     for (size_t i = 0; i < 4; ++i) m_AttackGunPos[i].x = x[i];
 }

@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "ByFishFixture.h"
+#include "Game_Logic/By/Fish/By_AttackFishKinds.h"
 #include "Game_Logic/By/Fish/By_BombElectricKinds.h"
 #include "Game_Logic/By/Fish/By_BossGroupKinds.h"
 #include "Game_Logic/By/Fish/By_FishKindHooks.h"
 #include "Game_Logic/By/Fish/By_FishKinds.h"
+#include "Game_Logic/By/Fish/By_FishShots.h"
 #include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
+#include "Game_Logic/By/Fish/By_UrchinKinds.h"
 #include "Game_Logic/By/Shared/MusicManage.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/prefs/Prefs.h"
@@ -88,6 +91,12 @@ protected:
     }
     static void resetKindStatics() {
         By_BossFish::ResetLengths();
+        By_GaintAttackFish::m_iAttackTimeMax.clear();
+        By_RtAttackFish::m_iTotalAttackTimes.clear();
+        By_MeleeAttackFish::m_iTotalAttackTimes.clear();
+        By_MeleeAttackFish::m_attackFish.clear();
+        By_GardenEels::m_iAttackTimeMax = -1;
+        By_ViolentPufferKing::m_bInitAppearOne = false;
         for (By_FirstMeeting* m : {&By_Bucket::m_newPlayerSpeak, &By_Mejillon::m_newPlayerSpeak,
                                    &By_HermitCrab::m_newPlayerSpeak, &By_Helmet::m_newPlayerSpeak})
             m->flag = -1;
