@@ -55,6 +55,14 @@ void By_FishShotBase::Give(const std::string& key, engine::Ref<engine::SceneObje
     go = {};
 }
 
+void By_FishShotBase::PutAway(std::vector<By_FishShotPart>& parts) {
+    for (By_FishShotPart& part : parts) {
+        Give(m_shotKey, part.body);
+        for (auto& net : part.nets) Give(m_netKey, net);
+    }
+    parts.clear();
+}
+
 bool By_FishShotBase::SeatTaken(int32_t seat) { return tools::seatIndex(seat) != -1; }
 
 void By_FishShotBase::SetShotInfo(const By_FishShotGeneralInfo& info, engine::SceneObject* parent) {
@@ -244,11 +252,7 @@ void By_PufferPosionShot::Explosion(int32_t index, int32_t target) {
 }
 
 void By_PufferPosionShot::Destroy() {
-    for (By_FishShotPart& dart : m_allShots) {
-        Give(m_shotKey, dart.body);
-        for (auto& net : dart.nets) Give(m_netKey, net);
-    }
-    m_allShots.clear();
+    PutAway(m_allShots);
     By_FishShotBase::Destroy();
 }
 
@@ -335,11 +339,7 @@ void By_SeahorseConShot::Explosion(int32_t index, int32_t target) {
 }
 
 void By_SeahorseConShot::Destroy() {
-    for (By_FishShotPart& part : m_allShots) {
-        Give(m_shotKey, part.body);
-        for (auto& net : part.nets) Give(m_netKey, net);
-    }
-    m_allShots.clear();
+    PutAway(m_allShots);
     By_FishShotBase::Destroy();
 }
 

@@ -29,6 +29,8 @@ enum class By_FishShotKind : int32_t {
     FISH_SEAHORSE_CON_ATTCK = 9,
 };
 
+struct By_FishShotPart;
+
 class By_FishShotBase {
 public:
     enum class FishShotStatus : int32_t { NORMAL = 0, EXPLOSION = 1, DESTROY = 2 };
@@ -77,6 +79,8 @@ protected:
     // From the game container's pool, under the parent; null when missing.
     engine::SceneObject* Take(const std::string& key);
     void Give(const std::string& key, engine::Ref<engine::SceneObject>& go);
+    // Every part's body and bursts back to the pool; the list emptied.
+    void PutAway(std::vector<By_FishShotPart>& parts);
     // The seat holds a player (the table's per-seat index is set).
     static bool SeatTaken(int32_t seat);
 

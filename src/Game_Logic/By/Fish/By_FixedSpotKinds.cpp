@@ -38,6 +38,25 @@ void restart(const engine::Ref<engine::SceneObject>& go) {
     show(go, true);
 }
 
+// The fixed-spot set-up shared by the bucket and the mussel: the body at its
+// spot for a 200-frame life, its effect shown, transparent, the appear effect
+// restarted and, for seats 2 and 3, mirrored in depth.
+void standAtSpot(By_FishBase& f, engine::Vector3 spot, engine::Ref<engine::SceneObject>& effect,
+                 engine::Ref<engine::SceneObject>& appear) {
+    engine::SceneObject* body = f.m_pFishBodyInfo.get();
+    engine::Transform* tm = body->transform();
+    f.m_bCycle = true;
+    tm->setLocalPosition(spot);
+    tm->setLocalRotation(engine::Quaternion::identity());
+    f.m_iExistFrames = By_Bucket::kLifeFrames;
+    effect = engine::Ref<engine::SceneObject>(child(body, "eff"));
+    show(effect, true);
+    ownTransparentMaterial(f);
+    appear = engine::Ref<engine::SceneObject>(child(body, "eff_chuxian"));
+    restart(appear);
+    if (By_TableItem::g_iServerPos > 1) tm->setLocalScale({1, 1, -1});
+}
+
 // One frame of a fixed-spot fish's life; true once it leaves (its collision
 // points stay until it is destroyed).
 bool lifetimeEnds(By_FishBase& f) {
@@ -107,21 +126,10 @@ bool By_Bucket::SetFishInfo(const By_FishGeneralInfo& info) {
     // Types 1000 and 1001 need no animation management: the base answers
     // false for them even with a body.
     By_FishBase::SetFishInfo(info);
-    engine::SceneObject* body = m_pFishBodyInfo.get();
-    if (!body) return false;
-    engine::Transform* tm = body->transform();
-    m_bCycle = true;
-    tm->setLocalPosition(m_position[static_cast<size_t>(m_iPos)]);
-    tm->setLocalRotation(engine::Quaternion::identity());
-    m_iExistFrames = kLifeFrames;
-    m_effect = engine::Ref<engine::SceneObject>(child(body, "eff"));
-    show(m_effect, true);
-    ownTransparentMaterial(*this);
+    if (!m_pFishBodyInfo) return false;
+    standAtSpot(*this, m_position[static_cast<size_t>(m_iPos)], m_effect, m_appearEffect);
     m_bGoldFountain = true;
     m_dead_effect_key = BUCKET_DEAD_EFF_PATH + std::to_string(m_iFishType);
-    m_appearEffect = engine::Ref<engine::SceneObject>(child(body, "eff_chuxian"));
-    restart(m_appearEffect);
-    if (By_TableItem::g_iServerPos > 1) tm->setLocalScale({1, 1, -1});
     m_newPlayerSpeak.Meet();
     return true;
 }
@@ -199,17 +207,7 @@ bool By_Mejillon::SetFishInfo(const By_FishGeneralInfo& info) {
     By_FishBase::SetFishInfo(info);
     engine::SceneObject* body = m_pFishBodyInfo.get();
     if (!body) return false;
-    engine::Transform* tm = body->transform();
-    m_bCycle = true;
-    tm->setLocalPosition(m_position[static_cast<size_t>(m_iPos - 1)]);
-    tm->setLocalRotation(engine::Quaternion::identity());
-    m_iExistFrames = By_Bucket::kLifeFrames;
-    m_effect = engine::Ref<engine::SceneObject>(child(body, "eff"));
-    show(m_effect, true);
-    ownTransparentMaterial(*this);
-    m_appearEffect = engine::Ref<engine::SceneObject>(child(body, "eff_chuxian"));
-    restart(m_appearEffect);
-    if (By_TableItem::g_iServerPos > 1) tm->setLocalScale({1, 1, -1});
+    standAtSpot(*this, m_position[static_cast<size_t>(m_iPos - 1)], m_effect, m_appearEffect);
     m_defenseEffect = engine::Ref<engine::SceneObject>(child(body, "hudun"));
     show(m_defenseEffect, false);
     m_newPlayerSpeak.Meet();
