@@ -158,6 +158,9 @@ TEST_F(ByAttackTest, TheRangedAttackerSparesASeatJustEnteredAndAimsRightForOther
     ASSERT_NE(jelly, nullptr);
     EXPECT_EQ(jelly->m_iAttackOffset, (engine::Vector3{0, -5, 0}));
     EXPECT_EQ(jelly->m_iAttackPos, -1);
+    setFish(45, 2);
+    By_FishProfiles::m_dicFishAttri[45]->m_listMusicSkill = {3, 4};
+    clip("by_fishskill_3");
     const int64_t now = By_GameContain::GetNowTime();
     self->m_iEnterTime = now - 4000;
     jelly->Attack(0, 9, 0);
@@ -171,6 +174,7 @@ TEST_F(ByAttackTest, TheRangedAttackerSparesASeatJustEnteredAndAimsRightForOther
     EXPECT_EQ(recs[0]->targetPosition, By_RtAttackFish::m_leftGunAttackedPos);
     EXPECT_EQ(recs[0]->position, jelly->m_pFishBodyInfo->transform()->localPosition());
     EXPECT_EQ(recs[0]->iShotID, 9);
+    EXPECT_EQ(oneShots("by_fishskill_3"), 1);  // the first skill sound, only for the attack that ran
     EXPECT_EQ(attackFrames(jelly), 20);  // twice "attack0"
     auto* other = dynamic_cast<By_JellyFish*>(make(45, 1, 0, 0, 9));
     self->m_iEnterTime = now;  // only the local seat is spared
@@ -179,6 +183,19 @@ TEST_F(ByAttackTest, TheRangedAttackerSparesASeatJustEnteredAndAimsRightForOther
     ASSERT_EQ(recs.size(), 1u);
     EXPECT_EQ(recs[0]->targetPosition, By_RtAttackFish::m_rightGunAttackedPos);
     EXPECT_EQ(other->m_iAttackPos, 2);
+}
+
+TEST_F(ByAttackTest, SeenFromSeatsTwoAndThreeTheOctopusFacesTheOtherWay) {
+    for (int32_t seat : {1, 2, 3}) {
+        seatSelf(seat);
+        body(54, {{"attack0", 1}, {"swim0", 1}});
+        By_FishBase* octo = make(54, 1, 0, 0, 70 + seat);
+        ASSERT_NE(octo, nullptr);
+        octo->Update();
+        octo->Update();
+        const float yaw = octo->m_pFishBodyInfo->transform()->eulerAngles().y;
+        EXPECT_NEAR(yaw, seat > 1 ? 180 : 90, 1e-2) << seat;  // the track heads at 90
+    }
 }
 
 TEST(ByMeleeStrike, StrikeXFollowsTheScreensAspect) {
