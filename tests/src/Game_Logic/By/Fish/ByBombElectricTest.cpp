@@ -4,6 +4,8 @@
 
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Net/By_UdpPacked.h"
+#include "Game_Logic/By/Shared/By_GameUI.h"
+#include "engine/lua/LuaHost.h"
 
 namespace bytest {
 namespace {
@@ -229,6 +231,20 @@ TEST_F(ByKindsTest, ABonusFishHitWithoutKillPlaysBeatenOnceAndNeverRestartsIt) {
     anim->fish[bonus].cur = "swim0";
     bonus->PlayHit();  // held by the server
     EXPECT_EQ(played("Beaten0"), 1);
+}
+
+TEST_F(ByKindsTest, ABonusFishTellsTheScriptAboutItsBody) {
+    auto game = engine::lua::LuaHost::create();
+    game->init(false);  // the body goes to the script as an object
+    ASSERT_TRUE(game->doString("by_gameui = { n = 0, count = function() return by_gameui.n end,"
+                               " onSetFishInfo = function(b) if b ~= nil then by_gameui.n = by_gameui.n + 1 end end }"));
+    engine::SceneObject::create("by_gameui")->add<By_GameUI>()->luaTable = "by_gameui";
+    track(1, 100);
+    body(91, {{"swim0", 1.0f}});
+    ASSERT_NE(make(91, 1), nullptr);
+    EXPECT_EQ(By_GameUI::Call("count").asInt(), 1);
+    EXPECT_EQ(make(91, 1), nullptr);  // no body left: no notice
+    EXPECT_EQ(By_GameUI::Call("count").asInt(), 1);
 }
 
 TEST_F(ByKindsTest, ABonusFishWithoutBeatenTakesTheDefaultHitLength) {
