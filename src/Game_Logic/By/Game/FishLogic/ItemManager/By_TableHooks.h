@@ -38,6 +38,7 @@ public:
     virtual void RemoveGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
     virtual void SetSplitGunUseLastTargetPos(int32_t /*seat*/, bool /*use*/) {}
     virtual void ExecSendOneShot(int32_t /*seat*/) {}
+    virtual void ChangeThroughGunBody(int32_t /*seat*/) {}
 };
 
 class IBy_ShotContain {
