@@ -379,13 +379,11 @@ void By_PropDrop::AddDropProp(By_PlayerNode* pNode, By_FishBase* dropFish, const
 void By_PropDrop::AddFlyProp(By_PlayerNode* pNode, engine::Vector3 dropPos, int32_t propId, int32_t propNum) {
     if (!pNode) return;
     const std::string id = std::to_string(propId);
-    DropInfo* info = fly(id, "by/game/item/prefab/prop_" + id, pNode, dropPos);
-    info->propId = propId;
-    info->propNum = propNum;
+    fly(id, "by/game/item/prefab/prop_" + id, pNode, dropPos, propId, propNum);
 }
 
-By_PropDrop::DropInfo* By_PropDrop::fly(const std::string& poolKey, const std::string& asset, By_PlayerNode* pNode,
-                                        engine::Vector3 dropPos) {
+void By_PropDrop::fly(const std::string& poolKey, const std::string& asset, By_PlayerNode* pNode,
+                      engine::Vector3 dropPos, int32_t propId, int32_t propNum) {
     auto& idle = m_dicFreeDrop[poolKey];
     std::unique_ptr<DropInfo> info;
     if (!idle.empty()) {
@@ -397,12 +395,14 @@ By_PropDrop::DropInfo* By_PropDrop::fly(const std::string& poolKey, const std::s
     }
     info->pos = pNode->cTableNumExtra;
     info->keyName = poolKey;
+    info->propId = propId;
+    info->propNum = propNum;
     DropInfo* raw = info.get();
     busy.push_back(std::move(info));
     engine::SceneObject* obj = raw->objInfo.get();
     if (!obj) {
         OnDropMoveComplete(raw);
-        return raw;
+        return;
     }
     engine::Transform* t = obj->transform();
     t->setPosition(manager->fishPos2EffectPos(dropPos));
@@ -420,7 +420,6 @@ By_PropDrop::DropInfo* By_PropDrop::fly(const std::string& poolKey, const std::s
     seq->append(to);
     seq->appendCallback([this, raw] { OnDropMoveComplete(raw); });
     raw->tween = seq;
-    return raw;
 }
 
 void By_PropDrop::release(DropInfo* info, const std::string& poolKey) {
@@ -447,7 +446,7 @@ void By_PropDrop::OnDropMoveComplete(DropInfo* info) {
 
 void By_ThroughGunDrop::AddDropThroughGun(By_PlayerNode* pNode, By_FishBase* dropFish, const std::string& keyName) {
     if (!pNode) return;
-    fly(keyName, "by/game/item/prefab/prop_crossgun", pNode, bodyPos(dropFish));
+    fly(keyName, "by/game/item/prefab/prop_crossgun", pNode, bodyPos(dropFish), 0, 0);
 }
 
 void By_ThroughGunDrop::OnDropMoveComplete(DropInfo* info) {

@@ -143,7 +143,8 @@ public:
     virtual void OnDropMoveComplete(DropInfo* info);
 
 protected:
-    DropInfo* fly(const std::string& poolKey, const std::string& asset, By_PlayerNode* pNode, engine::Vector3 dropPos);
+    void fly(const std::string& poolKey, const std::string& asset, By_PlayerNode* pNode, engine::Vector3 dropPos,
+             int32_t propId, int32_t propNum);
     void release(DropInfo* info, const std::string& poolKey);
 };
 
