@@ -281,9 +281,13 @@ void By_Speaker::RemoveSpeak(By_FishBase* fish) {
 }
 
 void By_Speaker::SpeakUt() {
+    // A bubble whose fish lost its body has nothing to follow: it goes.
+    std::vector<By_FishBase*> gone;
+    for (auto& s : m_listSpeakBusy)
+        if (!s->fish || !s->fish->m_pFishBodyInfo) gone.push_back(s->fish);
+    for (By_FishBase* f : gone) RemoveSpeak(f);
     for (auto& s : m_listSpeakBusy) {
-        // A bubble whose fish lost its body has nothing to follow.
-        if (!s->fish || !s->fish->m_pFishBodyInfo || !s->objSpeak || !manager) continue;
+        if (!s->objSpeak || !manager) continue;
         engine::Transform* t = s->objSpeak->transform();
         t->setPosition(manager->fishPos2EffectPos(bodyPos(s->fish)));
         const engine::Vector3 p = t->localPosition();
@@ -328,8 +332,13 @@ void By_Locker::ShowLock(By_PlayerNode* playerNode, By_FishBase* lockedFish, int
 }
 
 void By_Locker::LockUt() {
+    // A mark whose fish lost its body has nothing to follow: it goes.
+    std::vector<LockInfo*> gone;
+    for (auto& l : m_listBusyLocks)
+        if (!l->fish || !l->fish->m_pFishBodyInfo) gone.push_back(l.get());
+    for (LockInfo* l : gone) FreeLock(l);
     for (auto& l : m_listBusyLocks) {
-        if (!l->fish || !l->fish->m_pFishBodyInfo || !l->objLock || !manager) continue;
+        if (!l->objLock || !manager) continue;
         engine::Transform* t = l->objLock->transform();
         t->setPosition(manager->fishPos2EffectPos(bodyPos(l->fish)));
         const engine::Vector3 p = t->localPosition();

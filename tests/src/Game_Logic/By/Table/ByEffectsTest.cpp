@@ -266,10 +266,15 @@ TEST_F(ByEffects, BubblesAndLockMarks) {
     EXPECT_EQ(m->locker->m_listBusyLocks.size(), 1u);
     EXPECT_EQ(m->locker->m_listBusyLocks[0]->fish, g.get());
     EXPECT_FLOAT_EQ(mark->localScale().x, 1);
-    m->locker->m_listBusyLocks[0]->fish->m_pFishBodyInfo = nullptr;  // body gone: the tick skips it
-    m->Ut50Millic();
     m->NotifyFishOutBoard(g.get());
     EXPECT_TRUE(m->locker->m_listBusyLocks.empty());
+    // a body gone before its notice: the tick frees the mark and the bubble
+    m->ShowLock(seat, g.get(), 2);
+    m->ShowSpeak(g.get(), "bye");
+    g->m_pFishBodyInfo = nullptr;
+    m->Ut50Millic();
+    EXPECT_TRUE(m->locker->m_listBusyLocks.empty());
+    EXPECT_TRUE(m->speaker->m_listSpeakBusy.empty());
     m->ShowLock(seat, nullptr, 1);
     EXPECT_TRUE(m->locker->m_listBusyLocks.empty());
 }
