@@ -396,6 +396,23 @@ void By_CoinDrop::ShowBakkaGold(int32_t goldType, engine::Vector3 origin, engine
     });
 }
 
+void By_CoinDrop::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* /*node*/,
+                                      int64_t /*userGet*/, engine::SceneObject* go, int32_t sortingOrder,
+                                      std::function<void(engine::Transform*, engine::Value)> callBackOne,
+                                      std::function<void(engine::Value)> callBackAll) {
+    if (!go) return;
+    By_CoinEffMono* eff = go->get<By_CoinEffMono>();
+    if (!eff) eff = go->add<By_CoinEffMono>();
+    for (engine::Renderer* r : go->getAllInChildren<engine::Renderer>(false)) r->sortingOrder = sortingOrder;
+    go->transform()->setPosition(origin);
+    go->setActive(true);
+    eff->showShake(true);
+    engine::Ref<By_CoinEffMono> ref(eff);
+    after(0.8f, [ref, target, callBackOne, callBackAll] {
+        if (ref) ref->moveTo2(target, callBackOne, callBackAll);
+    });
+}
+
 void By_CoinDrop::ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin) {
     if (!pNode || !manager || !manager->bigFishAtlas) return;
     AddToDialQueue({pNode->cTableNumExtra, pNode->displayPos, iFishType, 0, iTotalWin});

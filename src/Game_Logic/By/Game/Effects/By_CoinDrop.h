@@ -104,6 +104,11 @@ public:
     void ShowUnlockAward(int64_t goldNum, By_PlayerNode* node, engine::Vector3 srcPos);
     void ShowBakkaGold(int32_t goldType, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
                        int64_t userGet, std::function<void(BakkaGold*)> callBack);
+    // A burst on the caller's own object (not pooled here).
+    void ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node, int64_t userGet,
+                             engine::SceneObject* go, int32_t sortingOrder,
+                             std::function<void(engine::Transform*, engine::Value)> callBackOne,
+                             std::function<void(engine::Value)> callBackAll);
     void OnGoldMoveComplete(FlyGold* gold);
     void ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin);
     void ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin);

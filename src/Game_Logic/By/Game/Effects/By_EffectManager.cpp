@@ -294,6 +294,13 @@ void By_EffectManager::Ut50Millic() {
 void By_EffectManager::ShowNormalDropCoin(int64_t iPrize, int32_t iPos, engine::Vector3 vStartPos) {
     coinDrop->ShowNormalDropCoin(iPrize, iPos, vStartPos);
 }
+void By_EffectManager::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
+                                           int64_t userGet, engine::SceneObject* go, int32_t sortingOrder,
+                                           std::function<void(engine::Transform*, engine::Value)> callBackOne,
+                                           std::function<void(engine::Value)> callBackAll) {
+    coinDrop->ShowSingleBakkaGold(origin, target, node, userGet, go, sortingOrder, std::move(callBackOne),
+                                  std::move(callBackAll));
+}
 void By_EffectManager::ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin) {
     coinDrop->ShowDial(pNode, iFishType, iTotalWin);
 }

@@ -86,6 +86,10 @@ public:
     void ClearLighting();
     void RemoveEffect(By_PlayerNode* pNode);
     void ShowNormalDropCoin(int64_t iPrize, int32_t iPos, engine::Vector3 vStartPos);
+    void ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node, int64_t userGet,
+                             engine::SceneObject* go, int32_t sortingOrder,
+                             std::function<void(engine::Transform*, engine::Value)> callBackOne,
+                             std::function<void(engine::Value)> callBackAll);
     void ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin);
     void ShowBonusFishDial(int32_t iUserPos, int32_t iFishType, int32_t iPrizeType, int64_t iTotalWin);
     void ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin, int32_t iDelay);

@@ -207,6 +207,18 @@ TEST_F(ByEffects, CoinsCreditTheSeatOnLandingAndALeaverGetsNothing) {
     EXPECT_EQ(self->iMy, before + 700);
 }
 
+TEST_F(ByEffects, ACallersOwnBurstLandsEveryCoinThenCallsOnce) {
+    By_EffectManager* m = open();
+    engine::SceneObject* go = m->GenObject(By_CoinDrop::BurstAsset(1), nullptr);
+    ASSERT_TRUE(go);
+    int ones = 0, alls = 0;
+    m->ShowSingleBakkaGold({0, 0, 0}, {100, 0, 0}, nullptr, 5, go, 7, [&](engine::Transform*, engine::Value) { ++ones; },
+                           [&](engine::Value) { ++alls; });
+    stepUntil([&] { return alls > 0; }, 200);
+    EXPECT_EQ(ones, 2);
+    EXPECT_EQ(alls, 1);
+}
+
 TEST_F(ByEffects, DialsPlayOneAfterAnother) {
     seatSelf(0);
     By_EffectManager* m = open();
