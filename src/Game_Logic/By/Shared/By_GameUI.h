@@ -30,6 +30,11 @@ public:
     engine::Value CallLuaFunc(const std::string& name, const engine::ValueArray& args);
     // CallLuaFunc on the live instance; nil without one.
     static engine::Value Call(const std::string& name, const engine::ValueArray& args = {});
+    // A seat's player as the scripts get it: its user id (0 for none).
+    template <class Node>
+    static engine::Value PlayerArg(const Node* node) {
+        return engine::Value(node ? node->iUserID : 0);
+    }
     // The stage scheduler's status text; it shows the user id, so debug builds only.
     static void ShowTollgateFrame(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
     static std::string TollgateFrameText(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);

@@ -14,6 +14,7 @@
 #include "engine/core/Messages.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -60,9 +61,26 @@ engine::Value By_GuideUI::CallFunc(const std::string& name, const std::optional<
 bool By_GuideUI::isShowedCatchTip() { return storedFlag(catchTip, "show_catch_tip_"); }
 bool By_GuideUI::isShowedCannon() { return storedFlag(cannonTip, "show_cannon_count_"); }
 bool By_GuideUI::isShowedSummon() { return storedFlag(summonTip, "show_summon_tip_"); }
+bool By_GuideUI::isShowedLock() { return storedFlag(lockFlag, "show_lock_tip_"); }
+
+void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
+    if (!bShowSelfSite) return;
+    if (useLua) {
+        CallFunc("showSelfSiteTips", engine::ValueArray{engine::Value(weaponId), engine::Value(bet)});
+        return;
+    }
+    changeBetValue(bet);
+}
+
+void By_GuideUI::changeBetValue(int64_t bet) {
+    engine::Transform* t = sceneObject() ? sceneObject()->transform()->find("root/bottom/gun/gun_info/bet/num") : nullptr;
+    if (auto* label = t ? t->sceneObject()->get<engine::Label>() : nullptr) label->setText(std::to_string(bet));
+}
 
 void By_GuideUI::ResetFlags() {
     catchTip = 0;
     cannonTip = 0;
     summonTip = 0;
+    lockFlag = 0;
+    fireTimerId = -1;
 }

@@ -22,14 +22,24 @@ public:
     static inline int32_t catchTip = 0;
     static inline int32_t cannonTip = 0;
     static inline int32_t summonTip = 0;
+    static inline int32_t lockFlag = 0;
+    static inline int32_t fireTimerId = -1;  // the scripts' fire-tip timer; -1 none
 
     // Null when the overlay's template cannot be loaded (logged).
     static By_GuideUI* Instance();
+    // The overlay when it exists; never creates it.
+    static By_GuideUI* Live() { return _self.get(); }
     static void Close();
     engine::Value CallFunc(const std::string& name, const std::optional<engine::ValueArray>& args);
     static bool isShowedCatchTip();
     static bool isShowedCannon();
     static bool isShowedSummon();
+    static bool isShowedLock();
+    // The bet label of the cannon tip.
+    void changeBetValue(int64_t bet);
+    // The own seat's tip after each login.
+    void showSelfSiteTips(int32_t weaponId, int64_t bet);
+    static inline bool bShowSelfSite = true;
     static void ResetFlags();
 
 private:

@@ -93,6 +93,13 @@ public:
     void handleUdpGetPropListMsg(const NetBytes& pMsg, int32_t iMsgLen);
     void handleUdpPlayerLeave(const NetBytes& pMsg, int32_t iMsgLen);
     void handleUdpThroughShotOverNotice(const NetBytes& pMsg, int32_t iMsgLen);
+    // The scripts' bomb: fish packed as type 0-6, sub id 7-11, main id 12-31.
+    void SetBombDeadFish(int32_t seat, int64_t bet, const std::vector<uint32_t>* fishList);
+    // Seats a player: display seat, gun, running skills, the own bet.
+    void onPlayerEnter(int32_t seat);
+    // The own bet at login without a special gun: the server's advice, else
+    // the stored bet capped at the room's highest, else 1.
+    static int64_t LoginBetValue(int64_t iAdviceBetValue, int32_t iUserId);
 
     std::map<int32_t, Handler> m_dicFunc;
     int32_t m_iLastKeepAliveTM = 0;
