@@ -88,8 +88,9 @@ void By_ShotBase::TurnBody() {
 
 Vector3 By_ShotBase::FishScreen(By_FishBase* fish) const {
     By_GameContain* game = gameContainer();
-    if (!fish || !fish->m_pFishBodyInfo || !game || !game->m_fishCamera) return {};
-    return game->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
+    if (!fish || !fish->m_pFishBodyInfo) return {};
+    const Vector3 world = fish->m_pFishBodyInfo->transform()->position();
+    return (game && game->m_fishCamera) ? game->m_fishCamera->worldToScreenPoint(world) : world;
 }
 
 Vector3 By_ShotBase::ShotScreen(Vector3 world) const {

@@ -115,12 +115,29 @@ void By_FishUdpLogic::disconnect() {
 }
 
 int32_t By_FishUdpLogic::SendMsg(int32_t iMsgType, const PackInput& obj) {
+    if (s_sendTap) {
+        if (const auto* rec = std::get_if<XRecordRef>(&obj)) {
+            auto bytes = rec->ToByte();
+            return bytes ? s_sendTap(iMsgType, *bytes) : -2;
+        }
+        if (const auto* raw = std::get_if<NetBytes>(&obj)) return s_sendTap(iMsgType, *raw);
+        return -2;
+    }
     const int32_t r = m_pSocket->Send(iMsgType, obj);
     if (r < 0) DebugTools::LogError("By_FishUdpLogic.SendMsg(" + std::to_string(iMsgType) + ") failed: " + std::to_string(r));
     return r;
 }
 
 int32_t By_FishUdpLogic::SendRaw(int32_t iMsgType, const std::vector<XRecordRef>& objs) {
+    if (s_sendTap) {
+        std::vector<uint8_t> all;
+        for (const XRecordRef& r : objs) {
+            auto bytes = r.ToByte();
+            if (!bytes) return -2;
+            all.insert(all.end(), bytes->begin(), bytes->end());
+        }
+        return s_sendTap(iMsgType, all);
+    }
     return By_UdpSocketSetup::SendRecords(*m_pSocket, iMsgType, objs);
 }
 

@@ -36,6 +36,9 @@ public:
     static inline std::function<By_GameContain*(By_FishMainLogic*, By_FishUdpLogic*, std::function<void()> done)>
         s_startContainer;
 
+    // Tests read the payloads sent here instead of the socket (type, bytes).
+    static inline std::function<int32_t(int32_t, const std::vector<uint8_t>&)> s_sendTap;
+
     explicit By_FishUdpLogic(By_FishMainLogic* mainLogic);
     ~By_FishUdpLogic() override;
     By_FishUdpLogic(const By_FishUdpLogic&) = delete;
