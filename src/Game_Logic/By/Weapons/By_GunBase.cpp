@@ -307,6 +307,8 @@ int32_t By_GunBase::CheckAttackCondition() {
     if (nearest == playerNode->curBetIndex) return 1;
     if (!playerNode->m_bAlreadyChangeBetReq) {
         playerNode->m_bAutoChangeNearestBet = true;
+        // Pending until the server's change answer clears it.
+        playerNode->m_bAlreadyChangeBetReq = true;
         playerNode->ChangeBetReq(By_FishParam::GetBetValue(nearest));
     }
     return 8;
