@@ -6,7 +6,10 @@
 
 #include "Game_Logic/By/Data/By_FishConfig.h"
 #include "Game_Logic/By/Weapons/By_AdvanceGun.h"
+#include "Game_Logic/By/Weapons/By_Mine.h"
+#include "Game_Logic/By/Weapons/By_Nuclear.h"
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
+#include "Game_Logic/By/Weapons/MultiTouch.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -257,6 +260,87 @@ TEST_F(ByGun, AutoFireEndsWhenNoBetIsAffordable) {
     EXPECT_FALSE(guns()->m_bMouseHold);
     EXPECT_EQ(self->lockedFish[1], nullptr);
     EXPECT_FALSE(self->m_bAutoChangeNearestBet);
+}
+
+}  // namespace
+
+namespace {
+
+class BySupportWeapon : public ByGun {};
+
+TEST_F(BySupportWeapon, GoneAfterTheThrowOrAfterItsLife) {
+    for (int i = 0; i < 2; ++i) {
+        poolBody(By_Mine::kBodyPath);
+        poolBody(By_Mine::kBasePath);
+    }
+    const int64_t start = By_GunBase::FireClockMs();
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Mine::kPropId);
+    ASSERT_TRUE(guns()->m_arrSpeGun[0]);
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY) << "the normal gun hidden";
+    guns()->ThrowMine(0);
+    EXPECT_FALSE(guns()->m_arrSpeGun[0]->gunBody) << "the mine body went back at the throw";
+    guns()->m_arrSpeGunTime[0] = start - 1499;  // as if thrown 1,499 ms ago
+    guns()->Update();
+    EXPECT_TRUE(guns()->m_arrSpeGun[0]);
+    guns()->m_arrSpeGunTime[0] = By_GunBase::FireClockMs() - 1500;
+    guns()->Update();
+    EXPECT_FALSE(guns()->m_arrSpeGun[0]);
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::NORMAL) << "the normal gun back";
+    // Never thrown: 20,000 ms of life and the same 1,500 ms after it.
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Nuclear::kPropId);
+    ASSERT_TRUE(guns()->m_arrSpeGun[0]);
+    EXPECT_EQ(guns()->m_arrSpeGunTime[0] - By_GunBase::FireClockMs(), By_GunContain::kSpeGunLifeMs);
+    guns()->ChangeToSpeGun(10, true, 0, 0, 999);
+    EXPECT_TRUE(dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[0].get())) << "a second request keeps the weapon";
+}
+
+TEST(ByMultiTouch, TouchesSplitAcrossBarrels) {
+    engine::Platform::reset();
+    engine::Platform::current().app.platform = "android";
+    auto& input = engine::Platform::current().input;
+    MultiTouch mt;
+    input.beginTouch(1, 10, 20);
+    input.beginTouch(2, 30, 40);
+    input.snapshot();
+    mt.Update();
+    EXPECT_EQ(mt.m_iCurTouchNum, 2);
+    EXPECT_EQ(mt.GetMousePosition(0).x, 10);
+    EXPECT_EQ(mt.GetMousePosition(1).x, 30);
+    EXPECT_EQ(mt.GetMousePosition(2).x, 30);
+    EXPECT_TRUE(mt.GetMouseButtonDown(0, 2));
+    EXPECT_FALSE(mt.GetMouseButtonDown(0, 3)) << "no fourth barrel";
+    input.beginTouch(3, 50, 60);
+    input.snapshot();
+    mt.Update();
+    EXPECT_EQ(mt.GetMousePosition(1).x, 10);
+    EXPECT_EQ(mt.GetMousePosition(0).x, 30);
+    EXPECT_EQ(mt.GetMousePosition(2).x, 50);
+    // A desktop build never changes its flags from touches.
+    engine::Platform::current().app.platform = "windows";
+    MultiTouch desk;
+    desk.Update();
+    EXPECT_FALSE(desk.GetMouseButtonDown(0, 0));
+    EXPECT_FALSE(desk.GetMouseButtonUp(0, 0));
+    engine::Platform::reset();
+}
+
+TEST_F(ByGun, SplitLockPressesGoToTheBarrelsInTurn) {
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    auto* split = dynamic_cast<By_SplitControl*>(guns()->GunAt(0));
+    ASSERT_NE(split, nullptr);
+    self->lockRemainFrame = 100;
+    self->waitForLockGunIndex = 1;
+    setFish(3, 5);
+    auto* fish = addFish(3, 30, 0, 600, 300);
+    engine::Platform::current().input.moveMouse(600, 300);
+    engine::Platform::current().input.snapshot();
+    ASSERT_EQ(game->m_fishContain->getFishUnderMouse(), fish);
+    EXPECT_TRUE(split->CheckWaitForLock());
+    EXPECT_EQ(self->lockedFish[1], fish);
+    EXPECT_EQ(self->waitForLockGunIndex, 0);
+    EXPECT_TRUE(split->CheckWaitForLock());
+    EXPECT_EQ(self->lockedFish[0], fish);
+    EXPECT_EQ(self->waitForLockGunIndex, 1);
 }
 
 }  // namespace
