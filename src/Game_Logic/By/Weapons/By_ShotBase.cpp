@@ -12,6 +12,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_ShotContain.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
+#include "Game_Logic/Utils/FishOutlineGeometry.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Time.h"
@@ -173,9 +174,14 @@ bool By_ShotBase::BurstOnLockOrOutline(const std::vector<By_IBumped*>& objects) 
         Explosion(target);
         return true;
     }
+    // Outlines whose boxes are apart cannot touch (a point outside an
+    // outline's box always tests outside), so the box goes first.
+    const auto own = fish_outline::OutlineBox::Of(m_lisCollisionPoint);
     for (By_IBumped* o : objects) {
+        const By_Outline& outline = o->GetCollision();
+        if (!own.Overlaps(fish_outline::OutlineBox::Of(outline))) continue;
         auto* fish = dynamic_cast<By_FishBase*>(o);
-        if (!fish || !By_FishCollision::OccurCollision(o->GetCollision(), m_lisCollisionPoint)) continue;
+        if (!fish || !By_FishCollision::OccurCollision(outline, m_lisCollisionPoint)) continue;
         fish->Hit();
         Explosion(fish);
         return true;
