@@ -19,6 +19,11 @@ public:
     std::string luaTable;  // the global name of the UI's script table
     engine::Ref<engine::Label> uiText;
     std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
+    bool showCollision = false;
+    // The debug button: the collision view on or off, its label following.
+    void onBtnDebug();
+    // The collision view on the main camera, made on first use.
+    static void DrawCollision(bool show);
 
     // Once per scene: the UI template under the UI root with this component
     // on it (its script table "by_gameui"); null (logged) without the template.

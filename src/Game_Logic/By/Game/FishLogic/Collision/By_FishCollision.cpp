@@ -17,13 +17,7 @@ int64_t div64(int64_t a, int64_t b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
 bool By_FishCollision::OccurCollision(const By_Outline& vPtFish, const By_Outline& vPtBullet) {
-    if (vPtFish.size() > 2)
-        for (const P& p : vPtBullet)
-            if (PtInRegion(vPtFish, p.x, p.y) > 0) return true;
-    if (vPtBullet.size() < 3 || vPtFish.empty()) return false;
-    for (const P& p : vPtFish)
-        if (PtInRegion(vPtBullet, p.x, p.y) > 0) return true;
-    return false;
+    return fish_outline::OccurCollision(vPtFish, vPtBullet, fish_outline::RowEndRule::CountIfGrazing);
 }
 
 int32_t By_FishCollision::PtInRegion(const By_Outline& vPtObject, int32_t iX, int32_t iY) {
