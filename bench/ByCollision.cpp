@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Game/FishLogic/Collision/By_CollisionOperator.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Weapons/By_NetBase.h"
 #include "Game_Logic/By/Weapons/By_ShotBase.h"
 #include "Report.h"
@@ -58,20 +60,50 @@ struct Board {
     }
 };
 
+template <class T>
+struct List : IBy_BumpList {
+    std::vector<std::unique_ptr<T>>* items;
+    explicit List(std::vector<std::unique_ptr<T>>* v) : items(v) {}
+    size_t BumpCount() const override { return items->size(); }
+    By_IBump* BumpAt(size_t i) override { return (*items)[i].get(); }
+};
+
 void BM_ByCollisionFrame(benchmark::State& state) {
     engine::log::setStderrEnabled(false);
     engine::EngineHost host;
     Board board;
+    By_FishContain fishes(nullptr, nullptr, nullptr);
+    for (auto& f : board.fish) fishes.m_lisFishs.push_back(f.get());
+    List<By_ShotBase> shots(&board.shots);
+    List<By_NetBase> nets(&board.nets);
+    By_CollisionOperator pass(&shots, &fishes, &nets, nullptr, nullptr);
     int64_t hits = 0;
     for (auto _ : state) {
         for (auto& s : board.shots) s->FastUtShot();
-        for (auto& s : board.shots) hits += s->CollisionObject(board.list);
-        for (auto& n : board.nets) n->CollisionObject(board.list);
+        pass.UtCollisionOperate();
     }
+    for (auto& s : board.shots) hits += s->GetShotStatus() != By_ShotStatus::NORMAL;
+    fishes.m_lisFishs.clear();
     benchmark::DoNotOptimize(hits);
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_ByCollisionFrame)->Unit(benchmark::kMicrosecond);
+
+// 40 nets of other seats offered 500 live fish in one collision step.
+void BM_ByNets40(benchmark::State& state) {
+    engine::log::setStderrEnabled(false);
+    engine::EngineHost host;
+    Board board;
+    board.fish.resize(500);
+    board.nets.resize(40);
+    By_FishContain fishes(nullptr, nullptr, nullptr);
+    for (auto& f : board.fish) fishes.m_lisFishs.push_back(f.get());
+    List<By_NetBase> nets(&board.nets);
+    By_CollisionOperator pass(nullptr, &fishes, &nets, nullptr, nullptr);
+    for (auto _ : state) pass.UtCollisionOperate();
+    fishes.m_lisFishs.clear();
+}
+BENCHMARK(BM_ByNets40)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -80,5 +112,7 @@ int main(int argc, char** argv) {
         const double us = r.real("BM_ByCollisionFrame");
         std::printf("collision + fast tick, 1000 fish x 200 shots + 50 nets / 50 ms logic frame: %.2f%% (target <= 2%%)\n",
                     us / 50000.0 * 100.0);
+        std::printf("nets, 40 nets x 500 fish / 50 ms logic frame: %.3f%% (target <= 2%%)\n",
+                    r.real("BM_ByNets40") / 50000.0 * 100.0);
     });
 }

@@ -177,9 +177,11 @@ bool By_ShotBase::BurstOnLockOrOutline(const std::vector<By_IBumped*>& objects) 
     // Outlines whose boxes are apart cannot touch (a point outside an
     // outline's box always tests outside), so the box goes first.
     const auto own = fish_outline::OutlineBox::Of(m_lisCollisionPoint);
-    for (By_IBumped* o : objects) {
+    const bool boxed = s_passObjects == &objects && s_passBoxes && s_passBoxes->size() == objects.size();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        By_IBumped* o = objects[i];
         const By_Outline& outline = o->GetCollision();
-        if (!own.Overlaps(fish_outline::OutlineBox::Of(outline))) continue;
+        if (!own.Overlaps(boxed ? (*s_passBoxes)[i] : fish_outline::OutlineBox::Of(outline))) continue;
         auto* fish = dynamic_cast<By_FishBase*>(o);
         if (!fish || !By_FishCollision::OccurCollision(outline, m_lisCollisionPoint)) continue;
         fish->Hit();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Game_Logic/By/Fish/By_IBumped.h"
+#include "Game_Logic/Utils/FishOutlineGeometry.h"
 #include "Game_Logic/By/Game/FishLogic/Collision/By_IBump.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
 #include "engine/core/Object.h"
@@ -85,6 +86,11 @@ public:
     int32_t GetShotID() const { return m_iShotID; }
     engine::Vector3 GetCurPosition() const;
     int32_t GetPlayPos() const { return m_iPos; }
+
+    // The boxes of the fish list of the running collision pass, made once
+    // by the pass for every shot (empty outside a pass).
+    static inline const std::vector<By_IBumped*>* s_passObjects = nullptr;
+    static inline const std::vector<fish_outline::OutlineBox>* s_passBoxes = nullptr;
 
     // The local clock in 100 ns ticks; tests replace it.
     static inline int64_t (*s_localTicks)() = nullptr;

@@ -3,6 +3,7 @@
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
+#include "Game_Logic/By/Weapons/By_ShotBase.h"
 
 By_CollisionOperator::By_CollisionOperator(IBy_BumpList* shotContain, By_FishContain* fishContain,
                                            IBy_BumpList* netContain, IBy_FishShotContain*, IBy_BumpList* supportContain)
@@ -30,7 +31,13 @@ void By_CollisionOperator::UtCollisionOperate() {
     if (m_fishContains)
         for (By_FishBase* fish : m_fishContains->m_lisFishs)
             if (fish && fish->IsNormalStatus()) m_objects.push_back(fish);
+    m_boxes.clear();
+    for (By_IBumped* o : m_objects) m_boxes.push_back(fish_outline::OutlineBox::Of(o->GetCollision()));
+    By_ShotBase::s_passObjects = &m_objects;
+    By_ShotBase::s_passBoxes = &m_boxes;
     offer(m_shotContains, m_objects);
+    By_ShotBase::s_passObjects = nullptr;
+    By_ShotBase::s_passBoxes = nullptr;
     offer(m_netContains, m_objects);
     offer(m_supportContains, m_objects);
 }

@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "Game_Logic/Utils/FishOutlineGeometry.h"
+
 #include "Game_Logic/By/Game/FishLogic/Collision/By_IBump.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_TableHooks.h"
 
@@ -27,4 +29,5 @@ public:
 
 private:
     std::vector<By_IBumped*> m_objects;  // rebuilt each pass, its room kept
+    std::vector<fish_outline::OutlineBox> m_boxes;  // one per object, for the shots
 };
