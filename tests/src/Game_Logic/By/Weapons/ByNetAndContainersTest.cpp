@@ -169,3 +169,26 @@ TEST_F(ByContainers, FishShotKindsByFiringFish) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ByContainers, CollisionPassOffersFishToShotsThenNets) {
+    setFish(3, 4);
+    auto* fish = addFish(3, 50, 1, 600, 310);
+    auto* dying = addFish(3, 51, 0, 600, 310);
+    dying->m_fishStatus = By_FishBase::FishStatus::DEAD_FISH_STATUS;
+    poolBody("by/game/shot/prefab/shot_1", 4);
+    queueShot(9, 2, 600, 300, 0);
+    shots()->Update();
+    game->m_collisionOperator->UtCollisionOperate();
+    EXPECT_EQ(shots()->GetShot(9)->GetShotStatus(), By_ShotStatus::SOON_DESTROY);
+    EXPECT_EQ(fish->m_fishStatus, By_FishBase::FishStatus::HIT_FISH_STATUS) << "the live fish, not the dead one";
+    // The burst's net is made in the next net update and reports in that frame's pass.
+    nets()->Update();
+    game->m_collisionOperator->UtCollisionOperate();
+    ASSERT_EQ(wire.size(), 1u);
+    EXPECT_EQ(wire[0].bytes[2], 0x16);
+    EXPECT_EQ(By_ShotBase::s_passObjects, nullptr) << "the pass's boxes are not left behind";
+}
+
+}  // namespace
