@@ -4,6 +4,7 @@
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
 #include "engine/prefs/Prefs.h"
+#include "support/ScriptHost.h"
 
 namespace {
 
@@ -103,6 +104,17 @@ TEST_F(ByGuideTips, OnlyTheTipNamesWithTheirArguments) {
     guide->CallFunc("showSelfSiteTips", ValueArray{Value(1), Value(int64_t(10))});
     EXPECT_FALSE(shown("root/bottom/gun"));
     By_GuideUI::bShowSelfSite = true;
+}
+
+TEST_F(ByGuideTips, ScriptRunsTheTipsWhenItSaysSo) {
+    testsupport::ScriptHost host;
+    ASSERT_TRUE(host.run("by_guideui = { showFire = function() fired = (fired or 0) + 1 end }"));
+    guide->useLua = true;
+    guide->luaTable = "by_guideui";
+    guide->CallFunc("showFire", std::nullopt);
+    EXPECT_EQ(host.global("fired").asInt(), 1);
+    EXPECT_EQ(guide->guideStatus, 0) << "none of the component's own tips ran";
+    EXPECT_EQ(stored("show_fire_count_"), 0);
 }
 
 }  // namespace

@@ -158,6 +158,18 @@ TEST_F(ByGun, FireWithoutFlashOutsideNormalAndAttack) {
     EXPECT_NEAR(gun->gunBody->transform()->localEulerAngles().y, 45.0f, 0.01f);
 }
 
+TEST_F(ByGun, ShowAfterHideDoesNothingAndSplitStays) {
+    gun->Hide();
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY);
+    gun->Show();
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY);
+    EXPECT_FALSE(gun->gunBody->activeSelf());
+    gun->m_status = By_GunAnimStatus::SPLIT;
+    gun->Show();
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::SPLIT);
+    EXPECT_TRUE(gun->gunBody->activeSelf());
+}
+
 TEST_F(ByGun, FarSeatTurnedAndFarSlotMirrored) {
     auto other = std::make_shared<By_PlayerNode>();
     other->cTableNumExtra = 2;
