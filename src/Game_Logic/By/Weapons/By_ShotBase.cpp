@@ -1,5 +1,6 @@
 #include "Game_Logic/By/Weapons/By_ShotBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game_Logic/By/Data/By_FishParam.h"
@@ -167,11 +168,12 @@ bool By_ShotBase::BurstOnLockOrOutline(const std::vector<By_IBumped*>& objects) 
         const Vector3 ss = ShotScreen(GetCurPosition());
         const float dist = engine::Vector2::distance({fs.x, fs.y}, {ss.x, ss.y});
         if (!(dist < kLockRadius * By_FishParam::screenRatio().x)) return false;
-        // Within reach the burst names the locked fish, even when it has just
-        // left the list (it is then settled by the server alone).
+        // Within reach the shot bursts; it names the locked fish only while
+        // that fish is still among the table's live fish.
         By_FishBase* target = lockedFish;
-        target->Hit();
-        Explosion(target);
+        const bool live = std::find(objects.begin(), objects.end(), static_cast<By_IBumped*>(target)) != objects.end();
+        if (live) target->Hit();
+        Explosion(live ? target : nullptr);
         return true;
     }
     // Outlines whose boxes are apart cannot touch (a point outside an

@@ -173,3 +173,32 @@ TEST_F(ByShot, FreezeReportBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ByShot, LockedShotBurstsWithinReachNamingOnlyALiveFish) {
+    auto* fish = addFish(3, 40, 0, 640, 300);
+    self->lockedFish[1] = fish;
+    By_ShotBase* shot = makeShot(1, 0, 600, 300, 0);
+    ASSERT_EQ(shot->lockedFish, fish);
+    shot->UtShot();
+    EXPECT_TRUE(shot->CollisionObject({fish}));
+    auto net = game->GetNetGeneral();
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->lisFishMainId, std::vector<int32_t>{40});
+    // Out of the list (just died): the burst names no fish.
+    By_ShotBase* late = makeShot(2, 0, 600, 300, 0);
+    late->UtShot();
+    EXPECT_TRUE(late->CollisionObject({}));
+    auto empty = game->GetNetGeneral();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->lisFishMainId.empty());
+    // Beyond 60 px of the 1200-wide board: no other test, no burst.
+    auto* far = addFish(3, 41, 0, 900, 300);
+    self->lockedFish[1] = far;
+    By_ShotBase* away = makeShot(3, 0, 600, 300, 0);
+    away->UtShot();
+    EXPECT_FALSE(away->CollisionObject({far, fish}));
+}
+
+}  // namespace
