@@ -6,6 +6,8 @@
 #include "Game_Logic/By/Data/By_FishConfig.h"
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_GunMsgHandler.h"
+#include "Game_Logic/By/Game/UdpMsgHandler/By_SkillMsgHandler.h"
+#include "Game_Logic/By/Game/UdpMsgHandler/By_TollGateMsgHandler.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_UdpHandlerHooks.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Net/By_UdpPacked.h"
@@ -335,6 +337,47 @@ TEST_F(ByMsgHandlers, OwnShotEchoOnlyCountsAndThroughShotFires) {
     udp->handleUdpShotReq(bytesOf(echo), 0);
     EXPECT_EQ(other->iMy, 40);
     EXPECT_EQ(log.count("guns.GunShot 3 1"), 1);
+}
+
+TEST_F(ByMsgHandlers, UnregisteredHandlersVirtualNetFreezeAndBans) {
+    auto self = seatSelf(0);
+    start();
+    auto other = seatOther(1, 900);
+    other->setCurBetValue(100);
+    By_VirtualNetReq v;
+    v.cPos = 0;
+    By_GunMsgHandler::handleUdpVirtualNetReq(udp.get(), v);
+    EXPECT_EQ(game->GetNetGeneral(), nullptr) << "the own seat's is ignored";
+    v.cPos = 1;
+    v.usNetX = 250;
+    v.usNetY = -100;
+    v.usNetZ = 5;
+    By_GunMsgHandler::handleUdpVirtualNetReq(udp.get(), v);
+    auto net = game->GetNetGeneral();
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->netType, 8);
+    EXPECT_EQ(net->iNetID, -1);
+    EXPECT_FLOAT_EQ(net->position.x, 2.5f);
+    EXPECT_FLOAT_EQ(net->position.y, -1.0f);
+    EXPECT_EQ(net->iBetValue, 100);
+
+    By_UdpFreezeReqDef f;
+    f.cShotID = 33;
+    f.cPos = 0;
+    f.uiSpeShotExtraInfo = 0x305;
+    self->m_iCurExistsShot = 0;
+    By_SkillMsgHandler::handleUdpFreezeReq(udp.get(), f);
+    EXPECT_EQ(table()->m_lastBaseShot.iShotType, 2);
+    EXPECT_EQ(table()->m_lastBaseShot.iExtraData, 0x305u);
+    EXPECT_EQ(self->m_iCurExistsShot, 1);
+    EXPECT_EQ(log.count("guns.GunShot 0 spe 1"), 1);
+
+    By_ForbidRandSwatchCreateFish ban;
+    ban.usFishType = {3, 0, 7};
+    By_TollGateMsgHandler::handleForbidRandswatchCreateFishNotice(udp.get(), ban);
+    EXPECT_EQ(table()->m_lisForbidRandSwitchFishType, (std::vector<int32_t>{3, 7}));
+    By_TollGateMsgHandler::handleClearForbidRandswatchCreateFishNotice(udp.get());
+    EXPECT_TRUE(table()->m_lisForbidRandSwitchFishType.empty());
 }
 
 }  // namespace
