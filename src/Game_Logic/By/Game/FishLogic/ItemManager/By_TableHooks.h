@@ -112,6 +112,9 @@ public:
     virtual void ShowLock(int32_t /*seat*/, int32_t /*gunIndex*/, By_FishBase* /*fish*/) {}
     virtual void ShowGodLamp(By_FishBase* /*fish*/) {}
     virtual void ShowWaveCome() {}
+    // The whole-screen bomb's blast at a world position, and the camera shake.
+    virtual void ShowExplosion(engine::Vector3 /*worldPos*/) {}
+    virtual void ShakeCamera() {}
     // A fish's speech bubble: shown or its text replaced, and removed.
     virtual void ShowSpeak(By_FishBase* /*fish*/, const std::string& /*text*/) {}
     virtual void RemoveSpeak(By_FishBase* /*fish*/) {}
