@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/By/Data/DataBindings.h"
+#include "Game_Logic/By/Fish/By_FishKinds.h"
 #include "Game_Logic/By/Fish/FishBindings.h"
 #include "Game_Logic/By/Game/GameBindings.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
@@ -292,6 +293,7 @@ void registerByBindings() {
     registerByDataBindings();
     registerByGameBindings();
     registerByFishBindings();
+    registerByFishKinds();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

@@ -1,8 +1,7 @@
 #pragma once
-// What the message handlers ask of fish kinds they do not know: the bonus
-// fish's hit and the numb fish's lightning chain. The kinds install these;
-// without them the hit is the fish's own and the chain is not drawn.
-#include <functional>
+// What the message handlers ask of particular fish kinds and of the cameras:
+// the bonus fish's hit, the numb fish's lightning chain and a fish's screen
+// and UI points.
 #include <vector>
 
 #include "engine/core/Vector.h"
@@ -14,10 +13,9 @@ class By_UdpHandlerHooks {
 public:
     By_UdpHandlerHooks() = delete;
 
-    static inline std::function<void(By_FishBase*)> s_playBonusHit;
-    static inline std::function<void(By_FishBase*, const std::vector<engine::Vector3>&)> s_showLighting;
-
+    // A bonus fish plays its own hit; any other fish the common one.
     static void PlayBonusHit(By_FishBase* fish);
+    // Drawn by the numb fish; any other fish is logged and left alone.
     static void ShowLighting(By_FishBase* numbFish, const std::vector<engine::Vector3>& positions);
     // The fish body's screen point through the fish camera.
     static engine::Vector3 ScreenPosOf(By_GameContain* game, By_FishBase* fish);

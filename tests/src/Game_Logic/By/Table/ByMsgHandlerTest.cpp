@@ -4,6 +4,8 @@
 
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Data/By_FishConfig.h"
+#include "Game_Logic/By/Fish/By_BombElectricKinds.h"
+#include "Game_Logic/By/Fish/By_FishKindHooks.h"
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_GunMsgHandler.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_SkillMsgHandler.h"
@@ -12,11 +14,13 @@
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Net/By_UdpPacked.h"
 #include "engine/prefs/Prefs.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using bytest::ByTableTest;
 using bytest::CallLog;
+using testsupport::LogCapture;
 using P = By_UdpPacked;
 
 template <class T>
@@ -47,6 +51,28 @@ struct HandlerShots : bytest::RecordingShots {
     }
 };
 
+// A real fish kind whose set-up takes the record as it stands (these tables
+// carry no tracks).
+template <class Kind>
+struct PlainSetUp : Kind {
+    using Kind::Kind;
+    bool SetFishInfo(const By_FishGeneralInfo& info) override {
+        this->m_iFishType = info.iFishType;
+        this->m_iMainID = info.iMainID;
+        this->m_iSubID = info.iSubID;
+        this->m_iGold = By_FishProfiles::GetFishGoldNum(info.iFishType);
+        this->m_fishStatus = By_FishBase::FishStatus::NORMAL_FISH_STATUS;
+        return true;
+    }
+};
+
+// The numb fish's lightning component: keeps the chain it is asked to draw.
+struct ChainLighting : engine::Component, IBy_FishLighting {
+    static inline std::vector<engine::Vector3> chain;
+    void ShowLighting(const std::vector<engine::Vector3>& p) override { chain = p; }
+    void ClearLighting() override {}
+};
+
 struct DeathEffects : bytest::RecordingEffects {
     using RecordingEffects::RecordingEffects;
     struct Death {
@@ -67,9 +93,14 @@ protected:
         By_GameContain::s_services.makeGunContain = [this](By_GameContain&) { return std::make_unique<HandlerGuns>(&log); };
         By_GameContain::s_services.makeShotContain = [this](By_GameContain&) { return std::make_unique<HandlerShots>(&log); };
         By_GameContain::s_services.effectManager = [this] { return &deathFx; };
-        By_UdpHandlerHooks::s_showLighting = [this](By_FishBase*, const std::vector<engine::Vector3>& pts) {
-            lightning = pts;
+        By_FishContain::s_kindMakers["By_NumbFish"] = [](By_FishContain* c) {
+            return std::make_unique<PlainSetUp<By_NumbFish>>(c);
         };
+        By_FishContain::s_kindMakers["By_BonusFish"] = [](By_FishContain* c) {
+            return std::make_unique<PlainSetUp<By_BonusFish>>(c);
+        };
+        By_FishKindHooks::makeLighting = [](engine::SceneObject* o) { return o->add<ChainLighting>(); };
+        ChainLighting::chain.clear();
         udp = std::make_unique<By_FishUdpLogic>(main);
         setBets({1, 10, 100, 200, 500});
         By_FishParam::g_iMinBetIndex = 0;
@@ -78,7 +109,8 @@ protected:
     ~ByMsgHandlers() override {
         By_GameContain::Close();
         udp.reset();
-        By_UdpHandlerHooks::s_showLighting = nullptr;
+        By_FishKindHooks::makeLighting = {};
+        ChainLighting::chain.clear();
         engine::appPrefs().deleteKey("bet_value_55");
         By_GlobalData::resetDefaults();
     }
@@ -126,7 +158,6 @@ protected:
     DeathEffects deathFx{&log};
     std::unique_ptr<By_FishUdpLogic> udp;
     By_GameContain* game = nullptr;
-    std::vector<engine::Vector3> lightning;
 };
 
 TEST_F(ByMsgHandlers, LoginAnswerChecksItsLengthBeforeAnything) {
@@ -245,7 +276,7 @@ TEST_F(ByMsgHandlers, ShotNetDelaysPoolShareAndLightning) {
     EXPECT_EQ(deathFx.deaths[0].pool, 63) << "bet 10 x 7 x 0.9";
     EXPECT_EQ(deathFx.deaths[0].gain, 70);
     EXPECT_EQ(log.count("shots.Explosion 4 2"), 1);
-    EXPECT_EQ(lightning.size(), 2u) << "the numb fish and the fish after it";
+    EXPECT_EQ(ChainLighting::chain.size(), 2u) << "the numb fish and the fish after it";
     EXPECT_EQ(table()->m_lisLastDeadFishInfo.size(), 3u);
     EXPECT_NE(shooter, nullptr);
     // A fish list longer than its bytes is refused whole.
@@ -253,6 +284,45 @@ TEST_F(ByMsgHandlers, ShotNetDelaysPoolShareAndLightning) {
     deathFx.deaths.clear();
     udp->handleUdpShotNetReq(cut, int32_t(cut.size()));
     EXPECT_TRUE(deathFx.deaths.empty());
+}
+
+TEST_F(ByMsgHandlers, ABonusFishThatDoesNotDiePlaysItsHitAndOthersDie) {
+    seatSelf(1);
+    start();
+    setFish(91, 30);
+    setFish(3, 7);
+    By_FishBase* bonus = addFish(91, 21, 0);
+    By_FishBase* plain = addFish(3, 22, 0);
+    ASSERT_NE(dynamic_cast<By_BonusFish*>(bonus), nullptr);
+    By_UdpShotNetReqDef head;
+    head.cMsgType = 6;
+    head.cShotID = 5;
+    head.iPosAndFishNum = P::PosAndFishNum(1, 2);
+    head.usBetValue = 10;
+    NetBytes msg = bytesOf(head);
+    const uint32_t drops = 1;  // bit 0: a drop record follows
+    append(msg, By_UdpShotDeadFishInfoDef{*P::PackFish(21, 0, 91) | drops});
+    By_DeadFishExtraInfoDef alive;
+    alive.cUnused = 1;
+    append(msg, alive);
+    append(msg, By_UdpShotDeadFishInfoDef{*P::PackFish(22, 0, 3)});
+    udp->handleUdpShotNetReq(msg, int32_t(msg.size()));
+    ASSERT_EQ(deathFx.deaths.size(), 1u);
+    EXPECT_EQ(deathFx.deaths[0].mainId, 22) << "the bonus fish lives on";
+    EXPECT_EQ(bonus->m_fishStatus, By_FishBase::FishStatus::HIT_FISH_STATUS);
+    EXPECT_EQ(bonus->m_iTotalHitTimes()[91], By_FishBase::HIT_TIME) << "no beaten action: the common hit length";
+    EXPECT_NE(plain->m_fishStatus, By_FishBase::FishStatus::HIT_FISH_STATUS);
+}
+
+TEST_F(ByMsgHandlers, ALightningChainForAFishThatIsNoNumbFishIsLogged) {
+    seatSelf(0);
+    start();
+    setFish(3, 7);
+    By_FishBase* plain = addFish(3, 30, 0);
+    LogCapture capture;
+    By_UdpHandlerHooks::ShowLighting(plain, {{0, 0, 0}, {1, 0, 0}});
+    EXPECT_EQ(capture.count("is no numb fish"), 1);
+    EXPECT_TRUE(ChainLighting::chain.empty());
 }
 
 TEST_F(ByMsgHandlers, LightningKeepsTheFirstThenTheBestPaid) {

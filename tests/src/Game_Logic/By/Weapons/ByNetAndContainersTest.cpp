@@ -1,8 +1,9 @@
 // Nets and the shot, net and fish-shot containers: early bursts, the shot
 // ring, seat counts, the frame in which new objects first run, the hit
 // report (message 6) and the fish-shot kinds.
-#include "ByWeaponFixture.h"
+#include <map>
 
+#include "ByWeaponFixture.h"
 #include "Game_Logic/By/Weapons/By_NetBase.h"
 
 namespace {
@@ -128,40 +129,48 @@ TEST_F(ByContainers, FailedShotNetSendsNothing) {
     EXPECT_TRUE(self->m_lisFailShot.empty());
 }
 
-struct RecordingFishShot : IBy_FishShot {
-    static inline std::vector<int32_t> made;
-    By_FishShotClassType key;
-    By_FishShotStatus status = By_FishShotStatus::NORMAL;
-    explicit RecordingFishShot(By_FishShotClassType k) : key(k) { made.push_back(k); }
-    void SetShotInfo(const By_FishShotGeneralInfo&, engine::SceneObject*) override { status = By_FishShotStatus::NORMAL; }
-    void Update() override { status = By_FishShotStatus::DESTROY; }
-    By_FishShotStatus GetFishShotStatus() const override { return status; }
-    By_FishShotClassType GetFishShotType() const override { return key; }
-};
-
-TEST_F(ByContainers, FishShotKindsByFiringFish) {
-    RecordingFishShot::made.clear();
-    for (int32_t k : {0, 3, 7, 9})
-        By_FishShotContain::s_kindMakers[k] = [k](By_FishShotContain*) { return std::make_unique<RecordingFishShot>(k); };
+TEST_F(ByContainers, AWireRecordBecomesTheBulletOfItsFiringFish) {
     auto* fs = dynamic_cast<By_FishShotContain*>(game->m_fishShotContain.get());
     ASSERT_NE(fs, nullptr);
     struct Case {
-        int32_t fishType, shotType, key;
+        int32_t fishType, shotType;
+        const char* kind;
     };
-    for (const Case c : {Case{16, 0, 3}, Case{16, 9, 3}, Case{5, 0, 7}, Case{63, 9, 9}, Case{1, 0, 0}}) {
+    std::map<std::string, By_FishShotBase*> firstOfKind;
+    for (const Case c : {Case{16, 0, "oct"}, Case{16, 9, "oct"}, Case{5, 0, "puffer"}, Case{63, 9, "seahorse"},
+                         Case{1, 0, "base"}}) {
+        for (int i = 0; i < 9; ++i) {
+            poolBody(By_FishShotBase::ShotKey(c.fishType));
+            poolBody(By_FishShotBase::NetKey(c.fishType));
+        }
         auto rec = game->GetIdleFishShotGeneral();
         rec->iFishType = c.fishType;
         rec->iShotType = c.shotType;
+        rec->iShotID = 77;
         game->AddFishShotGeneralInfo(rec);
         fs->Update();
-        ASSERT_EQ(fs->m_fishShots.size(), 1u);
-        EXPECT_EQ(fs->m_fishShots[0]->GetFishShotType(), c.key) << "fish " << c.fishType;
-        fs->Update();  // it ends and goes idle
+        ASSERT_EQ(fs->m_fishShots.size(), 1u) << "fish " << c.fishType;
+        By_FishShotBase* b = fs->m_fishShots[0];
+        const std::string kind = c.kind;
+        EXPECT_EQ(dynamic_cast<By_OctIceShot*>(b) != nullptr, kind == "oct") << c.fishType;
+        EXPECT_EQ(dynamic_cast<By_PufferPosionShot*>(b) != nullptr, kind == "puffer") << c.fishType;
+        EXPECT_EQ(dynamic_cast<By_SeahorseConShot*>(b) != nullptr, kind == "seahorse") << c.fishType;
+        EXPECT_EQ(b->m_iFishType, c.fishType);
+        EXPECT_EQ(b->m_iShotId, 77);
+        EXPECT_EQ(b->m_parent.get(), fs->m_fishShotContain.get());
+        if (auto [it, fresh] = firstOfKind.emplace(kind, b); !fresh) {
+            EXPECT_EQ(it->second, b) << "an idle bullet is reused";
+        }
+        // A spent bullet goes back to the idle list of its kind.
+        b->Destroy();
+        b->m_status = By_FishShotBase::FishShotStatus::DESTROY;
+        fs->Update();
         EXPECT_TRUE(fs->m_fishShots.empty());
+        EXPECT_EQ(fs->m_dicIdleFishShots[static_cast<int32_t>(b->GetFishShotType())].size(), 1u) << kind;
     }
-    EXPECT_EQ(RecordingFishShot::made, (std::vector<int32_t>{3, 7, 9, 0})) << "the second ice shot reused";
-    // A key without a kind makes nothing.
+    // A kind key without a bullet class makes nothing.
     auto rec = game->GetIdleFishShotGeneral();
+    rec->iFishType = 1;
     rec->iShotType = 4;
     game->AddFishShotGeneralInfo(rec);
     fs->Update();

@@ -45,7 +45,6 @@ protected:
         By_FishUdpLogic::s_sendTap = nullptr;
         By_ShotBase::s_localTicks = nullptr;
         By_ShotContain::s_makeShot = nullptr;
-        By_FishShotContain::s_kindMakers.clear();
     }
 
     By_GameContain* startGame() {

@@ -12,21 +12,15 @@ By_FishShotContain::By_FishShotContain(By_FishMainLogic* mainLogic, By_FishUdpLo
 
 By_FishShotContain::~By_FishShotContain() = default;
 
-By_FishShotClassType By_FishShotContain::KindKey(const By_FishShotGeneralInfo& info) {
-    if (info.iFishType == 16) return FISH_OCT_FROZE_SHOT;
-    if (info.iFishType == 5) return FISH_PUFF_GROUP_ATTACK;
-    return info.iShotType;
-}
-
 void By_FishShotContain::Update() {
     for (size_t i = 0; i < m_fishShots.size();) {
-        IBy_FishShot* shot = m_fishShots[i];
+        By_FishShotBase* shot = m_fishShots[i];
         shot->Update();
-        if (shot->GetFishShotStatus() != By_FishShotStatus::DESTROY) {
+        if (shot->GetStatus() != By_FishShotBase::FishShotStatus::DESTROY) {
             ++i;
             continue;
         }
-        m_dicIdleFishShots[shot->GetFishShotType()].push_back(shot);
+        m_dicIdleFishShots[static_cast<By_FishShotClassType>(shot->GetFishShotType())].push_back(shot);
         m_fishShots.erase(m_fishShots.begin() + std::ptrdiff_t(i));
     }
     if (!gameContainer) return;
@@ -37,15 +31,14 @@ void By_FishShotContain::Update() {
 }
 
 void By_FishShotContain::AddShot(const By_FishShotGeneralInfo& info) {
-    const By_FishShotClassType key = KindKey(info);
-    IBy_FishShot* shot = nullptr;
+    const By_FishShotClassType key = FishShotKindKey(info);
+    By_FishShotBase* shot = nullptr;
     auto& idle = m_dicIdleFishShots[key];
     if (!idle.empty()) {
         shot = idle.front();
         idle.erase(idle.begin());
     } else {
-        auto maker = s_kindMakers.find(key);
-        std::unique_ptr<IBy_FishShot> made = maker != s_kindMakers.end() && maker->second ? maker->second(this) : nullptr;
+        std::unique_ptr<By_FishShotBase> made = MakeFishShot(key, this);
         if (!made) {
             LogManager::getInst()->LogError("By_FishShotContain.AddShot: no fish shot kind for key " + std::to_string(key));
             return;
