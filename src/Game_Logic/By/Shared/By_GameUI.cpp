@@ -54,6 +54,16 @@ By_GameUI* By_GameUI::OpenUI() {
     return ui;
 }
 
+void By_GameUI::Close() {
+    if (By_GameUI* live = Instance.get()) {
+        live->m_dicLuaFunc.clear();
+        live->m_pCacheState = nullptr;
+        live->luaTable.clear();
+        engine::destroy(live->sceneObject());
+    }
+    Instance = {};
+}
+
 void By_GameUI::onCreate() { Instance = engine::Ref<By_GameUI>(this); }
 
 void By_GameUI::onDestroy() {

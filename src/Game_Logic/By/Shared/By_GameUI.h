@@ -28,6 +28,9 @@ public:
     // Once per scene: the UI template under the UI root with this component
     // on it (its script table "by_gameui"); null (logged) without the template.
     static By_GameUI* OpenUI();
+    // Lets go of the script table and its cached functions and destroys the
+    // live instance's object.
+    static void Close();
     void onCreate() override;
     void onDestroy() override;
     // The function's first result; nil when the table lacks it (nothing is
