@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/By/Data/DataBindings.h"
+#include "Game_Logic/By/Fish/By_FishKinds.h"
 #include "Game_Logic/By/Fish/FishBindings.h"
 #include "Game_Logic/By/Game/Effects/PresentationBindings.h"
 #include "Game_Logic/By/Game/GameBindings.h"
@@ -294,6 +295,7 @@ void registerByBindings() {
     registerByGameBindings();
     registerByFishBindings();
     registerByPresentationBindings();
+    registerByFishKinds();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

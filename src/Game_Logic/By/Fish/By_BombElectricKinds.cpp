@@ -5,6 +5,7 @@
 #include "Game_Logic/By/Data/By_FishConfig.h"
 #include "Game_Logic/By/Data/By_FishParam.h"
 #include "Game_Logic/By/Fish/By_FishKindHooks.h"
+#include "Game_Logic/By/Game/FishLogic/Collision/By_FishCollision.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
@@ -127,13 +128,11 @@ void By_AllScreenBomb::Explosion() {
         const engine::Vector3 s = cam->worldToScreenPoint(body->transform()->position());
         const By_CollisionPoint centre{engine::truncToInt32(s.x), engine::truncToInt32(s.y)};
         const int32_t r = BlastRadius(m_iRadius, By_FishParam::w_Screen);
-        const auto& inBlast = By_FishKindHooks::ptInCircle;
-        if (!inBlast) LogManager::getInst()->LogError("By_AllScreenBomb Explosion: no blast test, no fish taken");
         for (By_FishBase* f : m_pFishContain->m_lisFishs) {
-            if (static_cast<int32_t>(taken.size()) >= kMaxFish || !inBlast) break;
+            if (static_cast<int32_t>(taken.size()) >= kMaxFish) break;
             if (By_FishConfig::IsOutAOE(f->m_iFishType)) continue;
             const auto& outline = f->GetCollision();
-            if (!outline.empty() && inBlast(outline, centre, r)) taken.push_back(f);
+            if (!outline.empty() && By_FishCollision::PtInCircle(outline, centre, r)) taken.push_back(f);
         }
     } else {
         LogManager::getInst()->LogError("By_AllScreenBomb Explosion: no gun camera or body, no fish taken");

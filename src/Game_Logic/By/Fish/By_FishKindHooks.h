@@ -1,13 +1,11 @@
 #pragma once
 // What the fish kinds ask of table parts that are built elsewhere: the
-// lightning chain of the electric fish and the blast test of the whole-screen
-// bomb. A hook that is not set leaves the kind without that part (no chain,
-// no fish in the blast), logged where it matters.
+// lightning chain of the electric fish. Without the hook the electric fish
+// draws no chain.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "Game_Logic/By/Fish/By_IBumped.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -27,7 +25,4 @@ struct By_FishKindHooks {
     // Adds the lightning component to the object, initialised with the
     // effect manager; the object owns it.
     static inline std::function<IBy_FishLighting*(engine::SceneObject*)> makeLighting;
-    // Whether a circle (centre, radius in screen pixels) touches a fish's
-    // collision outline.
-    static inline std::function<bool(const std::vector<By_CollisionPoint>&, By_CollisionPoint, int32_t)> ptInCircle;
 };

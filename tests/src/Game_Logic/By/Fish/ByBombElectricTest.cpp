@@ -31,15 +31,17 @@ protected:
         bomb->Dead(true, 0, 0);
         return bomb;
     }
-    // A plain fish in the live list whose one collision point lies `dx`
-    // pixels right of the bomb's screen centre.
-    By_FishBase* victim(By_AllScreenBomb* bomb, int32_t mainId, int32_t subId, int32_t type, int32_t dx = 0) {
+    // A plain fish in the live list whose outline, a square `half` pixels
+    // either way, is centred `dx` pixels right of the bomb's screen centre.
+    By_FishBase* victim(By_AllScreenBomb* bomb, int32_t mainId, int32_t subId, int32_t type, int32_t dx = 0,
+                        int32_t half = 2) {
         By_FishBase* f = fish().GetFishClass(12);
         f->m_iMainID = mainId;
         f->m_iSubID = subId;
         f->m_iFishType = type;
         const engine::Vector3 s = camera->worldToScreenPoint(bomb->m_pFishBodyInfo->transform()->position());
-        f->m_lisCollisionPoint = {{engine::truncToInt32(s.x) + dx, engine::truncToInt32(s.y)}};
+        const int32_t x = engine::truncToInt32(s.x) + dx, y = engine::truncToInt32(s.y);
+        f->m_lisCollisionPoint = {{x - half, y - half}, {x + half, y - half}, {x + half, y + half}, {x - half, y + half}};
         fish().m_lisFishs.push_back(f);
         return f;
     }
@@ -120,6 +122,21 @@ TEST_F(ByBombTest, FortyFishInTheBlastReportThirtyOne) {
     ASSERT_EQ(b.size(), 16u + 31 * 4);
     EXPECT_EQ(b[1], 31);
     EXPECT_EQ(Bytes(b.end() - 4, b.end()), le32(By_UdpPacked::PackFish(40, 0, 3).value()));  // the 31st, in list order
+}
+
+TEST_F(ByBombTest, TheBlastTakesAFishWhoseOutlineCrossesItsRim) {
+    By_AllScreenBomb* bomb = killedBomb(0, 0);
+    const int32_t r = By_AllScreenBomb::BlastRadius(bomb->m_iRadius, By_FishParam::w_Screen);
+    ASSERT_GT(r, 10);
+    victim(bomb, 20, 0, 3, r + 1);     // its near edge one pixel inside the rim
+    victim(bomb, 21, 0, 3, r + 4);     // wholly outside
+    victim(bomb, 22, 0, 3, -(r + 1));  // inside, on the left
+    untilFrame(bomb, 15);
+    ASSERT_EQ(sent.size(), 1u);
+    const Bytes& b = sent[0].bytes;
+    ASSERT_EQ(b.size(), 16u + 2 * 4);
+    EXPECT_EQ(Bytes(b.begin() + 16, b.begin() + 20), le32(By_UdpPacked::PackFish(20, 0, 3).value()));
+    EXPECT_EQ(Bytes(b.begin() + 20, b.end()), le32(By_UdpPacked::PackFish(22, 0, 3).value()));
 }
 
 TEST_F(ByBombTest, OnlyTheKillersClientReports) {

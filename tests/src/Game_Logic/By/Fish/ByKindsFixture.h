@@ -61,13 +61,6 @@ protected:
         playing = animObject->add<PlayingAnimManage>();
         anim = playing;
         By_FishContain::g_fishAnimManage = engine::Ref<engine::Component>(playing);
-        By_FishKindHooks::ptInCircle = [](const std::vector<By_CollisionPoint>& pts, By_CollisionPoint c, int32_t r) {
-            for (const By_CollisionPoint& p : pts) {
-                const int64_t dx = p.x - c.x, dy = p.y - c.y;
-                if (dx * dx + dy * dy <= int64_t{r} * r) return true;
-            }
-            return false;
-        };
         By_FishKindHooks::makeLighting = {};
         resetKindStatics();
         MusicManage::reset();
@@ -84,7 +77,6 @@ protected:
         };
     }
     ~ByKindsTest() override {
-        By_FishKindHooks::ptInCircle = {};
         By_FishKindHooks::makeLighting = {};
         resetKindStatics();
         MusicManage::reset();
