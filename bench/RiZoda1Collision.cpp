@@ -23,7 +23,7 @@ namespace {
 constexpr int kFish = 1000, kShots = 200, kNets = 20;
 
 // A fish whose outline and box are refreshed once a frame, as the kinds do.
-class OutlineFish : public RiZoda1_FishBase, public RiZoda1_IBumped {
+class OutlineFish : public RiZoda1_FishBase {
 public:
     OutlineFish(int32_t cx, int32_t cy, int32_t r) : RiZoda1_FishBase(nullptr) {
         for (int k = 0; k < 8; ++k) {

@@ -26,7 +26,7 @@ namespace {
 constexpr int kTrackFish = 1000, kBakedFish = 100, kVertices = 500, kTrackPoints = 300, kTracks = 8;
 constexpr int32_t kBakedType = 31;
 
-class BakedFish : public RiZoda1_FishBase, public RiZoda1_FishAnimSlots {
+class BakedFish : public RiZoda1_FishBase {
 public:
     explicit BakedFish(int32_t id) : RiZoda1_FishBase(nullptr) {
         m_iFishType = kBakedType;

@@ -43,7 +43,7 @@ struct Fish : RiZoda1_FishBase {
         if (!m_pFishBodyInfo) m_pFishBodyInfo = engine::SceneObject::create("fish");
         return true;
     }
-    void Dead(bool, int32_t, int32_t) override {}
+    void Dead(bool, int64_t, int32_t) override {}
 };
 
 NetBytes netResult() {

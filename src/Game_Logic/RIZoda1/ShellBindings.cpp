@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "Game_Logic/RIZoda1/Game/Effects/EffectBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Collision/MotionBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/CoreBindings.h"
@@ -390,5 +391,6 @@ void registerRiZoda1ShellBindings() {
     registerRiZoda1TableCoreBindings();
     registerRiZoda1MotionBindings();
     registerRiZoda1HandlerBindings();
+    registerRiZoda1EffectBindings();
     RiZoda1_GlobalData::installHallHook();
 }

@@ -339,52 +339,14 @@ void By_FishBase::ShowUt() {
         ComputeCollisionPoint();
 }
 
-void By_FishBase::HandleUt() {
-    switch (m_fishStatus) {
-        case Status::NORMAL_FISH_STATUS: NormalUt(); break;
-        case Status::ATTACK_FISH_STATUS: AttackUt(); break;
-        case Status::DEAD_FISH_STATUS: DeadUt(); break;
-        case Status::FISH_OUT_BOARD_STATUS: FishOutBoardUt(); break;
-        case Status::FISH_DESTROY_STATUS: break;
-        case Status::ENTER_SCREEN_STATUS: EnterScreenUt(); break;
-        case Status::CALL_FISH_STATUS: CallFishUt(); break;
-        case Status::PROTECTION_FISH_STATUS: ProtectedUt(); break;
-        case Status::HIT_FISH_STATUS:
-            NormalUt();
-            HitUt();
-            break;
-        case Status::VIOLENT_FISH_STATUS: VoilentUt(); break;
-        case Status::SPASTICITY_FISH_STATUS: SpasticityUt(); break;
-        case Status::TRANSMIT_STATUS: break;
-    }
-    if (m_fishStatus == Status::NORMAL_FISH_STATUS || m_fishStatus == Status::HIT_FISH_STATUS) ComputeCollisionPoint();
-    if (m_fishStatus != Status::FISH_DESTROY_STATUS) SpeakUt();
-}
+void By_FishBase::HandleUt() { RunFishStatusFrame(*this); }
 
 void By_FishBase::HandlePauseUt() {
     if (m_fishStatus == Status::HIT_FISH_STATUS) HitUt();
 }
 
 bool By_FishBase::ChangeFishStatus(FishStatus next) {
-    const FishStatus cur = m_fishStatus;
-    switch (next) {
-        case Status::ATTACK_FISH_STATUS:
-            if (cur == Status::ATTACK_FISH_STATUS || cur == Status::DEAD_FISH_STATUS ||
-                cur == Status::FISH_DESTROY_STATUS || cur == Status::VIOLENT_FISH_STATUS || IsHeld())
-                return false;
-            break;
-        case Status::CALL_FISH_STATUS:
-        case Status::HIT_FISH_STATUS:
-            if (cur != Status::NORMAL_FISH_STATUS) return false;
-            break;
-        case Status::PROTECTION_FISH_STATUS:
-        case Status::VIOLENT_FISH_STATUS:
-            if (cur == Status::DEAD_FISH_STATUS || cur == Status::FISH_OUT_BOARD_STATUS ||
-                cur == Status::FISH_DESTROY_STATUS)
-                return false;
-            break;
-        default: break;
-    }
+    if (!FishStatusChangeAllowed(m_fishStatus, next, IsHeld())) return false;
     m_fishStatus = next;
     return true;
 }

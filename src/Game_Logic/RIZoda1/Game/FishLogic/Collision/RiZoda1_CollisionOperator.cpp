@@ -28,8 +28,8 @@ void offer(IRiZoda1_BumpList* list, const std::vector<RiZoda1_IBumped*>& objects
 
 void RiZoda1_CollisionOperator::UtCollisionOperate() {
     m_objects.clear();
-    // Every fish whatever its state; a fish object that has no outline (the
-    // plain base) cannot be hit and is left out.
+    // Every fish whatever its state; one with an empty outline (dead, leaving
+    // or without corner bones) overlaps nothing.
     if (m_fishContains)
         for (RiZoda1_FishBase* fish : m_fishContains->m_lisFishs)
             if (auto* bumped = dynamic_cast<RiZoda1_IBumped*>(fish)) m_objects.push_back(bumped);

@@ -37,6 +37,7 @@ public:
     virtual void AddGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
     virtual void RemoveGunStatus(int32_t /*seat*/, int32_t /*status*/) {}
     virtual void SetThroughGunEffectShow(int32_t /*seat*/, bool /*show*/) {}
+    virtual void ChangeThroughGunBody(int32_t /*seat*/) {}
 };
 
 class IRiZoda1_ShotContain {

@@ -2,6 +2,7 @@
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
@@ -83,6 +84,7 @@ void RiZoda1_GameLogicRunner::Disconnect() {
     if (connector) connector->ServerSocket().ClearMsg();
     if (group) group->GetTcpClient().ClearMsg();
     engine::Tweens::killAll();
+    RiZoda1_EffectManager::Close();
     RiZoda1_LuaCall::Close();
     m_sGameLogic = nullptr;
     RiZoda1_FishMainLogic::Close();

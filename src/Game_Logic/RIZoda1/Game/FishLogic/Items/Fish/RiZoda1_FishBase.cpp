@@ -1,48 +1,975 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 
+#include <algorithm>
+
+#include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
+#include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_BackGroundContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_CreationRecords.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_TableHooks.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
+#include "Game_Logic/RIZoda1/Game/UdpMsgHandler/RiZoda1_HandlerHooks.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpSpareMsg.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "Game_Logic/RIZoda1/Shared/RiZoda1_MusicManage.h"
+#include "Game_Logic/RIZoda1/Shared/RiZoda1_SoundPlayer.h"
+#include "Game_Logic/RIZoda1/Tools/RiZoda1_FishFadeOut.h"
+#include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
+#include "Game_Logic/Utils/FishSpeakRates.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/TimerHelper.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/core/Numeric.h"
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace {
+
+using Status = RiZoda1_FishBase::FishStatus;
+using Spe = RiZoda1_FishSpeStatus;
+
+const int32_t kOverlayColor = engine::propertyId("_OverlayColor");
+const int32_t kHitFloat = engine::propertyId("_Hit");
+
+enum Act : int32_t {
+    kIdle = 0, kDead = 1, kAttacked = 5, kAttack = 6, kStandby = 7, kAppear = 9, kLeave = 10, kShow = 12,
+};
+
+const char* statusName(Status s) {
+    static const char* names[] = {"NORMAL_FISH_STATUS",   "ATTACK_FISH_STATUS",      "DEAD_FISH_STATUS",
+                                  "FISH_OUT_BOARD_STATUS", "FISH_DESTROY_STATUS",     "ENTER_SCREEN_STATUS",
+                                  "CALL_FISH_STATUS",      "PROTECTION_FISH_STATUS",  "HIT_FISH_STATUS",
+                                  "VIOLENT_FISH_STATUS",   "SPASTICITY_FISH_STATUS",  "TRANSMIT_STATUS"};
+    const auto i = static_cast<size_t>(s);
+    return i < std::size(names) ? names[i] : "?";
+}
+
+RiZoda1_EffectManager* liveEffects() {
+    return RiZoda1_EffectManager::HasInstance() ? RiZoda1_EffectManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+void RiZoda1_FishBase::ResetTypeTables() {
+    m_iTotalDeadTimes.clear();
+    m_iTotalHitTimes.clear();
+}
+
+RiZoda1_FishBase::RiZoda1_FishBase(RiZoda1_FishContain* contain) : fishContain(contain) {}
+
+RiZoda1_FishBase::~RiZoda1_FishBase() {
+    if (m_bRegistered)
+        if (RiZoda1_FishAnimManage* anim = animManage()) anim->Clear(this);
+}
+
+// ---- what the fish reaches ----
+
+RiZoda1_GameContain* RiZoda1_FishBase::gameContainer() const {
+    if (fishContain && fishContain->gameContainer) return fishContain->gameContainer;
+    return RiZoda1_GameContain::Instance();
+}
+
+RiZoda1_FishAnimManage* RiZoda1_FishBase::animManage() const { return RiZoda1_FishContain::g_fishAnimManage.get(); }
+
+IRiZoda1_FishTollGate* RiZoda1_FishBase::tollGate() const {
+    RiZoda1_GameContain* c = gameContainer();
+    return c ? c->m_fishTollGate.get() : nullptr;
+}
+
+RiZoda1_TableItem* RiZoda1_FishBase::currentTable() const {
+    RiZoda1_GameContain* c = gameContainer();
+    if (c && c->tableItem) return c->tableItem;
+    RiZoda1_FishMainLogic* main = fishContain ? fishContain->fishMainLogic : nullptr;
+    if (!main && c) main = c->fishMainLogic;
+    return main ? main->getTableItem() : nullptr;
+}
+
+engine::Camera* RiZoda1_FishBase::mainCamera() const {
+    if (engine::Camera* cam = engine::Camera::main()) return cam;
+    RiZoda1_GameContain* c = gameContainer();
+    return c ? c->m_fishCamera.get() : nullptr;
+}
+
+bool RiZoda1_FishBase::IsHeld() const {
+    return tableItem && tableItem->m_fishSpeStatusData.GetPause(m_iMainID, m_iSubID);
+}
+
+bool RiZoda1_FishBase::HasSpeStatus(RiZoda1_FishSpeStatus status) const {
+    return tableItem && tableItem->m_fishSpeStatusData.FishIsHaveSpeState(this, status);
+}
+
+int32_t RiZoda1_FishBase::SecondsToFrames(float seconds) { return engine::truncToInt32(seconds * 20.0f); }
 
 std::string RiZoda1_FishBase::ModelKey(int32_t fishType) {
     return RiZoda1_EditorPath::FISH_MODEL_LOAD + std::to_string(fishType);
 }
 
+const std::string& RiZoda1_FishBase::ActName(int32_t index) {
+    return RiZoda1_FishAnimManage::actNameArr_FishAniAct[static_cast<size_t>(index)];
+}
+
+int32_t RiZoda1_FishBase::RandomBelow(int32_t n) {
+    return s_randomSource ? s_randomSource(n) : engine::Random::range(0, n);
+}
+
+void RiZoda1_FishBase::PlayAct(const std::string& actName) {
+    if (RiZoda1_FishAnimManage* anim = animManage()) anim->Play(this, actName);
+}
+
+std::string RiZoda1_FishBase::CurAnimName() const {
+    RiZoda1_FishAnimManage* anim = animManage();
+    return anim ? anim->GetCurAnimName(const_cast<RiZoda1_FishBase*>(this)) : std::string();
+}
+
+bool RiZoda1_FishBase::HasAct(const std::string& actName) const {
+    RiZoda1_FishAnimManage* anim = animManage();
+    return anim && anim->IsHaveAnimationAct(const_cast<RiZoda1_FishBase*>(this), actName);
+}
+
+float RiZoda1_FishBase::AnimTime(const std::string& actName) const {
+    RiZoda1_FishAnimManage* anim = animManage();
+    return anim ? anim->GetAnimTime(const_cast<RiZoda1_FishBase*>(this), actName) : 0.0f;
+}
+
+void RiZoda1_FishBase::ClearCollision() {
+    m_lisCollisionPoint.clear();
+    m_lisCollsion3dPoint.clear();
+}
+
+void RiZoda1_FishBase::SetOverlay(float r, float g, float b, float a) {
+    if (engine::Renderer* render = m_fishRender.get())
+        if (std::shared_ptr<engine::Material> mat = render->material()) mat->setColor(kOverlayColor, {r, g, b, a});
+}
+
+void RiZoda1_FishBase::SetHitFloat(float v) {
+    if (engine::Renderer* render = m_fishRender.get())
+        if (std::shared_ptr<engine::Material> mat = render->material()) mat->setFloat(kHitFloat, v);
+}
+
+void RiZoda1_FishBase::SetActive(engine::Transform* t, bool on) {
+    if (t) t->sceneObject()->setActive(on);
+}
+
+void RiZoda1_FishBase::ClearSpeech() {
+    if (m_curSpeakType == FishSpeakType::NONE) return;
+    m_curSpeakType = FishSpeakType::NONE;
+    m_iSpeakTime = 0;
+    if (RiZoda1_EffectManager* fx = liveEffects()) fx->RemoveSpeak(this);
+}
+
+void RiZoda1_FishBase::AddFadeOut(float period) {
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (!body) return;
+    auto* fade = body->add<RiZoda1_FishFadeOut>();
+    fade->period = period;
+    fade->render = m_fishRender;
+    if (engine::Renderer* r = m_fishRender.get()) fade->sharedMat_Init = r->sharedMaterial();
+}
+
+// ---- set-up ----
+
+std::string RiZoda1_FishBase::GetKey() { return ModelKey(m_iFishType); }
+
+engine::SceneObject* RiZoda1_FishBase::GetFishBody() {
+    RiZoda1_GameContain* c = gameContainer();
+    return c ? c->GetGameObject(m_key) : nullptr;
+}
+
+void RiZoda1_FishBase::DisplayPassEffect() {}
+
 bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
-    m_iFishType = info.iFishType;
+    ++m_iLifeId;
+    tableItem = currentTable();
+    m_iX = m_iY = 0;
+    m_iLastX = m_iLastY = 0;
+    m_dAngleValue = 0;
+    m_iDeadPos = -1;
+    m_iDeadWithProInfo = m_iDeadWithProWeapon = 0;
+    m_dDeadReviseGapX = m_dDeadReviseGapY = 0;
+    m_fishStatus = Status::NORMAL_FISH_STATUS;
+    m_fFishDepth = RiZoda1_GlobalData::fFishDepth;
+    frozenRemainFrames = 0;
+    showRemainFrames = 0;
+    iHitColorTime = -1;
+    m_bLeave = false;
+    m_iCurOutBoardTime = 0;
+    if (RiZoda1_GameContain* c = gameContainer())
+        if (c->m_bgContain && c->m_bgContain->threeCamera)
+            m_vecCameraPos = c->m_bgContain->threeCamera->transform()->position();
+
     m_iMainID = info.iMainID;
     m_iSubID = info.iSubID;
+    m_iFishType = info.iFishType;
     m_iTrackID = info.iTrackID;
+    m_bGroupSubFish = info.bGroupSubFish;
     m_bBigFish = info.bBigFish;
     m_iExtraInfo = info.iExtraInfo;
-    frozenRemainFrames = 0;
-    m_fishStatus = FishStatus::NORMAL_FISH_STATUS;
-    RiZoda1_GameContain* game = fishContain ? fishContain->gameContainer : nullptr;
-    engine::SceneObject* body = game ? game->GetGameObject(ModelKey(m_iFishType)) : nullptr;
+    globalParam = &RiZoda1_FishParam::fishConfig;
+    m_iGold = RiZoda1_FishProfiles::GetFishGoldNum(m_iFishType);
+    m_iCurDeadTime = 0;
+    m_iCurHitTime = 0;
+    m_iCurAppearTime = RiZoda1_GlobalData::GAME_ID == 550 ? 0 : info.iState;
+    m_bGlobalStop = false;
+    m_bGoldFountain = false;
+    m_curSpeakType = FishSpeakType::NONE;
+    m_iSpeakTime = 0;
+    m_iLastHitTime = m_iHitEffTime;
+    attribute = RiZoda1_FishProfiles::GetFishAttri(m_iFishType);
+
+    m_key = GetKey();
+    m_pFishBodyInfo = engine::Ref<engine::SceneObject>(GetFishBody());
+    m_IsSoul = m_iFishType >= 8 && m_iFishType <= 11;
+    m_IsStoneBoss = m_iFishType >= 124 && m_iFishType <= 127;
+    engine::SceneObject* body = m_pFishBodyInfo.get();
     if (!body) {
-        LogManager::getInst()->LogError("RiZoda1_FishBase.SetFishInfo: no body for fish type " +
-                                        std::to_string(m_iFishType));
+        LogManager::getInst()->LogError(std::string(TAG) + "获得鱼身体模型为null，鱼类型编号=" +
+                                        std::to_string(m_iFishType) + "，模型路径=" + m_key);
         return false;
     }
-    m_pFishBodyInfo = body;
+    engine::Transform* tm = body->transform();
+    const std::string typeName = std::to_string(m_iFishType);
+
+    int32_t startFrame = info.iNowFrameIndex;
+    if (RiZoda1_GlobalData::GAME_ID == 550) {
+        // The track controller is left unprepared here: such fish keep the
+        // position their kind or the script gives them.
+        tm->setLocalScale({1, 1, 1});
+        m_iXMov = info.iXMov;
+        m_iYMov = info.iYMov;
+    } else {
+        m_pFishBodyChild = engine::Ref<engine::Transform>(tm->find(typeName + "/" + typeName));
+        m_pFishBodyDieScale = engine::Ref<engine::Transform>(tm->find(typeName));
+        float scale = 1;
+        if (RiZoda1_FishConfig::dictBossRelateIds.count(m_iFishType)) scale = 1;
+        else if (m_iFishType == 294) scale = 1.83f;
+        else if (m_iFishType == 295 || m_iFishType == 298) scale = 1.65f;
+        else if (RiZoda1_FishConfig::dictSpecialFishIds.count(m_iFishType)) scale = 2.5f;
+        else if (RiZoda1_FishConfig::dictNewBonusFishIds.count(m_iFishType)) scale = 1.8f;
+        else if (RiZoda1_FishConfig::dictCommonFishIds.count(m_iFishType)) scale = 2;
+        if (engine::Transform* die = m_pFishBodyDieScale.get()) die->setLocalScale({scale, scale, scale});
+        SetActive(m_pFishBodyChild.get(), true);
+        SetActive(m_pFishBodyDieScale.get(), true);
+        m_fishTrackControler.rotation = 0;
+        if (startFrame < 0) {
+            const int32_t gate = tollGate() ? tollGate()->GetNowTollGateFrameIndex() : 0;
+            LogManager::getInst()->LogError("SAKKKKKAAAA == m_fishTrackControler.Init, FishType:" + typeName +
+                                            "iNowFrameIndex:" + std::to_string(startFrame) +
+                                            "iNowTollGateFrameIndex:" + std::to_string(gate) +
+                                            ",iNowFishFrameIndex:" + std::to_string(info.iNowFrameIndex));
+            startFrame = 0;
+        }
+        m_fishTrackControler.Init(tm, m_iTrackID, startFrame);
+        m_fishTrackControler.SetMoveOffset(info.iXMov, info.iYMov, info.iZMov);
+        m_fishTrackControler.cycle = m_bCycle;
+    }
+
+    trackPosition = lastPosition = tm->localPosition();
     body->setActive(true);
-    if (fishContain && IsGodLamp()) fishContain->AddGodLampNum(1);
+    tm->setLocalPosition({0, 0, -100});
+
+    if (!m_bJellyKind && m_iFishType != 91) tm->setLocalRotation(engine::Quaternion::identity());
+    if (m_iFishType == 91) {
+        m_fFishDepth = RiZoda1_GlobalData::fBonusFishDepth;
+        if (RiZoda1_TableItem::g_iServerPos > 1) SetFishRotation(tm, RiZoda1_GlobalData::fBonusFishOtherPlayerRotationY);
+    }
+    if (m_iFishType == 95 && RiZoda1_TableItem::g_iServerPos > 1)
+        if (engine::Transform* child = tm->find("95"))
+            SetFishRotation(child, RiZoda1_GlobalData::fGoldOctopussOtherPlayerRotationY);
+
+    // Known only for this body: a pooled object may come back on another copy.
+    if (!m_pAnimActEffect || m_pAnimActEffect->sceneObject() != body)
+        m_pAnimActEffect = engine::Ref<engine::ClipPlayer>(body->get<engine::ClipPlayer>());
+    if (!m_IsStoneBoss) {
+        const engine::Value wheel = RiZoda1_HandlerHooks::ui("CheckAtByWheelActTime", {});
+        if (!wheel.isNil()) SetByWheelEffect(wheel.truthy());
+    }
+
+    m_dicSpeStatus.erase(Spe::FREEZE_FISH_STATUS);
+    if (engine::Transform* ice = RiZoda1_Tools::GetBone("eff_fish_bingdong", tm)) {
+        ice->sceneObject()->setActive(false);
+        m_dicSpeStatus[Spe::FREEZE_FISH_STATUS] = engine::Ref<engine::SceneObject>(ice->sceneObject());
+    }
+    eff_jiansu = {};
+    if (engine::Transform* slow = RiZoda1_Tools::GetBone("eff_jiansu", tm)) {
+        slow->sceneObject()->setActive(false);
+        eff_jiansu = engine::Ref<engine::SceneObject>(slow->sceneObject());
+    }
+    eff_coins = {};
+    if (engine::Transform* coins = tm->find("eff_jinbi_baochu_lrc_01")) {
+        coins->setLocalEulerAngles({0, 0, 0});
+        coins->sceneObject()->setActive(false);
+        eff_coins = engine::Ref<engine::SceneObject>(coins->sceneObject());
+    }
+
+    iGodLamp = IsGodLamp() ? 1 : 0;
+    if (iGodLamp && fishContain) fishContain->AddGodLampNum(1);
+
+    ClearCollision();
+    for (int32_t i = 0; i < kMaxCollisionBones; ++i) {
+        engine::Transform* bone = RiZoda1_Tools::GetBone("Point" + std::to_string(i), tm);
+        if (!bone) break;
+        m_lisCollsion3dPoint.emplace_back(bone);
+    }
+
+    engine::Transform* autoFire = RiZoda1_Tools::GetBone("autofire", tm);
+    if (!autoFire) {
+        engine::Transform* parent = tm;
+        if (!m_lisCollsion3dPoint.empty() && m_lisCollsion3dPoint[0])
+            if (engine::Transform* p = m_lisCollsion3dPoint[0]->parent()) parent = p;
+        autoFire = engine::SceneObject::create("autofire", parent)->transform();
+        autoFire->setLocalPosition({});
+    }
+    m_pAutoFirePos = engine::Ref<engine::SceneObject>(autoFire->sceneObject());
+    engine::Transform* realAim = RiZoda1_Tools::GetBone("realyAutofire", tm);
+    if (!realAim) {
+        realAim = engine::SceneObject::create("realyAutofire", autoFire->parent())->transform();
+        realAim->setLocalPosition(autoFire->localPosition() + engine::Vector3{0, 0, 0.2f});
+    }
+    m_pRealyAutoFirePos = engine::Ref<engine::SceneObject>(realAim->sceneObject());
+
+    DisplayPassEffect();
+    InitShader();
+    m_trackFish.Reset(m_iTrackID, info.bBigFish);
+    m_iExistFrames = (m_IsStoneBoss || m_IsSoul) ? kLongLife : m_trackFish.GetTrackPointSize();
+    m_fNormalUtCountNum = static_cast<float>(startFrame);
+    if (iGodLamp) m_fNormalUtCountNum += static_cast<float>(RiZoda1_GlobalData::iGodLampUtCount);
+
+    InitAnim();
+    SetAnimSpeed(100);
+
+    if (globalParam->NoNeedAniManageFish(m_iFishType)) {
+        if (RiZoda1_FishAnimManage* anim = animManage()) anim->Clear(this);
+        m_bRegistered = false;
+        return false;
+    }
+    if (iGodLamp) {
+        std::weak_ptr<int> alive = m_aliveToken;
+        const uint32_t life = m_iLifeId;
+        Utilities::TimerHelper::addCallback2(
+            [this, alive, life](engine::Value) {
+                if (alive.expired() || life != m_iLifeId || m_fishStatus == Status::FISH_DESTROY_STATUS) return;
+                HandleSpeak(FishSpeakType::NORMAL);
+            },
+            1.5f);
+    } else {
+        HandleSpeak(FishSpeakType::NORMAL);
+    }
+    m_iRandomActCounter = 0;
     return true;
 }
 
-void RiZoda1_FishBase::Dead(bool, int32_t, int32_t) {
-    if (m_fishStatus == FishStatus::FISH_DESTROY_STATUS) return;
-    frozenRemainFrames = 0;
-    m_fishStatus = FishStatus::DEAD_FISH_STATUS;
+void RiZoda1_FishBase::InitShader() {
+    m_fishRender = {};
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (!body) return;
+    const std::string typeName = std::to_string(m_iFishType);
+    engine::Transform* child = body->transform()->find(typeName);
+    tm_FishType_2Lv = engine::Ref<engine::Transform>(child);
+    engine::Transform* mesh = child ? child->find(typeName) : nullptr;
+    engine::Renderer* render = mesh ? mesh->sceneObject()->get<engine::Renderer>() : nullptr;
+    if (!render) {
+        LogManager::getInst()->LogWarning(std::string(TAG) + "鱼" + typeName + "缺少Renderer组件");
+        return;
+    }
+    m_fishRender = engine::Ref<engine::Renderer>(render);
+    if (std::shared_ptr<engine::Material> mat = render->sharedMaterial()) {
+        m_orginMaterial = mat;
+        m_orginShader = mat->shaderName();
+        m_mesh = engine::Ref<engine::MeshFilter>(mesh->sceneObject()->get<engine::MeshFilter>());
+        mat->setFloat(kHitFloat, 0);
+    }
 }
 
-void RiZoda1_FishBase::BossDisappear(bool, int32_t, int32_t) { HandleOutBoard(); }
+void RiZoda1_FishBase::InitAnim() {
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (body && (!m_pAnimation || !m_pAnimation->transform()->isChildOf(body->transform()))) {
+        engine::Transform* child = body->transform()->find(std::to_string(m_iFishType));
+        m_pAnimation = engine::Ref<engine::ClipPlayer>(child ? child->sceneObject()->get<engine::ClipPlayer>() : nullptr);
+    }
+    if (RiZoda1_FishAnimManage* anim = animManage()) {
+        std::weak_ptr<int> alive = m_aliveToken;
+        anim->Register(this, [this, alive](const std::string& act) {
+            if (!alive.expired()) OnPlayedCallBackFishAni(act);
+        });
+        m_bRegistered = true;
+    }
+    ChangeSpeed(1);
+    if (m_IsStoneBoss && body) {
+        engine::Transform* join = RiZoda1_Tools::GetBone("eff_119_join", body->transform());
+        tm_eff_show_0 = engine::Ref<engine::Transform>(join);
+        body->transform()->setLocalPosition({0, 4.3f, 1});
+        IRiZoda1_FishTollGate* gate = tollGate();
+        const bool reconnect = gate && gate->m_bReconnect;
+        LogManager::getInst()->Log(std::string("AAA111AAA fishbase m_bReconnect:") + (reconnect ? "True" : "False"));
+        if (!reconnect) {
+            SetActive(join, true);
+            m_fishStatus = Status::ENTER_SCREEN_STATUS;
+            PlayAct(ActName(kAppear));
+            RiZoda1_MusicManage::ChangeMusicVolum(1, 0.5f, false);
+            RiZoda1_HandlerHooks::ui("DoShakeBossEnter", {engine::Value(0), engine::Value(5.2)});
+            return;
+        }
+        SetActive(join, false);
+    }
+    PlayAct(ActName(kIdle));
+}
+
+void RiZoda1_FishBase::SetAnimSpeed(int32_t percent) {
+    if (RiZoda1_FishAnimManage* anim = animManage()) anim->ChangeNewSpeed(this, static_cast<float>(percent) / 100.0f);
+}
+
+void RiZoda1_FishBase::ChangeSpeed(int32_t iNum) {
+    if (iNum == 0) return;
+    if (RiZoda1_FishAnimManage* anim = animManage())
+        anim->ChangeSpeed(this, RiZoda1_FishAnimManage::speed_FishAni / static_cast<float>(iNum));
+}
+
+void RiZoda1_FishBase::SetByWheelEffect(bool bState) {
+    if (engine::ClipPlayer* p = m_pAnimActEffect.get()) p->play(bState ? "eff_fish_glow_cx" : "eff_fish_glow_xs");
+}
+
+void RiZoda1_FishBase::SetFishRotation(engine::Transform* transform, float yaw) {
+    if (!transform) return;
+    const engine::Quaternion q = transform->rotation();
+    transform->setRotation(engine::Quaternion::euler(q.x, yaw, q.z));
+}
+
+// ---- per logic frame ----
+
+void RiZoda1_FishBase::Update() {
+    // The hit flash.
+    if (m_iLastHitTime < m_iHitEffTime) ++m_iLastHitTime;
+    if (iHitColorTime >= 1) {
+        if (--iHitColorTime == 0) SetHitFloat(0);
+    } else {
+        if (m_iLastHitFlashTime < m_iHitFlashTime) ++m_iLastHitFlashTime;
+        if (iHitColorTime > -2) --iHitColorTime;
+    }
+    if (!tableItem) tableItem = currentTable();
+
+    if (frozenRemainFrames > 0) {
+        const int32_t was = frozenRemainFrames--;
+        const RiZoda1_TollGateStatus screen = tableItem ? tableItem->m_screenStatus : RiZoda1_TollGateStatus::NORMAL;
+        if (was == 1 || screen == RiZoda1_TollGateStatus::ALL_FISH_LEAVE || screen == RiZoda1_TollGateStatus::BOSS) {
+            frozenRemainFrames = 0;
+            RemoveSpeStatus(Spe::FREEZE_FISH_STATUS);
+        }
+        return;
+    }
+    if (showRemainFrames > 0) {
+        if (showRemainFrames-- == 1) RemoveSpeStatus(Spe::Show_Fish_STATUS);
+        return;
+    }
+    if (IsHeld()) {
+        HandlePauseUt();
+        ShowUt();
+    } else {
+        HandleUt();
+    }
+}
+
+void RiZoda1_FishBase::ShowUt() {
+    if (HasSpeStatus(Spe::Show_Fish_STATUS)) ComputeCollisionPoint();
+}
+
+void RiZoda1_FishBase::HandleUt() { RunFishStatusFrame(*this); }
+
+void RiZoda1_FishBase::HandlePauseUt() {
+    if (m_fishStatus == Status::HIT_FISH_STATUS) HitUt();
+}
+
+bool RiZoda1_FishBase::ChangeFishStatus(FishStatus next) {
+    if (!FishStatusChangeAllowed(m_fishStatus, next, IsHeld())) return false;
+    m_fishStatus = next;
+    return true;
+}
+
+void RiZoda1_FishBase::NormalUt() {
+    m_fNormalUtCountNum += tableItem ? tableItem->m_fishSpeStatusData.GetSpeed(m_iMainID, m_iSubID) : 1.0f;
+    const auto exist = static_cast<float>(m_iExistFrames);
+    if (m_bCycle && m_fNormalUtCountNum >= exist) m_fNormalUtCountNum = 0;
+    if (m_fNormalUtCountNum < 0) return;
+    if (m_bCycle && m_fNormalUtCountNum < exist && tableItem &&
+        tableItem->m_screenStatus == RiZoda1_TollGateStatus::ALL_FISH_LEAVE) {
+        m_fishStatus = Status::FISH_OUT_BOARD_STATUS;
+        ClearCollision();
+    }
+}
+
+void RiZoda1_FishBase::ReadTrackPoint() {
+    float x = 0, y = 0, angle = 0;
+    m_trackFish.GetIndexTrackPoint(engine::truncToInt32(m_fNormalUtCountNum), x, y, angle);
+    m_iX = x;
+    m_iY = y;
+    m_dAngleValue = angle;
+    if (m_iSubID > 0) {
+        m_iX += m_iXMov;
+        m_iY += m_iYMov;
+    }
+}
+
+void RiZoda1_FishBase::EnterScreenUt() {
+    if (++m_iCurAppearTime >= m_iAppearTimes) m_fishStatus = Status::NORMAL_FISH_STATUS;
+}
+
+void RiZoda1_FishBase::AttackUt() { m_fishStatus = Status::NORMAL_FISH_STATUS; }
+void RiZoda1_FishBase::CallFishUt() { m_fishStatus = Status::NORMAL_FISH_STATUS; }
+void RiZoda1_FishBase::ProtectedUt() {}
+void RiZoda1_FishBase::VoilentUt() {}
+
+void RiZoda1_FishBase::ComputeCollisionPoint() {
+    if (m_lisCollsion3dPoint.empty()) return;
+    engine::Camera* cam = mainCamera();
+    if (!cam) return;
+    const bool fresh = m_lisCollisionPoint.size() != m_lisCollsion3dPoint.size();
+    if (fresh) m_lisCollisionPoint.assign(m_lisCollsion3dPoint.size(), {});
+    for (size_t i = 0; i < m_lisCollsion3dPoint.size(); ++i) {
+        engine::Transform* bone = m_lisCollsion3dPoint[i].get();
+        if (!bone) continue;
+        const engine::Vector3 p = cam->worldToScreenPoint(bone->position());
+        m_lisCollisionPoint[i].x = engine::truncToInt32(p.x);
+        m_lisCollisionPoint[i].y = engine::truncToInt32(p.y);
+    }
+}
+
+std::vector<engine::Vector3> RiZoda1_FishBase::getCollisionPoint() {
+    std::vector<engine::Vector3> out;
+    out.reserve(m_lisCollisionPoint.size());
+    for (const RiZoda1_CollisionPoint& p : m_lisCollisionPoint)
+        out.push_back({static_cast<float>(p.x), static_cast<float>(p.y), 0});
+    return out;
+}
+
+engine::Vector3 RiZoda1_FishBase::getChuansongNext40FrameTrack() const {
+    return m_fishTrackControler.getChuansongNext40FrameTrack();
+}
+
+// ---- per fixed step ----
+
+void RiZoda1_FishBase::UtTrack() {
+    if (RiZoda1_FishConfig::dictBossRelateIds.count(m_iFishType)) return;
+    RiZoda1_GameContain* c = gameContainer();
+    const engine::Camera* three = c && c->m_bgContain ? c->m_bgContain->threeCamera.get() : nullptr;
+    if (c && !IsFishVisible(three, m_pFishBodyInfo.get())) c->DoChangeLockFish(this);
+    ComputeCollisionPoint();
+    if (m_fishStatus == Status::DEAD_FISH_STATUS || m_fishStatus == Status::FISH_DESTROY_STATUS ||
+        frozenRemainFrames > 0)
+        return;
+    m_fishTrackControler.Update();
+    CheckFishTrackEnd();
+    if (engine::SceneObject* body = m_pFishBodyInfo.get()) trackPosition = lastPosition = body->transform()->localPosition();
+}
+
+void RiZoda1_FishBase::CheckFishTrackEnd() {
+    if (m_fishTrackControler.moveEnd()) {
+        HandleOutBoard();
+        return;
+    }
+    if (m_fishTrackControler.playShow() > 0) {
+        showRemainFrames = engine::truncToInt32((AnimTime(ActName(kShow)) + 0.1f) * 20.0f);
+        AddSpeStatus(Spe::Show_Fish_STATUS);
+        auto it = RiZoda1_FishConfig::dictNewBonusFish.find(m_iFishType);
+        if (it != RiZoda1_FishConfig::dictNewBonusFish.end() && it->second == 2)
+            RiZoda1_SoundPlayer::PlaySound("special/sounds@" + std::to_string(m_iFishType) + "_audio_show");
+    }
+    if (const int32_t speed = m_fishTrackControler.aniSpeed(); speed > 0) SetAnimSpeed(speed);
+}
+
+bool RiZoda1_FishBase::IsFishVisible(const engine::Camera* camera, const engine::SceneObject* body) {
+    return RiZoda1_FishContain::IsFishVisible(camera, body);
+}
+
+// ---- hits ----
+
+void RiZoda1_FishBase::Hit() {
+    if (IsHeld()) return;
+    if (ChangeFishStatus(Status::HIT_FISH_STATUS)) HandleHit();
+}
+
+void RiZoda1_FishBase::HandleHit() {
+    if (m_iLastHitTime >= m_iHitEffTime) {
+        SetOverlay(1, 0, 0, 0.78431374f);
+        m_iLastHitTime = 0;
+    }
+    if (RiZoda1_GlobalData::GAME_ID == 56 && m_iLastHitFlashTime >= m_iHitFlashTime) {
+        iHitColorTime = 10;
+        SetHitFloat(1);
+        m_iLastHitFlashTime = 0;
+    }
+    const std::string& attacked = ActName(kAttacked);
+    if (HasAct(attacked)) {
+        if (CurAnimName() != attacked) {
+            m_iTotalHitTimes[m_iFishType] = HIT_TIME;
+            m_iCurHitTime = 0;
+            if (RandomBelow(100) <= 30) {
+                m_iTotalHitTimes[m_iFishType] = SecondsToFrames(AnimTime(attacked));
+                m_iCurHitTime = 0;
+                PlayAct(attacked);
+            }
+        }
+    } else {
+        m_iCurHitTime = 0;
+        m_iTotalHitTimes[m_iFishType] = HIT_TIME;
+    }
+    HandleSpeak(FishSpeakType::HIT);
+}
+
+void RiZoda1_FishBase::HitUt() {
+    ++m_iCurHitTime;
+    auto it = m_iTotalHitTimes.find(m_iFishType);
+    if (it != m_iTotalHitTimes.end() && m_iCurHitTime < it->second) return;
+    if (it == m_iTotalHitTimes.end())
+        LogManager::getInst()->LogError("======HHHHHHHHHHHH=HitUt===m_iTotalHitTimes NOT FOUND, type:" +
+                                        std::to_string(m_iFishType));
+    m_fishStatus = Status::NORMAL_FISH_STATUS;
+    LessenShaderChange(true);
+}
+
+void RiZoda1_FishBase::LessenShaderChange(bool isRestoreMat) {
+    if (isRestoreMat) SetOverlay(0, 0, 0, 0);
+    if (frozenRemainFrames <= 0 && CurAnimName() == ActName(kAttacked))
+        PlayAct(ActName(kIdle));
+    else
+        LogManager::getInst()->Log(std::string(TAG) + "LessenShaderChange keeps " + CurAnimName());
+}
+
+bool RiZoda1_FishBase::AttackTargetCheck(int32_t) { return true; }
+
+void RiZoda1_FishBase::Attack(int32_t iTarget, int32_t iShotId, int32_t iShotType) {
+    if (AttackTargetCheck(iTarget) && ChangeFishStatus(Status::ATTACK_FISH_STATUS)) HandleAttack(iTarget, iShotId, iShotType);
+}
+
+void RiZoda1_FishBase::Call() {
+    if (ChangeFishStatus(Status::CALL_FISH_STATUS)) HandleCall();
+}
+
+void RiZoda1_FishBase::HandleAttack(int32_t, int32_t, int32_t) {}
+void RiZoda1_FishBase::HandleCall() {}
+
+// ---- speech ----
+
+void RiZoda1_FishBase::HandleSpeak(FishSpeakType type) {
+    if (m_bGroupSubFish || type == m_curSpeakType || !attribute) return;
+    const int32_t r = 1 + RandomBelow(99);
+    const std::vector<int32_t>* rates = nullptr;
+    switch (type) {
+        case FishSpeakType::NOT_HIT: rates = &attribute->m_rateNoHitSpeak; break;
+        case FishSpeakType::HIT: rates = &attribute->m_rateHitSpeak; break;
+        case FishSpeakType::NORMAL: rates = &attribute->m_rateNormalSpeak; break;
+        case FishSpeakType::DEAD: rates = &attribute->m_rateDeadSpeak; break;
+        case FishSpeakType::NONE: return;
+    }
+    const int32_t index = FishSpeakRates::SearchSpeakIndex(*rates, r);
+    if (index < 0) return;
+    std::string text;
+    switch (type) {
+        case FishSpeakType::NOT_HIT: text = attribute->GetNotHitSpeakInfo(index); break;
+        case FishSpeakType::HIT: text = attribute->GetHitSpeakInfo(index); break;
+        case FishSpeakType::NORMAL: text = attribute->GetNormalSpeakInfo(index); break;
+        case FishSpeakType::DEAD: text = attribute->GetDeadSpeakInfo(index); break;
+        case FishSpeakType::NONE: break;
+    }
+    if (text.empty()) return;
+    m_curSpeakType = type;
+    m_iSpeakTime = type == FishSpeakType::NORMAL ? kNormalSpeakTime : kOtherSpeakTime;
+    if (RiZoda1_EffectManager* fx = liveEffects()) fx->ShowSpeak(this, text);
+}
+
+void RiZoda1_FishBase::SpeakUt() {
+    if (m_curSpeakType == FishSpeakType::NONE) return;
+    if (m_iSpeakTime-- <= 1) ClearSpeech();
+}
+
+engine::Vector3 RiZoda1_FishBase::GetSpeakPos() {
+    engine::Camera* cam = mainCamera();
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (!cam || !body) return {};
+    engine::Vector3 p = cam->worldToScreenPoint(body->transform()->position());
+    p.z = 0;
+    return p;
+}
+
+engine::Vector3 RiZoda1_FishBase::GetFish2DPosition() {
+    const engine::Vector3 s = GetSpeakPos();
+    engine::Camera* cam = mainCamera();
+    const float w = cam ? static_cast<float>(cam->pixelWidth()) : 1200.0f;
+    const float h = cam ? static_cast<float>(cam->pixelHeight()) : 720.0f;
+    if (w <= 0 || h <= 0) return {};
+    return {s.x * 1200.0f / w - 600.0f, s.y * 720.0f / h - 360.0f, 0};
+}
+
+float RiZoda1_FishBase::GetDiffDepth() {
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (!body || RiZoda1_GlobalData::iDisPara == 0) return RiZoda1_GlobalData::fMinDiffDepth;
+    const engine::Vector3 p = body->transform()->position();
+    const engine::Vector3 c = m_vecCameraPos;
+    m_vecDiffPos = {0, p.y, p.z};
+    const float d2 = c.x * c.x + (p.y - c.y) * (p.y - c.y) + (p.z - c.z) * (p.z - c.z);
+    const float v = (d2 - RiZoda1_GlobalData::fMinDis) / static_cast<float>(RiZoda1_GlobalData::iDisPara) -
+                    RiZoda1_GlobalData::fMaxDiffDepth;
+    return std::clamp(v, RiZoda1_GlobalData::fMinDiffDepth, RiZoda1_GlobalData::fMaxDiffDepth);
+}
+
+float RiZoda1_FishBase::GetDiffDepth1() {
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (!body) return RiZoda1_GlobalData::fMinDiffDepth;
+    const engine::Vector3 p = body->transform()->position();
+    m_vecDiffPos = {0, p.y, p.z};
+    const float v = (std::abs(p.z - m_vecCameraPos.z) - RiZoda1_GlobalData::fMinDis) *
+                        static_cast<float>(RiZoda1_GlobalData::iDisPara) / 100.0f +
+                    0.3f - RiZoda1_GlobalData::fMinDiffDepth;
+    return std::clamp(v, RiZoda1_GlobalData::fMinDiffDepth, RiZoda1_GlobalData::fMaxDiffDepth);
+}
+
+// ---- special statuses ----
+
+void RiZoda1_FishBase::Frozen(int32_t remainFrames) {
+    frozenRemainFrames = remainFrames;
+    AddSpeStatus(Spe::FREEZE_FISH_STATUS);
+}
+
+void RiZoda1_FishBase::PlayShow(int32_t remainFrames) {
+    showRemainFrames = remainFrames;
+    AddSpeStatus(Spe::Show_Fish_STATUS);
+}
+
+void RiZoda1_FishBase::ResetShow() {
+    if (showRemainFrames <= 0) return;
+    showRemainFrames = 0;
+    RemoveSpeStatus(Spe::Show_Fish_STATUS);
+}
+
+void RiZoda1_FishBase::AddSpeStatus(RiZoda1_FishSpeStatus status) {
+    if (m_fishStatus == Status::FISH_DESTROY_STATUS) return;
+    switch (status) {
+        case Spe::ICE_FISH_STATUS: HandleAddIceStatus(); break;
+        case Spe::ELECTRIC_FISH_STATUS: HandleAddElectricStatus(); break;
+        case Spe::DEFENSE_FISH_STATUS: HandleAddDefenseStatus(); break;
+        case Spe::VIOLENT_FISH_STATUS: HandleAddFishAttackStatus(); break;
+        case Spe::FREEZE_FISH_STATUS: HandleAddFreezeStatus(); break;
+        case Spe::Show_Fish_STATUS: HandleAddShowStatus(); break;
+        default: break;
+    }
+}
+
+void RiZoda1_FishBase::RemoveSpeStatus(RiZoda1_FishSpeStatus status) {
+    if (m_fishStatus == Status::FISH_DESTROY_STATUS) return;
+    switch (status) {
+        case Spe::ICE_FISH_STATUS: HandleRemoveIceStatus(); break;
+        case Spe::ELECTRIC_FISH_STATUS: HandleRemoveElectricStatus(); break;
+        case Spe::DEFENSE_FISH_STATUS: HandleRemoveDefenseStatus(); break;
+        case Spe::FREEZE_FISH_STATUS: HandleRemoveFreezeStatus(); break;
+        case Spe::Show_Fish_STATUS: HandleRemoveShowStatus(); break;
+        default: break;
+    }
+}
+
+void RiZoda1_FishBase::HandleAddIceStatus() {
+    if (engine::SceneObject* e = eff_jiansu.get()) e->setActive(true);
+}
+void RiZoda1_FishBase::HandleRemoveIceStatus() {
+    if (engine::SceneObject* e = eff_jiansu.get()) e->setActive(false);
+}
+void RiZoda1_FishBase::HandleAddElectricStatus() {}
+void RiZoda1_FishBase::HandleRemoveElectricStatus() {}
+void RiZoda1_FishBase::HandleAddDefenseStatus() {}
+void RiZoda1_FishBase::HandleRemoveDefenseStatus() {}
+void RiZoda1_FishBase::HandleAddFishAttackStatus() {}
+
+void RiZoda1_FishBase::HandleAddFreezeStatus() {
+    auto it = m_dicSpeStatus.find(Spe::FREEZE_FISH_STATUS);
+    if (it != m_dicSpeStatus.end() && it->second) it->second->setActive(true);
+    if (RiZoda1_GlobalData::GAME_ID == 56) SetActive(m_pFishBodyChild.get(), false);
+    m_freezeBeforeAnimName = CurAnimName();
+    if (RiZoda1_FishAnimManage* anim = animManage()) anim->Stop(this, false);
+    LessenShaderChange(true);
+}
+
+void RiZoda1_FishBase::HandleRemoveFreezeStatus() {
+    auto it = m_dicSpeStatus.find(Spe::FREEZE_FISH_STATUS);
+    if (it != m_dicSpeStatus.end() && it->second) it->second->setActive(false);
+    if (RiZoda1_GlobalData::GAME_ID == 56) SetActive(m_pFishBodyChild.get(), true);
+    RiZoda1_FishAnimManage* anim = animManage();
+    if (anim && anim->GetFishStop(this) && !m_freezeBeforeAnimName.empty()) PlayAct(m_freezeBeforeAnimName);
+}
+
+void RiZoda1_FishBase::HandleAddShowStatus() {
+    if (HasAct(ActName(kShow))) {
+        SetActive(tm_eff_show_1.get(), true);
+        PlayAct(ActName(kShow));
+    } else {
+        LogManager::getInst()->Log("=================HandleAddShowStatus m_iFishType:" + std::to_string(m_iFishType));
+    }
+}
+
+void RiZoda1_FishBase::HandleRemoveShowStatus() {
+    if (HasAct(ActName(kIdle)) &&
+        (m_fishStatus == Status::NORMAL_FISH_STATUS || m_fishStatus == Status::HIT_FISH_STATUS))
+        PlayAct(ActName(kIdle));
+    else
+        LogManager::getInst()->Log("==============HandleRemoveShowStatus not have swim m_iFishType:" +
+                                        std::to_string(m_iFishType) + ", + m_fishStatus:" + statusName(m_fishStatus));
+    m_iRandomActCounter = 0;
+}
+
+void RiZoda1_FishBase::Do_ShowActEnd() {
+    if (tableItem && HasSpeStatus(Spe::Show_Fish_STATUS)) {
+        RiZoda1_FishStatusDisappearNoticeDef notice;
+        notice.iMainID = static_cast<uint32_t>(m_iMainID);
+        notice.cSubID = static_cast<uint8_t>(m_iSubID);
+        notice.cRemoveFishSpeStatus = static_cast<uint8_t>(Spe::Show_Fish_STATUS);
+        tableItem->m_fishSpeStatusData.RemoveFishSpeStatus(notice);
+        SetActive(tm_eff_show_1.get(), false);
+    } else {
+        LogManager::getInst()->Log("============Do_ShowActEnd m_iFishType:" + std::to_string(m_iFishType));
+    }
+}
+
+void RiZoda1_FishBase::OnPlayedCallBackFishAni(const std::string&) {}
+
+// ---- death and leaving ----
+
+void RiZoda1_FishBase::Dead(bool, int64_t, int32_t iDeadDelay) { EndLife(iDeadDelay, false); }
+
+void RiZoda1_FishBase::BossDisappear(bool, int64_t, int32_t iDeadDelay) { EndLife(iDeadDelay, true); }
+
+void RiZoda1_FishBase::EndLife(int32_t iDeadDelay, bool leave) {
+    if (m_IsStoneBoss)
+        if (IRiZoda1_FishTollGate* gate = tollGate()) gate->m_bReconnect = false;
+    if (frozenRemainFrames > 0) {
+        frozenRemainFrames = 0;
+        RemoveSpeStatus(Spe::FREEZE_FISH_STATUS);
+    }
+    ResetShow();
+    if (iDeadDelay > 0) {
+        m_fishStatus = Status::SPASTICITY_FISH_STATUS;
+        m_iDeadDelay = iDeadDelay;
+        return;
+    }
+    if (!ChangeFishStatus(Status::DEAD_FISH_STATUS)) return;
+    m_iDeadDelay = 0;
+    if (leave)
+        HandleDisappear(m_bMan, m_iExtraMy);
+    else
+        HandleDead(m_bMan, m_iExtraMy);
+}
+
+void RiZoda1_FishBase::SpasticityUt() {
+    if (m_iDeadDelay-- > 1) return;
+    if (ChangeFishStatus(Status::DEAD_FISH_STATUS)) {
+        m_iDeadDelay = 0;
+        HandleDead(m_bMan, m_iExtraMy);
+    }
+}
+
+void RiZoda1_FishBase::HandleDead(bool, int64_t iExtraMy) {
+    LessenShaderChange(true);
+    HandleSpeak(FishSpeakType::DEAD);
+    m_bLeave = false;
+    if (m_curSpeakType != FishSpeakType::DEAD) ClearSpeech();
+    const float deadLen = AnimTime(ActName(kDead));
+    auto relate = RiZoda1_FishConfig::dictBossRelateIds.find(m_iFishType);
+    if (relate != RiZoda1_FishConfig::dictBossRelateIds.end() && relate->second == 2)
+        m_iTotalDeadTimes[m_iFishType] = engine::truncToInt32(deadLen) * 40;
+    else if (!m_iTotalDeadTimes.count(m_iFishType))
+        m_iTotalDeadTimes[m_iFishType] = engine::truncToInt32(deadLen + 0.5f) * 20;
+    m_iCurDeadTime = 0;
+    if (engine::SceneObject* coins = eff_coins.get()) {
+        if (engine::SceneObject* body = m_pFishBodyInfo.get())
+            coins->transform()->setLocalEulerAngles(body->transform()->localEulerAngles() * -1.0f);
+        coins->setActive(true);
+    }
+    PlayAct(ActName(kDead));
+    AddFadeOut(deadLen);
+    ClearCollision();
+    HandleDrop(iExtraMy);
+    if (attribute && attribute->m_iMusicDead && !attribute->m_iMusicDead->empty() && RandomBelow(100) <= 79)
+        RiZoda1_SoundPlayer::PlaySound("fish/sounds@" + *attribute->m_iMusicDead);
+}
+
+void RiZoda1_FishBase::HandleDrop(int64_t) {}
+
+void RiZoda1_FishBase::HandleDisappear(bool, int64_t) {
+    LessenShaderChange(true);
+    HandleSpeak(FishSpeakType::DEAD);
+    m_bLeave = true;
+    LogManager::getInst()->Log("Rsssssssssss HandleDisappear m_iFishType=" + std::to_string(m_iFishType));
+    if (m_curSpeakType != FishSpeakType::DEAD) ClearSpeech();
+    if (!m_iTotalDeadTimes.count(m_iFishType))
+        m_iTotalDeadTimes[m_iFishType] = engine::truncToInt32(AnimTime(ActName(kLeave))) * 40;
+    m_iCurDeadTime = 0;
+    PlayAct(ActName(kLeave));
+    ClearCollision();
+    SetActive(tm_eff_show_5.get(), true);
+    SetActive(tm_eff_show_6.get(), false);
+    if (m_IsStoneBoss) RiZoda1_HandlerHooks::ui("ShowBossLeave", {});
+}
+
+void RiZoda1_FishBase::DeadUt() {
+    ++m_iCurDeadTime;
+    auto it = m_iTotalDeadTimes.find(m_iFishType);
+    if (it == m_iTotalDeadTimes.end() || m_iCurDeadTime >= it->second) {
+        m_fishStatus = Status::FISH_DESTROY_STATUS;
+        Destory(true);
+        return;
+    }
+    if (m_bLeave || m_IsStoneBoss) return;
+    if (engine::Transform* die = m_pFishBodyDieScale.get()) {
+        const engine::Vector3 s = die->localScale();
+        die->setLocalScale({std::max(0.0f, s.x - 0.02f), std::max(0.0f, s.y - 0.02f), std::max(0.0f, s.z - 0.02f)});
+    }
+}
 
 void RiZoda1_FishBase::HandleOutBoard() {
-    if (m_fishStatus == FishStatus::DEAD_FISH_STATUS || m_fishStatus == FishStatus::FISH_OUT_BOARD_STATUS ||
-        m_fishStatus == FishStatus::FISH_DESTROY_STATUS)
+    if (m_fishStatus == Status::DEAD_FISH_STATUS || m_fishStatus == Status::FISH_OUT_BOARD_STATUS ||
+        m_fishStatus == Status::FISH_DESTROY_STATUS)
         return;
-    m_fishStatus = FishStatus::FISH_OUT_BOARD_STATUS;
+    m_fishStatus = Status::FISH_OUT_BOARD_STATUS;
+    AddFadeOut(0.5f);
+    m_iCurOutBoardTime = 0;
+    ClearCollision();
+}
+
+void RiZoda1_FishBase::FishOutBoardUt() {
+    if (++m_iCurOutBoardTime < m_iTotalOutBoardTime) return;
+    if (IsBoss() || RiZoda1_FishConfig::IsSpecialFish(m_iFishType))
+        RiZoda1_MusicManage::PlayMusic(RiZoda1_GlobalData::nowBgm, 1, 1);
+    if (RiZoda1_GameContain* c = gameContainer()) c->NotifyFishOutBoard(this);
+    m_fishStatus = Status::FISH_DESTROY_STATUS;
+    Destory(true);
+}
+
+void RiZoda1_FishBase::DelayDestroy() {
+    if (m_iTotalDeadTimes.count(m_iFishType)) {
+        m_fishStatus = Status::FISH_DESTROY_STATUS;
+        Destory(false);
+    } else {
+        Destory(true);
+    }
+}
+
+void RiZoda1_FishBase::Destory(bool isHide) {
+    if (engine::SceneObject* portal = eff_chuansong.get()) engine::destroy(portal);
+    eff_chuansong = {};
+    chuanSong_state = 0;
+    chuansong_alpha = 1;
+    ClearSpeech();
+    if (engine::SceneObject* body = m_pFishBodyInfo.get()) {
+        if (auto* fade = body->get<RiZoda1_FishFadeOut>()) engine::destroy(fade);
+        if (RiZoda1_GameContain* c = gameContainer()) c->ReturnGameObject(m_key, body, isHide);
+    }
+    m_pFishBodyInfo = {};
+    m_pAutoFirePos = {};
+    LessenShaderChange(isHide);
+    if (RiZoda1_FishAnimManage* anim = animManage()) anim->Clear(this);
+    m_bRegistered = false;
 }

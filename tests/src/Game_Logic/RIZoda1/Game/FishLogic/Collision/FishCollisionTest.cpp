@@ -96,7 +96,7 @@ TEST(RiZoda1FishCollision, DistanceSegmentsAndCrossProduct) {
 
 // ---- the pass ----
 
-class RecordingFish : public RiZoda1_FishBase, public RiZoda1_IBumped {
+class RecordingFish : public RiZoda1_FishBase {
 public:
     RecordingFish(int32_t mainId, RiZoda1_Outline outline) : RiZoda1_FishBase(nullptr), m_outline(std::move(outline)) {
         m_iMainID = mainId;
@@ -168,7 +168,7 @@ TEST_F(RiZoda1CollisionPass, AShotOverTwoFishHitsTheFirstListedAndTheHittersGoSh
 
     op.UtCollisionOperate();
     EXPECT_EQ(journal.lines,
-              (std::vector<std::string>{"shot hits 2", "grow", "late hits 2", "net hits 2", "support misses 3"}));
+              (std::vector<std::string>{"shot hits 2", "grow", "late hits 2", "net hits 2", "support misses 4"}));
     journal.lines.clear();
     fish.m_lisFishs.clear();
     op.UtCollisionOperate();  // the list is rebuilt each pass

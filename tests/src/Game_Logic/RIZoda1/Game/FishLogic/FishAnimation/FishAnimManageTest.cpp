@@ -26,7 +26,7 @@ namespace {
 using M = RiZoda1_FishAnimManage;
 constexpr int32_t kType = 21;
 
-class AnimFish : public RiZoda1_FishBase, public RiZoda1_FishAnimSlots {
+class AnimFish : public RiZoda1_FishBase {
 public:
     AnimFish(int32_t type, int32_t mainId) : RiZoda1_FishBase(nullptr) {
         m_iFishType = type;

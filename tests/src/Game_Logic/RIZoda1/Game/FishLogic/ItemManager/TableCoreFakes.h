@@ -139,11 +139,11 @@ struct ScriptedFish : RiZoda1_FishBase {
         journal->push_back("fish" + std::to_string(m_iMainID) + ".UtTrack");
         if (destroyAfterTrackSteps > 0 && --destroyAfterTrackSteps == 0) m_fishStatus = FishStatus::FISH_DESTROY_STATUS;
     }
-    void Dead(bool byPlayer, int32_t extra, int32_t delay) override {
+    void Dead(bool byPlayer, int64_t extra, int32_t delay) override {
         journal->push_back("fish" + std::to_string(m_iMainID) + ".Dead(" + std::to_string(delay) + ")");
         RiZoda1_FishBase::Dead(byPlayer, extra, delay);
     }
-    void BossDisappear(bool, int32_t, int32_t) override {
+    void BossDisappear(bool, int64_t, int32_t) override {
         journal->push_back("fish" + std::to_string(m_iMainID) + ".BossDisappear");
     }
     void HandleOutBoard() override {

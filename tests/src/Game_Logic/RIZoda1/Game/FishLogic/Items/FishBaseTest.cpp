@@ -1,0 +1,236 @@
+// The second game's fish base: its status machine, deaths and their hold
+// times, freeze and show counts, paused fish, hits, speech, the outline bones
+// and the endings, on a table opened with recording parts.
+#include "FishFixture.h"
+
+namespace {
+
+using namespace rzfish;
+using RiZoda1FishBaseTest = FishTable;
+
+TEST_F(RiZoda1FishBaseTest, StatusChangesFollowTheRefusalTable) {
+    // Rows: the target; columns: each current status 0..11; 1 = taken.
+    struct Row {
+        S next;
+        std::array<int, 12> taken;
+    };
+    const Row rows[] = {
+        {S::ATTACK_FISH_STATUS, {1, 0, 0, 1, 0, 1, 1, 1, 1, 0, 1, 1}},
+        {S::CALL_FISH_STATUS, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {S::HIT_FISH_STATUS, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {S::PROTECTION_FISH_STATUS, {1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}},
+        {S::VIOLENT_FISH_STATUS, {1, 1, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1}},
+        {S::DEAD_FISH_STATUS, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {S::TRANSMIT_STATUS, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+    };
+    BodyFish& f = make();
+    for (const Row& r : rows)
+        for (int cur = 0; cur < 12; ++cur) {
+            f.m_fishStatus = static_cast<S>(cur);
+            const bool taken = f.ChangeFishStatus(r.next);
+            EXPECT_EQ(taken, r.taken[static_cast<size_t>(cur)] == 1)
+                << "from " << cur << " to " << static_cast<int>(r.next);
+            EXPECT_EQ(f.m_fishStatus, taken ? r.next : static_cast<S>(cur));
+        }
+    // The same table for the first game's fish.
+    EXPECT_FALSE(FishStatusChangeAllowed(S::NORMAL_FISH_STATUS, S::ATTACK_FISH_STATUS, true));
+}
+
+TEST_F(RiZoda1FishBaseTest, TwoAttacksInOneFrameRunOnceAndAPausedFishCannotAttack) {
+    struct Attacker : BodyFish {
+        using BodyFish::BodyFish;
+        void HandleAttack(int32_t, int32_t, int32_t) override { ++attacks; }
+        int attacks = 0;
+    };
+    fishes.push_back(std::make_unique<Attacker>(&fish()));
+    auto& f = static_cast<Attacker&>(*fishes.back());
+    RiZoda1_FishGeneralInfo info;
+    info.iFishType = 5;
+    info.iMainID = 3;
+    ASSERT_TRUE(f.SetFishInfo(info));
+    f.Attack(0, 1, 0);
+    f.Attack(0, 2, 0);
+    EXPECT_EQ(f.attacks, 1);
+    f.Update();  // back to normal
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+    pause(f);
+    f.Attack(0, 3, 0);
+    EXPECT_EQ(f.attacks, 1);
+}
+
+TEST_F(RiZoda1FishBaseTest, DeathDelaysAndHoldTimes) {
+    BodyFish& now = make(5, 1);
+    now.Dead(true, 0, 0);
+    EXPECT_EQ(now.m_fishStatus, S::DEAD_FISH_STATUS);
+    EXPECT_TRUE(now.m_lisCollisionPoint.empty());
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[5], 20);  // trunc(1.2 + 0.5) * 20
+    EXPECT_EQ(now.played.back(), "dead");
+
+    BodyFish& later = make(5, 2);
+    later.acts["dead"] = 3.0f;  // the type's hold time is already fixed
+    later.Dead(true, 0, 1);
+    EXPECT_EQ(later.m_fishStatus, S::SPASTICITY_FISH_STATUS);
+    later.Update();
+    EXPECT_EQ(later.m_fishStatus, S::DEAD_FISH_STATUS);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[5], 20);
+
+    frames(now, 19);
+    EXPECT_EQ(now.m_fishStatus, S::DEAD_FISH_STATUS);
+    EXPECT_NEAR(now.m_pFishBodyDieScale->localScale().x, 2.0f - 19 * 0.02f, 1e-4);  // type 5 is a common fish
+    now.HandleOutBoard();  // a dead fish does not leave
+    EXPECT_EQ(now.m_fishStatus, S::DEAD_FISH_STATUS);
+    frames(now, 1);
+    EXPECT_EQ(now.m_fishStatus, S::FISH_DESTROY_STATUS);
+    EXPECT_FALSE(now.m_pFishBodyInfo);
+    EXPECT_EQ(contain->PooledCount(RiZoda1_FishBase::ModelKey(5)), 1u);
+}
+
+TEST_F(RiZoda1FishBaseTest, StoneBossesRecomputeTheirHoldAtEveryDeath) {
+    BodyFish& a = make(124, 1);
+    a.acts["dead"] = 2.6f;
+    a.Dead(true, 0, 0);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[124], 80);  // trunc(2.6) * 40
+    BodyFish& b = make(124, 2);
+    b.acts["dead"] = 1.9f;
+    b.Dead(true, 0, 0);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[124], 40);
+}
+
+TEST_F(RiZoda1FishBaseTest, AFreezeEndsAtOnceWhenTheStageClearsAndTheFishResumesInPlace) {
+    for (RiZoda1_TollGateStatus screen : {RiZoda1_TollGateStatus::ALL_FISH_LEAVE, RiZoda1_TollGateStatus::BOSS}) {
+        table().m_screenStatus = RiZoda1_TollGateStatus::NORMAL;
+        BodyFish& f = make();
+        f.cur = "idle";
+        f.Frozen(100);
+        EXPECT_TRUE(f.m_dicSpeStatus[Spe::FREEZE_FISH_STATUS]->activeSelf());
+        const float count = f.m_fNormalUtCountNum;
+        frames(f, 3);
+        EXPECT_EQ(f.frozenRemainFrames, 97);
+        EXPECT_EQ(f.m_fNormalUtCountNum, count);  // no status step while frozen
+        table().m_screenStatus = screen;
+        f.Update();
+        EXPECT_EQ(f.frozenRemainFrames, 0);
+        EXPECT_FALSE(f.m_dicSpeStatus[Spe::FREEZE_FISH_STATUS]->activeSelf());
+        f.Update();
+        EXPECT_EQ(f.m_fNormalUtCountNum, count + 1);
+    }
+}
+
+TEST_F(RiZoda1FishBaseTest, APausedFishIgnoresHitsAndAHitEndsAfterItsLength) {
+    BodyFish& f = make();
+    pause(f);
+    f.Hit();
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+    table().m_fishSpeStatusData.m_lisLogicFishs.clear();
+
+    draws = {31};  // no attacked action: 5 frames
+    f.cur = "idle";
+    f.Hit();
+    EXPECT_EQ(f.m_fishStatus, S::HIT_FISH_STATUS);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalHitTimes[5], 5);
+    f.Hit();  // already hit
+    frames(f, 4);
+    EXPECT_EQ(f.m_fishStatus, S::HIT_FISH_STATUS);
+    frames(f, 1);
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+
+    draws = {30};  // the attacked action plays: trunc(0.5 * 20)
+    f.Hit();
+    EXPECT_EQ(f.cur, "attacked");
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalHitTimes[5], 10);
+    frames(f, 10);
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+    EXPECT_EQ(f.cur, "idle");  // restored once the hit ends
+
+    f.Dead(true, 0, 0);
+    f.Hit();  // dying
+    EXPECT_EQ(f.m_fishStatus, S::DEAD_FISH_STATUS);
+}
+
+TEST_F(RiZoda1FishBaseTest, TheOutlineComesFromThePointBonesOnlyWhenPointZeroExists) {
+    BodyFish& f = make(5, 1, 8);
+    f.Update();
+    ASSERT_EQ(f.m_lisCollisionPoint.size(), 8u);
+    EXPECT_EQ(f.getCollisionPoint().size(), 8u);
+    EXPECT_EQ(f.getCollisionPoint()[0].z, 0.0f);
+    const RiZoda1_CollisionPoint* first = &f.m_lisCollisionPoint[0];
+    f.Update();
+    EXPECT_EQ(&f.m_lisCollisionPoint[0], first);  // overwritten in place
+
+    BodyFish& none = make(5, 2, 0);
+    none.Update();
+    EXPECT_TRUE(none.GetCollision().empty());
+    EXPECT_TRUE(none.m_pAutoFirePos);  // made when the body has no aim bone
+}
+
+TEST_F(RiZoda1FishBaseTest, SpeechByRateListsIsNotRestartedAndEnds) {
+    auto attr = std::make_shared<RiZoda1_FishAttribute>();
+    attr->m_iFishType = 5;
+    attr->m_rateHitSpeak = {50};
+    attr->m_hitSpeakInfoStrNum = {"1"};
+    RiZoda1_FishProfiles::m_dicFishAttri[5] = attr;
+    BodyFish& f = make();
+    f.m_curSpeakType = Speak::HIT;  // running: the same type is not drawn again
+    draws = {0};
+    f.HandleSpeak(Speak::HIT);
+    EXPECT_EQ(draws.size(), 1u);
+    f.m_iSpeakTime = 2;
+    f.Update();
+    EXPECT_EQ(f.m_curSpeakType, Speak::HIT);
+    f.Update();
+    EXPECT_EQ(f.m_curSpeakType, Speak::NONE);
+    // A draw past the rates leaves the fish silent.
+    draws = {98};
+    f.HandleSpeak(Speak::HIT);
+    EXPECT_EQ(f.m_curSpeakType, Speak::NONE);
+}
+
+TEST_F(RiZoda1FishBaseTest, ShowCountsAndTheEndOfTheShowAction) {
+    BodyFish& f = make();
+    f.cur = "idle";
+    f.PlayShow(3);
+    EXPECT_EQ(f.cur, "show");
+    frames(f, 2);
+    EXPECT_EQ(f.cur, "show");
+    f.Update();
+    EXPECT_EQ(f.cur, "idle");
+    f.PlayShow(5);
+    f.Dead(true, 0, 0);  // a death cancels the show
+    EXPECT_EQ(f.showRemainFrames, 0);
+}
+
+TEST_F(RiZoda1FishBaseTest, LeavingFadesForThirtyFramesAndTellsTheTable) {
+    BodyFish& f = make(5, 9);
+    f.HandleOutBoard();
+    EXPECT_EQ(f.m_fishStatus, S::FISH_OUT_BOARD_STATUS);
+    frames(f, 29);
+    EXPECT_EQ(f.m_fishStatus, S::FISH_OUT_BOARD_STATUS);
+    f.Update();
+    EXPECT_EQ(f.m_fishStatus, S::FISH_DESTROY_STATUS);
+    EXPECT_EQ(count("effect.NotifyFishOutBoard(9)"), 1);
+}
+
+TEST_F(RiZoda1FishBaseTest, AMissingBodyIsLoggedAndRefused) {
+    struct NoBody : RiZoda1_FishBase {
+        using RiZoda1_FishBase::RiZoda1_FishBase;
+        engine::SceneObject* GetFishBody() override { return nullptr; }  // the pool had none
+    };
+    NoBody f(&fish());
+    RiZoda1_FishGeneralInfo info;
+    info.iFishType = 77;
+    EXPECT_FALSE(f.SetFishInfo(info));
+    EXPECT_EQ(log.count("rizoda1/game/fish/prefab/77"), 1);
+}
+
+TEST_F(RiZoda1FishBaseTest, ANegativeStartFrameIsLoggedAndTakenAsZero) {
+    fishes.push_back(std::make_unique<BodyFish>(&fish()));
+    auto& f = static_cast<BodyFish&>(*fishes.back());
+    RiZoda1_FishGeneralInfo info;
+    info.iFishType = 5;
+    info.iNowFrameIndex = -7;
+    ASSERT_TRUE(f.SetFishInfo(info));
+    EXPECT_EQ(f.m_fNormalUtCountNum, 0.0f);
+    EXPECT_EQ(log.count("SAKKKKKAAAA"), 1);
+}
+
+}  // namespace
