@@ -12,10 +12,11 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
 #include "Game_Logic/Utils/AutoDestroy.h"
-#include "Game_Logic/Utils/FishCameraShake.h"
+#include "Game_Logic/Utils/CameraShake.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Asset.h"
@@ -86,10 +87,10 @@ void By_EffectManager::onCreate() {
     effectCamera = cam ? cam->sceneObject()->get<engine::Camera>() : nullptr;
     if (effectCamera && Bs_AgentConf::isWinAgent()) UIHelper::ProcessLeftCamera(effectCamera.get(), true);
     if (engine::Camera* main = cameraAt("cameras/FishMainCamera")) {
-        cameraShake = main->sceneObject()->get<FishCameraShake>();
-        if (!cameraShake) cameraShake = main->sceneObject()->add<FishCameraShake>();
-        for (const char* p : {"cameras/FishMainCamera", "cameras/FishGunCamera", "cameras/FishThreeCamera"})
-            cameraShake->AddCamera(cameraAt(p));
+        cameraShake = main->sceneObject()->get<CameraShake>();
+        if (!cameraShake) cameraShake = main->sceneObject()->add<CameraShake>();
+        for (const char* p : {"cameras/FishGunCamera", "cameras/FishThreeCamera"})
+            if (engine::Camera* c = cameraAt(p)) cameraShake->cameras.emplace_back(c);
     }
     engine::lua::LuaHost* host = By_GlobalData::gameSvr;
     if (host) {
@@ -319,7 +320,8 @@ void By_EffectManager::ShakeCamera() {
     if (cameraShake) cameraShake->Shake();
 }
 
-void By_EffectManager::DrawCollision(bool draw) { drawCollision = draw; }
+// The same view the debug button turns on: one By_DrawLines on the main camera.
+void By_EffectManager::DrawCollision(bool draw) { By_GameUI::DrawCollision(draw); }
 
 void By_EffectManager::ShowFuncFishCome(int64_t fishGold, int32_t fishType) {
     switch (fishType) {

@@ -27,7 +27,7 @@ class Transform;
 class SpriteAtlas;
 }  // namespace engine
 class By_CoinDrop;
-class FishCameraShake;
+class CameraShake;
 
 class By_EffectManager : public engine::Component, public IBy_EffectManager {
 public:
@@ -107,7 +107,7 @@ public:
     void DrawCollision(bool draw);
 
     engine::Ref<engine::Camera> effectCamera;
-    engine::Ref<FishCameraShake> cameraShake;
+    engine::Ref<CameraShake> cameraShake;
     std::shared_ptr<engine::SpriteAtlas> bigFishAtlas;
     bool luaCoinDrop = false;
     std::unique_ptr<By_CoinDrop> coinDrop;
@@ -131,7 +131,6 @@ public:
     engine::lua::TableRef luaTable;
     std::map<std::string, std::unique_ptr<engine::lua::CachedFunction>> m_dicLuaFunc;
     // Banners shown, newest last (the debug drawer has no counterpart here).
-    bool drawCollision = false;
 
 private:
     static inline engine::Ref<By_EffectManager> _self;

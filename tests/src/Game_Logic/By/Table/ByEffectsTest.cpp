@@ -8,7 +8,8 @@
 #include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
 #include "Game_Logic/By/Game/Effects/By_EffectManager.h"
 #include "Game_Logic/By/Net/By_UdpTableMsg.h"
-#include "Game_Logic/Utils/FishCameraShake.h"
+#include "Game_Logic/By/UI/By_DrawLines.h"
+#include "Game_Logic/Utils/CameraShake.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -81,7 +82,7 @@ TEST_F(ByEffects, CreationFindsTheCanvasPartsAndAsksEachFamilyOfTheScript) {
     EXPECT_FALSE(m->luaSpeak);  // only a boolean true takes a family over
     EXPECT_FALSE(m->luaLock || m->luaBomb || m->luaPropDrop);
     ASSERT_TRUE(m->cameraShake);
-    EXPECT_EQ(m->cameraShake->extraCameras.size(), 3u);
+    EXPECT_EQ(m->cameraShake->cameras.size(), 2u);  // the main camera is its own object
     EXPECT_TRUE(m->coinDrop->goldParent && m->coinDrop->goldWorldTs && m->speaker->speakClone);
     EXPECT_EQ(logs.count("fishwin_type_atlas not found!!!"), 1);
     EXPECT_EQ(By_EffectManager::Instance(), m);
@@ -306,6 +307,27 @@ TEST_F(ByEffects, AnotherSeatsPropDropCreditsNothing) {
     EXPECT_EQ(m->propDrop->busy.size(), 2u);
     stepUntil([&] { return m->propDrop->busy.empty(); }, 300);
     EXPECT_EQ(By_UserInfo::GetPropNum(10300), 2);
+}
+
+TEST_F(ByEffects, ShakeMovesTheOtherCamerasAndCollisionDrawsOnTheMainCamera) {
+    auto* main = engine::SceneObject::find("cameras/FishMainCamera");
+    ASSERT_TRUE(main);
+    main->setTag("MainCamera");
+    By_EffectManager* m = open();
+    ASSERT_TRUE(m && m->cameraShake);
+    engine::Transform* gun = m->cameraShake->cameras[0]->transform();
+    const engine::Vector3 rest = gun->localPosition();
+    m->ShakeCamera();
+    EXPECT_TRUE(m->cameraShake->IsShaking());
+    host.step(0.0005);  // a quarter of the first swing: full out
+    EXPECT_NE(gun->localPosition(), rest);
+    for (int i = 0; i < 100; ++i) host.step(0.02);
+    EXPECT_FALSE(m->cameraShake->IsShaking());
+    EXPECT_EQ(gun->localPosition(), rest);
+
+    m->DrawCollision(true);
+    m->DrawCollision(false);
+    EXPECT_EQ(main->getAll<By_DrawLines>().size(), 1u);
 }
 
 }  // namespace
