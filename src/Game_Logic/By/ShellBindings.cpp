@@ -2,7 +2,9 @@
 
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/By/Data/DataBindings.h"
+#include "Game_Logic/By/Fish/By_FishKinds.h"
 #include "Game_Logic/By/Fish/FishBindings.h"
+#include "Game_Logic/By/Game/Effects/PresentationBindings.h"
 #include "Game_Logic/By/Game/GameBindings.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_ConfigManager.h"
@@ -292,6 +294,8 @@ void registerByBindings() {
     registerByDataBindings();
     registerByGameBindings();
     registerByFishBindings();
+    registerByPresentationBindings();
+    registerByFishKinds();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

@@ -125,4 +125,18 @@ bool TwoPolygonIntersect(const Outline& q1, const Outline& q2) {
     return false;
 }
 
+// A fish outline and a bullet or net outline touch: a bullet point inside a
+// fish of three or more points, or a fish point inside a bullet of three or
+// more points (a one- or two-point bullet is tested by its points alone).
+template <class Outline>
+bool OccurCollision(const Outline& fish, const Outline& bullet, RowEndRule rowEnd) {
+    if (fish.size() >= 3)
+        for (const auto& p : bullet)
+            if (PtInRegion(fish, p.x, p.y, rowEnd) > 0) return true;
+    if (bullet.size() < 3 || fish.empty()) return false;
+    for (const auto& p : fish)
+        if (PtInRegion(bullet, p.x, p.y, rowEnd) > 0) return true;
+    return false;
+}
+
 }  // namespace fish_outline

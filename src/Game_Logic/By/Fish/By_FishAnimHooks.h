@@ -3,6 +3,7 @@
 // component on the fish layer) implements this; a fish finds it through
 // By_FishContain::g_fishAnimManage. Without one, fish play nothing and every
 // action has length 0.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,4 +28,8 @@ public:
     // Seconds; 0 when the action or its data is missing.
     virtual float GetAnimTime(By_FishBase* fish, const std::string& actName) = 0;
     virtual void ChangeSpeed(By_FishBase* fish, float speed) = 0;
+    // Actions in the baked animation data of the type; -1 when it has none.
+    virtual int32_t GetBakedActionCount(int32_t /*fishType*/) { return -1; }
+    // The current frame of the fish's baked action; -1 without a baked state.
+    virtual int32_t GetBakedFrame(By_FishBase* /*fish*/) { return -1; }
 };

@@ -283,6 +283,15 @@ void By_FishBase::InitShader() {
 }
 
 void By_FishBase::InitAnim() {
+    RegisterAnim();
+    ChangeSpeed(1);
+    if (m_iFishType == 55)
+        StartEntranceShow();
+    else
+        PlayAct("swim0");
+}
+
+void By_FishBase::RegisterAnim() {
     engine::SceneObject* body = m_pFishBodyInfo.get();
     // Known only for this body: a pooled object may come back on another copy.
     if (body && (!m_pAnimation || !m_pAnimation->transform()->isChildOf(body->transform()))) {
@@ -296,11 +305,6 @@ void By_FishBase::InitAnim() {
         });
         m_bRegistered = true;
     }
-    ChangeSpeed(1);
-    if (m_iFishType == 55)
-        StartEntranceShow();
-    else
-        PlayAct("swim0");
 }
 
 void By_FishBase::ChangeSpeed(int32_t iNum) {

@@ -229,6 +229,9 @@ public:
     std::weak_ptr<int> aliveToken() const { return m_aliveToken; }
 
 protected:
+    // The body's action component found and the fish registered with the
+    // animation manager (the first part of InitAnim).
+    void RegisterAnim();
     void PlayAct(const std::string& actName);
     std::string CurAnimName() const;
     bool HasAct(const std::string& actName) const;

@@ -3,12 +3,14 @@
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Fish/By_FishDianManHideAnim.h"
 #include "Game_Logic/By/Fish/By_FishJumpAnim.h"
+#include "Game_Logic/By/Fish/By_FishKinds.h"
 #include "engine/core/Value.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
 
 void registerByFishBindings() {
+    registerByFishKinds();
     using B = By_FishBase;
     using S = B::FishStatus;
     using K = B::FishSpeakType;

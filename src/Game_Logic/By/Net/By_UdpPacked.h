@@ -22,8 +22,10 @@ public:
     // 14-31, sub id 9-13, type 2-8; from the server bit 0 = drops follow,
     // bit 1 = pool share ----
     static constexpr uint32_t MAX_MAIN_ID = 0x3FFFF;  // 18 bits
-    // None when the main id does not fit its 18 bits: a wrapped id would name
-    // another fish.
+    static constexpr uint32_t MAX_SUB_ID = 0x1F;      // 5 bits
+    static constexpr uint32_t MAX_FISH_TYPE = 0x7F;   // 7 bits
+    // None (logged) when a field does not fit its bits: a wrapped value would
+    // name another fish.
     static std::optional<uint32_t> PackFish(uint32_t mainId, uint32_t subId, uint32_t fishType);
     static constexpr uint32_t FishMainId(uint32_t v) { return engine::shr32(uint32_t(v), 14); }
     static constexpr uint32_t FishSubId(uint32_t v) { return engine::shr32(uint32_t(v), 9) & 0x1F; }

@@ -1,5 +1,8 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 
+#include "Game_Logic/By/UI/By_DrawLines.h"
+#include "engine/render/Camera.h"
+
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "PexaBase5/AppInfo.h"
@@ -51,6 +54,16 @@ By_GameUI* By_GameUI::OpenUI() {
     return ui;
 }
 
+void By_GameUI::Close() {
+    if (By_GameUI* live = Instance.get()) {
+        live->m_dicLuaFunc.clear();
+        live->m_pCacheState = nullptr;
+        live->luaTable.clear();
+        engine::destroy(live->sceneObject());
+    }
+    Instance = {};
+}
+
 void By_GameUI::onCreate() { Instance = engine::Ref<By_GameUI>(this); }
 
 void By_GameUI::onDestroy() {
@@ -78,4 +91,19 @@ void By_GameUI::ShowTollgateFrame(int32_t tollgateID, int32_t nowFrame, int32_t 
     By_GameUI* ui = Instance.get();
     engine::Label* text = ui ? ui->uiText.get() : nullptr;
     if (text) text->setText(TollgateFrameText(tollgateID, nowFrame, lineupID, randswatchID));
+}
+
+void By_GameUI::DrawCollision(bool show) {
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return;
+    By_DrawLines* lines = cam->sceneObject()->get<By_DrawLines>();
+    if (!lines) lines = cam->sceneObject()->add<By_DrawLines>();
+    lines->ShowCollision(show);
+}
+
+void By_GameUI::onBtnDebug() {
+    showCollision = !showCollision;
+    if (engine::Transform* t = sceneObject() ? sceneObject()->transform()->find("root/right/btn_debug/Text") : nullptr)
+        if (auto* label = t->sceneObject()->get<engine::Label>()) label->setText(showCollision ? "隐藏碰撞" : "显示碰撞");
+    DrawCollision(showCollision);
 }

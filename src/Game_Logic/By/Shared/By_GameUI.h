@@ -19,10 +19,18 @@ public:
     std::string luaTable;  // the global name of the UI's script table
     engine::Ref<engine::Label> uiText;
     std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
+    bool showCollision = false;
+    // The debug button: the collision view on or off, its label following.
+    void onBtnDebug();
+    // The collision view on the main camera, made on first use.
+    static void DrawCollision(bool show);
 
     // Once per scene: the UI template under the UI root with this component
     // on it (its script table "by_gameui"); null (logged) without the template.
     static By_GameUI* OpenUI();
+    // Lets go of the script table and its cached functions and destroys the
+    // live instance's object.
+    static void Close();
     void onCreate() override;
     void onDestroy() override;
     // The function's first result; nil when the table lacks it (nothing is
@@ -30,6 +38,11 @@ public:
     engine::Value CallLuaFunc(const std::string& name, const engine::ValueArray& args);
     // CallLuaFunc on the live instance; nil without one.
     static engine::Value Call(const std::string& name, const engine::ValueArray& args = {});
+    // A seat's player as the scripts get it: its user id (0 for none).
+    template <class Node>
+    static engine::Value PlayerArg(const Node* node) {
+        return engine::Value(node ? node->iUserID : 0);
+    }
     // The stage scheduler's status text; it shows the user id, so debug builds only.
     static void ShowTollgateFrame(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
     static std::string TollgateFrameText(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);

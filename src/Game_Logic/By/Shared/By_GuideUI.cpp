@@ -4,6 +4,10 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
+#include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
 #include "Game_Logic/Utils/UIHelper.h"
@@ -14,6 +18,7 @@
 #include "engine/core/Messages.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 
 namespace {
 
@@ -49,9 +54,28 @@ void By_GuideUI::Close() {
     _self = {};
 }
 
+bool By_GuideUI::IsTipName(const std::string& name) {
+    static const char* const kTips[] = {"showCannon", "showFire",   "showCatchTip",    "showUnlock",
+                                        "showLock",   "showSummon", "showSelfSiteTips"};
+    for (const char* t : kTips)
+        if (name == t) return true;
+    return false;
+}
+
 engine::Value By_GuideUI::CallFunc(const std::string& name, const std::optional<engine::ValueArray>& args) {
     if (!useLua) {
-        engine::sendMessage(*sceneObject(), name, args ? engine::Value(*args) : engine::Value());
+        // A fixed table: a script names a tip, never an arbitrary method.
+        const engine::Value a = args ? engine::Value(*args) : engine::Value();
+        if (name == "showCannon") showCannon(a);
+        else if (name == "showFire") showFire();
+        else if (name == "showCatchTip") showCatchTip(a);
+        else if (name == "showUnlock") showUnlock();
+        else if (name == "showLock") showLock();
+        else if (name == "showSummon") showSummon();
+        else if (name == "showSelfSiteTips" && a.isArray() && a.asArray().size() >= 2 && a.asArray()[0].isInt() &&
+                 a.asArray()[1].isInt())
+            showSelfSiteTips(int32_t(a.asArray()[0].asInt()), a.asArray()[1].asInt());
+        else LogManager::getInst()->LogError("By_GuideUI.CallFunc: no tip " + name + " with these arguments");
         return {};
     }
     return By_CallCachedLuaFunc(m_dicLuaFunc, m_pCacheState, luaTable, name, args.value_or(engine::ValueArray{}));
@@ -60,9 +84,157 @@ engine::Value By_GuideUI::CallFunc(const std::string& name, const std::optional<
 bool By_GuideUI::isShowedCatchTip() { return storedFlag(catchTip, "show_catch_tip_"); }
 bool By_GuideUI::isShowedCannon() { return storedFlag(cannonTip, "show_cannon_count_"); }
 bool By_GuideUI::isShowedSummon() { return storedFlag(summonTip, "show_summon_tip_"); }
+bool By_GuideUI::isShowedLock() { return storedFlag(lockFlag, "show_lock_tip_"); }
+
+bool By_GuideUI::isShowedFire() { return storedFlag(fireFlag, "show_fire_count_"); }
+bool By_GuideUI::isShowedUnlock() { return storedFlag(unlockFlag, "show_unlock_tip_"); }
+
+namespace {
+engine::SceneObject* at(engine::SceneObject* root, const std::string& path) {
+    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
+    return t ? t->sceneObject() : nullptr;
+}
+
+void setText(engine::SceneObject* root, const std::string& path, const std::string& text) {
+    if (engine::SceneObject* go = at(root, path))
+        if (auto* label = go->get<engine::Label>()) label->setText(text);
+}
+
+std::shared_ptr<By_PlayerNode> ownNode() { return By_TableItem::SelfNode(); }
+
+// "key" + the own player's user id: where the tips write their flags.
+void store(const std::string& key, int32_t value, int32_t userId) {
+    engine::appPrefs().setInt(key + std::to_string(userId), value);
+}
+
+int32_t ownUserId() {
+    const auto self = ownNode();
+    return self ? self->iUserID : AppInfo::iUserId;
+}
+
+// The two numbers of a tip's argument array, or none (logged) when it is not one.
+std::optional<std::pair<int64_t, int64_t>> twoNumbers(const engine::Value& args, const char* tip) {
+    if (args.isArray() && args.asArray().size() >= 2 && args.asArray()[0].isInt() && args.asArray()[1].isInt())
+        return std::pair{args.asArray()[0].asInt(), args.asArray()[1].asInt()};
+    LogManager::getInst()->LogError(std::string("By_GuideUI.") + tip + ": arguments are not two numbers");
+    return std::nullopt;
+}
+}  // namespace
+
+void By_GuideUI::AddShow(engine::SceneObject* obj) {
+    if (!obj) return;
+    obj->setActive(true);
+    showQueue.emplace_back(obj);
+    if (engine::SceneObject* root = at(sceneObject(), "root")) root->setActive(true);
+}
+
+void By_GuideUI::CloseGuide() {
+    if (disableMask) return;
+    for (auto& o : showQueue)
+        if (o) o->setActive(false);
+    if (engine::SceneObject* root = at(sceneObject(), "root")) root->setActive(false);
+    guideStatus = 0;
+}
+
+void By_GuideUI::showCannon(const engine::Value& args) {
+    const auto nums = twoNumbers(args, "showCannon");
+    if (!nums) return;
+    store("show_cannon_count_", 1, ownUserId());
+    const auto self = ownNode();
+    if (!self || self->iTotalShotNum != 0 || self->maxBetValue() != 1) return;
+    engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    if (cannon) cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
+    guideStatus = 1;
+    AddShow(cannon);
+    setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
+    changeBetValue(nums->second);
+}
+
+void By_GuideUI::showFire() {
+    if (isShowingGuide()) return;
+    store("show_fire_count_", 1, ownUserId());
+    fireFlag = 1;
+    guideStatus = 2;
+    AddShow(at(sceneObject(), "root/center/fish_guide"));
+    setText(sceneObject(), "root/center/fish_guide/bg/info", LocalizationHelper::GetTip("fish.guide.click.fire"));
+}
+
+void By_GuideUI::showCatchTip(const engine::Value& args) {
+    const auto nums = twoNumbers(args, "showCatchTip");
+    const auto self = ownNode();
+    if (!nums || isShowingGuide() || !self || self->maxBetValue() != 1 || !isShowedFire()) return;
+    store("show_catch_tip_", 1, AppInfo::iUserId);
+    catchTip = 1;
+    const int64_t a = nums->first;
+    const int32_t b = int32_t(nums->second);
+    setText(sceneObject(), "root/center/attack/content",
+            LocalizationHelper::GetFormatTip("fish.guide.catch.tip", {std::to_string(b), std::to_string(a * b)}));
+    disableMask = true;
+    guideStatus = 3;
+    AddShow(at(sceneObject(), "root/center/attack"));
+}
+
+void By_GuideUI::showUnlock() {
+    const auto self = ownNode();
+    if (isShowingGuide() || !self || self->maxBetValue() != 1 || !isShowedFire()) return;
+    store("show_unlock_tip_", 1, ownUserId());
+    store("guide_step_", 5, ownUserId());
+    unlockFlag = 1;
+    guideStatus = 4;
+    AddShow(at(sceneObject(), "root/right/unlock"));
+    disableMask = true;
+}
+
+void By_GuideUI::showLock() {
+    const auto self = ownNode();
+    if (isShowingGuide() || !self || By_UserInfo::GetPropNum(10301) < 1) return;
+    if (shotLimit == 0) shotLimit = self->iTotalShotNum;
+    if (self->iTotalShotNum - shotLimit <= 9 || !isShowedFire()) return;
+    store("show_lock_tip_", 1, ownUserId());
+    store("guide_step_", 6, ownUserId());
+    lockFlag = 1;
+    disableMask = true;
+    guideStatus = 5;
+    AddShow(at(sceneObject(), "root/right/btn_lock"));
+    setText(sceneObject(), "root/right/btn_lock/num", std::to_string(By_UserInfo::GetPropNum(10301)));
+}
+
+void By_GuideUI::showSummon() {
+    const auto self = ownNode();
+    if (isShowingGuide() || !self || By_UserInfo::GetPropNum(10300) <= 0 || !isShowedFire()) return;
+    store("show_summon_tip_", 1, ownUserId());
+    summonTip = 1;
+    disableMask = true;
+    guideStatus = 6;
+    AddShow(at(sceneObject(), "root/right/btn_call"));
+    setText(sceneObject(), "root/right/btn_call/num", std::to_string(By_UserInfo::GetPropNum(10300)));
+}
+
+void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
+    if (!bShowSelfSite) return;
+    if (useLua) {
+        CallFunc("showSelfSiteTips", engine::ValueArray{engine::Value(weaponId), engine::Value(bet)});
+        return;
+    }
+    engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    if (const auto self = ownNode(); self && cannon)
+        cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
+    AddShow(cannon);
+    setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
+    changeBetValue(bet);
+}
+
+void By_GuideUI::changeBetValue(int64_t bet) {
+    engine::Transform* t = sceneObject() ? sceneObject()->transform()->find("root/bottom/gun/gun_info/bet/num") : nullptr;
+    if (auto* label = t ? t->sceneObject()->get<engine::Label>() : nullptr) label->setText(std::to_string(bet));
+}
 
 void By_GuideUI::ResetFlags() {
     catchTip = 0;
     cannonTip = 0;
     summonTip = 0;
+    lockFlag = 0;
+    fireFlag = 0;
+    unlockFlag = 0;
+    fireTimerId = -1;
 }

@@ -6,9 +6,11 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/lua/LuaHost.h"
 
@@ -22,14 +24,46 @@ public:
     static inline int32_t catchTip = 0;
     static inline int32_t cannonTip = 0;
     static inline int32_t summonTip = 0;
+    static inline int32_t lockFlag = 0;
+    static inline int32_t fireTimerId = -1;  // the scripts' fire-tip timer; -1 none
 
     // Null when the overlay's template cannot be loaded (logged).
     static By_GuideUI* Instance();
+    // The overlay when it exists; never creates it.
+    static By_GuideUI* Live() { return _self.get(); }
     static void Close();
     engine::Value CallFunc(const std::string& name, const std::optional<engine::ValueArray>& args);
     static bool isShowedCatchTip();
     static bool isShowedCannon();
     static bool isShowedSummon();
+    static bool isShowedLock();
+    // The bet label of the cannon tip.
+    void changeBetValue(int64_t bet);
+    // The own seat's tip after each login.
+    void showSelfSiteTips(int32_t weaponId, int64_t bet);
+    static inline bool bShowSelfSite = true;
+
+    // ---- the component's own tips (when the script does not run them) ----
+    // 0 none, 1 cannon, 2 fire, 3 catch, 4 unlock, 5 lock, 6 summon.
+    int32_t guideStatus = 0;
+    bool disableMask = false;
+    int32_t shotLimit = 0;
+    std::vector<engine::Ref<engine::SceneObject>> showQueue;
+    static inline int32_t fireFlag = 0;
+    static inline int32_t unlockFlag = 0;
+    static bool isShowedFire();
+    static bool isShowedUnlock();
+    bool isShowingGuide() const { return guideStatus > 0; }
+    void showCannon(const engine::Value& args);
+    void showFire();
+    void showCatchTip(const engine::Value& args);
+    void showUnlock();
+    void showLock();
+    void showSummon();
+    void AddShow(engine::SceneObject* obj);
+    void CloseGuide();
+    // The names CallFunc may reach natively.
+    static bool IsTipName(const std::string& name);
     static void ResetFlags();
 
 private:

@@ -36,6 +36,9 @@ public:
     static inline std::function<By_GameContain*(By_FishMainLogic*, By_FishUdpLogic*, std::function<void()> done)>
         s_startContainer;
 
+    // Tests read the payloads sent here instead of the socket (type, bytes).
+    static inline std::function<int32_t(int32_t, const std::vector<uint8_t>&)> s_sendTap;
+
     explicit By_FishUdpLogic(By_FishMainLogic* mainLogic);
     ~By_FishUdpLogic() override;
     By_FishUdpLogic(const By_FishUdpLogic&) = delete;
@@ -93,6 +96,13 @@ public:
     void handleUdpGetPropListMsg(const NetBytes& pMsg, int32_t iMsgLen);
     void handleUdpPlayerLeave(const NetBytes& pMsg, int32_t iMsgLen);
     void handleUdpThroughShotOverNotice(const NetBytes& pMsg, int32_t iMsgLen);
+    // The scripts' bomb: fish packed as type 0-6, sub id 7-11, main id 12-31.
+    void SetBombDeadFish(int32_t seat, int64_t bet, const std::vector<uint32_t>* fishList);
+    // Seats a player: display seat, gun, running skills, the own bet.
+    void onPlayerEnter(int32_t seat);
+    // The own bet at login without a special gun: the server's advice, else
+    // the stored bet capped at the room's highest, else 1.
+    static int64_t LoginBetValue(int64_t iAdviceBetValue, int32_t iUserId);
 
     std::map<int32_t, Handler> m_dicFunc;
     int32_t m_iLastKeepAliveTM = 0;

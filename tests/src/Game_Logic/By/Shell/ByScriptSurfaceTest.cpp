@@ -35,6 +35,11 @@ protected:
     std::string errors;
 };
 
+TEST_F(ByScriptTest, TheGamesRegistrationMakesTheFishKinds) {
+    for (const char* kind : {"By_NumbFish", "By_BonusFish", "By_AllScreenBomb", "By_PufferKing"})
+        EXPECT_EQ(By_FishContain::s_kindMakers.count(kind), 1u) << kind;
+}
+
 TEST_F(ByScriptTest, BoundClassesAnswerFromLua) {
     EXPECT_EQ(run("By_GlobalData.GAME_ID").asInt(), 550);
     EXPECT_EQ(run("By_GlobalData.PROP_CALL_ID").asInt(), 10306);

@@ -12,6 +12,7 @@
 #include "../../Base/HallFixture.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Global/By_ConfigManager.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
@@ -45,6 +46,7 @@ protected:
         Bs_LoadUi::byLoadFlag = 0;
     }
     ~ByShellTest() override {
+        By_FishContain::s_kindMakers.clear();
         By_GlobalData::resetDefaults();
         By_UserInfo::reset();
         By_ConfigManager::parsers = {};

@@ -36,6 +36,21 @@ TEST_F(ByShellBridges, UiFunctionsAreCachedOnlyOnceFound) {
     EXPECT_EQ(logs.count(engine::log::Level::Error, "script call by_gameui.bad"), 1);
 }
 
+TEST_F(ByShellBridges, ClosingTheUiDropsItsScriptTableAndObject) {
+    auto game = LuaHost::create();
+    ASSERT_TRUE(game->doString("by_gameui = { UtMy = function(n) return n + 1 end }"));
+    auto* go = engine::SceneObject::create("by_gameui");
+    auto* ui = go->add<By_GameUI>();
+    ui->luaTable = "by_gameui";
+    EXPECT_EQ(By_GameUI::Call("UtMy", engine::ValueArray{engine::Value(1)}).asInt(), 2);
+    By_GameUI::Close();
+    EXPECT_EQ(By_GameUI::Instance.get(), nullptr);
+    EXPECT_TRUE(ui->m_dicLuaFunc.empty());
+    EXPECT_TRUE(ui->luaTable.empty());
+    EXPECT_TRUE(By_GameUI::Call("UtMy", engine::ValueArray{engine::Value(1)}).isNil());
+    By_GameUI::Close();  // a second close finds nothing
+}
+
 TEST_F(ByShellBridges, TheFishlessWatchdogCallsTheUiDisconnect) {
     auto game = LuaHost::create();
     ASSERT_TRUE(game->doString("calls = 0; by_gameui = { onDisconnect = function() calls = calls + 1 end }"));

@@ -1,5 +1,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 
+#include "Game_Logic/By/Fish/By_AttackFishKinds.h"
+
 #include <algorithm>
 
 #include "Game_Logic/By/Data/By_FishParam.h"
@@ -9,6 +11,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
+#include "Game_Logic/By/Fish/By_AttackFishKinds.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
@@ -125,7 +128,7 @@ void By_FishContain::InitResource() {
         }
         for (engine::SceneObject* body : bodies) gameContainer->ReturnGameObject(key, body, true);
     }
-    if (s_clearMeleeAttack) s_clearMeleeAttack();
+    By_MeleeAttackFish::m_attackFish.clear();
 }
 
 void By_FishContain::Update() {

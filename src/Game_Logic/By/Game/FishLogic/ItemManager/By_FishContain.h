@@ -46,8 +46,6 @@ public:
     static inline engine::Ref<engine::Component> g_fishAnimManage;
     // Makes the animation manager component on "fishContain"; unset: none.
     static inline std::function<engine::Component*(engine::SceneObject*)> s_makeFishAnimManage;
-    // Empties the melee fishes' map of attacking fish; unset: nothing.
-    static inline std::function<void()> s_clearMeleeAttack;
 
     By_FishContain(By_FishMainLogic* mainLogic, By_FishUdpLogic* udpLogic, By_GameContain* contain);
     ~By_FishContain();

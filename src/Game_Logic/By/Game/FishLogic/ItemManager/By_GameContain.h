@@ -118,6 +118,7 @@ public:
     void ClearSupportGeneralInfo() { m_queSupportGenerals.Clear(); }
 
     size_t PendingFishCount() const { return m_queFishGenerals.PendingCount(); }
+    size_t PendingShotCount() const { return m_queShotGenerals.PendingCount(); }
 
     // ---- object pool ----
     engine::SceneObject* GetGameObject(const std::string& key);

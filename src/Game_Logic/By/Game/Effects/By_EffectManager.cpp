@@ -1,0 +1,463 @@
+#include "Game_Logic/By/Game/Effects/By_EffectManager.h"
+
+#include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/By/Data/By_FishProfiles.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Game/By_FishMainLogic.h"
+#include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
+#include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
+#include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_BackGroundContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
+#include "Game_Logic/By/Global/By_AssetLoader.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Shared/By_GameUI.h"
+#include "Game_Logic/By/Shared/By_SoundPlayer.h"
+#include "Game_Logic/By/Tools/By_Tools.h"
+#include "Game_Logic/Utils/AutoDestroy.h"
+#include "Game_Logic/Utils/CameraShake.h"
+#include "Game_Logic/Utils/UIHelper.h"
+#include "PexaBase5/LogManager.h"
+#include "engine/assets/Asset.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/lua/Callback.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+LogManager& logs() { return *LogManager::getInst(); }
+
+std::shared_ptr<By_PlayerNode> seatOf(int32_t serverSeat) {
+    return std::dynamic_pointer_cast<By_PlayerNode>(
+        By_FishMainLogic::sharedInst()->getPlayerNodeByServerIndex(serverSeat));
+}
+
+engine::Value seatValue(By_PlayerNode* node) {
+    return node ? engine::Value(static_cast<int32_t>(node->cTableNumExtra)) : engine::Value();
+}
+
+engine::Value vec(engine::Vector3 v) { return engine::Value::boxed(v); }
+
+engine::Camera* cameraAt(const char* path) {
+    engine::SceneObject* o = engine::SceneObject::find(path);
+    return o ? o->get<engine::Camera>() : nullptr;
+}
+
+}  // namespace
+
+By_EffectManager::By_EffectManager()
+    : coinDrop(std::make_unique<By_CoinDrop>()),
+      propDrop(std::make_unique<By_PropDrop>()),
+      throughGunDrop(std::make_unique<By_ThroughGunDrop>()),
+      bomb(std::make_unique<By_Bomb>()),
+      speaker(std::make_unique<By_Speaker>()),
+      locker(std::make_unique<By_Locker>()) {}
+
+By_EffectManager::By_EffectManager(const By_EffectManager& o) : By_EffectManager() { (void)o; }
+
+By_EffectManager::~By_EffectManager() = default;
+
+By_EffectManager* By_EffectManager::Instance() {
+    if (_self) return _self.get();
+    auto tmpl = By_AssetLoader::LoadAs<engine::Template>(kTemplate);
+    engine::SceneObject* canvas = tmpl ? engine::instantiateTemplate(*tmpl) : nullptr;
+    if (!canvas) {
+        logs().LogError("By_EffectManager: no effect canvas " + std::string(kTemplate));
+        return nullptr;
+    }
+    canvas->setName("UIEffect");
+    _self = canvas->add<By_EffectManager>();
+    return _self.get();
+}
+
+void By_EffectManager::Close() {
+    if (_self) engine::destroy(_self->sceneObject());
+    _self = nullptr;
+}
+
+void By_EffectManager::onCreate() {
+    engine::Transform* cam = transform()->find("Camera");
+    effectCamera = cam ? cam->sceneObject()->get<engine::Camera>() : nullptr;
+    if (effectCamera && Bs_AgentConf::isWinAgent()) UIHelper::ProcessLeftCamera(effectCamera.get(), true);
+    if (engine::Camera* main = cameraAt("cameras/FishMainCamera")) {
+        cameraShake = main->sceneObject()->get<CameraShake>();
+        if (!cameraShake) cameraShake = main->sceneObject()->add<CameraShake>();
+        for (const char* p : {"cameras/FishGunCamera", "cameras/FishThreeCamera"})
+            if (engine::Camera* c = cameraAt(p)) cameraShake->cameras.emplace_back(c);
+    }
+    engine::lua::LuaHost* host = By_GlobalData::gameSvr;
+    if (host) {
+        host->runScript(kScript, false);
+        luaTable = host->table(kTable);
+    }
+    LuaProcess("Awake", {engine::Value(transform())});
+    bigFishAtlas = By_AssetLoader::LoadAs<engine::SpriteAtlas>(kAtlas);
+    if (!bigFishAtlas) logs().LogError("fishwin_type_atlas not found!!!");
+    const engine::ValueArray self{engine::Value(this)};
+    luaCoinDrop = LuaProcess("InitCoinDrop", self);
+    coinDrop->Init(this);
+    luaPropDrop = LuaProcess("InitPropDrop", self);
+    propDrop->Init(this);
+    throughGunDrop->Init(this);
+    luaSpeak = LuaProcess("InitSpeaker", self);
+    speaker->Init(this);
+    luaLock = LuaProcess("InitLocker", self);
+    locker->Init(this);
+    luaBomb = LuaProcess("InitBomb", self);
+    bomb->Init(this);
+    lighting = sceneObject()->add<By_Lighting>();
+    lighting->Init(this);
+}
+
+bool By_EffectManager::LuaProcess(const std::string& funcName, const engine::ValueArray& args) {
+    engine::lua::LuaHost* host = By_GlobalData::gameSvr;
+    if (!host) return false;
+    auto& fn = m_dicLuaFunc[funcName];
+    if (!fn) fn = std::make_unique<engine::lua::CachedFunction>(*host, kTable, funcName);
+    engine::lua::FunctionRef ref = fn->resolve();
+    if (!ref) return false;
+    try {
+        engine::ValueList out = host->callRef(ref, engine::ValueList(args.begin(), args.end()));
+        // Only a boolean true means the script took the request.
+        return !out.empty() && out.front().isBool() && out.front().asBool();
+    } catch (const engine::lua::ScriptError& e) {
+        logs().LogError("By_EffectManager " + funcName + ": " + e.what());
+        return false;
+    }
+}
+
+engine::SceneObject* By_EffectManager::GenObject(const std::string& path, engine::Transform* tsParent) {
+    auto tmpl = By_AssetLoader::LoadAs<engine::Template>(path);
+    engine::SceneObject* o = tmpl ? engine::instantiateTemplate(*tmpl, tsParent) : nullptr;
+    if (!o) return nullptr;
+    o->transform()->setLocalPosition({});
+    o->transform()->setLocalRotation(engine::Quaternion::identity());
+    o->transform()->setLocalScale({1, 1, 1});
+    return o;
+}
+
+engine::Vector3 By_EffectManager::fishPos2EffectPos(engine::Vector3 fishPos) const {
+    By_GameContain* game = By_GameContain::Instance();
+    engine::Camera* fishCam = game ? game->m_fishCamera.get() : nullptr;
+    if (!fishCam || !effectCamera) return fishPos;
+    engine::Vector3 screen = fishCam->worldToScreenPoint(fishPos);
+    screen.z = 0;
+    return effectCamera->screenToWorldPoint(screen);
+}
+
+// ---- hooked requests ----
+
+void By_EffectManager::ShowDropCoin(const By_FishDeadInfo& deadInfo) {
+    if (luaCoinDrop && LuaProcess("ShowDropCoin", {engine::Value::boxed(deadInfo)})) return;
+    coinDrop->ShowDropCoin(deadInfo);
+}
+
+void By_EffectManager::ShowBakkaGold(int32_t type, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
+                                     int64_t userGet, std::function<void(engine::Value)> callBack) {
+    if (luaCoinDrop && LuaProcess("ShowCoinEff", {type, vec(origin), vec(target), seatValue(node),
+                                                 static_cast<int32_t>(userGet != 0)}))
+        return;
+    coinDrop->ShowBakkaGold(type, origin, target, node, userGet, [callBack](By_CoinDrop::BakkaGold*) {
+        if (callBack) callBack({});
+    });
+}
+
+void By_EffectManager::ShowGoldNum(int64_t num, int32_t playerPos, engine::Vector3 vPos) {
+    if (luaCoinDrop && LuaProcess("ShowGoldNum", {num, playerPos, vec(vPos)})) return;
+    coinDrop->ShowNum(num, playerPos, vPos);
+}
+
+void By_EffectManager::ShowUnlockAward(int64_t goldNum, By_PlayerNode* node, engine::Vector3 srcPos) {
+    if (luaCoinDrop && LuaProcess("ShowUnlockAward", {goldNum, seatValue(node), vec(srcPos)})) return;
+    coinDrop->ShowUnlockAward(goldNum, node, srcPos);
+}
+
+void By_EffectManager::AddDropProp(By_PlayerNode* pNode, By_FishBase* dropFish, const By_DeadFishExtraInfoDef& dropInfo) {
+    if (luaPropDrop && LuaProcess("AddDropProp", {seatValue(pNode), engine::Value::boxed(dropFish),
+                                                 engine::Value::boxed(dropInfo)}))
+        return;
+    propDrop->AddDropProp(pNode, dropFish, dropInfo);
+}
+
+void By_EffectManager::AddFlyProp(By_PlayerNode* pNode, engine::Vector3 dropPos, int32_t propId, int32_t propNum) {
+    if (luaPropDrop && LuaProcess("AddFlyProp", {seatValue(pNode), vec(dropPos), propId, propNum})) return;
+    propDrop->AddFlyProp(pNode, dropPos, propId, propNum);
+}
+
+void By_EffectManager::ShowExplosion(engine::Vector3 vPos) {
+    if (luaBomb && LuaProcess("ShowExplosion", {vec(vPos)})) return;
+    bomb->ShowExplosion(vPos);
+}
+
+void By_EffectManager::ShowSpeak(By_FishBase* speakFish, const std::string& szSpeak) {
+    if (luaSpeak && LuaProcess("ShowSpeak", {engine::Value::boxed(speakFish), szSpeak})) return;
+    speaker->ShowSpeak(speakFish, szSpeak);
+}
+
+void By_EffectManager::RemoveSpeak(By_FishBase* speakFish) {
+    if (luaSpeak && LuaProcess("RemoveSpeak", {engine::Value::boxed(speakFish)})) return;
+    speaker->RemoveSpeak(speakFish);
+}
+
+void By_EffectManager::ShowLock(int32_t seat, int32_t gunIndex, By_FishBase* fish) {
+    std::shared_ptr<By_PlayerNode> node = seatOf(seat);
+    ShowLock(node.get(), fish, gunIndex);
+}
+
+void By_EffectManager::ShowLock(By_PlayerNode* playerNode, By_FishBase* lockedFish, int32_t gunPos) {
+    if (luaLock && LuaProcess("ShowLock", {seatValue(playerNode), lockedFish ? engine::Value::boxed(lockedFish)
+                                                                             : engine::Value(),
+                                          gunPos}))
+        return;
+    logs().Log("show lock show lock show lock " + std::to_string(gunPos));
+    locker->ShowLock(playerNode, lockedFish, gunPos);
+}
+
+void By_EffectManager::ShowLighting(const std::vector<engine::Vector3>& vPos) {
+    engine::ValueArray points;
+    for (const engine::Vector3& p : vPos) points.push_back(vec(p));
+    if (luaLighting && LuaProcess("ShowLighting", {engine::Value(points)})) return;
+    if (lighting) lighting->ShowLighting(vPos);
+}
+
+void By_EffectManager::ClearLighting() {
+    if (luaLighting && LuaProcess("ClearLighting", {})) return;
+    if (lighting) lighting->ClearLighting();
+}
+
+void By_EffectManager::RemoveEffect(By_PlayerNode* pNode) {
+    if (luaLock)
+        LuaProcess("RemoveLockEffect", {seatValue(pNode)});
+    else
+        locker->RemoveEffect(pNode);
+    if (luaCoinDrop)
+        LuaProcess("RemoveCoinEffect", {seatValue(pNode)});
+    else
+        coinDrop->RemoveEffect(pNode);
+}
+
+void By_EffectManager::NotifyFishOutBoard(By_FishBase* fish) {
+    if (!fish) return;
+    if (fish->iGodLamp == 1)
+        if (By_GameContain* game = By_GameContain::Instance(); game && game->m_fishContain)
+            game->m_fishContain->AddGodLampNum(-1);
+    if (luaLock || luaSpeak) LuaProcess("NotifyFishOutBoard", {engine::Value::boxed(fish)});
+    if (luaLock) return;
+    locker->NotifyFishOutBoard(fish);
+}
+
+void By_EffectManager::OnFishDead(const By_FishDeadInfo& deadInfo, int32_t delay) {
+    if (deadInfo.fish && deadInfo.fish->m_iFishType == 29) return;
+    if (delay >= 1) {
+        listDelayDead.push_back({deadInfo, static_cast<float>(delay)});
+        return;
+    }
+    if (luaCoinDrop) {
+        LuaProcess("OnFishDead", {engine::Value::boxed(deadInfo)});
+        return;
+    }
+    coinDrop->ShowDropCoin(deadInfo);
+}
+
+void By_EffectManager::Ut50Millic() {
+    if (LuaProcess("Ut50Millic", {})) return;
+    if (luaLock || luaSpeak) LuaProcess("Ut50Millic", {});
+    if (!luaLock) locker->LockUt();
+    if (!luaSpeak) speaker->SpeakUt();
+    for (auto it = listDelayDead.begin(); it != listDelayDead.end();) {
+        it->delay -= 1;
+        if (it->delay > 0) {
+            ++it;
+            continue;
+        }
+        const By_FishDeadInfo info = it->deadInfo;
+        it = listDelayDead.erase(it);
+        OnFishDead(info, 0);
+    }
+    for (auto it = m_lstDelayExtraWinTips.begin(); it != m_lstDelayExtraWinTips.end(); ++it) {
+        if (--it->iDelay > 0) continue;
+        const DelayExtraWinTips tip = *it;
+        m_lstDelayExtraWinTips.erase(it);
+        coinDrop->ShowSpecialFishExtraWinTips(tip.iUserPos, tip.iFishType, tip.iExtraWin);
+        return;
+    }
+}
+
+// ---- plain requests ----
+
+void By_EffectManager::ShowNormalDropCoin(int64_t iPrize, int32_t iPos, engine::Vector3 vStartPos) {
+    coinDrop->ShowNormalDropCoin(iPrize, iPos, vStartPos);
+}
+void By_EffectManager::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
+                                           int64_t userGet, engine::SceneObject* go, int32_t sortingOrder,
+                                           std::function<void(engine::Transform*, engine::Value)> callBackOne,
+                                           std::function<void(engine::Value)> callBackAll) {
+    coinDrop->ShowSingleBakkaGold(origin, target, node, userGet, go, sortingOrder, std::move(callBackOne),
+                                  std::move(callBackAll));
+}
+void By_EffectManager::ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin) {
+    coinDrop->ShowDial(pNode, iFishType, iTotalWin);
+}
+void By_EffectManager::ShowBonusFishDial(int32_t iUserPos, int32_t iFishType, int32_t iPrizeType, int64_t iTotalWin) {
+    coinDrop->ShowBonusFishDial(iUserPos, iFishType, iPrizeType, iTotalWin);
+}
+void By_EffectManager::ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin,
+                                                   int32_t iDelay) {
+    m_lstDelayExtraWinTips.push_back({iUserPos, iFishType, iExtraWin, iDelay});
+}
+void By_EffectManager::AddDropThroughGun(By_PlayerNode* pNode, By_FishBase* dropFish) {
+    throughGunDrop->AddDropThroughGun(pNode, dropFish, "crossgun");
+}
+
+void By_EffectManager::ShakeCamera() {
+    if (cameraShake) cameraShake->Shake();
+}
+
+// The same view the debug button turns on: one By_DrawLines on the main camera.
+void By_EffectManager::DrawCollision(bool draw) { By_GameUI::DrawCollision(draw); }
+
+void By_EffectManager::ShowFuncFishCome(int64_t fishGold, int32_t fishType) {
+    switch (fishType) {
+        case 27: ShowElectricCome(); break;
+        case 55: ShowByPolarBearCome(); break;
+        case 91: ShowBonusFishCome(); break;
+        case 92: ShowByBigFlameCome(); break;
+        case 93: ShowByWhaleCome(); break;
+        default: (void)fishGold; break;
+    }
+}
+
+void By_EffectManager::ShowBossCome(int64_t fishGold, int32_t fishType) {
+    if (fishType == 90)
+        ShowWheelFishCome();
+    else
+        ShowNormalBossCome(fishGold, fishType);
+}
+
+void By_EffectManager::comeBanner(const std::string& asset, float life, const std::string& sound, bool bossMusic) {
+    engine::SceneObject* banner =
+        GenObject(asset, By_GlobalData::uiParent ? By_GlobalData::uiParent->transform() : nullptr);
+    if (banner) {
+        ShowEffectObject(banner);
+        banner->add<AutoDestroy>()->fLife = life;
+    }
+    By_SoundPlayer::PlaySound(sound, false);
+    if (bossMusic) By_SoundPlayer::PlayBGM("bg/sounds@bgm_20", true);
+}
+
+void By_EffectManager::ShowElectricCome() {
+    if (LuaProcess("ShowElectricCome", {})) return;
+    comeBanner("by/game/effect/boss_come/by_flashfish_come_ui", 2.5f, "fish/sounds@boss_come", true);
+}
+
+void By_EffectManager::ShowWheelFishCome() {
+    if (LuaProcess("ShowWheelFishCome", {})) return;
+    comeBanner("by/game/effect/boss_come/by_wheelfish_come_ui", 2.5f, "fish/sounds@boss_come", true);
+}
+
+void By_EffectManager::ShowNormalBossCome(int64_t fishGold, int32_t fishType) {
+    if (LuaProcess("ShowNormalBossCome", {fishGold, fishType})) return;
+    engine::SceneObject* banner = GenObject("by/game/effect/boss_come/by_boss_ui_zhhk",
+                                            By_GlobalData::uiParent ? By_GlobalData::uiParent->transform() : nullptr);
+    if (banner) {
+        if (engine::Transform* f = banner->transform()->find("root/fish"))
+            if (auto* img = f->sceneObject()->get<engine::Image>(); img && bigFishAtlas)
+                img->setSprite(bigFishAtlas->getSprite(std::to_string(fishType)));
+        if (engine::Transform* t = banner->transform()->find("root/info text/info"))
+            if (auto* l = t->sceneObject()->get<engine::Label>()) l->setText("x" + std::to_string(fishGold));
+        ShowEffectObject(banner);
+        banner->add<AutoDestroy>()->fLife = 2.5f;
+    }
+    By_SoundPlayer::PlaySound("fish/sounds@boss_come", false);
+    By_SoundPlayer::PlayBGM("bg/sounds@bgm_20", true);
+}
+
+void By_EffectManager::ShowWaveCome() {
+    comeBanner("by/game/effect/wave_come/by_incoming_ui", 2, "bg/sounds@rest", false);
+}
+
+void By_EffectManager::ShowEffectObject(engine::SceneObject* effectObject) {
+    if (!effectObject) return;
+    UIHelperForLua::setCanvasMode(effectObject, By_GlobalData::uiCamera.get());
+}
+
+// ---- the god-lamp portal ----
+
+void By_EffectManager::ShowGodLamp(By_FishBase* fish) {
+    if (!fish) return;
+    if (!portalParent) portalParent = engine::SceneObject::create("Portal");
+    if (!chuansongCameraClone)
+        if (By_GameContain* game = By_GameContain::Instance())
+            if (auto* bg = dynamic_cast<By_BackGroundContain*>(game->m_bgContain.get()))
+                chuansongCameraClone = bg->fiveCamera;
+    chuansongLayerIndex = (chuansongLayerIndex + 1) % 4;
+    const int32_t layer = chuansongLayer[static_cast<size_t>(chuansongLayerIndex)];
+    engine::Ref<engine::SceneObject> camCopy;
+    if (chuansongCameraClone) {
+        camCopy = engine::instantiate(*chuansongCameraClone->sceneObject());
+        if (auto* c = camCopy->get<engine::Camera>()) c->cullingMask = 1u << layer;
+        camCopy->transform()->setRotation(chuansongCameraClone->transform()->rotation());
+        camCopy->transform()->setPosition(chuansongCameraClone->transform()->position());
+    }
+    engine::Ref<engine::SceneObject> portal = GenObject(kPortal, nullptr);
+    engine::Ref<engine::SceneObject> body = fish->m_pFishBodyInfo;
+    int32_t oldLayer = 0;
+    engine::Vector3 world;
+    if (body) {
+        body->setActive(false);
+        oldLayer = body->layer();
+        By_Tools::SetLayer(body->transform(), layer);
+        const engine::Vector3 ahead = fish->getChuansongNext40FrameTrack();
+        const float height = By_GlobalData::bUseControlDepth ? fish->GetDiffDepth() + fish->m_fFishDepth : fish->m_fFishDepth;
+        body->transform()->setLocalPosition({ahead.x, height, ahead.y});
+        world = body->transform()->position();
+        body->transform()->setLocalPosition({});
+        if (portal) {
+            std::shared_ptr<By_PlayerNode> self = By_TableItem::SelfNode();
+            const bool near = !self || self->cTableNumExtra < 2;
+            const bool goingAhead = ahead.z >= 190 && ahead.y <= 360;
+            float yaw = goingAhead ? 330.0f : 210.0f;
+            if (!near) {
+                portal->transform()->setLocalScale({-1, 1, 1});
+                yaw = goingAhead ? 210.0f : 330.0f;
+            }
+            portal->transform()->setPosition(world);
+            portal->transform()->setLocalEulerAngles({0, yaw, -6});
+        }
+    }
+    if (portal) {
+        By_Tools::SetLayer(portal->transform(), layer);
+        const float s = By_FishProfiles::GetFishChuansong_Scale(fish->m_iFishType);
+        logs().LogError("rem: scale maybe show odd");
+        if (engine::Transform* e = portal->transform()->find("eff_chuansong")) {
+            e->setLocalScale({s, s, s});
+            if (engine::Transform* m = e->find("mianpian")) m->setLocalScale(m->localScale() * s);
+        }
+        portal->setActive(true);
+    }
+    engine::Ref<engine::SceneObject> portalRef = portal;
+    auto seq = engine::Tweens::sequence();
+    seq->appendInterval(1.5f);
+    seq->appendCallback([body] {
+        if (body) body->setActive(true);
+    });
+    seq->appendInterval(2.5f);
+    seq->appendInterval(0.8f);
+    seq->appendCallback([camCopy, portalRef, body, oldLayer] {
+        if (camCopy) engine::destroy(camCopy.get());
+        if (portalRef) engine::destroy(portalRef.get());
+        if (body) By_Tools::SetLayer(body->transform(), oldLayer);
+    });
+}
+
+engine::Task By_EffectManager::PreInitEff() {
+    if (luaCoinDrop && LuaProcess("PreInitEff", {})) co_return;
+    co_await coinDrop->PreInitEff();
+}

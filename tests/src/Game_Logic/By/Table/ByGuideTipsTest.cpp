@@ -1,0 +1,120 @@
+// The tutorial's own tips: which tip a player state shows, the flags it
+// stores, the mask of tips 3 to 6, the lock tip's ten shots, and the fixed
+// table of names a script may call.
+#include "ByTableFixture.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "engine/prefs/Prefs.h"
+#include "support/ScriptHost.h"
+
+namespace {
+
+using bytest::ByTableTest;
+using engine::Value;
+using engine::ValueArray;
+
+class ByGuideTips : public ByTableTest {
+protected:
+    ByGuideTips() {
+        setBets({1, 10, 100});
+        self = seatSelf(1);
+        self->iUserID = AppInfo::iUserId;
+        self->maxBetIndex = 0;  // highest unlocked bet value 1: a new player
+        engine::SceneObject* go = engine::SceneObject::create("guide");
+        for (const char* path : {"root", "root/bottom", "root/bottom/gun", "root/center", "root/center/fish_guide",
+                                 "root/center/attack", "root/right", "root/right/unlock", "root/right/btn_lock",
+                                 "root/right/btn_call"}) {
+            std::string p = path;
+            const auto slash = p.rfind('/');
+            engine::Transform* parent = slash == std::string::npos ? go->transform() : go->transform()->find(p.substr(0, slash));
+            engine::SceneObject* tip = engine::SceneObject::create(p.substr(slash == std::string::npos ? 0 : slash + 1), parent);
+            if (p.find('/') != std::string::npos && p.rfind('/') > 5) tip->setActive(false);  // the tips start hidden
+        }
+        guide = go->add<By_GuideUI>();
+        guide->useLua = false;
+        for (const char* key : kKeys) engine::appPrefs().deleteKey(std::string(key) + std::to_string(AppInfo::iUserId));
+    }
+    ~ByGuideTips() override {
+        for (const char* key : kKeys) engine::appPrefs().deleteKey(std::string(key) + std::to_string(AppInfo::iUserId));
+        By_UserInfo::s_mapProps.clear();
+    }
+    int32_t stored(const char* key) { return engine::appPrefs().getInt(std::string(key) + std::to_string(AppInfo::iUserId), 0); }
+    bool shown(const char* path) { return guide->sceneObject()->transform()->find(path)->sceneObject()->activeSelf(); }
+    static constexpr const char* kKeys[] = {"show_cannon_count_", "show_fire_count_", "show_catch_tip_", "show_unlock_tip_",
+                                            "show_lock_tip_",     "show_summon_tip_", "guide_step_"};
+    std::shared_ptr<By_PlayerNode> self;
+    By_GuideUI* guide = nullptr;
+};
+
+TEST_F(ByGuideTips, CannonThenFireThenCatch) {
+    guide->CallFunc("showCannon", ValueArray{Value(2), Value(int64_t(1))});
+    EXPECT_EQ(stored("show_cannon_count_"), 1);
+    EXPECT_EQ(guide->guideStatus, 1);
+    EXPECT_TRUE(shown("root/bottom/gun"));
+    EXPECT_FLOAT_EQ(guide->sceneObject()->transform()->find("root/bottom/gun")->localPosition().x, 230.0f) << "odd seat";
+    guide->CloseGuide();
+    EXPECT_EQ(guide->guideStatus, 0);
+    guide->CallFunc("showCatchTip", ValueArray{Value(int64_t(1)), Value(7)});
+    EXPECT_EQ(guide->guideStatus, 0) << "the fire tip was never shown";
+    guide->CallFunc("showFire", std::nullopt);
+    EXPECT_EQ(guide->guideStatus, 2);
+    EXPECT_EQ(stored("show_fire_count_"), 1);
+    guide->CloseGuide();
+    guide->CallFunc("showCatchTip", ValueArray{Value(int64_t(1)), Value(7)});
+    EXPECT_EQ(guide->guideStatus, 3);
+    EXPECT_TRUE(guide->disableMask);
+    guide->CloseGuide();
+    EXPECT_EQ(guide->guideStatus, 3) << "the mask does not end tips 3 to 6";
+}
+
+TEST_F(ByGuideTips, ExperiencedPlayerSeesNoCannonTipButItIsStored) {
+    self->maxBetIndex = 1;  // highest bet value 10
+    guide->CallFunc("showCannon", ValueArray{Value(2), Value(int64_t(10))});
+    EXPECT_EQ(stored("show_cannon_count_"), 1);
+    EXPECT_EQ(guide->guideStatus, 0);
+}
+
+TEST_F(ByGuideTips, LockTipAfterTenMoreShots) {
+    PropInfoMDef prop;
+    prop.iPropID = 10301;
+    prop.iPropNum = 2;
+    By_UserInfo::AddProp(prop);
+    engine::appPrefs().setInt("show_fire_count_" + std::to_string(AppInfo::iUserId), 1);
+    self->iTotalShotNum = 5;
+    guide->CallFunc("showLock", std::nullopt);
+    EXPECT_EQ(guide->shotLimit, 5);
+    self->iTotalShotNum = 14;
+    guide->CallFunc("showLock", std::nullopt);
+    EXPECT_EQ(guide->guideStatus, 0);
+    self->iTotalShotNum = 15;
+    guide->CallFunc("showLock", std::nullopt);
+    EXPECT_EQ(guide->guideStatus, 5);
+    EXPECT_EQ(stored("show_lock_tip_"), 1);
+    EXPECT_EQ(stored("guide_step_"), 6);
+}
+
+TEST_F(ByGuideTips, OnlyTheTipNamesWithTheirArguments) {
+    guide->CallFunc("Close", std::nullopt);
+    guide->CallFunc("showCannon", ValueArray{Value("two"), Value(1)});
+    guide->CallFunc("showCatchTip", std::nullopt);
+    EXPECT_EQ(stored("show_cannon_count_"), 0) << "a cannon call without numbers does nothing";
+    EXPECT_EQ(guide->guideStatus, 0);
+    EXPECT_TRUE(By_GuideUI::IsTipName("showSummon"));
+    EXPECT_FALSE(By_GuideUI::IsTipName("Close"));
+    By_GuideUI::bShowSelfSite = false;
+    guide->CallFunc("showSelfSiteTips", ValueArray{Value(1), Value(int64_t(10))});
+    EXPECT_FALSE(shown("root/bottom/gun"));
+    By_GuideUI::bShowSelfSite = true;
+}
+
+TEST_F(ByGuideTips, ScriptRunsTheTipsWhenItSaysSo) {
+    testsupport::ScriptHost host;
+    ASSERT_TRUE(host.run("by_guideui = { showFire = function() fired = (fired or 0) + 1 end }"));
+    guide->useLua = true;
+    guide->luaTable = "by_guideui";
+    guide->CallFunc("showFire", std::nullopt);
+    EXPECT_EQ(host.global("fired").asInt(), 1);
+    EXPECT_EQ(guide->guideStatus, 0) << "none of the component's own tips ran";
+    EXPECT_EQ(stored("show_fire_count_"), 0);
+}
+
+}  // namespace

@@ -1,0 +1,358 @@
+// The seats' guns: fire conditions, the shot request (message 5), the
+// visible shot, locks, split barrels and the own player's pointer.
+#include "ByWeaponFixture.h"
+
+#include <cmath>
+
+#include "Game_Logic/By/Data/By_FishConfig.h"
+#include "Game_Logic/By/Weapons/By_AdvanceGun.h"
+#include "Game_Logic/By/Weapons/By_Mine.h"
+#include "Game_Logic/By/Weapons/By_Nuclear.h"
+#include "Game_Logic/By/Weapons/By_SplitControl.h"
+#include "Game_Logic/By/Weapons/MultiTouch.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+using bytest::ByWeaponTest;
+using engine::Vector3;
+
+class ByGun : public ByWeaponTest {
+protected:
+    void SetUp() override {
+        setBets({1, 10, 100, 200});
+        By_FishParam::g_iMinBetIndex = 0;
+        By_FishParam::g_iMaxBetIndex = 3;
+        self = seatSelf(0);
+        self->iUserID = AppInfo::iUserId;
+        self->maxBetIndex = 3;
+        self->setCurBetValue(10);
+        self->iMy = 1000;
+        startGame();
+        By_GlobalData::bAutoRotation = false;
+        for (int i = 0; i < 6; ++i) {
+            poolBody("by/game/gun_info/prefab/gun_barrel_0", 0, {"fire"});
+            poolBody("by/game/gun_base/prefab/gun_base_0");
+        }
+        guns()->AddGun(10, 0, 0);
+        gun = dynamic_cast<By_AdvanceGun*>(guns()->GunAt(0));
+        ASSERT_NE(gun, nullptr);
+        gun->Show();
+    }
+    void TearDown() override { By_GlobalData::bAutoRotation = true; }
+    // Lets the fire interval pass and the barrel's request be answered.
+    void ready() {
+        self->lastShotTime.fill(0);
+        self->shotBeingRequested.fill(false);
+    }
+    int count(int32_t type) const {
+        int n = 0;
+        for (const auto& w : wire) n += w.type == type;
+        return n;
+    }
+    int sentOfType(int32_t type) const {
+        int n = 0;
+        for (const auto& s : sent) n += s.type == type;
+        return n;
+    }
+    std::shared_ptr<By_PlayerNode> self;
+    By_AdvanceGun* gun = nullptr;
+};
+
+TEST_F(ByGun, ResultCodesInOrder) {
+    gun->m_pLastTargetPosition = {600, 300, 0};
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 1);
+    EXPECT_EQ(gun->JudgeAttack(), 2) << "fire interval (the local shot answered its request)";
+    self->shotBeingRequested[1] = true;
+    EXPECT_EQ(gun->JudgeAttack(), 5) << "request of this barrel pending";
+    self->shotBeingRequested.fill(false);
+    self->lastShotTime[1] = By_GunBase::FireClockMs() - 250;
+    EXPECT_EQ(gun->CheckAttackCondition(), 2);
+    self->rageRemainFrame = 5;
+    EXPECT_EQ(gun->CheckAttackCondition(), 0) << "the rage interval is shorter";
+    self->rageRemainFrame = 0;
+    ready();
+    self->waitForLockFish[1] = true;
+    EXPECT_EQ(gun->CheckAttackCondition(), 7);
+    self->waitForLockFish[1] = false;
+    self->changingGunRequested = true;
+    EXPECT_EQ(gun->CheckAttackCondition(), 6);
+    self->changingGunRequested = false;
+    table()->m_playerShotNumArr[0] = By_FishParam::fishConfig.m_iShotMaxNum;
+    EXPECT_EQ(gun->CheckAttackCondition(), 4);
+    table()->m_playerShotNumArr[0] = 0;
+    table()->m_screenStatus = By_TollGateStatus::ALL_FISH_LEAVE;
+    EXPECT_EQ(gun->CheckAttackCondition(), 3);
+    table()->m_screenStatus = By_TollGateStatus::NORMAL;
+    self->bThrough = true;
+    EXPECT_EQ(gun->CheckAttackCondition(), 9);
+    self->bThrough = false;
+    gun->m_bPauseFire = true;
+    EXPECT_EQ(gun->CheckAttackCondition(), 10);
+    gun->m_bPauseFire = false;
+}
+
+TEST_F(ByGun, GoldDecidesBetweenOneAndEight) {
+    self->setCurBetValue(1);
+    self->iMy = 0;
+    EXPECT_EQ(gun->CheckAttackCondition(), 1) << "lowest bet and no gold";
+    self->setCurBetValue(100);
+    self->iMy = 50;
+    EXPECT_EQ(gun->CheckAttackCondition(), 8);
+    EXPECT_EQ(sentOfType(9), 1);
+    EXPECT_TRUE(self->m_bAutoChangeNearestBet);
+    self->setCurBetValue(100);
+    EXPECT_EQ(gun->CheckAttackCondition(), 8);
+    EXPECT_EQ(sentOfType(9), 1) << "one change request until the answer";
+    // The loaded through shot costs nothing.
+    self->iMy = 0;
+    self->iSpecialType = 1;
+    EXPECT_EQ(gun->CheckAttackCondition(), 0);
+}
+
+TEST_F(ByGun, NoAimPointFiresNothing) {
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_TRUE(wire.empty());
+}
+
+TEST_F(ByGun, ShotRequestBytesAndIdsWrap) {
+    self->m_iNowShotMainID = 247;
+    gun->m_pLastTargetPosition = {600, 300, 0};
+    std::vector<int> ids;
+    for (int i = 0; i < 4; ++i) {
+        ready();
+        ASSERT_EQ(gun->JudgeAttack(), 0);
+    }
+    ASSERT_EQ(count(5), 4);
+    for (const auto& w : wire)
+        if (w.type == 5) ids.push_back(w.bytes[1]);
+    EXPECT_EQ(ids, (std::vector<int>{248, 249, 1, 2}));
+    const auto& b = wire.back().bytes;
+    ASSERT_EQ(b.size(), 24u);
+    const int16_t angle = int16_t(b[2] | (b[3] << 8));
+    // type, id, angle (i16), barrel, seat, 2 pad, bet (i64), special type, 7 pad
+    std::vector<uint8_t> want{5, 2, b[2], b[3], 1, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(b, want);
+    EXPECT_GE(angle, 0);
+    EXPECT_LT(angle, 360);
+    // Each ordinary shot is shown at once: a shot record per request, bet taken.
+    EXPECT_EQ(game->PendingShotCount(), 4u);
+    EXPECT_EQ(self->iMy, 1000 - 40);
+}
+
+TEST_F(ByGun, FireWithoutFlashOutsideNormalAndAttack) {
+    table()->m_lastBaseShot = {};
+    table()->m_lastBaseShot.iShotID = 3;
+    table()->m_lastBaseShot.iPos = 0;
+    table()->m_lastBaseShot.fAngleValue = 45;
+    for (By_GunAnimStatus st : {By_GunAnimStatus::ENTER, By_GunAnimStatus::SPLIT, By_GunAnimStatus::DESTROY}) {
+        gun->m_status = st;
+        gun->Fire(false, 1);
+        EXPECT_EQ(gun->m_status, st);
+    }
+    gun->m_status = By_GunAnimStatus::NORMAL;
+    gun->Fire(false, 1);
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::ATTACK);
+    EXPECT_EQ(game->PendingShotCount(), 4u) << "a shot record every time";
+    EXPECT_NEAR(gun->gunBody->transform()->localEulerAngles().y, 45.0f, 0.01f);
+}
+
+TEST_F(ByGun, ShowAfterHideDoesNothingAndSplitStays) {
+    gun->Hide();
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY);
+    gun->Show();
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY);
+    EXPECT_FALSE(gun->gunBody->activeSelf());
+    gun->m_status = By_GunAnimStatus::SPLIT;
+    gun->Show();
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::SPLIT);
+    EXPECT_TRUE(gun->gunBody->activeSelf());
+}
+
+TEST_F(ByGun, FarSeatTurnedAndFarSlotMirrored) {
+    auto other = std::make_shared<By_PlayerNode>();
+    other->cTableNumExtra = 2;
+    other->iUserID = 5;
+    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
+    guns()->AddGun(10, 2, 3);
+    By_GunBase* far = guns()->GunAt(2);
+    ASSERT_TRUE(far && far->gunBody && far->gunBaseBody);
+    EXPECT_NEAR(far->gunBody->transform()->localEulerAngles().y, 180.0f, 0.01f);
+    EXPECT_FLOAT_EQ(far->gunBaseBody->transform()->localScale().z, -1.0f);
+    EXPECT_FALSE(far->m_bSelf);
+}
+
+TEST_F(ByGun, LostLockReplacedWithinOneFrameWithItsNotice) {
+    auto* dead = addFish(3, 20, 0, 300, 300);
+    auto* next = addFish(3, 21, 0, 700, 300);
+    gun->SetLockedFish(1, dead);
+    sent.clear();
+    dead->m_pFishBodyInfo = {};
+    guns()->Update();
+    EXPECT_EQ(self->lockedFish[1], next);
+    ASSERT_EQ(sentOfType(70), 1);
+    const auto& b = sent.back().bytes;
+    const uint32_t word = uint32_t(b[4]) | uint32_t(b[5]) << 8 | uint32_t(b[6]) << 16 | uint32_t(b[7]) << 24;
+    EXPECT_EQ(word, 21u << 14 | 3u << 2);
+    // A lock turns the barrel toward the fish.
+    guns()->Update();
+    const Vector3 G = game->m_gunCamera->worldToScreenPoint(guns()->m_arrGunPos[0]);
+    float want = std::atan2(700.0f - G.x, 300.0f - G.y) * 180.0f / 3.14159265f;
+    if (want < 0) want += 360.0f;
+    EXPECT_NEAR(gun->gunBody->transform()->localEulerAngles().y, want, 0.5f);
+}
+
+TEST_F(ByGun, SplitBarrelsByStatus) {
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    auto* split = dynamic_cast<By_SplitControl*>(guns()->GunAt(0));
+    ASSERT_NE(split, nullptr);
+    EXPECT_EQ(split->m_iShowGunNum, 3);
+    EXPECT_EQ(split->m_noumenon.get(), gun);
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    EXPECT_EQ(guns()->GunAt(0), split) << "added twice changes nothing";
+    auto* fish = addFish(3, 30, 0, 600, 500);
+    split->SetLockedFish(3, fish);
+    EXPECT_EQ(self->lockedFish, (std::array<By_FishBase*, 3>{fish, fish, fish}));
+    table()->m_lastBaseShot = {};
+    split->Fire(false, 3);
+    EXPECT_EQ(game->PendingShotCount(), 0u) << "no barrel at position 3";
+    split->Fire(false, 2);
+    EXPECT_EQ(game->PendingShotCount(), 1u);
+    // Back to the normal gun with the player's bet and the barrel's rotation.
+    gun->gunBody->transform()->setLocalEulerAngles({0, 30, 0});
+    self->setCurBetValue(100);
+    guns()->RemoveGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    EXPECT_EQ(guns()->GunAt(0), gun);
+    EXPECT_EQ(gun->m_iBetValue, 100);
+    EXPECT_NEAR(gun->gunBody->transform()->localEulerAngles().y, 30.0f, 0.01f);
+}
+
+TEST_F(ByGun, TwoBarrelsLockByIndexAndInTurn) {
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    auto* split = dynamic_cast<By_SplitControl*>(guns()->GunAt(0));
+    ASSERT_NE(split, nullptr);
+    auto* fish = addFish(3, 30, 0, 600, 500);
+    split->SetLockedFish(2, fish);
+    EXPECT_EQ(self->lockedFish, (std::array<By_FishBase*, 3>{}));
+    split->SetLockedFish(3, fish);
+    EXPECT_EQ(self->lockedFish, (std::array<By_FishBase*, 3>{fish, fish, nullptr}));
+}
+
+TEST_F(ByGun, PressHoldsAndReleaseMarksTheClick) {
+    auto& input = engine::Platform::current().input;
+    input.moveMouse(600, 300);
+    input.pressMouse(0);
+    input.snapshot();
+    guns()->CheckControl();
+    EXPECT_TRUE(guns()->m_bMouseHold);
+    EXPECT_EQ(count(5), 1) << "holding fires";
+    input.releaseMouse(0);
+    input.snapshot();
+    self->multiRemainFrame = 10;
+    guns()->CheckControl();
+    EXPECT_FALSE(guns()->m_bMouseHold);
+    EXPECT_EQ(guns()->m_arrClickAttackMark, (std::array<bool, 3>{true, true, false}));
+    // While the lock skill runs a press picks a fish instead of holding.
+    self->lockRemainFrame = 100;
+    input.pressMouse(0);
+    input.snapshot();
+    guns()->CheckControl();
+    EXPECT_FALSE(guns()->m_bMouseHold);
+}
+
+TEST_F(ByGun, AutoFireEndsWhenNoBetIsAffordable) {
+    auto* fish = addFish(3, 30, 0, 600, 500);
+    gun->SetLockedFish(1, fish);
+    self->setCurBetValue(1);
+    self->iMy = 0;
+    self->m_bAutoFire = true;
+    guns()->m_bMouseHold = true;
+    guns()->ExecSendOneShot(0);
+    EXPECT_FALSE(guns()->m_bMouseHold);
+    EXPECT_EQ(self->lockedFish[1], nullptr);
+    EXPECT_FALSE(self->m_bAutoChangeNearestBet);
+}
+
+}  // namespace
+
+namespace {
+
+class BySupportWeapon : public ByGun {};
+
+TEST_F(BySupportWeapon, GoneAfterTheThrowOrAfterItsLife) {
+    for (int i = 0; i < 2; ++i) {
+        poolBody(By_Mine::kBodyPath);
+        poolBody(By_Mine::kBasePath);
+    }
+    const int64_t start = By_GunBase::FireClockMs();
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Mine::kPropId);
+    ASSERT_TRUE(guns()->m_arrSpeGun[0]);
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY) << "the normal gun hidden";
+    guns()->ThrowMine(0);
+    EXPECT_FALSE(guns()->m_arrSpeGun[0]->gunBody) << "the mine body went back at the throw";
+    guns()->m_arrSpeGunTime[0] = start - 1499;  // as if thrown 1,499 ms ago
+    guns()->Update();
+    EXPECT_TRUE(guns()->m_arrSpeGun[0]);
+    guns()->m_arrSpeGunTime[0] = By_GunBase::FireClockMs() - 1500;
+    guns()->Update();
+    EXPECT_FALSE(guns()->m_arrSpeGun[0]);
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::NORMAL) << "the normal gun back";
+    // Never thrown: 20,000 ms of life and the same 1,500 ms after it.
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Nuclear::kPropId);
+    ASSERT_TRUE(guns()->m_arrSpeGun[0]);
+    EXPECT_EQ(guns()->m_arrSpeGunTime[0] - By_GunBase::FireClockMs(), By_GunContain::kSpeGunLifeMs);
+    guns()->ChangeToSpeGun(10, true, 0, 0, 999);
+    EXPECT_TRUE(dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[0].get())) << "a second request keeps the weapon";
+}
+
+TEST(ByMultiTouch, TouchesSplitAcrossBarrels) {
+    engine::Platform::reset();
+    engine::Platform::current().app.platform = "android";
+    auto& input = engine::Platform::current().input;
+    MultiTouch mt;
+    input.beginTouch(1, 10, 20);
+    input.beginTouch(2, 30, 40);
+    input.snapshot();
+    mt.Update();
+    EXPECT_EQ(mt.m_iCurTouchNum, 2);
+    EXPECT_EQ(mt.GetMousePosition(0).x, 10);
+    EXPECT_EQ(mt.GetMousePosition(1).x, 30);
+    EXPECT_EQ(mt.GetMousePosition(2).x, 30);
+    EXPECT_TRUE(mt.GetMouseButtonDown(0, 2));
+    EXPECT_FALSE(mt.GetMouseButtonDown(0, 3)) << "no fourth barrel";
+    input.beginTouch(3, 50, 60);
+    input.snapshot();
+    mt.Update();
+    EXPECT_EQ(mt.GetMousePosition(1).x, 10);
+    EXPECT_EQ(mt.GetMousePosition(0).x, 30);
+    EXPECT_EQ(mt.GetMousePosition(2).x, 50);
+    // A desktop build never changes its flags from touches.
+    engine::Platform::current().app.platform = "windows";
+    MultiTouch desk;
+    desk.Update();
+    EXPECT_FALSE(desk.GetMouseButtonDown(0, 0));
+    EXPECT_FALSE(desk.GetMouseButtonUp(0, 0));
+    engine::Platform::reset();
+}
+
+TEST_F(ByGun, SplitLockPressesGoToTheBarrelsInTurn) {
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    auto* split = dynamic_cast<By_SplitControl*>(guns()->GunAt(0));
+    ASSERT_NE(split, nullptr);
+    self->lockRemainFrame = 100;
+    self->waitForLockGunIndex = 1;
+    setFish(3, 5);
+    auto* fish = addFish(3, 30, 0, 600, 300);
+    engine::Platform::current().input.moveMouse(600, 300);
+    engine::Platform::current().input.snapshot();
+    ASSERT_EQ(game->m_fishContain->getFishUnderMouse(), fish);
+    EXPECT_TRUE(split->CheckWaitForLock());
+    EXPECT_EQ(self->lockedFish[1], fish);
+    EXPECT_EQ(self->waitForLockGunIndex, 0);
+    EXPECT_TRUE(split->CheckWaitForLock());
+    EXPECT_EQ(self->lockedFish[0], fish);
+    EXPECT_EQ(self->waitForLockGunIndex, 1);
+}
+
+}  // namespace
