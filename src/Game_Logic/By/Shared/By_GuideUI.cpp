@@ -13,6 +13,8 @@
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "engine/ui/Image.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Messages.h"
@@ -112,6 +114,18 @@ int32_t ownUserId() {
     return self ? self->iUserID : AppInfo::iUserId;
 }
 
+// The cannon tip shows the player's own gun: the first frame of its sheet.
+void showGunImage(engine::SceneObject* cannon, int64_t weaponId) {
+    if (weaponId == 0 || !cannon) return;
+    engine::Transform* t = cannon->transform()->find("gun_info/btn_gun");
+    auto* image = t ? t->sceneObject()->get<engine::Image>() : nullptr;
+    if (!image) return;
+    const std::string path = "by/common/texture/qp_gun_" + std::to_string(weaponId);
+    auto tex = AssetCache::textureOf(By_AssetLoader::Load(path));
+    if (!tex) return;  // the loader logged it
+    image->setSprite(std::make_shared<engine::Sprite>(path, tex, engine::AssetRect{0, 0, 240, 216}, 0.5f, 0.5f));
+}
+
 // The two numbers of a tip's argument array, or none (logged) when it is not one.
 std::optional<std::pair<int64_t, int64_t>> twoNumbers(const engine::Value& args, const char* tip) {
     if (args.isArray() && args.asArray().size() >= 2 && args.asArray()[0].isInt() && args.asArray()[1].isInt())
@@ -143,6 +157,7 @@ void By_GuideUI::showCannon(const engine::Value& args) {
     const auto self = ownNode();
     if (!self || self->iTotalShotNum != 0 || self->maxBetValue() != 1) return;
     engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    showGunImage(cannon, nums->first);
     if (cannon) cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     guideStatus = 1;
     AddShow(cannon);
@@ -217,6 +232,7 @@ void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
         return;
     }
     engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    showGunImage(cannon, weaponId);
     if (const auto self = ownNode(); self && cannon)
         cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     AddShow(cannon);

@@ -3,7 +3,12 @@
 // table of names a script may call.
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Image.h"
+
+#include <filesystem>
+#include <fstream>
 #include "support/ScriptHost.h"
 
 namespace {
@@ -64,6 +69,37 @@ TEST_F(ByGuideTips, CannonThenFireThenCatch) {
     EXPECT_TRUE(guide->disableMask);
     guide->CloseGuide();
     EXPECT_EQ(guide->guideStatus, 3) << "the mask does not end tips 3 to 6";
+}
+
+TEST_F(ByGuideTips, CannonTipShowsTheOwnGunCutFromItsSheet) {
+    namespace fs = std::filesystem;
+    const fs::path res = fs::absolute("guide_res");
+    fs::create_directories(res / "by/common/texture");
+    engine::Texture sheet("qp_gun_2", 480, 216);
+    const auto png = sheet.encodePng();
+    {
+        std::ofstream out(res / "by/common/texture/qp_gun_2.png", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    auto& resources = engine::BuiltinResources::main();
+    const std::string oldRoot = resources.root();
+    resources.setRoot(res.string());
+    engine::Transform* gun = guide->sceneObject()->transform()->find("root/bottom/gun");
+    auto* info = engine::SceneObject::create("gun_info", gun);
+    auto* image = engine::SceneObject::create("btn_gun", info->transform())->add<engine::Image>();
+
+    guide->CallFunc("showSelfSiteTips", ValueArray{Value(0), Value(int64_t(1))});
+    EXPECT_EQ(image->sprite(), nullptr) << "weapon 0 keeps the template's image";
+    guide->CallFunc("showCannon", ValueArray{Value(2), Value(int64_t(1))});
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->rect(), (engine::AssetRect{0, 0, 240, 216}));
+    EXPECT_FLOAT_EQ(image->sprite()->pivotX(), 0.5f);
+    EXPECT_FLOAT_EQ(image->sprite()->pivotY(), 0.5f);
+    EXPECT_EQ(image->sprite()->texture()->width(), 480);
+    image->setSprite(nullptr);
+    guide->CallFunc("showSelfSiteTips", ValueArray{Value(3), Value(int64_t(1))});
+    EXPECT_EQ(image->sprite(), nullptr) << "a missing sheet leaves the image alone";
+    resources.setRoot(oldRoot);
 }
 
 TEST_F(ByGuideTips, ExperiencedPlayerSeesNoCannonTipButItIsStored) {
