@@ -14,6 +14,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Loader/AssetCache.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -21,6 +22,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+
+#include <functional>
 
 namespace {
 
@@ -135,6 +138,52 @@ std::optional<std::pair<int64_t, int64_t>> twoNumbers(const engine::Value& args,
 }
 }  // namespace
 
+void By_GuideUI::onCreate() {
+    _self = engine::Ref<By_GuideUI>(this);
+    if (engine::lua::LuaHost* svr = By_GlobalData::gameSvr) svr->runScript(kScript, false);
+    if (luaTable.empty()) luaTable = "by_guideui";
+    engine::lua::LuaHost* host = engine::lua::LuaHost::current();
+    if (!host || !host->table(luaTable)) {
+        LogManager::getInst()->LogError("By_GuideUI: no script table " + luaTable);
+        useLua = false;
+    } else {
+        const engine::Value answer = By_CallCachedLuaFunc(m_dicLuaFunc, m_pCacheState, luaTable, "Awake",
+                                                          engine::ValueArray{engine::Value(transform())});
+        useLua = answer.isBool() && answer.asBool();
+    }
+    if (useLua) return;
+    auto onClick = [this](const char* path, std::function<void(By_GuideUI&)> action) {
+        engine::Transform* t = transform()->find(path);
+        auto* button = t ? t->sceneObject()->get<engine::Button>() : nullptr;
+        if (!button) return;
+        engine::Ref<By_GuideUI> me(this);
+        button->onClick.add(engine::Callback<void()>([me, action] {
+            if (By_GuideUI* g = me.get()) action(*g);
+        }));
+    };
+    for (const char* path : {"root", "root/bottom/gun", "root/center/fish_guide", "root/center/attack",
+                             "root/right/unlock", "root/right/btn_lock", "root/right/btn_call"})
+        if (engine::SceneObject* go = at(sceneObject(), path)) go->setActive(false);
+    onClick("root/mask", [](By_GuideUI& g) { g.onMaskClick(); });
+    onClick("root/center/attack/btn_ok/bg", [](By_GuideUI& g) {
+        By_GameUI::Call("showFishExplain");
+        g.disableMask = false;
+        g.CloseGuide();
+    });
+    onClick("root/center/attack/btn_exit/bg", [](By_GuideUI& g) {
+        g.disableMask = false;
+        g.CloseGuide();
+    });
+}
+
+void By_GuideUI::onMaskClick() {
+    CloseGuide();
+    if (!fireAfterMask) return;
+    fireAfterMask = false;
+    fireTimerId = -1;
+    CallFunc("showFire", std::nullopt);
+}
+
 void By_GuideUI::AddShow(engine::SceneObject* obj) {
     if (!obj) return;
     obj->setActive(true);
@@ -160,6 +209,7 @@ void By_GuideUI::showCannon(const engine::Value& args) {
     showGunImage(cannon, nums->first);
     if (cannon) cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     guideStatus = 1;
+    fireAfterMask = true;
     AddShow(cannon);
     setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
     changeBetValue(nums->second);
@@ -236,6 +286,7 @@ void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
     if (const auto self = ownNode(); self && cannon)
         cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     AddShow(cannon);
+    fireAfterMask = !isShowedFire();
     setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
     changeBetValue(bet);
 }
