@@ -77,7 +77,7 @@ TEST_F(ByGuideTips, CannonThenFireThenCatch) {
 
 TEST_F(ByGuideTips, CannonTipShowsTheOwnGunCutFromItsSheet) {
     namespace fs = std::filesystem;
-    const fs::path res = fs::absolute("guide_res");
+    const fs::path res = fs::path(::testing::TempDir()) / "by_guide_res";
     fs::create_directories(res / "by/common/texture");
     engine::Texture sheet("qp_gun_2", 480, 216);
     const auto png = sheet.encodePng();
@@ -104,6 +104,7 @@ TEST_F(ByGuideTips, CannonTipShowsTheOwnGunCutFromItsSheet) {
     guide->CallFunc("showSelfSiteTips", ValueArray{Value(3), Value(int64_t(1))});
     EXPECT_EQ(image->sprite(), nullptr) << "a missing sheet leaves the image alone";
     resources.setRoot(oldRoot);
+    fs::remove_all(res);
 }
 
 TEST_F(ByGuideTips, CreatedOverlayRunsItsScriptAndSetsUpTheNativeTips) {
