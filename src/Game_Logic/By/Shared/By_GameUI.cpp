@@ -11,6 +11,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Controls.h"
 
 engine::Value By_CallCachedLuaFunc(std::map<std::string, engine::lua::FunctionRef>& cache,
                                    engine::lua::LuaHost*& cacheState, const std::string& table,
@@ -64,7 +65,34 @@ void By_GameUI::Close() {
     Instance = {};
 }
 
-void By_GameUI::onCreate() { Instance = engine::Ref<By_GameUI>(this); }
+namespace {
+template <class T>
+T* componentAt(engine::Transform* root, const char* path) {
+    engine::Transform* t = root ? root->find(path) : nullptr;
+    return t ? t->sceneObject()->get<T>() : nullptr;
+}
+}  // namespace
+
+void By_GameUI::onCreate() {
+    Instance = engine::Ref<By_GameUI>(this);
+    if (engine::lua::LuaHost* svr = By_GlobalData::gameSvr) svr->runScript(kScript, false);
+    if (luaTable.empty()) luaTable = "by_gameui";
+    engine::lua::LuaHost* host = engine::lua::LuaHost::current();
+    if (!host || !host->table(luaTable)) LogManager::getInst()->LogError("By_GameUI: no script table " + luaTable);
+    else CallLuaFunc("Awake", engine::ValueArray{engine::Value(transform())});
+    uiText = engine::Ref<engine::Label>(componentAt<engine::Label>(transform(), "root/top_left/TollFrame"));
+    btnDebug = engine::Ref<engine::Button>(componentAt<engine::Button>(transform(), "root/right/btn_debug"));
+    textDebug = engine::Ref<engine::Label>(componentAt<engine::Label>(transform(), "root/right/btn_debug/Text"));
+    if (engine::Button* b = btnDebug.get()) {
+        engine::Ref<By_GameUI> self(this);
+        b->onClick.add(engine::Callback<void()>([self] {
+            if (By_GameUI* ui = self.get()) {
+                ui->onBtnDebug();
+                ui->CallLuaFunc("PlayDebugFunc", {});
+            }
+        }));
+    }
+}
 
 void By_GameUI::onDestroy() {
     if (Instance.get() == this) Instance = {};
@@ -103,7 +131,8 @@ void By_GameUI::DrawCollision(bool show) {
 
 void By_GameUI::onBtnDebug() {
     showCollision = !showCollision;
-    if (engine::Transform* t = sceneObject() ? sceneObject()->transform()->find("root/right/btn_debug/Text") : nullptr)
-        if (auto* label = t->sceneObject()->get<engine::Label>()) label->setText(showCollision ? "隐藏碰撞" : "显示碰撞");
+    engine::Label* label = textDebug.get();
+    if (!label) label = componentAt<engine::Label>(transform(), "root/right/btn_debug/Text");
+    if (label) label->setText(showCollision ? "隐藏碰撞" : "显示碰撞");
     DrawCollision(showCollision);
 }

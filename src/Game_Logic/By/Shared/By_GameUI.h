@@ -9,15 +9,19 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 
 class By_GameUI : public engine::Component {
 public:
     static constexpr const char* kTemplate = "by/game/ui/by_gameui";
+    static constexpr const char* kScript = "by/uiqv/game/uiqv@by_gameui";
 
     static inline engine::Ref<By_GameUI> Instance;
     std::string luaTable;  // the global name of the UI's script table
-    engine::Ref<engine::Label> uiText;
+    engine::Ref<engine::Label> uiText;  // "root/top_left/TollFrame"
+    engine::Ref<engine::Button> btnDebug;
+    engine::Ref<engine::Label> textDebug;
     std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
     bool showCollision = false;
     // The debug button: the collision view on or off, its label following.

@@ -13,12 +13,17 @@
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Messages.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+
+#include <functional>
 
 namespace {
 
@@ -112,6 +117,18 @@ int32_t ownUserId() {
     return self ? self->iUserID : AppInfo::iUserId;
 }
 
+// The cannon tip shows the player's own gun: the first frame of its sheet.
+void showGunImage(engine::SceneObject* cannon, int64_t weaponId) {
+    if (weaponId == 0 || !cannon) return;
+    engine::Transform* t = cannon->transform()->find("gun_info/btn_gun");
+    auto* image = t ? t->sceneObject()->get<engine::Image>() : nullptr;
+    if (!image) return;
+    const std::string path = "by/common/texture/qp_gun_" + std::to_string(weaponId);
+    auto tex = AssetCache::textureOf(By_AssetLoader::Load(path));
+    if (!tex) return;  // the loader logged it
+    image->setSprite(std::make_shared<engine::Sprite>(path, tex, engine::AssetRect{0, 0, 240, 216}, 0.5f, 0.5f));
+}
+
 // The two numbers of a tip's argument array, or none (logged) when it is not one.
 std::optional<std::pair<int64_t, int64_t>> twoNumbers(const engine::Value& args, const char* tip) {
     if (args.isArray() && args.asArray().size() >= 2 && args.asArray()[0].isInt() && args.asArray()[1].isInt())
@@ -120,6 +137,52 @@ std::optional<std::pair<int64_t, int64_t>> twoNumbers(const engine::Value& args,
     return std::nullopt;
 }
 }  // namespace
+
+void By_GuideUI::onCreate() {
+    _self = engine::Ref<By_GuideUI>(this);
+    if (engine::lua::LuaHost* svr = By_GlobalData::gameSvr) svr->runScript(kScript, false);
+    if (luaTable.empty()) luaTable = "by_guideui";
+    engine::lua::LuaHost* host = engine::lua::LuaHost::current();
+    if (!host || !host->table(luaTable)) {
+        LogManager::getInst()->LogError("By_GuideUI: no script table " + luaTable);
+        useLua = false;
+    } else {
+        const engine::Value answer = By_CallCachedLuaFunc(m_dicLuaFunc, m_pCacheState, luaTable, "Awake",
+                                                          engine::ValueArray{engine::Value(transform())});
+        useLua = answer.isBool() && answer.asBool();
+    }
+    if (useLua) return;
+    auto onClick = [this](const char* path, std::function<void(By_GuideUI&)> action) {
+        engine::Transform* t = transform()->find(path);
+        auto* button = t ? t->sceneObject()->get<engine::Button>() : nullptr;
+        if (!button) return;
+        engine::Ref<By_GuideUI> me(this);
+        button->onClick.add(engine::Callback<void()>([me, action] {
+            if (By_GuideUI* g = me.get()) action(*g);
+        }));
+    };
+    for (const char* path : {"root", "root/bottom/gun", "root/center/fish_guide", "root/center/attack",
+                             "root/right/unlock", "root/right/btn_lock", "root/right/btn_call"})
+        if (engine::SceneObject* go = at(sceneObject(), path)) go->setActive(false);
+    onClick("root/mask", [](By_GuideUI& g) { g.onMaskClick(); });
+    onClick("root/center/attack/btn_ok/bg", [](By_GuideUI& g) {
+        By_GameUI::Call("showFishExplain");
+        g.disableMask = false;
+        g.CloseGuide();
+    });
+    onClick("root/center/attack/btn_exit/bg", [](By_GuideUI& g) {
+        g.disableMask = false;
+        g.CloseGuide();
+    });
+}
+
+void By_GuideUI::onMaskClick() {
+    CloseGuide();
+    if (!fireAfterMask) return;
+    fireAfterMask = false;
+    fireTimerId = -1;
+    CallFunc("showFire", std::nullopt);
+}
 
 void By_GuideUI::AddShow(engine::SceneObject* obj) {
     if (!obj) return;
@@ -143,8 +206,10 @@ void By_GuideUI::showCannon(const engine::Value& args) {
     const auto self = ownNode();
     if (!self || self->iTotalShotNum != 0 || self->maxBetValue() != 1) return;
     engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    showGunImage(cannon, nums->first);
     if (cannon) cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     guideStatus = 1;
+    fireAfterMask = true;
     AddShow(cannon);
     setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
     changeBetValue(nums->second);
@@ -217,9 +282,11 @@ void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
         return;
     }
     engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    showGunImage(cannon, weaponId);
     if (const auto self = ownNode(); self && cannon)
         cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     AddShow(cannon);
+    fireAfterMask = !isShowedFire();
     setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
     changeBetValue(bet);
 }

@@ -17,6 +17,7 @@
 class By_GuideUI : public engine::Component {
 public:
     static constexpr const char* kTemplate = "by/game/ui/by_guideui";
+    static constexpr const char* kScript = "by/uiqv/game/uiqv@by_guideui";
 
     std::string luaTable;  // the global name of the overlay's script table
     bool useLua = true;
@@ -62,6 +63,10 @@ public:
     void showSummon();
     void AddShow(engine::SceneObject* obj);
     void CloseGuide();
+    // The mask: closes; after the cannon tip it goes on to the fire tip once.
+    void onMaskClick();
+    bool fireAfterMask = false;
+    void onCreate() override;
     // The names CallFunc may reach natively.
     static bool IsTipName(const std::string& name);
     static void ResetFlags();

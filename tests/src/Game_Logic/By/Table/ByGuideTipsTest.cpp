@@ -3,7 +3,16 @@
 // table of names a script may call.
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Shared/By_GameUI.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include "support/ScriptHost.h"
 
 namespace {
@@ -64,6 +73,91 @@ TEST_F(ByGuideTips, CannonThenFireThenCatch) {
     EXPECT_TRUE(guide->disableMask);
     guide->CloseGuide();
     EXPECT_EQ(guide->guideStatus, 3) << "the mask does not end tips 3 to 6";
+}
+
+TEST_F(ByGuideTips, CannonTipShowsTheOwnGunCutFromItsSheet) {
+    namespace fs = std::filesystem;
+    const fs::path res = fs::path(::testing::TempDir()) / "by_guide_res";
+    fs::create_directories(res / "by/common/texture");
+    engine::Texture sheet("qp_gun_2", 480, 216);
+    const auto png = sheet.encodePng();
+    {
+        std::ofstream out(res / "by/common/texture/qp_gun_2.png", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    }
+    auto& resources = engine::BuiltinResources::main();
+    const std::string oldRoot = resources.root();
+    resources.setRoot(res.string());
+    engine::Transform* gun = guide->sceneObject()->transform()->find("root/bottom/gun");
+    auto* info = engine::SceneObject::create("gun_info", gun);
+    auto* image = engine::SceneObject::create("btn_gun", info->transform())->add<engine::Image>();
+
+    guide->CallFunc("showSelfSiteTips", ValueArray{Value(0), Value(int64_t(1))});
+    EXPECT_EQ(image->sprite(), nullptr) << "weapon 0 keeps the template's image";
+    guide->CallFunc("showCannon", ValueArray{Value(2), Value(int64_t(1))});
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->rect(), (engine::AssetRect{0, 0, 240, 216}));
+    EXPECT_FLOAT_EQ(image->sprite()->pivotX(), 0.5f);
+    EXPECT_FLOAT_EQ(image->sprite()->pivotY(), 0.5f);
+    EXPECT_EQ(image->sprite()->texture()->width(), 480);
+    image->setSprite(nullptr);
+    guide->CallFunc("showSelfSiteTips", ValueArray{Value(3), Value(int64_t(1))});
+    EXPECT_EQ(image->sprite(), nullptr) << "a missing sheet leaves the image alone";
+    resources.setRoot(oldRoot);
+    fs::remove_all(res);
+}
+
+TEST_F(ByGuideTips, CreatedOverlayRunsItsScriptAndSetsUpTheNativeTips) {
+    testsupport::ScriptHost svr;
+    svr.lua->setLoader([](const std::string& name) -> std::optional<std::string> {
+        std::ifstream in(std::filesystem::path(HALL_SOURCE_DIR) / "content" / (name + ".lua"));
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    });
+    ASSERT_TRUE(svr.run("by_gameui = { showFishExplain = function() explained = (explained or 0) + 1 end }"));
+    engine::SceneObject::create("by_gameui")->add<By_GameUI>();
+    engine::SceneObject* go = engine::SceneObject::create("overlay");
+    for (const char* p : {"root", "root/mask", "root/bottom", "root/bottom/gun", "root/center", "root/center/fish_guide",
+                          "root/center/attack", "root/center/attack/btn_ok", "root/center/attack/btn_ok/bg",
+                          "root/center/attack/btn_exit", "root/center/attack/btn_exit/bg", "root/right",
+                          "root/right/unlock", "root/right/btn_lock", "root/right/btn_call"}) {
+        std::string path = p;
+        const auto slash = path.rfind('/');
+        engine::Transform* parent = slash == std::string::npos ? go->transform() : go->transform()->find(path.substr(0, slash));
+        engine::SceneObject::create(path.substr(slash == std::string::npos ? 0 : slash + 1), parent);
+    }
+    auto button = [&](const char* path) { return go->transform()->find(path)->sceneObject()->add<engine::Button>(); };
+    auto* mask = button("root/mask");
+    auto* ok = button("root/center/attack/btn_ok/bg");
+    By_GlobalData::gameSvr = svr.lua.get();
+    auto* overlay = go->add<By_GuideUI>();
+    By_GlobalData::gameSvr = nullptr;
+    EXPECT_FALSE(overlay->useLua) << "the fixture script keeps the native tips";
+    EXPECT_TRUE(svr.run("assert(by_guideui.root ~= nil)"));
+    auto hidden = [&](const char* path) { return !go->transform()->find(path)->sceneObject()->activeSelf(); };
+    for (const char* p : {"root", "root/bottom/gun", "root/center/fish_guide", "root/center/attack", "root/right/unlock",
+                          "root/right/btn_lock", "root/right/btn_call"})
+        EXPECT_TRUE(hidden(p)) << p;
+
+    overlay->CallFunc("showCannon", ValueArray{Value(0), Value(int64_t(1))});
+    EXPECT_EQ(overlay->guideStatus, 1);
+    By_GuideUI::fireTimerId = 4;
+    mask->onClick.invoke();
+    EXPECT_EQ(overlay->guideStatus, 2) << "the mask goes on from the cannon to the fire tip";
+    EXPECT_EQ(By_GuideUI::fireTimerId, -1);
+    mask->onClick.invoke();
+    EXPECT_EQ(overlay->guideStatus, 0) << "after that the mask only closes";
+
+    overlay->CallFunc("showCatchTip", ValueArray{Value(int64_t(2)), Value(3)});
+    EXPECT_EQ(overlay->guideStatus, 3);
+    mask->onClick.invoke();
+    EXPECT_EQ(overlay->guideStatus, 3);
+    ok->onClick.invoke();
+    EXPECT_EQ(overlay->guideStatus, 0);
+    EXPECT_FALSE(overlay->disableMask);
+    EXPECT_EQ(svr.global("explained").asInt(), 1);
+    EXPECT_TRUE(svr.errors.empty()) << svr.errors;
+    By_GameUI::Close();
 }
 
 TEST_F(ByGuideTips, ExperiencedPlayerSeesNoCannonTipButItIsStored) {

@@ -1,13 +1,20 @@
 // The table logic's calls into the game UI and guide scripts, the stored tip
 // flags, and the stage text that only debug builds show.
 #include "ByTableFixture.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "PexaBase5/BuildFlags.h"
 #include "engine/core/Messages.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "support/ScriptHost.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace bytest {
 namespace {
@@ -34,6 +41,54 @@ TEST_F(ByShellBridges, UiFunctionsAreCachedOnlyOnceFound) {
     ASSERT_TRUE(game->doString("by_gameui.bad = function() error('x') end"));
     EXPECT_TRUE(By_GameUI::Call("bad").isNil());
     EXPECT_EQ(logs.count(engine::log::Level::Error, "script call by_gameui.bad"), 1);
+}
+
+// The content scripts, read by chunk name as the game's loader would.
+std::optional<std::string> contentScript(const std::string& name) {
+    std::ifstream in(std::filesystem::path(HALL_SOURCE_DIR) / "content" / (name + ".lua"));
+    if (!in) return std::nullopt;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(ByShellBridges, CreatedUiRunsItsScriptAndWiresTheDebugButton) {
+    testsupport::ScriptHost svr;
+    svr.lua->setLoader(contentScript);
+    By_GlobalData::gameSvr = svr.lua.get();
+    auto* go = engine::SceneObject::create("by_gameui");
+    for (const char* p : {"root", "root/right", "root/right/btn_debug", "root/right/btn_debug/Text", "root/top_left",
+                          "root/top_left/TollFrame"}) {
+        std::string path = p;
+        const auto slash = path.rfind('/');
+        engine::Transform* parent = slash == std::string::npos ? go->transform() : go->transform()->find(path.substr(0, slash));
+        engine::SceneObject::create(path.substr(slash == std::string::npos ? 0 : slash + 1), parent);
+    }
+    auto* button = go->transform()->find("root/right/btn_debug")->sceneObject()->add<engine::Button>();
+    auto* text = go->transform()->find("root/right/btn_debug/Text")->sceneObject()->add<engine::Label>();
+    go->transform()->find("root/top_left/TollFrame")->sceneObject()->add<engine::Label>();
+    auto* ui = go->add<By_GameUI>();
+    By_GlobalData::gameSvr = nullptr;
+    EXPECT_EQ(ui->luaTable, "by_gameui");
+    EXPECT_TRUE(svr.run("assert(by_gameui.root ~= nil and by_gameui.debugClicks == 0)"));
+    EXPECT_NE(ui->uiText.get(), nullptr);
+    button->onClick.invoke();
+    EXPECT_TRUE(ui->showCollision);
+    EXPECT_EQ(text->text(), "隐藏碰撞");
+    EXPECT_EQ(svr.global("by_gameui").isNil(), false);
+    EXPECT_TRUE(svr.run("assert(by_gameui.debugClicks == 1)")) << "the script hears of the click after the view";
+    button->onClick.invoke();
+    EXPECT_EQ(text->text(), "显示碰撞");
+    EXPECT_TRUE(svr.errors.empty()) << svr.errors;
+}
+
+TEST_F(ByShellBridges, UiWithoutItsScriptTableIsAnError) {
+    testsupport::ScriptHost svr;
+    svr.lua->setLoader([](const std::string&) { return std::optional<std::string>(); });
+    By_GlobalData::gameSvr = svr.lua.get();
+    engine::SceneObject::create("by_gameui")->add<By_GameUI>();
+    By_GlobalData::gameSvr = nullptr;
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_GameUI: no script table by_gameui"), 1);
 }
 
 TEST_F(ByShellBridges, ClosingTheUiDropsItsScriptTableAndObject) {
