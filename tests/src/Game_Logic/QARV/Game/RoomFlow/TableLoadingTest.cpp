@@ -39,7 +39,6 @@ std::string bank(const std::string& name) { return R"({"format": "bank/1", "name
 class QarvTableLoading : public ::testing::Test {
 protected:
     QarvTableLoading() {
-        registerQARVBindings();
         QARV_GlobalData::Reset();
         QARV_GlobalData::iFishGameState = 1;
         auto& audio = engine::EventAudio::shared();
@@ -77,6 +76,8 @@ protected:
         return script.global("joined").asString();
     }
 
+    // Before the script host: its Lua state sees only the classes registered by then.
+    bool registered = (registerQARVBindings(), true);
     engine::EngineHost host;
     testsupport::LogCapture log;
     testsupport::ScriptHost script;
