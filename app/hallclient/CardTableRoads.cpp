@@ -1,11 +1,13 @@
 // The table games that play rounds against the operator: roulette (31),
-// blackjack (21), video poker (32) and the jewel board (33). Each is script-driven: its demo script
+// blackjack (21), video poker (32), the jewel board (33) and the animal party
+// (34). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
-// script spins, the jewel board's the view its board entry sits on.
+// script spins, the jewel board's the view its board entry sits on, the
+// animal party's the stage its driver turns and its two panels.
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -14,6 +16,11 @@
 #include <fmt/format.h>
 
 #include "Game_Logic/BJack/BJ_LogicRunner.h"
+#include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
+#include "Game_Logic/DMOQ/Base/DMOQ_LogicRunner.h"
+#include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
+#include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
+#include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
@@ -23,10 +30,13 @@
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
+#include "support/AnimalPartyOperator.h"
+#include "support/AnimalStage.h"
 #include "support/CardTableOperators.h"
 #include "support/JewelOperator.h"
 
@@ -175,6 +185,19 @@ void jewelScene() {
     view->add<Jewel_Slot>();
 }
 
+// The animal party's stage with its driver on the camera, drawing from the
+// run's seed, and the result and top panels the script hands the driver.
+void animalPartyScene() {
+    engine::SceneObject::create("runner")->add<DMOQ_LogicRunner>();
+    auto stage = testsupport::buildAnimalStage([](int k) {
+        return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
+    });
+    auto* driver = stage.camera->add<DMOQ_GameLogicRunner>();
+    driver->SetRandom(std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000)));
+    placed("result", nullptr)->add<DMOQ_ResultPanel>();
+    placed("top", nullptr)->add<DMOQ_TopPanel>();
+}
+
 template <class Runner>
 std::function<void()> runnerScene() {
     return [] { engine::SceneObject::create("runner")->add<Runner>(); };
@@ -185,6 +208,7 @@ const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0,
                             runnerScene<Lua_LogicRunner>()};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
+const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
@@ -195,7 +219,9 @@ const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kVideoPoker); },
                     testsupport::videoPokerOperator}) &&
     GameRoads::add({33, "jewel", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJewel); },
-                    testsupport::jewelOperator});
+                    testsupport::jewelOperator}) &&
+    GameRoads::add({34, "dmoq", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalParty); },
+                    testsupport::animalPartyOperator});
 
 }  // namespace
 

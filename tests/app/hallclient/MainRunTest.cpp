@@ -102,9 +102,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 901)", "game list: ok (games 901,21,31,32,33,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 901)", "game list: ok (games 901,21,31,32,33,34,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
-                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,20; 901 enters game_901)",
+                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,34,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -161,7 +161,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -283,16 +283,16 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     copyContentWithTestTable(content.path());
     const std::string base = "--duration 0.2 --play 0.5 --step-timeout 8 --log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -311,7 +311,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -438,17 +438,17 @@ std::string roundsOf(const std::string& trace, const std::string& game) {
 
 }  // namespace
 
-// Roulette, blackjack, video poker and the jewel board play their rounds
+// Roulette, blackjack, video poker, the jewel board and the animal party play their rounds
 // against the operator's stand-ins; two runs with one seed give the golden
 // rounds.
 TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
     testsupport::TempDir dir("mainrun_tables");
     const std::string trace = (dir.path() / "trace.txt").string();
-    auto r = runClient("--game 21,31,32,33 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+    auto r = runClient("--game 21,31,32,33,34 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
                        "--log-level warning --trace " + trace);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
-        r.out, {"games: ok (21, 31, 32, 33)", "21 enters blackjack)", "sit-down: ok",
+        r.out, {"games: ok (21, 31, 32, 33, 34)", "21 enters blackjack)", "sit-down: ok",
                 "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand and payout, 0 mismatches)",
                 "return to lobby: ok", "game 21: ok (blackjack table: 3 rounds", "31 enters roulette)",
                 "sit-down: ok", "table rounds: ok (3 rounds, 3 results shown, 3 agree on the pocket, 0 mismatches)",
@@ -456,18 +456,21 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand class and payout, 0 mismatches)",
                 "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",
                 "table rounds: ok (3 rounds, 3 results shown, 3 agree on eliminations and wins, 0 mismatches)",
-                "game 33: ok (jewel board: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
+                "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
+                "table rounds: ok (3 rounds, 3 results shown, 3 agree on the result and payout, 0 mismatches)",
+                "game 34: ok (animal party: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
                 "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
-                "  game 33        jewel board: 3 rounds", "result         ok"});
+                "  game 33        jewel board: 3 rounds", "  game 34        animal party: 3 rounds",
+                "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = readFile(trace);
-    for (const char* game : {"21", "31", "32", "33"}) {
+    for (const char* game : {"21", "31", "32", "33", "34"}) {
         const fs::path golden = fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden" / (std::string("rounds_") + game + ".txt");
         EXPECT_EQ(roundsOf(got, game), readFile(golden)) << game;
     }
 }
 
-// A reply naming a pocket, a card or a board cell that does not exist ends
+// A reply naming a pocket, a card, a board cell or a slot that does not exist ends
 // the round and fails the game's step with what was wrong.
 TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
     struct Case {
@@ -480,6 +483,7 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
         {"32", "game 32: round 1: card code 78 at place 3 is no card"},
         {"33", "game 33: round 1: the board turned the round down: cell (0, 9) of elimination 1 is outside the 13 x 4 "
                "board"},
+        {"34", "game 34: round 1: pointer slot 24 is outside 0-23"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
