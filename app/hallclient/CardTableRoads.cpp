@@ -44,7 +44,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "support/AnimalPartyOperator.h"
+#include "support/AnimalOperator.h"
 #include "support/AnimalStage.h"
 #include "support/CardTableOperators.h"
 #include "support/JewelOperator.h"

@@ -107,9 +107,7 @@ void slotTitleOperator(LocalCentre& room) {
         r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
         return PeerActions{play.sealed(kResult, r.b)};
     });
-    play.on(LocalCentre::kKeepAlive, [&play](const ReceivedFrame&) {
-        return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
-    });
+    answerKeepAlives(play);
 }
 
 }  // namespace testsupport

@@ -102,9 +102,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 34, 901)", "game list: ok (games 901,21,31,32,33,34,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 41, 901)", "game list: ok (games 901,21,31,32,33,34,41,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
-                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,34,20; 901 enters game_901)",
+                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,34,41,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -161,7 +161,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -273,7 +273,7 @@ TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
+                            "--play", "--spins", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
                             "901,990", "all", "stepped"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
@@ -283,16 +283,16 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     copyContentWithTestTable(content.path());
     const std::string base = "--duration 0.2 --play 0.5 --step-timeout 8 --log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,34,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -311,7 +311,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -484,6 +484,7 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
         {"33", "game 33: round 1: the board turned the round down: cell (0, 9) of elimination 1 is outside the 13 x 4 "
                "board"},
         {"34", "game 34: round 1: pointer slot 24 is outside 0-23"},
+        {"41", "game 41: spin 1: symbol 9 at cell 0 is no symbol"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
@@ -495,4 +496,28 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
         EXPECT_NE(r.out.find("table rounds: FAILED: " + cases[i].failure), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("result         failed at table rounds: " + cases[i].failure), std::string::npos) << r.out;
     }
+}
+
+// The demo slot title plays its spins against the operator: every spin's win
+// and balance agree, every icon rests on the grid, and the spins are the golden
+// ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
+// 20 lines).
+TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
+    testsupport::TempDir dir("mainrun_slot");
+    const std::string trace = (dir.path() / "trace.txt").string();
+    auto r = runClient("--game 41 --spins 6 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+                       "--log-level warning --trace " + trace);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
+                "enter game: ok (main_41", "sit-down: ok",
+                "table rounds: ok (6 spins, 4 winning spins, paid 210, balance 99610, 0 mismatches)",
+                "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
+                "  game 41        slot title: 6 spins, 4 winning spins, paid 210, balance 99610, 0 mismatches",
+                "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string got = roundsOf(readFile(trace), "41");
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_NE(got.find("41 send 110 0" + std::to_string(n) + "0000000500000014000000\n"), std::string::npos) << n;
+    EXPECT_EQ(got, readFile(fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden/rounds_41.txt"));
 }

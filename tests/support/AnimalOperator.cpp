@@ -1,4 +1,4 @@
-#include "support/AnimalPartyOperator.h"
+#include "support/AnimalOperator.h"
 
 #include <array>
 #include <memory>
@@ -61,11 +61,7 @@ void animalPartyOperator(LocalCentre& room) {
         t->ring = wrap(slot - plate);
         return PeerActions{play.sealed(kResult, r.b)};
     });
-    // A round turns longer than the keep-alive period, with nothing else on
-    // the wire: the client wants the keep-alive answered.
-    play.on(LocalCentre::kKeepAlive, [&play](const ReceivedFrame&) {
-        return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
-    });
+    answerKeepAlives(play);
 }
 
 }  // namespace testsupport
