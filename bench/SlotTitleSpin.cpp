@@ -60,7 +60,7 @@ struct Title {
 Title build() {
     Title t;
     auto config = std::make_shared<Slot_GameConfig>();
-    config->parseText(readText(kRoot + "/game_41/config/config@game_41.txt"));
+    config->parseText(readText(std::string(HALL_SOURCE_DIR) + "/content/bundles/game_41/config/config/game_41.txt"));
     t.prize = engine::SceneObject::create("prize")->add<Slot_PrizeMain>();
     t.prize->init(config);
     auto* obj = engine::SceneObject::createWith<engine::RectTransform>("slot");
