@@ -12,7 +12,7 @@ namespace testsupport {
 
 namespace {
 
-constexpr uint8_t kSpin = 110, kResult = 111;
+constexpr uint8_t kSpin = 110, kResult = 111, kOldResult = 113;
 constexpr int kReels = 5, kRows = 3, kWild = 6, kScatter = 7, kBadSymbol = 9;
 
 const std::array<std::vector<uint8_t>, kReels> kStrips{{
@@ -43,6 +43,21 @@ struct Machine {
     bool bad = false;
     int64_t balance = kSlotStartBalance;
 };
+
+struct Spin {
+    int32_t round, perLine, lines;
+};
+Spin readSpin(const ReceivedFrame& f) {
+    const Bytes body = f.body();
+    return {i32(body, 0), i32(body, 4), i32(body, 8)};
+}
+
+std::shared_ptr<Machine> machineFor(int32_t gameId) {
+    auto m = std::make_shared<Machine>();
+    m->gen = tableGenerator(gameId);
+    m->bad = tableRules().badResult;
+    return m;
+}
 
 }  // namespace
 
@@ -80,13 +95,10 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
 
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
-    auto m = std::make_shared<Machine>();
-    m->gen = tableGenerator(41);
-    m->bad = tableRules().badResult;
+    auto m = machineFor(41);
     play.on(kSpin, [&play, m](const ReceivedFrame& f) {
         std::lock_guard lock(m->mutex);
-        const Bytes body = f.body();
-        const int32_t round = i32(body, 0), perLine = i32(body, 4), lines = i32(body, 8);
+        const auto [round, perLine, lines] = readSpin(f);
         std::array<uint8_t, 15> symbols{}, wilds{};
         for (int c = 0; c < kReels; ++c) {
             const auto& strip = kStrips[size_t(c)];
@@ -106,6 +118,47 @@ void slotTitleOperator(LocalCentre& room) {
         m->bad = false;
         r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
         return PeerActions{play.sealed(kResult, r.b)};
+    });
+    answerKeepAlives(play);
+}
+
+const std::vector<OldSlotBoard>& oldSlotBoards() {
+    // Column by column, top to bottom.
+    static const std::vector<OldSlotBoard> boards{
+        // No line starts with two alike, no scatter.
+        {{2, 0, 1, 0, 2, 2, 1, 1, 0, 2, 0, 1, 0, 2, 2}, {}, 0, 0},
+        // Three of A on the middle line, two scatters on the top row.
+        {{4, 0, 2, 1, 0, 2, 4, 0, 1, 2, 2, 1, 1, 2, 2}, {}, 5, 2},
+        // The same with a wild x2 as the middle line's fourth: four of A, twice.
+        {{4, 0, 2, 1, 0, 2, 4, 0, 1, 2, 3, 1, 1, 2, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}, 20, 2},
+        // Three scatters, no line.
+        {{4, 0, 1, 0, 2, 2, 4, 1, 0, 2, 0, 1, 4, 2, 2}, {}, 0, 5},
+    };
+    return boards;
+}
+
+void oldSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(42);
+    auto faults = std::make_shared<int>(m->bad ? 2 : 0);
+    play.on(kSpin, [&play, m, faults](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        const auto& boards = oldSlotBoards();
+        const OldSlotBoard& board = boards[m->gen() % boards.size()];
+        const int32_t win = perLine * (board.linePrize + board.scatterMultiple * lines);
+        const bool shortArray = *faults == 1;
+        const size_t cells = shortArray ? 14 : 15;
+        m->balance += win - int64_t(perLine) * lines;
+        LeRecord r(5 + 2 * cells + 20);
+        r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));
+        for (size_t k = 0; k < cells; ++k) r.u8(5 + k, board.items[k]).u8(5 + cells + k, board.wilds[k]);
+        if (*faults == 2) r.u8(5, 60);
+        if (*faults > 0) --*faults;
+        const size_t tail = 5 + 2 * cells;
+        r.u32(tail, uint32_t(board.linePrize)).u32(tail + 4, uint32_t(board.scatterMultiple));
+        r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
+        return PeerActions{play.sealed(kOldResult, r.b)};
     });
     answerKeepAlives(play);
 }

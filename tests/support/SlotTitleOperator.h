@@ -16,6 +16,7 @@
 //            balance i64
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "support/LocalCentre.h"
 
@@ -27,5 +28,27 @@ constexpr int64_t kSlotStartBalance = 100000;
 int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, int32_t lines);
 
 void slotTitleOperator(LocalCentre& room);
+
+// The local operator's older-framework slot title (42): five reels of three
+// rows, three lines (the middle, top and bottom rows); items 0 A, 1 B, 2 C,
+// 3 the wild, 4 the scatter, 5 the bonus. Its results come from a fixed list
+// of boards whose prizes were worked by hand, in an order drawn from the
+// room's generator. The spin request is the title 41's (110); with
+// `tableRules().badResult` the first result names item 60 and the second
+// carries 14 cells.
+//
+// 113 result round i32, cells u8 (n), n items u8 (column by column, row 0 at
+//            the top), n wild multiples u8 (0: none), line prize i32,
+//            scatter multiple i32 (both per unit bet on a line), win i32,
+//            balance i64
+struct OldSlotBoard {
+    std::array<uint8_t, 15> items;
+    std::array<uint8_t, 15> wilds;
+    int32_t linePrize;
+    int32_t scatterMultiple;
+};
+const std::vector<OldSlotBoard>& oldSlotBoards();
+
+void oldSlotTitleOperator(LocalCentre& room);
 
 }  // namespace testsupport

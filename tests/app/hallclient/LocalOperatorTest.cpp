@@ -4,6 +4,7 @@
 // title's stand-in (its reading of a board, its spin answer on the wire).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -276,6 +277,68 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance)
     int64_t balance = 0;
     for (int i = 7; i >= 0; --i) balance = balance << 8 | a[48 + size_t(i)];
     EXPECT_EQ(balance, kSlotStartBalance - 100 + int64_t(win));
+}
+
+// Spin n at 5 a line on 3 lines, behind the inner head (type 110, body length 12).
+Bytes oldTitleSpin(uint8_t round) { return {3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0}; }
+
+TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsListAndItsHandWorkedPrize) {
+    TempDir root("old_slot_operator");
+    LoopbackOperator op(root.str());
+    op.registerGame(42, oldSlotTitleOperator);
+    tableRules() = {5, false};
+    LocalCentre& room = op.openRoom({42, 1});
+    auto c = connectLoopback(room.play().port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
+    auto answer = readFrame(*c);
+    ASSERT_TRUE(answer);
+    const Bytes& a = *answer;
+    ASSERT_EQ(a.size(), 8u + 55u);
+    EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15}));
+    // Line prize, scatter multiple, win and balance (bet 15) of each board of the list.
+    const Bytes tails[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x91, 0x86, 1, 0, 0, 0, 0, 0},
+        {5, 0, 0, 0, 2, 0, 0, 0, 55, 0, 0, 0, 0xc8, 0x86, 1, 0, 0, 0, 0, 0},
+        {20, 0, 0, 0, 2, 0, 0, 0, 130, 0, 0, 0, 0x13, 0x87, 1, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 5, 0, 0, 0, 75, 0, 0, 0, 0xdc, 0x86, 1, 0, 0, 0, 0, 0},
+    };
+    const auto& boards = oldSlotBoards();
+    ASSERT_EQ(boards.size(), std::size(tails));
+    bool found = false;
+    for (size_t b = 0; b < boards.size(); ++b) {
+        if (!std::equal(boards[b].items.begin(), boards[b].items.end(), a.begin() + 13)) continue;
+        found = true;
+        EXPECT_TRUE(std::equal(boards[b].wilds.begin(), boards[b].wilds.end(), a.begin() + 28)) << b;
+        EXPECT_EQ(Bytes(a.begin() + 43, a.end()), tails[b]) << b;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {
+    TempDir root("old_slot_bad");
+    LoopbackOperator op(root.str());
+    op.registerGame(42, oldSlotTitleOperator);
+    tableRules() = {5, true};
+    LocalCentre& room = op.openRoom({42, 1});
+    auto c = connectLoopback(room.play().port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
+    auto first = readFrame(*c);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 8u + 55u);
+    EXPECT_EQ(Bytes(first->begin(), first->begin() + 14), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15, 60}));
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(2))));
+    auto second = readFrame(*c);
+    ASSERT_TRUE(second);
+    // Fourteen cells and fourteen multiples.
+    ASSERT_EQ(second->size(), 8u + 53u);
+    EXPECT_EQ(Bytes(second->begin(), second->begin() + 13), (Bytes{3, 113, 0, 0, 53, 0, 0, 0, 2, 0, 0, 0, 14}));
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(3))));
+    auto third = readFrame(*c);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->size(), 8u + 55u);
+    EXPECT_LT((*third)[13], 6);
 }
 
 }  // namespace
