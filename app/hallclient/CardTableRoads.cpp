@@ -1,6 +1,6 @@
 // The games that play rounds against the operator: roulette (31), blackjack
-// (21), video poker (32), the jewel board (33), the animal party (34) and the
-// demo slot title (41). Each is script-driven: its demo script
+// (21), video poker (32), the jewel board (33), the animal party (34), the
+// demo slot title (41) and the older-framework slot title (42). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -8,8 +8,8 @@
 // road copies to the trace. Roulette's entry scene also holds the wheel the
 // script spins, the jewel board's the view its board entry sits on, the
 // animal party's the stage its driver turns and its two panels, the slot
-// title's reel controller, evaluator and win view (its script plays as many
-// spins as --spins asks).
+// titles' reel controller, evaluator and win view (their scripts play as
+// many spins as --spins asks).
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -28,6 +28,9 @@
 #include "Game_Logic/SlotBase/Slot_EffectMain.h"
 #include "Game_Logic/SlotBase/Slot_Main.h"
 #include "Game_Logic/SlotBase/Slot_PrizeMain.h"
+#include "Game_Logic/SlotBaseOld/Slot_EffectMain_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
@@ -221,22 +224,26 @@ void animalPartyScene() {
 // The slot title's pieces its script sets up: the reel controller on a
 // rectangle anchored at its bottom left, the evaluator, the roller and icon
 // templates, and the win view with its controller.
-void slotTitleScene() {
+// rectangle anchored at its bottom left, the evaluator, the roller and icon
+template <class Main, class Prize, class Effect>
+void slotScene(const std::string& folder) {
     engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
     auto* slot = engine::SceneObject::createWith<engine::RectTransform>("slot");
     static_cast<engine::RectTransform*>(slot->transform())->setPivot({0, 0});
-    slot->add<Slot_Main>();
-    placed("prize", nullptr)->add<Slot_PrizeMain>();
-    auto made = [](const std::string& path, const std::string& name) {
-        auto t = engine::BuiltinResources::main().load<engine::Template>(path);
+    slot->add<Main>();
+    placed("prize", nullptr)->add<Prize>();
+    auto made = [&folder](const std::string& path, const std::string& name) {
+        auto t = engine::BuiltinResources::main().load<engine::Template>(folder + "/" + path);
         engine::SceneObject* o = t ? engine::instantiateTemplate(*t) : nullptr;
         if (o) o->setName(name);
         return o;
     };
-    made("game_41/reels/roller", "roller_res");
-    made("game_41/reels/grid_item", "grid_res");
-    if (engine::SceneObject* view = made("game_41/effects/effect_root", "slot_effect")) view->add<Slot_EffectMain>();
+    made("reels/roller", "roller_res");
+    made("reels/grid_item", "grid_res");
+    if (engine::SceneObject* view = made("effects/effect_root", "slot_effect")) view->add<Effect>();
 }
+void slotTitleScene() { slotScene<Slot_Main, Slot_PrizeMain, Slot_EffectMain>("game_41"); }
+void oldSlotTitleScene() { slotScene<Slot_Main_Old, Slot_PrizeMain_Old, Slot_EffectMain_Old>("game_42"); }
 
 template <class Runner>
 std::function<void()> runnerScene() {
@@ -256,6 +263,15 @@ const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleSce
                                                   count("mismatches"));
                            },
                            true};
+const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
+                              oldSlotTitleScene,
+                              [](const std::function<int64_t(const std::string&)>& count) {
+                                  return fmt::format("{} spins, {} fast stops, {} winning spins, paid {}, "
+                                                     "{} prize mismatches, {} rejected results",
+                                                     count("rounds"), count("fast"), count("wins"), count("paid"),
+                                                     count("mismatches"), count("rejected"));
+                              },
+                              true};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
@@ -270,7 +286,10 @@ const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleSce
     GameRoads::add({34, "dmoq", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalParty); },
                     testsupport::animalPartyOperator}) &&
     GameRoads::add({41, "game_41", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSlotTitle); },
-                    testsupport::slotTitleOperator});
+                    testsupport::slotTitleOperator}) &&
+    GameRoads::add({42, "game_42",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOldSlotTitle); },
+                    testsupport::oldSlotTitleOperator});
 
 }  // namespace
 
