@@ -1,11 +1,15 @@
-// The table games that play rounds against the operator: roulette (31),
-// blackjack (21), video poker (32) and the jewel board (33). Each is script-driven: its demo script
+// The games that play rounds against the operator: roulette (31), blackjack
+// (21), video poker (32), the jewel board (33), the animal party (34), the
+// demo slot title (41) and the older-framework slot title (42). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
-// script spins, the jewel board's the view its board entry sits on.
+// script spins, the jewel board's the view its board entry sits on, the
+// animal party's the stage its driver turns and its two panels, the slot
+// titles' reel controller, evaluator and win view (their scripts play as
+// many spins as --spins asks).
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -14,8 +18,19 @@
 #include <fmt/format.h>
 
 #include "Game_Logic/BJack/BJ_LogicRunner.h"
+#include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
+#include "Game_Logic/DMOQ/Base/DMOQ_LogicRunner.h"
+#include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
+#include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
+#include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
+#include "Game_Logic/SlotBase/Slot_EffectMain.h"
+#include "Game_Logic/SlotBase/Slot_Main.h"
+#include "Game_Logic/SlotBase/Slot_PrizeMain.h"
+#include "Game_Logic/SlotBaseOld/Slot_EffectMain_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
+#include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
@@ -23,12 +38,20 @@
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "support/AnimalOperator.h"
+#include "support/AnimalStage.h"
 #include "support/CardTableOperators.h"
 #include "support/JewelOperator.h"
+#include "support/SlotTitleOperator.h"
 
 namespace road {
 
@@ -40,17 +63,25 @@ struct TableKind {
     std::string agreeOn;     // what the two readings are compared on
     double secondsNeeded;    // the rounds' own timings
     std::function<void()> scene;
+    // The report line from the script's counts; none: rounds, results shown, agreed, mismatches.
+    std::function<std::string(const std::function<int64_t(const std::string&)>& count)> line = {};
+    bool takesSpins = false;  // the script's `spins` is set from --spins
 };
 
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
-        : ScriptGameRoad(context, table.module), table_(std::move(table)), trace_(context.trace) {}
+        : ScriptGameRoad(context, table.module), table_(std::move(table)), trace_(context.trace),
+          spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
-    double playSecondsNeeded() const override { return table_.secondsNeeded; }
+    double playSecondsNeeded() const override { return table_.secondsNeeded * (table_.takesSpins ? spins_ : 1); }
+    void startPlay() override {
+        if (engine::lua::LuaHost* game = gameState(); game && table_.takesSpins)
+            game->setGlobal(module_ + ".spins", engine::Value(int64_t(spins_)));
+    }
 
     bool playDone(bool) override {
         copyLog();
@@ -72,6 +103,7 @@ public:
 
 private:
     std::string line() const {
+        if (table_.line) return table_.line([this](const std::string& field) { return count(field); });
         return fmt::format("{} rounds, {} results shown, {} agree on {}, {} mismatches", count("rounds"),
                            count("shown"), count("agreed"), table_.agreeOn, count("mismatches"));
     }
@@ -98,6 +130,7 @@ private:
 
     TableKind table_;
     Trace* trace_;
+    int spins_;
     int64_t logged_ = 0;
     std::string summary_;
 };
@@ -175,6 +208,43 @@ void jewelScene() {
     view->add<Jewel_Slot>();
 }
 
+// The animal party's stage with its driver on the camera, drawing from the
+// run's seed, and the result and top panels the script hands the driver.
+void animalPartyScene() {
+    engine::SceneObject::create("runner")->add<DMOQ_LogicRunner>();
+    auto stage = testsupport::buildAnimalStage([](int k) {
+        return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
+    });
+    auto* driver = stage.camera->add<DMOQ_GameLogicRunner>();
+    driver->SetRandom(std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000)));
+    placed("result", nullptr)->add<DMOQ_ResultPanel>();
+    placed("top", nullptr)->add<DMOQ_TopPanel>();
+}
+
+// The slot title's pieces its script sets up: the reel controller on a
+// rectangle anchored at its bottom left, the evaluator, the roller and icon
+// templates, and the win view with its controller.
+// rectangle anchored at its bottom left, the evaluator, the roller and icon
+template <class Main, class Prize, class Effect>
+void slotScene(const std::string& folder) {
+    engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
+    auto* slot = engine::SceneObject::createWith<engine::RectTransform>("slot");
+    static_cast<engine::RectTransform*>(slot->transform())->setPivot({0, 0});
+    slot->add<Main>();
+    placed("prize", nullptr)->add<Prize>();
+    auto made = [&folder](const std::string& path, const std::string& name) {
+        auto t = engine::BuiltinResources::main().load<engine::Template>(folder + "/" + path);
+        engine::SceneObject* o = t ? engine::instantiateTemplate(*t) : nullptr;
+        if (o) o->setName(name);
+        return o;
+    };
+    made("reels/roller", "roller_res");
+    made("reels/grid_item", "grid_res");
+    if (engine::SceneObject* view = made("effects/effect_root", "slot_effect")) view->add<Effect>();
+}
+void slotTitleScene() { slotScene<Slot_Main, Slot_PrizeMain, Slot_EffectMain>("game_41"); }
+void oldSlotTitleScene() { slotScene<Slot_Main_Old, Slot_PrizeMain_Old, Slot_EffectMain_Old>("game_42"); }
+
 template <class Runner>
 std::function<void()> runnerScene() {
     return [] { engine::SceneObject::create("runner")->add<Runner>(); };
@@ -185,6 +255,23 @@ const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0,
                             runnerScene<Lua_LogicRunner>()};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
+const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
+const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleScene,
+                           [](const std::function<int64_t(const std::string&)>& count) {
+                               return fmt::format("{} spins, {} winning spins, paid {}, balance {}, {} mismatches",
+                                                  count("rounds"), count("wins"), count("paid"), count("balance"),
+                                                  count("mismatches"));
+                           },
+                           true};
+const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
+                              oldSlotTitleScene,
+                              [](const std::function<int64_t(const std::string&)>& count) {
+                                  return fmt::format("{} spins, {} fast stops, {} winning spins, paid {}, "
+                                                     "{} prize mismatches, {} rejected results",
+                                                     count("rounds"), count("fast"), count("wins"), count("paid"),
+                                                     count("mismatches"), count("rejected"));
+                              },
+                              true};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
@@ -195,7 +282,14 @@ const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kVideoPoker); },
                     testsupport::videoPokerOperator}) &&
     GameRoads::add({33, "jewel", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJewel); },
-                    testsupport::jewelOperator});
+                    testsupport::jewelOperator}) &&
+    GameRoads::add({34, "dmoq", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalParty); },
+                    testsupport::animalPartyOperator}) &&
+    GameRoads::add({41, "game_41", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSlotTitle); },
+                    testsupport::slotTitleOperator}) &&
+    GameRoads::add({42, "game_42",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOldSlotTitle); },
+                    testsupport::oldSlotTitleOperator});
 
 }  // namespace
 

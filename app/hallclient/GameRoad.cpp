@@ -328,7 +328,7 @@ std::optional<StepFailure> playGames(engine::EngineHost& host, RunReport& report
     }
     report.passed("games", ids.empty() ? "none" : joinedIds(ids));
     for (int32_t id : ids) {
-        auto road = std::shared_ptr<GameRoad>(GameRoads::find(id)->make(RoadContext{id, run.trace}));
+        auto road = std::shared_ptr<GameRoad>(GameRoads::find(id)->make(RoadContext{id, run.trace, run.spins}));
         if (auto failed = Steps(host, report, box, run, id, road).all()) return failed;
     }
     return std::nullopt;

@@ -36,6 +36,7 @@ struct GameRun {
     double frameRate = 30.0;
     double playSeconds = 2.0;   // seconds of play at the table
     int seed = 0;               // each game starts the engine's random source from it
+    int spins = 20;             // spins a slot title plays
     // The embedded operator (null for another one): on the stepped clock its
     // session servers let their answers out between frames.
     testsupport::LoopbackOperator* local = nullptr;

@@ -36,6 +36,7 @@ struct RoadStep {
 struct RoadContext {
     int32_t gameId = 0;
     Trace* trace = nullptr;  // where the game's messages go; null: nowhere
+    int spins = 20;          // spins a slot title plays
 };
 
 class GameRoad {

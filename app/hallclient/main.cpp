@@ -100,6 +100,7 @@ struct Options {
     std::string logLevel = "info";
     double stepTimeout = 10.0;  // longest wait of one step on the operator
     double play = 3.0;          // seconds of play at each table
+    int spins = 20;             // spins of a slot title
     std::string games = "all";  // "all" or ids: the games entered, in order
     std::string clock = "real";
     std::string tracePath;      // the games' message trace
@@ -156,6 +157,9 @@ int main(int argc, char** argv) {
     app.add_option("--play", o.play,
                    "Seconds of play at each table before returning to the lobby (30 or more lets the keep-alive go out)")
         ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--spins", o.spins, "Spins a slot title plays before it returns to the lobby")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--game", o.games,
                    "Games entered from the lobby, in order: ids separated by commas (901,990), or all: every game "
@@ -352,6 +356,7 @@ int main(int argc, char** argv) {
                                 .frameRate = o.frameRate,
                                 .playSeconds = o.play,
                                 .seed = o.seed,
+                                .spins = o.spins,
                                 .local = local.get(),
                                 .trace = trace.get()};
         if (auto failed = road::playGames(host, report, box, run, *choice, games))

@@ -215,6 +215,8 @@ void bindRunner() {
         .method("setMatIndicator", &R::setMatIndicator)
         .method("setMatDick", &R::setMatDick)
         .method("ResetSence", &R::ResetSence);
+    // The scripts reach the scene's driver through its object.
+    engine::registerComponentType<R>("DMOQ_GameLogicRunner");
 }
 
 void bindEffect() {
@@ -325,6 +327,8 @@ void bindUi() {
         .method("OnPointerOver", &DMOQ_TopPanel::OnPointerOver)
         .field("onPointerSpeedDown", &DMOQ_TopPanel::onPointerSpeedDown)
         .field("onPointerOver", &DMOQ_TopPanel::onPointerOver);
+    engine::registerComponentType<DMOQ_ResultPanel>("DMOQ_ResultPanel");
+    engine::registerComponentType<DMOQ_TopPanel>("DMOQ_TopPanel");
     using M = DMOQ_GameMainUI;
     reg::Class<M>("DMOQ_GameMainUI")
         .base<engine::Component>()

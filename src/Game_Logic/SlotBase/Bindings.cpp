@@ -10,6 +10,7 @@
 #include "Game_Logic/SlotBase/Slot_Roller.h"
 #include "Game_Logic/SlotBase/Slot_PrizeMain.h"
 #include "Game_Logic/SlotBase/Slot_PrizeResult.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -727,5 +728,8 @@ void registerSlotBaseBindings() {
         registerMain();
         registerSlotEffectBindings();
         registerSlotWidgetBindings();
+        // A title's scripts find the controller and the evaluator on their scene objects.
+        engine::registerComponentType<Slot_Main>("Slot_Main");
+        engine::registerComponentType<Slot_PrizeMain>("Slot_PrizeMain");
     });
 }

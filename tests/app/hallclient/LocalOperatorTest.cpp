@@ -1,8 +1,11 @@
 // The local operator the main run plays against: rooms by the game asked
 // for, the game version list as the hall reads it, per-server frame layouts,
-// held answers, and the play server speaking on its own.
+// held answers, the play server speaking on its own, and the demo slot
+// title's stand-in (its reading of a board, its spin answer on the wire).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,9 +13,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
+#include "support/CardTableOperators.h"
 #include "support/Layouts.h"
 #include "support/LocalCentre.h"
 #include "support/LoopbackOperator.h"
+#include "support/SlotTitleOperator.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
 
@@ -107,9 +112,10 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
     fs::copy(std::string(HALL_SOURCE_DIR) + "/content/bundles", root / "bundles", fs::copy_options::recursive);
     LoopbackOperator op(root.str());
     ASSERT_TRUE(op.publishBundles([](std::string_view) { return std::vector<uint8_t>{}; }, 3));
-    // Texts for the versions, the id a number; the lobby and each game folder.
+    // Texts for the versions, the id a number; the lobby and each folder named by a game id.
     EXPECT_EQ(get(op.bundles()->assetsUrl() + "/game_vers.txt").body,
               R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":41,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -205,6 +211,134 @@ TEST(LocalOperatorTest, ThePlayServerPushesOnItsOwnAndOnTheGroupChannel) {
     // Keep-alives are taken silently on both connections and counted.
     ASSERT_TRUE(play->write(outerFrame(message(224))) && group->write(outerFrame(message(224))));
     ASSERT_TRUE(waitFor([&] { return centre.keepAlives() == 1 && centre.groupKeepAlives() == 1; }));
+}
+
+using Board = std::array<uint8_t, 15>;
+
+// Columns of three from the top, as the result lays them out.
+Board cols(std::array<std::array<uint8_t, 3>, 5> c) {
+    Board b{};
+    for (size_t k = 0; k < 15; ++k) b[k] = c[k / 3][k % 3];
+    return b;
+}
+
+TEST(LocalOperatorTest, TheSlotTitlesReadingPaysLinesWithTheirWildsAndScattersByColumns) {
+    struct Case {
+        const char* name;
+        Board symbols;
+        Board wilds;
+        int32_t win;
+    };
+    Board wildInTheMiddle{};
+    wildInTheMiddle[4] = 2;
+    const Case cases[] = {
+        // The first two columns share no symbol: no line can pay.
+        {"nothing", cols({{{0, 1, 2}, {3, 4, 5}, {0, 1, 2}, {3, 4, 5}, {0, 1, 2}}}), {}, 0},
+        // The middle line: A, a wild x2, A, then K: three of A twice over.
+        {"three with a wild", cols({{{1, 0, 2}, {3, 6, 4}, {5, 0, 5}, {1, 2, 1}, {0, 1, 2}}}), wildInTheMiddle, 10},
+        // Scatters in three columns pay the whole bet (twenty lines) twice.
+        {"scatters", cols({{{0, 1, 7}, {3, 4, 5}, {7, 1, 2}, {3, 7, 5}, {0, 1, 2}}}), {}, 40},
+    };
+    for (const auto& c : cases) EXPECT_EQ(slotTitleWin(c.symbols, c.wilds, 20), c.win) << c.name;
+}
+
+TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance) {
+    TempDir root("slot_operator");
+    LoopbackOperator op(root.str());
+    op.registerGame(41, slotTitleOperator);
+    tableRules() = {5, false};
+    LocalCentre& room = op.openRoom({41, 1});
+    auto c = connectLoopback(room.play().port());
+    ASSERT_TRUE(c);
+    // Spin 1 at 5 a line on 20 lines, behind the inner head (type 110, body length 12).
+    const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0};
+    ASSERT_TRUE(c->write(outerFrame(spin)));
+    auto answer = readFrame(*c);
+    ASSERT_TRUE(answer);
+    const Bytes& a = *answer;
+    ASSERT_EQ(a.size(), 8u + 48u);
+    EXPECT_EQ(Bytes(a.begin(), a.begin() + 8), (Bytes{3, 111, 0, 0, 48, 0, 0, 0}));
+    EXPECT_EQ(Bytes(a.begin() + 8, a.begin() + 12), (Bytes{1, 0, 0, 0}));
+    Board symbols{}, wilds{};
+    for (size_t k = 0; k < 15; ++k) {
+        symbols[k] = a[12 + k];
+        wilds[k] = a[28 + k];
+        EXPECT_LT(symbols[k], 8) << k;
+        // Only a wild carries a multiple, of 1 to 3.
+        if (symbols[k] == 6) {
+            EXPECT_GE(wilds[k], 1) << k;
+            EXPECT_LE(wilds[k], 3) << k;
+        } else {
+            EXPECT_EQ(wilds[k], 0) << k;
+        }
+    }
+    const uint32_t win = uint32_t(a[44]) | uint32_t(a[45]) << 8 | uint32_t(a[46]) << 16 | uint32_t(a[47]) << 24;
+    EXPECT_EQ(int32_t(win), 5 * slotTitleWin(symbols, wilds, 20));
+    int64_t balance = 0;
+    for (int i = 7; i >= 0; --i) balance = balance << 8 | a[48 + size_t(i)];
+    EXPECT_EQ(balance, kSlotStartBalance - 100 + int64_t(win));
+}
+
+// Spin n at 5 a line on 3 lines, behind the inner head (type 110, body length 12).
+Bytes oldTitleSpin(uint8_t round) { return {3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0}; }
+
+TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsListAndItsHandWorkedPrize) {
+    TempDir root("old_slot_operator");
+    LoopbackOperator op(root.str());
+    op.registerGame(42, oldSlotTitleOperator);
+    tableRules() = {5, false};
+    LocalCentre& room = op.openRoom({42, 1});
+    auto c = connectLoopback(room.play().port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
+    auto answer = readFrame(*c);
+    ASSERT_TRUE(answer);
+    const Bytes& a = *answer;
+    ASSERT_EQ(a.size(), 8u + 55u);
+    EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15}));
+    // Line prize, scatter multiple, win and balance (bet 15) of each board of the list.
+    const Bytes tails[] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x91, 0x86, 1, 0, 0, 0, 0, 0},
+        {5, 0, 0, 0, 2, 0, 0, 0, 55, 0, 0, 0, 0xc8, 0x86, 1, 0, 0, 0, 0, 0},
+        {20, 0, 0, 0, 2, 0, 0, 0, 130, 0, 0, 0, 0x13, 0x87, 1, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 5, 0, 0, 0, 75, 0, 0, 0, 0xdc, 0x86, 1, 0, 0, 0, 0, 0},
+    };
+    const auto& boards = oldSlotBoards();
+    ASSERT_EQ(boards.size(), std::size(tails));
+    bool found = false;
+    for (size_t b = 0; b < boards.size(); ++b) {
+        if (!std::equal(boards[b].items.begin(), boards[b].items.end(), a.begin() + 13)) continue;
+        found = true;
+        EXPECT_TRUE(std::equal(boards[b].wilds.begin(), boards[b].wilds.end(), a.begin() + 28)) << b;
+        EXPECT_EQ(Bytes(a.begin() + 43, a.end()), tails[b]) << b;
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {
+    TempDir root("old_slot_bad");
+    LoopbackOperator op(root.str());
+    op.registerGame(42, oldSlotTitleOperator);
+    tableRules() = {5, true};
+    LocalCentre& room = op.openRoom({42, 1});
+    auto c = connectLoopback(room.play().port());
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
+    auto first = readFrame(*c);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->size(), 8u + 55u);
+    EXPECT_EQ(Bytes(first->begin(), first->begin() + 14), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15, 60}));
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(2))));
+    auto second = readFrame(*c);
+    ASSERT_TRUE(second);
+    // Fourteen cells and fourteen multiples.
+    ASSERT_EQ(second->size(), 8u + 53u);
+    EXPECT_EQ(Bytes(second->begin(), second->begin() + 13), (Bytes{3, 113, 0, 0, 53, 0, 0, 0, 2, 0, 0, 0, 14}));
+    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(3))));
+    auto third = readFrame(*c);
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->size(), 8u + 55u);
+    EXPECT_LT((*third)[13], 6);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ std::pair<long, long> traffic(const std::string& out, const std::string& label) 
 }
 
 TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
-    auto r = runClient("--duration 0.5 --play 0.5 --frame-rate 30 --log-level warning");
+    auto r = runClient("--duration 0.5 --play 0.5 --spins 2 --frame-rate 30 --log-level warning");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     // Every step of the road, in order.
     const char* steps[] = {"data folder: ok", "local operator: ok", "\"bundles\":", "\"centre\":", "engine: ok",
@@ -102,9 +102,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 901)", "game list: ok (games 901,21,31,32,33,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 901)", "game list: ok (games 901,21,31,32,33,34,41,42,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
-                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,20; 901 enters game_901)",
+                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,34,41,42,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -161,7 +161,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,42,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -238,7 +238,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         const fs::path root = contents.back()->path();
         fs::copy(std::string(HALL_SOURCE_DIR) + "/content", root, fs::copy_options::recursive);
         c.breakIt(root / "bundles");
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --content " + root.string()));
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --spins 2 --step-timeout 8 --log-level error --content " + root.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         auto r = finish(runs[i]);
@@ -273,7 +273,7 @@ TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
+                            "--play", "--spins", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
                             "901,990", "all", "stepped"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }
@@ -281,18 +281,18 @@ TEST(MainRunTest, HelpNamesEveryOption) {
 TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     testsupport::TempDir content("mainrun_content");
     copyContentWithTestTable(content.path());
-    const std::string base = "--duration 0.2 --play 0.5 --step-timeout 8 --log-level warning --content " + content.str();
+    const std::string base = "--duration 0.2 --play 0.5 --spins 2 --step-timeout 8 --log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,42,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,42,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -311,7 +311,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 42, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -438,17 +438,17 @@ std::string roundsOf(const std::string& trace, const std::string& game) {
 
 }  // namespace
 
-// Roulette, blackjack, video poker and the jewel board play their rounds
+// Roulette, blackjack, video poker, the jewel board and the animal party play their rounds
 // against the operator's stand-ins; two runs with one seed give the golden
 // rounds.
 TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
     testsupport::TempDir dir("mainrun_tables");
     const std::string trace = (dir.path() / "trace.txt").string();
-    auto r = runClient("--game 21,31,32,33 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+    auto r = runClient("--game 21,31,32,33,34 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
                        "--log-level warning --trace " + trace);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
-        r.out, {"games: ok (21, 31, 32, 33)", "21 enters blackjack)", "sit-down: ok",
+        r.out, {"games: ok (21, 31, 32, 33, 34)", "21 enters blackjack)", "sit-down: ok",
                 "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand and payout, 0 mismatches)",
                 "return to lobby: ok", "game 21: ok (blackjack table: 3 rounds", "31 enters roulette)",
                 "sit-down: ok", "table rounds: ok (3 rounds, 3 results shown, 3 agree on the pocket, 0 mismatches)",
@@ -456,18 +456,21 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand class and payout, 0 mismatches)",
                 "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",
                 "table rounds: ok (3 rounds, 3 results shown, 3 agree on eliminations and wins, 0 mismatches)",
-                "game 33: ok (jewel board: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
+                "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
+                "table rounds: ok (3 rounds, 3 results shown, 3 agree on the result and payout, 0 mismatches)",
+                "game 34: ok (animal party: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
                 "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
-                "  game 33        jewel board: 3 rounds", "result         ok"});
+                "  game 33        jewel board: 3 rounds", "  game 34        animal party: 3 rounds",
+                "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = readFile(trace);
-    for (const char* game : {"21", "31", "32", "33"}) {
+    for (const char* game : {"21", "31", "32", "33", "34"}) {
         const fs::path golden = fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden" / (std::string("rounds_") + game + ".txt");
         EXPECT_EQ(roundsOf(got, game), readFile(golden)) << game;
     }
 }
 
-// A reply naming a pocket, a card or a board cell that does not exist ends
+// A reply naming a pocket, a card, a board cell or a slot that does not exist ends
 // the round and fails the game's step with what was wrong.
 TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
     struct Case {
@@ -480,6 +483,8 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
         {"32", "game 32: round 1: card code 78 at place 3 is no card"},
         {"33", "game 33: round 1: the board turned the round down: cell (0, 9) of elimination 1 is outside the 13 x 4 "
                "board"},
+        {"34", "game 34: round 1: pointer slot 24 is outside 0-23"},
+        {"41", "game 41: spin 1: symbol 9 at cell 0 is no symbol"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
@@ -491,4 +496,71 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
         EXPECT_NE(r.out.find("table rounds: FAILED: " + cases[i].failure), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("result         failed at table rounds: " + cases[i].failure), std::string::npos) << r.out;
     }
+}
+
+// The demo slot title plays its spins against the operator: every spin's win
+// and balance agree, every icon rests on the grid, and the spins are the golden
+// ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
+// 20 lines).
+TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
+    testsupport::TempDir dir("mainrun_slot");
+    const std::string trace = (dir.path() / "trace.txt").string();
+    auto r = runClient("--game 41 --spins 6 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+                       "--log-level warning --trace " + trace);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
+                "enter game: ok (main_41", "sit-down: ok",
+                "table rounds: ok (6 spins, 4 winning spins, paid 210, balance 99610, 0 mismatches)",
+                "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
+                "  game 41        slot title: 6 spins, 4 winning spins, paid 210, balance 99610, 0 mismatches",
+                "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string got = roundsOf(readFile(trace), "41");
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_NE(got.find("41 send 110 0" + std::to_string(n) + "0000000500000014000000\n"), std::string::npos) << n;
+    EXPECT_EQ(got, readFile(fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden/rounds_41.txt"));
+}
+
+// The older-framework slot title plays its spins against the operator: every
+// spin's line and scatter prizes agree with the settled ones, every third spin
+// stops fast, and the spins are the golden ones. With bad results the first
+// two spins are rejected (an item 60, a short array), nothing else changes.
+TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
+    testsupport::TempDir dir("mainrun_old_slot");
+    const std::string args = "--game 42 --spins 6 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+                             "--log-level error --trace ";
+    const std::string trace = (dir.path() / "trace.txt").string(), bad = (dir.path() / "bad.txt").string();
+    auto* good = startClient(args + trace);
+    auto* faulty = startClient(args + bad + " --operator-fault bad-result");
+    auto r = finish(good), f = finish(faulty);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string line = "6 spins, 2 fast stops, 4 winning spins, paid 315, 0 prize mismatches, 0 rejected results";
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
+                "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ")", "return to lobby: ok",
+                "game 42: ok (older slot title: 6 spins", "summary:", "  game 42        older slot title: " + line,
+                "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string got = roundsOf(readFile(trace), "42");
+    for (int n = 1; n <= 6; ++n)
+        EXPECT_NE(got.find("42 send 110 0" + std::to_string(n) + "0000000500000003000000\n"), std::string::npos) << n;
+    EXPECT_EQ(got, readFile(fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden/rounds_42.txt"));
+
+    EXPECT_EQ(f.exitCode, 0) << f.out;
+    EXPECT_NE(f.out.find("6 spins, 2 fast stops, 3 winning spins, paid 260, 0 prize mismatches, 2 rejected results"),
+              std::string::npos)
+        << f.out;
+    EXPECT_NE(f.out.find("older slot title: spin 1 rejected: item 60 at cell 0 is no item"), std::string::npos) << f.out;
+    EXPECT_NE(f.out.find("older slot title: spin 2 rejected: a result of 14 cells"), std::string::npos) << f.out;
+    const std::string rest = roundsOf(readFile(bad), "42");
+    EXPECT_NE(rest.find("show spin 1: rejected (item 60 at cell 0 is no item)"), std::string::npos) << rest;
+    EXPECT_NE(rest.find("show spin 2: rejected (a result of 14 cells)"), std::string::npos) << rest;
+    // After the second spin's line the two traces are the same.
+    auto afterSecond = [](const std::string& t) {
+        const size_t at = t.find("show spin 2");
+        return at == std::string::npos ? std::string() : t.substr(t.find('\n', at) + 1);
+    };
+    EXPECT_NE(afterSecond(got), "");
+    EXPECT_EQ(afterSecond(rest), afterSecond(got));
 }

@@ -1,9 +1,7 @@
 #pragma once
-// An animal-party stage built in code: 24 plates on a ring (plate k at slot k,
-// yaw k * 15), their small stages and animals with clips, 24 lamps, the
-// pointer plane with the pointer, middle light and stage ball, the wall and
-// the glass plate, and the driver on a camera object with the camera clips.
-// Sounds are recorded by path; time runs on the manual clock.
+// The animal-party stage of the main run (support/AnimalStage.h) with the
+// driver on its camera object. Sounds are recorded by path; time runs on the
+// manual clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,23 +24,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "support/AnimalStage.h"
 #include "support/LogCapture.h"
 
 namespace dmoq {
-
-inline std::shared_ptr<engine::ClipData> clip(const std::string& name, float length) {
-    auto c = std::make_shared<engine::ClipData>();
-    c->name = name;
-    c->length = length;
-    return c;
-}
-
-inline engine::ClipPlayer* clips(engine::SceneObject* o, const std::vector<std::pair<std::string, float>>& list) {
-    auto* p = o->add<engine::ClipPlayer>();
-    p->playAutomatically = false;
-    for (const auto& [n, l] : list) p->addClip(clip(n, l));
-    return p;
-}
 
 inline engine::Vector2 offsetOf(engine::MeshRenderer* r) {
     auto m = r->material();
@@ -58,7 +43,7 @@ class DmoqStage : public ::testing::Test {
 protected:
     DmoqStage() {
         registerDMOQBindings();
-        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content");
+        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
         engine::BuiltinResources::main().unloadAll();
         HallServices::syncLoadResCheck = false;
         AssetCache::Instance();
@@ -77,41 +62,16 @@ protected:
     ~DmoqStage() override { SoundManager::loadClip = nullptr; }
 
     void buildStage() {
-        using engine::SceneObject;
-        model = SceneObject::create("3dmodel");
-        wutai = SceneObject::create("wutai", model->transform());
-        SceneObject::create("zhizhen", wutai->transform());
-        auto* mid = SceneObject::create("MidStageLight", wutai->transform());
-        midMat = std::make_shared<engine::Material>("Unlit", "mid");
-        mid->add<engine::MeshRenderer>()->setSharedMaterial(midMat);
-        ball = SceneObject::create("Ball", wutai->transform());
-        for (int i = 0; i < 2; ++i) {
-            auto* part = SceneObject::create("part" + std::to_string(i), ball->transform());
-            clips(SceneObject::create("mesh", part->transform()), {{"take_001", 1.0f}});
-        }
-        auto* wall = SceneObject::create("neiqiang1", model->transform());
-        wallMat = std::make_shared<engine::Material>("Unlit", "wall");
-        wall->add<engine::MeshRenderer>()->setSharedMaterial(wallMat);
-        glass = SceneObject::create("wutaiboli", model->transform());
-
-        auto* planeGo = SceneObject::create("PlaneGo");
-        auto* sq = SceneObject::create("sq");
-        for (int i = 1; i <= 24; ++i) {
-            const float deg = float(i - 1) * 15;
-            auto* plate = SceneObject::create("Plane" + std::to_string(i), planeGo->transform());
-            plate->transform()->setLocalRotation(engine::Quaternion::euler(0, deg, 0));
-            plate->transform()->setLocalPosition(engine::Quaternion::euler(0, deg, 0) * engine::Vector3{0, 0, 1});
-            auto* stage = SceneObject::create("xiaowutai", plate->transform());
-            stage->add<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Unlit", "stage"));
-            clips(stage, {{"wutai_groupmov", 1.0f}});
-            auto* animal = SceneObject::create("Animal" + std::to_string(i), stage->transform());
-            const std::string& name = DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(i - 1)])];
-            clips(animal, {{name + "_normal_00", 2.0f}, {name + "_normal_01", 2.0f}, {name + "_show", 1.5f}});
-            auto* lamp = SceneObject::create("zhishideng", SceneObject::create("color" + std::to_string(i), sq->transform())->transform());
-            lamp->add<engine::MeshRenderer>();
-        }
-        camera = SceneObject::create("camera3d");
-        clips(camera, {{"zoomin1", 1.0f}, {"zoomin2", 1.0f}, {"zoomout1", 1.0f}, {"zoomout2", 1.0f}});
+        auto stage = testsupport::buildAnimalStage([](int k) {
+            return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
+        });
+        model = stage.model;
+        wutai = stage.wutai;
+        ball = stage.ball;
+        glass = stage.glass;
+        camera = stage.camera;
+        midMat = stage.midMat;
+        wallMat = stage.wallMat;
         runner = camera->add<DMOQ_GameLogicRunner>();
         runner->SetRandom(std::make_shared<engine::SeededRandom>(11));
         info = runner->m_forestGameInfo.get();

@@ -1,0 +1,253 @@
+-- A demo slot title against the play server: five reels of three rows and
+-- twenty lines. Each spin starts the reels, asks the server for the result,
+-- stops the reels on it (every fifth spin fast), evaluates the board, shows
+-- each winning line, and compares its win and the balance with the
+-- server's; a sequencer chains the reels and the win of one spin, then the
+-- next spin starts, until `spins` spins are played.
+-- Request and reply, little-endian behind the 8-byte head:
+--   110 spin   round i32, bet per line i32, lines i32
+--   111 result round i32, 15 symbols u8 (column by column, row 0 at the
+--              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
+--              balance i64
+slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+local m = slot_demo
+
+local SPIN, RESULT = 110, 111
+local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS = 8, 5, 20, 15, 8, 5, 3
+local FAST_EVERY, SHOW_SECONDS = 5, 0.3
+local PATH = 'game_41'
+local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
+
+local function show(text)
+    m.logged = m.logged + 1
+    m.log[m.logged] = text
+end
+function m.shownAt(n) return m.log[n] end
+
+local function fail(text)
+    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
+    LogManager.getInst():LogError('slot title: ' .. m.failure, 'script_41', 0)
+end
+
+-- What the spin saw, in order, for its trace line.
+local function note(text) m.events[#m.events + 1] = text end
+
+local function listOf(t, first, last)
+    local out = {}
+    for i = first, last do out[#out + 1] = tostring(t[i]) end
+    return table.concat(out, ',')
+end
+
+-- The server's result as its layout says, or why it cannot be shown.
+local function readResult(s)
+    if #s < HEAD + 48 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { symbols = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    for k = 0, CELLS - 1 do
+        r.symbols[k] = string.byte(s, HEAD + 5 + k)
+        r.wilds[k] = string.byte(s, HEAD + 21 + k)
+        if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol' end
+    end
+    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    return r
+end
+
+-- Every icon of every reel at its resting place.
+local function iconsOnGrid()
+    for c = 0, REELS - 1 do
+        local roller = m.slot:GetSlotRoller(c, 0)
+        for k, icon in ipairs(roller.icons) do
+            local want = roller.gridInterval * (k - 2)
+            if math.abs(icon.rectTransform.anchoredPosition.y - want) > 0.001 then return false end
+        end
+    end
+    return true
+end
+
+local function shownGrid()
+    local ids = {}
+    for c = 0, REELS - 1 do
+        local roller = m.slot:GetSlotRoller(c, 0)
+        for r = 0, ROWS - 1 do ids[c * ROWS + r] = roller:getGridFromTop(r):getGridId() end
+    end
+    return ids
+end
+
+local function stopNow()
+    local r = m.pending
+    m.pending = nil
+    local ids = r and r.symbols or m.last
+    local result = {}
+    for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
+    m.slot:stop(result, m.round % FAST_EVERY == 0)
+end
+
+-- The board the reels came to rest on, evaluated and compared with the server's.
+local function settle()
+    local r = m.server
+    local grid = shownGrid()
+    local ids = engine.array('int', CELLS)
+    local wilds = engine.array('int', CELLS)
+    for k = 0, CELLS - 1 do
+        ids[k] = grid[k]
+        wilds[k] = r.wilds[k]
+    end
+    m.prize:setResult(ids, wilds)
+    local res = m.prize.m_pSlotPrizeResult
+    local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
+    local items = {}
+    for i = 0, res.iItemPrizeCount - 1 do
+        local it = res.items[i]
+        items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
+    end
+    if res.iScatterMultiple > 0 then items[#items + 1] = 'scatter x' .. res.iScatterMultiple end
+    local expected = (m.balance or (r.balance - r.win + PER_LINE * LINES)) - PER_LINE * LINES + win
+    local wrong = {}
+    if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    if not iconsOnGrid() then wrong[#wrong + 1] = 'an icon is off the grid' end
+    if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
+    if expected ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+    m.balance = r.balance
+    m.last = grid
+    m.rounds = m.rounds + 1
+    if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, win %d (server: win %d balance %d)%s', m.round,
+                               m.round % FAST_EVERY == 0 and ' fast' or '', listOf(grid, 0, CELLS - 1),
+                               listOf(r.wilds, 0, CELLS - 1), #items > 0 and table.concat(items, '; ') or 'no prize',
+                               win, r.win, r.balance, #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
+    return win
+end
+
+local function spin()
+    m.round = m.rounds + 1
+    m.server, m.pending, m.events = nil, nil, {}
+    m.fx:stopEffect()
+    local seq = m.seq
+    seq:AddNewSequence(function()
+        m.slot:start()
+        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
+        return 'reels'
+    end)
+    seq:AddNewSequence(function()
+        local win = settle()
+        if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
+            m.fx:startPlay(SHOW_SECONDS, true)
+            return 'win'
+        end
+        return ''
+    end)
+    seq:StartSequence(function()
+        m.shown = m.shown + 1
+        show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
+        if m.rounds < (m.spins or 20) then spin() else m.done = true end
+    end, function() end)
+end
+
+local function onResult(s)
+    local r, why = readResult(s)
+    if not r then
+        fail(why)
+        -- The reels come to rest on the board they showed before.
+        if m.slot.natureStopState >= 1 then stopNow() else m.pending = false end
+        return
+    end
+    if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
+    m.server = r
+    note('result')
+    if m.slot.natureStopState >= 1 then stopNow() else m.pending = r end
+end
+
+local function setUp()
+    local slotObj, prizeObj = SceneObject.Find('slot'), SceneObject.Find('prize')
+    local slot = slotObj and slotObj:GetComponent('Slot_Main')
+    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+    local view = SceneObject.Find('slot_effect')
+    local fx = view and view:GetComponent('Slot_EffectMain')
+    if not (slot and prize and fx) then return 'no slot machine in the scene' end
+    local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
+    prize:init(config)
+    slot.rollerCol = REELS
+    slot.rollerRow = 1
+    slot.rollerShowGridCount = { 3, 3, 3, 3, 3 }
+    slot.gridSize = { 1, 1, 1, 1, 1 }
+    slot.rollerPos = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 9, 10, 11 }, { 12, 13, 14 } }
+    slot.gridInterval = 100
+    slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
+    local pool = { 0, 1, 2, 3, 4, 5, 6, 7 }
+    slot.iItemIdPools = { pool, pool, pool, pool, pool }
+    slot.rollStartSpd = 600
+    slot.rollMoveSpd = 3000
+    slot.rollSpdUp = 600
+    slot.rollStopSpd = 3000
+    slot.rollBounceDistance = 0.3
+    slot.rollBounceSpd = 300
+    slot.rollBaseTime = 1.0
+    slot.rollStartInterval = { 0.1, 0.1, 0.1, 0.1 }
+    slot.rollStopInterval = { 0.2, 0.2, 0.2, 0.2 }
+    slot.fPreRollStopInterval = 0.2
+    slot.rollerDelayAfterStop = 0.3
+    slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
+    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/atlas')
+    for id = 0, SYMBOLS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
+    for c = 0, REELS - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
+    slot:initPos()
+    slot:initGridId(FIRST)
+    m.last = {}
+    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+
+    fx:initPos(slot, prize)
+    fx:initRes(PATH .. '/effects/icon_', SYMBOLS, PATH .. '/effects/remind')
+    fx:initLine(view.transform:Find('lines').sceneObject)
+    fx:showRealLine(-1)
+    fx.onOneComplete = function(i, line) note('line ' .. line) end
+    fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+
+    slot.onRollBaseTime = function()
+        note('base time')
+        if m.pending ~= nil then stopNow() end
+    end
+    slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
+    slot.onAllRollOver = function()
+        note('over')
+        if m.failure then return end
+        m.seq:SetTrigger('reels')
+    end
+    m.slot, m.prize, m.fx = slot, prize, fx
+    m.seq = Slot_Sequencer.Get(slotObj)
+end
+
+function main_41(runner, session)
+    m.runner, m.session = runner, session
+    local ok, why = pcall(setUp)
+    if not ok or why then
+        m.failure = tostring(why)
+        return
+    end
+    session.authenHandler = function(ok)
+        if ok then session:SendSitdownReq(1) end
+        return true
+    end
+    session.sitDownHandler = function(ok)
+        if ok then spin() end
+        return ok
+    end
+    session.globalNetHandler = function(id, len, bytes, len2)
+        if m.failure or m.leaving then return true end
+        if bytes[1] == RESULT then
+            local ok, err = pcall(onResult, bytes:tostring())
+            if not ok then fail(tostring(err)) end
+        end
+        return true
+    end
+    if runner:getServerInfo() then
+        m.centre = runner.sIP .. ':' .. runner.iPort
+        session:CentServerStart(runner.sIP, runner.iPort)
+    end
+    m.started = true
+end
+
+function m.leave()
+    m.leaving = true
+    m.runner:returnToLobby()
+end
