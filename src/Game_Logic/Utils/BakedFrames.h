@@ -37,6 +37,7 @@ struct Record {
 
     // Index of an animation name, -1 when missing.
     int32_t IndexOf(const std::string& name) const;
+    bool IsLoop(int32_t action) const;
 
     static std::optional<std::vector<int32_t>> ConvertLongToIntArray(const std::optional<std::vector<int64_t>>& in);
     static std::optional<std::vector<int64_t>> ConvertIntToLongArray(const std::optional<std::vector<int32_t>>& in);
@@ -58,6 +59,10 @@ struct Range {
 };
 Range ScanRange(const std::vector<engine::Vector3>& positions);
 void LogLongForm(int32_t fishType, const Range& range);
+
+// Appends every frame of `r.verties` (and `r.normals`) to the flat arrays and
+// each action's frame count to `r.eachAnimCount`, then empties the frames.
+void Flatten(Record& r);
 
 // Packs `r.allVerties` into `r.allComVerties` (the long form when
 // `r.useLongCompress` is set or the range asks for it) and `r.allNormals`
@@ -93,6 +98,14 @@ void RecalculateNormals(engine::Mesh& mesh);
 // record has no frame or its triangles leave the vertices.
 bool FillFirstFrame(engine::Mesh& mesh, const Record& r);
 
+using Frames = std::vector<std::vector<std::vector<engine::Vector3>>>;  // action, frame, vertex
+// Appends to `verties` (and `normals`, when `allN` is not empty) the actions
+// of `eachAnimCount` frames of `eachFrameVertieCount` vertices cut from the
+// flat arrays; std::out_of_range when the counts do not fit them.
+void SplitFrames(int32_t eachFrameVertieCount, const std::vector<int32_t>& eachAnimCount,
+                 const std::vector<engine::Vector3>& all, const std::vector<engine::Vector3>& allN, Frames& verties,
+                 Frames& normals);
+
 // Unpacks `r.allComVerties` into `r.allVerties` in the form
 // `r.useLongCompress` names, then drops the packed positions.
 template <class UnpackShort, class UnpackLong>
@@ -108,5 +121,11 @@ void UnpackPositions(Record& r, UnpackShort unpackShort, UnpackLong unpackLong) 
     }
     r.allComVerties.reset();
 }
+
+// Unpacks the packed positions and normals into the frames (warned and left
+// alone when there are none and `zipped` is off); counts that the packed
+// arrays cannot hold are logged and the frames stop where they got.
+void Decompress(Record& r, bool zipped, engine::Vector3 (*unpackShort)(int32_t),
+                engine::Vector3 (*unpackLong)(int64_t));
 
 }  // namespace baked_frames

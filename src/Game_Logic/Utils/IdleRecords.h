@@ -8,16 +8,17 @@
 
 namespace idle_records {
 
-template <class R>
-std::unique_ptr<R> takeIdle(std::vector<std::unique_ptr<R>>& idle) {
-    if (idle.empty()) return std::make_unique<R>();
-    std::unique_ptr<R> r = std::move(idle.front());
+// Works on lists of unique or shared pointers.
+template <class P>
+P takeIdle(std::vector<P>& idle) {
+    if (idle.empty()) return P(new typename P::element_type());
+    P r = std::move(idle.front());
     idle.erase(idle.begin());
     return r;
 }
 
-template <class R>
-void moveToIdle(std::vector<std::unique_ptr<R>>& used, std::vector<std::unique_ptr<R>>& idle, R* r) {
+template <class P, class R>
+void moveToIdle(std::vector<P>& used, std::vector<P>& idle, R* r) {
     auto it = std::find_if(used.begin(), used.end(), [r](const auto& p) { return p.get() == r; });
     if (it == used.end()) return;
     idle.push_back(std::move(*it));

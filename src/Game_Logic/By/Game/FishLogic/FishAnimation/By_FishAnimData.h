@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Utils/BakedFrames.h"
 #include "engine/anim/AnimAssets.h"
 #include "engine/core/Vector.h"
 
@@ -17,29 +18,14 @@ namespace engine {
 class DataAsset;
 }
 
-class By_FishAnimData {
+class By_FishAnimData : public baked_frames::Record {
 public:
     static constexpr const char* kKind = "By_FishAnimData";
     static inline bool useZipCompress = false;
 
-    int32_t iFishType = 0;
-    std::vector<std::string> animNames;
-    std::vector<std::vector<std::vector<engine::Vector3>>> verties, normals;  // action, frame, vertex
-    std::vector<engine::WrapMode> wrapModes;
-    std::vector<float> time;
-    std::vector<engine::Vector2> uv;
-    std::vector<int32_t> triangles;
-    int32_t eachFrameVertieCount = 0;
-    std::vector<int32_t> eachAnimCount;
-    std::optional<std::vector<int32_t>> allComVerties, allComNormals;
-    std::vector<uint8_t> allZipCompressByteVerties, allZipCompressByteNormals;
-    bool useLongCompress = false;
-
     void Compression();
     // Counts the packed arrays cannot hold are logged; the frames stop there.
     void Decompression();
-    int32_t IndexOf(const std::string& name) const;
-    bool IsLoop(int32_t action) const;
 
     static uint32_t Magnitude(float c);
     static int32_t PackShort(engine::Vector3 v);

@@ -7,6 +7,8 @@
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
+#include "Game_Logic/Utils/BakedFramePlayer.h"
+#include "Game_Logic/Utils/IdleRecords.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/VertexFrameCache.h"
@@ -20,44 +22,9 @@ namespace {
 
 LogManager& logs() { return *LogManager::getInst(); }
 
-template <class List>
-auto findRecord(const List& list, const By_FishBase* fish) -> decltype(list.front().get()) {
-    if (!fish) return nullptr;
-    for (const auto& r : list)
-        if (r->fishObj && r->fishObj->m_iMainID == fish->m_iMainID && r->fishObj->m_iSubID == fish->m_iSubID)
-            return r.get();
-    return nullptr;
-}
-
-template <class P>
-P takeIdle(std::vector<P>& idle) {
-    if (idle.empty()) return P(new typename P::element_type());
-    P r = std::move(idle.front());
-    idle.erase(idle.begin());
-    return r;
-}
-
-template <class P, class R>
-void moveToIdle(std::vector<P>& used, std::vector<P>& idle, R* r) {
-    auto it = std::find_if(used.begin(), used.end(), [r](const auto& p) { return p.get() == r; });
-    if (it == used.end()) return;
-    idle.push_back(std::move(*it));
-    used.erase(it);
-}
-
-bool loops(const engine::ClipPlayer& player, const engine::ClipState& s) {
-    engine::WrapMode mode = s.wrapMode;
-    if (mode == engine::WrapMode::Default && s.clip()) mode = s.clip()->wrap;
-    if (mode == engine::WrapMode::Default) mode = player.wrapMode;
-    return mode == engine::WrapMode::Loop;
-}
-
-// max(1 / speed, 1) truncated: a baked action slows by repeating frames and
-// never runs faster than a frame a tick.
-int32_t ticksPerFrame(float speed) {
-    const float t = std::max(1.0f / speed, 1.0f);
-    return t < 2147483520.0f ? static_cast<int32_t>(t) : 2147483647;
-}
+using baked_player::findRecord;
+using idle_records::moveToIdle;
+using idle_records::takeIdle;
 
 float speedFor(const By_FishBase* fish, const std::string& name, float speed) {
     using M = By_FishAnimManage;
@@ -143,17 +110,10 @@ void By_FishAnimManage::Clear(By_FishBase* fish) {
 void By_FishAnimManage::Play(By_FishBase* fish, const std::string& actName) {
     if (actName.empty() || !fish) return;
     if (engine::ClipPlayer* player = fish->m_pAnimation.get()) {
-        engine::ClipState* state = player->state(actName);
-        if (!state) return;
-        if (By_FishAnimation* rec = Get_FishAni(fish)) {
-            if (auto it = rec->speedArr_AllAct.find(actName); it != rec->speedArr_AllAct.end()) state->speed = it->second;
-            rec->curActName = actName;
-            rec->isStop = false;
-        }
-        player->play(actName);
+        if (!baked_player::playClip(*player, Get_FishAni(fish), actName)) return;
         if (fish->m_iFishType == 56 && fish->eff_special_56_Fish_light) {
             if (engine::ClipState* light = fish->eff_special_56_Fish_light->state(actName)) {
-                light->speed = state->speed;
+                light->speed = player->state(actName)->speed;
                 fish->eff_special_56_Fish_light->play(actName);
             }
         }
@@ -163,14 +123,7 @@ void By_FishAnimManage::Play(By_FishBase* fish, const std::string& actName) {
     By_FishAnimInfo* v = Get_FishAniInfo(fish);
     if (!data || !v) return;
     const int32_t index = data->IndexOf(actName);
-    if (index < 0) return;
-    v->curActName = actName;
-    v->curActNameIndex = index;
-    v->curFrame_CurAct = 0;
-    v->utCount = 0;
-    v->isStop = false;
-    const auto at = static_cast<size_t>(index);
-    v->curInteral_CurAct = at < v->interalArr_AllAct.size() ? std::max(v->interalArr_AllAct[at], 1) : 1;
+    if (index >= 0) baked_player::startBaked(*v, actName, index);
 }
 
 void By_FishAnimManage::Stop(By_FishBase* fish, bool isReset) {
@@ -180,15 +133,7 @@ void By_FishAnimManage::Stop(By_FishBase* fish, bool isReset) {
         if (By_FishAnimation* rec = Get_FishAni(fish)) rec->isStop = true;
         return;
     }
-    if (By_FishAnimInfo* v = Get_FishAniInfo(fish)) {
-        v->isStop = true;
-        if (isReset) {
-            v->curFrame_CurAct = 0;
-            v->curInteral_CurAct = 1;
-            v->utCount = 0;
-            v->curActName.clear();
-        }
-    }
+    if (By_FishAnimInfo* v = Get_FishAniInfo(fish)) baked_player::stopBaked(*v, isReset);
 }
 
 float By_FishAnimManage::GetAnimTime(By_FishBase* fish, const std::string& actName) {
@@ -198,9 +143,7 @@ float By_FishAnimManage::GetAnimTime(By_FishBase* fish, const std::string& actNa
         return s ? s->length() : 0;
     }
     const By_FishAnimData* data = DataOf(fish->m_iFishType);
-    if (!data) return 0;
-    const int32_t index = data->IndexOf(actName);
-    return index >= 0 && static_cast<size_t>(index) < data->time.size() ? data->time[static_cast<size_t>(index)] : 0;
+    return data ? baked_player::bakedTime(*data, actName) : 0;
 }
 
 std::string By_FishAnimManage::GetCurAnimName(By_FishBase* fish) {
@@ -238,10 +181,7 @@ void By_FishAnimManage::ChangeSpeed(By_FishBase* fish, const std::string& actNam
     }
     const By_FishAnimData* data = DataOf(fish->m_iFishType);
     By_FishAnimInfo* v = Get_FishAniInfo(fish);
-    if (!data || !v) return;
-    const int32_t index = data->IndexOf(actName);
-    if (index < 0 || static_cast<size_t>(index) >= v->interalArr_AllAct.size()) return;
-    v->interalArr_AllAct[static_cast<size_t>(index)] = ticksPerFrame(speed);
+    if (data && v) baked_player::setBakedSpeed(*data, *v, actName, speed);
 }
 
 void By_FishAnimManage::ChangeSpeed(By_FishBase* fish, float speed) {
@@ -269,70 +209,18 @@ int64_t By_FishAnimManage::NowMs() { return engine::WallClock::utcTicks() / 1000
 void By_FishAnimManage::onUpdate() { UpdateBaked(NowMs()); }
 
 void By_FishAnimManage::UpdateBaked(int64_t now) {
-    if (m_iLastTime == 0 || now < m_iLastTime || now - m_iLastTime > kMaxCatchUpMs) {
-        m_iLastTime = now;
-        return;
-    }
-    const int64_t step = std::max<int64_t>(m_frameTime, 1);
-    while (now - m_iLastTime >= step) {
-        m_iLastTime += step;
-        UtAnim();
-    }
+    baked_player::runClock(m_iLastTime, now, m_frameTime, kMaxCatchUpMs, [this] { UtAnim(); });
 }
 
 void By_FishAnimManage::UtAnim() {
+    const auto showEnd = [](By_FishBase* fish) { fish->Do_ShowActEnd(); };
     // By index: a callback may register or clear fish.
     for (size_t k = 0; k < arr_FishAniInfo.size(); ++k) {
         std::shared_ptr<By_FishAnimInfo> v = arr_FishAniInfo[k];
-        if (v->curActName.empty() || v->isStop || !v->fishObj) continue;
-        ++v->utCount;
-        if (v->utCount % std::max(v->curInteral_CurAct, 1) != 0) continue;
-        ++v->curFrame_CurAct;
-        const By_FishAnimData* data = DataOf(v->fishObj->m_iFishType);
-        if (!data || v->curActNameIndex < 0 || static_cast<size_t>(v->curActNameIndex) >= data->verties.size()) continue;
-        const auto a = static_cast<size_t>(v->curActNameIndex);
-        const auto& frames = data->verties[a];
-        if (v->curFrame_CurAct >= static_cast<int32_t>(frames.size())) {
-            if (data->IsLoop(v->curActNameIndex)) {
-                v->curFrame_CurAct = 0;
-            } else {
-                v->isStop = true;
-                const std::string name = v->curActName;
-                OnPlayed_Delegate_FishAni callback = v->onPlayed_Delegate_FishAni;
-                v->fishObj->Do_ShowActEnd();
-                if (callback) callback(name);
-                continue;
-            }
-        }
-        if (frames.empty() || !v->meshFilter) continue;
-        try {
-            const auto f = static_cast<size_t>(v->curFrame_CurAct);
-            if (!engine::writeVertexFrame(*v->meshFilter, frames[f])) continue;
-            if (a < data->normals.size() && f < data->normals[a].size() && !data->normals[a][f].empty())
-                v->meshFilter->mesh()->normals = data->normals[a][f];
-        } catch (const std::exception& e) {
-            logs().LogError(std::string(TAG) + " " + e.what());
-        }
+        baked_player::tickBaked(*v, DataOf, showEnd, TAG);
     }
-    for (size_t k = 0; k < arr_FishAni.size(); ++k) {
-        By_FishAnimation* r = arr_FishAni[k].get();
-        if (r->curActName.empty() || r->isStop || !r->fishObj) continue;
-        try {
-            engine::ClipPlayer* player = r->fishObj->m_pAnimation.get();
-            if (!player) continue;
-            const engine::ClipState* s = player->state(r->curActName);
-            if (!s || loops(*player, *s) || player->isPlaying(r->curActName)) continue;
-            r->isStop = true;
-            const std::string name = r->curActName;
-            OnPlayed_Delegate_FishAni callback = r->onPlayed_Delegate_FishAni;
-            r->fishObj->Do_ShowActEnd();
-            if (callback) callback(name);
-        } catch (const std::exception& e) {
-            logs().LogError("ActName [" + r->curActName + "]");
-            logs().LogError("FishType [" + std::to_string(r->fishObj ? r->fishObj->m_iFishType : 0) + "]");
-            logs().LogError(e.what());
-        }
-    }
+    const auto playerOf = [](By_FishBase* fish) { return fish->m_pAnimation.get(); };
+    for (size_t k = 0; k < arr_FishAni.size(); ++k) baked_player::tickClip(*arr_FishAni[k], playerOf, showEnd);
 }
 
 bool By_FishAnimManage::Store(int32_t fishType, const engine::AssetPtr& asset) {

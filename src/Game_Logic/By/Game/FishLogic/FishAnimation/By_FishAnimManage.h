@@ -11,6 +11,7 @@
 
 #include "Game_Logic/By/Fish/By_FishAnimHooks.h"
 #include "Game_Logic/By/Game/FishLogic/FishAnimation/By_FishAnimData.h"
+#include "Game_Logic/Utils/BakedFramePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -23,26 +24,8 @@ class By_FishBase;
 
 using OnPlayed_Delegate_FishAni = IBy_FishAnimManage::ActEnd;
 
-struct By_FishAnimInfo {
-    By_FishBase* fishObj = nullptr;
-    int32_t utCount = 0;
-    std::string curActName;
-    int32_t curActNameIndex = 0;
-    int32_t curFrame_CurAct = 0;
-    int32_t curInteral_CurAct = 1;
-    bool isStop = false;
-    engine::Ref<engine::MeshFilter> meshFilter;
-    std::vector<int32_t> interalArr_AllAct;
-    OnPlayed_Delegate_FishAni onPlayed_Delegate_FishAni;
-};
-
-struct By_FishAnimation {
-    By_FishBase* fishObj = nullptr;
-    std::string curActName;
-    bool isStop = false;
-    std::map<std::string, float> speedArr_AllAct;
-    OnPlayed_Delegate_FishAni onPlayed_Delegate_FishAni;
-};
+struct By_FishAnimInfo : baked_player::InfoFields<By_FishBase, OnPlayed_Delegate_FishAni> {};
+struct By_FishAnimation : baked_player::AnimationFields<By_FishBase, OnPlayed_Delegate_FishAni> {};
 
 class By_FishAnimManage : public engine::Component, public IBy_FishAnimManage {
 public:

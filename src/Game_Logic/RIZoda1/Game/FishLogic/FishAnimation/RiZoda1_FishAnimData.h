@@ -28,7 +28,6 @@ public:
     // Counts that the packed arrays cannot hold are logged and the unpacking
     // stops where it got (the packed arrays may be gone by then).
     void Decompression();
-    bool IsLoop(int32_t action) const;
 
     // Magnitude in hundredths: trunc((|c| + 0.005) * 100) in single precision.
     static uint32_t Magnitude(float c);

@@ -29,31 +29,9 @@ engine::ClipPlayer* playerOf(RiZoda1_FishBase* fish) {
     return s ? s->m_pAnimation.get() : nullptr;
 }
 
-template <class R>
-R* findRecord(const std::vector<std::unique_ptr<R>>& list, const RiZoda1_FishBase* fish) {
-    if (!fish) return nullptr;
-    for (const auto& r : list)
-        if (r->fishObj && r->fishObj->m_iMainID == fish->m_iMainID && r->fishObj->m_iSubID == fish->m_iSubID)
-            return r.get();
-    return nullptr;
-}
-
+using baked_player::findRecord;
 using idle_records::moveToIdle;
 using idle_records::takeIdle;
-
-bool loops(const engine::ClipPlayer& player, const engine::ClipState& s) {
-    engine::WrapMode mode = s.wrapMode;
-    if (mode == engine::WrapMode::Default && s.clip()) mode = s.clip()->wrap;
-    if (mode == engine::WrapMode::Default) mode = player.wrapMode;
-    return mode == engine::WrapMode::Loop;
-}
-
-// max(1 / speed, 1) truncated: slowing down repeats frames, speeding up
-// beyond one frame a tick is not possible.
-int32_t ticksPerFrame(float speed) {
-    const float t = std::max(1.0f / speed, 1.0f);
-    return t < 2147483520.0f ? static_cast<int32_t>(t) : 2147483647;
-}
 
 bool forcedToOne(const std::string& name, bool showToo) {
     using M = RiZoda1_FishAnimManage;
@@ -190,28 +168,14 @@ void RiZoda1_FishAnimManage::Clear(RiZoda1_FishBase* fish) {
 void RiZoda1_FishAnimManage::Play(RiZoda1_FishBase* fish, const std::string& actName) {
     if (actName.empty() || !slotsOf(fish)) return;
     if (engine::ClipPlayer* player = playerOf(fish)) {
-        engine::ClipState* state = player->state(actName);
-        if (!state) return;
-        if (RiZoda1_FishAnimation* rec = FindAnimation(fish)) {
-            if (auto it = rec->speedArr_AllAct.find(actName); it != rec->speedArr_AllAct.end()) state->speed = it->second;
-            rec->curActName = actName;
-            rec->isStop = false;
-        }
-        player->play(actName);
+        baked_player::playClip(*player, FindAnimation(fish), actName);
         return;
     }
     const RiZoda1_FishAnimData* data = DataOf(fish->m_iFishType);
     RiZoda1_FishAnimInfo* v = FindAnimInfo(fish);
     if (!data || !v) return;
     const int32_t index = data->IndexOf(actName);
-    if (index < 0) return;
-    v->curActName = actName;
-    v->curFrame_CurAct = 0;
-    v->utCount = 0;
-    v->isStop = false;
-    v->curActNameIndex = index;
-    const size_t at = static_cast<size_t>(index);
-    v->curInteral_CurAct = at < v->interalArr_AllAct.size() ? std::max(v->interalArr_AllAct[at], 1) : 1;
+    if (index >= 0) baked_player::startBaked(*v, actName, index);
 }
 
 void RiZoda1_FishAnimManage::Stop(RiZoda1_FishBase* fish, bool reset) {
@@ -220,15 +184,7 @@ void RiZoda1_FishAnimManage::Stop(RiZoda1_FishBase* fish, bool reset) {
         if (RiZoda1_FishAnimation* rec = FindAnimation(fish)) rec->isStop = true;
         return;
     }
-    if (RiZoda1_FishAnimInfo* v = FindAnimInfo(fish)) {
-        v->isStop = true;
-        if (reset) {
-            v->curFrame_CurAct = 0;
-            v->curInteral_CurAct = 1;
-            v->utCount = 0;
-            v->curActName.clear();
-        }
-    }
+    if (RiZoda1_FishAnimInfo* v = FindAnimInfo(fish)) baked_player::stopBaked(*v, reset);
 }
 
 float RiZoda1_FishAnimManage::GetAnimTime(RiZoda1_FishBase* fish, const std::string& actName) {
@@ -238,9 +194,7 @@ float RiZoda1_FishAnimManage::GetAnimTime(RiZoda1_FishBase* fish, const std::str
         return s ? s->length() : 0;
     }
     const RiZoda1_FishAnimData* data = DataOf(fish->m_iFishType);
-    if (!data) return 0;
-    const int32_t index = data->IndexOf(actName);
-    return index >= 0 && static_cast<size_t>(index) < data->time.size() ? data->time[static_cast<size_t>(index)] : 0;
+    return data ? baked_player::bakedTime(*data, actName) : 0;
 }
 
 std::string RiZoda1_FishAnimManage::GetCurAnimName(RiZoda1_FishBase* fish) {
@@ -279,10 +233,7 @@ void RiZoda1_FishAnimManage::setSpeed(RiZoda1_FishBase* fish, const std::string&
     }
     const RiZoda1_FishAnimData* data = DataOf(fish->m_iFishType);
     RiZoda1_FishAnimInfo* v = FindAnimInfo(fish);
-    if (!data || !v) return;
-    const int32_t index = data->IndexOf(actName);
-    if (index < 0 || static_cast<size_t>(index) >= v->interalArr_AllAct.size()) return;
-    v->interalArr_AllAct[static_cast<size_t>(index)] = ticksPerFrame(speed);
+    if (data && v) baked_player::setBakedSpeed(*data, *v, actName, speed);
 }
 
 void RiZoda1_FishAnimManage::allSpeeds(RiZoda1_FishBase* fish, float speed, bool remember) {
@@ -318,69 +269,14 @@ int64_t RiZoda1_FishAnimManage::NowMs() { return engine::Time::realtimeNs() / 1'
 void RiZoda1_FishAnimManage::onUpdate() { UpdateBaked(NowMs()); }
 
 void RiZoda1_FishAnimManage::UpdateBaked(int64_t now) {
-    if (m_iLastTime == 0 || m_iLastTime > now || now - m_iLastTime > kMaxCatchUpMs) {
-        m_iLastTime = now;
-        return;
-    }
-    const int64_t step = std::max<int64_t>(m_frameTime, 1);
-    while (now - m_iLastTime >= step) {
-        m_iLastTime += step;
-        Tick();
-    }
+    baked_player::runClock(m_iLastTime, now, m_frameTime, kMaxCatchUpMs, [this] { Tick(); });
 }
 
 void RiZoda1_FishAnimManage::Tick() {
+    const auto showEnd = [](RiZoda1_FishBase* fish) {
+        if (RiZoda1_FishAnimSlots* s = slotsOf(fish)) s->Do_ShowActEnd();
+    };
     // By index: a callback may register or release fish.
-    for (size_t k = 0; k < arr_FishAniInfo.size(); ++k) {
-        RiZoda1_FishAnimInfo* v = arr_FishAniInfo[k].get();
-        if (v->curActName.empty() || v->isStop || !v->fishObj) continue;
-        ++v->utCount;
-        if (v->utCount % std::max(v->curInteral_CurAct, 1) != 0) continue;
-        ++v->curFrame_CurAct;
-        const RiZoda1_FishAnimData* data = DataOf(v->fishObj->m_iFishType);
-        if (!data || v->curActNameIndex < 0 || static_cast<size_t>(v->curActNameIndex) >= data->verties.size()) continue;
-        const size_t a = static_cast<size_t>(v->curActNameIndex);
-        const auto& frames = data->verties[a];
-        if (v->curFrame_CurAct >= static_cast<int32_t>(frames.size())) {
-            if (data->IsLoop(v->curActNameIndex)) {
-                v->curFrame_CurAct = 0;
-            } else {
-                v->isStop = true;
-                const std::string name = v->curActName;
-                RiZoda1_FishBase* fish = v->fishObj;
-                OnPlayed_Delegate_FishAni callback = v->onPlayed_Delegate_FishAni;
-                if (RiZoda1_FishAnimSlots* s = slotsOf(fish)) s->Do_ShowActEnd();
-                if (callback) callback(name);
-                continue;
-            }
-        }
-        if (frames.empty() || !v->meshFilter || !v->meshFilter->sharedMesh) continue;
-        try {
-            const size_t f = static_cast<size_t>(v->curFrame_CurAct);
-            engine::writeVertexFrame(*v->meshFilter, frames[f]);
-            if (a < data->normals.size() && f < data->normals[a].size() && !data->normals[a][f].empty())
-                v->meshFilter->mesh()->normals = data->normals[a][f];
-        } catch (const std::exception& e) {
-            logs().LogError(std::string(TAG) + " " + e.what());
-        }
-    }
-    for (size_t k = 0; k < arr_FishAni.size(); ++k) {
-        RiZoda1_FishAnimation* r = arr_FishAni[k].get();
-        if (r->curActName.empty() || r->isStop || !r->fishObj) continue;
-        try {
-            engine::ClipPlayer* player = playerOf(r->fishObj);
-            if (!player) continue;
-            const engine::ClipState* s = player->state(r->curActName);
-            if (!s || loops(*player, *s) || player->isPlaying(r->curActName)) continue;
-            r->isStop = true;
-            const std::string name = r->curActName;
-            OnPlayed_Delegate_FishAni callback = r->onPlayed_Delegate_FishAni;
-            if (RiZoda1_FishAnimSlots* sl = slotsOf(r->fishObj)) sl->Do_ShowActEnd();
-            if (callback) callback(name);
-        } catch (const std::exception& e) {
-            logs().LogError("ActName [" + r->curActName + "]");
-            logs().LogError("FishType [" + std::to_string(r->fishObj ? r->fishObj->m_iFishType : 0) + "]");
-            logs().LogError(e.what());
-        }
-    }
+    for (size_t k = 0; k < arr_FishAniInfo.size(); ++k) baked_player::tickBaked(*arr_FishAniInfo[k], DataOf, showEnd, TAG);
+    for (size_t k = 0; k < arr_FishAni.size(); ++k) baked_player::tickClip(*arr_FishAni[k], playerOf, showEnd);
 }

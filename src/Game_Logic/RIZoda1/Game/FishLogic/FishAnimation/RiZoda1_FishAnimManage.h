@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimData.h"
+#include "Game_Logic/Utils/BakedFramePlayer.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -38,28 +39,8 @@ public:
     virtual void Do_ShowActEnd() = 0;
 };
 
-class RiZoda1_FishAnimInfo {
-public:
-    RiZoda1_FishBase* fishObj = nullptr;
-    int32_t utCount = 0;
-    std::string curActName;
-    int32_t curActNameIndex = 0;
-    int32_t curFrame_CurAct = 0;
-    int32_t curInteral_CurAct = 1;
-    bool isStop = false;
-    engine::Ref<engine::MeshFilter> meshFilter;
-    std::vector<int32_t> interalArr_AllAct;
-    OnPlayed_Delegate_FishAni onPlayed_Delegate_FishAni;
-};
-
-class RiZoda1_FishAnimation {
-public:
-    RiZoda1_FishBase* fishObj = nullptr;
-    std::string curActName;
-    bool isStop = false;
-    std::map<std::string, float> speedArr_AllAct;
-    OnPlayed_Delegate_FishAni onPlayed_Delegate_FishAni;
-};
+class RiZoda1_FishAnimInfo : public baked_player::InfoFields<RiZoda1_FishBase, OnPlayed_Delegate_FishAni> {};
+class RiZoda1_FishAnimation : public baked_player::AnimationFields<RiZoda1_FishBase, OnPlayed_Delegate_FishAni> {};
 
 namespace RiZoda1_GunStatus {
 inline constexpr int32_t GUNBASE_NORMAL_STATUS = 0, GUNBASE_SPEED_STATUS = 1, GUNBASE_DOUBLESHOT_STATUS = 2,
