@@ -8,6 +8,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
+#include "Game_Logic/Utils/FishBodyRig.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/Template.h"
@@ -27,12 +28,6 @@ constexpr const char* kWaveKey = "by/game/bg/prefab/xiuyuqi";
 constexpr const char* kFreezeKey = "by/game/effect/player_skill/prefab/skill_eff_bingdong";
 constexpr const char* kScrollShader = "Custom/Fish/BgScroll";
 constexpr const char* kPlainShader = "Custom/Fish/FishBg";
-
-engine::Camera* childCamera(engine::SceneObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->transform()->find(name);
-    return t ? t->sceneObject()->get<engine::Camera>() : nullptr;
-}
 
 // An instance of a template asset, or null (the loader logs a missing one).
 engine::SceneObject* instantiateKey(const std::string& key, engine::Transform* parent) {
@@ -64,12 +59,12 @@ By_BackGroundContain::By_BackGroundContain(By_FishMainLogic* mainLogic, By_FishU
     m_bgContain = engine::SceneObject::create("bgContain");
     cameras = engine::SceneObject::find("cameras");
     engine::SceneObject* c = cameras.get();
-    fishMainCamera = childCamera(c, "FishMainCamera");
-    threeCamera_ = childCamera(c, "FishThreeCamera");
-    fourCamera_ = childCamera(c, "FishFourCamera");
-    fiveCamera = childCamera(c, "FishFiveCamera");
-    fishBossCamera = childCamera(c, "FishBossCamera");
-    fishGunCamera = childCamera(c, "FishGunCamera");
+    fishMainCamera = fish_body::ChildCamera(c, "FishMainCamera");
+    threeCamera_ = fish_body::ChildCamera(c, "FishThreeCamera");
+    fourCamera_ = fish_body::ChildCamera(c, "FishFourCamera");
+    fiveCamera = fish_body::ChildCamera(c, "FishFiveCamera");
+    fishBossCamera = fish_body::ChildCamera(c, "FishBossCamera");
+    fishGunCamera = fish_body::ChildCamera(c, "FishGunCamera");
     if (!fishMainCamera) {
         LogManager::getInst()->LogError("By_BackGroundContain: no FishMainCamera under cameras");
         return;

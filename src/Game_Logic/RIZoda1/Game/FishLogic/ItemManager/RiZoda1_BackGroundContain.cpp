@@ -5,6 +5,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
+#include "Game_Logic/Utils/FishBodyRig.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TransformUtils.h"
 #include "engine/anim/ClipPlayer.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr const char* kFreezeClip = "eff_jiebing";
-
-engine::Camera* childCamera(engine::SceneObject* parent, const char* name) {
-    if (!parent) return nullptr;
-    engine::Transform* t = parent->transform()->find(name);
-    return t ? t->sceneObject()->get<engine::Camera>() : nullptr;
-}
 
 // An instance of a template asset, or null (logged) when it does not load.
 engine::SceneObject* instantiateKey(const std::string& key, engine::Transform* parent) {
@@ -46,12 +41,12 @@ RiZoda1_BackGroundContain::RiZoda1_BackGroundContain(RiZoda1_FishMainLogic* main
     m_strPath = RiZoda1_GlobalData::strGamePath + "/game/bg/prefab/";
     cameras = engine::SceneObject::find("cameras");
     engine::SceneObject* c = cameras.get();
-    fishMainCamera = childCamera(c, "FishMainCamera");
-    threeCamera = childCamera(c, "FishThreeCamera");
-    fourCamera = childCamera(c, "FishFourCamera");
-    fiveCamera = childCamera(c, "FishFiveCamera");
-    fishBossCamera = childCamera(c, "FishBossCamera");
-    fishGunCamera = childCamera(c, "FishGunCamera");
+    fishMainCamera = fish_body::ChildCamera(c, "FishMainCamera");
+    threeCamera = fish_body::ChildCamera(c, "FishThreeCamera");
+    fourCamera = fish_body::ChildCamera(c, "FishFourCamera");
+    fiveCamera = fish_body::ChildCamera(c, "FishFiveCamera");
+    fishBossCamera = fish_body::ChildCamera(c, "FishBossCamera");
+    fishGunCamera = fish_body::ChildCamera(c, "FishGunCamera");
     InitAllCamera();
     if (RiZoda1_GlobalData::GAME_ID != 550 || !fishMainCamera) return;
     engine::Transform* main = fishMainCamera->transform();

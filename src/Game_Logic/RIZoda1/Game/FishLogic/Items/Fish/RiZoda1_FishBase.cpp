@@ -21,6 +21,7 @@
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_SoundPlayer.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_FishFadeOut.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
+#include "Game_Logic/Utils/FishBodyRig.h"
 #include "Game_Logic/Utils/FishSpeakRates.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
@@ -314,27 +315,10 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
     if (iGodLamp && fishContain) fishContain->AddGodLampNum(1);
 
     ClearCollision();
-    for (int32_t i = 0; i < kMaxCollisionBones; ++i) {
-        engine::Transform* bone = RiZoda1_Tools::GetBone("Point" + std::to_string(i), tm);
-        if (!bone) break;
-        m_lisCollsion3dPoint.emplace_back(bone);
-    }
-
-    engine::Transform* autoFire = RiZoda1_Tools::GetBone("autofire", tm);
-    if (!autoFire) {
-        engine::Transform* parent = tm;
-        if (!m_lisCollsion3dPoint.empty() && m_lisCollsion3dPoint[0])
-            if (engine::Transform* p = m_lisCollsion3dPoint[0]->parent()) parent = p;
-        autoFire = engine::SceneObject::create("autofire", parent)->transform();
-        autoFire->setLocalPosition({});
-    }
-    m_pAutoFirePos = engine::Ref<engine::SceneObject>(autoFire->sceneObject());
-    engine::Transform* realAim = RiZoda1_Tools::GetBone("realyAutofire", tm);
-    if (!realAim) {
-        realAim = engine::SceneObject::create("realyAutofire", autoFire->parent())->transform();
-        realAim->setLocalPosition(autoFire->localPosition() + engine::Vector3{0, 0, 0.2f});
-    }
-    m_pRealyAutoFirePos = engine::Ref<engine::SceneObject>(realAim->sceneObject());
+    fish_body::CollectNumberedBones(m_lisCollsion3dPoint, &RiZoda1_Tools::GetBone, "Point", tm, kMaxCollisionBones);
+    const fish_body::AimPoints aim = fish_body::EnsureAimPoints(&RiZoda1_Tools::GetBone, tm, m_lisCollsion3dPoint);
+    m_pAutoFirePos = engine::Ref<engine::SceneObject>(aim.autoFire);
+    m_pRealyAutoFirePos = engine::Ref<engine::SceneObject>(aim.realyAutoFire);
 
     DisplayPassEffect();
     InitShader();
@@ -372,10 +356,10 @@ void RiZoda1_FishBase::InitShader() {
     engine::SceneObject* body = m_pFishBodyInfo.get();
     if (!body) return;
     const std::string typeName = std::to_string(m_iFishType);
-    engine::Transform* child = body->transform()->find(typeName);
-    tm_FishType_2Lv = engine::Ref<engine::Transform>(child);
-    engine::Transform* mesh = child ? child->find(typeName) : nullptr;
-    engine::Renderer* render = mesh ? mesh->sceneObject()->get<engine::Renderer>() : nullptr;
+    const fish_body::TypeMesh found = fish_body::FindTypeMesh(body, typeName);
+    tm_FishType_2Lv = engine::Ref<engine::Transform>(found.typeChild);
+    engine::Transform* mesh = found.mesh;
+    engine::Renderer* render = found.renderer;
     if (!render) {
         LogManager::getInst()->LogWarning(std::string(TAG) + "鱼" + typeName + "缺少Renderer组件");
         return;
@@ -391,10 +375,8 @@ void RiZoda1_FishBase::InitShader() {
 
 void RiZoda1_FishBase::InitAnim() {
     engine::SceneObject* body = m_pFishBodyInfo.get();
-    if (body && (!m_pAnimation || !m_pAnimation->transform()->isChildOf(body->transform()))) {
-        engine::Transform* child = body->transform()->find(std::to_string(m_iFishType));
-        m_pAnimation = engine::Ref<engine::ClipPlayer>(child ? child->sceneObject()->get<engine::ClipPlayer>() : nullptr);
-    }
+    if (body && (!m_pAnimation || !m_pAnimation->transform()->isChildOf(body->transform())))
+        m_pAnimation = engine::Ref<engine::ClipPlayer>(fish_body::TypeClipPlayer(body, std::to_string(m_iFishType)));
     if (RiZoda1_FishAnimManage* anim = animManage()) {
         std::weak_ptr<int> alive = m_aliveToken;
         anim->Register(this, [this, alive](const std::string& act) {
