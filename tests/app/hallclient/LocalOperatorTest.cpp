@@ -116,6 +116,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
     EXPECT_EQ(get(op.bundles()->assetsUrl() + "/game_vers.txt").body,
               R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":41,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":42,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 

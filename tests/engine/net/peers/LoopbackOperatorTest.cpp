@@ -95,13 +95,15 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     EXPECT_EQ(op.hall().messages().messages().at(2).body, "{\"event_type\":0}");
 
     // The configuration sits where the client looks for it: three folders up
-    // from the asset address; the version list names the lobby and the game.
+    // from the asset address; the version list names the lobby and every game folder.
     auto config = get(op.bundles()->assetsUrl() + "/../../../config/config103.lan");
     EXPECT_EQ(config.status, 200);
     EXPECT_EQ(config.body, "{\"exp\": []}");
     EXPECT_EQ(nlohmann::json::parse(get(op.bundles()->assetsUrl() + "/game_vers.txt").body),
               nlohmann::json::parse(
                   R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":41,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":42,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])"));
     fs::remove(root / "operator" / "config103.lan");
     EXPECT_EQ(get(op.bundles()->http().url("/config/config103.lan")).status, 404);
