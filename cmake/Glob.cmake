@@ -82,7 +82,7 @@ function(hall_add_test_folders root depth)
     set(limit 120)
     if(name STREQUAL "tests_app_hallclient")
       set(weight 4)
-      set(limit 600)
+      set(limit 300)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT ${limit} PROCESSORS ${weight} ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")

@@ -28,6 +28,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/net/Traffic.h"
 #include "support/LoopbackOperator.h"
 
 namespace road {
@@ -83,17 +84,19 @@ bool waitWall(const std::function<bool()>& done, double seconds) {
 }
 
 // On the stepped clock, against the embedded operator, the game's servers
-// hold what they write. Between two frames the gate waits until they have
-// read and answered everything the client wrote, then lets one held message
-// out to each client socket that has nothing waiting and waits until it is
-// queued there. Every frame thus meets the same messages, however fast the
-// wall, the network and the pool threads were.
+// hold what they write. Between two frames the gate waits until every HTTP
+// transfer has ended and the servers have read and answered everything the
+// client wrote, then lets one held message out to each client socket that has
+// nothing waiting and waits until it is queued there. Every frame thus meets
+// the same messages, however fast the wall, the network and the pool threads
+// were, and frames need not wait for the wall.
 class NetworkGate {
 public:
     NetworkGate(testsupport::LocalCentre& room, const GameRoad& road, double bound)
         : room_(room), road_(road), bound_(bound) {}
 
     void operator()() const {
+        waitWall([] { return engine::net::transfersInFlight() == 0; }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
         GameLogicBase* s = road_.session();
         ServerConnector* c = s ? s->GetConnector() : nullptr;

@@ -43,9 +43,10 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
     const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
     while (!done()) {
         if (Clock::now() >= deadline || host.quitRequested()) return false;
-        if (g_gate) g_gate();
+        const bool gated = g_step > 0 && g_gate;
+        if (gated) g_gate();
         advanceFrame(host);
-        if (pause.count() > 0) std::this_thread::sleep_for(pause);
+        if (!gated && pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;
 }

@@ -21,7 +21,9 @@ namespace road {
 
 // How frames move time: on the real clock (the default), or stepped: each
 // frame moves it by exactly 1/frameRate (> 0), whatever the wall did. Frames
-// are paced to the wall either way, so waits on the network keep their meaning.
+// are paced to the wall, so waits on the network keep their meaning, except
+// on the stepped clock while a frame gate is set: the gate holds each frame
+// until the network has settled, so frames run as fast as they compute.
 void useSteppedClock(double frameRate);
 bool steppedClock();
 // One frame of the clock in use.

@@ -6,6 +6,7 @@ namespace engine::net {
 
 namespace {
 std::atomic<uint64_t> g_messagesSent{0}, g_messagesReceived{0}, g_bytesSent{0}, g_bytesReceived{0};
+std::atomic<size_t> g_transfers{0};
 }  // namespace
 
 void countSent(size_t bytes, size_t messages) {
@@ -22,6 +23,12 @@ TrafficTotals traffic() {
     return {g_messagesSent.load(std::memory_order_relaxed), g_messagesReceived.load(std::memory_order_relaxed),
             g_bytesSent.load(std::memory_order_relaxed), g_bytesReceived.load(std::memory_order_relaxed)};
 }
+
+void transferStarted() { g_transfers.fetch_add(1, std::memory_order_acq_rel); }
+
+void transferHandedOver() { g_transfers.fetch_sub(1, std::memory_order_acq_rel); }
+
+size_t transfersInFlight() { return g_transfers.load(std::memory_order_acquire); }
 
 void resetTraffic() {
     g_messagesSent = 0;

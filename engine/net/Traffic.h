@@ -19,4 +19,12 @@ void countReceived(size_t bytes, size_t messages = 0);
 TrafficTotals traffic();
 void resetTraffic();
 
+// HTTP transfers started and not yet handed to the main thread (a completion
+// posted to the main-thread queue counts as handed over). The main run's
+// stepped clock holds a frame until none is left, so game-time time-outs never
+// run while the wall time of a transfer passes.
+void transferStarted();
+void transferHandedOver();
+size_t transfersInFlight();
+
 }  // namespace engine::net

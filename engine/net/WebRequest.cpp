@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/Curl.h"
+#include "engine/net/Traffic.h"
 
 namespace engine::net {
 
@@ -67,6 +68,7 @@ struct WebRequest::Shared {
             r->aborted_ = outcome->aborted;
             r->complete();
         });
+        transferHandedOver();
     }
 
     static void postProgress(const std::shared_ptr<Shared>& self) {
@@ -391,6 +393,7 @@ void WebRequest::send() {
     s.maxBodyBytes = maxBodyBytes_;
     s.owner = this;
     s.self = shared_;
+    transferStarted();
     Worker::instance().add(shared_);
 }
 

@@ -61,7 +61,6 @@ void animalPartyOperator(LocalCentre& room) {
         t->ring = wrap(slot - plate);
         return PeerActions{play.sealed(kResult, r.b)};
     });
-    answerKeepAlives(play);
 }
 
 }  // namespace testsupport

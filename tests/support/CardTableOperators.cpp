@@ -97,11 +97,6 @@ TableRules& tableRules() {
     return rules;
 }
 
-void answerKeepAlives(FramedServer& play) {
-    play.on(LocalCentre::kKeepAlive,
-            [&play](const ReceivedFrame&) { return PeerActions{play.sealed(LocalCentre::kKeepAlive)}; });
-}
-
 std::mt19937 tableGenerator(int32_t gameId) { return std::mt19937(tableRules().seed * 1000u + uint32_t(gameId)); }
 
 int32_t pokerClass(const std::vector<uint8_t>& cards) {

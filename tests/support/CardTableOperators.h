@@ -25,11 +25,6 @@ TableRules& tableRules();
 // The generator of a game's room, from the rules' seed and the game.
 std::mt19937 tableGenerator(int32_t gameId);
 
-// A table whose rounds run longer than the keep-alive period, with nothing
-// else on the wire, answers the keep-alive in kind: the client wants an
-// answer to everything it sends.
-void answerKeepAlives(FramedServer& play);
-
 // Roulette: 70 bet (round i32, pocket i32, stake i32); 71 result (round i32,
 // pocket i32 0-37, payout i32). A hit pays 36 times the stake.
 void rouletteOperator(LocalCentre& room);

@@ -106,8 +106,10 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
         if (result == 1) seated();
         return out;
     });
-    play_->reply(kKeepAlive, {});
-    group_->reply(kKeepAlive, {});
+    // A keep-alive is answered: a client waits a few seconds for a frame after
+    // each send, and a quiet table would otherwise lose its connection.
+    for (FramedServer* s : {play_.get(), group_.get()})
+        s->on(kKeepAlive, [s](const ReceivedFrame&) { return PeerActions{s->sealed(kKeepAlive)}; });
     play_->on(kPing, [this](const ReceivedFrame& f) {
         ++pongs_;
         return PeerActions{play_->sealed(kPong, f.body())};

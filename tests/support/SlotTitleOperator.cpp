@@ -119,7 +119,6 @@ void slotTitleOperator(LocalCentre& room) {
         r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
         return PeerActions{play.sealed(kResult, r.b)};
     });
-    answerKeepAlives(play);
 }
 
 const std::vector<OldSlotBoard>& oldSlotBoards() {
@@ -160,7 +159,6 @@ void oldSlotTitleOperator(LocalCentre& room) {
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
         return PeerActions{play.sealed(kOldResult, r.b)};
     });
-    answerKeepAlives(play);
 }
 
 }  // namespace testsupport

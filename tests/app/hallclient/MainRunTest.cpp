@@ -89,8 +89,10 @@ std::pair<long, long> traffic(const std::string& out, const std::string& label) 
     return {messages, bytes};
 }
 
+// The runs that visit every game take the stepped clock: its frames do not
+// wait for the wall, so the tables' rounds take as long as they compute.
 TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
-    auto r = runClient("--duration 0.5 --play 0.5 --spins 2 --frame-rate 30 --log-level warning");
+    auto r = runClient("--clock stepped --duration 0.5 --play 0.5 --spins 2 --frame-rate 30 --log-level warning");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     // Every step of the road, in order.
     const char* steps[] = {"data folder: ok", "local operator: ok", "\"bundles\":", "\"centre\":", "engine: ok",
@@ -238,7 +240,8 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         const fs::path root = contents.back()->path();
         fs::copy(std::string(HALL_SOURCE_DIR) + "/content", root, fs::copy_options::recursive);
         c.breakIt(root / "bundles");
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --spins 2 --step-timeout 8 --log-level error --content " + root.string()));
+        runs.push_back(startClient("--game 901 --duration 0.2 --play 0.2 --step-timeout 8 --log-level error --content " +
+                                   root.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         auto r = finish(runs[i]);
@@ -285,7 +288,7 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     // Named one by one, and as every game with content (the mahjong table first).
     const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
-                                                         {startClient(base + " --game all"), all}};
+                                                         {startClient(base + " --game all --clock stepped"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;

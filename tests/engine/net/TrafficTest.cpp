@@ -82,4 +82,29 @@ TEST(TrafficTest, WebSocketTextsCountOneMessageEach) {
     EXPECT_EQ(t.bytesReceived, 9u);
 }
 
+// A transfer counts until its completion is posted to the main thread, so a
+// frame run after the count reaches zero sees it done; an abort counts out too.
+TEST(TrafficTest, AWebRequestIsInFlightUntilItsCompletionIsPosted) {
+    engine::MainThread::bindToCurrentThread();
+    engine::MainThread::clear();
+    testsupport::HttpServer server;
+    auto slow = testsupport::HttpReply::text("late");
+    slow.delayBeforeHead = Ms(300);
+    server.route("/slow", slow);
+    const size_t before = engine::net::transfersInFlight();
+    for (bool abort : {false, true}) {
+        auto r = engine::net::WebRequest::get(server.url("/slow"));
+        r->send();
+        EXPECT_EQ(engine::net::transfersInFlight(), before + 1) << abort;
+        ASSERT_TRUE(server.waitForRequests(abort ? 2 : 1));
+        EXPECT_EQ(engine::net::transfersInFlight(), before + 1) << abort;
+        if (abort) r->abort();
+        ASSERT_TRUE(testsupport::waitFor([&] { return engine::net::transfersInFlight() == before; }, Ms(3000)));
+        EXPECT_FALSE(r->isDone()) << "posted, not yet pumped";
+        engine::MainThread::pump();
+        EXPECT_TRUE(r->isDone()) << abort;
+        EXPECT_EQ(r->isAborted(), abort);
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CSimpleHttp.h"
+#include "engine/net/Traffic.h"
 #include "support/HttpServer.h"
 #include "support/Wait.h"
 
@@ -207,6 +208,23 @@ TEST(SimpleHttpHeadTest, AddressesThisFetcherCannotTakeFail) {
         EXPECT_EQ(http.getError().find("127.0.0.1"), std::string::npos) << "addresses stay out of the error";
         EXPECT_TRUE(http.isDone());
     }
+}
+
+// A background visit counts as a transfer in flight until its done flag is set.
+TEST_F(SimpleHttpTest, ABackgroundVisitIsInFlightUntilDone) {
+    HttpReply slow = HttpReply::text("late");
+    slow.delayBeforeHead = Ms(300);
+    server.route("/slow", slow);
+    const size_t before = engine::net::transfersInFlight();
+    auto http = std::make_shared<CSimpleHttp>();
+    http->AsyncVisit(server.url("/slow"));
+    EXPECT_EQ(engine::net::transfersInFlight(), before + 1);
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_FALSE(http->isDone());
+    EXPECT_EQ(engine::net::transfersInFlight(), before + 1);
+    ASSERT_TRUE(waitFor([&] { return engine::net::transfersInFlight() == before; }, Ms(3000)));
+    EXPECT_TRUE(http->isDone());
+    EXPECT_EQ(bodyText(http->getBytes()), "late");
 }
 
 }  // namespace
