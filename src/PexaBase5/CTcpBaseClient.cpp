@@ -112,10 +112,12 @@ int32_t CTcpBaseClient::SendRaw(int32_t, std::span<const uint8_t> oriObj) {
         DebugTools::LogError("GameClient.SendCliMsg, exp: payload too long to frame");
         return -2;
     }
+    // Counted before the send: an answer can arrive before send() returns.
+    const uint64_t framesBefore = m_iFramesIn.load();
     const int32_t sent = send(*frame);
     if (sent > 0) {
         engine::net::countSent(0, 1);
-        armAnswerDeadline();
+        armAnswerDeadline(framesBefore);
     }
     return sent;
 }
@@ -126,12 +128,11 @@ void CTcpBaseClient::OnNewConnection() {
     if (m_pLowerPacker) m_pLowerPacker->Reset();
 }
 
-void CTcpBaseClient::armAnswerDeadline() {
+void CTcpBaseClient::armAnswerDeadline(uint64_t framesBeforeSend) {
     // The earliest send still without a frame after it keeps its time.
-    const uint64_t frames = m_iFramesIn.load();
-    if (m_bAwaitAnswer && frames == m_iAwaitFrames) return;
+    if (m_bAwaitAnswer && framesBeforeSend == m_iAwaitFrames) return;
     m_bAwaitAnswer = true;
-    m_iAwaitFrames = frames;
+    m_iAwaitFrames = framesBeforeSend;
     m_dAwaitSince = engine::Time::realtimeSinceStartupAsDouble();
 }
 

@@ -113,7 +113,7 @@ private:
     void dispatch(Pt& pkg);
     void notify(NetErrorStatus status);
     bool queueHasRoom(size_t bytes) const;
-    void armAnswerDeadline();
+    void armAnswerDeadline(uint64_t framesBeforeSend);
     void checkAnswerDeadline();
 
     mutable std::mutex m_cNoLockEvent;  // guards the no-lock queue and set
