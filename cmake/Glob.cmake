@@ -75,6 +75,11 @@ function(hall_add_test_folders root depth)
     # Test sources are mostly assertion macros: unoptimised they compile about a third
     # faster under the sanitizers, while the code they drive keeps the build's level.
     target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
+    # ctest starts a test program once per test. Under the sanitizers a position-
+    # independent program applies tens of millions of relocations at every start
+    # (about a second for the largest); linked at a fixed address it applies none.
+    # The client itself stays position-independent.
+    target_link_options(${name} PRIVATE -no-pie)
     # Each client test runs a whole client against an embedded operator, with
     # several threads busy; counting it as four keeps a parallel ctest from
     # starving those runs past their own time-outs.

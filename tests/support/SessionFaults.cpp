@@ -59,7 +59,11 @@ void applySessionFault(LocalCentre& room, SessionFault fault) {
                 return PeerActions{centre.sealed(kServerList, listBody(0x7fffffff, playPort, 1))};
             });
             break;
-        case SessionFault::SilentPlay: play.reply(kAuthen, {}); break;
+        case SessionFault::SilentPlay:
+            // Says nothing at all: an answered keep-alive would count as an answer.
+            play.reply(kAuthen, {});
+            play.reply(LocalCentre::kKeepAlive, {});
+            break;
         case SessionFault::PlayHeadOnly:
             // A plain frame announcing 100 bytes, of which none follow.
             play.reply(kAuthen, {PeerAction::write(Bytes{3, 1, 0, 100})});
