@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
@@ -23,6 +24,7 @@
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
 #include "Game_Logic/Utils/FishBodyRig.h"
 #include "Game_Logic/Utils/FishSpeakRates.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
 #include "engine/anim/ClipPlayer.h"
@@ -509,27 +511,37 @@ void RiZoda1_FishBase::ProtectedUt() {}
 void RiZoda1_FishBase::VoilentUt() {}
 
 void RiZoda1_FishBase::ComputeCollisionPoint() {
-    if (m_lisCollsion3dPoint.empty()) return;
+    const size_t n = m_lisCollsion3dPoint.size();
+    if (n == 0) return;
     engine::Camera* cam = mainCamera();
     if (!cam) return;
-    const bool fresh = m_lisCollisionPoint.size() != m_lisCollsion3dPoint.size();
-    if (fresh) m_lisCollisionPoint.assign(m_lisCollsion3dPoint.size(), {});
-    // The bones mostly share one parent: its world matrix is worked out once.
+    if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
+    // Each bone's liveness sits in its own small block: ask for them all at once.
+    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) __builtin_prefetch(bone.anchorPtr().get());
+    // World points first, then the projections. The bones mostly share one
+    // parent, whose world matrix is worked out once.
+    std::array<engine::Vector3, kMaxCollisionBones> world;
+    std::array<bool, kMaxCollisionBones> present{};
     const engine::Transform* sharedParent = nullptr;
     engine::Matrix4x4 parentToWorld;
-    for (size_t i = 0; i < m_lisCollsion3dPoint.size(); ++i) {
-        engine::Transform* bone = m_lisCollsion3dPoint[i].get();
+    const size_t count = std::min(n, world.size());
+    for (size_t i = 0; i < count; ++i) {
+        const engine::Transform* bone = m_lisCollsion3dPoint[i].get();
         if (!bone) continue;
-        const engine::Transform* parent = bone->parent();
-        engine::Vector3 world = bone->localPosition();
-        if (parent) {
+        present[i] = true;
+        world[i] = bone->localPosition();
+        if (const engine::Transform* parent = bone->parent()) {
             if (parent != sharedParent) {
                 sharedParent = parent;
                 parentToWorld = parent->localToWorldMatrix();
             }
-            world = parentToWorld.multiplyPoint3x4(world);
+            world[i] = parentToWorld.multiplyPoint3x4(world[i]);
         }
-        const engine::Vector3 p = cam->worldToScreenPoint(world);
+    }
+    const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
+    for (size_t i = 0; i < count; ++i) {
+        if (!present[i]) continue;
+        const engine::Vector3 p = projection.WorldToScreen(world[i]);
         m_lisCollisionPoint[i].x = engine::truncToInt32(p.x);
         m_lisCollisionPoint[i].y = engine::truncToInt32(p.y);
     }

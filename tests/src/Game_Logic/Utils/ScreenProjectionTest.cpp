@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Game_Logic/QARV/Global/Util/QARV_ScreenProjection.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
@@ -10,9 +10,9 @@
 
 namespace {
 
-class ScreenProjection : public ::testing::Test {
+class ScreenProjectionSnapshot : public ::testing::Test {
 protected:
-    ScreenProjection() { engine::Platform::current().screen.setSize(1200, 720); }
+    ScreenProjectionSnapshot() { engine::Platform::current().screen.setSize(1200, 720); }
     engine::Camera* make(bool ortho) {
         auto* parent = engine::SceneObject::create("rig");
         parent->transform()->setPosition({1, -2, -3});
@@ -32,11 +32,11 @@ protected:
 
 // The snapshot must give the camera's own pixels to the bit, or outlines and
 // touch picks would shift between frames that use it and calls that do not.
-TEST_F(ScreenProjection, SameAsTheCamera) {
+TEST_F(ScreenProjectionSnapshot, SameAsTheCamera) {
     const engine::Vector3 points[] = {{0, 0, 0}, {3.25f, -1.5f, 2}, {-8, 4, 10}, {0.5f, 0.25f, -7}, {1, 1, -20}};
     for (bool ortho : {true, false}) {
         engine::Camera* c = make(ortho);
-        const QARV_ScreenProjection p(*c);
+        const ScreenProjection p(*c);
         for (const engine::Vector3& w : points) {
             const engine::Vector3 a = c->worldToScreenPoint(w), b = p.WorldToScreen(w);
             EXPECT_EQ(a.x, b.x) << ortho;
@@ -46,29 +46,29 @@ TEST_F(ScreenProjection, SameAsTheCamera) {
     }
 }
 
-TEST_F(ScreenProjection, FrameKeepsOneSnapshotPerCamera) {
+TEST_F(ScreenProjectionSnapshot, FrameKeepsOneSnapshotPerCamera) {
     engine::Camera* a = make(true);
     engine::Camera* b = make(false);
     const engine::Vector3 w{1, 2, 3};
     const engine::Vector3 beforeA = a->worldToScreenPoint(w), beforeB = b->worldToScreenPoint(w);
     {
-        const QARV_ScreenProjection::Frame frame;
-        EXPECT_EQ(QARV_ScreenProjection::Project(*a, w).x, beforeA.x);
-        EXPECT_EQ(QARV_ScreenProjection::Project(*b, w).y, beforeB.y);
+        const ScreenProjection::Frame frame;
+        EXPECT_EQ(ScreenProjection::Project(*a, w).x, beforeA.x);
+        EXPECT_EQ(ScreenProjection::Project(*b, w).y, beforeB.y);
         a->transform()->setPosition({9, 9, -9});
         {
-            const QARV_ScreenProjection::Frame nested;
-            EXPECT_EQ(QARV_ScreenProjection::Project(*a, w).x, beforeA.x);
+            const ScreenProjection::Frame nested;
+            EXPECT_EQ(ScreenProjection::Project(*a, w).x, beforeA.x);
         }
-        EXPECT_EQ(QARV_ScreenProjection::Project(*a, w).x, beforeA.x);
-        EXPECT_EQ(QARV_ScreenProjection::Project(*b, w).y, beforeB.y);
+        EXPECT_EQ(ScreenProjection::Project(*a, w).x, beforeA.x);
+        EXPECT_EQ(ScreenProjection::Project(*b, w).y, beforeB.y);
     }
     // Out of the frame the moved camera is read again.
     const engine::Vector3 moved = a->worldToScreenPoint(w);
     EXPECT_NE(moved.x, beforeA.x);
-    EXPECT_EQ(QARV_ScreenProjection::Project(*a, w).x, moved.x);
-    const QARV_ScreenProjection::Frame next;
-    EXPECT_EQ(QARV_ScreenProjection::Project(*a, w).x, moved.x);
+    EXPECT_EQ(ScreenProjection::Project(*a, w).x, moved.x);
+    const ScreenProjection::Frame next;
+    EXPECT_EQ(ScreenProjection::Project(*a, w).x, moved.x);
 }
 
 }  // namespace
