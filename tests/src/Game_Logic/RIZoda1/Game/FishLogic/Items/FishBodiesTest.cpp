@@ -100,6 +100,19 @@ protected:
         f.SetFishInfo(info);
         return f;
     }
+    // One unit along x per point, a point per logic frame.
+    static RiZoda1_VectorTrackInfo straightTrack(int points) {
+        RiZoda1_VectorTrackInfo track;
+        track.iTrackDegree = 1;
+        for (int i = 0; i < points; ++i) track.vTrackPoint.push_back({static_cast<float>(i), 0, 10, 0, 0, 0});
+        return track;
+    }
+    // One fixed step of 50 ms.
+    void step(RiZoda1_FishBase& f) {
+        host.step(0.05);
+        f.UtTrack();
+    }
+    float x(const RiZoda1_FishBase& f) const { return f.m_pFishBodyInfo->transform()->localPosition().x; }
     // The script calls since the last look, "a(1);b()".
     std::string calls() { return RiZoda1_LuaCall::Call("by_gameui", "taken", {}).asString(); }
     void answer(const std::string& name, const std::string& luaValue) {
@@ -207,9 +220,7 @@ TEST_F(RiZoda1FishBodies, AGodLampFishSpeaksItsIdleLineOneAndAHalfSecondsLate) {
 }
 
 TEST_F(RiZoda1FishBodies, ATrackPointAsksForAShowWithItsSound) {
-    RiZoda1_VectorTrackInfo track;
-    track.iTrackDegree = 1;
-    for (int i = 0; i < 8; ++i) track.vTrackPoint.push_back({static_cast<float>(i), 0, 10, 0, 0, 0});
+    RiZoda1_VectorTrackInfo track = straightTrack(8);
     track.vTrackPoint[3].show = 1;
     RiZoda1_FishTrackUtil::AddTmpTrack(kShowTrack, std::move(track));
 
@@ -234,6 +245,29 @@ TEST_F(RiZoda1FishBodies, ATrackPointAsksForAShowWithItsSound) {
     f.Update();
     EXPECT_EQ(f.showRemainFrames, 0);
     EXPECT_EQ(f.cur, "idle");
+}
+
+TEST_F(RiZoda1FishBodies, AFrozenFishStandsAndResumesWhereItStoppedAPausedOneSwimsOn) {
+    RiZoda1_FishTrackUtil::AddTmpTrack(kShowTrack, straightTrack(40));
+    auto& f = grow(5, 1, 0, kShowTrack);
+    for (int i = 0; i < 4; ++i) step(f);
+    const float at = x(f);
+    EXPECT_GT(at, 2.0f);
+    f.Frozen(100);
+    for (int i = 0; i < 6; ++i) step(f);
+    EXPECT_EQ(x(f), at);
+    f.frozenRemainFrames = 1;
+    f.Update();  // the last frozen frame
+    EXPECT_EQ(f.frozenRemainFrames, 0);
+    step(f);
+    EXPECT_NEAR(x(f), at + 1, 1e-4);  // one point on from where it stood, not six
+
+    pause(f);
+    ASSERT_TRUE(f.IsHeld());
+    step(f);
+    EXPECT_NEAR(x(f), at + 2, 1e-4);
+    f.Hit();
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
 }
 
 TEST_F(RiZoda1FishBodies, TheBackgroundMusicResumesWhenABossOrSpecialFishHasLeft) {
