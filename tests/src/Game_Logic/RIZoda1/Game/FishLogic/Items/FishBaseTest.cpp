@@ -222,6 +222,23 @@ TEST_F(RiZoda1FishBaseTest, AMissingBodyIsLoggedAndRefused) {
     EXPECT_EQ(log.count("rizoda1/game/fish/prefab/77"), 1);
 }
 
+TEST_F(RiZoda1FishBaseTest, TheDyingScaleComesFromTheTypesClass) {
+    struct Case {
+        int32_t type;
+        float scale;
+    };
+    const Case cases[] = {{124, 1}, {8, 1}, {294, 1.83f}, {295, 1.65f}, {298, 1.65f}, {293, 2.5f},
+                          {296, 2.5f}, {16, 1.8f}, {5, 2}, {3, 1}};
+    int32_t id = 1;
+    for (const Case& c : cases) {
+        if (c.type == 124) tollGate->m_bReconnect = true;
+        BodyFish& f = make(c.type, id++);
+        ASSERT_TRUE(f.m_pFishBodyDieScale) << c.type;
+        EXPECT_EQ(f.m_pFishBodyDieScale->localScale(), (engine::Vector3{c.scale, c.scale, c.scale})) << c.type;
+        EXPECT_TRUE(f.m_pFishBodyChild->sceneObject()->activeSelf());
+    }
+}
+
 TEST_F(RiZoda1FishBaseTest, Game550LeavesTheTrackUnpreparedAndTakesTheMoveOffset) {
     RiZoda1_GlobalData::GAME_ID = 550;
     fishes.push_back(std::make_unique<BodyFish>(&fish()));

@@ -10,6 +10,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_BonusFish.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_Bucket.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_Mejillon.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_StoneBossFish.h"
 #include "Game_Logic/RIZoda1/Game/UdpMsgHandler/RiZoda1_HandlerHooks.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
@@ -349,6 +350,30 @@ TEST_F(RiZoda1FishBodies, ABucketBodyComesByItsSlotAndItsDeadEffectFromThePool) 
     ASSERT_EQ(b.m_fishStatus, S::FISH_DESTROY_STATUS);
     EXPECT_EQ(contain->PooledCount(b.m_dead_effect_key), 1u);
     EXPECT_EQ(contain->PooledCount(b.m_key), 1u);
+}
+
+TEST_F(RiZoda1FishBodies, ADeadClamHidesBehindItsDeadEffectForFortyFrames) {
+    auto& c = grow<RiZoda1_Mejillon>(1002, 1, 0, 3);
+    ASSERT_TRUE(c.m_pFishBodyInfo);
+    EXPECT_FALSE(c.m_defenseEffect->activeSelf());
+    EXPECT_TRUE(c.m_appearEffect->activeSelf());
+    const engine::Vector3 place = c.m_pFishBodyInfo->transform()->localPosition();
+    engine::Ref<engine::SceneObject> body = c.m_pFishBodyInfo;
+    c.Dead(true, 0, 0);
+    ASSERT_TRUE(c.m_deadEffect);
+    EXPECT_EQ(c.m_deadEffect->transform()->localPosition(), place);
+    EXPECT_TRUE(c.m_deadEffect->activeSelf());
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_FALSE(c.m_effect->activeSelf());
+    EXPECT_NEAR(body->transform()->localPosition().z, place.z + 0.7f, 1e-5);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[1002], 40);
+    frames(c, 39);
+    EXPECT_EQ(c.m_fishStatus, S::DEAD_FISH_STATUS);
+    c.Update();
+    ASSERT_EQ(c.m_fishStatus, S::FISH_DESTROY_STATUS);
+    EXPECT_TRUE(body->activeSelf());  // shown again before it goes back
+    EXPECT_EQ(contain->PooledCount(c.m_key), 1u);
+    EXPECT_EQ(contain->PooledCount(c.m_dead_effect_key), 1u);
 }
 
 }  // namespace
