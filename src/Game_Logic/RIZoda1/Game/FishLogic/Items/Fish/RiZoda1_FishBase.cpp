@@ -516,34 +516,36 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     engine::Camera* cam = mainCamera();
     if (!cam) return;
     if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
+    const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
     // Each bone's liveness sits in its own small block: ask for them all at once.
     for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) __builtin_prefetch(bone.anchorPtr().get());
-    // World points first, then the projections. The bones mostly share one
-    // parent, whose world matrix is worked out once.
-    std::array<engine::Vector3, kMaxCollisionBones> world;
-    std::array<bool, kMaxCollisionBones> present{};
+    // The bones mostly share one parent, whose world matrix is worked out
+    // once; world points first, then their projections, a block at a time.
     const engine::Transform* sharedParent = nullptr;
     engine::Matrix4x4 parentToWorld;
-    const size_t count = std::min(n, world.size());
-    for (size_t i = 0; i < count; ++i) {
-        const engine::Transform* bone = m_lisCollsion3dPoint[i].get();
-        if (!bone) continue;
-        present[i] = true;
-        world[i] = bone->localPosition();
-        if (const engine::Transform* parent = bone->parent()) {
-            if (parent != sharedParent) {
-                sharedParent = parent;
-                parentToWorld = parent->localToWorldMatrix();
+    std::array<engine::Vector3, kMaxCollisionBones> world;
+    std::array<bool, kMaxCollisionBones> present;
+    for (size_t first = 0; first < n; first += world.size()) {
+        const size_t count = std::min(world.size(), n - first);
+        for (size_t k = 0; k < count; ++k) {
+            const engine::Transform* bone = m_lisCollsion3dPoint[first + k].get();
+            present[k] = bone != nullptr;
+            if (!bone) continue;
+            world[k] = bone->localPosition();
+            if (const engine::Transform* parent = bone->parent()) {
+                if (parent != sharedParent) {
+                    sharedParent = parent;
+                    parentToWorld = parent->localToWorldMatrix();
+                }
+                world[k] = parentToWorld.multiplyPoint3x4(world[k]);
             }
-            world[i] = parentToWorld.multiplyPoint3x4(world[i]);
         }
-    }
-    const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
-    for (size_t i = 0; i < count; ++i) {
-        if (!present[i]) continue;
-        const engine::Vector3 p = projection.WorldToScreen(world[i]);
-        m_lisCollisionPoint[i].x = engine::truncToInt32(p.x);
-        m_lisCollisionPoint[i].y = engine::truncToInt32(p.y);
+        for (size_t k = 0; k < count; ++k) {
+            if (!present[k]) continue;
+            const engine::Vector3 p = projection.WorldToScreen(world[k]);
+            m_lisCollisionPoint[first + k].x = engine::truncToInt32(p.x);
+            m_lisCollisionPoint[first + k].y = engine::truncToInt32(p.y);
+        }
     }
 }
 

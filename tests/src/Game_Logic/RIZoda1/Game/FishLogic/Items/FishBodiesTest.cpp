@@ -17,6 +17,7 @@
 #include "Game_Logic/RIZoda1/ShellBindings.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_MusicManage.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "engine/anim/Bindings.h"
 #include "engine/anim/ClipPlayer.h"
@@ -137,8 +138,33 @@ TEST_F(RiZoda1FishBodies, TheTemplateBonesMakeTheOutlineAndTheAimPoints) {
     EXPECT_TRUE(f.m_dicSpeStatus.count(Spe::FREEZE_FISH_STATUS));
     EXPECT_TRUE(f.eff_jiansu);
     EXPECT_TRUE(f.eff_coins);
+    // The outline is each bone's pixel under the main camera, truncated; the
+    // container's one-projection frame gives the same pixels.
+    engine::Camera* cam = engine::Camera::main();
+    cam->transform()->setPosition({0.3f, -0.2f, -12});
+    f.m_pFishBodyInfo->transform()->setLocalPosition({1.7f, 0.9f, 3});
+    f.m_pFishBodyInfo->transform()->setLocalRotation(engine::Quaternion::euler(0, 0, 33));
+    auto expected = [&] {
+        std::vector<std::pair<int32_t, int32_t>> px;
+        for (const auto& bone : f.m_lisCollsion3dPoint) {
+            const engine::Vector3 p = cam->worldToScreenPoint(bone->position());
+            px.emplace_back(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y));
+        }
+        return px;
+    };
+    auto outline = [&] {
+        std::vector<std::pair<int32_t, int32_t>> px;
+        for (const RiZoda1_CollisionPoint& p : f.GetCollision()) px.emplace_back(p.x, p.y);
+        return px;
+    };
     f.Update();
-    EXPECT_EQ(f.GetCollision().size(), 8u);
+    EXPECT_EQ(outline(), expected());
+    {
+        const ScreenProjection::Frame frame;
+        f.m_pFishBodyInfo->transform()->setLocalPosition({-2.2f, 1.1f, 0});
+        f.Update();
+        EXPECT_EQ(outline(), expected());
+    }
 }
 
 TEST_F(RiZoda1FishBodies, TheBonusFishHandsItsBodyToTheScript) {
