@@ -376,6 +376,15 @@ TEST_F(RiZoda1FishBodies, ABucketBodyComesByItsSlotAndItsDeadEffectFromThePool) 
     ASSERT_EQ(b.m_fishStatus, S::FISH_DESTROY_STATUS);
     EXPECT_EQ(contain->PooledCount(b.m_dead_effect_key), 1u);
     EXPECT_EQ(contain->PooledCount(b.m_key), 1u);
+
+    // The fade works on the renderer's own copy, made once per body.
+    const std::shared_ptr<engine::Material> copy = b.m_orginMaterial;
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy->name().find("Clone"), std::string::npos);
+    auto& next = grow<RiZoda1_Bucket>(1000, 2, 0, 3);  // the pooled body again
+    EXPECT_EQ(contain->PooledCount(b.m_key), 0u);
+    EXPECT_EQ(next.m_orginMaterial, copy);
+    EXPECT_EQ(next.Alpha(), 0.0f);  // transparent again for the new life
 }
 
 TEST_F(RiZoda1FishBodies, ADeadClamHidesBehindItsDeadEffectForFortyFrames) {
