@@ -100,6 +100,7 @@ protected:
         info.iExtraInfo = extra;
         info.iTrackID = track;
         f.SetFishInfo(info);
+        EXPECT_TRUE(f.m_pFishBodyInfo) << "no body for type " << type;
         return f;
     }
     // One unit along x per point, a point per logic frame.
@@ -409,6 +410,101 @@ TEST_F(RiZoda1FishBodies, ADeadClamHidesBehindItsDeadEffectForFortyFrames) {
     EXPECT_TRUE(body->activeSelf());  // shown again before it goes back
     EXPECT_EQ(contain->PooledCount(c.m_key), 1u);
     EXPECT_EQ(contain->PooledCount(c.m_dead_effect_key), 1u);
+}
+
+TEST_F(RiZoda1FishBodies, ALeavingStoneBossPlaysItsLeaveWithoutShrinkingAndTellsTheScript) {
+    tollGate->m_bReconnect = true;
+    auto& b = grow<RiZoda1_StoneBossFish>(124, 1);
+    ASSERT_TRUE(b.m_pFishBodyInfo);
+    b.acts["leave"] = 1.6f;
+    calls();
+    b.BossDisappear(true, 0, 0);
+    EXPECT_EQ(b.m_fishStatus, S::DEAD_FISH_STATUS);
+    EXPECT_TRUE(b.m_bLeave);
+    EXPECT_FALSE(tollGate->m_bReconnect);
+    EXPECT_EQ(b.cur, "leave");
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[124], 40);  // trunc(1.6) * 40
+    EXPECT_TRUE(b.tm_eff_show_5->sceneObject()->activeSelf());
+    EXPECT_FALSE(b.tm_eff_show_6->sceneObject()->activeSelf());
+    EXPECT_TRUE(b.GetCollision().empty());
+    EXPECT_EQ(calls(), "ShowBossLeave()");
+    frames(b, 39);
+    EXPECT_EQ(b.m_fishStatus, S::DEAD_FISH_STATUS);
+    b.Update();
+    EXPECT_EQ(b.m_fishStatus, S::FISH_DESTROY_STATUS);
+
+    // A plain fish leaving keeps its size and the first leave fixes the type's hold.
+    auto& f = grow(5, 2);
+    f.acts["leave"] = 1.2f;
+    const engine::Vector3 size = f.m_pFishBodyDieScale->localScale();
+    f.BossDisappear(true, 0, 0);
+    ASSERT_EQ(f.m_fishStatus, S::DEAD_FISH_STATUS);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[5], 40);
+    frames(f, 10);
+    EXPECT_EQ(f.m_pFishBodyDieScale->localScale(), size);
+    auto& g = grow(5, 3);
+    g.acts["leave"] = 2.7f;
+    g.BossDisappear(true, 0, 0);
+    EXPECT_EQ(RiZoda1_FishBase::m_iTotalDeadTimes[5], 40);
+
+    // With a delay the leave waits in the spastic status and then ends as a
+    // death, as the delayed death does.
+    auto& late = grow(5, 4);
+    late.acts["leave"] = 1.2f;
+    late.BossDisappear(true, 0, 2);
+    EXPECT_EQ(late.m_fishStatus, S::SPASTICITY_FISH_STATUS);
+    frames(late, 2);
+    EXPECT_EQ(late.m_fishStatus, S::DEAD_FISH_STATUS);
+    EXPECT_FALSE(late.m_bLeave);
+    EXPECT_EQ(late.cur, "dead");
+}
+
+TEST_F(RiZoda1FishBodies, EnteringCallsAndTheBoardPoint) {
+    // An entering fish turns normal once its count reaches the kind's length;
+    // a boss whose entrance is skipped turns normal at the next frame.
+    auto& f = grow(5, 1);
+    f.m_iAppearTimes = 3;
+    f.m_iCurAppearTime = 0;
+    f.m_fishStatus = S::ENTER_SCREEN_STATUS;
+    frames(f, 2);
+    EXPECT_EQ(f.m_fishStatus, S::ENTER_SCREEN_STATUS);
+    f.Update();
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+    f.m_iAppearTimes = 400;
+    f.m_iCurAppearTime = 0;
+    f.m_fishStatus = S::ENTER_SCREEN_STATUS;
+    f.SkipBossAppear();
+    f.Update();
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+
+    // A call runs once and the fish is back to normal in the next frame.
+    struct Caller : Templated<RiZoda1_FishBase> {
+        using Templated<RiZoda1_FishBase>::Templated;
+        void HandleCall() override { ++calls; }
+        int calls = 0;
+    };
+    auto owned = std::make_unique<Caller>(&fish());
+    Caller& c = *owned;
+    fishes.push_back(std::move(owned));
+    RiZoda1_FishGeneralInfo info;
+    info.iFishType = 5;
+    info.iMainID = 2;
+    ASSERT_TRUE(c.SetFishInfo(info));
+    c.Call();
+    c.Call();
+    EXPECT_EQ(c.calls, 1);
+    EXPECT_EQ(c.m_fishStatus, S::CALL_FISH_STATUS);
+    c.Update();
+    EXPECT_EQ(c.m_fishStatus, S::NORMAL_FISH_STATUS);
+
+    // The board point: the body's pixel on the 1200 x 720 board, origin at its centre.
+    engine::Platform::current().screen.setSize(2400, 1080);
+    engine::Camera* cam = engine::Camera::main();
+    const engine::Vector3 px = cam->worldToScreenPoint(f.m_pFishBodyInfo->transform()->position());
+    const engine::Vector3 board = f.GetFish2DPosition();
+    EXPECT_NEAR(board.x, px.x * 1200 / 2400 - 600, 1e-3);
+    EXPECT_NEAR(board.y, px.y * 720 / 1080 - 360, 1e-3);
+    EXPECT_EQ(board.z, 0.0f);
 }
 
 }  // namespace
