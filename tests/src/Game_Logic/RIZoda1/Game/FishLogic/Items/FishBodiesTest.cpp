@@ -507,4 +507,29 @@ TEST_F(RiZoda1FishBodies, EnteringCallsAndTheBoardPoint) {
     EXPECT_EQ(board.z, 0.0f);
 }
 
+TEST_F(RiZoda1FishBodies, TheIceEffectFollowsItsStatusAndADelayedDestroyKeepsTheBodyShown) {
+    auto& f = grow(5, 1);
+    f.AddSpeStatus(Spe::ICE_FISH_STATUS);
+    EXPECT_TRUE(f.eff_jiansu->activeSelf());
+    f.RemoveSpeStatus(Spe::ICE_FISH_STATUS);
+    EXPECT_FALSE(f.eff_jiansu->activeSelf());
+
+    // Without a hold time for the type the body goes back hidden and the
+    // status stays; with one the fish ends and its body stays shown.
+    engine::Ref<engine::SceneObject> body = f.m_pFishBodyInfo;
+    f.DelayDestroy();
+    EXPECT_EQ(f.m_fishStatus, S::NORMAL_FISH_STATUS);
+    EXPECT_FALSE(body->activeSelf());
+    EXPECT_FALSE(f.m_pFishBodyInfo);
+
+    auto& g = grow(5, 2);
+    EXPECT_EQ(g.m_pFishBodyInfo.get(), body.get());  // the pooled body again
+    RiZoda1_FishBase::m_iTotalDeadTimes[5] = 20;
+    g.DelayDestroy();
+    EXPECT_EQ(g.m_fishStatus, S::FISH_DESTROY_STATUS);
+    EXPECT_TRUE(body->activeSelf());
+    g.AddSpeStatus(Spe::ICE_FISH_STATUS);  // a destroyed fish takes no statuses
+    EXPECT_FALSE(g.eff_jiansu->activeSelf());
+}
+
 }  // namespace
