@@ -47,6 +47,11 @@ engine::Vector3 ScreenProjection::Project(const engine::Camera& cam, engine::Vec
     return Cached(cam)->WorldToScreen(world);
 }
 
+engine::Vector3 ScreenProjection::Viewport(const engine::Camera& cam, engine::Vector3 world) {
+    if (g_frames == 0) return cam.worldToViewportPoint(world);
+    return Cached(cam)->WorldToViewport(world);
+}
+
 ScreenProjection ScreenProjection::Snapshot(const engine::Camera& cam) {
     return g_frames == 0 ? ScreenProjection(cam) : *Cached(cam);
 }

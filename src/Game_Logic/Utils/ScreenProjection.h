@@ -20,15 +20,18 @@ public:
 
     // Inline so that a whole outline is projected without a call per point;
     // the steps are Camera's own, so the pixels are the same to the bit.
-    engine::Vector3 WorldToScreen(engine::Vector3 world) const {
+    engine::Vector3 WorldToViewport(engine::Vector3 world) const {
         const engine::Vector3 d = world - position_;
         const engine::Vector3 q(toView_.x, toView_.y, toView_.z);
         const engine::Vector3 t = engine::Vector3::cross(q, d) * 2.0f;
         const engine::Vector3 v = d + t * toView_.w + engine::Vector3::cross(q, t);
         const float halfH = orthographic_ ? halfHeight_ : halfHeight_ * v.z;
         const float halfW = halfH * aspect_;
-        engine::Vector3 vp{0.5f, 0.5f, v.z};
-        if (halfH != 0.0f) vp = {v.x / halfW * 0.5f + 0.5f, v.y / halfH * 0.5f + 0.5f, v.z};
+        if (halfH == 0.0f) return {0.5f, 0.5f, v.z};
+        return {v.x / halfW * 0.5f + 0.5f, v.y / halfH * 0.5f + 0.5f, v.z};
+    }
+    engine::Vector3 WorldToScreen(engine::Vector3 world) const {
+        const engine::Vector3 vp = WorldToViewport(world);
         return {pixels_.x + vp.x * pixels_.width, pixels_.y + vp.y * pixels_.height, vp.z};
     }
 
@@ -41,6 +44,8 @@ public:
         Frame& operator=(const Frame&) = delete;
     };
     static engine::Vector3 Project(const engine::Camera& cam, engine::Vector3 world);
+    // The same for `engine::Camera::worldToViewportPoint`.
+    static engine::Vector3 Viewport(const engine::Camera& cam, engine::Vector3 world);
     // The camera's snapshot of the running frame, or a fresh one outside a
     // frame: for projecting many points at once.
     static ScreenProjection Snapshot(const engine::Camera& cam);

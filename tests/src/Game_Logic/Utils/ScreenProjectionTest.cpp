@@ -1,3 +1,5 @@
+// The shared camera projection: a snapshot gives the camera's own pixels and
+// viewport points to the bit, and a frame scope keeps one snapshot per camera.
 #include <gtest/gtest.h>
 
 #include "Game_Logic/Utils/ScreenProjection.h"
@@ -42,6 +44,10 @@ TEST_F(ScreenProjectionSnapshot, SameAsTheCamera) {
             EXPECT_EQ(a.x, b.x) << ortho;
             EXPECT_EQ(a.y, b.y) << ortho;
             EXPECT_EQ(a.z, b.z) << ortho;
+            const engine::Vector3 va = c->worldToViewportPoint(w), vb = p.WorldToViewport(w);
+            EXPECT_EQ(va.x, vb.x) << ortho;
+            EXPECT_EQ(va.y, vb.y) << ortho;
+            EXPECT_EQ(va.z, vb.z) << ortho;
         }
     }
 }
@@ -55,7 +61,10 @@ TEST_F(ScreenProjectionSnapshot, FrameKeepsOneSnapshotPerCamera) {
         const ScreenProjection::Frame frame;
         EXPECT_EQ(ScreenProjection::Project(*a, w).x, beforeA.x);
         EXPECT_EQ(ScreenProjection::Project(*b, w).y, beforeB.y);
+        const engine::Vector3 viewA = a->worldToViewportPoint(w);
         a->transform()->setPosition({9, 9, -9});
+        EXPECT_EQ(ScreenProjection::Viewport(*a, w).x, viewA.x);  // the snapshot's pose
+        EXPECT_EQ(ScreenProjection::Snapshot(*a).WorldToScreen(w).x, beforeA.x);
         {
             const ScreenProjection::Frame nested;
             EXPECT_EQ(ScreenProjection::Project(*a, w).x, beforeA.x);
@@ -67,6 +76,8 @@ TEST_F(ScreenProjectionSnapshot, FrameKeepsOneSnapshotPerCamera) {
     const engine::Vector3 moved = a->worldToScreenPoint(w);
     EXPECT_NE(moved.x, beforeA.x);
     EXPECT_EQ(ScreenProjection::Project(*a, w).x, moved.x);
+    EXPECT_EQ(ScreenProjection::Snapshot(*a).WorldToScreen(w).x, moved.x);
+    EXPECT_EQ(ScreenProjection::Viewport(*a, w).x, a->worldToViewportPoint(w).x);
     const ScreenProjection::Frame next;
     EXPECT_EQ(ScreenProjection::Project(*a, w).x, moved.x);
 }

@@ -251,7 +251,7 @@ int32_t RiZoda1_FishContain::GetExtraGold(int32_t fishType) {
 
 bool RiZoda1_FishContain::IsFishVisible(const engine::Camera* camera, const engine::SceneObject* body) {
     if (!camera || !body) return false;
-    const engine::Vector3 v = camera->worldToViewportPoint(body->transform()->position());
+    const engine::Vector3 v = ScreenProjection::Viewport(*camera, body->transform()->position());
     return v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1 && v.z >= camera->nearClipPlane && v.z <= camera->farClipPlane;
 }
 
