@@ -14,6 +14,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_CreationRecords.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "Report.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
@@ -70,11 +71,16 @@ void BM_RiZoda1FishUpdate(benchmark::State& state) {
         fish.back()->SetFishInfo(rec);
     }
     host.step(0.05);
-    for (auto _ : state)
-        for (auto& f : fish) {
-            f->UtTrack();
-            f->Update();
+    // As the fish container runs them: the fixed step and the logic frame,
+    // each in its own projection scope.
+    for (auto _ : state) {
+        {
+            const ScreenProjection::Frame step;
+            for (auto& f : fish) f->UtTrack();
         }
+        const ScreenProjection::Frame frame;
+        for (auto& f : fish) f->Update();
+    }
     state.counters["fish"] = static_cast<double>(fish.size());
     state.counters["points"] = static_cast<double>(fish.front()->m_lisCollisionPoint.size());
     fish.clear();

@@ -18,6 +18,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_SoundPlayer.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -162,6 +163,8 @@ void RiZoda1_FishContain::Create(std::shared_ptr<RiZoda1_FishGeneralInfo> info) 
 // ---- the frame ----
 
 void RiZoda1_FishContain::Update() {
+    // The cameras stand still while the fish run: one projection each.
+    const ScreenProjection::Frame projections;
     if (gameContainer)
         while (auto info = gameContainer->GetFishGeneral()) Create(std::move(info));
 
@@ -194,6 +197,7 @@ void RiZoda1_FishContain::Update() {
 }
 
 void RiZoda1_FishContain::UtTrack() {
+    const ScreenProjection::Frame projections;
     for (RiZoda1_FishBase* f : m_lisFishs) f->UtTrack();
 }
 
@@ -247,7 +251,7 @@ int32_t RiZoda1_FishContain::GetExtraGold(int32_t fishType) {
 
 bool RiZoda1_FishContain::IsFishVisible(const engine::Camera* camera, const engine::SceneObject* body) {
     if (!camera || !body) return false;
-    const engine::Vector3 v = camera->worldToViewportPoint(body->transform()->position());
+    const engine::Vector3 v = ScreenProjection::Viewport(*camera, body->transform()->position());
     return v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1 && v.z >= camera->nearClipPlane && v.z <= camera->farClipPlane;
 }
 
@@ -285,11 +289,12 @@ RiZoda1_FishBase* RiZoda1_FishContain::getFishUnderMouse() {
     const float ratio = RiZoda1_FishParam::screenRatio().x;
     const engine::Camera* camera = gameContainer ? gameContainer->m_fishCamera.get() : nullptr;
     if (!camera) return nullptr;
+    const ScreenProjection::Frame projections;
     RiZoda1_FishBase* best = nullptr;
     int64_t bestValue = 0;
     for (RiZoda1_FishBase* f : m_lisFishs) {
         if (!f->IsNormalStatus() || !f->m_pFishBodyInfo) continue;
-        const engine::Vector3 p = camera->worldToScreenPoint(f->m_pFishBodyInfo->transform()->position());
+        const engine::Vector3 p = ScreenProjection::Project(*camera, f->m_pFishBodyInfo->transform()->position());
         const float dx = p.x - input.mouseX(), dy = p.y - input.mouseY();
         if (std::sqrt(dx * dx + dy * dy) >= 60.0f * ratio) continue;
         const int64_t value = static_cast<int64_t>(f->m_iGold) + GetExtraGold(f->m_iFishType);

@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
@@ -23,6 +24,7 @@
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
 #include "Game_Logic/Utils/FishBodyRig.h"
 #include "Game_Logic/Utils/FishSpeakRates.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
 #include "engine/anim/ClipPlayer.h"
@@ -509,29 +511,41 @@ void RiZoda1_FishBase::ProtectedUt() {}
 void RiZoda1_FishBase::VoilentUt() {}
 
 void RiZoda1_FishBase::ComputeCollisionPoint() {
-    if (m_lisCollsion3dPoint.empty()) return;
+    const size_t n = m_lisCollsion3dPoint.size();
+    if (n == 0) return;
     engine::Camera* cam = mainCamera();
     if (!cam) return;
-    const bool fresh = m_lisCollisionPoint.size() != m_lisCollsion3dPoint.size();
-    if (fresh) m_lisCollisionPoint.assign(m_lisCollsion3dPoint.size(), {});
-    // The bones mostly share one parent: its world matrix is worked out once.
+    if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
+    const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
+    // Each bone's liveness sits in its own small block: ask for them all at once.
+    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) __builtin_prefetch(bone.anchorPtr().get());
+    // The bones mostly share one parent, whose world matrix is worked out
+    // once; world points first, then their projections, a block at a time.
     const engine::Transform* sharedParent = nullptr;
     engine::Matrix4x4 parentToWorld;
-    for (size_t i = 0; i < m_lisCollsion3dPoint.size(); ++i) {
-        engine::Transform* bone = m_lisCollsion3dPoint[i].get();
-        if (!bone) continue;
-        const engine::Transform* parent = bone->parent();
-        engine::Vector3 world = bone->localPosition();
-        if (parent) {
-            if (parent != sharedParent) {
-                sharedParent = parent;
-                parentToWorld = parent->localToWorldMatrix();
+    std::array<engine::Vector3, kMaxCollisionBones> world;
+    std::array<bool, kMaxCollisionBones> present;
+    for (size_t first = 0; first < n; first += world.size()) {
+        const size_t count = std::min(world.size(), n - first);
+        for (size_t k = 0; k < count; ++k) {
+            const engine::Transform* bone = m_lisCollsion3dPoint[first + k].get();
+            present[k] = bone != nullptr;
+            if (!bone) continue;
+            world[k] = bone->localPosition();
+            if (const engine::Transform* parent = bone->parent()) {
+                if (parent != sharedParent) {
+                    sharedParent = parent;
+                    parentToWorld = parent->localToWorldMatrix();
+                }
+                world[k] = parentToWorld.multiplyPoint3x4(world[k]);
             }
-            world = parentToWorld.multiplyPoint3x4(world);
         }
-        const engine::Vector3 p = cam->worldToScreenPoint(world);
-        m_lisCollisionPoint[i].x = engine::truncToInt32(p.x);
-        m_lisCollisionPoint[i].y = engine::truncToInt32(p.y);
+        for (size_t k = 0; k < count; ++k) {
+            if (!present[k]) continue;
+            const engine::Vector3 p = projection.WorldToScreen(world[k]);
+            m_lisCollisionPoint[first + k].x = engine::truncToInt32(p.x);
+            m_lisCollisionPoint[first + k].y = engine::truncToInt32(p.y);
+        }
     }
 }
 

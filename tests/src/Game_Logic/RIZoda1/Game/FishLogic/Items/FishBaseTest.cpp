@@ -222,6 +222,43 @@ TEST_F(RiZoda1FishBaseTest, AMissingBodyIsLoggedAndRefused) {
     EXPECT_EQ(log.count("rizoda1/game/fish/prefab/77"), 1);
 }
 
+TEST_F(RiZoda1FishBaseTest, TheDyingScaleComesFromTheTypesClass) {
+    struct Case {
+        int32_t type;
+        float scale;
+    };
+    const Case cases[] = {{124, 1}, {8, 1}, {294, 1.83f}, {295, 1.65f}, {298, 1.65f}, {293, 2.5f},
+                          {296, 2.5f}, {16, 1.8f}, {5, 2}, {3, 1}};
+    int32_t id = 1;
+    for (const Case& c : cases) {
+        if (c.type == 124) tollGate->m_bReconnect = true;
+        BodyFish& f = make(c.type, id++);
+        ASSERT_TRUE(f.m_pFishBodyDieScale) << c.type;
+        EXPECT_EQ(f.m_pFishBodyDieScale->localScale(), (engine::Vector3{c.scale, c.scale, c.scale})) << c.type;
+        EXPECT_TRUE(f.m_pFishBodyChild->sceneObject()->activeSelf());
+    }
+}
+
+TEST_F(RiZoda1FishBaseTest, Game550LeavesTheTrackUnpreparedAndTakesTheMoveOffset) {
+    RiZoda1_GlobalData::GAME_ID = 550;
+    fishes.push_back(std::make_unique<BodyFish>(&fish()));
+    auto& f = static_cast<BodyFish&>(*fishes.back());
+    RiZoda1_FishGeneralInfo info;
+    info.iFishType = 5;
+    info.iXMov = 1.5f;
+    info.iYMov = -2;
+    info.iState = 7;  // no entering count in this variant
+    ASSERT_TRUE(f.SetFishInfo(info));
+    EXPECT_EQ(f.m_iXMov, 1.5f);
+    EXPECT_EQ(f.m_iYMov, -2.0f);
+    EXPECT_EQ(f.m_iCurAppearTime, 0);
+    EXPECT_FALSE(f.m_pFishBodyChild);  // nor the die scale
+    EXPECT_TRUE(f.m_fishTrackControler.trackPoints.empty());
+    EXPECT_EQ(f.m_pFishBodyInfo->transform()->localScale(), (engine::Vector3{1, 1, 1}));
+    f.UtTrack();  // nothing moves it here
+    EXPECT_EQ(f.m_pFishBodyInfo->transform()->localPosition(), (engine::Vector3{0, 0, -100}));
+}
+
 TEST_F(RiZoda1FishBaseTest, ANegativeStartFrameIsLoggedAndTakenAsZero) {
     fishes.push_back(std::make_unique<BodyFish>(&fish()));
     auto& f = static_cast<BodyFish&>(*fishes.back());
