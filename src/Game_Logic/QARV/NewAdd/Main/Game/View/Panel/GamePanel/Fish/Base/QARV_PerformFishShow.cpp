@@ -1,17 +1,30 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/Child/CommonJumpFlow/ITimeLinePerformJumpFlow.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/Facades.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
+#include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineEvents.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
+#include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
@@ -19,7 +32,33 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenScaler.h"
 
+namespace Ev = Vellu_Qorb::Events;
+
 namespace QARV_PerformFishShow {
+
+bool TimelineFishListener::mine(const ET::FishTextEvent& e) const {
+    return fish_.CheckData(e.fishType, e.mainid, e.subid);
+}
+
+void TimelineFishListener::Listen(bool on) {
+    if (on == on_) return;
+    on_ = on;
+    Ev::Action<const ET::TimeLineFishGoldBoomEvent&> boom(this, &TimelineFishListener::Boom);
+    Ev::Action<const ET::TimeLineFishPerformStartEvent&> start(this, &TimelineFishListener::Start);
+    Ev::Action<const ET::TimeLineFishPerformEndEvent&> end(this, &TimelineFishListener::End);
+    Ev::Action<const ET::TimeLineFishLastPerformEvent&> last(this, &TimelineFishListener::Last);
+    if (on) {
+        if (onBoom) Ev::EventUtils::AddListener(boom);
+        if (onStart) Ev::EventUtils::AddListener(start);
+        if (onEnd) Ev::EventUtils::AddListener(end);
+        if (onLast) Ev::EventUtils::AddListener(last);
+    } else {
+        Ev::EventUtils::RemoveListener(boom);
+        Ev::EventUtils::RemoveListener(start);
+        Ev::EventUtils::RemoveListener(end);
+        Ev::EventUtils::RemoveListener(last);
+    }
+}
 
 void HoldShots(bool hold) {
     if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->CallLuaFunc("SetBullPause", hold);
@@ -73,6 +112,74 @@ void FadeMask(engine::SceneObject* mask, bool show) {
     engine::Tweens::delayedCall(1.0f, [keep] {
         if (keep) keep->setActive(false);
     });
+}
+
+void TimelineBombStep(QARV_FishBase& fish, int32_t& behaveIndex) {
+    QARV_FishContain* fishes = QARV_FishContain::m_instance;
+    PerformFishInfo* info = fishes ? fishes->GetPerformFishInfo(fish.m_iMainID) : nullptr;
+    const std::string type = std::to_string(fish.m_iFishType);
+    if (!info) {
+        LogManager::getInst()->LogError("Error Empty SpecialFishInfo For TimelineFish FishType " + type + " ...");
+        return;
+    }
+    const auto& n = info->notice;
+    const int32_t total = static_cast<int32_t>(n.iTotalBet);
+    const int32_t waves = n.iFishValues1.size() > 0 ? n.iFishValues1[0] : 0;
+    ++behaveIndex;
+    LogManager::getInst()->Log(fmt::format("Check SpecialFishInfo For TimelineFish FishType {} ...{} ...{} .. {} / {} ...{}",
+                                           type, total, n.iShotBet, behaveIndex, waves, n.iPercentIndex));
+    if (behaveIndex > waves) return;
+    QARV_FishAccountPanelManager::PlayFakeBombAnim(fish.m_iFishType, fish.m_iMainID, n.iShotBet, total, behaveIndex,
+                                                   waves, fish.m_iDeadPos, true, n.iPercentIndex);
+    QARV_SoundPlayerNew::PlayAudioItem("common/sounds@perform_bomb_A_M1");
+}
+
+void TimelineMask(engine::SceneObject* timeline, bool show, engine::Ref<engine::SceneObject>& cameraNote) {
+    if (QARV_GameContain* game = QARV_GameContain::Instance()) {
+        if (show)
+            game->ShowAddScreenMask();
+        else
+            game->HideAddScreenMask();
+    }
+    if (!timeline) return;
+    auto cameras = timeline->getAllInChildren<engine::Camera>(true);
+    if (cameras.size() != 1) return;
+    Ev::EventTypes::FishCameraChangeEvent e;
+    e.obj = cameras[0];
+    e.depth = 10;
+    e.add = show;
+    Ev::EventUtils::Dispatch(e);
+    if (!cameraNote) cameraNote = cameras[0]->sceneObject();
+}
+
+void WriteIdentity(Common::Util::Timeline::TimeLineEventHandler* handler, const QARV_FishBase& fish, bool logEmpty) {
+    if (!GameRuns() || !handler) return;
+    if (logEmpty && handler->EventList().empty())
+        LogManager::getInst()->LogError("333555 SetSendEvent EventList为空，SendEvent参数无法设置，fishType=" +
+                                        std::to_string(fish.m_iFishType));
+    handler->WriteFishIdentity(fish.m_iFishType, fish.m_iMainID, fish.m_iSubID);
+}
+
+bool FindTimelineHandlers(engine::SceneObject* timeline,
+                          engine::Ref<Common::Util::Timeline::TimeLineJumpHandler>& jumps,
+                          engine::Ref<Common::Util::Timeline::TimeLineEventHandler>& events) {
+    if (!timeline) return false;
+    jumps = timeline->getInChildren<Common::Util::Timeline::TimeLineJumpHandler>(true);
+    events = timeline->getInChildren<Common::Util::Timeline::TimeLineEventHandler>(true);
+    if (events) events->SetAllSentEvent(true);
+    return bool(events);
+}
+
+void ApplyJumpFlow(ITimeLinePerformJumpFlow* flow, Common::Util::Timeline::TimeLineJumpHandler* jumps, int32_t waves) {
+    if (!flow || !jumps) return;
+    flow->SetBoomCount(waves);
+    const auto& list = jumps->GetJumpDataList();
+    jumps->OverrideJumpDataList(flow->GetJumpFlow(list ? *list : std::vector<Common::Util::Timeline::JumpData>{}));
+}
+
+float DeadClipLength(QARV_FishBase& fish) {
+    QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get();
+    return m ? m->GetAnimTime(&fish, "dead0") : 0;
 }
 
 engine::Image* SkipOverlayImage(engine::Ref<engine::SceneObject>& root, const char* name) {

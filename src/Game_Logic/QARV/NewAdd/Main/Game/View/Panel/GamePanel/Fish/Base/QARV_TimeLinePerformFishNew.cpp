@@ -41,7 +41,15 @@ float fps() {
 
 }  // namespace
 
-QARV_TimeLinePerformFishNew::QARV_TimeLinePerformFishNew() = default;
+QARV_TimeLinePerformFishNew::QARV_TimeLinePerformFishNew() {
+    _events.onBoom = [this] { OnExplodingGold(); };
+    _events.onStart = [this] {
+        mCurExplosionTimes = 0;
+        OnPerformStart();
+    };
+    _events.onEnd = [this] { OnPerformEnd(); };
+    _events.onLast = [this] { OnLastPerform(); };
+}
 
 QARV_TimeLinePerformFishNew::~QARV_TimeLinePerformFishNew() {
     Listen(false);
@@ -186,24 +194,8 @@ void QARV_TimeLinePerformFishNew::PopTimeLineDeadEvent() {
 }
 
 void QARV_TimeLinePerformFishNew::Listen(bool on) {
-    if (on == _listening) return;
-    _listening = on;
-    using ET = Ev::EventTypes;
-    Ev::Action<const ET::TimeLineFishGoldBoomEvent&> boom(this, &QARV_TimeLinePerformFishNew::OnGoldBoom);
-    Ev::Action<const ET::TimeLineFishPerformStartEvent&> start(this, &QARV_TimeLinePerformFishNew::OnStart);
-    Ev::Action<const ET::TimeLineFishPerformEndEvent&> end(this, &QARV_TimeLinePerformFishNew::OnEnd);
-    Ev::Action<const ET::TimeLineFishLastPerformEvent&> last(this, &QARV_TimeLinePerformFishNew::OnLast);
-    if (on) {
-        Ev::EventUtils::AddListener(boom);
-        Ev::EventUtils::AddListener(start);
-        Ev::EventUtils::AddListener(end);
-        Ev::EventUtils::AddListener(last);
-    } else {
-        Ev::EventUtils::RemoveListener(boom);
-        Ev::EventUtils::RemoveListener(start);
-        Ev::EventUtils::RemoveListener(end);
-        Ev::EventUtils::RemoveListener(last);
-    }
+    if (on == _events.listening()) return;
+    _events.Listen(on);
     ListenExtra(on);
 }
 
@@ -219,32 +211,10 @@ void QARV_TimeLinePerformFishNew::SetTimeLineDeadEnd() {
     m_PerformQueueEvent.reset();
 }
 
-void QARV_TimeLinePerformFishNew::OnGoldBoom(const Ev::EventTypes::TimeLineFishGoldBoomEvent& e) {
-    if (Matches(e)) OnExplodingGold();
-}
-
-void QARV_TimeLinePerformFishNew::OnStart(const Ev::EventTypes::TimeLineFishPerformStartEvent& e) {
-    if (!Matches(e)) return;
-    mCurExplosionTimes = 0;
-    OnPerformStart();
-}
-
-void QARV_TimeLinePerformFishNew::OnEnd(const Ev::EventTypes::TimeLineFishPerformEndEvent& e) {
-    if (Matches(e)) OnPerformEnd();
-}
-
-void QARV_TimeLinePerformFishNew::OnLast(const Ev::EventTypes::TimeLineFishLastPerformEvent& e) {
-    if (Matches(e)) OnLastPerform();
-}
-
-float QARV_TimeLinePerformFishNew::SetDelayShowPanel() {
-    QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get();
-    return (m ? m->GetAnimTime(this, "dead0") : 0) + 0.2f;
-}
+float QARV_TimeLinePerformFishNew::SetDelayShowPanel() { return Show::DeadClipLength(*this) + 0.2f; }
 
 void QARV_TimeLinePerformFishNew::HideFishObj() {
-    QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get();
-    Step(m ? m->GetAnimTime(this, "dead0") : 0, [this] {
+    Step(Show::DeadClipLength(*this), [this] {
         SetFishBodyVisible(false);
         PlayDeadGold();
     });
@@ -315,11 +285,7 @@ void QARV_TimeLinePerformFishNew::OnShowPerform() {
 
 void QARV_TimeLinePerformFishNew::SetTimeLineHandler() {
     if (!m_TimeLineObj) return;
-    m_TimeLineJumpHandler = m_TimeLineObj->getInChildren<TimeLineJumpHandler>(true);
-    m_TimeLineEventHandler = m_TimeLineObj->getInChildren<TimeLineEventHandler>(true);
-    if (m_TimeLineEventHandler)
-        m_TimeLineEventHandler->SetAllSentEvent(true);
-    else
+    if (!Show::FindTimelineHandlers(m_TimeLineObj.get(), m_TimeLineJumpHandler, m_TimeLineEventHandler))
         log().LogError("SetTimeLineHandler: m_TimeLineEventHandler 为 null，fishType=" + std::to_string(m_iFishType) +
                        "，TimeLine结算动画将无法播放");
 }
@@ -331,19 +297,11 @@ void QARV_TimeLinePerformFishNew::SetTimeLineObj() {
 void QARV_TimeLinePerformFishNew::SetJumpFlow() {
     log().Log(fmt::format("SetJumpFlow bombCount={} performGold={} totalBet={} shotBet={}", performBombCount,
                           m_iPerformGold, m_iTotalBet, m_ShotBet));
-    ITimeLinePerformJumpFlow* flow = TimeLinePerformJumpFlow();
-    if (!flow || !m_TimeLineJumpHandler) return;
-    flow->SetBoomCount(performBombCount);
-    const auto& list = m_TimeLineJumpHandler->GetJumpDataList();
-    m_TimeLineJumpHandler->OverrideJumpDataList(
-        flow->GetJumpFlow(list ? *list : std::vector<Common::Util::Timeline::JumpData>{}));
+    Show::ApplyJumpFlow(TimeLinePerformJumpFlow(), m_TimeLineJumpHandler.get(), performBombCount);
 }
 
 void QARV_TimeLinePerformFishNew::SetSendEvent() {
-    if (!Show::GameRuns() || !m_TimeLineObj || !m_TimeLineEventHandler) return;
-    if (m_TimeLineEventHandler->EventList().empty())
-        log().LogError("333555 SetSendEvent EventList为空，SendEvent参数无法设置，fishType=" + std::to_string(m_iFishType));
-    m_TimeLineEventHandler->WriteFishIdentity(m_iFishType, m_iMainID, m_iSubID);
+    if (m_TimeLineObj) Show::WriteIdentity(m_TimeLineEventHandler.get(), *this, true);
 }
 
 void QARV_TimeLinePerformFishNew::PlayTimeLine() {
@@ -361,22 +319,7 @@ void QARV_TimeLinePerformFishNew::PlayTimeLine() {
 }
 
 void QARV_TimeLinePerformFishNew::ShowBgMaskPanel(bool show) {
-    if (!ShowSpecialUI()) return;
-    if (QARV_GameContain* game = QARV_GameContain::Instance()) {
-        if (show)
-            game->ShowAddScreenMask();
-        else
-            game->HideAddScreenMask();
-    }
-    if (!m_TimeLineObj) return;
-    auto cameras = m_TimeLineObj->getAllInChildren<engine::Camera>(true);
-    if (cameras.size() != 1) return;
-    Ev::EventTypes::FishCameraChangeEvent e;
-    e.obj = cameras[0];
-    e.depth = 10;
-    e.add = show;
-    Ev::EventUtils::Dispatch(e);
-    if (!m_CameraShakeObj) m_CameraShakeObj = cameras[0]->sceneObject();
+    if (ShowSpecialUI()) Show::TimelineMask(m_TimeLineObj.get(), show, m_CameraShakeObj);
 }
 
 void QARV_TimeLinePerformFishNew::ShowFishPanel() { QARV_FishAccountPanelManager::ShowBombPanel(m_iFishType, m_iMainID); }
@@ -398,25 +341,7 @@ void QARV_TimeLinePerformFishNew::OnExplodingGold() {
     ++mCurExplosionTimes;
 }
 
-void QARV_TimeLinePerformFishNew::SerialExplosion() {
-    QARV_FishContain* fishes = QARV_FishContain::m_instance;
-    PerformFishInfo* info = fishes ? fishes->GetPerformFishInfo(m_iMainID) : nullptr;
-    const std::string type = std::to_string(m_iFishType);
-    if (!info) {
-        log().LogError("Error Empty SpecialFishInfo For TimelineFish FishType " + type + " ...");
-        return;
-    }
-    const auto& n = info->notice;
-    const int32_t total = static_cast<int32_t>(n.iTotalBet);
-    const int32_t waves = n.iFishValues1.size() > 0 ? n.iFishValues1[0] : 0;
-    ++m_iBehaveIndex;
-    log().Log(fmt::format("Check SpecialFishInfo For TimelineFish FishType {} ...{} ...{} .. {} / {} ...{}", type, total,
-                          n.iShotBet, m_iBehaveIndex, waves, n.iPercentIndex));
-    if (m_iBehaveIndex > waves) return;
-    QARV_FishAccountPanelManager::PlayFakeBombAnim(m_iFishType, m_iMainID, n.iShotBet, total, m_iBehaveIndex, waves,
-                                                   m_iDeadPos, true, n.iPercentIndex);
-    QARV_SoundPlayerNew::PlayAudioItem("common/sounds@perform_bomb_A_M1");
-}
+void QARV_TimeLinePerformFishNew::SerialExplosion() { Show::TimelineBombStep(*this, m_iBehaveIndex); }
 
 void QARV_TimeLinePerformFishNew::AddFakeGold(int32_t, int32_t curBombIndex, int32_t) {
     if (curBombIndex < 0 || size_t(curBombIndex) >= performPerTimeValues.size())

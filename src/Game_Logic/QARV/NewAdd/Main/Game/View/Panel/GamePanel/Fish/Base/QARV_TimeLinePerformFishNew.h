@@ -12,6 +12,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/Child/CommonJumpFlow/ITimeLinePerformJumpFlow.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/TimelineCtrl/QARV_FishTimelineController.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SpecialAnimatedFish.h"
 #include "engine/core/Task.h"
 
@@ -125,17 +126,13 @@ protected:
     void SetAnimSpeed(float speed);
     void Listen(bool on);
     bool Matches(const TextEvent& e) const { return CheckData(e.fishType, e.mainid, e.subid); }
-    void OnGoldBoom(const Vellu_Qorb::Events::EventTypes::TimeLineFishGoldBoomEvent& e);
-    void OnStart(const Vellu_Qorb::Events::EventTypes::TimeLineFishPerformStartEvent& e);
-    void OnEnd(const Vellu_Qorb::Events::EventTypes::TimeLineFishPerformEndEvent& e);
-    void OnLast(const Vellu_Qorb::Events::EventTypes::TimeLineFishLastPerformEvent& e);
     virtual void ListenExtra(bool) {}
     // The show cannot go on (no timeline object, the queue let go): end it now.
     void EndAtOnce();
     void OnQueueEntryEnd(QueueEndReason reason);
     void DestroyPass();
     engine::Task DeferredDestroy();
-    bool _listening = false;
+    QARV_PerformFishShow::TimelineFishListener _events{*this};
 
 private:
     DefaultTimeLinePerformResource _resource;
