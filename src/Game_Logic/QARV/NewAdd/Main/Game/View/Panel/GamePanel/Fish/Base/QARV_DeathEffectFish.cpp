@@ -48,24 +48,11 @@ void QARV_DeathEffectFish::Dead(bool bMan, int64_t money, int32_t iDeadDelay) {
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
     m_iBehaveIndex = 0;
     bWaitPerformQueue = true;
-    std::weak_ptr<void> alive = Alive();
-    m_PerformQueueEvent = std::make_shared<PerformQueueData>("PerformQueueEvent" + std::to_string(m_iFishType), [this, alive] {
-        if (alive.lock()) PopTimeLineDeadEvent();
+    m_PerformQueueEvent = Show::QueueDeathShow(*this, Alive(), [this] { PopTimeLineDeadEvent(); }, [this] {
+        if (m_fishStatus == FS::FISH_DESTROY_STATUS) return;
+        m_PerformQueueEvent.reset();
+        EndShow();
     });
-    m_PerformQueueEvent->onQueueEnd = [this, alive](QueueEndReason reason) {
-        if (alive.lock()) OnQueueEntryEnd(reason);
-    };
-    if (PerformQueueManager* q = Show::Queue()) q->Register(m_PerformQueueEvent);
-}
-
-void QARV_DeathEffectFish::OnQueueEntryEnd(QueueEndReason reason) {
-    if (reason == QueueEndReason::Finished) return;
-    // Timed out, un-registered or cleared: the frame table will not reach its end.
-    log().LogWarning("QARV_DeathEffectFish entry left the queue: " + std::string(QueueEndReasonName(reason)) +
-                     " fishType=" + std::to_string(m_iFishType));
-    if (m_fishStatus == FS::FISH_DESTROY_STATUS) return;
-    m_PerformQueueEvent.reset();
-    EndShow();
 }
 
 void QARV_DeathEffectFish::PopTimeLineDeadEvent() {
@@ -323,13 +310,7 @@ void QARV_DeathEffectFish::CompleteDeathEffectSkipPerform() {
     QARV_PerformFishSkipHelper::ApplyDirectDialSettlementFromPerformInfo(
         m_iMainID, QARV_PerformFishSkipHelper::GetSkipSettlementDialDelaySecondsForFishType(m_iFishType));
     QARV_PerformFishSkipHelper::HidePerformAccountPanels(m_iFishType, m_iMainID);
-    HideFishPanel();
-    m_fishStatus = FS::FISH_DESTROY_STATUS;
-    FinishEff();
-    Show::HoldShots(false);
-    SetTimeLineDeadEnd();
-    bLockOneFrame = false;
-    Destory();
+    EndShow();
 }
 
 bool QARV_DeathEffectFish::SkipFadeRunning() const {

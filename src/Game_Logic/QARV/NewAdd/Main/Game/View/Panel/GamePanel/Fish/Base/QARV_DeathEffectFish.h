@@ -12,7 +12,6 @@
 #include "engine/core/Task.h"
 
 class PerformQueueData;
-enum class QueueEndReason;
 namespace Common::Util {
 class AddScreenMask;
 }
@@ -119,6 +118,5 @@ protected:
     void SetAnimSpeed(float speed);
     // Ends the show where it stands: panels, status, bullets, queue entry, body.
     void EndShow();
-    void OnQueueEntryEnd(QueueEndReason reason);
     bool SkipFadeRunning() const;
 };

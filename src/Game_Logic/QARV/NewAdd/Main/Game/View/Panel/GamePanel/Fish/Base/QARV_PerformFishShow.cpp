@@ -74,6 +74,22 @@ PerformQueueManager* Queue() {
     return q ? q : o->add<PerformQueueManager>();
 }
 
+std::shared_ptr<PerformQueueData> QueueDeathShow(const QARV_FishBase& fish, std::weak_ptr<void> alive,
+                                                 std::function<void()> start, std::function<void()> cut) {
+    const std::string tag = "PerformQueueEvent" + std::to_string(fish.m_iFishType);
+    auto entry = std::make_shared<PerformQueueData>(tag, [alive, start] {
+        if (alive.lock()) start();
+    });
+    entry->onQueueEnd = [alive, cut, tag](QueueEndReason reason) {
+        if (reason == QueueEndReason::Finished || !alive.lock()) return;
+        // The show's own end will not come: let it end what it holds.
+        LogManager::getInst()->LogWarning(tag + " left the queue: " + QueueEndReasonName(reason));
+        cut();
+    };
+    if (PerformQueueManager* q = Queue()) q->Register(entry);
+    return entry;
+}
+
 engine::SceneObject* TakeUIMask(int32_t fishType) {
     const std::string type = std::to_string(fishType);
     QARV_GameContain* game = QARV_GameContain::Instance();
@@ -182,9 +198,10 @@ float DeadClipLength(QARV_FishBase& fish) {
     return m ? m->GetAnimTime(&fish, "dead0") : 0;
 }
 
-engine::Image* SkipOverlayImage(engine::Ref<engine::SceneObject>& root, const char* name) {
+engine::Image* SkipOverlayImage(engine::Ref<engine::SceneObject>& root, const char* name, engine::Transform* fallback) {
     if (!root) {
         engine::Transform* parent = QARV_PerformFishSkipHelper::GetSkipButtonUiRootParent();
+        if (!parent) parent = fallback;
         auto* o = engine::SceneObject::createWith<engine::RectTransform>(name, parent);
         auto* canvas = o->add<engine::Canvas>();
         canvas->setRenderMode(engine::RenderMode::ScreenSpaceOverlay);
@@ -214,8 +231,8 @@ void DestroySkipOverlay(engine::Ref<engine::SceneObject>& root) {
 }
 
 engine::Task FadeSkipOverlay(engine::Ref<engine::SceneObject>& root, const char* name, float duration, float start,
-                             float end) {
-    engine::Ref<engine::Image> img(SkipOverlayImage(root, name));
+                             float end, engine::Transform* fallback) {
+    engine::Ref<engine::Image> img(SkipOverlayImage(root, name, fallback));
     if (!img) co_return;
     auto setAlpha = [&img](float a) {
         engine::Color c = img->color();

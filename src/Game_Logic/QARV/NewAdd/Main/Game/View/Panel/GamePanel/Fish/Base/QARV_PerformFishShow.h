@@ -4,6 +4,7 @@
 // the full-screen black overlay a skip fades through.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -11,11 +12,15 @@
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventTypes.h"
 
 namespace engine {
+class Component;
 class Image;
 class SceneObject;
+class Transform;
 }  // namespace engine
 class PerformQueueManager;
+class PerformQueueData;
 class QARV_FishBase;
+enum class QueueEndReason;
 namespace Common::Util::Timeline {
 class TimeLineEventHandler;
 class TimeLineJumpHandler;
@@ -61,6 +66,11 @@ void HoldShots(bool hold);
 bool GameRuns();
 // The game container's performance queue (made on first use); none without a container.
 PerformQueueManager* Queue();
+// A "PerformQueueEvent" + fish type entry in the queue: `start` at its turn,
+// `cut` when it leaves the queue unfinished (time-out, un-register, clear);
+// neither runs once `alive` is gone.
+std::shared_ptr<PerformQueueData> QueueDeathShow(const QARV_FishBase& fish, std::weak_ptr<void> alive,
+                                                 std::function<void()> start, std::function<void()> cut);
 // The fish type's special UI effect from the pool, under the fish effect
 // parent, named "BY_ui_" + type; none when the pool has none.
 engine::SceneObject* TakeUIMask(int32_t fishType);
@@ -89,11 +99,13 @@ float DeadClipLength(QARV_FishBase& fish);
 
 // The skip overlay: `root` is made when missing (a top canvas at order 32767
 // scaled from 1920 x 1080, its child "FadeImage" black, transparent, stretched).
-engine::Image* SkipOverlayImage(engine::Ref<engine::SceneObject>& root, const char* name);
+// It goes under the skip button's UI root, else under `fallback`.
+engine::Image* SkipOverlayImage(engine::Ref<engine::SceneObject>& root, const char* name,
+                                engine::Transform* fallback = nullptr);
 void DestroySkipOverlay(engine::Ref<engine::SceneObject>& root);
 // The overlay's alpha from `start` to `end` over unscaled `duration` seconds.
 engine::Task FadeSkipOverlay(engine::Ref<engine::SceneObject>& root, const char* name, float duration, float start,
-                             float end);
+                             float end, engine::Transform* fallback = nullptr);
 // The component a skip fade runs on: the game container when it runs, else
 // the current performance instance when it runs, else none.
 engine::Component* SkipRunner();

@@ -58,21 +58,9 @@ void QARV_TimeLinePerformFish::Dead(bool bMan, int64_t money, int32_t iDeadDelay
     if (QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get()) m->ChangeSpeed(this, 1);
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
     m_iBehaveIndex = 0;
-    std::weak_ptr<void> alive = Alive();
-    m_PerformQueueEvent = std::make_shared<PerformQueueData>("PerformQueueEvent" + std::to_string(m_iFishType), [this, alive] {
-        if (alive.lock()) PopTimeLineDeadEvent();
+    m_PerformQueueEvent = Show::QueueDeathShow(*this, Alive(), [this] { PopTimeLineDeadEvent(); }, [this] {
+        if (m_fishStatus != FS::FISH_DESTROY_STATUS) EndAtOnce();
     });
-    m_PerformQueueEvent->onQueueEnd = [this, alive](QueueEndReason reason) {
-        if (alive.lock()) OnQueueEntryEnd(reason);
-    };
-    if (PerformQueueManager* q = Show::Queue()) q->Register(m_PerformQueueEvent);
-}
-
-void QARV_TimeLinePerformFish::OnQueueEntryEnd(QueueEndReason reason) {
-    if (reason == QueueEndReason::Finished) return;
-    log().LogWarning("QARV_TimeLinePerformFish entry left the queue: " + std::string(QueueEndReasonName(reason)) +
-                     " fishType=" + std::to_string(m_iFishType));
-    if (m_fishStatus != FS::FISH_DESTROY_STATUS) EndAtOnce();
 }
 
 void QARV_TimeLinePerformFish::EndAtOnce() {

@@ -15,7 +15,6 @@ namespace engine {
 class TimelinePlayer;
 class Image;
 }  // namespace engine
-enum class QueueEndReason;
 
 class QARV_TimeLinePerformFish : public QARV_SpecialAnimatedFish {
 public:
@@ -116,7 +115,6 @@ protected:
     }
     engine::Task SkipTask();
     bool SkipTaskRunning() const;
-    void OnQueueEntryEnd(QueueEndReason reason);
     void EndAtOnce();
     QARV_PerformFishShow::TimelineFishListener _events{*this};
     bool _audioBlocked = false;

@@ -160,22 +160,10 @@ void QARV_TimeLinePerformFishNew::Dead(bool bMan, int64_t money, int32_t iDeadDe
     SetAnimSpeed(1);
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
     m_iBehaveIndex = 0;
-    std::weak_ptr<void> alive = Alive();
-    m_PerformQueueEvent = std::make_shared<PerformQueueData>("PerformQueueEvent" + std::to_string(m_iFishType), [this, alive] {
-        if (alive.lock()) PopTimeLineDeadEvent();
+    m_PerformQueueEvent = Show::QueueDeathShow(*this, Alive(), [this] { PopTimeLineDeadEvent(); }, [this] {
+        m_PerformQueueEvent.reset();
+        if (m_fishStatus != FS::FISH_DESTROY_STATUS) EndAtOnce();
     });
-    m_PerformQueueEvent->onQueueEnd = [this, alive](QueueEndReason reason) {
-        if (alive.lock()) OnQueueEntryEnd(reason);
-    };
-    if (PerformQueueManager* q = Show::Queue()) q->Register(m_PerformQueueEvent);
-}
-
-void QARV_TimeLinePerformFishNew::OnQueueEntryEnd(QueueEndReason reason) {
-    if (reason == QueueEndReason::Finished) return;
-    log().LogWarning("QARV_TimeLinePerformFishNew entry left the queue: " + std::string(QueueEndReasonName(reason)) +
-                     " fishType=" + std::to_string(m_iFishType));
-    m_PerformQueueEvent.reset();
-    if (m_fishStatus != FS::FISH_DESTROY_STATUS) EndAtOnce();
 }
 
 void QARV_TimeLinePerformFishNew::EndAtOnce() {

@@ -17,7 +17,6 @@
 #include "engine/core/Task.h"
 
 class PlayableInstance;
-enum class QueueEndReason;
 
 class QARV_TimeLinePerformFishNew : public QARV_SpecialAnimatedFish {
 public:
@@ -129,7 +128,6 @@ protected:
     virtual void ListenExtra(bool) {}
     // The show cannot go on (no timeline object, the queue let go): end it now.
     void EndAtOnce();
-    void OnQueueEntryEnd(QueueEndReason reason);
     void DestroyPass();
     engine::Task DeferredDestroy();
     QARV_PerformFishShow::TimelineFishListener _events{*this};

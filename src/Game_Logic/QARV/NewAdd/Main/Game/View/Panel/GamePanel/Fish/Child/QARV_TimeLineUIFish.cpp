@@ -22,17 +22,9 @@ QARV_TimeLineUIFish::~QARV_TimeLineUIFish() { _events.Listen(false); }
 void QARV_TimeLineUIFish::Dead(bool bMan, int64_t money, int32_t iDeadDelay) {
     if (QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get()) m->ChangeSpeed(this, 1);
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
-    std::weak_ptr<void> alive = Alive();
-    m_PerformQueueEvent = std::make_shared<PerformQueueData>("PerformQueueEvent" + std::to_string(m_iFishType), [this, alive] {
-        if (alive.lock()) PopTimeLineDeadEvent();
+    m_PerformQueueEvent = Show::QueueDeathShow(*this, Alive(), [this] { PopTimeLineDeadEvent(); }, [this] {
+        if (m_fishStatus != FS::FISH_DESTROY_STATUS) EndAtOnce();
     });
-    m_PerformQueueEvent->onQueueEnd = [this, alive](QueueEndReason reason) {
-        if (!alive.lock() || reason == QueueEndReason::Finished || m_fishStatus == FS::FISH_DESTROY_STATUS) return;
-        LogManager::getInst()->LogWarning("QARV_TimeLineUIFish entry left the queue: " +
-                                          std::string(QueueEndReasonName(reason)));
-        EndAtOnce();
-    };
-    if (PerformQueueManager* q = Show::Queue()) q->Register(m_PerformQueueEvent);
 }
 
 void QARV_TimeLineUIFish::PopTimeLineDeadEvent() {

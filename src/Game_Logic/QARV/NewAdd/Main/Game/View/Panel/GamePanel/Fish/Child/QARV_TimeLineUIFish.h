@@ -16,7 +16,6 @@ class TimeLineEventHandler;
 class TimeLineJumpHandler;
 }  // namespace Common::Util::Timeline
 class PerformQueueData;
-enum class QueueEndReason;
 
 class QARV_TimeLineUIFish : public QARV_SpecialAnimatedFish {
 public:
