@@ -1,5 +1,5 @@
 #pragma once
-// A piece of the table's logic that answers the table's messages.
+// One share of the table's logic that answers the table's messages.
 #include <cstdint>
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
@@ -114,10 +114,10 @@ void QARV_MusicMediator::PlayDeadSound(const std::vector<int32_t>& types, bool e
     }
 }
 
-void QARV_MusicMediator::HandleFishDeadMusicNew(const std::vector<QARV_FishBase*>& deadFish) {
+void QARV_MusicMediator::HandleFishDeadMusicNew(const std::vector<IQARV_TableFish*>& deadFish) {
     std::vector<int32_t> types;
-    for (QARV_FishBase* f : deadFish)
-        if (f) types.push_back(f->m_iFishType);
+    for (IQARV_TableFish* f : deadFish)
+        if (f) types.push_back(f->GetFishType());
     PlayDeadSound(types, true, true);
 }
 

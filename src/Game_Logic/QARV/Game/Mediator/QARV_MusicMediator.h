@@ -13,7 +13,7 @@
 
 class QARV_TableItem;
 class QARV_PlayerNode;
-class QARV_FishBase;
+class IQARV_TableFish;
 
 class QARV_MusicMediator : public QARV_IGameLogicMediator {
 public:
@@ -55,7 +55,7 @@ public:
     void Dispose() override;
 
     void HandleSpecialFishEvent(const Vellu_Qorb::Events::EventTypes::SpeciaFishEvent& e);
-    void HandleFishDeadMusicNew(const std::vector<QARV_FishBase*>& deadFish);
+    void HandleFishDeadMusicNew(const std::vector<IQARV_TableFish*>& deadFish);
     void HandleFishDeadMusic();
     void PlayRoomBGM();
     void HandlePauseFishDeadMusic(int32_t iType) { _pauseFishDeadMusic = iType == 1; }

@@ -61,9 +61,9 @@ protected:
         SoundManager::loadClip = nullptr;
         SoundManager::reset();
     }
-    std::vector<QARV_FishBase*> dead(std::initializer_list<int32_t> types) {
+    std::vector<IQARV_TableFish*> dead(std::initializer_list<int32_t> types) {
         fish.clear();
-        std::vector<QARV_FishBase*> out;
+        std::vector<IQARV_TableFish*> out;
         for (int32_t t : types) {
             fish.push_back(std::make_unique<QARV_FishBase>());
             fish.back()->m_iFishType = t;

@@ -1,6 +1,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_BossFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Bucket.h"
@@ -368,6 +370,12 @@ void registerQARVFishKindBindings() {
     // Set on every registration: a host's reset empties the kinds' hooks.
     QARV_FishKindHooks::showBombCrabPanel = &QARV_FishAccountPanelManager::ShowBombCrabPanel;
     QARV_FishKindHooks::playFakeBombAnim = &QARV_FishAccountPanelManager::PlayFakeBombAnim;
+    // The occupation notice goes to the live fish of its type that can be occupied.
+    QARV_FishMainLogic::s_occupyFish = [](const LdFishNotice& notice, bool mine) {
+        QARV_FishContain* fishes = QARV_FishContain::m_instance;
+        if (auto* ld = dynamic_cast<ILdFish*>(fishes ? fishes->GetFishByTypeOne(notice.iFishType) : nullptr))
+            ld->HandleOccupyLdFish(notice, mine);
+    };
     reg::runOnce("Game_Logic.QARV.FishKinds", [] {
         bindBodyParts();
         bindSmallKinds();

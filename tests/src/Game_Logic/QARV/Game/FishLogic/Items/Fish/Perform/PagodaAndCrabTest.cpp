@@ -188,3 +188,26 @@ TEST_F(PagodaAndCrabTest, TheUiTimelineFishPlaysAtFourSecondsAndEndsOnItsEvent) 
 }
 
 }  // namespace
+
+namespace {
+
+using namespace performfish;
+
+class PagodaNoticeTest : public PerformKindTest {};
+
+TEST_F(PagodaNoticeTest, TheOccupationNoticeReachesTheLivePagoda) {
+    QARV_FishGeneralInfo r = record(192, 3);
+    auto* f = dynamic_cast<BY_LinLongBaoTaFish*>(contain->AddFishBase(r));
+    ASSERT_TRUE(f);
+    f->SetInBetLevel(true);
+    LdFishNotice n;
+    n.iUserId[0] = 2002;
+    n.iFishType = 192;
+    ASSERT_TRUE(QARV_FishMainLogic::s_occupyFish);
+    QARV_FishMainLogic::s_occupyFish(n, false);
+    EXPECT_EQ(queue()->GetQueueCount(), 1);
+    ASSERT_TRUE(f->OccupyEntry());
+    EXPECT_EQ(f->OccupyEntry()->getTag().rfind("OccupyLdFishEvent_Other_192_3_", 0), 0u);
+}
+
+}  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SpecialAnimatedFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_AnimatedPerformFish.h"
 #include "engine/core/Task.h"
 
 class PerformQueueData;

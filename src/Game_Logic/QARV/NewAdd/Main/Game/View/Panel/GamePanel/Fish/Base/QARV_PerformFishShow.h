@@ -1,5 +1,5 @@
 #pragma once
-// Pieces every perform fish's show uses: the shot hold through the game
+// What every perform fish's show uses: the shot hold through the game
 // script, the performance queue, the special UI effect and its fades, and
 // the full-screen black overlay a skip fades through.
 #include <cstdint>
