@@ -18,6 +18,8 @@
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/EngineHost.h"
+#include "engine/tween/Tween.h"
+#include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
 
 namespace {
 
@@ -130,6 +132,39 @@ TEST_F(MusicMediatorTest, ChangeBetSoundsOnlyForTheOwnSeat) {
     loaded.clear();
     m.HandleNetMsg(96, engine::Bytes(std::vector<uint8_t>{96}), 1, "");  // short: logged, nothing played
     EXPECT_TRUE(loaded.empty());
+}
+
+TEST_F(MusicMediatorTest, ABossThatChangesTheMusicGetsItsIntroThenItsLoop) {
+    namespace Ev = Vellu_Qorb::Events;
+    Ev::EventUtils::InitOnLoad();
+    engine::Tweens::attachToHost();
+    auto heard = [this](const std::string& name) {
+        for (auto& p : loaded)
+            if (p.find(name) != std::string::npos) return true;
+        return false;
+    };
+    {
+        Drawn m(&table, &player);
+        Ev::EventTypes::SpeciaFishEvent e;
+        e.isAppear = true;
+        e.fishType = 71;  // no table row: no music change
+        Ev::EventUtils::Dispatch(e);
+        EXPECT_FALSE(heard("bgm_boss_appear_intro"));
+        e.fishType = 55;
+        Ev::EventUtils::Dispatch(e);
+        EXPECT_TRUE(heard("bgm_boss_appear_intro"));
+        host.stepFrames(19, 0.1);
+        EXPECT_FALSE(heard("bgm_boss_loop"));
+        host.stepFrames(2, 0.1);
+        EXPECT_TRUE(heard("bgm_boss_loop"));
+    }
+    loaded.clear();
+    Ev::EventTypes::SpeciaFishEvent e;
+    e.isAppear = true;
+    e.fishType = 55;
+    Ev::EventUtils::Dispatch(e);  // the mediator is gone: no longer listening
+    EXPECT_FALSE(heard("bgm_boss_appear_intro"));
+    engine::Tweens::killAll();
 }
 
 }  // namespace

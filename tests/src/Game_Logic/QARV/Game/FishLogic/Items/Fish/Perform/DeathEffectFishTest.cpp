@@ -227,3 +227,45 @@ TEST_F(DeathEffectFishTest, SmallFishSwimSlowerAndTheScoreKeeper) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace performfish;
+
+class GoldBurstTest : public PerformKindTest {};
+
+TEST_F(GoldBurstTest, TheBurstVibratesForAnOwnKillAndSparesThePagodasBody) {
+    struct Case {
+        int32_t type, lastPos;
+        bool vibrates, bodyShown;
+    };
+    for (const Case& c : {Case{1501, 0, true, false}, Case{1501, 1, false, false}, Case{192, 0, true, true}}) {
+        class Counted : public QARV_PerformFishBase {
+        public:
+            int over = 0;
+            void OnGoldEffOver() override { ++over; }
+        };
+        auto f = makeKind<Counted>(record(c.type));
+        f->m_iLastPos = c.lastPos;
+        f->m_lisDeadPosition = {engine::Vector3{1, 1, 0}};
+        clearCalls();
+        f->PlayGoldEff();
+        EXPECT_EQ(calls().find("PlayBossDeadVibration") != std::string::npos, c.vibrates) << c.type << c.lastPos;
+        EXPECT_EQ(f->m_pFishBodyInfo->activeSelf(), c.bodyShown) << c.type;
+        ASSERT_EQ(f->m_lisEffGoldBurst.size(), 1u);
+        engine::Ref<engine::SceneObject> burst = f->m_lisEffGoldBurst[0];
+        EXPECT_TRUE(burst->activeSelf());
+        seconds(2.1);
+        EXPECT_TRUE(f->m_lisEffGoldBurst.empty());
+        EXPECT_FALSE(burst && burst->activeSelf());  // back in the pool, hidden
+        EXPECT_EQ(f->over, 1);
+    }
+    QARV_GlobalData::iFishGameState = 0;  // not playing: no burst at all
+    auto f = makeKind<QARV_PerformFishBase>(record(1501));
+    f->m_lisDeadPosition = {engine::Vector3{}};
+    f->PlayGoldEff();
+    EXPECT_TRUE(f->m_lisEffGoldBurst.empty());
+    QARV_GlobalData::iFishGameState = 1;
+}
+
+}  // namespace
