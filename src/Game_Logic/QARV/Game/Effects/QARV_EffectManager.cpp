@@ -1,4 +1,5 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/Mediator/QARV_MusicMediator.h"
 
 #include <cmath>
 #include <exception>
@@ -534,7 +535,10 @@ void QARV_EffectManager::PlayBombAnim(int32_t fishType, int32_t mainId, int64_t,
                 " mainId:" + std::to_string(mainId) + " wins:" + std::to_string(wins.size()));
 }
 
-void QARV_EffectManager::HandleFishDeadMusicNew(const std::vector<IQARV_TableFish*>&) {}
+void QARV_EffectManager::HandleFishDeadMusicNew(const std::vector<IQARV_TableFish*>& deadFish) {
+    QARV_GameContain* game = QARV_GameContain::Instance();
+    if (QARV_MusicMediator* music = game ? game->MusicMediator() : nullptr) music->HandleFishDeadMusicNew(deadFish);
+}
 
 void QARV_EffectManager::ForceStopBossMusic(bool force) { QARV_SoundPlayerNew::ForceStopBossMusic(force); }
 

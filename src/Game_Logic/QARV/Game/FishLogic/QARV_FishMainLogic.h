@@ -19,6 +19,7 @@ class QARV_GameLogicRunner;
 class QARV_GameGlobalParam;
 class QARV_PlayerNode;
 class QARV_TableItem;
+struct LdFishNotice;
 
 class QARV_FishMainLogic : public GameLogicBase, public IQARV_MainLogic {
 public:
@@ -34,7 +35,7 @@ public:
     static inline std::function<void(const CTcpBaseMsg::PropInfoMDef&)> s_addUserProp;
     // True when a live rising fish took the bet (main, sub, base bet).
     static inline std::function<bool(int32_t, int32_t, int32_t)> s_setRiseFishBet;
-    static inline std::function<void(int32_t fishType, bool byLocalUser)> s_occupyFish;
+    static inline std::function<void(const LdFishNotice& notice, bool byLocalUser)> s_occupyFish;
     // Drops the skip-settlement dial timers of a client seat.
     static inline std::function<void(int32_t)> s_dropSkipTimers;
     // The scene's fish type parameters, or null.

@@ -517,5 +517,5 @@ void QARV_FishUdpLogic::HandleLdFishNotice(const engine::Bytes& pMsg, int32_t iM
     }
     callGameUI("OnKillLdFish", {engine::Value::boxed(notice)});
     if (QARV_FishMainLogic::s_occupyFish)
-        QARV_FishMainLogic::s_occupyFish(notice.iFishType, notice.iUserId[0] == AppInfo::iUserId);
+        QARV_FishMainLogic::s_occupyFish(notice, notice.iUserId[0] == AppInfo::iUserId);
 }

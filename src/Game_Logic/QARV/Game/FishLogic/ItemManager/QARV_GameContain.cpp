@@ -1,4 +1,5 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/Mediator/QARV_MusicMediator.h"
 
 #include <algorithm>
 #include <exception>
@@ -71,12 +72,15 @@ bool QARV_GameContain::GameStart() {
         return false;
     m_frameClock.Start(GetNowTime());
     tableItem = fishMainLogic ? fishMainLogic->getTableItem() : nullptr;
+    m_musicMediator =
+        std::make_shared<QARV_MusicMediator>(tableItem, fishMainLogic ? fishMainLogic->GetSelfNode() : nullptr);
     m_bStart = true;
     return true;
 }
 
 void QARV_GameContain::Clear() {
     m_bStart = false;
+    m_musicMediator.reset();
     m_collisionOperator.reset();
     m_bgContain.reset();
     m_fishShotContain.reset();

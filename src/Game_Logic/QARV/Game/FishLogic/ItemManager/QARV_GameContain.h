@@ -33,6 +33,7 @@ class AddScreenMask;
 }
 class QARV_CoinBack;
 class QARV_TableItem;
+class QARV_MusicMediator;
 class QARV_PlayerNode;
 class QARV_ShotContain;
 class QARV_NetContain;
@@ -171,6 +172,9 @@ public:
     // One per display seat, made by the table loading; the scripts fill their parts.
     engine::Array<engine::Ref<QARV_CoinBack>> m_coinBackEffects = engine::Array<engine::Ref<QARV_CoinBack>>(4);
     IQARV_MainLogic* fishMainLogic = nullptr;
+    // The table music and death sounds, made at game start.
+    std::shared_ptr<QARV_MusicMediator> m_musicMediator;
+    QARV_MusicMediator* MusicMediator() const { return m_musicMediator.get(); }
     QARV_FishUdpLogic* fishUdpLogic = nullptr;
     QARV_TableItem* tableItem = nullptr;
     std::unique_ptr<IQARV_FishContain> m_fishContain;

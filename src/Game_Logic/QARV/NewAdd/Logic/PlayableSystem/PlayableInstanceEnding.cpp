@@ -23,6 +23,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
@@ -135,53 +136,12 @@ engine::Task PlayableInstance::skipFade() {
 }
 
 engine::Task PlayableInstance::fadeStep(float duration, float startAlpha, float endAlpha) {
-    engine::Ref<PlayableInstance> self(this);
-    engine::Ref<engine::Image> img(fadeOverlayImage());
-    if (!img) co_return;
-    auto setAlpha = [&img](float a) {
-        engine::Color c = img->color();
-        c.a = a;
-        img->setColor(c);
-    };
-    setAlpha(startAlpha);
-    if (duration <= 0) {
-        setAlpha(endAlpha);
-        co_return;
-    }
-    float elapsed = 0;
-    while (elapsed < duration && img) {
-        elapsed += engine::Time::unscaledDeltaTime();
-        setAlpha(startAlpha + (endAlpha - startAlpha) * std::clamp(elapsed / duration, 0.0f, 1.0f));
-        co_await engine::nextFrame();
-    }
-    if (img) setAlpha(endAlpha);
+    return QARV_PerformFishShow::FadeSkipOverlay(mSkipFadeOverlayRoot, "BigBossSkipFadeOverlay", duration, startAlpha,
+                                                 endAlpha, transform());
 }
 
 engine::Image* PlayableInstance::fadeOverlayImage() {
-    if (!mSkipFadeOverlayRoot) {
-        engine::Transform* parent = QARV_PerformFishSkipHelper::GetSkipButtonUiRootParent();
-        if (!parent) parent = transform();
-        auto* root = engine::SceneObject::createWith<engine::RectTransform>("BigBossSkipFadeOverlay", parent);
-        auto* canvas = root->add<engine::Canvas>();
-        canvas->setRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-        canvas->setSortingOrder(32767);
-        auto* scaler = root->add<engine::ScreenScaler>();
-        scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-        scaler->screenMatchMode = engine::ScreenMatchMode::MatchWidthOrHeight;
-        scaler->matchWidthOrHeight = 1;
-        scaler->referenceResolution = {1920, 1080};
-        auto* imgObj = engine::SceneObject::createWith<engine::RectTransform>("FadeImage", root->transform());
-        auto* rect = static_cast<engine::RectTransform*>(imgObj->transform());
-        rect->setAnchorMin({0, 0});
-        rect->setAnchorMax({1, 1});
-        rect->setOffsetMin({0, 0});
-        rect->setOffsetMax({0, 0});
-        auto* img = imgObj->add<engine::Image>();
-        img->raycastTarget = false;
-        img->setColor({0, 0, 0, 0});
-        mSkipFadeOverlayRoot = engine::Ref<engine::SceneObject>(root);
-    }
-    return mSkipFadeOverlayRoot->getInChildren<engine::Image>(true);
+    return QARV_PerformFishShow::SkipOverlayImage(mSkipFadeOverlayRoot, "BigBossSkipFadeOverlay", transform());
 }
 
 void PlayableInstance::destroyFadeOverlay() {

@@ -55,11 +55,12 @@ struct FishRowSpec {
     bool localTrack = false;
     int32_t lockScore = 0;
     int32_t kind = 5;
+    int32_t deadMusicRate = 30;
 };
 
 inline void writeFishRow(Bytes& out, const FishRowSpec& r) {
     out.i(r.id).s(r.name).s("desc").i(4).i(1).i(r.score).i(r.maxScore).i(7).i(r.swimLayer).i(r.performLayer)
-        .i(r.oldLayer).flag(true).i(r.kind).flag(false).i(30).flag(true).flag(false).flag(r.localTrack)
+        .i(r.oldLayer).flag(true).i(r.kind).flag(false).i(r.deadMusicRate).flag(true).flag(false).flag(r.localTrack)
         .flag(false).flag(true).i(2).f(0.5f).i(r.lockScore);
 }
 

@@ -1,6 +1,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_BossFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Bucket.h"
@@ -34,6 +36,12 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_WorldBoss.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SmallFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BombCrab.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_JiuHuanDao.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_TimeLineUIFish.h"
 #include "Game_Logic/QARV/Tools/BY_FishEffControl.h"
 #include "Game_Logic/QARV/Tools/QARV_AutoDisappear.h"
 #include "Game_Logic/QARV/Tools/QARV_CenterOnChild.h"
@@ -87,6 +95,24 @@ void bindSmallKinds() {
     reg::Class<QARV_GoldFish>("QARV_GoldFish").base<QARV_FishBase>();
     reg::Class<QARV_PerformFishBase>("QARV_PerformFishBase").base<QARV_FishBase>();
     reg::Class<QARV_SpecialAnimatedFish>("QARV_SpecialAnimatedFish").base<QARV_PerformFishBase>();
+    reg::Class<QARV_DeathEffectFish>("QARV_DeathEffectFish").base<QARV_SpecialAnimatedFish>();
+    reg::Class<QARV_TimeLinePerformFishNew>("QARV_TimeLinePerformFishNew").base<QARV_SpecialAnimatedFish>();
+    reg::Class<QARV_TimeLinePerformFish>("QARV_TimeLinePerformFish").base<QARV_SpecialAnimatedFish>();
+    reg::Class<QARV_TimeLineUIFish>("QARV_TimeLineUIFish").base<QARV_SpecialAnimatedFish>();
+    reg::Class<QARV_JiuHuanDao>("QARV_JiuHuanDao").base<QARV_DeathEffectFish>();
+    reg::Class<QARV_BombCrab>("QARV_BombCrab").base<QARV_TimeLinePerformFishNew>();
+    reg::Class<QARV_SmallFish>("QARV_SmallFish").base<QARV_ModelFish>();
+    using P = BY_LinLongBaoTaFish;
+    reg::Class<P>("BY_LinLongBaoTaFish")
+        .base<QARV_DeathEffectFish>()
+        .field("m_bInLevel", &P::m_bInLevel)
+        .field("m_iNowLevel", &P::m_iNowLevel)
+        .method("RefreshInfo", &P::RefreshInfo)
+        .method("SetLdFishTaxCoin", &P::SetLdFishTaxCoin)
+        .method("SetInBetLevel", &P::SetInBetLevel)
+        .method("SetOccupyTime", &P::SetOccupyTime)
+        .method("SetOccupyEventEnd", &P::SetOccupyEventEnd)
+        .method("SetNewLdInfo", &P::SetNewLdInfo);
     reg::Class<QARV_HealthFloatFish>("QARV_HealthFloatFish")
         .base<QARV_SpecialAnimatedFish>()
         .field("m_isHealthFloatFish", &QARV_HealthFloatFish::m_isHealthFloatFish);
@@ -343,6 +369,13 @@ void registerQARVFishKindBindings() {
     registerQARVFishBindings();
     // Set on every registration: a host's reset empties the kinds' hooks.
     QARV_FishKindHooks::showBombCrabPanel = &QARV_FishAccountPanelManager::ShowBombCrabPanel;
+    QARV_FishKindHooks::playFakeBombAnim = &QARV_FishAccountPanelManager::PlayFakeBombAnim;
+    // The occupation notice goes to the live fish of its type that can be occupied.
+    QARV_FishMainLogic::s_occupyFish = [](const LdFishNotice& notice, bool mine) {
+        QARV_FishContain* fishes = QARV_FishContain::m_instance;
+        if (auto* ld = dynamic_cast<ILdFish*>(fishes ? fishes->GetFishByTypeOne(notice.iFishType) : nullptr))
+            ld->HandleOccupyLdFish(notice, mine);
+    };
     reg::runOnce("Game_Logic.QARV.FishKinds", [] {
         bindBodyParts();
         bindSmallKinds();

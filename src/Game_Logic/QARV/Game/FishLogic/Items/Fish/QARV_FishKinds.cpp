@@ -21,6 +21,10 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Crab/QARV_EntityCrab.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SmallFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BombCrab.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_JiuHuanDao.h"
 
 namespace {
 
@@ -54,12 +58,12 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         kind<QARV_StandbyFish>("QARV_StandbyFish", {1005, 653, 660, 669, 671, 654}),
         kind<QARV_BlackHole>("QARV_BlackHole", {66}),
         kind<QARV_GoldChanChuNew>("QARV_GoldChanChuNew", {78}),
-        elsewhere("QARV_BombCrab", {1595}),
+        kind<QARV_BombCrab>("QARV_BombCrab", {1595}),
         kind<DrillCrab>("DrillCrab", {1596}),
         kind<QARV_LaserCrab>("QARV_LaserCrab", {1594}),
-        elsewhere("QARV_SmallFish", {21, 8, 10, 24, 48, 22, 12, 25, 63, 45}),
-        elsewhere("BY_LinLongBaoTaFish", {192}),
-        elsewhere("QARV_JiuHuanDao", {1506}),
+        kind<QARV_SmallFish>("QARV_SmallFish", {21, 8, 10, 24, 48, 22, 12, 25, 63, 45}),
+        kind<BY_LinLongBaoTaFish>("BY_LinLongBaoTaFish", {192}),
+        kind<QARV_JiuHuanDao>("QARV_JiuHuanDao", {1506}),
         elsewhere("QARV_ZhaoYunTimeLine", {1589}),
         elsewhere("QARV_GoldDragonPlus", {186}),
         elsewhere("QARV_GuanYu", {1581}),

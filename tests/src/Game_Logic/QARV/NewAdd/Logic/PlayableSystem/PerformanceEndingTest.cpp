@@ -434,6 +434,8 @@ TEST_F(Ending, TheGameSetUpHandsTheKindsCrabPanelCallToTheCrabPanel) {
     EXPECT_EQ(crab->iState, 1);
     QARV_FishKindHooks::ShowBombCrabPanel(1595, 6, false);
     EXPECT_FALSE(crab->bNeedShowZhuanpan);
+    QARV_FishKindHooks::PlayFakeBombAnim(1595, 6, 10, 40, 1, 1, 1, false, 0);  // the kinds' bomb step too
+    EXPECT_EQ(crab->iCurrMultiple, 40);
 }
 
 TEST_F(Ending, TheWatchdogRaisesAStalledShowToTheTotalAndSettlesOnce) {

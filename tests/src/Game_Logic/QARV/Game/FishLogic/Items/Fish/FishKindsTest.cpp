@@ -59,7 +59,7 @@ TEST_F(FishKindsTest, EveryRegisteredTypeIsTakenOnce) {
     EXPECT_EQ(p.idMapCustomFishBaseDic.size(), 80u);
     EXPECT_EQ(p.idMapCustomFishBaseDic.at(60)->Name, "QARV_Mermaid");
     EXPECT_EQ(p.idMapCustomFishBaseDic.at(1596)->Name, "DrillCrab");
-    EXPECT_EQ(p.GetFishBaseByType(1595), nullptr);  // a kind of another family: a plain fish
+    EXPECT_EQ(p.idMapCustomFishBaseDic.at(1595)->Name, "QARV_BombCrab");
 }
 
 TEST_F(FishKindsTest, HealthFloatFishWearsTheBodyOfTypeMinus2000) {

@@ -16,6 +16,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Component/TrackUpdate/ITrackUpdater.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/TimelinePlayer.h"
@@ -285,10 +286,7 @@ void QARV_FishTimelineController::OnShowPerform() {
 }
 
 void QARV_FishTimelineController::SetTimeLineHandler() {
-    if (!m_TimeLineObj) return;
-    m_TimeLineJumpHandler = m_TimeLineObj->getInChildren<TimeLineJumpHandler>(true);
-    m_TimeLineEventHandler = m_TimeLineObj->getInChildren<TimeLineEventHandler>(true);
-    if (m_TimeLineEventHandler) m_TimeLineEventHandler->SetAllSentEvent(true);
+    QARV_PerformFishShow::FindTimelineHandlers(m_TimeLineObj.get(), m_TimeLineJumpHandler, m_TimeLineEventHandler);
 }
 
 void QARV_FishTimelineController::SetTimeLineObj() {
@@ -296,11 +294,8 @@ void QARV_FishTimelineController::SetTimeLineObj() {
 }
 
 void QARV_FishTimelineController::SetJumpFlow() {
-    ITimeLinePerformJumpFlow* flow = TimeLinePerformJumpFlow();
-    if (!flow || !m_TimeLineJumpHandler || !_fishEntity) return;
-    flow->SetBoomCount(_fishEntity->performBombCount);
-    const auto& list = m_TimeLineJumpHandler->GetJumpDataList();
-    m_TimeLineJumpHandler->OverrideJumpDataList(flow->GetJumpFlow(list ? *list : std::vector<Common::Util::Timeline::JumpData>{}));
+    if (!_fishEntity) return;
+    QARV_PerformFishShow::ApplyJumpFlow(TimeLinePerformJumpFlow(), m_TimeLineJumpHandler.get(), _fishEntity->performBombCount);
 }
 
 void QARV_FishTimelineController::SetSendEvent() {
@@ -316,22 +311,7 @@ void QARV_FishTimelineController::PlayTimeLine() {
 }
 
 void QARV_FishTimelineController::ShowBgMaskPanel(bool show) {
-    if (!ShowSpecialUI()) return;
-    if (QARV_GameContain* game = QARV_GameContain::Instance()) {
-        if (show)
-            game->ShowAddScreenMask();
-        else
-            game->HideAddScreenMask();
-    }
-    if (!m_TimeLineObj) return;
-    auto cameras = m_TimeLineObj->getAllInChildren<engine::Camera>(true);
-    if (cameras.size() != 1) return;
-    Ev::EventTypes::FishCameraChangeEvent e;
-    e.obj = cameras[0];
-    e.depth = 10;
-    e.add = show;
-    Ev::EventUtils::Dispatch(e);
-    if (!m_CameraShakeObj) m_CameraShakeObj = cameras[0]->sceneObject();
+    if (ShowSpecialUI()) QARV_PerformFishShow::TimelineMask(m_TimeLineObj.get(), show, m_CameraShakeObj);
 }
 
 void QARV_FishTimelineController::ShowFishPanel() {
