@@ -4,8 +4,10 @@
 #include <limits>
 #include <string>
 
+#include "PexaBase5/DoTweenHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
 
 namespace {
 float yOf(const engine::RectTransform* rt) { return rt ? rt->anchoredPosition().y : 0.0f; }
@@ -129,4 +131,20 @@ int32_t SingleReelStrip::arrayIndexRand(const engine::Array<int32_t>& weights, e
         r -= weights[i];
     }
     return static_cast<int32_t>(weights.size()) - 1;
+}
+
+engine::TweenPtr SingleReelStrip::pullTween(engine::SceneObject* target, float distance, float seconds,
+                                            std::function<void(float)> onValue, std::function<void()> onDone) {
+    engine::TweenPtr t = Utilities::DoTweenHelper::Tof(0, distance, seconds, std::move(onValue));
+    t->setEase(engine::Ease::OutQuad);
+    if (target) t->setTarget(target);
+    t->onComplete(std::move(onDone));
+    return t;
+}
+
+void SingleReelStrip::finishTween(engine::TweenPtr& tween) {
+    if (!tween) return;
+    engine::TweenPtr t = tween;
+    if (t->isActive()) t->complete(true);
+    if (tween == t) tween.reset();
 }

@@ -7,12 +7,14 @@
 // View order k from the bottom is pItems[(k + m_iBottGridInArrIndex) mod G];
 // top order 0 is the second-highest view (the highest is the spare above).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
 class SingleReelStrip {
@@ -52,6 +54,14 @@ public:
     // falls below that weight after taking off those before; 0 for no weights
     // or a total of 0 or less.
     static int32_t arrayIndexRand(const engine::Array<int32_t>& weights, engine::SeededRandom& random);
+
+    // The eased pulls of the reels: a float tween from 0 to `distance` over
+    // `seconds` with out-quad easing, bound to `target`; `onValue` gets each
+    // value, `onDone` runs when it completes.
+    static engine::TweenPtr pullTween(engine::SceneObject* target, float distance, float seconds,
+                                      std::function<void(float)> onValue, std::function<void()> onDone);
+    // A running tween is completed (its completion runs) and forgotten.
+    static void finishTween(engine::TweenPtr& tween);
 
 private:
     void restack();

@@ -50,6 +50,7 @@ engine::Task RiZoda1_GameLogicRunner::start() {
     if (engine::SceneObject* cam = engine::SceneObject::find("uiroot/camera"))
         RiZoda1_GlobalData::uiCamera = cam->get<engine::Camera>();
     if (Bs_AgentConf::isWinAgent()) UIHelper::ProcessLeftCamera(RiZoda1_GlobalData::uiCamera.get(), true);
+    if (s_openUI) s_openUI();
     co_await LoadEffectAssets();
 
     co_await engine::seconds(0.2f);
