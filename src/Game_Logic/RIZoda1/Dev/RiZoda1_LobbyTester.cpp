@@ -109,7 +109,8 @@ void RiZoda1_LobbyTester::usePreset(int32_t which, bool on) {
 
 engine::Task RiZoda1_LobbyTester::startUp() {
     const char* kLanguage = "lobby/internal/config/language";
-    auto* language = dynamic_cast<engine::TextAsset*>(RiZoda1_AssetLoader::sharedInst()->Load(kLanguage).get());
+    const engine::AssetPtr asset = RiZoda1_AssetLoader::sharedInst()->Load(kLanguage);
+    auto* language = dynamic_cast<engine::TextAsset*>(asset.get());
     if (!language) {
         LogManager::getInst()->LogError("localization text load failed!");
         co_return;

@@ -108,7 +108,8 @@ void RiZoda1_GameUI::makeTestFish(const char* hook) {
     engine::SceneObject* layer =
         game && game->m_fishContain ? game->m_fishContain->GetFishContainById(kTestFishLayer) : nullptr;
     const std::string path = RiZoda1_EditorPath::FISH_MODEL_LOAD + std::to_string(n);
-    auto* tmpl = dynamic_cast<engine::Template*>(RiZoda1_AssetLoader::sharedInst()->Load(path).get());
+    const engine::AssetPtr asset = RiZoda1_AssetLoader::sharedInst()->Load(path);
+    auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
     engine::SceneObject* fish = tmpl ? engine::instantiateTemplate(*tmpl) : nullptr;
     if (!fish) return;
     fish->transform()->setPosition({0, 0, 0});

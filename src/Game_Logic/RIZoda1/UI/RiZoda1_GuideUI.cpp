@@ -7,6 +7,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Game/UdpMsgHandler/RiZoda1_HandlerHooks.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_UserInfo.h"
 #include "Game_Logic/RIZoda1/UI/RiZoda1_GameUI.h"
@@ -232,7 +233,7 @@ void RiZoda1_GuideUI::placeCannon(int32_t weaponId, int64_t betValue) {
         engine::SceneObject* gun = objectAt(cannon->transform(), "gun_info/btn_gun");
         const std::string path = RiZoda1_GlobalData::strGamePath + "/common/texture/qp_gun_" + std::to_string(weaponId);
         if (engine::Image* image = gun ? gun->get<engine::Image>() : nullptr)
-            if (auto tex = AssetCache::Instance()->GetTextureSync(path))
+            if (auto tex = AssetCache::textureOf(RiZoda1_AssetLoader::sharedInst()->Load(path)))
                 image->setSprite(std::make_shared<engine::Sprite>(path, tex, engine::AssetRect{0, 0, 240, 216}, 0.5f, 0.5f));
     }
     if (cannon) cannon->transform()->setLocalPosition({seatX(selfNode ? selfNode->seat() : 0), 0, 0});

@@ -9,7 +9,8 @@
 namespace rizui {
 
 engine::SceneObject* addTemplate(const std::string& path, engine::SceneObject* parent) {
-    auto* tmpl = dynamic_cast<engine::Template*>(RiZoda1_AssetLoader::sharedInst()->Load(path).get());
+    const engine::AssetPtr asset = RiZoda1_AssetLoader::sharedInst()->Load(path);
+    auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
     engine::SceneObject* go = tmpl ? engine::instantiateTemplate(*tmpl, parent ? parent->transform() : nullptr)
                                    : RiZoda1_Tools::AddChild(parent, nullptr);
     if (!go) return nullptr;

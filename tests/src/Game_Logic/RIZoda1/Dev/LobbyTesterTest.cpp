@@ -156,14 +156,14 @@ TEST_F(RiZoda1Tester, TheTokenStaysOutOfThePlainPrefsAndBadNumbersAreIgnored) {
     engine::appProtectedStore().save();
     int files = 0;
     for (const auto& e : std::filesystem::recursive_directory_iterator(sandbox.path())) {
-        if (!e.is_regular_file()) continue;
+        if (!e.is_regular_file() || e.path().filename() != "prefs.dat") continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::stringstream ss;
         ss << in.rdbuf();
         EXPECT_EQ(ss.str().find(kSecret), std::string::npos) << e.path();
         ++files;
     }
-    EXPECT_GT(files, 0);
+    EXPECT_EQ(files, 1);
     EXPECT_EQ(logs.count(kSecret), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "UiFixture.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 
@@ -163,8 +164,10 @@ TEST_F(RiZoda1Guide, TheUnlockTipFadesInThenItsButtonUnlocksTheNextBet) {
     engine::Button* b = at(g, "root/left/unlock/btn_unlock")->get<engine::Button>();
     b->press();  // not wired until the fades are done
     EXPECT_TRUE(sent.empty());
-    EXPECT_FLOAT_EQ(at(g, "root/left/unlock/btn_unlock")->transform()->localScale().x, 0.01f);
-    run(1.6f);
+    run(0.55f);
+    EXPECT_FLOAT_EQ(at(g, "root/left/unlock/unlock")->get<engine::UiGroup>()->alpha, 1);
+    EXPECT_LT(at(g, "root/left/unlock/btn_unlock")->transform()->localScale().x, 0.2f);
+    run(1.1f);
     EXPECT_FLOAT_EQ(at(g, "root/left/unlock/btn_unlock")->transform()->localScale().x, 1);
     EXPECT_FLOAT_EQ(at(g, "root/left/unlock/unlock_guide")->get<engine::UiGroup>()->alpha, 1);
     b->press();

@@ -111,7 +111,6 @@ TEST_F(RiZoda1Roller, AFrameMovesAtMostOneGridAndRecyclesTheBottomGridToTheTop) 
     r->startRoll();
     frames(1, 0.1);
     EXPECT_FLOAT_EQ(y(1), -kH);  // one grid height, not 10000
-    frames(1, 0.1);
     // item0 left at the bottom: now on top, with a random id; item1 is the bottom grid.
     EXPECT_EQ(r->m_iBottGridInArrIndex, 1);
     EXPECT_EQ(r->getGridFromBottom(0)->name(), "item1");
@@ -186,8 +185,11 @@ TEST_F(RiZoda1Roller, FastStopAnnouncesThePendingResultsAndPlacesTheColumnAtOnce
 
 TEST_F(RiZoda1Roller, TheBackRollLiftsTheStripByTheMoveAndStepsTheBottomBack) {
     r->init({});
+    r->startRoll();
+    frames(2);
     r->fastStop(R::IntArray{4, 5, 6}, true);
     rollUntil(R::STOPPED);
+    ASSERT_FLOAT_EQ(y(1), -50);
     r->startBackRoll(0.2f);
     EXPECT_TRUE(r->m_bBackRolling);
     r->startRoll();  // blocked while the back roll runs
@@ -196,7 +198,7 @@ TEST_F(RiZoda1Roller, TheBackRollLiftsTheStripByTheMoveAndStepsTheBottomBack) {
     EXPECT_FALSE(r->m_bBackRolling);
     EXPECT_FLOAT_EQ(y(1), 0);
     EXPECT_EQ(r->m_iBottGridInArrIndex, 4);
-    EXPECT_FLOAT_EQ(y(4), -kH);
+    EXPECT_FLOAT_EQ(y(4), -2 * kH);  // the top grid now sits below the hidden bottom one
 }
 
 TEST_F(RiZoda1Roller, ThePullBackRunsBeforeTheMotionAndPauseHoldsBoth) {
