@@ -22,13 +22,13 @@ void Slot_SingleRoller_Old::init(const SlotIntArray& result) {
     m_fOutDistance = fItemHeight * fRollBounceDistance;
     m_fMinY = -fItemHeight;
     if (fRollSpdUp != 0) {
-        m_iRollSpdUpCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStartSpd) / fRollSpdUp));
+        m_iRollSpdUpCount = rampSteps(fNormalSpd - fStartSpd, fRollSpdUp);
     } else {
         m_iRollSpdUpCount = -1;
         fStartSpd = fNormalSpd;
     }
     if (m_bSpdDown && fRollSpdDown != 0)
-        m_iRollSpdDownCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStopSpd) / static_cast<float>(fRollSpdDown)));
+        m_iRollSpdDownCount = rampSteps(fNormalSpd - fStopSpd, static_cast<float>(fRollSpdDown));
     makeViews(transform(), pObjTemplate.get(), iGridCount);
     const int32_t G = iGridCount;
     for (int32_t b = 0; b < G; ++b) {

@@ -1,11 +1,13 @@
 #include "Game_Logic/Utils/SingleReelStrip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
 #include "PexaBase5/DoTweenHelper.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/Numeric.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Ease.h"
 
@@ -119,6 +121,10 @@ float SingleReelStrip::rampStep(float speed, int32_t& count, int32_t steps, floa
     const float next = count == steps ? target : speed + delta;
     ++count;
     return next;
+}
+
+int32_t SingleReelStrip::rampSteps(float span, float perFrame) {
+    return engine::truncToInt32(std::ceil(static_cast<double>(span / perFrame)));
 }
 
 int32_t SingleReelStrip::arrayIndexRand(const engine::Array<int32_t>& weights, engine::SeededRandom& random) {

@@ -50,6 +50,8 @@ public:
     // One frame of a speed ramp: while count <= steps the speed moves by delta,
     // landing exactly on target at the last step; count grows by 1.
     static float rampStep(float speed, int32_t& count, int32_t steps, float delta, float target);
+    // The frames of a ramp covering `span` by `perFrame` a frame (rounded up).
+    static int32_t rampSteps(float span, float perFrame);
     // A weighted random index: r uniform in [0, total), the first index where r
     // falls below that weight after taking off those before; 0 for no weights
     // or a total of 0 or less.

@@ -14,7 +14,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
-#include "Game_Logic/RIZoda1/UI/RiZoda1_UiParts.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/LocalizationHelper.h"

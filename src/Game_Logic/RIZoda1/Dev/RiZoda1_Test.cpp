@@ -8,7 +8,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
-#include "Game_Logic/RIZoda1/UI/RiZoda1_UiParts.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -13,7 +13,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
-#include "Game_Logic/RIZoda1/UI/RiZoda1_UiParts.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Template.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "Game_Logic/RIZoda1/UI/RiZoda1_UiParts.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"

@@ -135,7 +135,7 @@ void RiZoda1_GuideUI::store(const char* key, int32_t value) const {
     engine::appPrefs().save();
 }
 
-void RiZoda1_GuideUI::onButton(engine::SceneObject* go, void (*action)(RiZoda1_GuideUI&)) {
+void RiZoda1_GuideUI::onButton(engine::SceneObject* go, std::function<void(RiZoda1_GuideUI&)> action) {
     engine::Button* b = go ? go->get<engine::Button>() : nullptr;
     if (!b) return;
     b->onClick.clear();
@@ -373,35 +373,28 @@ void RiZoda1_GuideUI::showLock() {
     store("show_lock_tip_", 1);
     store("guide_step_", 6);
     lockFlag = 1;
-    disableMask = true;
-    guideStatus = 5;
-    engine::SceneObject* lock = objLock.get();
-    AddShow(lock);
-    setText(lock, "num", std::to_string(RiZoda1_UserInfo::GetPropNum(kPropLock)));
-    setText(lock, "lock_guide/info", LocalizationHelper::GetTip("fish.guide.show.lock"));
-    sizeTo(lock, "lock_guide/info", "lock_guide", {40, 40});
-    onButton(lock, [](RiZoda1_GuideUI& g) {
-        g.disableMask = false;
-        g.CloseGuide();
-        if (g.selfNode) g.selfNode->UseSkillReq(kSkillLock, kSkillCostType);
-    });
+    showPropTip(5, objLock.get(), kPropLock, "lock_guide", "fish.guide.show.lock", {40, 40}, kSkillLock);
 }
 
 void RiZoda1_GuideUI::showSummon() {
     if (guideStatus != 0 || RiZoda1_UserInfo::GetPropNum(kPropSummon) <= 0 || !isShowedFire()) return;
     store("show_summon_tip_", 1);
     summonFlag = 1;
+    showPropTip(6, objSummon.get(), kPropSummon, "call_guide/bg", "fish.guide.show.summon", {40, 50}, kSkillSummon);
+}
+
+void RiZoda1_GuideUI::showPropTip(int32_t status, engine::SceneObject* tip, int32_t prop, const std::string& guide,
+                                  const char* tipKey, engine::Vector2 bias, int32_t skill) {
     disableMask = true;
-    guideStatus = 6;
-    engine::SceneObject* summon = objSummon.get();
-    AddShow(summon);
-    setText(summon, "num", std::to_string(RiZoda1_UserInfo::GetPropNum(kPropSummon)));
-    setText(summon, "call_guide/bg/info", LocalizationHelper::GetTip("fish.guide.show.summon"));
-    sizeTo(summon, "call_guide/bg/info", "call_guide/bg", {40, 50});
-    onButton(summon, [](RiZoda1_GuideUI& g) {
+    guideStatus = status;
+    AddShow(tip);
+    setText(tip, "num", std::to_string(RiZoda1_UserInfo::GetPropNum(prop)));
+    setText(tip, guide + "/info", LocalizationHelper::GetTip(tipKey));
+    sizeTo(tip, guide + "/info", guide, bias);
+    onButton(tip, [skill](RiZoda1_GuideUI& g) {
         g.disableMask = false;
         g.CloseGuide();
-        if (g.selfNode) g.selfNode->UseSkillReq(kSkillSummon, kSkillCostType);
+        if (g.selfNode) g.selfNode->UseSkillReq(skill, kSkillCostType);
     });
 }
 

@@ -4,12 +4,13 @@
 // logins. Its script "by_guideui" either runs the whole guide (its Awake says
 // so) or leaves it to this component; callers reach both through CallFunc.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Game_Logic/RIZoda1/UI/RiZoda1_UiParts.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -96,6 +97,9 @@ private:
     void store(const char* key, int32_t value) const;
     void placeCannon(int32_t weaponId, int64_t betValue);
     void setMaskClick(void (*action)(RiZoda1_GuideUI&));
-    void onButton(engine::SceneObject* go, void (*action)(RiZoda1_GuideUI&));
+    void onButton(engine::SceneObject* go, std::function<void(RiZoda1_GuideUI&)> action);
+    // The lock and summon tips: shown over the mask until their button asks for the skill.
+    void showPropTip(int32_t status, engine::SceneObject* tip, int32_t prop, const std::string& guide,
+                     const char* tipKey, engine::Vector2 bias, int32_t skill);
     void unlockShown();
 };

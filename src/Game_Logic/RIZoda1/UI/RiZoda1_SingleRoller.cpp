@@ -55,13 +55,13 @@ void RiZoda1_SingleRoller::init(const IntArray& result) {
     m_iBottGridInArrIndex = 0;
     setOutDistance();
     if (fRollSpdUp != 0) {
-        m_iRollSpdUpCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStartSpd) / fRollSpdUp));
+        m_iRollSpdUpCount = rampSteps(fNormalSpd - fStartSpd, fRollSpdUp);
     } else {
         m_iRollSpdUpCount = -1;
         fStartSpd = fNormalSpd;
     }
     if (m_bSpdDown && fRollSpdDown != 0)
-        m_iRollSpdDownCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStopSpd) / static_cast<float>(fRollSpdDown)));
+        m_iRollSpdDownCount = rampSteps(fNormalSpd - fStopSpd, static_cast<float>(fRollSpdDown));
     makeViews(transform(), pObjTemplate.get(), iGridCount);
     const int64_t G = iGridCount;
     for (int64_t k = 0; k < G; ++k) {

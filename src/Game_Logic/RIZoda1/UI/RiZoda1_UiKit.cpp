@@ -1,4 +1,4 @@
-#include "Game_Logic/RIZoda1/UI/RiZoda1_UiParts.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
 
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
