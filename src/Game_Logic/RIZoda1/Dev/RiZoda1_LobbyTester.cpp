@@ -3,14 +3,12 @@
 #ifdef HALL_DEVELOPER_BUILD
 #include <charconv>
 
-#include "Game_Logic/Base/Bs_AgentConf.h"
-#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
-#include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "Game_Logic/Utils/FishTestEntry.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
@@ -168,29 +166,12 @@ engine::Task RiZoda1_LobbyTester::startUp() {
 }
 
 engine::Task RiZoda1_LobbyTester::Enter() {
-    Bs_GlobalData* global = Bs_GlobalData::current();
-    if (!global->userInfo) global->userInfo = std::make_shared<Lb_UserInfo>();
-    Lb_UserInfo& user = *global->userInfo;
-    user.iUserId = selectUserId();
-    user.sUserName = std::to_string(selectUserId());
-    user.sUserToken = selectToken();
-    user.betMonthAgo.assign(3, 0);
-    user.fuzhiMonthAgo.assign(3, 0);
-    global->HeadUrl.clear();
-    global->ChatIP.clear();
-    global->ChatPORT = kChatPort;
-
+    FishTestEntry::FillUserRecord(selectUserId(), selectToken(), kChatPort);
     co_await Bs_LocalConfig::ReadFileData();
     if (ip192 && ip192->isOn()) Main::local_mode = true;
-
-    Bs_AgentConf* agent = Bs_AgentConf::getInst();
-    engine::TaskHandle load = startTask(agent->asyncLoad());
-    while (!agent->IfLoadBytesOK() && isTaskRunning(load)) co_await engine::nextFrame();
-    if (!agent->IfLoadBytesOK()) {
-        LogManager::getInst()->LogError("RiZoda1_LobbyTester: the agent configuration did not load");
-        co_return;
-    }
-    RiZoda1_Loader::loadLobby();
+    bool loaded = false;
+    co_await FishTestEntry::LoadAgentConf(*this, loaded, "RiZoda1_LobbyTester");
+    if (loaded) RiZoda1_Loader::loadLobby();
 }
 
 void RiZoda1_LobbyTester::ResetStatics() {

@@ -12,7 +12,9 @@
 #include <sstream>
 
 #include "../Game/FishLogic/ItemManager/TableCoreFakes.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/RIZoda1/Dev/RiZoda1_LobbyTester.h"
 #include "Game_Logic/RIZoda1/Dev/RiZoda1_Test.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
@@ -165,6 +167,25 @@ TEST_F(RiZoda1Tester, TheTokenStaysOutOfThePlainPrefsAndBadNumbersAreIgnored) {
     }
     EXPECT_EQ(files, 1);
     EXPECT_EQ(logs.count(kSecret), 0);
+}
+
+TEST_F(RiZoda1Tester, EnterFillsTheHallsUserRecordAndThe192PresetMeansLocalMode) {
+    proxiesReady();
+    L* l = form();
+    l->userId->onEndEdit.invoke("815");
+    l->token->onEndEdit.invoke(kSecret);
+    l->ip192->setIsOn(true);
+    ASSERT_TRUE(l->enter->interactable());
+    l->enter->press();
+    ASSERT_TRUE(stepUntil([] { return RiZoda1_FishMainLogic::local_mode; }, 50));
+    auto user = Bs_GlobalData::current()->userInfo;
+    ASSERT_TRUE(user);
+    EXPECT_EQ(user->iUserId, 815);
+    EXPECT_EQ(user->sUserName, "815");
+    EXPECT_EQ(user->sUserToken, kSecret);
+    EXPECT_EQ(user->betMonthAgo.size(), 3u);
+    EXPECT_EQ(Bs_GlobalData::current()->ChatPORT, L::kChatPort);
+    EXPECT_EQ(RiZoda1_FishMainLogic::g_strTestIP, L::s_strIp192);
 }
 
 // A fish that records its freeze.
