@@ -21,14 +21,8 @@ void Slot_SingleRoller_Old::init(const SlotIntArray& result) {
     m_iBottGridInArrIndex = 0;
     m_fOutDistance = fItemHeight * fRollBounceDistance;
     m_fMinY = -fItemHeight;
-    if (fRollSpdUp != 0) {
-        m_iRollSpdUpCount = rampSteps(fNormalSpd - fStartSpd, fRollSpdUp);
-    } else {
-        m_iRollSpdUpCount = -1;
-        fStartSpd = fNormalSpd;
-    }
-    if (m_bSpdDown && fRollSpdDown != 0)
-        m_iRollSpdDownCount = rampSteps(fNormalSpd - fStopSpd, static_cast<float>(fRollSpdDown));
+    setUpRamps(fStartSpd, fNormalSpd, fStopSpd, fRollSpdUp, m_bSpdDown, static_cast<float>(fRollSpdDown),
+               m_iRollSpdUpCount, m_iRollSpdDownCount);
     makeViews(transform(), pObjTemplate.get(), iGridCount);
     const int32_t G = iGridCount;
     for (int32_t b = 0; b < G; ++b) {

@@ -127,6 +127,17 @@ int32_t SingleReelStrip::rampSteps(float span, float perFrame) {
     return engine::truncToInt32(std::ceil(static_cast<double>(span / perFrame)));
 }
 
+void SingleReelStrip::setUpRamps(float& startSpd, float normalSpd, float stopSpd, float spdUp, bool spdDown,
+                                 float spdDownStep, int32_t& upCount, int32_t& downCount) {
+    if (spdUp != 0) {
+        upCount = rampSteps(normalSpd - startSpd, spdUp);
+    } else {
+        upCount = -1;
+        startSpd = normalSpd;
+    }
+    if (spdDown && spdDownStep != 0) downCount = rampSteps(normalSpd - stopSpd, spdDownStep);
+}
+
 int32_t SingleReelStrip::arrayIndexRand(const engine::Array<int32_t>& weights, engine::SeededRandom& random) {
     int64_t total = 0;
     for (int32_t w : weights) total += w;

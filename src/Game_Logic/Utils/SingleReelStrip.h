@@ -52,6 +52,10 @@ public:
     static float rampStep(float speed, int32_t& count, int32_t steps, float delta, float target);
     // The frames of a ramp covering `span` by `perFrame` a frame (rounded up).
     static int32_t rampSteps(float span, float perFrame);
+    // The ramps' frame counts at set-up: without a speed-up (-1 frames) the
+    // roll starts at full speed; the slow-down's count is set only when asked for.
+    static void setUpRamps(float& startSpd, float normalSpd, float stopSpd, float spdUp, bool spdDown,
+                           float spdDownStep, int32_t& upCount, int32_t& downCount);
     // A weighted random index: r uniform in [0, total), the first index where r
     // falls below that weight after taking off those before; 0 for no weights
     // or a total of 0 or less.

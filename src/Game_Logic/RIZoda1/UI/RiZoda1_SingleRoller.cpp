@@ -54,14 +54,8 @@ void RiZoda1_SingleRoller::init(const IntArray& result) {
     m_iNextOrderFromBottom = 0;
     m_iBottGridInArrIndex = 0;
     setOutDistance();
-    if (fRollSpdUp != 0) {
-        m_iRollSpdUpCount = rampSteps(fNormalSpd - fStartSpd, fRollSpdUp);
-    } else {
-        m_iRollSpdUpCount = -1;
-        fStartSpd = fNormalSpd;
-    }
-    if (m_bSpdDown && fRollSpdDown != 0)
-        m_iRollSpdDownCount = rampSteps(fNormalSpd - fStopSpd, static_cast<float>(fRollSpdDown));
+    setUpRamps(fStartSpd, fNormalSpd, fStopSpd, fRollSpdUp, m_bSpdDown, static_cast<float>(fRollSpdDown),
+               m_iRollSpdUpCount, m_iRollSpdDownCount);
     makeViews(transform(), pObjTemplate.get(), iGridCount);
     const int64_t G = iGridCount;
     for (int64_t k = 0; k < G; ++k) {

@@ -9,6 +9,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Bindings.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
 
@@ -22,6 +23,7 @@ protected:
     static constexpr float kH = 100;
 
     RiZoda1Roller() {
+        engine::registerTweenBindings();  // the tween clock
         R::random() = engine::SeededRandom(7);
         auto* go = engine::SceneObject::createWith<engine::RectTransform>("roller");
         tmpl = engine::SceneObject::createWith<engine::RectTransform>("grid");
