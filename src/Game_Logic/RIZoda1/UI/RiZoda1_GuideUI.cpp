@@ -405,10 +405,13 @@ void RiZoda1_GuideUI::ResetStatics() {
 }
 
 void RiZoda1_GuideUI::installHooks() {
-    RiZoda1_HandlerHooks::isShowedCatchTip = &isShowedCatchTip;
-    RiZoda1_HandlerHooks::callGuide = [](const std::string& name, const std::vector<engine::Value>& args) {
-        if (RiZoda1_GuideUI* g = Instance()) g->CallFunc(name, engine::ValueArray(args));
-    };
+    // A hook already set (a test's) is kept.
+    if (!RiZoda1_HandlerHooks::isShowedCatchTip) RiZoda1_HandlerHooks::isShowedCatchTip = &isShowedCatchTip;
+    if (!RiZoda1_HandlerHooks::callGuide)
+        RiZoda1_HandlerHooks::callGuide = [](const std::string& name, const std::vector<engine::Value>& args) {
+            if (RiZoda1_GuideUI* g = Instance()) g->CallFunc(name, engine::ValueArray(args));
+        };
+    if (RiZoda1_FishUdpLogic::s_services.guide) return;
     RiZoda1_FishUdpLogic::s_services.guide = [](bool shownBefore, int32_t weaponId, int64_t bet) {
         RiZoda1_GuideUI* g = Instance();
         if (!g) return;
