@@ -15,7 +15,7 @@
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_TestConnection.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
-#include "Game_Logic/Utils/FishTestEntry.h"
+#include "Game_Logic/Lobby/FishTestEntry.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/ConfFileReader.h"

@@ -8,7 +8,7 @@
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
-#include "Game_Logic/Utils/FishTestEntry.h"
+#include "Game_Logic/Lobby/FishTestEntry.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"

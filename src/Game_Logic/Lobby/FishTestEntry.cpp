@@ -1,4 +1,4 @@
-#include "Game_Logic/Utils/FishTestEntry.h"
+#include "Game_Logic/Lobby/FishTestEntry.h"
 
 #include <memory>
 
