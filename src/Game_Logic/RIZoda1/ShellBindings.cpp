@@ -31,6 +31,7 @@
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_SpriteAnim.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_TextLib.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
+#include "Game_Logic/RIZoda1/UI/UIBindings.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/TimerHelper.h"
 #include "engine/lua/Bind.h"
@@ -392,5 +393,6 @@ void registerRiZoda1ShellBindings() {
     registerRiZoda1MotionBindings();
     registerRiZoda1HandlerBindings();
     registerRiZoda1EffectBindings();
+    registerRiZoda1UIBindings();
     RiZoda1_GlobalData::installHallHook();
 }

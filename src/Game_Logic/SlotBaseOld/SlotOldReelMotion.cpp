@@ -2,26 +2,16 @@
 
 #include <utility>
 
-#include "PexaBase5/DoTweenHelper.h"
-#include "engine/tween/Ease.h"
+#include "Game_Logic/Utils/SingleReelStrip.h"
 
 namespace slotold {
 
 engine::TweenPtr backPullTween(engine::SceneObject* target, float distance, float seconds,
                                std::function<void(float)> onValue, std::function<void()> onDone) {
-    engine::TweenPtr t = Utilities::DoTweenHelper::Tof(0, distance, seconds, std::move(onValue));
-    t->setEase(engine::Ease::OutQuad);
-    if (target) t->setTarget(target);
-    t->onComplete(std::move(onDone));
-    return t;
+    return SingleReelStrip::pullTween(target, distance, seconds, std::move(onValue), std::move(onDone));
 }
 
-void finishTween(engine::TweenPtr& tween) {
-    if (!tween) return;
-    engine::TweenPtr t = tween;
-    if (t->isActive()) t->complete(true);
-    if (tween == t) tween.reset();
-}
+void finishTween(engine::TweenPtr& tween) { SingleReelStrip::finishTween(tween); }
 
 float Rebound::step(float dt, float outDistance, float duration, bool& done) {
     time += dt;

@@ -6,11 +6,9 @@
 
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/SlotBaseOld/Slot_OldCalls.h"
-#include "PexaBase5/DoTweenHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/tween/Ease.h"
 
 namespace S = RollerState_Old;
 
@@ -23,14 +21,8 @@ void Slot_SingleRoller_Old::init(const SlotIntArray& result) {
     m_iBottGridInArrIndex = 0;
     m_fOutDistance = fItemHeight * fRollBounceDistance;
     m_fMinY = -fItemHeight;
-    if (fRollSpdUp != 0) {
-        m_iRollSpdUpCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStartSpd) / fRollSpdUp));
-    } else {
-        m_iRollSpdUpCount = -1;
-        fStartSpd = fNormalSpd;
-    }
-    if (m_bSpdDown && fRollSpdDown != 0)
-        m_iRollSpdDownCount = static_cast<int32_t>(std::ceil((fNormalSpd - fStopSpd) / static_cast<float>(fRollSpdDown)));
+    setUpRamps(fStartSpd, fNormalSpd, fStopSpd, fRollSpdUp, m_bSpdDown, static_cast<float>(fRollSpdDown),
+               m_iRollSpdUpCount, m_iRollSpdDownCount);
     makeViews(transform(), pObjTemplate.get(), iGridCount);
     const int32_t G = iGridCount;
     for (int32_t b = 0; b < G; ++b) {
@@ -43,16 +35,9 @@ void Slot_SingleRoller_Old::init(const SlotIntArray& result) {
     m_rtBottGrid = getGridRectFromBottom(0);
 }
 
-void Slot_SingleRoller_Old::finishTween() {
-    if (!m_pTweener) return;
-    engine::TweenPtr t = m_pTweener;
-    if (t->isActive()) t->complete(true);
-    if (m_pTweener == t) m_pTweener.reset();
-}
-
 void Slot_SingleRoller_Old::startRoll() {
     if (m_bBackRolling) return;
-    finishTween();
+    SingleReelStrip::finishTween(m_pTweener);
     m_iSpdUpCount = 0;
     m_iSpdDownCount = 0;
     fRealSpd = fStartSpd;
@@ -65,17 +50,17 @@ void Slot_SingleRoller_Old::startRoll() {
 
 void Slot_SingleRoller_Old::pullUp(float distance, float duration, void (*done)(Slot_SingleRoller_Old&)) {
     m_fRollBackPullDistLast = 0;
-    m_pTweener = Utilities::DoTweenHelper::Tof(0, distance, duration, [this](float v) {
-        m_fRollBackPullDist = v;
-        moveViewsUp(v - m_fRollBackPullDistLast);
-        m_fRollBackPullDistLast = v;
-    });
-    m_pTweener->setEase(engine::Ease::OutQuad);
-    m_pTweener->setTarget(sceneObject());
     engine::Ref<Slot_SingleRoller_Old> self(this);
-    m_pTweener->onComplete([self, done] {
-        if (Slot_SingleRoller_Old* r = self.get()) done(*r);
-    });
+    m_pTweener = pullTween(
+        sceneObject(), distance, duration,
+        [this](float v) {
+            m_fRollBackPullDist = v;
+            moveViewsUp(v - m_fRollBackPullDistLast);
+            m_fRollBackPullDistLast = v;
+        },
+        [self, done] {
+            if (Slot_SingleRoller_Old* r = self.get()) done(*r);
+        });
 }
 
 void Slot_SingleRoller_Old::startBackPull() {

@@ -81,5 +81,4 @@ private:
     void _checkOutBound();
     engine::Value nextData();
     void setItemData(engine::SceneObject* view, const engine::Value& data);
-    void finishTween();
 };

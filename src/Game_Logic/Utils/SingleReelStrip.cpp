@@ -1,11 +1,15 @@
 #include "Game_Logic/Utils/SingleReelStrip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
+#include "PexaBase5/DoTweenHelper.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/Numeric.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
 
 namespace {
 float yOf(const engine::RectTransform* rt) { return rt ? rt->anchoredPosition().y : 0.0f; }
@@ -119,6 +123,21 @@ float SingleReelStrip::rampStep(float speed, int32_t& count, int32_t steps, floa
     return next;
 }
 
+int32_t SingleReelStrip::rampSteps(float span, float perFrame) {
+    return engine::truncToInt32(std::ceil(static_cast<double>(span / perFrame)));
+}
+
+void SingleReelStrip::setUpRamps(float& startSpd, float normalSpd, float stopSpd, float spdUp, bool spdDown,
+                                 float spdDownStep, int32_t& upCount, int32_t& downCount) {
+    if (spdUp != 0) {
+        upCount = rampSteps(normalSpd - startSpd, spdUp);
+    } else {
+        upCount = -1;
+        startSpd = normalSpd;
+    }
+    if (spdDown && spdDownStep != 0) downCount = rampSteps(normalSpd - stopSpd, spdDownStep);
+}
+
 int32_t SingleReelStrip::arrayIndexRand(const engine::Array<int32_t>& weights, engine::SeededRandom& random) {
     int64_t total = 0;
     for (int32_t w : weights) total += w;
@@ -129,4 +148,20 @@ int32_t SingleReelStrip::arrayIndexRand(const engine::Array<int32_t>& weights, e
         r -= weights[i];
     }
     return static_cast<int32_t>(weights.size()) - 1;
+}
+
+engine::TweenPtr SingleReelStrip::pullTween(engine::SceneObject* target, float distance, float seconds,
+                                            std::function<void(float)> onValue, std::function<void()> onDone) {
+    engine::TweenPtr t = Utilities::DoTweenHelper::Tof(0, distance, seconds, std::move(onValue));
+    t->setEase(engine::Ease::OutQuad);
+    if (target) t->setTarget(target);
+    t->onComplete(std::move(onDone));
+    return t;
+}
+
+void SingleReelStrip::finishTween(engine::TweenPtr& tween) {
+    if (!tween) return;
+    engine::TweenPtr t = tween;
+    if (t->isActive()) t->complete(true);
+    if (tween == t) tween.reset();
 }

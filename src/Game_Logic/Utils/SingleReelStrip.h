@@ -7,12 +7,14 @@
 // View order k from the bottom is pItems[(k + m_iBottGridInArrIndex) mod G];
 // top order 0 is the second-highest view (the highest is the spare above).
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
 class SingleReelStrip {
@@ -48,10 +50,24 @@ public:
     // One frame of a speed ramp: while count <= steps the speed moves by delta,
     // landing exactly on target at the last step; count grows by 1.
     static float rampStep(float speed, int32_t& count, int32_t steps, float delta, float target);
+    // The frames of a ramp covering `span` by `perFrame` a frame (rounded up).
+    static int32_t rampSteps(float span, float perFrame);
+    // The ramps' frame counts at set-up: without a speed-up (-1 frames) the
+    // roll starts at full speed; the slow-down's count is set only when asked for.
+    static void setUpRamps(float& startSpd, float normalSpd, float stopSpd, float spdUp, bool spdDown,
+                           float spdDownStep, int32_t& upCount, int32_t& downCount);
     // A weighted random index: r uniform in [0, total), the first index where r
     // falls below that weight after taking off those before; 0 for no weights
     // or a total of 0 or less.
     static int32_t arrayIndexRand(const engine::Array<int32_t>& weights, engine::SeededRandom& random);
+
+    // The eased pulls of the reels: a float tween from 0 to `distance` over
+    // `seconds` with out-quad easing, bound to `target`; `onValue` gets each
+    // value, `onDone` runs when it completes.
+    static engine::TweenPtr pullTween(engine::SceneObject* target, float distance, float seconds,
+                                      std::function<void(float)> onValue, std::function<void()> onDone);
+    // A running tween is completed (its completion runs) and forgotten.
+    static void finishTween(engine::TweenPtr& tween);
 
 private:
     void restack();

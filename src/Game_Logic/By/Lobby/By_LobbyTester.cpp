@@ -15,6 +15,7 @@
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_TestConnection.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "Game_Logic/Lobby/FishTestEntry.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/ConfFileReader.h"
@@ -189,29 +190,12 @@ engine::Task By_LobbyTester::startUp() {
 void By_LobbyTester::startEnter() { startTask(Enter()); }
 
 engine::Task By_LobbyTester::Enter() {
-    Bs_GlobalData* global = Bs_GlobalData::current();
-    if (!global->userInfo) global->userInfo = std::make_shared<Lb_UserInfo>();
-    Lb_UserInfo& user = *global->userInfo;
-    user.iUserId = selectUserId();
-    user.sUserName = std::to_string(selectUserId());
-    user.sUserToken = selectToken();
-    user.betMonthAgo.assign(3, 0);
-    user.fuzhiMonthAgo.assign(3, 0);
-    global->HeadUrl.clear();
-    global->ChatIP.clear();
-    global->ChatPORT = kChatPort;
-
+    FishTestEntry::FillUserRecord(selectUserId(), selectToken(), kChatPort);
     co_await Bs_LocalConfig::ReadFileData();
     if (ip192 && ip192->isOn()) By_TestConnection::local_mode = true;
-
-    Bs_AgentConf* agent = Bs_AgentConf::getInst();
-    engine::TaskHandle load = startTask(agent->asyncLoad());
-    while (!agent->IfLoadBytesOK() && isTaskRunning(load)) co_await engine::nextFrame();
-    if (!agent->IfLoadBytesOK()) {
-        LogManager::getInst()->LogError("By_LobbyTester: the agent configuration did not load");
-        co_return;
-    }
-    By_Loader::loadLobby();
+    bool loaded = false;
+    co_await FishTestEntry::LoadAgentConf(*this, loaded, "By_LobbyTester");
+    if (loaded) By_Loader::loadLobby();
 }
 
 void By_LobbyTester::reset() {

@@ -30,5 +30,8 @@ void RiZoda1_DrawLines::onPostRender() {
         for (size_t i = 0; i < outline.size(); ++i)
             engine::ImmediateLines::draw(unit(outline[i]), unit(outline[(i + 1) % outline.size()]),
                                          engine::Color{1, 0, 0, 1}, cam);
+        // The speech-bubble anchor: a short black stroke to its right.
+        const engine::Vector3 speak = f->GetSpeakPos();
+        engine::ImmediateLines::draw(unit(speak), unit({speak.x + 20, speak.y, 0}), engine::Color{0, 0, 0, 1}, cam);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Draws every living fish's collision outline in red after the main camera
-// renders, while drawing is on (a debug aid).
+// Draws every living fish's collision outline in red, and a black stroke at
+// its speech-bubble anchor, after the main camera renders, while drawing is
+// on (a debug aid). Coordinates run 0..1 over the screen.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -50,6 +50,11 @@ engine::Task RiZoda1_GameLogicRunner::start() {
     if (engine::SceneObject* cam = engine::SceneObject::find("uiroot/camera"))
         RiZoda1_GlobalData::uiCamera = cam->get<engine::Camera>();
     if (Bs_AgentConf::isWinAgent()) UIHelper::ProcessLeftCamera(RiZoda1_GlobalData::uiCamera.get(), true);
+    try {
+        if (s_openUI) s_openUI();
+    } catch (const std::exception& e) {
+        LogManager::getInst()->LogError(std::string("RiZoda1_GameLogicRunner: no game UI: ") + e.what());
+    }
     co_await LoadEffectAssets();
 
     co_await engine::seconds(0.2f);

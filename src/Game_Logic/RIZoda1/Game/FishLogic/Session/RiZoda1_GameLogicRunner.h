@@ -3,6 +3,7 @@
 // scene's own script state, the UI roots, the coin effects warmed up, then
 // the main logic initialised and its login started; each drawn frame it runs
 // the main logic's loop. Leaving the scene disconnects the three sockets.
+#include <functional>
 #include <memory>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
@@ -16,6 +17,8 @@ public:
     ~RiZoda1_GameLogicRunner() override;
 
     RiZoda1_FishMainLogic* m_sGameLogic = nullptr;  // the singleton; not owned
+    // Opens the game interface once the UI roots are known.
+    static inline std::function<void()> s_openUI;
 
     // Play, group and game sockets closed and emptied, tweens stopped, the
     // game's singletons closed.
