@@ -21,6 +21,11 @@
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Crab/QARV_EntityCrab.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Ballomir.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_KestrumTimeLine.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Ostrik.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Vandrel.h"
 
 namespace {
 
@@ -60,11 +65,11 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         elsewhere("QARV_SmallFish", {21, 8, 10, 24, 48, 22, 12, 25, 63, 45}),
         elsewhere("BY_LinLongBaoTaFish", {192}),
         elsewhere("QARV_JiuHuanDao", {1506}),
-        elsewhere("QARV_ZhaoYunTimeLine", {1589}),
-        elsewhere("QARV_GoldDragonPlus", {186}),
-        elsewhere("QARV_GuanYu", {1581}),
-        elsewhere("QARV_MaChao", {161}),
-        elsewhere("QARV_ZhangFei", {174}),
+        kind<Vellu_Qorb::Game::QARV_KestrumTimeLine>("QARV_KestrumTimeLine", {1589}),
+        kind<Vellu_Qorb::Game::QARV_GoldDragonPlus>("QARV_GoldDragonPlus", {186}),
+        kind<Vellu_Qorb::Game::QARV_Ballomir>("QARV_Ballomir", {1581}),
+        kind<Vellu_Qorb::Game::QARV_Vandrel>("QARV_Vandrel", {161}),
+        kind<Vellu_Qorb::Game::QARV_Ostrik>("QARV_Ostrik", {174}),
     };
 }
 

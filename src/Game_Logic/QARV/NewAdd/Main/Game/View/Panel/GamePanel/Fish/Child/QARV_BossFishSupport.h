@@ -1,0 +1,48 @@
+#pragma once
+// What the boss fish share: delayed steps that die with their fish, the stage
+// camera, the depth placement of a walking hero, and their sounds.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+class QARV_FishBase;
+
+class QARV_BossFishSupport {
+public:
+    QARV_BossFishSupport() = delete;
+
+    // A fish's life token: delayed steps hold it weakly and do nothing once the fish is gone.
+    using Life = std::shared_ptr<bool>;
+    static Life NewLife() { return std::make_shared<bool>(true); }
+
+    // After `seconds` of real time (the time scale does not slow it).
+    static void AfterReal(const Life& life, float seconds, std::function<void()> step);
+    // After `seconds` of game time, through the fish timer service.
+    static void AfterGame(const Life& life, float seconds, std::function<void()> step);
+
+    // The death's hiding of the body, 2.5 s of real time after the turn, then
+    // `then` (the gold position); with `needBody` nothing at all once the body is gone.
+    static void HideBodyLater(const Life& life, QARV_FishBase& fish, bool needBody, std::function<void()> then);
+
+    // The main three-dimensional stage camera in a 3D room, else the fourth stage camera.
+    static engine::Camera* StageCamera();
+    // The camera's forward in the body's frame, once (while `depthDir` is zero),
+    // then the body's world position through the fish's depth offset.
+    static void PlaceByDepth(QARV_FishBase& fish, engine::Vector3& depthDir);
+
+    // The fish animation manager's clip length (seconds) and play/stop of the fish's clips.
+    static float ClipLength(QARV_FishBase& fish, const std::string& clip);
+    static void PlayFishClip(QARV_FishBase& fish, const std::string& clip);
+    static void StopFishClips(QARV_FishBase& fish);
+
+    // Plays through the game's sound facade; `watch`, when set, sees every play.
+    static void PlaySound(const std::string& path, ESoundGroup group);
+    static inline std::function<void(const std::string&, ESoundGroup)> watch;
+};
