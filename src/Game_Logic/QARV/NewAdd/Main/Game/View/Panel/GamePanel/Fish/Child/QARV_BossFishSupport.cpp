@@ -5,9 +5,11 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -79,6 +81,15 @@ void QARV_BossFishSupport::StopFishClips(QARV_FishBase& fish) {
         anims->Stop(&fish, false);
     else if (engine::ClipPlayer* legacy = fish.m_pAnimation.get())
         legacy->stop();
+}
+
+bool QARV_BossFishSupport::IsSelfSeat(int32_t serverSeat) {
+    if (selfServerSeat) return serverSeat >= 0 && serverSeat == selfServerSeat();
+    return QARV_PerformFishSkipHelper::IsSelfPerformByServerSeat(serverSeat);
+}
+
+bool QARV_BossFishSupport::AutoSkipsSpectator(int32_t killerServerSeat) {
+    return QARV_GlobalData::iSkipAni == 1 && !IsSelfSeat(killerServerSeat);
 }
 
 void QARV_BossFishSupport::PlaySound(const std::string& path, ESoundGroup group) {

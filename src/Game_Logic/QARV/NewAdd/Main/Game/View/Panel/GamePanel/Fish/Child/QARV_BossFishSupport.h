@@ -42,6 +42,13 @@ public:
     static void PlayFishClip(QARV_FishBase& fish, const std::string& clip);
     static void StopFishClips(QARV_FishBase& fish);
 
+    // Whose show it is: the own player's seat from the hook when set (a table
+    // without the main logic), else from the skip helper.
+    static inline std::function<int32_t()> selfServerSeat;
+    static bool IsSelfSeat(int32_t serverSeat);
+    // The player skips other players' shows and this one is another's.
+    static bool AutoSkipsSpectator(int32_t killerServerSeat);
+
     // Plays through the game's sound facade; `watch`, when set, sees every play.
     static void PlaySound(const std::string& path, ESoundGroup group);
     static inline std::function<void(const std::string&, ESoundGroup)> watch;

@@ -13,7 +13,6 @@
 #include "Game_Logic/QARV/Global/Util/QARV_TimerManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/FishPrefabInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/SceneObject.h"
@@ -369,7 +368,7 @@ void QARV_GoldDragonPlus::PlayBiaoYan2() {
 void QARV_GoldDragonPlus::PlayGoldEff() {
     if (QARV_GlobalData::iFishGameState != 1) return;
     SetFishBodyVisible(false);
-    if (QARV_PerformFishSkipHelper::IsSelfPerformByServerSeat(m_iLastPos))
+    if (QARV_BossFishSupport::IsSelfSeat(m_iLastPos))
         if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->CallLuaFunc("PlayBossDeadVibration");
     QARV_GameContain* game = QARV_GameContain::Instance();
     engine::Camera* fishCamera = game ? game->m_fishCamera.get() : nullptr;

@@ -6,7 +6,6 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
-#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/VideoInstance.h"
 #include "engine/core/Random.h"
@@ -111,7 +110,7 @@ void QARV_KestrumTimeLine::DelayShowPanel() {
 }
 
 void QARV_KestrumTimeLine::OnShowPanel() {
-    if (QARV_PerformFishSkipHelper::ShouldAutoSkipSpectatorPerform(m_iDeadPos)) {
+    if (QARV_BossFishSupport::AutoSkipsSpectator(m_iDeadPos)) {
         OnShowPerform();
         return;
     }
@@ -126,7 +125,7 @@ void QARV_KestrumTimeLine::OnShowPanel() {
     _videoInstance = VideoInstance::Builder()
                          .VideoClipName("video_perform_1589")
                          .AudioPath("fish/1589/sounds@video_perform_1589")
-                         .CanSkip(!QARV_PerformFishSkipHelper::IsSelfPerformByServerSeat(m_iDeadPos))
+                         .CanSkip(!QARV_BossFishSupport::IsSelfSeat(m_iDeadPos))
                          .CanClickWhenOpenFullScreenWindow(true)
                          .SkipOnDrop(true)
                          .AutoRelease(true)
