@@ -17,19 +17,13 @@ bool QARV_Ballomir::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     m_iChangeCount = 0;
     mCurExplosionTimes = 0;
     RebuildTrackByScreenBounds();
-    QARV_FishBase::arrStartPos.assign(arrStartPos.begin(), arrStartPos.end());
-    QARV_FishBase::arrEndPos.assign(arrEndPos.begin(), arrEndPos.end());
-    QARV_FishBase::arrRot.assign(arrRot.begin(), arrRot.end());
-    QARV_FishBase::m_fOneTrackFrame = m_fOneTrackFrame;
+    QARV_BossFishSupport::UseTrack(*this, arrStartPos, arrEndPos, arrRot, m_fOneTrackFrame);
     SetChangeAnimTime();
     m_lisStandByAniName.clear();  // the base's random poses never start: the pose is at mid-screen
     isPlayStandbyAnim = false;
     standbyAnimTimer = 0;
     SetLocalTrackInfo(0, m_fSpeed);
-    if (m_fOneTrackFrame >= static_cast<float>(m_iExistFrames) - m_fNormalUtCountNum) {
-        m_bFishInited = false;
-        return false;
-    }
+    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame, m_bFishInited)) return false;
     UpdateLocalTrack();
     SetPos();
     m_pEffAnimation = nullptr;

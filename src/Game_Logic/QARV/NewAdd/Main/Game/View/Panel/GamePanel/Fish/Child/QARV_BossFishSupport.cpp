@@ -35,6 +35,20 @@ void QARV_BossFishSupport::AfterGame(const Life& life, float seconds, std::funct
         seconds);
 }
 
+void QARV_BossFishSupport::UseTrack(QARV_FishBase& fish, const Legs& start, const Legs& end, const Legs& rot,
+                                    float oneTrackFrame) {
+    fish.arrStartPos.assign(start.begin(), start.end());
+    fish.arrEndPos.assign(end.begin(), end.end());
+    fish.arrRot.assign(rot.begin(), rot.end());
+    fish.m_fOneTrackFrame = oneTrackFrame;
+}
+
+bool QARV_BossFishSupport::HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame, bool& initialised) {
+    if (oneTrackFrame < static_cast<float>(fish.m_iExistFrames) - fish.m_fNormalUtCountNum) return true;
+    initialised = false;
+    return false;
+}
+
 void QARV_BossFishSupport::HideBodyLater(const Life& life, QARV_FishBase& fish, bool needBody,
                                          std::function<void()> then) {
     AfterReal(life, 2.5f, [&fish, needBody, then = std::move(then)] {

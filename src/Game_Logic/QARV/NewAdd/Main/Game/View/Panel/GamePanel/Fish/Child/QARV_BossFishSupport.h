@@ -1,6 +1,7 @@
 #pragma once
 // What the boss fish share: delayed steps that die with their fish, the stage
 // camera, the depth placement of a walking hero, and their sounds.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,13 @@ public:
     static void AfterReal(const Life& life, float seconds, std::function<void()> step);
     // After `seconds` of game time, through the fish timer service.
     static void AfterGame(const Life& life, float seconds, std::function<void()> step);
+
+    // A hero's own two-leg track written into the fish's track fields.
+    using Legs = std::array<engine::Vector3, 2>;
+    static void UseTrack(QARV_FishBase& fish, const Legs& start, const Legs& end, const Legs& rot, float oneTrackFrame);
+    // Whether the life left holds more than one whole crossing (never shown for
+    // less); when not, the fish's initialised flag is cleared.
+    static bool HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame, bool& initialised);
 
     // The death's hiding of the body, 2.5 s of real time after the turn, then
     // `then` (the gold position); with `needBody` nothing at all once the body is gone.

@@ -32,16 +32,9 @@ bool QARV_KestrumTimeLine::SetFishInfo(QARV_FishGeneralInfo& info, engine::Scene
     if (!QARV_HeroTimeLineOldBase::SetFishInfo(info, parentObj)) return false;
     m_iChangeCount = 0;
     mCurExplosionTimes = 0;
-    QARV_FishBase::arrStartPos.assign(arrStartPos.begin(), arrStartPos.end());
-    QARV_FishBase::arrEndPos.assign(arrEndPos.begin(), arrEndPos.end());
-    QARV_FishBase::arrRot.assign(arrRot.begin(), arrRot.end());
-    QARV_FishBase::m_fOneTrackFrame = m_fOneTrackFrame;
+    QARV_BossFishSupport::UseTrack(*this, arrStartPos, arrEndPos, arrRot, m_fOneTrackFrame);
     SetLocalTrackInfo(0, m_fSpeed);
-    // Never shown for less than one whole crossing.
-    if (m_fOneTrackFrame >= static_cast<float>(m_iExistFrames) - m_fNormalUtCountNum) {
-        m_bFishInited = false;
-        return false;
-    }
+    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame, m_bFishInited)) return false;
     UpdateLocalTrack();
     SetPos();
     performCameraCache.clear();

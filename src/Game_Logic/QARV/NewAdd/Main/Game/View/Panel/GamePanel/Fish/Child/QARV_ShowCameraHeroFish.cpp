@@ -49,17 +49,11 @@ bool QARV_ShowCameraHeroFish::SetFishInfo(QARV_FishGeneralInfo& info, engine::Sc
     OverrideExistFramesByJumpDuration();
     m_iChangeCount = 0;
     mCurExplosionTimes = 0;
-    QARV_FishBase::arrStartPos.assign(arrStartPos.begin(), arrStartPos.end());
-    QARV_FishBase::arrEndPos.assign(arrEndPos.begin(), arrEndPos.end());
-    QARV_FishBase::arrRot.assign(arrRot.begin(), arrRot.end());
-    QARV_FishBase::m_fOneTrackFrame = m_fOneTrackFrame;
+    QARV_BossFishSupport::UseTrack(*this, arrStartPos, arrEndPos, arrRot, m_fOneTrackFrame);
     SetChangeAnimTime();
     SetLocalTrackInfo(0, m_fSpeed);
     localTrackTimer = 0;
-    if (m_fOneTrackFrame >= static_cast<float>(m_iExistFrames) - m_fNormalUtCountNum) {
-        m_bFishInited = false;
-        return false;
-    }
+    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame, m_bFishInited)) return false;
     SetPos();
     m_showCamera = nullptr;
     if (engine::Transform* at = m_pFishBodyInfo->transform()->find(ShowCameraPath()))
