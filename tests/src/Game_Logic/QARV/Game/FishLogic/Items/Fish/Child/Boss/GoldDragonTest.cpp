@@ -7,6 +7,7 @@
 #include "Game_Logic/QARV/Global/Util/OldGameObjectPool.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/FishPrefabInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -310,6 +311,28 @@ TEST_F(GoldDragonTest, TheEndHidesTheHeadAndThenTheFrame) {
     host.stepFrames(22, 0.05);
     EXPECT_FALSE(head->activeSelf());
     EXPECT_FALSE(f->longtou);
+}
+
+TEST_F(GoldDragonTest, PlayAniRestartsTheShowAndItsTrailsASecondLater) {
+    auto f = spawn(1000);
+    auto* obj = engine::SceneObject::create("fx");
+    auto* clips = obj->add<engine::ClipPlayer>();
+    clips->addClip(engine::BuiltinResources::main().load<engine::AnimationClip>("biaoyan").get(), "show");
+    auto* trail = engine::SceneObject::create("trail", obj->transform())->add<engine::TrailRenderer>();
+    clips->play("show");
+    clips->state("show")->time = 0.7f;
+    f->PlayAni(obj, true);
+    EXPECT_TRUE(clips->isPlaying("show"));
+    EXPECT_FLOAT_EQ(clips->state("show")->time, 0);
+    EXPECT_FALSE(trail->enabled());
+    realSeconds(1.05);
+    EXPECT_TRUE(trail->enabled());
+    f->PlayAni(obj, true);
+    f->m_jinLongPerformCancelled = true;  // a skip in between keeps the trails off
+    realSeconds(1.05);
+    EXPECT_FALSE(trail->enabled());
+    f->PlayAni(obj, false);
+    EXPECT_FALSE(clips->isPlaying());
 }
 
 }  // namespace

@@ -300,7 +300,8 @@ TEST_F(HeroBossTest, KestrumAnnouncesTheTimelineCameraAndShowsThePanelOnItsCusto
     Ev::EventUtils::Dispatch(e);
     EXPECT_TRUE(f->Reached("ShowFishPanel"));
     EXPECT_TRUE(f->Reached("ShowUIEff"));
-    EXPECT_TRUE(f->Reached("PlayMusic common/sounds@showFishBgmStart"));
+    EXPECT_EQ(played("common/sounds@showFishBgmStart"), 1);
+    EXPECT_EQ(f->mBgmName, "common/sounds@showFishBgmStart");
     f->RemoveEventListener();
     f->baseCalls.clear();
     Ev::EventUtils::Dispatch(e);
@@ -396,6 +397,32 @@ TEST_F(BallomirTest, WithoutTheEffectAnimationThePoseStillPlays) {
     EXPECT_TRUE(f->hasCrossedMidpoint);
 }
 
+TEST_F(BallomirTest, AMirroredSeatSeesTheTrackTurnedWithTheNextLegsRotation) {
+    QARV_FishWorld::selfIsOpposite = [] { return true; };
+    auto f = spawn<QARV_Ballomir>(1581, 3000);
+    ASSERT_TRUE(last);
+    const engine::Vector3 p = f->m_pFishBodyInfo->transform()->position();
+    EXPECT_NEAR(p.x, -(f->arrStartPos[0].x + 0.08f), 1e-4);  // one step along leg 0, mirrored
+    // The rotation is the entry after the current leg: leg 1's.
+    const engine::Vector3 r = f->m_pFishBodyInfo->transform()->localEulerAngles();
+    EXPECT_NEAR(r.y, 255, 1e-2);
+    EXPECT_NEAR(r.x, 345, 1e-2);
+}
+
+TEST_F(BallomirTest, TheHeroesTakeTheStageCameraForDepth) {
+    auto k = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    EXPECT_NE(k->DepthDir, (engine::Vector3{}));
+    const float depth = four->transform()->inverseTransformPoint(k->m_pFishBodyInfo->transform()->position()).z;
+    EXPECT_FLOAT_EQ(depth, static_cast<float>(k->DepthOffsetMin + k->depthOffset * 10));
+    // Without layer ordering the walkers other than Kestrum keep their track depth.
+    QARV_GlobalData::values.bEnableLayerOrder = false;
+    auto b = spawn<QARV_Ballomir>(1581, 3000);
+    EXPECT_EQ(b->DepthDir, (engine::Vector3{}));
+    EXPECT_FLOAT_EQ(b->m_pFishBodyInfo->transform()->position().z, 0);
+    auto k2 = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    EXPECT_NE(k2->DepthDir, (engine::Vector3{}));
+}
+
 // ---- the show-camera heroes
 
 TEST_F(HeroBossTest, TheShowCameraHeroesTakeTheirLifeFromTheBodyTimeline) {
@@ -454,6 +481,13 @@ TEST_F(HeroBossTest, TheShowCameraDecidesTouchesAndCollisionPoints) {
     EXPECT_EQ(w->m_lisCollisionPoint[0], QARV_CollisionPoint(static_cast<int32_t>(s0.x), static_cast<int32_t>(s0.y)));
     w->ComputeCollisionPoint();
     EXPECT_EQ(w->m_lisCollisionPoint.size(), 4u);
+    // The head transforms fill the head list the same way.
+    w->m_lisHeadCollsion3dPoint = {child(*w, "autofire")->transform()};
+    w->m_lisHeadCollisionPoint.clear();
+    w->ComputeCollisionPoint();
+    ASSERT_EQ(w->m_lisHeadCollisionPoint.size(), 1u);
+    const engine::Vector3 h = w->m_showCamera->worldToScreenPoint(child(*w, "autofire")->transform()->position());
+    EXPECT_EQ(w->m_lisHeadCollisionPoint[0], QARV_CollisionPoint(static_cast<int32_t>(h.x), static_cast<int32_t>(h.y)));
 }
 
 TEST_F(HeroBossTest, ShotsAimThroughTheShowCameraAndTheShakeIsFoundBelowTheBody) {

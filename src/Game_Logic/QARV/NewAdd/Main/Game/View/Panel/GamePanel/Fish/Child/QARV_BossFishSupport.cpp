@@ -110,3 +110,8 @@ void QARV_BossFishSupport::PlaySound(const std::string& path, ESoundGroup group)
     if (watch) watch(path, group);
     QARV_SoundPlayerNew::PlayEffectWithGroup(path, group);
 }
+
+void QARV_BossFishSupport::PlayMusic(const std::string& path, bool loop) {
+    if (watch) watch(path, ESoundGroup::BGM);
+    QARV_SoundPlayerNew::PlayMusic(path, loop);
+}

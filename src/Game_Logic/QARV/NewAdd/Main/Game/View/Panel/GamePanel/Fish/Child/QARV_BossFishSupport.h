@@ -59,5 +59,7 @@ public:
 
     // Plays through the game's sound facade; `watch`, when set, sees every play.
     static void PlaySound(const std::string& path, ESoundGroup group);
+    // Music through the facade; `watch` sees it in the BGM group.
+    static void PlayMusic(const std::string& path, bool loop);
     static inline std::function<void(const std::string&, ESoundGroup)> watch;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
-#include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "engine/core/SceneObject.h"
 
 bool QARV_BossAnimatedStandIn::Reached(const std::string& step) const {
@@ -54,11 +53,6 @@ void QARV_BossTimeLineStandIn::LoadTimeLine() {
     if (m_TimeLineObj) return;  // a test may have placed one
     m_TimeLineObj = engine::SceneObject::create(mTimeLineName.empty() ? "timeline" : mTimeLineName);
     m_TimeLineObj->setActive(false);
-}
-
-void QARV_BossTimeLineStandIn::PlayMusic(const std::string& name, bool loop) {
-    note("PlayMusic " + name);
-    QARV_SoundPlayerNew::PlayMusic(name, loop);
 }
 
 void QARV_BossTimeLineStandIn::OnSkipTimelinePerformClicked(bool playFadeMask) {

@@ -82,7 +82,6 @@ public:
     virtual void ShowFishPanel() { note("ShowFishPanel"); }
     virtual void ShowUIEff() { note("ShowUIEff"); }
     virtual void ShowBgMaskPanel(bool show) { note(show ? "ShowBgMaskPanel+" : "ShowBgMaskPanel-"); }
-    virtual void PlayMusic(const std::string& name, bool loop);
     virtual bool EnablePerformSkipButton() { return false; }
     virtual void OnSkipTimelinePerformClicked(bool playFadeMask);
     void Destory() override;

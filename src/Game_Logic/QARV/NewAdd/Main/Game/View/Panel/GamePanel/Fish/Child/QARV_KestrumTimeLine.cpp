@@ -225,7 +225,7 @@ void QARV_KestrumTimeLine::OnCustomEvent(const std::string& content) {
     ShowUIEff();
     if (bEffectFishMusic) {
         mBgmName = "common/sounds@showFishBgmStart";
-        PlayMusic(mBgmName, false);
+        QARV_BossFishSupport::PlayMusic(mBgmName, false);
     }
 }
 
