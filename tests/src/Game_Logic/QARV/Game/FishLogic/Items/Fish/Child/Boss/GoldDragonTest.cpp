@@ -5,6 +5,7 @@
 
 #include "BossFixture.h"
 #include "Game_Logic/QARV/Global/Util/OldGameObjectPool.h"
+#include "Game_Logic/QARV/Global/Util/QueueData.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/FishPrefabInfo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
 #include "engine/render/Renderer.h"
@@ -186,6 +187,27 @@ TEST_F(GoldDragonTest, TheScheduleFollowsTheBurstCount) {
     big->m_iRandomBombCount = 1 << 30;
     big->SetTimeFrame();
     EXPECT_EQ(big->m_arrFishDeadTempFrameIndex.size(), 100u);  // a bad record is bounded
+}
+
+TEST_F(GoldDragonTest, KilledDragonsPerformOneAfterTheOther) {
+    auto a = spawn(1000);
+    auto b = spawn(1000);
+    a->performBombCount = 2;
+    b->performBombCount = 3;
+    a->Dead(true, int64_t{0}, 0);
+    b->Dead(true, int64_t{0}, 0);
+    EXPECT_EQ(a->m_PerformQueueEvent->tag(), "PerformQueueEvent186");
+    host.stepFrames(2, 0.05);
+    EXPECT_FALSE(a->bWaitPerformQueue);
+    EXPECT_EQ(a->m_iRandomBombCount, 2);
+    EXPECT_TRUE(b->bWaitPerformQueue);
+    b->DeadUpdate();
+    EXPECT_EQ(b->m_iCurDeadTime, 0);  // no frames while waiting
+    for (int i = 0; i < 255; ++i) a->DeadUpdate();
+    EXPECT_EQ(a->m_fishStatus, FishStatus::FISH_DESTROY_STATUS);
+    host.stepFrames(2, 0.05);
+    EXPECT_FALSE(b->bWaitPerformQueue);
+    EXPECT_EQ(b->HidePanelFram, 335);
 }
 
 TEST_F(GoldDragonTest, TheHeadComesToTheMiddleOneSecondAfterFrame40) {

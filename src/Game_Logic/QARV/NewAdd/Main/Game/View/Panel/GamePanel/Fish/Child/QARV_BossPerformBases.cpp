@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
+#include "Game_Logic/QARV/Global/Util/QueueData.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "engine/core/SceneObject.h"
 
@@ -75,6 +78,23 @@ void QARV_BossDeathEffectStandIn::Dead(bool bMan, int64_t iExtraMoney, int32_t i
     QARV_PerformFishBase::Dead(bMan, iExtraMoney, iDeadDelay);
     m_iBehaveIndex = 0;
     bWaitPerformQueue = true;
+    QARV_GameContain* game = QARV_GameContain::Instance();
+    if (!game) {
+        PopTimeLineDeadEvent();
+        return;
+    }
+    std::weak_ptr<bool> alive = m_queueLife;
+    m_PerformQueueEvent = std::make_shared<PerformQueueData>("PerformQueueEvent" + std::to_string(m_iFishType), [this, alive] {
+        if (!alive.expired()) PopTimeLineDeadEvent();
+    });
+    engine::SceneObject* host = game->sceneObject();
+    PerformQueueManager* queue = host->get<PerformQueueManager>();
+    if (!queue) queue = host->add<PerformQueueManager>();
+    queue->Register(m_PerformQueueEvent);
+}
+
+void QARV_BossDeathEffectStandIn::FinishQueueEntry() {
+    if (m_PerformQueueEvent) m_PerformQueueEvent->SetEventFinish(true);
 }
 
 void QARV_BossDeathEffectStandIn::PopTimeLineDeadEvent() {
@@ -98,6 +118,7 @@ void QARV_BossDeathEffectStandIn::DeadUpdate() {
         HideFishPanel();
         doChangeStatus(FishStatus::FISH_DESTROY_STATUS);
         FinishEff();
+        FinishQueueEntry();
         bLockOneFrame = false;
         Destory();
     } else if (frame == ShowPanelFrame) {
@@ -128,6 +149,7 @@ void QARV_BossDeathEffectStandIn::SkipDeathEffectPerform() {
     m_deathEffectPerformSkipUsed = true;
     note("Skip");
     OnDeathEffectPerformSkipCleanup();
+    FinishQueueEntry();
     doChangeStatus(FishStatus::FISH_DESTROY_STATUS);
     Destory();
 }

@@ -8,6 +8,7 @@
 // the real family is a change of the three aliases at the end.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ class SceneObject;
 namespace Common::Util::Timeline {
 class TimeLineJumpHandler;
 }
+class PerformQueueData;
 
 // The stand-by fish part the bosses read: clip list, pose index, swim flag.
 class QARV_BossAnimatedStandIn : public QARV_SpecialAnimatedFish {
@@ -97,7 +99,9 @@ public:
     engine::Ref<engine::SceneObject> effLoop;
     bool bWaitPerformQueue = false;
     bool m_deathEffectPerformSkipUsed = false;
+    std::shared_ptr<PerformQueueData> m_PerformQueueEvent;
 
+    // Queues the show in the game's performance queue (at once without a game).
     void Dead(bool bMan, int64_t iExtraMoney, int32_t iDeadDelay) override;
     // The queue turn: burst count from the kill, then the kind's schedule.
     virtual void PopTimeLineDeadEvent();
@@ -117,6 +121,10 @@ public:
     virtual void HideFishPanel() { note("HideFishPanel"); }
     virtual void SerialExplosion();
     void Destory() override;
+
+private:
+    void FinishQueueEntry();
+    std::shared_ptr<bool> m_queueLife = std::make_shared<bool>(true);
 };
 
 // The real bases these stand for: QARV_TimeLinePerformFishNew,
