@@ -48,9 +48,8 @@ TEST_F(HeroBossTest, EachHeroIsTheKindOfItsFishType) {
 TEST_F(HeroBossTest, KestrumIsNeverShownForLessThanOneCrossing) {
     const std::pair<int32_t, bool> cases[] = {{600, false}, {601, true}, {400, false}};
     for (auto [exist, shown] : cases) {
-        auto f = spawn<QARV_KestrumTimeLine>(1589, exist);
+        spawn<QARV_KestrumTimeLine>(1589, exist);
         EXPECT_EQ(last, shown) << exist;
-        EXPECT_EQ(f->m_bFishInited, shown) << exist;
     }
     // Joined late: 700 frames of life, 100 already swum.
     spawn<QARV_KestrumTimeLine>(1589, 700, 100);

@@ -23,7 +23,7 @@ bool QARV_Ballomir::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     isPlayStandbyAnim = false;
     standbyAnimTimer = 0;
     SetLocalTrackInfo(0, m_fSpeed);
-    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame, m_bFishInited)) return false;
+    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame)) return false;
     UpdateLocalTrack();
     SetPos();
     m_pEffAnimation = nullptr;
@@ -57,10 +57,10 @@ void QARV_Ballomir::NormalUpdate() {
         standbyAnimTimer = 0;
         QARV_BossFishSupport::PlayFishClip(*this, "swim0");
         if (m_pEffAnimation) m_pEffAnimation->play(ANIM_STANDBY_XS);
-        m_bSwim = true;
+        m_bSwimming = true;
         return;
     }
-    if (!m_bSwim) return;
+    if (!m_bSwimming) return;
     if (canShowStandbyAnim && !hasCrossedMidpoint && TryStartMidPose()) return;
     UpdateLocalTrack();
     SetPos();
@@ -77,7 +77,7 @@ bool QARV_Ballomir::TryStartMidPose() {
     hasCrossedMidpoint = true;
     isPlayStandbyAnim = true;
     standbyAnimTimer = 0;
-    m_bSwim = false;
+    m_bSwimming = false;
     if (engine::SceneObject* body = m_pFishBodyInfo.get()) {
         engine::Vector3 p = body->transform()->position();
         p.x = mid;

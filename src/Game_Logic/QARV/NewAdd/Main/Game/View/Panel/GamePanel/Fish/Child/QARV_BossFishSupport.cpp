@@ -43,10 +43,8 @@ void QARV_BossFishSupport::UseTrack(QARV_FishBase& fish, const Legs& start, cons
     fish.m_fOneTrackFrame = oneTrackFrame;
 }
 
-bool QARV_BossFishSupport::HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame, bool& initialised) {
-    if (oneTrackFrame < static_cast<float>(fish.m_iExistFrames) - fish.m_fNormalUtCountNum) return true;
-    initialised = false;
-    return false;
+bool QARV_BossFishSupport::HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame) {
+    return oneTrackFrame < static_cast<float>(fish.m_iExistFrames) - fish.m_fNormalUtCountNum;
 }
 
 void QARV_BossFishSupport::HideBodyLater(const Life& life, QARV_FishBase& fish, bool needBody,

@@ -31,9 +31,8 @@ public:
     // A hero's own two-leg track written into the fish's track fields.
     using Legs = std::array<engine::Vector3, 2>;
     static void UseTrack(QARV_FishBase& fish, const Legs& start, const Legs& end, const Legs& rot, float oneTrackFrame);
-    // Whether the life left holds more than one whole crossing (never shown for
-    // less); when not, the fish's initialised flag is cleared.
-    static bool HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame, bool& initialised);
+    // Whether the life left holds more than one whole crossing (never shown for less).
+    static bool HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame);
 
     // The death's hiding of the body, 2.5 s of real time after the turn, then
     // `then` (the gold position); with `needBody` nothing at all once the body is gone.

@@ -14,11 +14,10 @@ bool QARV_BossAnimatedStandIn::Reached(const std::string& step) const {
 
 bool QARV_BossAnimatedStandIn::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject* parentObj) {
     baseCalls.clear();
-    m_bSwim = true;
+    m_bSwimming = true;
     m_iCurAnimIndex = 0;
     mCurExplosionTimes = 0;
-    m_bFishInited = QARV_PerformFishBase::SetFishInfo(info, parentObj);
-    return m_bFishInited;
+    return QARV_PerformFishBase::SetFishInfo(info, parentObj);
 }
 
 void QARV_BossAnimatedStandIn::NormalUpdate() {

@@ -30,8 +30,7 @@ class QARV_BossAnimatedStandIn : public QARV_SpecialAnimatedFish {
 public:
     std::vector<std::string> m_lisStandByAniName;
     int32_t m_iCurAnimIndex = 0;  // the next stand-by pose
-    bool m_bSwim = true;
-    bool m_bFishInited = false;   // set by a spawn that succeeded
+    bool m_bSwimming = true;
     int32_t mCurExplosionTimes = 0;
 
     // Base steps the bosses reached, in order (the stand-ins' record).
@@ -110,7 +109,7 @@ public:
     // A spectator's skip (or the auto-skip): the kind's clean-up, then the base settles and destroys.
     void SkipDeathEffectPerform();
 
-    virtual bool EnableDeathEffectPerformSkip() { return false; }
+    virtual bool EnableDeathEffectPerformSkip() const { return false; }
     virtual void SetTimeFrame() {}
     virtual void FinishEff() { note("FinishEff"); }
     virtual void PlayFirstEff() {}

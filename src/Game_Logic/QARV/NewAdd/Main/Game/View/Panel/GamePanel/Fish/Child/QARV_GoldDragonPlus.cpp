@@ -69,7 +69,7 @@ bool QARV_GoldDragonPlus::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneO
     const bool ok = QARV_GoldDragonBase::SetFishInfo(info, parentObj);
     m_jinLongPerformCancelled = false;
     m_playBiaoYan1TimerId = m_playBiaoYan2TimerId = m_hideJinLongKuangTimerId = m_iXuliSTimerId = m_iXuliLTimerId = 0;
-    if (!ok) return false;  // no body: nothing to swim with
+    if (!ok || !m_pFishBodyInfo) return false;  // no body: nothing to swim with
     if (engine::ClipPlayer* legacy = m_pAnimation.get()) {
         const engine::ClipState* swim = legacy->state("swim0");
         const float a = swim ? swim->length() : 0;

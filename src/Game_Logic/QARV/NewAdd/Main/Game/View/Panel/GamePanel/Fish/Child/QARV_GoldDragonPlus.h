@@ -64,7 +64,7 @@ public:
     bool NeedRound() override { return false; }
     void GenDeadPos() override;
     void PlayGoldEff() override;
-    bool EnableDeathEffectPerformSkip() override { return true; }
+    bool EnableDeathEffectPerformSkip() const override { return true; }
     void SetTimeFrame() override;
     void FinishEff() override;
     void PlayFirstEff() override { PlayLoopEff(0); }

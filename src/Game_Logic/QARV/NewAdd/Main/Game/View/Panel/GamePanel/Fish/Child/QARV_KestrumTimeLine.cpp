@@ -34,7 +34,7 @@ bool QARV_KestrumTimeLine::SetFishInfo(QARV_FishGeneralInfo& info, engine::Scene
     mCurExplosionTimes = 0;
     QARV_BossFishSupport::UseTrack(*this, arrStartPos, arrEndPos, arrRot, m_fOneTrackFrame);
     SetLocalTrackInfo(0, m_fSpeed);
-    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame, m_bFishInited)) return false;
+    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame)) return false;
     UpdateLocalTrack();
     SetPos();
     performCameraCache.clear();

@@ -53,11 +53,11 @@ bool QARV_ShowCameraHeroFish::SetFishInfo(QARV_FishGeneralInfo& info, engine::Sc
     SetChangeAnimTime();
     SetLocalTrackInfo(0, m_fSpeed);
     localTrackTimer = 0;
-    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame, m_bFishInited)) return false;
+    if (!QARV_BossFishSupport::HoldsOneCrossing(*this, m_fOneTrackFrame)) return false;
     SetPos();
     m_showCamera = nullptr;
-    if (engine::Transform* at = m_pFishBodyInfo->transform()->find(ShowCameraPath()))
-        m_showCamera = at->sceneObject()->get<engine::Camera>();
+    engine::Transform* at = m_pFishBodyInfo ? m_pFishBodyInfo->transform()->find(ShowCameraPath()) : nullptr;
+    if (at) m_showCamera = at->sceneObject()->get<engine::Camera>();
     // A fish joined late shows the right moment of its show.
     FastForwardFishTimeline(m_fNormalUtCountNum);
     return true;
