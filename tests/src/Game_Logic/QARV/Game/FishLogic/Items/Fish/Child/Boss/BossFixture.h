@@ -54,6 +54,30 @@ private:
     }
 };
 
+// A boss whose base steps are noted instead of run: the hooks are virtual in
+// the perform-fish bases, so the boss's own logic is what is tested.
+template <class K>
+class Recorded : public K {
+public:
+    std::vector<std::string> steps;
+    int Times(const std::string& step) const {
+        int n = 0;
+        for (const auto& s : steps) n += s == step;
+        return n;
+    }
+    bool Did(const std::string& step) const { return Times(step) > 0; }
+    void SetTimeLineHandler() override { steps.push_back("SetTimeLineHandler"); }
+    void SetSendEvent() override { steps.push_back("SetSendEvent"); }
+    void PlayTimeLine() override { steps.push_back("PlayTimeLine"); }
+    void ShowFishPanel() override { steps.push_back("ShowFishPanel"); }
+    void ShowUIEff() override { steps.push_back("ShowUIEff"); }
+    void PlayDeadGold() override { steps.push_back("PlayDeadGold"); }
+    void SetStandbyEffShow(bool show) override {
+        steps.push_back(show ? "standby+" : "standby-");
+        K::SetStandbyEffShow(show);
+    }
+};
+
 constexpr const char* kGameUi = R"(
     calls = {}
     torvekby1_gameui = {}

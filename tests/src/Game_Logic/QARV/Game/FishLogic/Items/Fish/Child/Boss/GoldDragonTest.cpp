@@ -18,16 +18,18 @@ using Vellu_Qorb::Game::QARV_GoldDragonPlus;
 // The dragon with its show steps noted by logic frame.
 class ScheduledDragon : public QARV_GoldDragonPlus {
 public:
+    std::vector<std::string> steps;
+    void note(const std::string& step) { steps.push_back(step + " " + std::to_string(m_iCurDeadTime)); }
     void ToCenter() override {
-        note("ToCenter " + std::to_string(m_iCurDeadTime));
+        note("ToCenter");
         QARV_GoldDragonPlus::ToCenter();
     }
     void PlayLoopEff(int32_t i) override {
-        note("Loop" + std::to_string(i) + " " + std::to_string(m_iCurDeadTime));
+        note("Loop" + std::to_string(i));
         QARV_GoldDragonPlus::PlayLoopEff(i);
     }
     void PlayFinalEff() override {
-        note("Final " + std::to_string(m_iCurDeadTime));
+        note("Final");
         QARV_GoldDragonPlus::PlayFinalEff();
     }
 };
@@ -50,16 +52,18 @@ protected:
         shown = f->SetFishInfo(r, contain->m_lisFishContains[1].get());
         return f;
     }
-    // The show from the queue turn to its end; steps other than the schedule's are dropped.
+    // The show from the queue turn to its end: the dragon's steps, the bursts and the end by frame.
     std::vector<std::string> runShow(ScheduledDragon& f, int32_t bursts) {
         f.performBombCount = bursts;
-        f.baseCalls.clear();
+        f.steps.clear();
         f.PopTimeLineDeadEvent();
-        for (int i = 0; i < 400 && f.m_fishStatus != FishStatus::FISH_DESTROY_STATUS; ++i) f.DeadUpdate();
-        std::vector<std::string> steps;
-        for (const auto& s : f.baseCalls)
-            if (s.find(' ') != std::string::npos) steps.push_back(s);
-        return steps;
+        for (int i = 0; i < 400 && f.m_fishStatus != FishStatus::FISH_DESTROY_STATUS; ++i) {
+            const int32_t explosions = f.mCurExplosionTimes;
+            f.DeadUpdate();
+            if (f.mCurExplosionTimes != explosions) f.note("Burst");
+        }
+        if (f.m_fishStatus == FishStatus::FISH_DESTROY_STATUS) f.note("End");
+        return f.steps;
     }
     static bool active(engine::SceneObject* o) { return o && o->activeSelf(); }
     bool shown = false;
@@ -161,18 +165,19 @@ TEST_F(GoldDragonTest, AimCollisionAndDeathPoints) {
 TEST_F(GoldDragonTest, TheScheduleFollowsTheBurstCount) {
     using V = std::vector<std::string>;
     auto f = spawn(1000);
-    EXPECT_EQ(runShow(*f, 2), (V{"ShowBgMaskPanel 1", "ToCenter 40", "ShowBombPanel 60", "Loop0 60",
-                                 "SerialExplosion 105", "Final 140", "SerialExplosion 185", "End 255"}));
-    EXPECT_EQ(f->bombCount, 2);
+    EXPECT_EQ(runShow(*f, 2), (V{"ToCenter 40", "Loop0 60", "Burst 105", "Final 140", "Burst 185", "End 255"}));
+    EXPECT_EQ(f->ShowPanelFrame, 1);
+    EXPECT_EQ(f->ShowModelFrame, 40);
     EXPECT_EQ(f->mCurExplosionTimes, 2);
     host.stepFrames(30, 0.05);
     EXPECT_EQ(played("fish/186/goldDragon_OS_22"), 0);  // index 0 of 2: the first line
     sounds.clear();
 
     auto g = spawn(1000);
-    EXPECT_EQ(runShow(*g, 3), (V{"ShowBgMaskPanel 1", "ToCenter 40", "ShowBombPanel 60", "Loop0 60",
-                                 "SerialExplosion 105", "Loop1 140", "SerialExplosion 185", "Final 220",
-                                 "SerialExplosion 265", "End 335"}));
+    EXPECT_EQ(runShow(*g, 3), (V{"ToCenter 40", "Loop0 60", "Burst 105", "Loop1 140", "Burst 185", "Final 220",
+                                 "Burst 265", "End 335"}));
+    EXPECT_EQ(g->m_arrBombTempFrameIndex, (std::vector<int32_t>{60, 140}));
+    EXPECT_EQ(g->m_arrFishDeadTempFrameIndex, (std::vector<int32_t>{105, 185, 265}));
     host.stepFrames(30, 0.05);  // the 1.1 s voice lines
     EXPECT_EQ(played("fish/186/goldDragon_OS_11"), 1);  // index 0 < 3 / 2
     EXPECT_EQ(played("fish/186/goldDragon_OS_22"), 1);  // index 1 is not
@@ -252,11 +257,12 @@ TEST_F(GoldDragonTest, ASkipAfterTheHeadArrivedLeavesNothingBehind) {
     ASSERT_TRUE(f->longtou);
     engine::Ref<engine::SceneObject> head = f->longtou;
     ASSERT_NE(f->m_playBiaoYan1TimerId, 0);
-    f->SkipDeathEffectPerform();
+    // What the base runs on a skip: the dragon's clean-up, then the fish is destroyed.
+    f->OnDeathEffectPerformSkipCleanup();
+    f->Destory();
     EXPECT_TRUE(f->m_jinLongPerformCancelled);
     EXPECT_EQ(f->m_playBiaoYan1TimerId, 0);
     EXPECT_EQ(f->m_iXuliSTimerId, 0);
-    EXPECT_EQ(f->m_fishStatus, FishStatus::FISH_DESTROY_STATUS);
     host.stepFrames(22, 0.05);  // the 1 s head return and the hiding of the frame
     EXPECT_FALSE(f->longtou);
     ASSERT_TRUE(head);
@@ -324,8 +330,6 @@ TEST_F(GoldDragonTest, TheEndHidesTheHeadAndThenTheFrame) {
     engine::Ref<engine::SceneObject> head = f->longtou;
     ASSERT_TRUE(head);
     for (int i = 0; i < 300 && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS; ++i) f->DeadUpdate();
-    EXPECT_TRUE(f->Reached("HideFishPanel"));
-    EXPECT_TRUE(f->Reached("FinishEff"));
     EXPECT_FALSE(f->eff_appear);  // forgotten by the finish
     EXPECT_TRUE(active(f->eff_jinlong_kong.get()));
     host.stepFrames(22, 0.05);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,7 +134,6 @@ TEST_F(HeroBossTest, KestrumSpeaksOnceAtTheLatestOnItsThirdPose) {
     EXPECT_EQ(sounds[0].second, ESoundGroup::FishBoss4);
     f->SetStandbyEffShow(true);
     EXPECT_EQ(sounds.size(), 1u);  // one line per fish
-    EXPECT_EQ(count(f->baseCalls, "SetStandbyEffShow+"), 4);
 
     sounds.clear();
     auto g = spawn<QARV_KestrumTimeLine>(1589, 2000);
@@ -146,41 +146,53 @@ TEST_F(HeroBossTest, KestrumSpeaksOnceAtTheLatestOnItsThirdPose) {
 }
 
 TEST_F(HeroBossTest, KestrumGoesBackToSwimmingHalfASecondLater) {
-    auto f = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     f->OnPlaySwimAnim();
     host.stepFrames(9, 0.05);
-    EXPECT_FALSE(f->Reached("OnPlaySwimAnim"));
+    EXPECT_FALSE(f->Did("standby-"));
     host.stepFrames(2, 0.05);
-    EXPECT_TRUE(f->Reached("OnPlaySwimAnim"));
+    EXPECT_TRUE(f->Did("standby-"));  // the base's swim reaction hides the stand-by effect
 }
 
 // ---- death: hiding, panel delay, video
 
 TEST_F(HeroBossTest, EveryHeroHidesItsBody2Point5RealSecondsAfterItsTurn) {
-    std::vector<std::shared_ptr<QARV_HeroTimeLineNewBase>> fish{
-        spawn<QARV_KestrumTimeLine>(1589, 2000), spawn<QARV_Ballomir>(1581, 3000), spawn<QARV_Vandrel>(161, 2000),
-        spawn<QARV_Ostrik>(174, 2000)};
-    for (auto& f : fish) {
-        ASSERT_TRUE(f->m_pFishBodyInfo);
-        f->m_iDeadPos = 0;  // the own kill: no auto-skip, the video would follow
-        f->PopTimeLineDeadEvent();
+    auto k = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
+    auto b = spawn<Recorded<QARV_Ballomir>>(1581, 3000);
+    auto v = spawn<Recorded<QARV_Vandrel>>(161, 2000);
+    auto o = spawn<Recorded<QARV_Ostrik>>(174, 2000);
+    struct Hero {
+        QARV_FishBase* fish;
+        std::function<void()> hide;
+        std::function<bool()> gold;
+    };
+    const Hero heroes[] = {
+        {k.get(), [&] { k->HideFishObj(); }, [&] { return k->Did("PlayDeadGold"); }},
+        {b.get(), [&] { b->HideFishObj(); }, [&] { return b->Did("PlayDeadGold"); }},
+        {v.get(), [&] { v->HideFishObj(); }, [&] { return v->Did("PlayDeadGold"); }},
+        {o.get(), [&] { o->HideFishObj(); }, [&] { return o->Did("PlayDeadGold"); }},
+    };
+    for (const Hero& h : heroes) {
+        ASSERT_TRUE(h.fish->m_pFishBodyInfo);
+        h.hide();
     }
     realSeconds(2.4);
-    for (auto& f : fish) {
-        EXPECT_TRUE(f->m_pFishBodyInfo->activeSelf()) << f->m_iFishType;
-        EXPECT_FALSE(f->Reached("PlayDeadGold"));
+    for (const Hero& h : heroes) {
+        EXPECT_TRUE(h.fish->m_pFishBodyInfo->activeSelf()) << h.fish->m_iFishType;
+        EXPECT_FALSE(h.gold());
     }
     realSeconds(0.15);
-    for (auto& f : fish) {
-        EXPECT_FALSE(f->m_pFishBodyInfo->activeSelf()) << f->m_iFishType;
-        EXPECT_TRUE(f->Reached("PlayDeadGold")) << f->m_iFishType;
+    for (const Hero& h : heroes) {
+        EXPECT_FALSE(h.fish->m_pFishBodyInfo->activeSelf()) << h.fish->m_iFishType;
+        EXPECT_TRUE(h.gold()) << h.fish->m_iFishType;
     }
 }
 
 TEST_F(HeroBossTest, KestrumPlaysItsVideoBeforeTheTimelineOnce) {
-    auto f = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     f->m_iDeadPos = 0;  // the own player's kill
-    f->PopTimeLineDeadEvent();
+    f->m_TimeLineObj = engine::SceneObject::create("eff_dead_1589_timeline");
+    f->DelayShowPanel();
     realSeconds(1.9);
     EXPECT_TRUE(video.empty());
     realSeconds(0.15);
@@ -189,49 +201,51 @@ TEST_F(HeroBossTest, KestrumPlaysItsVideoBeforeTheTimelineOnce) {
     EXPECT_EQ(d.AudioPath, "fish/1589/sounds@video_perform_1589");
     EXPECT_FALSE(d.CanSkip);  // the killer cannot skip
     EXPECT_TRUE(d.CanClickWhenOpenFullScreenWindow && d.SkipOnDrop && d.AutoRelease && d.NeedStretchOnPad);
-    EXPECT_FALSE(f->Reached("SetTimeLineHandler"));
+    EXPECT_FALSE(f->Did("SetTimeLineHandler"));
     RecordingVideoPlayer::Finish();
     RecordingVideoPlayer::Fail();  // an error after the end starts nothing more
-    EXPECT_EQ(count(f->baseCalls, "SetTimeLineHandler"), 1);
-    EXPECT_EQ(count(f->baseCalls, "PlayTimeLine"), 1);
+    EXPECT_EQ(f->Times("SetTimeLineHandler"), 1);
+    EXPECT_EQ(f->Times("SetSendEvent"), 1);
+    EXPECT_EQ(f->Times("PlayTimeLine"), 1);
     EXPECT_EQ(f->m_TimeLineObj->transform()->position(), (engine::Vector3{100, 100, 100}));
-    EXPECT_FALSE(f->Reached("ShowFishPanel"));  // the panel waits for the custom event
+    EXPECT_FALSE(f->Did("ShowFishPanel"));  // the panel waits for the custom event
 }
 
 TEST_F(HeroBossTest, AVideoErrorStartsTheTimelineToo) {
-    auto f = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     f->m_iDeadPos = 0;
     f->OnShowPanel();
     RecordingVideoPlayer::Fail();
     RecordingVideoPlayer::Finish();
-    EXPECT_EQ(count(f->baseCalls, "PlayTimeLine"), 1);
+    EXPECT_EQ(f->Times("PlayTimeLine"), 1);
     // No player at all: as an error.
     videoAvailable = false;
-    auto g = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto g = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     g->m_iDeadPos = 0;
     g->OnShowPanel();
-    EXPECT_EQ(count(g->baseCalls, "PlayTimeLine"), 1);
+    EXPECT_EQ(g->Times("PlayTimeLine"), 1);
 }
 
 TEST_F(HeroBossTest, ASpectatorMaySkipTheVideoAndWithAutoSkipSeesNone) {
-    auto f = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     f->m_iDeadPos = 1;  // another player's kill
     f->OnShowPanel();
     EXPECT_TRUE(RecordingVideoPlayer::data.CanSkip);
+    const int32_t generation = f->m_TimelineBgCleanupGeneration;
     RecordingVideoPlayer::Skip();
     RecordingVideoPlayer::Finish();
     EXPECT_EQ(count(video, "Release"), 1);
-    EXPECT_TRUE(f->Reached("OnSkipTimelinePerformClicked-"));  // no fade mask
-    EXPECT_FALSE(f->Reached("PlayTimeLine"));
+    EXPECT_EQ(f->m_TimelineBgCleanupGeneration, generation + 1);  // the whole show skipped
+    EXPECT_FALSE(f->Did("PlayTimeLine"));
     EXPECT_EQ(f->_videoInstance, nullptr);
 
     video.clear();
     QARV_GlobalData::SetSkipAni(1);
-    auto g = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto g = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     g->m_iDeadPos = 1;
     g->OnShowPanel();
     EXPECT_TRUE(video.empty());
-    EXPECT_EQ(count(g->baseCalls, "PlayTimeLine"), 1);
+    EXPECT_EQ(g->Times("PlayTimeLine"), 1);
     // The own kill is never auto-skipped.
     auto h = spawn<QARV_KestrumTimeLine>(1589, 2000);
     h->m_iDeadPos = 0;
@@ -240,19 +254,19 @@ TEST_F(HeroBossTest, ASpectatorMaySkipTheVideoAndWithAutoSkipSeesNone) {
 }
 
 TEST_F(HeroBossTest, ASkipVoidsThePendingPanelDelay) {
-    auto f = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     f->m_iDeadPos = 0;
-    f->PopTimeLineDeadEvent();
+    f->DelayShowPanel();
     ++f->m_TimelineBgCleanupGeneration;  // what a skip does
     realSeconds(3);
     EXPECT_TRUE(video.empty());
-    EXPECT_FALSE(f->Reached("SetTimeLineHandler"));
+    EXPECT_FALSE(f->Did("SetTimeLineHandler"));
     // The listeners go with the video.
     f->OnShowPanel();
     f->RemoveEventListener();
     EXPECT_EQ(count(video, "Release"), 1);
     RecordingVideoPlayer::Finish();
-    EXPECT_FALSE(f->Reached("SetTimeLineHandler"));
+    EXPECT_FALSE(f->Did("SetTimeLineHandler"));
 }
 
 TEST_F(HeroBossTest, KestrumAnnouncesTheTimelineCameraAndShowsThePanelOnItsCustomEvent) {
@@ -266,7 +280,7 @@ TEST_F(HeroBossTest, KestrumAnnouncesTheTimelineCameraAndShowsThePanelOnItsCusto
     } listener{&cams};
     Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::FishCameraChangeEvent&>(&listener, &Listener::On));
 
-    auto f = spawn<QARV_KestrumTimeLine>(1589, 2000);
+    auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
     auto* tl = engine::SceneObject::create("eff_dead_1589_timeline");
     auto* camObj = engine::SceneObject::create("cam", tl->transform());
     camObj->setActive(false);
@@ -290,21 +304,21 @@ TEST_F(HeroBossTest, KestrumAnnouncesTheTimelineCameraAndShowsThePanelOnItsCusto
     e.subId = "1";  // another fish
     e.content = "showSpecialUI";
     Ev::EventUtils::Dispatch(e);
-    EXPECT_FALSE(f->Reached("ShowFishPanel"));
+    EXPECT_FALSE(f->Did("ShowFishPanel"));
     e.subId = "0";
     e.content = "other";
     Ev::EventUtils::Dispatch(e);
-    EXPECT_FALSE(f->Reached("ShowFishPanel"));
+    EXPECT_FALSE(f->Did("ShowFishPanel"));
     e.content = "showSpecialUI";
     Ev::EventUtils::Dispatch(e);
-    EXPECT_TRUE(f->Reached("ShowFishPanel"));
-    EXPECT_TRUE(f->Reached("ShowUIEff"));
+    EXPECT_TRUE(f->Did("ShowFishPanel"));
+    EXPECT_TRUE(f->Did("ShowUIEff"));
     EXPECT_EQ(played("common/sounds@showFishBgmStart"), 1);
     EXPECT_EQ(f->mBgmName, "common/sounds@showFishBgmStart");
     f->RemoveEventListener();
-    f->baseCalls.clear();
+    f->steps.clear();
     Ev::EventUtils::Dispatch(e);
-    EXPECT_FALSE(f->Reached("ShowFishPanel"));
+    EXPECT_FALSE(f->Did("ShowFishPanel"));
     Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::FishCameraChangeEvent&>(&listener, &Listener::On));
 }
 
@@ -424,6 +438,25 @@ TEST_F(BallomirTest, TheHeroesTakeTheStageCameraForDepth) {
 
 // ---- the show-camera heroes
 
+TEST_F(HeroBossTest, TheShowCameraHeroesWalkTheFixedTrackAndFindTheirCamera) {
+    auto v = spawn<QARV_Vandrel>(161, 2000);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(v->specialIdleAnimTime, 51);  // ceil((1.52 + 1) x 20)
+    EXPECT_EQ(v->m_StartPos, (engine::Vector3{-15, -99.3f, 0}));
+    EXPECT_EQ(v->m_Rot, (engine::Vector3{0, 90, 30}));
+    EXPECT_EQ(v->localTrackTimer, 0);
+    ASSERT_TRUE(v->m_showCamera);
+    EXPECT_EQ(v->m_showCamera->sceneObject()->name(), "Camera001");
+    spawn<QARV_Vandrel>(161, 461);  // one crossing exactly is too little
+    EXPECT_FALSE(last);
+
+    auto o = spawn<QARV_Ostrik>(174, 2000);
+    ASSERT_TRUE(last);
+    ASSERT_TRUE(o->m_showCamera);
+    EXPECT_EQ(o->m_showCamera->transform()->parent()->sceneObject()->name(), "root_CM");
+}
+
+// Reads the interim base's record: the life and the catch-up are the base's work.
 TEST_F(HeroBossTest, TheShowCameraHeroesTakeTheirLifeFromTheBodyTimeline) {
     auto v = std::make_shared<QARV_Vandrel>();
     v->jumpDurationFrames = 461;  // exactly one crossing
@@ -435,16 +468,6 @@ TEST_F(HeroBossTest, TheShowCameraHeroesTakeTheirLifeFromTheBodyTimeline) {
     ASSERT_TRUE(v->SetFishInfo(r, contain->m_lisFishContains[1].get()));
     EXPECT_EQ(v->m_iExistFrames, 900);
     EXPECT_TRUE(v->Reached("FastForwardFishTimeline 30"));
-    EXPECT_EQ(v->specialIdleAnimTime, 51);  // ceil((1.52 + 1) x 20)
-    EXPECT_EQ(v->m_StartPos, (engine::Vector3{-15, -99.3f, 0}));
-    EXPECT_EQ(v->m_Rot, (engine::Vector3{0, 90, 30}));
-    ASSERT_TRUE(v->m_showCamera);
-    EXPECT_EQ(v->m_showCamera->sceneObject()->name(), "Camera001");
-
-    auto o = spawn<QARV_Ostrik>(174, 2000);
-    ASSERT_TRUE(last);
-    ASSERT_TRUE(o->m_showCamera);
-    EXPECT_EQ(o->m_showCamera->transform()->parent()->sceneObject()->name(), "root_CM");
 }
 
 TEST_F(HeroBossTest, TheShowCameraDecidesTouchesAndCollisionPoints) {

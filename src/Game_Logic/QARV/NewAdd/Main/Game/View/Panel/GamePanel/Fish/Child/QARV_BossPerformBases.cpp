@@ -143,16 +143,6 @@ void QARV_BossDeathEffectStandIn::DeadUpdate() {
 
 void QARV_BossDeathEffectStandIn::SerialExplosion() { ++bombCount; }
 
-void QARV_BossDeathEffectStandIn::SkipDeathEffectPerform() {
-    if (m_deathEffectPerformSkipUsed) return;
-    m_deathEffectPerformSkipUsed = true;
-    note("Skip");
-    OnDeathEffectPerformSkipCleanup();
-    FinishQueueEntry();
-    doChangeStatus(FishStatus::FISH_DESTROY_STATUS);
-    Destory();
-}
-
 void QARV_BossDeathEffectStandIn::Destory() {
     note("Destory");
     QARV_PerformFishBase::Destory();

@@ -40,7 +40,10 @@ public:
     bool SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject* parentObj) override;
     void NormalUpdate() override;
     virtual void SetStandbyEffShow(bool show) { baseCalls.push_back(show ? "SetStandbyEffShow+" : "SetStandbyEffShow-"); }
-    virtual void OnPlaySwimAnim() { baseCalls.push_back("OnPlaySwimAnim"); }
+    virtual void OnPlaySwimAnim() {
+        baseCalls.push_back("OnPlaySwimAnim");
+        SetStandbyEffShow(false);
+    }
     virtual bool ShowSpecialUI() { return true; }
 
 protected:
@@ -106,8 +109,6 @@ public:
     virtual void PopTimeLineDeadEvent();
     // One logic frame of the show: the first matching step of the schedule.
     void DeadUpdate() override;
-    // A spectator's skip (or the auto-skip): the kind's clean-up, then the base settles and destroys.
-    void SkipDeathEffectPerform();
 
     virtual bool EnableDeathEffectPerformSkip() const { return false; }
     virtual void SetTimeFrame() {}
