@@ -147,6 +147,7 @@ TEST_F(HeroBossTest, KestrumSpeaksOnceAtTheLatestOnItsThirdPose) {
 
 TEST_F(HeroBossTest, KestrumGoesBackToSwimmingHalfASecondLater) {
     auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
+    f->steps.clear();
     f->OnPlaySwimAnim();
     host.stepFrames(9, 0.05);
     EXPECT_FALSE(f->Did("standby-"));
@@ -281,13 +282,12 @@ TEST_F(HeroBossTest, KestrumAnnouncesTheTimelineCameraAndShowsThePanelOnItsCusto
     Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::FishCameraChangeEvent&>(&listener, &Listener::On));
 
     auto f = spawn<Recorded<QARV_KestrumTimeLine>>(1589, 2000);
-    auto* tl = engine::SceneObject::create("eff_dead_1589_timeline");
-    auto* camObj = engine::SceneObject::create("cam", tl->transform());
-    camObj->setActive(false);
-    auto* cam = camObj->add<engine::Camera>();
-    f->m_TimeLineObj = tl;
-    f->LoadTimeLine();
+    f->LoadTimeLine();  // the pooled "eff_dead_1589_timeline" with an inactive camera
+    ASSERT_TRUE(f->m_TimeLineObj);
     ASSERT_EQ(f->performCameraCache.size(), 1u);
+    engine::Camera* cam = f->performCameraCache[0].get();
+    engine::SceneObject* camObj = cam->sceneObject();
+    EXPECT_EQ(camObj->name(), "cam");
     f->ShowBgMaskPanel(true);
     f->m_TimeLineObj = nullptr;  // recycled
     f->ShowBgMaskPanel(false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/QueueData.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
@@ -52,9 +53,9 @@ void QARV_BossTimeLineStandIn::FastForwardFishTimeline(float elapsedFrames) {
 
 void QARV_BossTimeLineStandIn::LoadTimeLine() {
     note("LoadTimeLine");
-    if (m_TimeLineObj) return;  // a test may have placed one
-    m_TimeLineObj = engine::SceneObject::create(mTimeLineName.empty() ? "timeline" : mTimeLineName);
-    m_TimeLineObj->setActive(false);
+    QARV_GameContain* game = QARV_GameContain::Instance();
+    m_TimeLineObj = game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish/prefab/" + mTimeLineName) : nullptr;
+    if (m_TimeLineObj) m_TimeLineObj->setActive(false);
 }
 
 void QARV_BossTimeLineStandIn::OnSkipTimelinePerformClicked(bool playFadeMask) {
