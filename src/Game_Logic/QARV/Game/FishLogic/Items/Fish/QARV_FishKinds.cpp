@@ -25,6 +25,11 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BombCrab.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_JiuHuanDao.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Ballomir.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_KestrumTimeLine.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Ostrik.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Vandrel.h"
 
 namespace {
 
@@ -32,9 +37,6 @@ template <class T>
 QARV_FishKindClass kind(const char* name, QARV_FishMetaInfo meta) {
     return {name, name, {std::move(meta)}, [] { return std::shared_ptr<QARV_FishBase>(std::make_shared<T>()); }};
 }
-
-// A kind of another family: its types are taken, it makes no fish here.
-QARV_FishKindClass elsewhere(const char* name, QARV_FishMetaInfo meta) { return {name, name, {std::move(meta)}, {}}; }
 
 // Fills the table before anything can build fish profiles.
 const bool registered = (QARV_FishKinds::Register(), true);
@@ -64,11 +66,11 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         kind<QARV_SmallFish>("QARV_SmallFish", {21, 8, 10, 24, 48, 22, 12, 25, 63, 45}),
         kind<BY_LinLongBaoTaFish>("BY_LinLongBaoTaFish", {192}),
         kind<QARV_JiuHuanDao>("QARV_JiuHuanDao", {1506}),
-        elsewhere("QARV_ZhaoYunTimeLine", {1589}),
-        elsewhere("QARV_GoldDragonPlus", {186}),
-        elsewhere("QARV_GuanYu", {1581}),
-        elsewhere("QARV_MaChao", {161}),
-        elsewhere("QARV_ZhangFei", {174}),
+        kind<Vellu_Qorb::Game::QARV_KestrumTimeLine>("QARV_KestrumTimeLine", {1589}),
+        kind<Vellu_Qorb::Game::QARV_GoldDragonPlus>("QARV_GoldDragonPlus", {186}),
+        kind<Vellu_Qorb::Game::QARV_Ballomir>("QARV_Ballomir", {1581}),
+        kind<Vellu_Qorb::Game::QARV_Vandrel>("QARV_Vandrel", {161}),
+        kind<Vellu_Qorb::Game::QARV_Ostrik>("QARV_Ostrik", {174}),
     };
 }
 

@@ -1,0 +1,64 @@
+#pragma once
+// What the boss fish share: delayed steps that die with their fish, the stage
+// camera, the depth placement of a walking hero, and their sounds.
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "engine/core/Vector.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+class QARV_FishBase;
+
+class QARV_BossFishSupport {
+public:
+    QARV_BossFishSupport() = delete;
+
+    // A fish's life token: delayed steps hold it weakly and do nothing once the fish is gone.
+    using Life = std::shared_ptr<bool>;
+    static Life NewLife() { return std::make_shared<bool>(true); }
+
+    // After `seconds` of real time (the time scale does not slow it).
+    static void AfterReal(const Life& life, float seconds, std::function<void()> step);
+    // After `seconds` of game time, through the fish timer service.
+    static void AfterGame(const Life& life, float seconds, std::function<void()> step);
+
+    // A hero's own two-leg track written into the fish's track fields.
+    using Legs = std::array<engine::Vector3, 2>;
+    static void UseTrack(QARV_FishBase& fish, const Legs& start, const Legs& end, const Legs& rot, float oneTrackFrame);
+    // Whether the life left holds more than one whole crossing (never shown for less).
+    static bool HoldsOneCrossing(const QARV_FishBase& fish, float oneTrackFrame);
+
+    // The death's hiding of the body, 2.5 s of real time after the turn, then
+    // `then` (the gold position); with `needBody` nothing at all once the body is gone.
+    static void HideBodyLater(const Life& life, QARV_FishBase& fish, bool needBody, std::function<void()> then);
+
+    // The main three-dimensional stage camera in a 3D room, else the fourth stage camera.
+    static engine::Camera* StageCamera();
+    // The camera's forward in the body's frame, once (while `depthDir` is zero),
+    // then the body's world position through the fish's depth offset.
+    static void PlaceByDepth(QARV_FishBase& fish, engine::Vector3& depthDir);
+
+    // The fish animation manager's clip length (seconds) and play/stop of the fish's clips.
+    static float ClipLength(QARV_FishBase& fish, const std::string& clip);
+    static void PlayFishClip(QARV_FishBase& fish, const std::string& clip);
+    static void StopFishClips(QARV_FishBase& fish);
+
+    // Whose show it is: the own player's seat from the hook when set (a table
+    // without the main logic), else from the skip helper.
+    static inline std::function<int32_t()> selfServerSeat;
+    static bool IsSelfSeat(int32_t serverSeat);
+    // The player skips other players' shows and this one is another's.
+    static bool AutoSkipsSpectator(int32_t killerServerSeat);
+
+    // Plays through the game's sound facade; `watch`, when set, sees every play.
+    static void PlaySound(const std::string& path, ESoundGroup group);
+    // Music through the facade; `watch` sees it in the BGM group.
+    static void PlayMusic(const std::string& path, bool loop);
+    static inline std::function<void(const std::string&, ESoundGroup)> watch;
+};
