@@ -3,6 +3,7 @@
 // root, called by function name (its script table, or engine messages when it
 // runs without a script), and the stored flags of the tips already shown.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,10 @@ public:
     void showSummon();
     void AddShow(engine::SceneObject* obj);
     void CloseGuide();
+    // The background's size: the bias plus the label's scaled preferred size.
+    static void SetImageWH(engine::SceneObject* label, engine::SceneObject* background, float biasX, float biasY);
+    float disableClickTime = 0;  // real time of the last AddShow
+    engine::Ref<engine::SceneObject> objGun, objGunInfo, objGunTip;
     // The mask: closes; after the cannon tip it goes on to the fire tip once.
     void onMaskClick();
     bool fireAfterMask = false;
@@ -74,4 +79,8 @@ public:
 private:
     static inline engine::Ref<By_GuideUI> _self;
     engine::lua::LuaHost* m_pCacheState = nullptr;
+    // The tips' own buttons get their action once, however often a tip is asked for.
+    bool unlockWired_ = false, lockWired_ = false, summonWired_ = false;
+    // Adds a click action to the button on `obj`; false when it has none.
+    bool onClick(engine::SceneObject* obj, std::function<void(By_GuideUI&)> action);
 };
