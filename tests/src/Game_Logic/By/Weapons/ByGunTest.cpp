@@ -11,6 +11,7 @@
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "Game_Logic/By/Weapons/MultiTouch.h"
 #include "engine/core/Time.h"
+#include "engine/assets/BuiltinResources.h"
 
 namespace {
 
@@ -353,6 +354,78 @@ TEST_F(ByGun, SplitLockPressesGoToTheBarrelsInTurn) {
     EXPECT_TRUE(split->CheckWaitForLock());
     EXPECT_EQ(self->lockedFish[0], fish);
     EXPECT_EQ(self->waitForLockGunIndex, 1);
+}
+
+
+// Status effects and the seat marker's highlights, with the marker and status
+// templates of the gun fixture folder.
+TEST_F(ByGun, StatusEffectsSitOnTheMarkerAndOnlyTheOwnMarkerLightsUp) {
+    engine::BuiltinResources::main().setRoot((bytest::kContent / "fixtures" / "by_guns").string());
+    engine::BuiltinResources::main().unloadAll();
+    ASSERT_EQ(gun->m_weizhiEff.get(), nullptr) << "the game content has no marker";
+    gun->InitGunExtraRes();
+    gun->ChangeSeat(0);
+    ASSERT_NE(gun->m_weizhiEff.get(), nullptr);
+    EXPECT_EQ(gun->m_weizhiEff->name(), "m_weizhiEff");
+    engine::SceneObject* kb = gun->m_weizhiKbEff.get();
+    engine::SceneObject* hy = gun->m_weizhiHyEff.get();
+    ASSERT_TRUE(kb && hy);
+    EXPECT_FALSE(kb->activeSelf());
+    EXPECT_FALSE(hy->activeSelf());
+    const Vector3 marker = gun->m_weizhiEff->transform()->position();
+    const Vector3 barrel = gun->gunBody->transform()->position();
+    EXPECT_NEAR(marker.z, barrel.z - 0.4f, 1e-4f);
+
+    // status, template loads, kb lit, hy lit
+    struct Case {
+        int32_t status;
+        bool effect, kbOn, hyOn;
+    };
+    for (const Case& c : {Case{1, true, true, false}, Case{3, true, true, false}, Case{2, true, false, true},
+                          Case{5, false, true, false}, Case{6, true, false, false}, Case{9, false, false, false}}) {
+        gun->AddStatus(c.status);
+        EXPECT_EQ(gun->InStatus(c.status), c.effect) << c.status;
+        EXPECT_EQ(kb->activeSelf(), c.kbOn) << c.status;
+        EXPECT_EQ(hy->activeSelf(), c.hyOn) << c.status;
+        if (c.effect) {
+            engine::SceneObject* eff = gun->m_dicStatus[c.status].get();
+            ASSERT_NE(eff, nullptr);
+            EXPECT_TRUE(eff->activeSelf());
+            EXPECT_EQ(eff->transform()->parent(), gun->m_weizhiEff->transform()->parent());
+            EXPECT_NEAR((eff->transform()->position() - marker).magnitude(), 0.0f, 1e-4f) << c.status;
+        }
+        engine::Ref<engine::SceneObject> kept = c.effect ? gun->m_dicStatus[c.status] : engine::Ref<engine::SceneObject>{};
+        gun->RemoveStatus(c.status);
+        EXPECT_FALSE(gun->InStatus(c.status));
+        EXPECT_FALSE(kb->activeSelf());
+        EXPECT_FALSE(hy->activeSelf());
+        host.step(0.02);
+        EXPECT_EQ(kept.get(), nullptr) << "the effect object is destroyed";
+    }
+
+    // A later seat move carries the status effects along.
+    gun->AddStatus(6);
+    gun->ChangeSeat(1);
+    EXPECT_NEAR((gun->m_dicStatus[6]->transform()->position() - gun->m_weizhiEff->transform()->position()).magnitude(),
+                0.0f, 1e-4f);
+
+    // Another player's gun wears the plain marker: statuses show, nothing lights.
+    auto other = std::make_shared<By_PlayerNode>();
+    other->cTableNumExtra = 2;
+    other->iUserID = 5;
+    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
+    guns()->AddGun(10, 2, 2);
+    By_GunBase* far = guns()->GunAt(2);
+    ASSERT_TRUE(far && far->m_weizhiEff);
+    EXPECT_EQ(far->m_weizhiKbEff.get(), nullptr);
+    EXPECT_NEAR(far->m_weizhiEff->transform()->position().z, far->gunBody->transform()->position().z + 0.4f, 1e-4f)
+        << "the far side's marker sits 0.8 further";
+    far->AddStatus(1);
+    EXPECT_TRUE(far->InStatus(1));
+    far->RemoveStatus(1);
+    EXPECT_FALSE(far->InStatus(1));
+    engine::BuiltinResources::main().setRoot(bytest::kContent.string());
+    engine::BuiltinResources::main().unloadAll();
 }
 
 }  // namespace
