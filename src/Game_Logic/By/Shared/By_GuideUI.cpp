@@ -291,6 +291,7 @@ void By_GuideUI::showUnlock() {
     disableMask = true;
 
     // The label, the button widening out, then the hint; the button acts once all are in.
+    engine::Tweens::attachToHost();
     auto seq = engine::Tweens::sequence();
     auto fadeIn = [](engine::SceneObject* obj) -> engine::TweenPtr {
         auto* group = obj ? obj->get<engine::UiGroup>() : nullptr;
