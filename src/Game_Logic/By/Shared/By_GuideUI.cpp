@@ -91,8 +91,8 @@ engine::Value By_GuideUI::CallFunc(const std::string& name, const std::optional<
 }
 
 bool By_GuideUI::isShowedCatchTip() { return storedFlag(catchTip, "show_catch_tip_"); }
-bool By_GuideUI::isShowedCannon() { return storedFlag(cannonTip, "show_cannon_count_"); }
-bool By_GuideUI::isShowedSummon() { return storedFlag(summonTip, "show_summon_tip_"); }
+bool By_GuideUI::isShowedCannon() { return storedFlag(cannonFlag, "show_cannon_count_"); }
+bool By_GuideUI::isShowedSummon() { return storedFlag(summonFlag, "show_summon_tip_"); }
 bool By_GuideUI::isShowedLock() { return storedFlag(lockFlag, "show_lock_tip_"); }
 
 bool By_GuideUI::isShowedFire() { return storedFlag(fireFlag, "show_fire_count_"); }
@@ -164,9 +164,17 @@ void By_GuideUI::onCreate() {
     auto click = [this](const char* path, std::function<void(By_GuideUI&)> action) {
         onClick(at(sceneObject(), path), std::move(action));
     };
-    for (const char* path : {"root", "root/bottom/gun", "root/center/fish_guide", "root/center/attack",
-                             "root/right/unlock", "root/right/btn_lock", "root/right/btn_call"})
-        if (engine::SceneObject* go = at(sceneObject(), path)) go->setActive(false);
+    auto find = [this](engine::Ref<engine::SceneObject>& field, const char* path) {
+        field = engine::Ref<engine::SceneObject>(at(sceneObject(), path));
+        if (field) field->setActive(false);
+    };
+    find(objRoot, "root");
+    find(objCannon, "root/bottom/gun");
+    find(objFire, "root/center/fish_guide");
+    find(objCatchTip, "root/center/attack");
+    find(objUnlock, "root/right/unlock");
+    find(objLock, "root/right/btn_lock");
+    find(objSummon, "root/right/btn_call");
     click("root/mask", [](By_GuideUI& g) { g.onMaskClick(); });
     click("root/center/attack/btn_ok/bg", [](By_GuideUI& g) {
         By_GameUI::Call("showFishExplain");
@@ -210,14 +218,14 @@ void By_GuideUI::AddShow(engine::SceneObject* obj) {
     obj->setActive(true);
     showQueue.emplace_back(obj);
     disableClickTime = engine::Time::realtimeSinceStartup();
-    if (engine::SceneObject* root = at(sceneObject(), "root")) root->setActive(true);
+    if (objRoot) objRoot->setActive(true);
 }
 
 void By_GuideUI::CloseGuide() {
     if (disableMask) return;
     for (auto& o : showQueue)
         if (o) o->setActive(false);
-    if (engine::SceneObject* root = at(sceneObject(), "root")) root->setActive(false);
+    if (objRoot) objRoot->setActive(false);
     guideStatus = 0;
 }
 
@@ -227,7 +235,7 @@ void By_GuideUI::showCannon(const engine::Value& args) {
     store("show_cannon_count_", 1, ownUserId());
     const auto self = ownNode();
     if (!self || self->iTotalShotNum != 0 || self->maxBetValue() != 1) return;
-    engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    engine::SceneObject* cannon = objCannon.get();
     showGunImage(cannon, nums->first);
     if (cannon) cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     guideStatus = 1;
@@ -243,7 +251,7 @@ void By_GuideUI::showFire() {
     store("show_fire_count_", 1, ownUserId());
     fireFlag = 1;
     guideStatus = 2;
-    AddShow(at(sceneObject(), "root/center/fish_guide"));
+    AddShow(objFire.get());
     setText(sceneObject(), "root/center/fish_guide/bg/info", LocalizationHelper::GetTip("fish.guide.click.fire"));
     fitTip(sceneObject(), "root/center/fish_guide/bg", "info", 40, 40);
 }
@@ -260,7 +268,7 @@ void By_GuideUI::showCatchTip(const engine::Value& args) {
             LocalizationHelper::GetFormatTip("fish.guide.catch.tip", {std::to_string(b), std::to_string(a * b)}));
     disableMask = true;
     guideStatus = 3;
-    AddShow(at(sceneObject(), "root/center/attack"));
+    AddShow(objCatchTip.get());
 }
 
 void By_GuideUI::showUnlock() {
@@ -287,7 +295,7 @@ void By_GuideUI::showUnlock() {
     setText(objGunTip.get(), "info", tip);
     SetImageWH(at(objGunTip.get(), "info"), objGunTip.get(), 40, 40);
     guideStatus = 4;
-    AddShow(at(root, "root/right/unlock"));
+    AddShow(objUnlock.get());
     disableMask = true;
 
     // The label, the button widening out, then the hint; the button acts once all are in.
@@ -343,7 +351,7 @@ void By_GuideUI::showLock() {
     lockFlag = 1;
     disableMask = true;
     guideStatus = 5;
-    engine::SceneObject* lock = at(sceneObject(), "root/right/btn_lock");
+    engine::SceneObject* lock = objLock.get();
     AddShow(lock);
     setText(lock, "num", std::to_string(By_UserInfo::GetPropNum(10301)));
     setText(lock, "lock_guide/info", LocalizationHelper::GetTip("fish.guide.show.lock"));
@@ -360,10 +368,10 @@ void By_GuideUI::showSummon() {
     const auto self = ownNode();
     if (isShowingGuide() || !self || By_UserInfo::GetPropNum(10300) <= 0 || !isShowedFire()) return;
     store("show_summon_tip_", 1, ownUserId());
-    summonTip = 1;
+    summonFlag = 1;
     disableMask = true;
     guideStatus = 6;
-    engine::SceneObject* summon = at(sceneObject(), "root/right/btn_call");
+    engine::SceneObject* summon = objSummon.get();
     AddShow(summon);
     setText(summon, "num", std::to_string(By_UserInfo::GetPropNum(10300)));
     setText(summon, "call_guide/bg/info", LocalizationHelper::GetTip("fish.guide.show.summon"));
@@ -382,7 +390,7 @@ void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
         CallFunc("showSelfSiteTips", engine::ValueArray{engine::Value(weaponId), engine::Value(bet)});
         return;
     }
-    engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    engine::SceneObject* cannon = objCannon.get();
     showGunImage(cannon, weaponId);
     if (const auto self = ownNode(); self && cannon)
         cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
@@ -400,8 +408,8 @@ void By_GuideUI::changeBetValue(int64_t bet) {
 
 void By_GuideUI::ResetFlags() {
     catchTip = 0;
-    cannonTip = 0;
-    summonTip = 0;
+    cannonFlag = 0;
+    summonFlag = 0;
     lockFlag = 0;
     fireFlag = 0;
     unlockFlag = 0;

@@ -24,8 +24,8 @@ public:
     bool useLua = true;
     std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
     static inline int32_t catchTip = 0;
-    static inline int32_t cannonTip = 0;
-    static inline int32_t summonTip = 0;
+    static inline int32_t cannonFlag = 0;
+    static inline int32_t summonFlag = 0;
     static inline int32_t lockFlag = 0;
     static inline int32_t fireTimerId = -1;  // the scripts' fire-tip timer; -1 none
 
@@ -68,6 +68,8 @@ public:
     static void SetImageWH(engine::SceneObject* label, engine::SceneObject* background, float biasX, float biasY);
     float disableClickTime = 0;  // real time of the last AddShow
     engine::Ref<engine::SceneObject> objGun, objGunInfo, objGunTip;
+    // Found when the component starts without script tips.
+    engine::Ref<engine::SceneObject> objRoot, objCannon, objFire, objCatchTip, objUnlock, objLock, objSummon;
     // The mask: closes; after the cannon tip it goes on to the fire tip once.
     void onMaskClick();
     bool fireAfterMask = false;
