@@ -351,17 +351,7 @@ void By_GuideUI::showLock() {
     lockFlag = 1;
     disableMask = true;
     guideStatus = 5;
-    engine::SceneObject* lock = objLock.get();
-    AddShow(lock);
-    setText(lock, "num", std::to_string(By_UserInfo::GetPropNum(10301)));
-    setText(lock, "lock_guide/info", LocalizationHelper::GetTip("fish.guide.show.lock"));
-    fitTip(lock, "lock_guide", "info", 40, 40);
-    if (!lockWired_)
-        lockWired_ = onClick(lock, [](By_GuideUI& g) {
-            g.disableMask = false;
-            g.CloseGuide();
-            if (const auto node = ownNode()) node->UseSkillReq(102, 2);
-        });
+    showSkillTip(objLock.get(), 10301, "lock_guide", "fish.guide.show.lock", 40, 102, lockWired_);
 }
 
 void By_GuideUI::showSummon() {
@@ -371,17 +361,22 @@ void By_GuideUI::showSummon() {
     summonFlag = 1;
     disableMask = true;
     guideStatus = 6;
-    engine::SceneObject* summon = objSummon.get();
-    AddShow(summon);
-    setText(summon, "num", std::to_string(By_UserInfo::GetPropNum(10300)));
-    setText(summon, "call_guide/bg/info", LocalizationHelper::GetTip("fish.guide.show.summon"));
-    fitTip(summon, "call_guide/bg", "info", 40, 50);
-    if (!summonWired_)
-        summonWired_ = onClick(summon, [](By_GuideUI& g) {
-            g.disableMask = false;
-            g.CloseGuide();
-            if (const auto node = ownNode()) node->UseSkillReq(108, 2);
-        });
+    showSkillTip(objSummon.get(), 10300, "call_guide/bg", "fish.guide.show.summon", 50, 108, summonWired_);
+}
+
+void By_GuideUI::showSkillTip(engine::SceneObject* button, int32_t propId, const char* guide, const char* textKey,
+                              float biasY, int32_t skill, bool& wired) {
+    AddShow(button);
+    setText(button, "num", std::to_string(By_UserInfo::GetPropNum(propId)));
+    setText(button, std::string(guide) + "/info", LocalizationHelper::GetTip(textKey));
+    fitTip(button, guide, "info", 40, biasY);
+    if (wired) return;
+    // The prop pays for the skill (cost type 2).
+    wired = onClick(button, [skill](By_GuideUI& g) {
+        g.disableMask = false;
+        g.CloseGuide();
+        if (const auto node = ownNode()) node->UseSkillReq(skill, 2);
+    });
 }
 
 void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {

@@ -85,4 +85,7 @@ private:
     bool unlockWired_ = false, lockWired_ = false, summonWired_ = false;
     // Adds a click action to the button on `obj`; false when it has none.
     bool onClick(engine::SceneObject* obj, std::function<void(By_GuideUI&)> action);
+    // The lock and summon tips: the skill button with its prop count and hint.
+    void showSkillTip(engine::SceneObject* button, int32_t propId, const char* guide, const char* textKey, float biasY,
+                      int32_t skill, bool& wired);
 };

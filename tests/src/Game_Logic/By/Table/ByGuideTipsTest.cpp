@@ -305,24 +305,39 @@ TEST_F(ByGuideOverlay, UnlockTipFadesInItsPartsInTurnAndItsButtonUnlocksTheNextB
     EXPECT_FLOAT_EQ(hint->alpha, 0.0f);
     click("root/left/unlock/btn_unlock");
     EXPECT_EQ(overlay->guideStatus, 4) << "the button acts only once everything is in";
-    host.stepFrames(12, 0.025);  // 0.3 s
-    EXPECT_GT(label->alpha, 0.2f);
-    EXPECT_LT(label->alpha, 1.0f);
-    EXPECT_FALSE(button->activeSelf());
-    host.stepFrames(12, 0.025);  // 0.6 s
-    EXPECT_FLOAT_EQ(label->alpha, 1.0f);
-    EXPECT_TRUE(button->activeSelf());
-    EXPECT_GT(button->transform()->localScale().x, 0.01f);
-    EXPECT_LT(button->transform()->localScale().x, 1.0f);
-    EXPECT_FLOAT_EQ(hint->alpha, 0.0f);
-    host.stepFrames(20, 0.025);  // 1.1 s
-    EXPECT_FLOAT_EQ(button->transform()->localScale().x, 1.0f);
-    EXPECT_GT(hint->alpha, 0.0f);
-    EXPECT_LT(hint->alpha, 1.0f);
-    click("root/mask");
-    EXPECT_EQ(overlay->guideStatus, 4) << "the mask does not end it";
-    host.stepFrames(20, 0.025);  // 1.6 s
-    EXPECT_FLOAT_EQ(hint->alpha, 1.0f);
+    // After each step: the label's alpha, the button shown and its x scale, the hint's alpha
+    // (-1: strictly between the start and the end value).
+    struct Step {
+        int frames;  // of 25 ms
+        float label;
+        bool button;
+        float scaleX, hint;
+    };
+    const auto between = [](float v, float lo, float hi) { return v > lo && v < hi; };
+    for (const Step& st : {Step{12, -1, false, 1, 0}, Step{12, 1, true, -1, 0}, Step{20, 1, true, 1, -1},
+                           Step{20, 1, true, 1, 1}}) {
+        host.stepFrames(st.frames, 0.025);
+        SCOPED_TRACE(engine::Time::realtimeSinceStartupAsDouble() - t0);
+        if (st.label < 0) {
+            EXPECT_TRUE(between(label->alpha, 0.2f, 1)) << label->alpha;
+        } else {
+            EXPECT_FLOAT_EQ(label->alpha, st.label);
+        }
+        EXPECT_EQ(button->activeSelf(), st.button);
+        const float sx = button->transform()->localScale().x;
+        if (st.scaleX < 0) {
+            EXPECT_TRUE(between(sx, 0.01f, 1)) << sx;
+        } else if (st.button) {
+            EXPECT_FLOAT_EQ(sx, st.scaleX);
+        }
+        if (st.hint < 0) {
+            EXPECT_TRUE(between(hint->alpha, 0, 1)) << hint->alpha;
+        } else {
+            EXPECT_FLOAT_EQ(hint->alpha, st.hint);
+        }
+        click("root/mask");
+        EXPECT_EQ(overlay->guideStatus, 4) << "the mask does not end it";
+    }
 
     sent.clear();
     click("root/left/unlock/btn_unlock");
