@@ -12,6 +12,9 @@
 #include "Game_Logic/By/Weapons/MultiTouch.h"
 #include "engine/core/Time.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/prefs/Prefs.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/Shared/By_GuideUI.h"
 
 namespace {
 
@@ -426,6 +429,124 @@ TEST_F(ByGun, StatusEffectsSitOnTheMarkerAndOnlyTheOwnMarkerLightsUp) {
     EXPECT_FALSE(far->InStatus(1));
     engine::BuiltinResources::main().setRoot(bytest::kContent.string());
     engine::BuiltinResources::main().unloadAll();
+}
+
+
+TEST_F(ByGun, ALoadedThroughShotWaitsForTheServerAndMarksItsRequestOnlyWhenReminded) {
+    gun->m_pLastTargetPosition = {600, 300, 0};
+    self->iMy = 0;
+    self->iSpecialType = 1;
+    for (bool remind : {false, true}) {
+        ready();
+        wire.clear();
+        self->bRemindThroughShot = remind;
+        ASSERT_EQ(gun->JudgeAttack(), 0) << "the loaded through shot costs nothing";
+        ASSERT_EQ(count(5), 1);
+        ASSERT_EQ(wire.back().bytes.size(), 24u);
+        EXPECT_EQ(wire.back().bytes[16], remind ? 1 : 0) << "cSpShotType";
+        EXPECT_EQ(game->PendingShotCount(), 0u) << "shown only with the server's echo";
+        self->lastShotTime.fill(0);
+        EXPECT_EQ(gun->JudgeAttack(), 5) << "the barrel waits for the echo";
+    }
+}
+
+TEST_F(ByGun, OnePressGivesTheAimOfLaterShots) {
+    engine::Platform::current().input.moveMouse(300, 200);
+    engine::Platform::current().input.snapshot();
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 0) << "no press, no hold, no earlier aim";
+    guns()->m_arrClickAttackMark[1] = true;
+    ready();
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 1);
+    EXPECT_FALSE(guns()->m_arrClickAttackMark[1]) << "the press is used up";
+    EXPECT_FLOAT_EQ(gun->m_pLastTargetPosition.x, 300.0f);
+    const float yaw = gun->gunBody->transform()->localEulerAngles().y;
+    engine::Platform::current().input.moveMouse(900, 600);
+    engine::Platform::current().input.snapshot();
+    gun->gunBody->transform()->setLocalEulerAngles({0, 0, 0});
+    ready();
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 2);
+    EXPECT_NEAR(gun->gunBody->transform()->localEulerAngles().y, yaw, 0.01f) << "aimed at the pressed point again";
+}
+
+TEST_F(ByGun, ShotsDropTheFireTipTimerAndAskForTheLockTipAfterTenMore) {
+    engine::SceneObject* go = engine::SceneObject::create("guide");
+    engine::SceneObject::create("root", go->transform());
+    engine::SceneObject::create("btn_lock", engine::SceneObject::create("right", go->transform()->find("root"))->transform());
+    auto* guide = go->add<By_GuideUI>();
+    guide->useLua = false;
+    PropInfoMDef prop;
+    prop.iPropID = 10301;
+    prop.iPropNum = 1;
+    By_UserInfo::AddProp(prop);
+    const std::string fireKey = "show_fire_count_" + std::to_string(AppInfo::iUserId);
+    const std::string lockKey = "show_lock_tip_" + std::to_string(AppInfo::iUserId);
+    engine::appPrefs().setInt(fireKey, 1);
+    By_GuideUI::fireTimerId = 7;
+    gun->m_pLastTargetPosition = {600, 300, 0};
+    for (int shot = 1; shot <= 11; ++shot) {
+        ready();
+        ASSERT_EQ(gun->JudgeAttack(), 0);
+        EXPECT_EQ(By_GuideUI::fireTimerId, -1);
+        EXPECT_EQ(guide->guideStatus, shot == 11 ? 5 : 0) << "shot " << shot;
+    }
+    EXPECT_EQ(guide->shotLimit, 1) << "counted from the first shot that asked";
+    EXPECT_EQ(engine::appPrefs().getInt(lockKey, 0), 1);
+    engine::appPrefs().deleteKey(fireKey);
+    engine::appPrefs().deleteKey(lockKey);
+    engine::appPrefs().deleteKey("guide_step_" + std::to_string(AppInfo::iUserId));
+    By_UserInfo::s_mapProps.clear();
+    By_GuideUI::ResetFlags();
+    engine::destroy(go);
+}
+
+TEST_F(ByGun, PhantomLookRightShiftAndPauseOfTheOwnGunOnly) {
+    engine::SceneObject* plane = engine::SceneObject::create("gunInfo_plane", gun->gunBody->transform());
+    engine::SceneObject* info1 = engine::SceneObject::create("gunInfo_1", plane->transform());
+    engine::SceneObject* info2 = engine::SceneObject::create("gunInfo_2", plane->transform());
+    engine::SceneObject* base1 = engine::SceneObject::create("gunBase_1", gun->gunBaseBody->transform());
+    engine::SceneObject* base2 = engine::SceneObject::create("gunBase_2", gun->gunBaseBody->transform());
+    gun->gunInfo = {};
+    gun->SetUnreal(false);
+    EXPECT_EQ(gun->gunInfo.get(), nullptr) << "the normal look needs no plate";
+    gun->SetUnreal(true);
+    EXPECT_EQ(gun->gunInfo.get(), plane);
+    EXPECT_FALSE(info1->activeSelf());
+    EXPECT_TRUE(info2->activeSelf());
+    EXPECT_FALSE(base1->activeSelf());
+    EXPECT_TRUE(base2->activeSelf());
+    gun->SetUnreal(false);
+    EXPECT_TRUE(info1->activeSelf());
+    EXPECT_FALSE(info2->activeSelf());
+    EXPECT_TRUE(base1->activeSelf());
+    EXPECT_FALSE(base2->activeSelf());
+
+    const Vector3 barrel = gun->gunBody->transform()->localPosition();
+    const Vector3 base = gun->gunBaseBody->transform()->localPosition();
+    gun->SetRight();
+    gun->SetRight();
+    EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, barrel.x + 0.3f, 1e-4f) << "shifted once";
+    EXPECT_NEAR(gun->gunBaseBody->transform()->localPosition().x, base.x + 0.3f, 1e-4f);
+    gun->SetCent();
+    gun->SetCent();
+    EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, barrel.x, 1e-4f);
+    EXPECT_FALSE(gun->m_bRight);
+
+    auto other = std::make_shared<By_PlayerNode>();
+    other->cTableNumExtra = 2;
+    other->iUserID = 5;
+    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
+    guns()->AddGun(10, 2, 2);
+    auto* far = dynamic_cast<By_AdvanceGun*>(guns()->GunAt(2));
+    ASSERT_NE(far, nullptr);
+    far->SetPauseFire(true);
+    EXPECT_FALSE(far->m_bPauseFire);
+    gun->SetPauseFire(true);
+    EXPECT_EQ(gun->CheckAttackCondition(), 10);
+    gun->SetPauseFire(false);
+    EXPECT_EQ(gun->CheckAttackCondition(), 0);
 }
 
 }  // namespace
