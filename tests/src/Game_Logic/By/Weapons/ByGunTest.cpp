@@ -549,4 +549,51 @@ TEST_F(ByGun, PhantomLookRightShiftAndPauseOfTheOwnGunOnly) {
     EXPECT_EQ(gun->CheckAttackCondition(), 0);
 }
 
+
+TEST_F(ByGun, SplitChangeEffectSeatChangeAndHide) {
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    auto* split = dynamic_cast<By_SplitControl*>(guns()->GunAt(0));
+    ASSERT_TRUE(split && split->m_leftGun && split->m_rightGun);
+    By_AdvanceGun* barrels[] = {split->m_leftGun.get(), gun, split->m_rightGun.get()};
+    EXPECT_FALSE(split->m_rightGun->enabled()) << "two barrels: the right one is set aside";
+    const Vector3 apart = split->m_leftGun->m_offsetPos - split->m_leftGun->m_orginPos;
+    EXPECT_NEAR(apart.x, -0.83f, 1e-4f) << "the left barrel sits to the left";
+
+    // The change effect pauses every barrel for 1.5 s.
+    split->PlaySpareEff(2);
+    for (By_AdvanceGun* b : barrels) {
+        EXPECT_EQ(b->m_status, By_GunAnimStatus::SPLIT);
+        EXPECT_TRUE(b->m_bPauseFire);
+    }
+    EXPECT_EQ(split->JudgeAttack(), 10);
+    host.stepFrames(14, 0.1);
+    EXPECT_EQ(split->m_status, By_GunAnimStatus::SPLIT);
+    host.stepFrames(2, 0.1);
+    EXPECT_EQ(split->m_status, By_GunAnimStatus::NORMAL);
+    for (By_AdvanceGun* b : barrels) {
+        EXPECT_EQ(b->m_status, By_GunAnimStatus::NORMAL);
+        EXPECT_FALSE(b->m_bPauseFire);
+    }
+
+    // A seat change keeps the middle barrel shifted right.
+    split->ChangeSeat(0);
+    EXPECT_TRUE(gun->m_bRight);
+    EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, guns()->m_arrGunPos[0].x + 0.3f, 1e-4f);
+    EXPECT_FALSE(split->m_rightGun->enabled());
+
+    // A hide cancels a running change effect and frees the side barrels' locks.
+    guns()->RemoveGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    ASSERT_EQ(guns()->GunAt(0), split) << "the seat's control is reused";
+    auto* fish = addFish(3, 30, 0, 600, 500);
+    split->SetLockedFish(3, fish);
+    split->PlaySpareEff(3);
+    guns()->RemoveGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    EXPECT_EQ(guns()->GunAt(0), gun);
+    EXPECT_EQ(self->lockedFish, (std::array<By_FishBase*, 3>{nullptr, fish, nullptr}));
+    EXPECT_FALSE(gun->m_bRight) << "the normal gun is centred again";
+    host.stepFrames(20, 0.1);
+    EXPECT_EQ(split->m_status, By_GunAnimStatus::SPLIT) << "the cancelled effect never ends it";
+}
+
 }  // namespace
