@@ -310,6 +310,66 @@ TEST_F(BySupportWeapon, GoneAfterTheThrowOrAfterItsLife) {
     EXPECT_TRUE(dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[0].get())) << "a second request keeps the weapon";
 }
 
+// Where the support weapons sit and slide: G the seat slot's gun position.
+TEST_F(BySupportWeapon, MineStandsAtTheSeatAndTheBombSlidesInOnlyForItsOwner) {
+    auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; };
+    for (int i = 0; i < 2; ++i) {
+        poolBody(By_Mine::kBodyPath, 0, {"part"});
+        poolBody(By_Mine::kBasePath);
+        poolBody(By_Nuclear::kBodyPath, 0, {"effect_zhangdouji"});
+    }
+    const Vector3 G0 = guns()->m_arrGunPos[0];
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Mine::kPropId);
+    auto* mine = dynamic_cast<By_Mine*>(guns()->m_arrSpeGun[0].get());
+    ASSERT_TRUE(mine && mine->gunBody && mine->gunBaseBody);
+    EXPECT_TRUE(near(mine->gunBody->transform()->localPosition(), G0 + Vector3{0, 0.3f, 0.3f}));
+    EXPECT_TRUE(mine->gunBody->activeSelf());
+    EXPECT_EQ(mine->gunBody->layer(), 18);
+    EXPECT_EQ(mine->gunBody->transform()->find("part")->sceneObject()->layer(), 18);
+    EXPECT_TRUE(near(mine->gunBaseBody->transform()->localPosition(), G0));
+    engine::SceneObject* base = mine->gunBaseBody.get();
+    mine->Destroy();
+    host.stepFrames(6, 0.1);
+    EXPECT_TRUE(near(base->transform()->localPosition(), G0 + Vector3{0, 0, -1.2f})) << "slid down in 0.5 s";
+    EXPECT_EQ(mine->m_status, By_GunAnimStatus::DESTROY);
+
+    // Another player's bomb: hidden until its throw shows it rising.
+    auto other = std::make_shared<By_PlayerNode>();
+    other->cTableNumExtra = 2;
+    other->iUserID = 5;
+    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
+    guns()->AddGun(10, 2, 2);
+    const Vector3 G2 = guns()->m_arrGunPos[2];
+    const Vector3 start = G2 + Vector3{0, 0.3f - 0.7f, 0.3f - 0.587f};
+    guns()->ChangeToSpeGun(10, false, 2, 2, By_Nuclear::kPropId);
+    auto* bomb = dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[2].get());
+    ASSERT_TRUE(bomb && bomb->gunBody);
+    EXPECT_FALSE(bomb->gunBody->activeSelf());
+    EXPECT_EQ(bomb->gunBody->layer(), 11);
+    EXPECT_FLOAT_EQ(bomb->gunBody->transform()->localScale().x, 2.0f);
+    EXPECT_FALSE(bomb->gunBody->transform()->find("effect_zhangdouji")->sceneObject()->activeSelf());
+    host.stepFrames(12, 0.1);
+    EXPECT_TRUE(near(bomb->gunBody->transform()->localPosition(), start)) << "no slide-in for another seat";
+    bomb->OnThrow({});
+    EXPECT_TRUE(bomb->gunBody->activeSelf());
+    host.stepFrames(12, 0.1);
+    EXPECT_TRUE(near(bomb->gunBody->transform()->localPosition(), G2 + Vector3{0, 0.3f + 0.465f, 0.3f + 0.39f}));
+
+    // The own bomb slides up to the seat in a second.
+    guns()->m_arrSpeGunTime[0] = 0;
+    guns()->Update();
+    ASSERT_FALSE(guns()->m_arrSpeGun[0]);
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Nuclear::kPropId);
+    auto* own = dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[0].get());
+    ASSERT_TRUE(own && own->gunBody);
+    host.stepFrames(5, 0.1);
+    const Vector3 half = own->gunBody->transform()->localPosition();
+    EXPECT_GT(half.y, G0.y - 0.4f);
+    EXPECT_LT(half.y, G0.y);
+    host.stepFrames(6, 0.1);
+    EXPECT_TRUE(near(own->gunBody->transform()->localPosition(), G0));
+}
+
 TEST(ByMultiTouch, TouchesSplitAcrossBarrels) {
     engine::Platform::reset();
     engine::Platform::current().app.platform = "android";
