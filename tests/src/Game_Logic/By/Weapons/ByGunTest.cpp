@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Label.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 
@@ -654,6 +655,65 @@ TEST_F(ByGun, SplitChangeEffectSeatChangeAndHide) {
     EXPECT_FALSE(gun->m_bRight) << "the normal gun is centred again";
     host.stepFrames(20, 0.1);
     EXPECT_EQ(split->m_status, By_GunAnimStatus::SPLIT) << "the cancelled effect never ends it";
+}
+
+
+TEST_F(ByGun, BarrelSkinsChangeKeepingTheTurn) {
+    const std::string cross = "by/game/gun_info/prefab/gun_crossgun";
+    auto barrel = [&](const std::string& key) {
+        engine::SceneObject* b = poolBody(key, 0, {"fire", "gunInfo_plane"});
+        engine::SceneObject::create("gunInfo_eff", b->transform()->find("gunInfo_plane"))->setActive(false);
+        return b;
+    };
+    engine::SceneObject* three = barrel("by/game/gun_info/prefab/gun_barrel_3");
+    engine::SceneObject* crossBody = barrel(cross);
+    engine::SceneObject* old = gun->gunBody.get();
+    gun->gunBody->transform()->setLocalEulerAngles({0, 30, 0});
+    auto yaw = [&] { return gun->gunBody->transform()->localEulerAngles().y; };
+    auto glow = [&] { return gun->gunBody->transform()->find("gunInfo_plane/gunInfo_eff")->sceneObject()->activeSelf(); };
+
+    gun->ReInitGunBody(3);
+    ASSERT_EQ(gun->gunBody.get(), three);
+    EXPECT_TRUE(three->activeSelf());
+    EXPECT_NEAR(yaw(), 30.0f, 0.01f);
+    EXPECT_TRUE(glow());
+    EXPECT_FALSE(old->activeSelf());
+    gun->SetThroughGunEffectShow(false);
+    EXPECT_TRUE(glow()) << "only the through-shot barrel";
+    auto pooledLast = [&](const std::string& key) {
+        auto& pool = game->m_dicGOPool[key];
+        return pool.empty() ? nullptr : pool.back().get();
+    };
+    EXPECT_EQ(pooledLast("by/game/gun_info/prefab/gun_barrel_0"), old) << "the old skin back in its pool";
+
+    self->bThrough = true;
+    gun->ReInitGunBody(5);
+    ASSERT_EQ(gun->gunBody.get(), crossBody) << "a through shot wears the cross gun";
+    EXPECT_EQ(crossBody->name(), "gun_crossgun");
+    EXPECT_NEAR(yaw(), 30.0f, 0.01f);
+    gun->SetThroughGunEffectShow(false);
+    EXPECT_FALSE(glow());
+    gun->SetThroughGunEffectShow(true);
+    EXPECT_TRUE(glow());
+    self->bThrough = false;
+
+    self->curWeaponId = 0;
+    gun->ChangeNormalGunBody();
+    EXPECT_EQ(gun->gunBody->name(), "by/game/gun_info/prefab/gun_barrel_0") << "a body of the player's own weapon";
+    EXPECT_EQ(pooledLast(cross), crossBody) << "the cross gun back under its own path";
+}
+
+TEST_F(ByGun, BetChangeShowsThePlayersBetOnTheTutorial) {
+    engine::SceneObject* go = engine::SceneObject::create("guide");
+    engine::SceneObject* num = engine::SceneObject::create("root", go->transform());
+    for (const char* name : {"bottom", "gun", "gun_info", "bet", "num"})
+        num = engine::SceneObject::create(name, num->transform());
+    auto* label = num->add<engine::Label>();
+    go->add<By_GuideUI>()->useLua = false;
+    self->setCurBetValue(100);
+    gun->ChangeBet(5);
+    EXPECT_EQ(label->text(), "100") << "the player's bet, not the argument";
+    engine::destroy(go);
 }
 
 }  // namespace
