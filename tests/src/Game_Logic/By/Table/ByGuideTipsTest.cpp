@@ -434,4 +434,27 @@ TEST_F(ByGuideOverlay, CannonAndFireTipsAreSizedAroundTheirText) {
     EXPECT_GT(fire.x, 40.0f);
 }
 
+
+TEST_F(ByGuideOverlay, SeatTipAfterEachLoginLeadsToTheFireTipOnlyOnce) {
+    ASSERT_TRUE(overlay);
+    engine::appPrefs().deleteKey("show_fire_count_" + std::to_string(AppInfo::iUserId));
+    By_GuideUI::fireFlag = 0;
+    self->cTableNumExtra = 2;
+    overlay->CallFunc("showSelfSiteTips", ValueArray{Value(0), Value(int64_t(10))});
+    EXPECT_EQ(overlay->guideStatus, 0) << "the seat tip sets no status";
+    EXPECT_TRUE(obj("root/bottom/gun")->activeSelf());
+    EXPECT_FLOAT_EQ(obj("root/bottom/gun")->transform()->localPosition().x, -230.0f) << "even seat";
+    EXPECT_EQ(text("root/bottom/gun/gun_info/bet/num"), "10");
+    By_GuideUI::fireTimerId = 3;
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 2) << "never fired: the fire tip follows";
+    EXPECT_EQ(By_GuideUI::fireTimerId, -1);
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 0);
+    overlay->CallFunc("showSelfSiteTips", ValueArray{Value(0), Value(int64_t(10))});
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 0) << "the fire tip was shown: the mask only closes";
+    EXPECT_FALSE(obj("root")->activeSelf());
+}
+
 }  // namespace

@@ -488,6 +488,20 @@ TEST_F(ByGun, StatusEffectsSitOnTheMarkerAndOnlyTheOwnMarkerLightsUp) {
     EXPECT_TRUE(far->InStatus(1));
     far->RemoveStatus(1);
     EXPECT_FALSE(far->InStatus(1));
+
+    // The tear-down takes everything with it; the bodies go back to their pools.
+    engine::Ref<engine::SceneObject> status6 = gun->m_dicStatus[6], marker6 = gun->m_weizhiEff, holder = gun->objParent;
+    engine::SceneObject* barrel0 = gun->gunBody.get();
+    gun->Destroy();
+    EXPECT_TRUE(gun->m_dicStatus.empty());
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY);
+    EXPECT_EQ(gun->gunBody.get(), nullptr);
+    EXPECT_EQ(game->m_dicGOPool["by/game/gun_info/prefab/gun_barrel_0"].back().get(), barrel0);
+    host.step(0.02);
+    EXPECT_EQ(status6.get(), nullptr);
+    EXPECT_EQ(marker6.get(), nullptr);
+    EXPECT_EQ(holder.get(), nullptr);
+    EXPECT_NE(game->m_dicGOPool["by/game/gun_info/prefab/gun_barrel_0"].back().get(), nullptr) << "the pooled barrel outlives its gun";
     engine::BuiltinResources::main().setRoot(bytest::kContent.string());
     engine::BuiltinResources::main().unloadAll();
 }
