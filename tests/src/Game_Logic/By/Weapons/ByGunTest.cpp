@@ -730,4 +730,16 @@ TEST_F(ByGun, BetChangeShowsThePlayersBetOnTheTutorial) {
     engine::destroy(go);
 }
 
+
+TEST_F(ByGun, ALockOnAFishWiderThanItsWordSendsNoNotice) {
+    auto* wide = addFish(200, 20, 0, 300, 300);
+    sent.clear();
+    gun->SetLockedFish(1, wide);
+    EXPECT_EQ(self->lockedFish[1], wide) << "the lock itself holds";
+    EXPECT_EQ(sentOfType(70), 0);
+    auto* fits = addFish(127, 20, 31, 300, 300);
+    gun->SetLockedFish(1, fits);
+    EXPECT_EQ(sentOfType(70), 1);
+}
+
 }  // namespace

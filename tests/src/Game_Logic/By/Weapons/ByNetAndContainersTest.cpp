@@ -270,4 +270,17 @@ TEST_F(ByContainers, HitsInConsecutiveFramesReportTheirOwnFish) {
     EXPECT_EQ(nets()->m_lisNets[0]->m_lisFishMainId, std::vector<int32_t>{3}) << "the first net kept its own list";
 }
 
+
+TEST_F(ByContainers, FishThatDoNotFitTheirWordAreLeftOutOfTheReport) {
+    // main ids of 18 bits, sub ids of 5, types of 7: anything wider would name another fish
+    queueNet(50, 2, By_NetBase::NET_NORMAL, {3, 1 << 18, 4, 5}, {2, 0, 32, 0}, {5, 1, 1, 128});
+    nets()->Update();
+    game->m_collisionOperator->UtCollisionOperate();
+    ASSERT_EQ(wire.size(), 1u);
+    ASSERT_EQ(wire[0].bytes.size(), 36u) << "one fish word";
+    EXPECT_EQ(wire[0].bytes[2], 1 << 4 | 4 | 2) << "counted after the checks";
+    EXPECT_EQ(uint32_t(wire[0].bytes[32]) | uint32_t(wire[0].bytes[33]) << 8, 50196u);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "fish main id 262144 does not fit 18 bits, not sent"), 1);
+}
+
 }  // namespace
