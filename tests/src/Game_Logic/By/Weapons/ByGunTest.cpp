@@ -55,6 +55,14 @@ protected:
         for (const auto& w : wire) n += w.type == type;
         return n;
     }
+    // Another player's gun at server seat 2, drawn at `slot`.
+    void addOtherGun(int32_t slot) {
+        auto other = std::make_shared<By_PlayerNode>();
+        other->cTableNumExtra = 2;
+        other->iUserID = 5;
+        main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
+        guns()->AddGun(10, 2, slot);
+    }
     int sentOfType(int32_t type) const {
         int n = 0;
         for (const auto& s : sent) n += s.type == type;
@@ -176,11 +184,7 @@ TEST_F(ByGun, ShowAfterHideDoesNothingAndSplitStays) {
 }
 
 TEST_F(ByGun, FarSeatTurnedAndFarSlotMirrored) {
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 2;
-    other->iUserID = 5;
-    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
-    guns()->AddGun(10, 2, 3);
+    addOtherGun(3);
     By_GunBase* far = guns()->GunAt(2);
     ASSERT_TRUE(far && far->gunBody && far->gunBaseBody);
     EXPECT_NEAR(far->gunBody->transform()->localEulerAngles().y, 180.0f, 0.01f);
@@ -335,11 +339,7 @@ TEST_F(BySupportWeapon, MineStandsAtTheSeatAndTheBombSlidesInOnlyForItsOwner) {
     EXPECT_EQ(mine->m_status, By_GunAnimStatus::DESTROY);
 
     // Another player's bomb: hidden until its throw shows it rising.
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 2;
-    other->iUserID = 5;
-    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
-    guns()->AddGun(10, 2, 2);
+    addOtherGun(2);
     const Vector3 G2 = guns()->m_arrGunPos[2];
     const Vector3 start = G2 + Vector3{0, 0.3f - 0.7f, 0.3f - 0.587f};
     guns()->ChangeToSpeGun(10, false, 2, 2, By_Nuclear::kPropId);
@@ -474,11 +474,7 @@ TEST_F(ByGun, StatusEffectsSitOnTheMarkerAndOnlyTheOwnMarkerLightsUp) {
                 0.0f, 1e-4f);
 
     // Another player's gun wears the plain marker: statuses show, nothing lights.
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 2;
-    other->iUserID = 5;
-    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
-    guns()->AddGun(10, 2, 2);
+    addOtherGun(2);
     By_GunBase* far = guns()->GunAt(2);
     ASSERT_TRUE(far && far->m_weizhiEff);
     EXPECT_EQ(far->m_weizhiKbEff.get(), nullptr);
@@ -609,11 +605,7 @@ TEST_F(ByGun, PhantomLookRightShiftAndPauseOfTheOwnGunOnly) {
     EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, barrel.x, 1e-4f);
     EXPECT_FALSE(gun->m_bRight);
 
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 2;
-    other->iUserID = 5;
-    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
-    guns()->AddGun(10, 2, 2);
+    addOtherGun(2);
     auto* far = dynamic_cast<By_AdvanceGun*>(guns()->GunAt(2));
     ASSERT_NE(far, nullptr);
     far->SetPauseFire(true);
