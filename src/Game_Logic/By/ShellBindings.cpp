@@ -23,6 +23,7 @@
 #include "Game_Logic/By/Tools/By_TextLib.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
 #include "Game_Logic/By/Tools/Layers.h"
+#include "Game_Logic/By/Weapons/WeaponBindings.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Value.h"
 #include "engine/lua/Bind.h"
@@ -296,6 +297,7 @@ void registerByBindings() {
     registerByFishBindings();
     registerByPresentationBindings();
     registerByFishKinds();
+    registerByWeaponBindings();
     By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

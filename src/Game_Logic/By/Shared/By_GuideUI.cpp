@@ -22,6 +22,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Shortcuts.h"
+#include "Game_Logic/By/Data/By_BetProfiles.h"
 
 #include <functional>
 
@@ -87,8 +91,8 @@ engine::Value By_GuideUI::CallFunc(const std::string& name, const std::optional<
 }
 
 bool By_GuideUI::isShowedCatchTip() { return storedFlag(catchTip, "show_catch_tip_"); }
-bool By_GuideUI::isShowedCannon() { return storedFlag(cannonTip, "show_cannon_count_"); }
-bool By_GuideUI::isShowedSummon() { return storedFlag(summonTip, "show_summon_tip_"); }
+bool By_GuideUI::isShowedCannon() { return storedFlag(cannonFlag, "show_cannon_count_"); }
+bool By_GuideUI::isShowedSummon() { return storedFlag(summonFlag, "show_summon_tip_"); }
 bool By_GuideUI::isShowedLock() { return storedFlag(lockFlag, "show_lock_tip_"); }
 
 bool By_GuideUI::isShowedFire() { return storedFlag(fireFlag, "show_fire_count_"); }
@@ -103,6 +107,11 @@ engine::SceneObject* at(engine::SceneObject* root, const std::string& path) {
 void setText(engine::SceneObject* root, const std::string& path, const std::string& text) {
     if (engine::SceneObject* go = at(root, path))
         if (auto* label = go->get<engine::Label>()) label->setText(text);
+}
+
+// A tip's label and its background, sized around the text.
+void fitTip(engine::SceneObject* root, const std::string& background, const std::string& label, float bx, float by) {
+    By_GuideUI::SetImageWH(at(root, background + "/" + label), at(root, background), bx, by);
 }
 
 std::shared_ptr<By_PlayerNode> ownNode() { return By_TableItem::SelfNode(); }
@@ -152,28 +161,48 @@ void By_GuideUI::onCreate() {
         useLua = answer.isBool() && answer.asBool();
     }
     if (useLua) return;
-    auto onClick = [this](const char* path, std::function<void(By_GuideUI&)> action) {
-        engine::Transform* t = transform()->find(path);
-        auto* button = t ? t->sceneObject()->get<engine::Button>() : nullptr;
-        if (!button) return;
-        engine::Ref<By_GuideUI> me(this);
-        button->onClick.add(engine::Callback<void()>([me, action] {
-            if (By_GuideUI* g = me.get()) action(*g);
-        }));
+    auto click = [this](const char* path, std::function<void(By_GuideUI&)> action) {
+        onClick(at(sceneObject(), path), std::move(action));
     };
-    for (const char* path : {"root", "root/bottom/gun", "root/center/fish_guide", "root/center/attack",
-                             "root/right/unlock", "root/right/btn_lock", "root/right/btn_call"})
-        if (engine::SceneObject* go = at(sceneObject(), path)) go->setActive(false);
-    onClick("root/mask", [](By_GuideUI& g) { g.onMaskClick(); });
-    onClick("root/center/attack/btn_ok/bg", [](By_GuideUI& g) {
+    auto find = [this](engine::Ref<engine::SceneObject>& field, const char* path) {
+        field = engine::Ref<engine::SceneObject>(at(sceneObject(), path));
+        if (field) field->setActive(false);
+    };
+    find(objRoot, "root");
+    find(objCannon, "root/bottom/gun");
+    find(objFire, "root/center/fish_guide");
+    find(objCatchTip, "root/center/attack");
+    find(objUnlock, "root/right/unlock");
+    find(objLock, "root/right/btn_lock");
+    find(objSummon, "root/right/btn_call");
+    click("root/mask", [](By_GuideUI& g) { g.onMaskClick(); });
+    click("root/center/attack/btn_ok/bg", [](By_GuideUI& g) {
         By_GameUI::Call("showFishExplain");
         g.disableMask = false;
         g.CloseGuide();
     });
-    onClick("root/center/attack/btn_exit/bg", [](By_GuideUI& g) {
+    click("root/center/attack/btn_exit/bg", [](By_GuideUI& g) {
         g.disableMask = false;
         g.CloseGuide();
     });
+}
+
+bool By_GuideUI::onClick(engine::SceneObject* obj, std::function<void(By_GuideUI&)> action) {
+    auto* button = obj ? obj->get<engine::Button>() : nullptr;
+    if (!button) return false;
+    engine::Ref<By_GuideUI> me(this);
+    button->onClick.add(engine::Callback<void()>([me, action = std::move(action)] {
+        if (By_GuideUI* g = me.get()) action(*g);
+    }));
+    return true;
+}
+
+void By_GuideUI::SetImageWH(engine::SceneObject* label, engine::SceneObject* background, float biasX, float biasY) {
+    auto* text = label ? label->get<engine::Label>() : nullptr;
+    auto* rect = background ? dynamic_cast<engine::RectTransform*>(background->transform()) : nullptr;
+    if (!text || !rect) return;
+    const engine::Vector3 scale = label->transform()->localScale();
+    rect->setSizeDelta({biasX + scale.x * text->preferredWidth(), biasY + scale.y * text->preferredHeight()});
 }
 
 void By_GuideUI::onMaskClick() {
@@ -188,14 +217,15 @@ void By_GuideUI::AddShow(engine::SceneObject* obj) {
     if (!obj) return;
     obj->setActive(true);
     showQueue.emplace_back(obj);
-    if (engine::SceneObject* root = at(sceneObject(), "root")) root->setActive(true);
+    disableClickTime = engine::Time::realtimeSinceStartup();
+    if (objRoot) objRoot->setActive(true);
 }
 
 void By_GuideUI::CloseGuide() {
     if (disableMask) return;
     for (auto& o : showQueue)
         if (o) o->setActive(false);
-    if (engine::SceneObject* root = at(sceneObject(), "root")) root->setActive(false);
+    if (objRoot) objRoot->setActive(false);
     guideStatus = 0;
 }
 
@@ -205,7 +235,7 @@ void By_GuideUI::showCannon(const engine::Value& args) {
     store("show_cannon_count_", 1, ownUserId());
     const auto self = ownNode();
     if (!self || self->iTotalShotNum != 0 || self->maxBetValue() != 1) return;
-    engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    engine::SceneObject* cannon = objCannon.get();
     showGunImage(cannon, nums->first);
     if (cannon) cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
     guideStatus = 1;
@@ -213,6 +243,7 @@ void By_GuideUI::showCannon(const engine::Value& args) {
     AddShow(cannon);
     setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
     changeBetValue(nums->second);
+    fitTip(sceneObject(), "root/bottom/gun/gun_guide", "info", 40, 40);
 }
 
 void By_GuideUI::showFire() {
@@ -220,8 +251,9 @@ void By_GuideUI::showFire() {
     store("show_fire_count_", 1, ownUserId());
     fireFlag = 1;
     guideStatus = 2;
-    AddShow(at(sceneObject(), "root/center/fish_guide"));
+    AddShow(objFire.get());
     setText(sceneObject(), "root/center/fish_guide/bg/info", LocalizationHelper::GetTip("fish.guide.click.fire"));
+    fitTip(sceneObject(), "root/center/fish_guide/bg", "info", 40, 40);
 }
 
 void By_GuideUI::showCatchTip(const engine::Value& args) {
@@ -236,7 +268,7 @@ void By_GuideUI::showCatchTip(const engine::Value& args) {
             LocalizationHelper::GetFormatTip("fish.guide.catch.tip", {std::to_string(b), std::to_string(a * b)}));
     disableMask = true;
     guideStatus = 3;
-    AddShow(at(sceneObject(), "root/center/attack"));
+    AddShow(objCatchTip.get());
 }
 
 void By_GuideUI::showUnlock() {
@@ -245,9 +277,68 @@ void By_GuideUI::showUnlock() {
     store("show_unlock_tip_", 1, ownUserId());
     store("guide_step_", 5, ownUserId());
     unlockFlag = 1;
+    const auto row = By_BetProfiles::GetUnlockBetInfo(1);
+    if (!row) LogManager::getInst()->LogError("By_GuideUI.showUnlock: the bet table has no row 1");
+    engine::SceneObject* root = sceneObject();
+    objGun = engine::Ref<engine::SceneObject>(at(root, "root/left/unlock"));
+    objGunInfo = engine::Ref<engine::SceneObject>(at(root, "root/left/unlock/btn_unlock"));
+    objGunTip = engine::Ref<engine::SceneObject>(at(root, "root/left/unlock/unlock_guide"));
+    setText(root, "root/left/unlock/unlock/name", LocalizationHelper::GetTip("fish.guide.unlock.name"));
+    engine::SceneObject* info = objGunInfo.get();
+    setText(info, "name", LocalizationHelper::GetTip("fish.guide.unlock.bet"));
+    setText(info, "unlock_num", row ? std::to_string(row->goldValue) : "");
+    setText(info, "coin/name (1)", LocalizationHelper::GetTip("fish.guide.unlock.get"));
+    setText(info, "coin/coin_num", row ? std::to_string(row->unlockAwardGold) : "");
+    std::string tip = LocalizationHelper::GetTip("fish.guide.unlock.tip");
+    for (char& c : tip)
+        if (c == '|') c = '\n';
+    setText(objGunTip.get(), "info", tip);
+    SetImageWH(at(objGunTip.get(), "info"), objGunTip.get(), 40, 40);
     guideStatus = 4;
-    AddShow(at(sceneObject(), "root/right/unlock"));
+    AddShow(objUnlock.get());
     disableMask = true;
+
+    // The label, the button widening out, then the hint; the button acts once all are in.
+    engine::Tweens::attachToHost();
+    auto seq = engine::Tweens::sequence();
+    auto fadeIn = [](engine::SceneObject* obj) -> engine::TweenPtr {
+        auto* group = obj ? obj->get<engine::UiGroup>() : nullptr;
+        if (!group) return nullptr;
+        group->alpha = 0;
+        return engine::tween::fade(group, 1, 0.5f);
+    };
+    if (auto t = fadeIn(at(objGun.get(), "unlock"))) seq->append(t);
+    engine::Ref<engine::SceneObject> gunInfo = objGunInfo;
+    if (gunInfo) {
+        seq->appendCallback([gunInfo] {
+            if (engine::SceneObject* o = gunInfo.get()) {
+                o->setActive(true);
+                engine::Vector3 sc = o->transform()->localScale();
+                o->transform()->setLocalScale({0.01f, sc.y, sc.z});
+            }
+        });
+        seq->append(engine::Tweens::to<float>(
+            [gunInfo] { return gunInfo ? gunInfo->transform()->localScale().x : 1.0f; },
+            [gunInfo](float x) {
+                if (engine::SceneObject* o = gunInfo.get()) {
+                    engine::Vector3 sc = o->transform()->localScale();
+                    o->transform()->setLocalScale({x, sc.y, sc.z});
+                }
+            },
+            1.0f, 0.5f));
+    }
+    if (auto t = fadeIn(objGunTip.get())) seq->append(t);
+    engine::Ref<By_GuideUI> me(this);
+    seq->appendCallback([me] {
+        By_GuideUI* g = me.get();
+        if (!g || g->unlockWired_) return;
+        g->unlockWired_ = g->onClick(g->objGunInfo.get(), [](By_GuideUI& guide) {
+            By_GameUI::Call("showUnlockUI");
+            guide.disableMask = false;
+            guide.CloseGuide();
+            if (const auto node = ownNode()) node->UnlockBet();
+        });
+    });
 }
 
 void By_GuideUI::showLock() {
@@ -260,19 +351,32 @@ void By_GuideUI::showLock() {
     lockFlag = 1;
     disableMask = true;
     guideStatus = 5;
-    AddShow(at(sceneObject(), "root/right/btn_lock"));
-    setText(sceneObject(), "root/right/btn_lock/num", std::to_string(By_UserInfo::GetPropNum(10301)));
+    showSkillTip(objLock.get(), 10301, "lock_guide", "fish.guide.show.lock", 40, 102, lockWired_);
 }
 
 void By_GuideUI::showSummon() {
     const auto self = ownNode();
     if (isShowingGuide() || !self || By_UserInfo::GetPropNum(10300) <= 0 || !isShowedFire()) return;
     store("show_summon_tip_", 1, ownUserId());
-    summonTip = 1;
+    summonFlag = 1;
     disableMask = true;
     guideStatus = 6;
-    AddShow(at(sceneObject(), "root/right/btn_call"));
-    setText(sceneObject(), "root/right/btn_call/num", std::to_string(By_UserInfo::GetPropNum(10300)));
+    showSkillTip(objSummon.get(), 10300, "call_guide/bg", "fish.guide.show.summon", 50, 108, summonWired_);
+}
+
+void By_GuideUI::showSkillTip(engine::SceneObject* button, int32_t propId, const char* guide, const char* textKey,
+                              float biasY, int32_t skill, bool& wired) {
+    AddShow(button);
+    setText(button, "num", std::to_string(By_UserInfo::GetPropNum(propId)));
+    setText(button, std::string(guide) + "/info", LocalizationHelper::GetTip(textKey));
+    fitTip(button, guide, "info", 40, biasY);
+    if (wired) return;
+    // The prop pays for the skill (cost type 2).
+    wired = onClick(button, [skill](By_GuideUI& g) {
+        g.disableMask = false;
+        g.CloseGuide();
+        if (const auto node = ownNode()) node->UseSkillReq(skill, 2);
+    });
 }
 
 void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
@@ -281,7 +385,7 @@ void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
         CallFunc("showSelfSiteTips", engine::ValueArray{engine::Value(weaponId), engine::Value(bet)});
         return;
     }
-    engine::SceneObject* cannon = at(sceneObject(), "root/bottom/gun");
+    engine::SceneObject* cannon = objCannon.get();
     showGunImage(cannon, weaponId);
     if (const auto self = ownNode(); self && cannon)
         cannon->transform()->setLocalPosition({self->cTableNumExtra % 2 == 1 ? 230.0f : -230.0f, 0, 0});
@@ -289,6 +393,7 @@ void By_GuideUI::showSelfSiteTips(int32_t weaponId, int64_t bet) {
     fireAfterMask = !isShowedFire();
     setText(sceneObject(), "root/bottom/gun/gun_guide/info", LocalizationHelper::GetTip("fish.guide.show.cannon"));
     changeBetValue(bet);
+    fitTip(sceneObject(), "root/bottom/gun/gun_guide", "info", 40, 40);
 }
 
 void By_GuideUI::changeBetValue(int64_t bet) {
@@ -298,8 +403,8 @@ void By_GuideUI::changeBetValue(int64_t bet) {
 
 void By_GuideUI::ResetFlags() {
     catchTip = 0;
-    cannonTip = 0;
-    summonTip = 0;
+    cannonFlag = 0;
+    summonFlag = 0;
     lockFlag = 0;
     fireFlag = 0;
     unlockFlag = 0;

@@ -3,6 +3,7 @@
 // root, called by function name (its script table, or engine messages when it
 // runs without a script), and the stored flags of the tips already shown.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,8 +24,8 @@ public:
     bool useLua = true;
     std::map<std::string, engine::lua::FunctionRef> m_dicLuaFunc;
     static inline int32_t catchTip = 0;
-    static inline int32_t cannonTip = 0;
-    static inline int32_t summonTip = 0;
+    static inline int32_t cannonFlag = 0;
+    static inline int32_t summonFlag = 0;
     static inline int32_t lockFlag = 0;
     static inline int32_t fireTimerId = -1;  // the scripts' fire-tip timer; -1 none
 
@@ -63,6 +64,12 @@ public:
     void showSummon();
     void AddShow(engine::SceneObject* obj);
     void CloseGuide();
+    // The background's size: the bias plus the label's scaled preferred size.
+    static void SetImageWH(engine::SceneObject* label, engine::SceneObject* background, float biasX, float biasY);
+    float disableClickTime = 0;  // real time of the last AddShow
+    engine::Ref<engine::SceneObject> objGun, objGunInfo, objGunTip;
+    // Found when the component starts without script tips.
+    engine::Ref<engine::SceneObject> objRoot, objCannon, objFire, objCatchTip, objUnlock, objLock, objSummon;
     // The mask: closes; after the cannon tip it goes on to the fire tip once.
     void onMaskClick();
     bool fireAfterMask = false;
@@ -74,4 +81,11 @@ public:
 private:
     static inline engine::Ref<By_GuideUI> _self;
     engine::lua::LuaHost* m_pCacheState = nullptr;
+    // The tips' own buttons get their action once, however often a tip is asked for.
+    bool unlockWired_ = false, lockWired_ = false, summonWired_ = false;
+    // Adds a click action to the button on `obj`; false when it has none.
+    bool onClick(engine::SceneObject* obj, std::function<void(By_GuideUI&)> action);
+    // The lock and summon tips: the skill button with its prop count and hint.
+    void showSkillTip(engine::SceneObject* button, int32_t propId, const char* guide, const char* textKey, float biasY,
+                      int32_t skill, bool& wired);
 };

@@ -14,6 +14,13 @@
 #include <fstream>
 #include <iterator>
 #include "support/ScriptHost.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "PexaBase5/LocalizationHelper.h"
 
 namespace {
 
@@ -209,6 +216,245 @@ TEST_F(ByGuideTips, ScriptRunsTheTipsWhenItSaysSo) {
     EXPECT_EQ(host.global("fired").asInt(), 1);
     EXPECT_EQ(guide->guideStatus, 0) << "none of the component's own tips ran";
     EXPECT_EQ(stored("show_fire_count_"), 0);
+}
+
+
+// The whole overlay from its fixture template, with the game screen and the
+// overlay running their real fixture scripts.
+class ByGuideOverlay : public ByGuideTips {
+protected:
+    ByGuideOverlay() {
+        svr.lua->setLoader([](const std::string& name) -> std::optional<std::string> {
+            std::ifstream in(std::filesystem::path(HALL_SOURCE_DIR) / "content" / (name + ".lua"));
+            if (!in) return std::nullopt;
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        });
+        By_GlobalData::gameSvr = svr.lua.get();
+        engine::SceneObject::create("by_gameui")->add<By_GameUI>();
+        const std::string json = bytest::slurp(bytest::kContent / "fixtures" / "by_ui" / "by_guideui.tpl.json");
+        std::string error;
+        auto tpl = engine::Template::parse("by_guideui", {reinterpret_cast<const uint8_t*>(json.data()), json.size()}, error);
+        EXPECT_TRUE(tpl) << error;
+        if (tpl) go = engine::instantiateTemplate(*tpl);
+        if (go) overlay = go->add<By_GuideUI>();
+        By_GlobalData::gameSvr = nullptr;
+        LocalizationHelper::SetData("by_guide_test",
+                                    "[0]\nfish.guide.unlock.name=Unlock\nfish.guide.unlock.bet=Bet\n"
+                                    "fish.guide.unlock.get=Get\nfish.guide.unlock.tip=Tap here|to unlock\n"
+                                    "fish.guide.show.lock=Lock a fish\nfish.guide.show.summon=Call a fish\n"
+                                    "fish.guide.click.fire=Tap to fire\nfish.guide.show.cannon=Your gun\n");
+        engine::appPrefs().setInt("show_fire_count_" + std::to_string(AppInfo::iUserId), 1);
+        By_FishParam::g_iMaxBetIndex = 2;
+    }
+    ~ByGuideOverlay() override { By_GameUI::Close(); }
+    engine::SceneObject* obj(const char* path) { return go->transform()->find(path)->sceneObject(); }
+    template <class T>
+    T* comp(const char* path) { return obj(path)->get<T>(); }
+    std::string text(const char* path) { return comp<engine::Label>(path)->text(); }
+    engine::Vector2 size(const char* path) { return dynamic_cast<engine::RectTransform*>(obj(path)->transform())->sizeDelta(); }
+    // The background's size the tip's label asks for.
+    engine::Vector2 fitted(const char* label, float bx, float by) {
+        auto* l = comp<engine::Label>(label);
+        const engine::Vector3 sc = obj(label)->transform()->localScale();
+        return {bx + sc.x * l->preferredWidth(), by + sc.y * l->preferredHeight()};
+    }
+    void click(const char* path) { comp<engine::Button>(path)->onClick.invoke(); }
+    int64_t screenCalls(const char* name) {
+        EXPECT_TRUE(svr.run(std::string("n = 0 for _, c in ipairs(by_gameui.calls) do if c.name == '") + name +
+                            "' then n = n + 1 end end"));
+        return svr.global("n").asInt();
+    }
+    static void prop(int32_t id, int32_t num) {
+        PropInfoMDef p;
+        p.iPropID = id;
+        p.iPropNum = num;
+        By_UserInfo::AddProp(p);
+    }
+    testsupport::ScriptHost svr;
+    engine::SceneObject* go = nullptr;
+    By_GuideUI* overlay = nullptr;
+};
+
+TEST_F(ByGuideOverlay, UnlockTipFadesInItsPartsInTurnAndItsButtonUnlocksTheNextBet) {
+    ASSERT_TRUE(overlay);
+    By_BetProfiles::s_listBetInfo[1]->unlockAwardGold = 500;
+    const double t0 = engine::Time::realtimeSinceStartupAsDouble();
+    overlay->CallFunc("showUnlock", std::nullopt);
+    EXPECT_EQ(overlay->guideStatus, 4);
+    EXPECT_TRUE(overlay->disableMask);
+    EXPECT_EQ(stored("show_unlock_tip_"), 1);
+    EXPECT_EQ(stored("guide_step_"), 5);
+    EXPECT_TRUE(obj("root")->activeSelf());
+    EXPECT_TRUE(obj("root/right/unlock")->activeSelf());
+    EXPECT_GE(overlay->disableClickTime, float(t0));
+    EXPECT_EQ(text("root/left/unlock/unlock/name"), "Unlock");
+    EXPECT_EQ(text("root/left/unlock/btn_unlock/name"), "Bet");
+    EXPECT_EQ(text("root/left/unlock/btn_unlock/unlock_num"), "10");
+    EXPECT_EQ(text("root/left/unlock/btn_unlock/coin/name (1)"), "Get");
+    EXPECT_EQ(text("root/left/unlock/btn_unlock/coin/coin_num"), "500");
+    EXPECT_EQ(text("root/left/unlock/unlock_guide/info"), "Tap here\nto unlock");
+    const engine::Vector2 want = fitted("root/left/unlock/unlock_guide/info", 40, 40);
+    EXPECT_FLOAT_EQ(size("root/left/unlock/unlock_guide").x, want.x) << "the label's x scale of 2 counts";
+    EXPECT_FLOAT_EQ(size("root/left/unlock/unlock_guide").y, want.y);
+    EXPECT_GT(want.y, 40.0f);
+
+    auto* label = comp<engine::UiGroup>("root/left/unlock/unlock");
+    auto* hint = comp<engine::UiGroup>("root/left/unlock/unlock_guide");
+    engine::SceneObject* button = obj("root/left/unlock/btn_unlock");
+    EXPECT_FLOAT_EQ(label->alpha, 0.0f);
+    EXPECT_FLOAT_EQ(hint->alpha, 0.0f);
+    click("root/left/unlock/btn_unlock");
+    EXPECT_EQ(overlay->guideStatus, 4) << "the button acts only once everything is in";
+    // After each step: the label's alpha, the button shown and its x scale, the hint's alpha
+    // (-1: strictly between the start and the end value).
+    struct Step {
+        int frames;  // of 25 ms
+        float label;
+        bool button;
+        float scaleX, hint;
+    };
+    const auto between = [](float v, float lo, float hi) { return v > lo && v < hi; };
+    for (const Step& st : {Step{12, -1, false, 1, 0}, Step{12, 1, true, -1, 0}, Step{20, 1, true, 1, -1},
+                           Step{20, 1, true, 1, 1}}) {
+        host.stepFrames(st.frames, 0.025);
+        SCOPED_TRACE(engine::Time::realtimeSinceStartupAsDouble() - t0);
+        if (st.label < 0) {
+            EXPECT_TRUE(between(label->alpha, 0.2f, 1)) << label->alpha;
+        } else {
+            EXPECT_FLOAT_EQ(label->alpha, st.label);
+        }
+        EXPECT_EQ(button->activeSelf(), st.button);
+        const float sx = button->transform()->localScale().x;
+        if (st.scaleX < 0) {
+            EXPECT_TRUE(between(sx, 0.01f, 1)) << sx;
+        } else if (st.button) {
+            EXPECT_FLOAT_EQ(sx, st.scaleX);
+        }
+        if (st.hint < 0) {
+            EXPECT_TRUE(between(hint->alpha, 0, 1)) << hint->alpha;
+        } else {
+            EXPECT_FLOAT_EQ(hint->alpha, st.hint);
+        }
+        click("root/mask");
+        EXPECT_EQ(overlay->guideStatus, 4) << "the mask does not end it";
+    }
+
+    sent.clear();
+    click("root/left/unlock/btn_unlock");
+    EXPECT_EQ(screenCalls("showUnlockUI"), 1);
+    EXPECT_EQ(overlay->guideStatus, 0);
+    EXPECT_FALSE(overlay->disableMask);
+    EXPECT_FALSE(obj("root")->activeSelf());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, 120);
+    EXPECT_EQ(sent[0].bytes, (XConvert::Bytes{0x78, 0x40, 0x01, 0x01}));
+
+    // Asked again by a script: the button still acts once a click.
+    By_GuideUI::unlockFlag = 0;
+    overlay->CallFunc("showUnlock", std::nullopt);
+    host.stepFrames(80, 0.025);
+    sent.clear();
+    click("root/left/unlock/btn_unlock");
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(screenCalls("showUnlockUI"), 2);
+    EXPECT_TRUE(svr.errors.empty()) << svr.errors;
+}
+
+TEST_F(ByGuideOverlay, LockAndSummonButtonsUseTheirSkillsWithTheProp) {
+    ASSERT_TRUE(overlay);
+    prop(10301, 3);
+    prop(10300, 2);
+    self->iTotalShotNum = 1;
+    overlay->CallFunc("showLock", std::nullopt);
+    EXPECT_EQ(overlay->guideStatus, 0);
+    self->iTotalShotNum = 11;
+    overlay->CallFunc("showLock", std::nullopt);
+    ASSERT_EQ(overlay->guideStatus, 5);
+    EXPECT_EQ(text("root/right/btn_lock/num"), "3");
+    EXPECT_EQ(text("root/right/btn_lock/lock_guide/info"), "Lock a fish");
+    const engine::Vector2 lockWant = fitted("root/right/btn_lock/lock_guide/info", 40, 40);
+    EXPECT_FLOAT_EQ(size("root/right/btn_lock/lock_guide").x, lockWant.x);
+    EXPECT_FLOAT_EQ(size("root/right/btn_lock/lock_guide").y, lockWant.y);
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 5);
+    sent.clear();
+    click("root/right/btn_lock");
+    EXPECT_EQ(overlay->guideStatus, 0);
+    EXPECT_FALSE(overlay->disableMask);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, 12);
+    EXPECT_EQ(sent[0].bytes, (XConvert::Bytes{0x0C, 0x40, 102, 0x02, 0, 0, 0, 0}));
+
+    overlay->CallFunc("showSummon", std::nullopt);
+    ASSERT_EQ(overlay->guideStatus, 6);
+    EXPECT_TRUE(overlay->disableMask);
+    EXPECT_EQ(stored("show_summon_tip_"), 1);
+    EXPECT_EQ(text("root/right/btn_call/num"), "2");
+    EXPECT_EQ(text("root/right/btn_call/call_guide/bg/info"), "Call a fish");
+    const engine::Vector2 callWant = fitted("root/right/btn_call/call_guide/bg/info", 40, 50);
+    EXPECT_FLOAT_EQ(size("root/right/btn_call/call_guide/bg").x, callWant.x);
+    EXPECT_FLOAT_EQ(size("root/right/btn_call/call_guide/bg").y, callWant.y);
+    sent.clear();
+    click("root/right/btn_call");
+    EXPECT_EQ(overlay->guideStatus, 0);
+    EXPECT_FALSE(obj("root/right/btn_call")->activeSelf());
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].bytes, (XConvert::Bytes{0x0C, 0x40, 108, 0x02, 0, 0, 0, 0}));
+    // Once shown, a second call to either tip still sends one request a click.
+    overlay->CallFunc("showSummon", std::nullopt);
+    sent.clear();
+    click("root/right/btn_call");
+    EXPECT_EQ(sent.size(), 1u);
+
+    // Without the prop neither tip shows.
+    By_UserInfo::s_mapProps.clear();
+    overlay->CallFunc("showSummon", std::nullopt);
+    overlay->CallFunc("showLock", std::nullopt);
+    EXPECT_EQ(overlay->guideStatus, 0);
+}
+
+TEST_F(ByGuideOverlay, CannonAndFireTipsAreSizedAroundTheirText) {
+    ASSERT_TRUE(overlay);
+    engine::appPrefs().deleteKey("show_fire_count_" + std::to_string(AppInfo::iUserId));
+    By_GuideUI::fireFlag = 0;
+    overlay->CallFunc("showCannon", ValueArray{Value(0), Value(int64_t(1))});
+    ASSERT_EQ(overlay->guideStatus, 1);
+    EXPECT_EQ(text("root/bottom/gun/gun_guide/info"), "Your gun");
+    EXPECT_EQ(text("root/bottom/gun/gun_info/bet/num"), "1");
+    const engine::Vector2 cannon = fitted("root/bottom/gun/gun_guide/info", 40, 40);
+    EXPECT_FLOAT_EQ(size("root/bottom/gun/gun_guide").x, cannon.x);
+    EXPECT_FLOAT_EQ(size("root/bottom/gun/gun_guide").y, cannon.y);
+    EXPECT_FLOAT_EQ(obj("root/bottom/gun")->transform()->localPosition().x, 230.0f);
+    click("root/mask");
+    ASSERT_EQ(overlay->guideStatus, 2);
+    EXPECT_EQ(text("root/center/fish_guide/bg/info"), "Tap to fire");
+    const engine::Vector2 fire = fitted("root/center/fish_guide/bg/info", 40, 40);
+    EXPECT_FLOAT_EQ(size("root/center/fish_guide/bg").x, fire.x);
+    EXPECT_FLOAT_EQ(size("root/center/fish_guide/bg").y, fire.y);
+    EXPECT_GT(fire.x, 40.0f);
+}
+
+
+TEST_F(ByGuideOverlay, SeatTipAfterEachLoginLeadsToTheFireTipOnlyOnce) {
+    ASSERT_TRUE(overlay);
+    engine::appPrefs().deleteKey("show_fire_count_" + std::to_string(AppInfo::iUserId));
+    By_GuideUI::fireFlag = 0;
+    self->cTableNumExtra = 2;
+    overlay->CallFunc("showSelfSiteTips", ValueArray{Value(0), Value(int64_t(10))});
+    EXPECT_EQ(overlay->guideStatus, 0) << "the seat tip sets no status";
+    EXPECT_TRUE(obj("root/bottom/gun")->activeSelf());
+    EXPECT_FLOAT_EQ(obj("root/bottom/gun")->transform()->localPosition().x, -230.0f) << "even seat";
+    EXPECT_EQ(text("root/bottom/gun/gun_info/bet/num"), "10");
+    By_GuideUI::fireTimerId = 3;
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 2) << "never fired: the fire tip follows";
+    EXPECT_EQ(By_GuideUI::fireTimerId, -1);
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 0);
+    overlay->CallFunc("showSelfSiteTips", ValueArray{Value(0), Value(int64_t(10))});
+    click("root/mask");
+    EXPECT_EQ(overlay->guideStatus, 0) << "the fire tip was shown: the mask only closes";
+    EXPECT_FALSE(obj("root")->activeSelf());
 }
 
 }  // namespace

@@ -11,6 +11,11 @@
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "Game_Logic/By/Weapons/MultiTouch.h"
 #include "engine/core/Time.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/ui/Label.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/Shared/By_GuideUI.h"
 
 namespace {
 
@@ -49,6 +54,14 @@ protected:
         int n = 0;
         for (const auto& w : wire) n += w.type == type;
         return n;
+    }
+    // Another player's gun at server seat 2, drawn at `slot`.
+    void addOtherGun(int32_t slot) {
+        auto other = std::make_shared<By_PlayerNode>();
+        other->cTableNumExtra = 2;
+        other->iUserID = 5;
+        main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
+        guns()->AddGun(10, 2, slot);
     }
     int sentOfType(int32_t type) const {
         int n = 0;
@@ -171,11 +184,7 @@ TEST_F(ByGun, ShowAfterHideDoesNothingAndSplitStays) {
 }
 
 TEST_F(ByGun, FarSeatTurnedAndFarSlotMirrored) {
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 2;
-    other->iUserID = 5;
-    main->getTableItem()->SetPlayerNode(By_FishMainLogic::MapSeat(0, 2), other);
-    guns()->AddGun(10, 2, 3);
+    addOtherGun(3);
     By_GunBase* far = guns()->GunAt(2);
     ASSERT_TRUE(far && far->gunBody && far->gunBaseBody);
     EXPECT_NEAR(far->gunBody->transform()->localEulerAngles().y, 180.0f, 0.01f);
@@ -306,6 +315,62 @@ TEST_F(BySupportWeapon, GoneAfterTheThrowOrAfterItsLife) {
     EXPECT_TRUE(dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[0].get())) << "a second request keeps the weapon";
 }
 
+// Where the support weapons sit and slide: G the seat slot's gun position.
+TEST_F(BySupportWeapon, MineStandsAtTheSeatAndTheBombSlidesInOnlyForItsOwner) {
+    auto near = [](Vector3 a, Vector3 b) { return (a - b).magnitude() < 1e-3f; };
+    for (int i = 0; i < 2; ++i) {
+        poolBody(By_Mine::kBodyPath, 0, {"part"});
+        poolBody(By_Mine::kBasePath);
+        poolBody(By_Nuclear::kBodyPath, 0, {"effect_zhangdouji"});
+    }
+    const Vector3 G0 = guns()->m_arrGunPos[0];
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Mine::kPropId);
+    auto* mine = dynamic_cast<By_Mine*>(guns()->m_arrSpeGun[0].get());
+    ASSERT_TRUE(mine && mine->gunBody && mine->gunBaseBody);
+    EXPECT_TRUE(near(mine->gunBody->transform()->localPosition(), G0 + Vector3{0, 0.3f, 0.3f}));
+    EXPECT_TRUE(mine->gunBody->activeSelf());
+    EXPECT_EQ(mine->gunBody->layer(), 18);
+    EXPECT_EQ(mine->gunBody->transform()->find("part")->sceneObject()->layer(), 18);
+    EXPECT_TRUE(near(mine->gunBaseBody->transform()->localPosition(), G0));
+    engine::SceneObject* base = mine->gunBaseBody.get();
+    mine->Destroy();
+    host.stepFrames(6, 0.1);
+    EXPECT_TRUE(near(base->transform()->localPosition(), G0 + Vector3{0, 0, -1.2f})) << "slid down in 0.5 s";
+    EXPECT_EQ(mine->m_status, By_GunAnimStatus::DESTROY);
+
+    // Another player's bomb: hidden until its throw shows it rising.
+    addOtherGun(2);
+    const Vector3 G2 = guns()->m_arrGunPos[2];
+    const Vector3 start = G2 + Vector3{0, 0.3f - 0.7f, 0.3f - 0.587f};
+    guns()->ChangeToSpeGun(10, false, 2, 2, By_Nuclear::kPropId);
+    auto* bomb = dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[2].get());
+    ASSERT_TRUE(bomb && bomb->gunBody);
+    EXPECT_FALSE(bomb->gunBody->activeSelf());
+    EXPECT_EQ(bomb->gunBody->layer(), 11);
+    EXPECT_FLOAT_EQ(bomb->gunBody->transform()->localScale().x, 2.0f);
+    EXPECT_FALSE(bomb->gunBody->transform()->find("effect_zhangdouji")->sceneObject()->activeSelf());
+    host.stepFrames(12, 0.1);
+    EXPECT_TRUE(near(bomb->gunBody->transform()->localPosition(), start)) << "no slide-in for another seat";
+    bomb->OnThrow({});
+    EXPECT_TRUE(bomb->gunBody->activeSelf());
+    host.stepFrames(12, 0.1);
+    EXPECT_TRUE(near(bomb->gunBody->transform()->localPosition(), G2 + Vector3{0, 0.3f + 0.465f, 0.3f + 0.39f}));
+
+    // The own bomb slides up to the seat in a second.
+    guns()->m_arrSpeGunTime[0] = 0;
+    guns()->Update();
+    ASSERT_FALSE(guns()->m_arrSpeGun[0]);
+    guns()->ChangeToSpeGun(10, true, 0, 0, By_Nuclear::kPropId);
+    auto* own = dynamic_cast<By_Nuclear*>(guns()->m_arrSpeGun[0].get());
+    ASSERT_TRUE(own && own->gunBody);
+    host.stepFrames(5, 0.1);
+    const Vector3 half = own->gunBody->transform()->localPosition();
+    EXPECT_GT(half.y, G0.y - 0.4f);
+    EXPECT_LT(half.y, G0.y);
+    host.stepFrames(6, 0.1);
+    EXPECT_TRUE(near(own->gunBody->transform()->localPosition(), G0));
+}
+
 TEST(ByMultiTouch, TouchesSplitAcrossBarrels) {
     engine::Platform::reset();
     engine::Platform::current().app.platform = "android";
@@ -353,6 +418,320 @@ TEST_F(ByGun, SplitLockPressesGoToTheBarrelsInTurn) {
     EXPECT_TRUE(split->CheckWaitForLock());
     EXPECT_EQ(self->lockedFish[0], fish);
     EXPECT_EQ(self->waitForLockGunIndex, 1);
+}
+
+
+// Status effects and the seat marker's highlights, with the marker and status
+// templates of the gun fixture folder.
+TEST_F(ByGun, StatusEffectsSitOnTheMarkerAndOnlyTheOwnMarkerLightsUp) {
+    engine::BuiltinResources::main().setRoot((bytest::kContent / "fixtures" / "by_guns").string());
+    engine::BuiltinResources::main().unloadAll();
+    ASSERT_EQ(gun->m_weizhiEff.get(), nullptr) << "the game content has no marker";
+    gun->InitGunExtraRes();
+    gun->ChangeSeat(0);
+    ASSERT_NE(gun->m_weizhiEff.get(), nullptr);
+    EXPECT_EQ(gun->m_weizhiEff->name(), "m_weizhiEff");
+    engine::SceneObject* kb = gun->m_weizhiKbEff.get();
+    engine::SceneObject* hy = gun->m_weizhiHyEff.get();
+    ASSERT_TRUE(kb && hy);
+    EXPECT_FALSE(kb->activeSelf());
+    EXPECT_FALSE(hy->activeSelf());
+    const Vector3 marker = gun->m_weizhiEff->transform()->position();
+    const Vector3 barrel = gun->gunBody->transform()->position();
+    EXPECT_NEAR(marker.z, barrel.z - 0.4f, 1e-4f);
+
+    // status, template loads, kb lit, hy lit
+    struct Case {
+        int32_t status;
+        bool effect, kbOn, hyOn;
+    };
+    for (const Case& c : {Case{1, true, true, false}, Case{3, true, true, false}, Case{2, true, false, true},
+                          Case{5, false, true, false}, Case{6, true, false, false}, Case{9, false, false, false}}) {
+        gun->AddStatus(c.status);
+        EXPECT_EQ(gun->InStatus(c.status), c.effect) << c.status;
+        EXPECT_EQ(kb->activeSelf(), c.kbOn) << c.status;
+        EXPECT_EQ(hy->activeSelf(), c.hyOn) << c.status;
+        if (c.effect) {
+            engine::SceneObject* eff = gun->m_dicStatus[c.status].get();
+            ASSERT_NE(eff, nullptr);
+            EXPECT_TRUE(eff->activeSelf());
+            EXPECT_EQ(eff->transform()->parent(), gun->m_weizhiEff->transform()->parent());
+            EXPECT_NEAR((eff->transform()->position() - marker).magnitude(), 0.0f, 1e-4f) << c.status;
+        }
+        engine::Ref<engine::SceneObject> kept = c.effect ? gun->m_dicStatus[c.status] : engine::Ref<engine::SceneObject>{};
+        gun->RemoveStatus(c.status);
+        EXPECT_FALSE(gun->InStatus(c.status));
+        EXPECT_FALSE(kb->activeSelf());
+        EXPECT_FALSE(hy->activeSelf());
+        host.step(0.02);
+        EXPECT_EQ(kept.get(), nullptr) << "the effect object is destroyed";
+    }
+
+    // A later seat move carries the status effects along.
+    gun->AddStatus(6);
+    gun->ChangeSeat(1);
+    EXPECT_NEAR((gun->m_dicStatus[6]->transform()->position() - gun->m_weizhiEff->transform()->position()).magnitude(),
+                0.0f, 1e-4f);
+
+    // Another player's gun wears the plain marker: statuses show, nothing lights.
+    addOtherGun(2);
+    By_GunBase* far = guns()->GunAt(2);
+    ASSERT_TRUE(far && far->m_weizhiEff);
+    EXPECT_EQ(far->m_weizhiKbEff.get(), nullptr);
+    EXPECT_NEAR(far->m_weizhiEff->transform()->position().z, far->gunBody->transform()->position().z + 0.4f, 1e-4f)
+        << "the far side's marker sits 0.8 further";
+    far->AddStatus(1);
+    EXPECT_TRUE(far->InStatus(1));
+    far->RemoveStatus(1);
+    EXPECT_FALSE(far->InStatus(1));
+
+    // The tear-down takes everything with it; the bodies go back to their pools.
+    engine::Ref<engine::SceneObject> status6 = gun->m_dicStatus[6], marker6 = gun->m_weizhiEff, holder = gun->objParent;
+    engine::SceneObject* barrel0 = gun->gunBody.get();
+    gun->Destroy();
+    EXPECT_TRUE(gun->m_dicStatus.empty());
+    EXPECT_EQ(gun->m_status, By_GunAnimStatus::DESTROY);
+    EXPECT_EQ(gun->gunBody.get(), nullptr);
+    EXPECT_EQ(game->m_dicGOPool["by/game/gun_info/prefab/gun_barrel_0"].back().get(), barrel0);
+    host.step(0.02);
+    EXPECT_EQ(status6.get(), nullptr);
+    EXPECT_EQ(marker6.get(), nullptr);
+    EXPECT_EQ(holder.get(), nullptr);
+    EXPECT_NE(game->m_dicGOPool["by/game/gun_info/prefab/gun_barrel_0"].back().get(), nullptr) << "the pooled barrel outlives its gun";
+    engine::BuiltinResources::main().setRoot(bytest::kContent.string());
+    engine::BuiltinResources::main().unloadAll();
+}
+
+
+TEST_F(ByGun, ALoadedThroughShotWaitsForTheServerAndMarksItsRequestOnlyWhenReminded) {
+    gun->m_pLastTargetPosition = {600, 300, 0};
+    self->iMy = 0;
+    self->iSpecialType = 1;
+    for (bool remind : {false, true}) {
+        ready();
+        wire.clear();
+        self->bRemindThroughShot = remind;
+        ASSERT_EQ(gun->JudgeAttack(), 0) << "the loaded through shot costs nothing";
+        ASSERT_EQ(count(5), 1);
+        ASSERT_EQ(wire.back().bytes.size(), 24u);
+        EXPECT_EQ(wire.back().bytes[16], remind ? 1 : 0) << "cSpShotType";
+        EXPECT_EQ(game->PendingShotCount(), 0u) << "shown only with the server's echo";
+        self->lastShotTime.fill(0);
+        EXPECT_EQ(gun->JudgeAttack(), 5) << "the barrel waits for the echo";
+    }
+}
+
+TEST_F(ByGun, OnePressGivesTheAimOfLaterShots) {
+    engine::Platform::current().input.moveMouse(300, 200);
+    engine::Platform::current().input.snapshot();
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 0) << "no press, no hold, no earlier aim";
+    guns()->m_arrClickAttackMark[1] = true;
+    ready();
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 1);
+    EXPECT_FALSE(guns()->m_arrClickAttackMark[1]) << "the press is used up";
+    EXPECT_FLOAT_EQ(gun->m_pLastTargetPosition.x, 300.0f);
+    const float yaw = gun->gunBody->transform()->localEulerAngles().y;
+    engine::Platform::current().input.moveMouse(900, 600);
+    engine::Platform::current().input.snapshot();
+    gun->gunBody->transform()->setLocalEulerAngles({0, 0, 0});
+    ready();
+    EXPECT_EQ(gun->JudgeAttack(), 0);
+    EXPECT_EQ(count(5), 2);
+    EXPECT_NEAR(gun->gunBody->transform()->localEulerAngles().y, yaw, 0.01f) << "aimed at the pressed point again";
+}
+
+TEST_F(ByGun, ShotsDropTheFireTipTimerAndAskForTheLockTipAfterTenMore) {
+    engine::SceneObject* go = engine::SceneObject::create("guide");
+    engine::SceneObject::create("root", go->transform());
+    engine::SceneObject::create("btn_lock", engine::SceneObject::create("right", go->transform()->find("root"))->transform());
+    auto* guide = go->add<By_GuideUI>();
+    guide->useLua = false;
+    PropInfoMDef prop;
+    prop.iPropID = 10301;
+    prop.iPropNum = 1;
+    By_UserInfo::AddProp(prop);
+    const std::string fireKey = "show_fire_count_" + std::to_string(AppInfo::iUserId);
+    const std::string lockKey = "show_lock_tip_" + std::to_string(AppInfo::iUserId);
+    engine::appPrefs().setInt(fireKey, 1);
+    By_GuideUI::fireTimerId = 7;
+    gun->m_pLastTargetPosition = {600, 300, 0};
+    for (int shot = 1; shot <= 11; ++shot) {
+        ready();
+        ASSERT_EQ(gun->JudgeAttack(), 0);
+        EXPECT_EQ(By_GuideUI::fireTimerId, -1);
+        EXPECT_EQ(guide->guideStatus, shot == 11 ? 5 : 0) << "shot " << shot;
+    }
+    EXPECT_EQ(guide->shotLimit, 1) << "counted from the first shot that asked";
+    EXPECT_EQ(engine::appPrefs().getInt(lockKey, 0), 1);
+    engine::appPrefs().deleteKey(fireKey);
+    engine::appPrefs().deleteKey(lockKey);
+    engine::appPrefs().deleteKey("guide_step_" + std::to_string(AppInfo::iUserId));
+    By_UserInfo::s_mapProps.clear();
+    By_GuideUI::ResetFlags();
+    engine::destroy(go);
+}
+
+TEST_F(ByGun, PhantomLookRightShiftAndPauseOfTheOwnGunOnly) {
+    engine::SceneObject* plane = engine::SceneObject::create("gunInfo_plane", gun->gunBody->transform());
+    engine::SceneObject* info1 = engine::SceneObject::create("gunInfo_1", plane->transform());
+    engine::SceneObject* info2 = engine::SceneObject::create("gunInfo_2", plane->transform());
+    engine::SceneObject* base1 = engine::SceneObject::create("gunBase_1", gun->gunBaseBody->transform());
+    engine::SceneObject* base2 = engine::SceneObject::create("gunBase_2", gun->gunBaseBody->transform());
+    gun->gunInfo = {};
+    gun->SetUnreal(false);
+    EXPECT_EQ(gun->gunInfo.get(), nullptr) << "the normal look needs no plate";
+    gun->SetUnreal(true);
+    EXPECT_EQ(gun->gunInfo.get(), plane);
+    EXPECT_FALSE(info1->activeSelf());
+    EXPECT_TRUE(info2->activeSelf());
+    EXPECT_FALSE(base1->activeSelf());
+    EXPECT_TRUE(base2->activeSelf());
+    gun->SetUnreal(false);
+    EXPECT_TRUE(info1->activeSelf());
+    EXPECT_FALSE(info2->activeSelf());
+    EXPECT_TRUE(base1->activeSelf());
+    EXPECT_FALSE(base2->activeSelf());
+
+    const Vector3 barrel = gun->gunBody->transform()->localPosition();
+    const Vector3 base = gun->gunBaseBody->transform()->localPosition();
+    gun->SetRight();
+    gun->SetRight();
+    EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, barrel.x + 0.3f, 1e-4f) << "shifted once";
+    EXPECT_NEAR(gun->gunBaseBody->transform()->localPosition().x, base.x + 0.3f, 1e-4f);
+    gun->SetCent();
+    gun->SetCent();
+    EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, barrel.x, 1e-4f);
+    EXPECT_FALSE(gun->m_bRight);
+
+    addOtherGun(2);
+    auto* far = dynamic_cast<By_AdvanceGun*>(guns()->GunAt(2));
+    ASSERT_NE(far, nullptr);
+    far->SetPauseFire(true);
+    EXPECT_FALSE(far->m_bPauseFire);
+    gun->SetPauseFire(true);
+    EXPECT_EQ(gun->CheckAttackCondition(), 10);
+    gun->SetPauseFire(false);
+    EXPECT_EQ(gun->CheckAttackCondition(), 0);
+}
+
+
+TEST_F(ByGun, SplitChangeEffectSeatChangeAndHide) {
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    auto* split = dynamic_cast<By_SplitControl*>(guns()->GunAt(0));
+    ASSERT_TRUE(split && split->m_leftGun && split->m_rightGun);
+    By_AdvanceGun* barrels[] = {split->m_leftGun.get(), gun, split->m_rightGun.get()};
+    EXPECT_FALSE(split->m_rightGun->enabled()) << "two barrels: the right one is set aside";
+    const Vector3 apart = split->m_leftGun->m_offsetPos - split->m_leftGun->m_orginPos;
+    EXPECT_NEAR(apart.x, -0.83f, 1e-4f) << "the left barrel sits to the left";
+
+    // The change effect pauses every barrel for 1.5 s.
+    split->PlaySpareEff(2);
+    for (By_AdvanceGun* b : barrels) {
+        EXPECT_EQ(b->m_status, By_GunAnimStatus::SPLIT);
+        EXPECT_TRUE(b->m_bPauseFire);
+    }
+    EXPECT_EQ(split->JudgeAttack(), 10);
+    host.stepFrames(14, 0.1);
+    EXPECT_EQ(split->m_status, By_GunAnimStatus::SPLIT);
+    host.stepFrames(2, 0.1);
+    EXPECT_EQ(split->m_status, By_GunAnimStatus::NORMAL);
+    for (By_AdvanceGun* b : barrels) {
+        EXPECT_EQ(b->m_status, By_GunAnimStatus::NORMAL);
+        EXPECT_FALSE(b->m_bPauseFire);
+    }
+
+    // A seat change keeps the middle barrel shifted right.
+    split->ChangeSeat(0);
+    EXPECT_TRUE(gun->m_bRight);
+    EXPECT_NEAR(gun->gunBody->transform()->localPosition().x, guns()->m_arrGunPos[0].x + 0.3f, 1e-4f);
+    EXPECT_FALSE(split->m_rightGun->enabled());
+
+    // A hide cancels a running change effect and frees the side barrels' locks.
+    guns()->RemoveGunStatus(0, By_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    guns()->AddGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    ASSERT_EQ(guns()->GunAt(0), split) << "the seat's control is reused";
+    auto* fish = addFish(3, 30, 0, 600, 500);
+    split->SetLockedFish(3, fish);
+    split->PlaySpareEff(3);
+    guns()->RemoveGunStatus(0, By_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    EXPECT_EQ(guns()->GunAt(0), gun);
+    EXPECT_EQ(self->lockedFish, (std::array<By_FishBase*, 3>{nullptr, fish, nullptr}));
+    EXPECT_FALSE(gun->m_bRight) << "the normal gun is centred again";
+    host.stepFrames(20, 0.1);
+    EXPECT_EQ(split->m_status, By_GunAnimStatus::SPLIT) << "the cancelled effect never ends it";
+}
+
+
+TEST_F(ByGun, BarrelSkinsChangeKeepingTheTurn) {
+    const std::string cross = "by/game/gun_info/prefab/gun_crossgun";
+    auto barrel = [&](const std::string& key) {
+        engine::SceneObject* b = poolBody(key, 0, {"fire", "gunInfo_plane"});
+        engine::SceneObject::create("gunInfo_eff", b->transform()->find("gunInfo_plane"))->setActive(false);
+        return b;
+    };
+    engine::SceneObject* three = barrel("by/game/gun_info/prefab/gun_barrel_3");
+    engine::SceneObject* crossBody = barrel(cross);
+    engine::SceneObject* old = gun->gunBody.get();
+    gun->gunBody->transform()->setLocalEulerAngles({0, 30, 0});
+    auto yaw = [&] { return gun->gunBody->transform()->localEulerAngles().y; };
+    auto glow = [&] { return gun->gunBody->transform()->find("gunInfo_plane/gunInfo_eff")->sceneObject()->activeSelf(); };
+
+    gun->ReInitGunBody(3);
+    ASSERT_EQ(gun->gunBody.get(), three);
+    EXPECT_TRUE(three->activeSelf());
+    EXPECT_NEAR(yaw(), 30.0f, 0.01f);
+    EXPECT_TRUE(glow());
+    EXPECT_FALSE(old->activeSelf());
+    gun->SetThroughGunEffectShow(false);
+    EXPECT_TRUE(glow()) << "only the through-shot barrel";
+    auto pooledLast = [&](const std::string& key) {
+        auto& pool = game->m_dicGOPool[key];
+        return pool.empty() ? nullptr : pool.back().get();
+    };
+    EXPECT_EQ(pooledLast("by/game/gun_info/prefab/gun_barrel_0"), old) << "the old skin back in its pool";
+
+    self->bThrough = true;
+    gun->ReInitGunBody(5);
+    ASSERT_EQ(gun->gunBody.get(), crossBody) << "a through shot wears the cross gun";
+    EXPECT_EQ(crossBody->name(), "gun_crossgun");
+    EXPECT_NEAR(yaw(), 30.0f, 0.01f);
+    gun->SetThroughGunEffectShow(false);
+    EXPECT_FALSE(glow());
+    gun->SetThroughGunEffectShow(true);
+    EXPECT_TRUE(glow());
+    self->bThrough = false;
+
+    self->curWeaponId = 0;
+    gun->ChangeNormalGunBody();
+    EXPECT_EQ(gun->gunBody->name(), "by/game/gun_info/prefab/gun_barrel_0") << "a body of the player's own weapon";
+    EXPECT_EQ(pooledLast(cross), crossBody) << "the cross gun back under its own path";
+}
+
+TEST_F(ByGun, BetChangeShowsThePlayersBetOnTheTutorial) {
+    engine::SceneObject* go = engine::SceneObject::create("guide");
+    engine::SceneObject* num = engine::SceneObject::create("root", go->transform());
+    for (const char* name : {"bottom", "gun", "gun_info", "bet", "num"})
+        num = engine::SceneObject::create(name, num->transform());
+    auto* label = num->add<engine::Label>();
+    go->add<By_GuideUI>()->useLua = false;
+    self->setCurBetValue(100);
+    gun->ChangeBet(5);
+    EXPECT_EQ(label->text(), "100") << "the player's bet, not the argument";
+    engine::destroy(go);
+}
+
+
+TEST_F(ByGun, ALockOnAFishWiderThanItsWordSendsNoNotice) {
+    auto* wide = addFish(200, 20, 0, 300, 300);
+    sent.clear();
+    gun->SetLockedFish(1, wide);
+    EXPECT_EQ(self->lockedFish[1], wide) << "the lock itself holds";
+    EXPECT_EQ(sentOfType(70), 0);
+    auto* fits = addFish(127, 20, 31, 300, 300);
+    gun->SetLockedFish(1, fits);
+    EXPECT_EQ(sentOfType(70), 1);
 }
 
 }  // namespace

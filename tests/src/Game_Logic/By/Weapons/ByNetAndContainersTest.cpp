@@ -200,4 +200,87 @@ TEST_F(ByContainers, CollisionPassOffersFishToShotsThenNets) {
     EXPECT_EQ(By_ShotBase::s_passObjects, nullptr) << "the pass's boxes are not left behind";
 }
 
+
+TEST_F(ByContainers, NetKindsByTypeTheirBodiesAndTheThroughNetsTurn) {
+    engine::SceneObject* ztp = poolBody("by/game/net/prefab/net_ztp");
+    ztp->transform()->setLocalRotation(engine::Quaternion{0.36f, 0.8f, 0.48f, 0});  // unit length, as is the turned one
+    struct Case {
+        int32_t type;
+        const char* key;
+        By_NetBase::NET_STATUS afterHit;
+    };
+    using S = By_NetBase::NET_STATUS;
+    const Case cases[] = {{0, "by/game/net/prefab/net_1", S::HAVE_COLLISION},
+                          {5, "by/game/net/prefab/net_1", S::HAVE_COLLISION},
+                          {1, "by/game/fishShotNet/prefab/fsn_1", S::NORMAL},
+                          {6, "by/game/fishShotNet/prefab/fsn_1", S::NORMAL},
+                          {7, "by/game/fishShotNet/prefab/fsn_1", S::NORMAL},
+                          {9, "by/game/net/prefab/net_ztp", S::HAVE_COLLISION}};
+    int32_t id = 20;
+    for (const Case& c : cases) {
+        auto rec = game->GetIdleNetGeneral();
+        rec->iNetID = ++id;
+        rec->iPos = 1;
+        rec->netType = c.type;
+        rec->iNetBodyType = 1;
+        rec->m_fRotationY = 0.48f;
+        rec->m_fRotationW = 0.64f;
+        game->AddNetGeneral(rec);
+        nets()->Update();
+        ASSERT_FALSE(nets()->m_lisNets.empty()) << c.type;
+        By_NetBase* net = nets()->m_lisNets.back();
+        EXPECT_EQ(net->key, c.key) << c.type;
+        EXPECT_EQ(net->m_iCollisionRadius, 50) << "1200 px wide";
+        EXPECT_EQ(net->GetNetClassType(), c.type == 9 ? 9 : 0) << c.type;
+        EXPECT_FALSE(net->CollisionObject({}));
+        EXPECT_EQ(net->GetNetStatus(), c.afterHit) << c.type;
+        if (c.type == 9) {
+            ASSERT_EQ(net->m_netBody.get(), ztp);
+            const engine::Quaternion q = ztp->transform()->localRotation();
+            EXPECT_NEAR(q.x, 0.36f, 1e-5f);
+            EXPECT_NEAR(q.y, 0.48f, 1e-5f);
+            EXPECT_NEAR(q.z, 0.48f, 1e-5f);
+            EXPECT_NEAR(q.w, 0.64f, 1e-5f);
+        }
+    }
+    for (int i = 0; i < 61; ++i) nets()->Update();
+    ASSERT_EQ(nets()->m_lisNets.size(), 3u) << "the fish attack nets stay";
+    for (By_NetBase* n : nets()->m_lisNets) EXPECT_EQ(n->GetNetStatus(), S::NORMAL);
+    EXPECT_TRUE(wire.empty()) << "another seat's nets";
+}
+
+TEST_F(ByContainers, HitsInConsecutiveFramesReportTheirOwnFish) {
+    queueNet(40, 2, By_NetBase::NET_NORMAL, {3}, {2}, {5});
+    nets()->Update();
+    game->m_collisionOperator->UtCollisionOperate();
+    queueNet(41, 2, By_NetBase::NET_NORMAL, {7, 8}, {0, 1}, {1, 2});  // reuses the first net's record
+    nets()->Update();
+    game->m_collisionOperator->UtCollisionOperate();
+    ASSERT_EQ(wire.size(), 2u);
+    auto word = [](const std::vector<uint8_t>& b, size_t at) {
+        return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 | uint32_t(b[at + 3]) << 24;
+    };
+    ASSERT_EQ(wire[0].bytes.size(), 36u);
+    EXPECT_EQ(word(wire[0].bytes, 32), 50196u);
+    ASSERT_EQ(wire[1].bytes.size(), 40u);
+    EXPECT_EQ(wire[1].bytes[1], 41);
+    EXPECT_EQ(wire[1].bytes[2], 2 << 4 | 4 | 2);
+    EXPECT_EQ(word(wire[1].bytes, 32), 7u << 14 | 1u << 2);
+    EXPECT_EQ(word(wire[1].bytes, 36), 8u << 14 | 1u << 9 | 2u << 2);
+    EXPECT_EQ(nets()->m_lisNets[0]->m_lisFishMainId, std::vector<int32_t>{3}) << "the first net kept its own list";
+}
+
+
+TEST_F(ByContainers, FishThatDoNotFitTheirWordAreLeftOutOfTheReport) {
+    // main ids of 18 bits, sub ids of 5, types of 7: anything wider would name another fish
+    queueNet(50, 2, By_NetBase::NET_NORMAL, {3, 1 << 18, 4, 5}, {2, 0, 32, 0}, {5, 1, 1, 128});
+    nets()->Update();
+    game->m_collisionOperator->UtCollisionOperate();
+    ASSERT_EQ(wire.size(), 1u);
+    ASSERT_EQ(wire[0].bytes.size(), 36u) << "one fish word";
+    EXPECT_EQ(wire[0].bytes[2], 1 << 4 | 4 | 2) << "counted after the checks";
+    EXPECT_EQ(uint32_t(wire[0].bytes[32]) | uint32_t(wire[0].bytes[33]) << 8, 50196u);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "fish main id 262144 does not fit 18 bits, not sent"), 1);
+}
+
 }  // namespace
