@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "support/ScriptHost.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Tools/QARV_AutoDisappear.h"
 #include "Game_Logic/QARV/Tools/QARV_CenterOnChild.h"
@@ -16,6 +18,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 
 namespace {
 
@@ -153,6 +158,65 @@ TEST_F(VisualHelpersTest, NextIndexPicksTheNearestChildOnTheAskedSide) {
     EXPECT_EQ(c->GetCurNextIndex(1), 0);
     EXPECT_EQ(c->FindClosestChild(), content->transform()->getChild(0));
     EXPECT_EQ(c->centerIndex, 0);
+}
+
+TEST_F(VisualHelpersTest, TheScriptArmsTheSnapWhichWaitsForTheDragToSlowThenCentresTheNearestChild) {
+    engine::Tweens::attachToHost();
+    registerQARVFishKindBindings();
+    auto* view = engine::SceneObject::createWith<engine::RectTransform>("view");
+    auto* scroll = view->add<engine::ScrollView>();
+    auto* content = engine::SceneObject::createWith<engine::RectTransform>("content", view->transform());
+    scroll->setContent(static_cast<engine::RectTransform*>(content->transform()));
+    scroll->setEnabled(false);  // its own motion step stays out: the test sets the velocity
+    for (float x : {-300.0f, 50.0f, 400.0f}) {
+        auto* ch = engine::SceneObject::createWith<engine::RectTransform>("item", content->transform());
+        ch->transform()->setPosition({x, 0, 0});
+    }
+    auto* snap = view->add<QARV_CenterOnChild>();
+    host.step(0.02);  // start: takes the view and its content
+    ASSERT_EQ(snap->content.get(), content->transform());
+
+    testsupport::ScriptHost lua;
+    lua.set("snap", engine::Value(static_cast<engine::Object*>(snap)));
+    ASSERT_TRUE(lua.run(R"(
+        finished = {}
+        starts = 0
+        snap.onFinished = function(i) table.insert(finished, i) end
+        snap.onStart = function() starts = starts + 1 end
+        snap:OnEndDrag()
+        right = snap:GetCurNextIndex(1)
+    )"));
+    EXPECT_EQ(lua.global("starts").asInt(), 1);
+    EXPECT_EQ(lua.global("right").asInt(), 1);
+
+    scroll->setVelocity({500, 0});
+    host.step(0.02);
+    EXPECT_TRUE(snap->active) << "still too fast";
+    scroll->setVelocity({-120, 0});
+    host.step(0.02);
+    EXPECT_FALSE(snap->active);
+    EXPECT_EQ(scroll->velocity().x, 0);
+    EXPECT_EQ(snap->centerIndex, 1);
+    for (int i = 0; i < 25; ++i) host.step(0.02);
+    EXPECT_NEAR(content->transform()->localPosition().x, -50, 1e-3);
+    EXPECT_NEAR(content->transform()->getChild(1)->position().x, 0, 1e-3);
+    ASSERT_TRUE(lua.run("n, first = #finished, finished[1]"));
+    EXPECT_EQ(lua.global("n").asInt(), 1);
+    EXPECT_EQ(lua.global("first").asInt(), 1);
+
+    // A new drag stops a snap under way; AbortMove drops an armed one.
+    content->transform()->getChild(2)->setPosition({20, 0, 0});
+    ASSERT_TRUE(lua.run("snap:OnEndDrag()"));
+    host.step(0.02);
+    ASSERT_TRUE(snap->moveTweener && snap->moveTweener->isPlaying());
+    ASSERT_TRUE(lua.run("snap:OnDrag()"));
+    EXPECT_FALSE(snap->moveTweener->isPlaying());
+    ASSERT_TRUE(lua.run("snap:OnEndDrag(); snap:AbortMove()"));
+    scroll->setVelocity({60, 0});
+    for (int i = 0; i < 25; ++i) host.step(0.02);
+    EXPECT_FALSE(snap->active);
+    ASSERT_TRUE(lua.run("n = #finished"));
+    EXPECT_EQ(lua.global("n").asInt(), 1) << "neither interrupted snap finished";
 }
 
 TEST_F(VisualHelpersTest, SnapWithoutAScrollViewRemovesItself) {
