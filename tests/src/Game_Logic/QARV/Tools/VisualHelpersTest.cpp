@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Tools/QARV_CenterOnChild.h"
 #include "Game_Logic/QARV/Tools/QARV_FishEffFollow.h"
 #include "Game_Logic/QARV/Tools/QARV_FishFadeOut.h"
+#include "Game_Logic/QARV/Tools/QARV_PanelHelpers.h"
 #include "Game_Logic/QARV/Tools/QARV_SpriteAnim.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
@@ -18,7 +19,11 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiInput.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 
@@ -217,6 +222,72 @@ TEST_F(VisualHelpersTest, TheScriptArmsTheSnapWhichWaitsForTheDragToSlowThenCent
     EXPECT_FALSE(snap->active);
     ASSERT_TRUE(lua.run("n = #finished"));
     EXPECT_EQ(lua.global("n").asInt(), 1) << "neither interrupted snap finished";
+}
+
+TEST_F(VisualHelpersTest, ParticleTextsCollectTheActiveRenderersMaterialsUnderTheirText) {
+    auto* text = engine::SceneObject::create("num");
+    text->add<engine::Label>();
+    auto* o = engine::SceneObject::create("particles", text->transform());
+    auto own = material(o);
+    auto* lit = engine::SceneObject::create("lit", o->transform());
+    auto below = material(lit);
+    auto* off = engine::SceneObject::create("off", o->transform());
+    material(off);
+    off->setActive(false);
+    engine::SceneObject::create("bare", o->transform())->add<engine::MeshRenderer>();  // no material
+    auto* pc = o->add<ParticleChange>();
+    host.step(0.02);
+    EXPECT_TRUE(pc->_registCallBack);
+    EXPECT_EQ(pc->_mainPanel.get(), text->get<engine::Label>());
+    EXPECT_EQ(pc->_listMaterials, (std::vector<std::shared_ptr<engine::Material>>{own, below}));
+
+    auto* alone = engine::SceneObject::create("alone");
+    material(alone);
+    auto* lost = alone->add<ParticleChange>();
+    host.step(0.02);
+    EXPECT_TRUE(logs.contains("there is no Text component in parent!"));
+    EXPECT_FALSE(lost->_registCallBack);
+    EXPECT_TRUE(lost->_listMaterials.empty());
+}
+
+TEST_F(VisualHelpersTest, PanelCanvasesTakeTheirSortingAndTheEffectCameraAndRaycastersFollowFullScreenPanels) {
+    auto* sorted = engine::SceneObject::create("video");
+    auto* canvas = sorted->add<engine::Canvas>();
+    auto* s = sorted->add<SetCanvasSortingLayer>();
+    s->sortingOrder = 12;
+    s->sortingLayerName = "Top";
+    host.step(0.02);
+    EXPECT_EQ(canvas->sortingOrder(), 12);
+    EXPECT_EQ(canvas->sortingLayerName(), "Top");
+    s->SetSortingLayer(3, "UI");
+    EXPECT_EQ(canvas->sortingOrder(), 3);
+    EXPECT_EQ(canvas->sortingLayerName(), "UI");
+
+    auto* noEffects = engine::SceneObject::create("panel0");
+    auto* c0 = noEffects->add<engine::Canvas>();
+    noEffects->add<FindUICamera>();
+    EXPECT_EQ(c0->worldCamera(), nullptr);
+    auto* effects = engine::SceneObject::create("UIEffect");
+    auto* hidden = engine::SceneObject::create("hidden", effects->transform());
+    hidden->add<engine::Camera>();
+    hidden->setActive(false);
+    auto* shown = engine::SceneObject::create("cam", effects->transform());
+    auto* cam = shown->add<engine::Camera>();
+    auto* panel = engine::SceneObject::create("panel");
+    auto* c1 = panel->add<engine::Canvas>();
+    panel->add<FindUICamera>();
+    EXPECT_EQ(c1->worldCamera(), cam);
+
+    auto* rc = panel->add<FishPerformPanelRaycasterControl>();
+    auto* g1 = panel->add<engine::GraphicRaycaster>();
+    auto* g2 = engine::SceneObject::create("inner", panel->transform())->add<engine::GraphicRaycaster>();
+    rc->raycasters = {engine::Ref<engine::GraphicRaycaster>(g1), engine::Ref<engine::GraphicRaycaster>(g2)};
+    rc->OnFullScreenPanelChange(true);
+    EXPECT_FALSE(g1->enabled());
+    EXPECT_FALSE(g2->enabled());
+    rc->OnFullScreenPanelChange(false);
+    EXPECT_TRUE(g1->enabled());
+    EXPECT_TRUE(g2->enabled());
 }
 
 TEST_F(VisualHelpersTest, SnapWithoutAScrollViewRemovesItself) {
