@@ -299,6 +299,55 @@ TEST_F(VisualHelpersTest, SnapWithoutAScrollViewRemovesItself) {
     EXPECT_EQ(o->get<QARV_CenterOnChild>(), nullptr);
 }
 
+TEST_F(VisualHelpersTest, AnEffectFollowsItsBoneThroughAProxyOrMovesUnderIt) {
+    auto* bone = engine::SceneObject::create("bone");
+    bone->transform()->setPosition({5, 0, 0});
+    auto* eff = engine::SceneObject::create("eff_tail");
+    eff->transform()->setPosition({1, 2, 3});
+    auto* f = eff->add<QARV_FishEffFollow>();
+    f->FollowRoot = bone->transform();
+    f->bKeepPosSame = true;
+    host.step(0.02);
+    ASSERT_TRUE(f->temp);
+    EXPECT_EQ(f->temp->sceneObject()->name(), "eff_tail_temp");
+    EXPECT_EQ(f->temp->parent(), bone->transform());
+    EXPECT_EQ(eff->transform()->position(), (engine::Vector3{5, 0, 0})) << "on the bone since the first frame";
+    bone->transform()->setPosition({7, 1, 0});
+    host.step(0.02);
+    EXPECT_EQ(eff->transform()->position(), (engine::Vector3{7, 1, 0}));
+    QARV_GlobalData::iFishGameState = 0;  // stopped: it stays
+    bone->transform()->setPosition({9, 9, 0});
+    host.step(0.02);
+    EXPECT_EQ(eff->transform()->position(), (engine::Vector3{7, 1, 0}));
+    QARV_GlobalData::iFishGameState = 1;
+
+    auto* fixedEff = engine::SceneObject::create("eff_fin");
+    auto* fn = fixedEff->add<QARV_FishEffFollowNew>();
+    fn->FollowRoot = bone->transform();
+    fn->bKeepPosSame = true;
+    host.step(0.02);
+    bone->transform()->setPosition({2, 2, 2});
+    fn->onFixedStep();
+    EXPECT_EQ(fixedEff->transform()->position(), (engine::Vector3{2, 2, 2})) << "the new form copies in fixed steps too";
+
+    auto* moving = engine::SceneObject::create("eff_body");
+    moving->transform()->setPosition({1, 0, 0});
+    auto* m = moving->add<QARV_FishEffFollow>();
+    m->FollowRoot = bone->transform();
+    m->bMove = true;
+    host.step(0.02);
+    EXPECT_EQ(moving->transform()->parent(), bone->transform());
+    EXPECT_EQ(moving->transform()->position(), (engine::Vector3{1, 0, 0})) << "keeps its world placement";
+    EXPECT_FALSE(m->temp);
+
+    auto* loose = engine::SceneObject::create("eff_loose");
+    loose->transform()->setPosition({4, 4, 4});
+    loose->add<QARV_FishEffFollow>();  // no bone: nothing happens
+    host.step(0.02);
+    EXPECT_EQ(loose->transform()->position(), (engine::Vector3{4, 4, 4}));
+    EXPECT_EQ(loose->transform()->childCount(), 0);
+}
+
 TEST_F(VisualHelpersTest, FollowManagerUsesTheShorterListAndFollowsThroughProxies) {
     auto* m = engine::SceneObject::create("fish")->add<QARV_FishEffFollowManager>();
     std::vector<engine::SceneObject*> bones, effects;
