@@ -262,6 +262,8 @@ TEST_F(DeathEffectFishTest, KillsOfANineRingBladeQueuePlayAndAreCreditedOnceEach
         EXPECT_EQ(f->m_iCurDeadTime, 212) << mainId;
         EXPECT_EQ(calls(), "SetBullPause,false") << mainId;
         EXPECT_TRUE(queue()->_list.empty() || queue()->_list[0]->isEventFinish()) << mainId;
+        EXPECT_EQ(f->GetRootNode(), nullptr) << "body released, kill " << mainId;
+        EXPECT_FALSE(f->m_deadEff) << "blade effect back in the pool, kill " << mainId;
         EXPECT_EQ(QARV_FishAccountPanelManager::GetPanel<QARV_BombFishAccountPanel>(1506, mainId, false), panel)
             << "the pooled panel plays kill " << mainId;
         seconds(12);  // the steps' coins, the count-up, the fly-off and the settlement
