@@ -2,14 +2,36 @@
 
 #include <algorithm>
 
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKindHooks.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Time.h"
 
-QARV_TableItem::QARV_TableItem() { QARV_FishWorld::speedRecord = &m_fishSpeStatusData; }
+namespace {
+// The table whose records the fish kinds read; the newest one made.
+const QARV_TableItem* s_kindHooksTable = nullptr;
+}  // namespace
+
+QARV_TableItem::QARV_TableItem() {
+    QARV_FishWorld::speedRecord = &m_fishSpeStatusData;
+    s_kindHooksTable = this;
+    QARV_FishKindHooks::lastBossStoryId = [this] { return m_lastBossCreateInfo.cStoryId; };
+    QARV_FishKindHooks::speLifeLeft = [this](int32_t mainId) -> std::optional<int32_t> {
+        auto it = m_dicLogicSpeLife.find(static_cast<uint32_t>(mainId));
+        if (it == m_dicLogicSpeLife.end()) return std::nullopt;
+        return it->second.iFishLeftTime;
+    };
+    QARV_FishKindHooks::lastFishShotTrackAttack = [this] { return m_lastFishShotInfo.bTrackAttack; };
+}
 
 QARV_TableItem::~QARV_TableItem() {
     if (QARV_FishWorld::speedRecord == &m_fishSpeStatusData) QARV_FishWorld::speedRecord = nullptr;
+    if (s_kindHooksTable == this) {
+        s_kindHooksTable = nullptr;
+        QARV_FishKindHooks::lastBossStoryId = {};
+        QARV_FishKindHooks::speLifeLeft = {};
+        QARV_FishKindHooks::lastFishShotTrackAttack = {};
+    }
 }
 
 void QARV_TableItem::Update() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKindHooks.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_AdvanceGun.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunWorld.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_Mine.h"
@@ -19,6 +20,11 @@
 #include "engine/render/Camera.h"
 
 using namespace qarv_seat;
+
+namespace {
+// The container that answers the attacking fish; the newest one made.
+const QARV_GunContain* s_kindHooksGuns = nullptr;
+}  // namespace
 
 namespace {
 
@@ -48,9 +54,17 @@ QARV_GunContain::QARV_GunContain(QARV_FishMainLogic* mainLogic, QARV_FishUdpLogi
     : fishMainLogic(mainLogic), fishUdpLogic(udpLogic), gameContainer(contain) {
     m_gunContain = engine::SceneObject::create("gunContain");
     m_gunPool = engine::SceneObject::create("gunPool", m_gunContain->transform());
+    s_kindHooksGuns = this;
+    QARV_FishKindHooks::attackedPos = &QARV_GunContain::GetAttackedPos;
 }
 
-QARV_GunContain::~QARV_GunContain() { Clear(); }
+QARV_GunContain::~QARV_GunContain() {
+    Clear();
+    if (s_kindHooksGuns == this) {
+        s_kindHooksGuns = nullptr;
+        QARV_FishKindHooks::attackedPos = {};
+    }
+}
 
 void QARV_GunContain::Clear() {
     for (auto& gun : m_arrGun)

@@ -43,6 +43,7 @@ public:
     QARV_PlayerNode* GetSelfPlayer();
     IQARV_SeatGun* OwnGun();
     IQARV_SeatGun* Gun(int32_t seat);
+    // Where the fish that attack a seat aim: the same point for every seat.
     static engine::Vector3 GetAttackedPos(int32_t) { return {}; }
 
     void AddGun(int64_t betValue, int32_t serverSeat, int32_t displaySeat);

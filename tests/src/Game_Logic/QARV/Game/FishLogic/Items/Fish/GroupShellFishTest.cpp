@@ -1,6 +1,7 @@
 #include "FishKindFixture.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Helmet.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_HermitCrab.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_JellyMother.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mejillon.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
@@ -8,6 +9,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "PexaBase5/AppInfo.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -110,6 +113,59 @@ TEST_F(GroupShellFishTest, ShellFishCloseWhileDefendedAndMarkTheirFirstAppearanc
     mussel->Dead(true, int64_t{0}, 0);
     EXPECT_EQ(QARV_FishBase::m_iTotalDeadTimes[1002], 40);
     EXPECT_TRUE(mussel->m_deadEffect);
+}
+
+TEST_F(GroupShellFishTest, HermitCrabWalksTheFloorHidesInItsShellAndFadesOut) {
+    AppInfo::iUserId = 43;
+    engine::appPrefs().setInt("HermitCrabNewSpeak43", 1);
+    QARV_HermitCrab::m_newPlayerSpeak = -1;
+    auto crab = std::make_shared<QARV_HermitCrab>();
+    auto r = record(35, 1);
+    ASSERT_TRUE(crab->SetFishInfo(r, contain->m_lisFishContains[1].get()));
+    EXPECT_EQ(QARV_HermitCrab::m_newPlayerSpeak, 1) << "the setting was there already";
+    // A model with a material, then the next use starts transparent.
+    child(*crab, "35")->add<engine::MeshRenderer>()->setSharedMaterial(std::make_shared<engine::Material>("Standard"));
+    crab->Destory();
+    r = record(35, 2);
+    ASSERT_TRUE(crab->SetFishInfo(r, contain->m_lisFishContains[1].get()));
+    auto alpha = [&] { return crab->m_fishRender->material()->color().a; };
+    EXPECT_EQ(alpha(), 0);
+    EXPECT_TRUE(child(*crab, "eff")->activeSelf());
+    EXPECT_TRUE(child(*crab, "eff_chuxian")->activeSelf());
+    EXPECT_FALSE(child(*crab, "hudun")->activeSelf());
+
+    crab->NormalUpdate();
+    EXPECT_FLOAT_EQ(crab->GetRootNode()->localPosition().y, -101);
+    const engine::Vector3 facing = crab->GetRootNode()->localRotation() * engine::Vector3{0, 0, 1};
+    EXPECT_NEAR(facing.x, -1, 1e-4) << "turned 270 degrees about the vertical";
+    EXPECT_NEAR(alpha(), 0.1f, 1e-6);
+
+    crab->AddSpeStatus(QARV_FishSpeStatus::DEFENSE_FISH_STATUS);
+    EXPECT_EQ(crab->m_fishStatus, FS::PROTECTION_FISH_STATUS);
+    EXPECT_TRUE(child(*crab, "hudun")->activeSelf());
+    EXPECT_EQ(curClip(*crab), "close0");
+    crab->RemoveSpeStatus(QARV_FishSpeStatus::DEFENSE_FISH_STATUS);
+    EXPECT_EQ(crab->m_fishStatus, FS::NORMAL_FISH_STATUS);
+    EXPECT_FALSE(child(*crab, "hudun")->activeSelf());
+    EXPECT_EQ(curClip(*crab), "swim0");
+
+    // Leaving: the effects go at once, the body fades out 0.1 per update, then the base step ends it.
+    crab->FishOutBoardUpdate();
+    EXPECT_FALSE(child(*crab, "eff")->activeSelf());
+    EXPECT_FALSE(child(*crab, "eff_chuxian")->activeSelf());
+    EXPECT_NEAR(alpha(), 0.0f, 1e-6);
+
+    auto dying = std::make_shared<QARV_HermitCrab>();
+    auto d = record(35, 3);
+    ASSERT_TRUE(dying->SetFishInfo(d, contain->m_lisFishContains[1].get()));
+    const float z = dying->GetRootNode()->localPosition().z;
+    dying->m_bMan = false;  // not a man kill: the base leaves the depth alone
+    dying->Dead(false, int64_t{0}, 0);
+    EXPECT_NEAR(dying->GetRootNode()->localPosition().z, z - 0.7f, 1e-4);
+    EXPECT_FALSE(child(*dying, "eff")->activeSelf());
+    EXPECT_FALSE(child(*dying, "eff_chuxian")->activeSelf());
+    dying->DeadUpdate();
+    EXPECT_EQ(dying->GetRootNode()->localScale(), (engine::Vector3{1, 1, 1})) << "no shrinking while dying";
 }
 
 TEST_F(GroupShellFishTest, JellyMotherEjectsOncePerShotId) {

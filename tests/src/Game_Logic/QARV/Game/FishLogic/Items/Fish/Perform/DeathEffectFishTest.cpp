@@ -2,7 +2,13 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SmallFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_JiuHuanDao.h"
 
+#include <fstream>
+#include <span>
+#include <sstream>
+
 #include "PerformKindFixture.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 
 namespace {
@@ -211,6 +217,64 @@ TEST_F(DeathEffectFishTest, AClickedSkipFadesOnTheContainerAndRemovesTheOverlayA
     seconds(0.6);
     EXPECT_FALSE(f->mDeathEffectSkipFadeOverlayRoot);
     EXPECT_FALSE(f->mDeathEffectSkipFadeCoroutineRunner);
+}
+
+// A pooled settlement panel built from the fixture panel asset, as the hidden
+// panels of an earlier show wait in the pool.
+QARV_BombFishAccountPanel* pooledPanel(int32_t type) {
+    std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/fixtures/qarv_performance/fishscorepanel.tpl.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string json = text.str();
+    std::string error;
+    auto tpl = engine::Template::parse("fishscorepanel",
+                                       std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    EXPECT_TRUE(tpl) << error;
+    if (!tpl) return nullptr;
+    auto* panel = engine::instantiateTemplate(*tpl)->add<QARV_BombFishAccountPanel>();
+    panel->m_iFishType = type;
+    panel->m_iMainID = 3;  // the kill it settled before
+    panel->sceneObject()->setActive(false);
+    QARV_FishAccountPanelManager::AddToPool(panel);
+    return panel;
+}
+
+TEST_F(DeathEffectFishTest, KillsOfANineRingBladeQueuePlayAndAreCreditedOnceEachThroughThePanel) {
+    QARV_BombFishAccountPanel* panel = pooledPanel(1506);
+    ASSERT_NE(panel, nullptr);
+    QARV_PerformFishSkipHelper::MarkSettled(1506, 3);
+    other->iMy = 0;
+    self->iMy = 0;
+    for (int32_t mainId : {7, 8}) {
+        grant(mainId, 2, 1506, 1);  // 100 x bet 10, two waves, killed at seat 1
+        auto f = makeKind<QARV_JiuHuanDao>(record(1506, mainId));
+        f->InitPerformData(contain->mPerformFishInfoDict[mainId]->notice);
+        f->SetDeadPos(1);
+        clearCalls();
+        f->Dead(false, int64_t{0}, 0);
+        queue()->onUpdate();
+        EXPECT_EQ(calls(), "SetBullPause,true") << mainId;
+        clearCalls();
+        for (int i = 0; i < 400 && f->m_fishStatus != FS::FISH_DESTROY_STATUS; ++i) {
+            f->DeadUpdate();
+            host.stepFrames(1, 0.05);
+        }
+        EXPECT_EQ(f->m_iCurDeadTime, 212) << mainId;
+        EXPECT_EQ(calls(), "SetBullPause,false") << mainId;
+        EXPECT_TRUE(queue()->_list.empty() || queue()->_list[0]->isEventFinish()) << mainId;
+        EXPECT_EQ(f->GetRootNode(), nullptr) << "body released, kill " << mainId;
+        EXPECT_FALSE(f->m_deadEff) << "blade effect back in the pool, kill " << mainId;
+        EXPECT_EQ(QARV_FishAccountPanelManager::GetPanel<QARV_BombFishAccountPanel>(1506, mainId, false), panel)
+            << "the pooled panel plays kill " << mainId;
+        seconds(12);  // the steps' coins, the count-up, the fly-off and the settlement
+        EXPECT_EQ(other->iMy, 1000 * (mainId - 6)) << "kill " << mainId << " credited once to its killer";
+        EXPECT_EQ(panel->iState, 0) << mainId;
+        EXPECT_FALSE(panel->sceneObject()->activeSelf()) << mainId;
+        queue()->onUpdate();
+    }
+    seconds(10);
+    EXPECT_EQ(other->iMy, 2000);
+    EXPECT_EQ(self->iMy, 0);
 }
 
 TEST_F(DeathEffectFishTest, SmallFishSwimSlowerAndTheScoreKeeper) {

@@ -32,7 +32,11 @@ public:
         T* panel = nullptr;
         if (auto it = byMain.find(mainId); it != byMain.end()) panel = dynamic_cast<T*>(it->second.get());
         if (!create) return panel;
-        if (!panel) panel = dynamic_cast<T*>(GetPool(fishType));
+        if (!panel) {
+            // An idle panel still names the kill it settled: it plays (and settles) this one now.
+            panel = dynamic_cast<T*>(GetPool(fishType));
+            if (panel) panel->m_iMainID = mainId;
+        }
         LogManager::getInst()->Log("===============FFFFFFFFFFFFF123=================GetPanel:panel" + TextOf(panel),
                                    __FILE__, __LINE__);
         if (!panel) {
