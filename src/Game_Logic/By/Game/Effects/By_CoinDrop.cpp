@@ -285,7 +285,7 @@ void By_CoinDrop::ShowBigDrop(const By_FishDeadInfo& deadInfo) {
     const int32_t multiple = deadInfo.fish ? deadInfo.fish->m_iGold : 0;
     const int32_t fishType = deadInfo.fish ? deadInfo.fish->m_iFishType : 0;
     node->flyMy += deadInfo.userGet;
-    if (multiple > 0) ShowDial(node.get(), fishType, deadInfo.userGet);
+    if (multiple > 0) ShowDial(node.get(), deadInfo);
     const engine::Vector3 start = startOf(deadInfo.deadPos);
     const int64_t get = deadInfo.userGet;
     const int32_t pos = deadInfo.userPos;
@@ -411,6 +411,10 @@ void By_CoinDrop::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 ta
     after(0.8f, [ref, target, callBackOne, callBackAll] {
         if (ref) ref->moveTo2(target, callBackOne, callBackAll);
     });
+}
+
+void By_CoinDrop::ShowDial(By_PlayerNode* pNode, const By_FishDeadInfo& deadInfo) {
+    ShowDial(pNode, deadInfo.fish ? deadInfo.fish->m_iFishType : 0, deadInfo.userGet);
 }
 
 void By_CoinDrop::ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin) {

@@ -110,12 +110,17 @@ public:
                              std::function<void(engine::Transform*, engine::Value)> callBackOne,
                              std::function<void(engine::Value)> callBackAll);
     void OnGoldMoveComplete(FlyGold* gold);
+    void ShowDial(By_PlayerNode* pNode, const By_FishDeadInfo& deadInfo);
     void ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin);
     void ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin);
     void ShowBonusFishDial(int32_t iUserPos, int32_t iFishType, int32_t iPrizeType, int64_t iExtraWin);
     void RemoveEffect(By_PlayerNode* pNode);
     void RemoveFly(By_PlayerNode* pNode);
     void RemoveBakka(By_PlayerNode* pNode);
+    // A dial or tip on screen plays to its end whoever leaves.
+    void RemoveDial(By_PlayerNode*) {}
+    void RemoveSpecialFishExtraWinTips(By_PlayerNode*) {}
+    void RemoveBonusFishDial(By_PlayerNode*) {}
 
     BakkaGold* GenNewBakka(int32_t type);
     void FreeBakka(BakkaGold* bakka);
