@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PexaBase5/By_PoolList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -81,7 +82,8 @@ public:
     By_EffectManager* manager = nullptr;
     engine::Ref<engine::SceneObject> goldParent, goldWorldTs, numParent, bakkaParent, dialParent;
     std::map<int32_t, std::vector<std::unique_ptr<FlyGold>>> m_dicGoldFree, m_dicGoldBusy;
-    std::map<int32_t, std::vector<std::unique_ptr<BakkaGold>>> m_dicBakkaFree, m_dicBakkaBusy;
+    // Bursts by burst type, idle and running; made while loading (PreInitEff).
+    std::map<int32_t, By_PoolList<std::shared_ptr<BakkaGold>>> m_dicBakka;
     std::deque<DialQueue> listDialQueue;
     bool isPlayingDial = false;
     std::vector<engine::Ref<engine::SceneObject>> listDialFree;

@@ -4,6 +4,9 @@
 // bubbles, lock marks and drops.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
 #include "Game_Logic/By/Game/Effects/By_EffectManager.h"
@@ -75,8 +78,15 @@ protected:
         d.userGet = get;
         return d;
     }
+    // Another player at server seat 1 (client seat 1 while the own seat is 0 or 1).
+    std::shared_ptr<By_PlayerNode> seatOther() {
+        auto other = std::make_shared<By_PlayerNode>();
+        other->cTableNumExtra = 1;
+        table()->SetPlayerNode(1, other);
+        return other;
+    }
     static size_t busyCoins(By_CoinDrop& c, int32_t type) { return c.m_dicGoldBusy[type].size(); }
-    static size_t busyBursts(By_CoinDrop& c, int32_t type) { return c.m_dicBakkaBusy[type].size(); }
+    static size_t busyBursts(By_CoinDrop& c, int32_t type) { return c.m_dicBakka[type].m_listBusy.size(); }
 };
 
 TEST_F(ByEffects, CreationFindsTheCanvasPartsAndAsksEachFamilyOfTheScript) {
@@ -96,6 +106,58 @@ TEST_F(ByEffects, CreationFindsTheCanvasPartsAndAsksEachFamilyOfTheScript) {
     EXPECT_TRUE(m->coinDrop->goldParent && m->coinDrop->goldWorldTs && m->speaker->speakClone);
     EXPECT_EQ(logs.count("fishwin_type_atlas not found!!!"), 1);
     EXPECT_EQ(By_EffectManager::Instance(), m);
+}
+
+// The effect script that ships with the game leaves every family native.
+TEST_F(ByEffects, TheShippedScriptKeepsEveryFamilyNative) {
+    std::ifstream in(kContent / "by/uiqv/game/uiqv@by_effectui.lua", std::ios::binary);
+    ASSERT_TRUE(in);
+    scripts[By_EffectManager::kScript] = std::string(std::istreambuf_iterator<char>(in), {});
+    seatSelf(0);
+    By_EffectManager* m = By_EffectManager::Instance();
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->luaCoinDrop || m->luaPropDrop || m->luaSpeak || m->luaLock || m->luaBomb);
+    auto hooked = [&](const std::string& name) { return hallState()->global("by_effectui.counts." + name).asInt(); };
+    EXPECT_EQ(hooked("Awake"), 1);
+    EXPECT_EQ(hooked("InitCoinDrop"), 1);
+    EXPECT_EQ(hooked("InitBomb"), 1);
+    auto f = fish(3, 4);
+    m->OnFishDead(death(f.get(), 0, 40), 0);
+    EXPECT_EQ(busyCoins(*m->coinDrop, 3), 2u);
+    for (int i = 0; i < 3; ++i) m->Ut50Millic();
+    EXPECT_EQ(hooked("Ut50Millic"), 3);
+    m->ShowBossCome(100, 90);
+    EXPECT_EQ(hooked("ShowWheelFishCome"), 1);
+}
+
+// Loading fills seven idle bursts of each own type, one every 0.02 s; the
+// first big catch takes one of them. A script that takes the coins over and
+// answers the hook does it itself.
+TEST_F(ByEffects, LoadingPoolsTheBurstsUnlessTheScriptDoesIt) {
+    seatSelf(0);
+    By_EffectManager* m = open();
+    By_CoinDrop& c = *m->coinDrop;
+    engine::TaskHandle task = m->startTask(m->PreInitEff());
+    for (int i = 0; i < 5; ++i) host.step(0.02);
+    EXPECT_LT(c.m_dicBakka[1].m_listFree.size(), 7u);
+    EXPECT_TRUE(stepUntil([&] { return !m->isTaskRunning(task); }, 100));
+    for (int32_t type : {1, 2, 3}) {
+        EXPECT_EQ(c.m_dicBakka[type].m_listFree.size(), 7u) << type;
+        EXPECT_TRUE(c.m_dicBakka[type].m_listBusy.empty()) << type;
+    }
+    auto f = fish(7, 100);
+    m->OnFishDead(death(f.get(), 0, 1000), 0);
+    EXPECT_EQ(c.m_dicBakka[2].m_listFree.size(), 6u);
+    EXPECT_EQ(c.m_dicBakka[2].m_listBusy.size(), 1u);
+    By_EffectManager::Close();
+
+    m = open(
+        "function by_effectui.InitCoinDrop() return true end\n"
+        "function by_effectui.PreInitEff() rec('PreInitEff') return true end\n");
+    task = m->startTask(m->PreInitEff());
+    EXPECT_FALSE(m->isTaskRunning(task));
+    EXPECT_EQ(countOf("PreInitEff"), 1);
+    EXPECT_TRUE(m->coinDrop->m_dicBakka.empty());
 }
 
 TEST_F(ByEffects, DeathsGoToTheScriptOnlyWhenItTookCoinsOver) {
@@ -259,9 +321,7 @@ TEST_F(ByEffects, BannersFitTheNarrowerDesktopView) {
 
 TEST_F(ByEffects, BigDropsByTypeAndSeat) {
     auto self = seatSelf(0);
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 1;
-    table()->SetPlayerNode(1, other);
+    auto other = seatOther();
     By_EffectManager* m = open();
     m->bigFishAtlas = std::make_shared<engine::SpriteAtlas>("fishwin_type_atlas");
     By_CoinDrop& c = *m->coinDrop;
@@ -271,7 +331,7 @@ TEST_F(ByEffects, BigDropsByTypeAndSeat) {
     };
     auto busyTotal = [&] {
         size_t n = 0;
-        for (auto& [type, list] : c.m_dicBakkaBusy) n += list.size();
+        for (auto& [type, pool] : c.m_dicBakka) n += pool.m_listBusy.size();
         for (auto& [type, list] : c.m_dicGoldBusy) n += list.size();
         return n;
     };
@@ -295,7 +355,7 @@ TEST_F(ByEffects, BigDropsByTypeAndSeat) {
     auto big = fish(7, 250, 3);
     m->OnFishDead(death(big.get(), 1, 2500), 0);
     ASSERT_EQ(busyBursts(c, 6), 1u);
-    EXPECT_EQ(c.m_dicBakkaBusy[6][0]->eff->sceneObject()->name(), "eff_jinbi_baochu_3_other");
+    EXPECT_EQ(c.m_dicBakka[6].m_listBusy[0]->eff->sceneObject()->name(), "eff_jinbi_baochu_3_other");
     EXPECT_TRUE(c.isPlayingDial);
     EXPECT_EQ(other->flyMy, 2500);
     stepUntil([&] { return busyTotal() == 0; }, 300);
@@ -311,9 +371,7 @@ TEST_F(ByEffects, ThroughGunDropChangesTheWinnersGun) {
     };
     By_GameContain::s_services.makeGunContain = [this](By_GameContain&) { return std::make_unique<Guns>(&log); };
     seatSelf(0);
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 1;
-    table()->SetPlayerNode(1, other);
+    auto other = seatOther();
     ASSERT_TRUE(By_GameContain::create(main, nullptr));
     By_EffectManager* m = open();
     IBy_EffectManager& table = *m;
@@ -331,9 +389,7 @@ TEST_F(ByEffects, ThroughGunDropChangesTheWinnersGun) {
 
 TEST_F(ByEffects, Prop10300ShowsTheSummonTipOnce) {
     auto self = seatSelf(0);
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 1;
-    table()->SetPlayerNode(1, other);
+    auto other = seatOther();
     By_EffectManager* m = open();
     scripts[By_GuideUI::kScript] =
         "by_guideui = {}\n"
@@ -398,10 +454,10 @@ TEST_F(ByEffects, ScriptsGetTypedHookArgumentsAndCallTheBoundSurface) {
     EXPECT_EQ(hallState()->global("by_effectui.n").asInt(), 9);
     EXPECT_EQ(m->listDelayDead.size(), 1u);
     EXPECT_EQ(m->bomb->m_listBusyBomb.size(), 1u);
-    stepUntil([&] { return m->coinDrop->m_dicBakkaBusy[1].empty() && m->coinDrop->m_dicBakkaBusy[2].empty(); }, 200);
+    stepUntil([&] { return m->coinDrop->m_dicBakka[1].m_listBusy.empty() && m->coinDrop->m_dicBakka[2].m_listBusy.empty(); }, 200);
     EXPECT_EQ(hallState()->global("by_effectui.landed").asInt(), 300);
     EXPECT_EQ(logs.count("bad callback"), 1);
-    EXPECT_EQ(m->coinDrop->m_dicBakkaFree[2].size(), 1u) << "a failing callback still frees its burst";
+    EXPECT_EQ(m->coinDrop->m_dicBakka[2].m_listFree.size(), 1u) << "a failing callback still frees its burst";
 }
 
 TEST_F(ByEffects, CoinCountsAndBurstTypesFollowTheMultiple) {
@@ -540,9 +596,7 @@ TEST_F(ByEffects, AnotherSeatsPropDropCreditsNothing) {
     auto self = seatSelf(0);
     By_EffectManager* m = open();
     auto f = fish(5, 10);
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 1;
-    table()->SetPlayerNode(1, other);
+    auto other = seatOther();
     By_DeadFishExtraInfoDef drop;
     drop.sPropID1 = 10300;
     drop.cPropNum1 = 2;
