@@ -45,6 +45,7 @@ protected:
             return it->second;
         };
         By_GlobalData::gameSvr = hallState();
+        By_SoundPlayer::soundTime.clear();  // the repeat guard outlives a case
     }
     ~ByEffects() override {
         By_EffectManager::Close();
