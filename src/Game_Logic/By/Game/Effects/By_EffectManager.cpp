@@ -28,6 +28,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/Callback.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -154,8 +155,10 @@ void By_EffectManager::ShowDropCoin(const By_FishDeadInfo& deadInfo) {
 
 void By_EffectManager::ShowBakkaGold(int32_t type, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
                                      int64_t userGet, std::function<void(By_CoinDrop::BakkaGold*)> callBack) {
-    if (luaCoinDrop && LuaProcess("ShowCoinEff", type, origin, target, seatValue(node),
-                                  static_cast<int32_t>(userGet != 0)))
+    // The script gets the whole gold (its numbers are 64-bit) and the arrival
+    // callback to call when its own burst lands.
+    if (luaCoinDrop && LuaProcess("ShowCoinEff", type, origin, target, seatValue(node), userGet,
+                                  engine::lua::Callback<void(By_CoinDrop::BakkaGold*)>(callBack)))
         return;
     coinDrop->ShowBakkaGold(type, origin, target, node, userGet, std::move(callBack));
 }

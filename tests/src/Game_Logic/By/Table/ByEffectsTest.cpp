@@ -427,7 +427,8 @@ TEST_F(ByEffects, ScriptsGetTypedHookArgumentsAndCallTheBoundSurface) {
         "function by_effectui.ShowSpeak(f, text) rec(f.m_iFishType .. ':' .. text) return true end\n"
         "function by_effectui.InitCoinDrop() return true end\n"
         "function by_effectui.OnFishDead(d) rec('dead ' .. d.fish.m_iFishType .. ' ' .. d.userGet) end\n"
-        "function by_effectui.ShowDropCoin(d) error('script failure') end\n");
+        "function by_effectui.ShowDropCoin(d) error('script failure') end\n"
+        "function by_effectui.ShowCoinEff(t, o, to, seat, get, done) rec('coin ' .. get) done(nil) return true end\n");
     auto f = fish(5, 10);
     m->ShowSpeak(f.get(), "hello");
     EXPECT_EQ(countOf("5:hello"), 1);
@@ -438,6 +439,12 @@ TEST_F(ByEffects, ScriptsGetTypedHookArgumentsAndCallTheBoundSurface) {
     m->ShowDropCoin(death(f.get(), 0, 40));
     EXPECT_EQ(logs.count("script failure"), 1);
     EXPECT_EQ(busyCoins(*m->coinDrop, 3), 2u);
+    // the script's burst gets the whole gold and the arrival to call
+    int arrived = 0;
+    m->ShowBakkaGold(1, {}, {}, nullptr, int64_t{5'000'000'000}, [&](By_CoinDrop::BakkaGold*) { ++arrived; });
+    EXPECT_EQ(countOf("coin 5000000000"), 1);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_TRUE(m->coinDrop->m_dicBakka[1].m_listBusy.empty());
 
     std::string errors;
     hallState()->setErrorHook([&](const std::string& text) { errors += text; });
