@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "support/ByTableLayouts.h"
+#include "support/LocalCentre.h"
 #include "support/RizodaTableLayouts.h"
 
 namespace testsupport {
@@ -200,7 +201,9 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         return out;
     }
     // The shot costs its bet once more for each step of the fire buff.
-    gold_ -= int64_t(readLe(f.payload, 8, 8)) * (int64_t(f.payload[17]) + 1);
+    const auto bet = int64_t(readLe(f.payload, 8, 8));
+    gold_ -= bet * (int64_t(f.payload[17]) + 1);
+    shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
     out.push_back(server_.tableMessage(f.payload));
     return out;
 }
@@ -218,7 +221,9 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
     }
     ++counts_.nets;
     const auto seat = uint8_t(readLe(p, 2, 2) & 3);
-    const auto bet = int64_t(readLe(p, 16, 8));
+    // The clients leave the net's bet out: it is the bet of its shot.
+    const auto shotBet = shotBets_.find(uint16_t(seat << 8 | p[1]));
+    const int64_t bet = shotBet != shotBets_.end() ? shotBet->second : int64_t(readLe(p, 16, 8));
     std::vector<KilledFish> killed;
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kNetHead + i * wire_.netEntry;
@@ -279,6 +284,36 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
         out.push_back({at, int32_t(plan_.special.mainId), int32_t(plan_.special.type)});
     std::stable_sort(out.begin(), out.end(), [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
     return out;
+}
+
+StageSources StageSources::byDemo(const std::string& contentRoot) {
+    return {contentRoot + "/by/fish_script_plain/lineup.txt", contentRoot + "/by/fish_script_plain/rand_swatch.txt"};
+}
+
+StageSources StageSources::rizodaDemo(const std::string& contentRoot) {
+    return {contentRoot + "/rizoda1/spawn_plain/lineup.txt", contentRoot + "/rizoda1/spawn_plain/rand_swatch.txt", 1,
+            1, false};
+}
+
+LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan) {
+    return [&wire, sources = std::move(sources), plan = std::move(plan)](LocalCentre& room) {
+        std::string error;
+        std::optional<StageTimetable> stage = StageTimetable::read(sources.lineup, sources.swatch, sources.lineupId,
+                                                                   sources.swatchId, sources.lineupRuns, &error);
+        if (!stage) {
+            std::fprintf(stderr, "%s stand-in: %s\n", wire.name, error.c_str());
+            return;
+        }
+        constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
+        auto table = std::make_shared<FishGameTable>(wire, std::move(*stage), plan);
+        // Table 125 sits two ports up from the first table port, itself two above the main one.
+        const uint32_t mainPort =
+            uint32_t(table->port()) - (FishGameTable::tablePort(0, kTablesPerPort, kStartTable, kTable));
+        room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
+        room.afterLogin(79, LeRecord(12).u8(8, 15).b);
+        room.seatAs(plan.seat, kTable);
+        room.keep(table);
+    };
 }
 
 }  // namespace testsupport

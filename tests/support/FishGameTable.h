@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/FishTableMessages.h"
+#include "support/LoopbackOperator.h"
 #include "support/StageTimetable.h"
 #include "support/TableServer.h"
 
@@ -125,7 +126,25 @@ private:
     std::optional<int32_t> sentUpTo_;  // from the login on
     uint64_t random_;
     int64_t gold_;
+    std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
     Counts counts_;
 };
+
+// Where a game's demo stage comes from.
+struct StageSources {
+    std::string lineup, swatch;
+    int32_t lineupId = 1, swatchId = 1;
+    bool lineupRuns = true;
+
+    // The first game's plain timetables and the second game's, below a content root.
+    static StageSources byDemo(const std::string& contentRoot);
+    static StageSources rizodaDemo(const std::string& contentRoot);
+};
+
+// The stand-in of game 550 or 56 for LoopbackOperator::registerGame: each room
+// opened gets its own table, which the room's table ports (33) lead to; the
+// user's extra info (79, child 15) asks for the sit-down, which seats the user
+// at table 125. A stage that cannot be read is logged and no table is made.
+LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan = {});
 
 }  // namespace testsupport

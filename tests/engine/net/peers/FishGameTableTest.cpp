@@ -209,6 +209,18 @@ TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {
                                              {32, "00400000 03000000 00c20000 64000000"}}));
         EXPECT_EQ(table.counts().coinsCredited, 70);
     }
+    {
+        // The client's net carries no bet: the bet of its shot (7 of seat 0) pays.
+        FishGameTable table(byTableWire(), byStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(client.send(loginRequest()));
+        ASSERT_FALSE(client.read().empty());
+        ASSERT_TRUE(client.send(shot()));
+        ASSERT_EQ(client.read(), shot());
+        ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {32, "20400000"}})));
+        // 100,000 - 10 + 2 x 10
+        EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 aa860100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+    }
 }
 
 TEST(FishGameTableTest, KillsFollowTheSeed) {
@@ -364,6 +376,46 @@ TEST(FishGameTableTest, ListensOnTheComputedTablePort) {
     TableClient client(free);
     ASSERT_TRUE(client.send(loginRequest()));
     EXPECT_EQ(client.read().size(), 232u);  // at frame 0 no fish lives yet
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+TEST(FishGameTableTest, TheLocalOperatorLeadsEachRoomToItsTable) {
+    const std::string content = std::string(HALL_SOURCE_DIR) + "/content";
+    LoopbackOperator op(content);
+    op.registerGame(550, fishGameTableStandIn(byTableWire(), StageSources::byDemo(content)));
+    LocalCentre& room = op.openRoom({550, 1});
+    TableClient play(room.play().port());
+    ASSERT_TRUE(play.send(message(225)));
+    ASSERT_EQ(play.read().at(1), 232);
+    // Table ports: main port, 10 tables a port, from table 100; then child 15 of the user's extra info.
+    const Bytes ports = play.read();
+    ASSERT_EQ(ports.size(), 20u);
+    EXPECT_EQ(ports[1], 33);
+    EXPECT_EQ(Bytes(ports.begin() + 12, ports.end()), hexBytes("0a000000 64000000"));
+    const Bytes extra = play.read();
+    ASSERT_EQ(extra.size(), 20u);
+    EXPECT_EQ(extra[1], 79);
+    EXPECT_EQ(extra[16], 15);
+    // Table 125 is on the port the client computes.
+    const uint16_t tablePort = FishGameTable::tablePort(uint32_t(readLe(ports, 8, 4)), 10, 100, 125);
+    TableClient table(tablePort);
+    ASSERT_TRUE(table.send(loginRequest()));
+    const Bytes login = table.read();
+    ASSERT_GE(login.size(), 232u);
+    EXPECT_EQ(login[1], 0x05);
+
+    // A stage that cannot be read leaves the table out (said on stderr): the login is all.
+    op.registerGame(56, fishGameTableStandIn(rizodaTableWire(), {content + "/none.txt", content + "/none.txt"}));
+    LocalCentre& bare = op.openRoom({56, 1});
+    TableClient plain(bare.play().port());
+    ASSERT_TRUE(plain.send(message(225)));
+    ASSERT_EQ(plain.read().at(1), 232);
+    EXPECT_TRUE(plain.silent());
 }
 
 }  // namespace
