@@ -106,6 +106,27 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
     server_.on(77, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::skillEnds); });
 }
 
+FishGameTable::~FishGameTable() {
+    {
+        std::lock_guard lock(tickMutex_);
+        stopTicking_ = true;
+    }
+    tickWake_.notify_all();
+    if (ticker_.joinable()) ticker_.join();
+}
+
+void FishGameTable::tick(std::chrono::milliseconds period) {
+    if (ticker_.joinable() || period.count() <= 0) return;
+    ticker_ = std::thread([this, period] {
+        std::unique_lock lock(tickMutex_);
+        while (!tickWake_.wait_for(lock, period, [this] { return stopTicking_; })) {
+            lock.unlock();
+            advanceTo(frameNow());
+            lock.lock();
+        }
+    });
+}
+
 uint16_t FishGameTable::tablePort(uint32_t mainPort, int32_t tablesPerPort, int32_t startTable, int32_t table) {
     if (tablesPerPort < 1 || table < startTable) return uint16_t(mainPort + 2);
     return uint16_t(mainPort + uint32_t((table - startTable) / tablesPerPort) + 2);

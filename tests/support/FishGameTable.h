@@ -6,12 +6,15 @@
 // player coming and going, one special fish, a boss, the next stage's notice).
 // Each game speaks its own layouts; the tests and the main run serve from here.
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/FishTableMessages.h"
@@ -82,6 +85,9 @@ public:
 
     // Port 0: any free port.
     FishGameTable(const FishTableWire& wire, StageTimetable stage, TablePlan plan = {}, uint16_t port = 0);
+    ~FishGameTable();
+    FishGameTable(const FishGameTable&) = delete;
+    FishGameTable& operator=(const FishGameTable&) = delete;
 
     // The table port a client computes from the room's table ports (33).
     static uint16_t tablePort(uint32_t mainPort, int32_t tablesPerPort, int32_t startTable, int32_t table);
@@ -98,6 +104,9 @@ public:
     // Sends what the table says by itself up to `frame`; false when nothing
     // was due or no client is there.
     bool advanceTo(int32_t frame);
+    // Advances to frameNow() every `period` on a thread of its own, so that a
+    // client that says little still hears the table; until destroyed.
+    void tick(std::chrono::milliseconds period);
 
     Counts counts() const;
     int64_t gold() const;
@@ -128,6 +137,11 @@ private:
     int64_t gold_;
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
     Counts counts_;
+
+    std::mutex tickMutex_;
+    std::condition_variable tickWake_;
+    bool stopTicking_ = false;
+    std::thread ticker_;
 };
 
 // Where a game's demo stage comes from.

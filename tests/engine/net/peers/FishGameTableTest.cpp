@@ -307,6 +307,18 @@ TEST(FishGameTableTest, FirstGameTableLife) {
     EXPECT_FALSE(table.advanceTo(1200));  // all said once
 }
 
+TEST(FishGameTableTest, ATickingTableSpeaksWhileTheClientIsSilent) {
+    FishGameTable table(byTableWire(), byStage());
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(client.send(loginRequest()));
+    ASSERT_FALSE(client.read().empty());
+    table.tick(Ms(5));
+    EXPECT_TRUE(client.silent());  // nothing due at frame 0
+    table.fixFrame(40);
+    EXPECT_EQ(client.read(), hexBytes("03 00 2800"));
+}
+
 TEST(FishGameTableTest, SecondGameTableLife) {
     TablePlan plan;
     plan.boss.leaveStamp = 0x0102030405;
