@@ -17,32 +17,25 @@ constexpr int32_t kFrameMs = 50;
 uint32_t byNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at, 4) >> 2) & 0x7F; }
 uint32_t rizodaNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at + 4, 4)); }
 
-Bytes byLogin(const TableLogin& l, const std::string& nick) {
-    by::Login b;
-    b.result = l.result;
-    b.tollGate = l.tollGate;
-    b.swatch = l.swatch;
-    b.lineup = l.lineup;
-    b.frame = l.frame;
-    b.userId = l.userId;
-    b.gold = l.coins;
-    b.nick = nick.c_str();
-    b.fish = l.fish;
-    return by::loginResult(b);
+// The two games' login answers take the same fields.
+template <class Login>
+Login loginOf(const TableLogin& l, const std::string& nick) {
+    Login out;
+    out.result = l.result;
+    out.tollGate = l.tollGate;
+    out.swatch = l.swatch;
+    out.lineup = l.lineup;
+    out.frame = l.frame;
+    out.userId = l.userId;
+    out.gold = l.coins;
+    out.nick = nick.c_str();
+    out.fish = l.fish;
+    return out;
 }
 
+Bytes byLogin(const TableLogin& l, const std::string& nick) { return by::loginResult(loginOf<by::Login>(l, nick)); }
 Bytes rizodaLogin(const TableLogin& l, const std::string& nick) {
-    rizoda::Login r;
-    r.result = l.result;
-    r.tollGate = l.tollGate;
-    r.swatch = l.swatch;
-    r.lineup = l.lineup;
-    r.frame = l.frame;
-    r.userId = l.userId;
-    r.gold = l.coins;
-    r.nick = nick.c_str();
-    r.fish = l.fish;
-    return rizoda::loginResult(r);
+    return rizoda::loginResult(loginOf<rizoda::Login>(l, nick));
 }
 
 Bytes byNet(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced) {

@@ -29,21 +29,14 @@ Bytes golden(size_t size, std::initializer_list<std::pair<size_t, std::string_vi
     return b;
 }
 
-StageTimetable byStage() {
+StageTimetable demoStage(const StageSources& from) {
     std::string error;
-    auto t = StageTimetable::read(source("content/by/fish_script_plain/lineup.txt"),
-                                  source("content/by/fish_script_plain/rand_swatch.txt"), 1, 1, true, &error);
+    auto t = StageTimetable::read(from.lineup, from.swatch, from.lineupId, from.swatchId, from.lineupRuns, &error);
     EXPECT_TRUE(t) << error;
     return t ? *t : StageTimetable{};
 }
-
-StageTimetable rizodaStage() {
-    std::string error;
-    auto t = StageTimetable::read(source("content/rizoda1/spawn_plain/lineup.txt"),
-                                  source("content/rizoda1/spawn_plain/rand_swatch.txt"), 1, 1, false, &error);
-    EXPECT_TRUE(t) << error;
-    return t ? *t : StageTimetable{};
-}
+StageTimetable byStage() { return demoStage(StageSources::byDemo(source("content"))); }
+StageTimetable rizodaStage() { return demoStage(StageSources::rizodaDemo(source("content"))); }
 
 // The client's end of the table socket: plain frames, bounded reads.
 struct TableClient {
@@ -64,6 +57,7 @@ struct TableClient {
 
 // A table login of user 1234 at table 125.
 Bytes loginRequest() { return golden(404, {{0, "01 ff"}, {4, "d2040000"}, {40, "7c000000"}}); }
+bool loggedIn(TableClient& client) { return client.send(loginRequest()) && !client.read().empty(); }
 // Shot 7 at 45 degrees from barrel 1 of seat 0, bet 10.
 Bytes shot() { return golden(24, {{0, "05 07 2d00 01 00"}, {8, "0a00000000000000"}}); }
 
@@ -122,36 +116,38 @@ TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
     EXPECT_EQ(by.trace(40), (std::vector<StageSpawn>{{2, 1, 8}, {10, 2, 100}, {40, 50001, 100}}));
 }
 
-TEST(FishGameTableTest, FirstGameLoginTellsTheStageAndItsLivingFish) {
-    FishGameTable table(byTableWire(), byStage());
-    table.fixFrame(45);
-    TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    // Stage 1, swatch 1, line-up 1 at frame 45; 268 bytes with three fish.
-    EXPECT_EQ(client.read(), golden(268, {{0, "02 05 0101 2d00"},
-                                          {16, "d2040000"},
-                                          {24, "a086010000000000"},
-                                          {48, "706c61796572"},
-                                          {156, "030c0100"},
-                                          {232, "01000000 00000000 2b000000"},
-                                          {244, "02000000 00000000 23000000"},
-                                          {256, "51c30000 00000000 05000000"}}));
-    EXPECT_EQ(table.counts().logins, 1u);
-}
-
-TEST(FishGameTableTest, SecondGameLoginUsesItsSwatchAlone) {
-    FishGameTable table(rizodaTableWire(), rizodaStage());
-    table.fixFrame(30);
-    TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    EXPECT_EQ(client.read(), golden(268, {{0, "02 05 0101 1e00"},
-                                          {16, "d2040000"},
-                                          {24, "a086010000000000"},
-                                          {48, "706c61796572"},
-                                          {156, "030c0100"},
-                                          {232, "01000000 00000000 14000000"},
-                                          {244, "02000000 00000000 14000000"},
-                                          {256, "03000000 00000000 0a000000"}}));
+TEST(FishGameTableTest, LoginTellsTheStageAndItsLivingFish) {
+    struct Case {
+        const char* game;
+        const FishTableWire& wire;
+        StageTimetable stage;
+        int32_t frame;
+        const char* head;  // stage 1, swatch 1, line-up 1 at the frame
+        std::array<const char*, 3> fish;  // main id, flags, frames swum
+    };
+    const Case cases[] = {
+        {"first game, a line-up group among its fish", byTableWire(), byStage(), 45, "02 05 0101 2d00",
+         {"01000000 00000000 2b000000", "02000000 00000000 23000000", "51c30000 00000000 05000000"}},
+        {"second game, its swatch alone", rizodaTableWire(), rizodaStage(), 30, "02 05 0101 1e00",
+         {"01000000 00000000 14000000", "02000000 00000000 14000000", "03000000 00000000 0a000000"}},
+    };
+    for (const Case& c : cases) {
+        FishGameTable table(c.wire, c.stage);
+        table.fixFrame(c.frame);
+        TableClient client(table.port());
+        ASSERT_TRUE(client.send(loginRequest()));
+        // User 1234 with 100,000 gold named "player"; 268 bytes with three fish.
+        EXPECT_EQ(client.read(), golden(268, {{0, c.head},
+                                              {16, "d2040000"},
+                                              {24, "a086010000000000"},
+                                              {48, "706c61796572"},
+                                              {156, "030c0100"},
+                                              {232, c.fish[0]},
+                                              {244, c.fish[1]},
+                                              {256, c.fish[2]}}))
+            << c.game;
+        EXPECT_EQ(table.counts().logins, 1u);
+    }
 }
 
 TEST(FishGameTableTest, EchoesShotsRefusesSomeAndTakesTheBets) {
@@ -160,8 +156,7 @@ TEST(FishGameTableTest, EchoesShotsRefusesSomeAndTakesTheBets) {
     FishGameTable table(byTableWire(), byStage(), plan);
     table.fixFrame(0);
     TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    ASSERT_FALSE(client.read().empty());
+    ASSERT_TRUE(loggedIn(client));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(client.send(shot()));
         EXPECT_EQ(client.read(), shot());
@@ -184,8 +179,7 @@ TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {
     {
         FishGameTable table(byTableWire(), byStage(), plan);
         TableClient client(table.port());
-        ASSERT_TRUE(client.send(loginRequest()));
-        ASSERT_FALSE(client.read().empty());
+        ASSERT_TRUE(loggedIn(client));
         // Net of shot 7, seat 0, bet 10: fish 1 (type 8) and fish 50001 sub 2 (type 100).
         ASSERT_TRUE(client.send(golden(40, {{0, "06 07 2400"}, {16, "0a00000000000000"}, {32, "20400000 9045d430"}})));
         EXPECT_EQ(client.read(), golden(40, {{0, "06 07 2000 c8860100"}, {16, "0a00000000000000"},
@@ -200,8 +194,7 @@ TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {
     {
         FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
         TableClient client(table.port());
-        ASSERT_TRUE(client.send(loginRequest()));
-        ASSERT_FALSE(client.read().empty());
+        ASSERT_TRUE(loggedIn(client));
         // Fish 1 of type 3 (pays 5) and fish 3 sub 1 of type 100, the type beside each.
         ASSERT_TRUE(client.send(golden(48, {{0, "06 07 2400"}, {16, "0a00000000000000"},
                                             {32, "00400000 03000000 00c20000 64000000"}})));
@@ -213,8 +206,7 @@ TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {
         // The client's net carries no bet: the bet of its shot (7 of seat 0) pays.
         FishGameTable table(byTableWire(), byStage(), plan);
         TableClient client(table.port());
-        ASSERT_TRUE(client.send(loginRequest()));
-        ASSERT_FALSE(client.read().empty());
+        ASSERT_TRUE(loggedIn(client));
         ASSERT_TRUE(client.send(shot()));
         ASSERT_EQ(client.read(), shot());
         ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {32, "20400000"}})));
@@ -248,8 +240,7 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesSilently) {
     FishGameTable table(byTableWire(), byStage());
     table.fixFrame(0);
     TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    ASSERT_FALSE(client.read().empty());
+    ASSERT_TRUE(loggedIn(client));
     ASSERT_TRUE(client.send(hexBytes("45 00")));
     EXPECT_TRUE(client.silent());
     ASSERT_TRUE(client.send(hexBytes("0c 80 03 02 00000000")));  // seat 2 asks skill 3, paid with its prop
@@ -287,8 +278,7 @@ TEST(FishGameTableTest, FirstGameTableLife) {
     FishGameTable table(byTableWire(), byStage());
     table.fixFrame(0);
     TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    ASSERT_FALSE(client.read().empty());
+    ASSERT_TRUE(loggedIn(client));
     Bytes heartbeat;
     const std::vector<Bytes> said = tableLife(table, client, heartbeat);
     EXPECT_EQ(heartbeat, hexBytes("03 00 2800"));
@@ -311,8 +301,7 @@ TEST(FishGameTableTest, ATickingTableSpeaksWhileTheClientIsSilent) {
     FishGameTable table(byTableWire(), byStage());
     table.fixFrame(0);
     TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    ASSERT_FALSE(client.read().empty());
+    ASSERT_TRUE(loggedIn(client));
     table.tick(Ms(5));
     EXPECT_TRUE(client.silent());  // nothing due at frame 0
     table.fixFrame(40);
@@ -325,8 +314,7 @@ TEST(FishGameTableTest, SecondGameTableLife) {
     FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
     table.fixFrame(0);
     TableClient client(table.port());
-    ASSERT_TRUE(client.send(loginRequest()));
-    ASSERT_FALSE(client.read().empty());
+    ASSERT_TRUE(loggedIn(client));
     Bytes heartbeat;
     const std::vector<Bytes> said = tableLife(table, client, heartbeat);
     ASSERT_EQ(said.size(), 5u);
@@ -353,8 +341,7 @@ TEST(FishGameTableTest, FaultsForTheClientsBadInputPaths) {
         plan.faults.badMark = true;
         FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
         TableClient client(table.port());
-        ASSERT_TRUE(client.send(loginRequest()));
-        ASSERT_FALSE(client.read().empty());
+        ASSERT_TRUE(loggedIn(client));
         Bytes head;
         ASSERT_TRUE(client.c->readExact(head, 4, Ms(2000)));
         EXPECT_EQ(head, hexBytes("04 01 0008"));
@@ -365,8 +352,7 @@ TEST(FishGameTableTest, FaultsForTheClientsBadInputPaths) {
         plan.faults.overcountNet = true;
         FishGameTable table(byTableWire(), byStage(), plan);
         TableClient client(table.port());
-        ASSERT_TRUE(client.send(loginRequest()));
-        ASSERT_FALSE(client.read().empty());
+        ASSERT_TRUE(loggedIn(client));
         ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {32, "20400000"}})));
         // One fish held, four announced.
         EXPECT_EQ(client.read(), golden(36, {{0, "06 07 4000 a0860100"}, {32, "20400000"}}));
