@@ -1,5 +1,6 @@
 #include "support/StageTimetable.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -204,6 +205,22 @@ std::string StageTimetable::format(const std::vector<StageSpawn>& spawns) {
     for (const StageSpawn& s : spawns)
         out += std::to_string(s.frame) + " " + std::to_string(s.mainId) + " " + std::to_string(s.type) + "\n";
     return out;
+}
+
+std::optional<std::string> StageTimetable::firstDifference(const std::vector<StageSpawn>& operatorSide,
+                                                           const std::vector<StageSpawn>& clientSide) {
+    auto said = [](const StageSpawn& s) {
+        return "main id " + std::to_string(s.mainId) + " of type " + std::to_string(s.type) + " at frame " +
+               std::to_string(s.frame);
+    };
+    const size_t n = std::min(operatorSide.size(), clientSide.size());
+    for (size_t i = 0; i < n; ++i)
+        if (!(operatorSide[i] == clientSide[i]))
+            return "spawn " + std::to_string(i + 1) + ": the operator made " + said(operatorSide[i]) +
+                   ", the client " + said(clientSide[i]);
+    if (operatorSide.size() > n) return "the client did not make " + said(operatorSide[n]);
+    if (clientSide.size() > n) return "the operator did not make " + said(clientSide[n]);
+    return std::nullopt;
 }
 
 }  // namespace testsupport

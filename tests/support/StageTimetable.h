@@ -49,6 +49,10 @@ public:
 
     // "frame main-id type" a line.
     static std::string format(const std::vector<StageSpawn>& spawns);
+    // Where a client's spawns first part from the operator's, said for the
+    // run's report; none when they are the same.
+    static std::optional<std::string> firstDifference(const std::vector<StageSpawn>& operatorSide,
+                                                      const std::vector<StageSpawn>& clientSide);
 
 private:
     struct Group {

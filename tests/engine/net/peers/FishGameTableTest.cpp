@@ -106,6 +106,17 @@ TEST(StageTimetableTest, RefusesDamagedTextsAndMissingFiles) {
     EXPECT_EQ(error, "/nonexistent/lineup.txt: cannot be read");
 }
 
+TEST(StageTimetableTest, SaysWhereTwoTracesPart) {
+    const std::vector<StageSpawn> made = {{2, 1, 8}, {10, 2, 100}};
+    EXPECT_EQ(StageTimetable::firstDifference(made, made), std::nullopt);
+    EXPECT_EQ(StageTimetable::firstDifference(made, {{2, 1, 8}, {11, 2, 100}}),
+              "spawn 2: the operator made main id 2 of type 100 at frame 10, the client main id 2 of type 100 at "
+              "frame 11");
+    EXPECT_EQ(StageTimetable::firstDifference(made, {{2, 1, 8}}),
+              "the client did not make main id 2 of type 100 at frame 10");
+    EXPECT_EQ(StageTimetable::firstDifference({}, {{2, 1, 8}}), "the operator did not make main id 1 of type 8 at frame 2");
+}
+
 TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
     FishGameTable by(byTableWire(), byStage());
     EXPECT_EQ(StageTimetable::format(by.trace(1199)), slurp(source("content/operator/fishtables/by_trace.txt")));
