@@ -296,7 +296,8 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     const int32_t at = stageFrame(plan_.special.at);
     if (plan_.special.at < plan_.stageFrames && at <= lastFrame)
         out.push_back({at, int32_t(plan_.special.mainId), int32_t(plan_.special.type)});
-    std::stable_sort(out.begin(), out.end(), [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
     return out;
 }
 

@@ -115,7 +115,8 @@ std::optional<StageTimetable> StageTimetable::parse(std::string_view lineupText,
                 }
             }
         }
-        if (!stopped && store() == 2) return fail(error, "line-up " + std::to_string(id) + " given twice"), std::nullopt;
+        if (!stopped && store() == 2)
+            return fail(error, "line-up " + std::to_string(id) + " given twice"), std::nullopt;
     }
 
     // Swatches: main ids count from 1 within each; a single fish without a

@@ -76,8 +76,8 @@ TEST(StageTimetableTest, ReadsPhasesAndSwatchesAsTheStagePlaysThem) {
          {{5, 50001, 100}, {9, 50002, 100}}},
         {"a single fish without a track takes no main id", "", "[1](3,40,0,0)(100,40,12,7)(4,41,2,0)", true,
          {{40, 1, 100}, {41, 2, 4}}},
-        {"entries dated inside a phase are passed over, not made late", "[1]{5-6}(9,0)@", "[1](3,5,1,0)(4,5,1,0)(5,7,1,0)",
-         true, {{5, 50001, 100}, {7, 3, 5}}},
+        {"entries dated inside a phase are passed over, not made late", "[1]{5-6}(9,0)@",
+         "[1](3,5,1,0)(4,5,1,0)(5,7,1,0)", true, {{5, 50001, 100}, {7, 3, 5}}},
         {"without line-ups the swatch runs through", "[1]{5-6}(9,0)@", "[1](3,5,1,0)(4,5,1,0)(5,7,1,0)", false,
          {{5, 1, 3}, {5, 2, 4}, {7, 3, 5}}},
         {"other ids are read past", "[2]{5-6}(9,0)@", "[2](3,5,1,0)[1](6,8,1,0)", true, {{8, 1, 6}}},
@@ -114,7 +114,8 @@ TEST(StageTimetableTest, SaysWhereTwoTracesPart) {
               "frame 11");
     EXPECT_EQ(StageTimetable::firstDifference(made, {{2, 1, 8}}),
               "the client did not make main id 2 of type 100 at frame 10");
-    EXPECT_EQ(StageTimetable::firstDifference({}, {{2, 1, 8}}), "the operator did not make main id 1 of type 8 at frame 2");
+    EXPECT_EQ(StageTimetable::firstDifference({}, {{2, 1, 8}}),
+              "the operator did not make main id 1 of type 8 at frame 2");
 }
 
 TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
