@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -29,17 +30,31 @@ const std::vector<int>& Mesh::triangles(int submesh) const {
     return submeshes_[static_cast<size_t>(submesh)];
 }
 
+// Baked meshes rewrite their vertices every few frames: the scan stays
+// branch-free. A NaN coordinate is left out as fmin and fmax leave it out; an
+// axis without any number is NaN.
 void Mesh::recalculateBounds() {
     if (vertices.empty()) {
         bounds_ = Bounds();
         return;
     }
-    Vector3 lo = vertices[0], hi = vertices[0];
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    float lx = inf, ly = inf, lz = inf, hx = -inf, hy = -inf, hz = -inf;
     for (const Vector3& v : vertices) {
-        lo = Vector3::min(lo, v);
-        hi = Vector3::max(hi, v);
+        lx = std::min(lx, v.x);
+        ly = std::min(ly, v.y);
+        lz = std::min(lz, v.z);
+        hx = std::max(hx, v.x);
+        hy = std::max(hy, v.y);
+        hz = std::max(hz, v.z);
     }
-    bounds_.setMinMax(lo, hi);
+    auto axis = [](float& lo, float& hi) {
+        if (lo > hi) lo = hi = std::numeric_limits<float>::quiet_NaN();
+    };
+    axis(lx, hx);
+    axis(ly, hy);
+    axis(lz, hz);
+    bounds_.setMinMax({lx, ly, lz}, {hx, hy, hz});
 }
 
 void Mesh::clear() {

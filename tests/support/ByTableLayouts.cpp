@@ -68,4 +68,6 @@ Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint3
         .b;
 }
 
+Bytes bossAppear(uint8_t fishType) { return LeRecord(4).u8(0, 64).u8(1, fishType).b; }
+
 }  // namespace testsupport::by

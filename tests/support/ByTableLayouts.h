@@ -43,4 +43,7 @@ Bytes propList(const std::vector<std::array<int32_t, 4>>& props, int announced =
 Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint32_t trackAndFrame,
                   uint32_t extraInfo = 0);
 
+// Boss arriving (64): [64][fish type][0][0].
+Bytes bossAppear(uint8_t fishType);
+
 }  // namespace testsupport::by

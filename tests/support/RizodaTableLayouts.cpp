@@ -52,4 +52,11 @@ Bytes specialFish(uint32_t fishType, uint32_t mainId, uint16_t createFrame, uint
     return LeRecord(28).u8(0, 21).u16(2, createFrame).u32(4, fishType).u32(8, trackAndFrame).u32(12, mainId).b;
 }
 
+Bytes stoneBossAppear(uint8_t fishType, int64_t leaveStamp, const std::array<int32_t, 4>& roomBuffs) {
+    LeRecord r(32);
+    r.u8(0, 64).u8(1, fishType).u64(8, uint64_t(leaveStamp));
+    for (size_t i = 0; i < roomBuffs.size(); ++i) r.u32(16 + 4 * i, uint32_t(roomBuffs[i]));
+    return r.b;
+}
+
 }  // namespace testsupport::rizoda

@@ -43,4 +43,7 @@ Bytes heartBeat(uint16_t frame);
 // Special fish (21): 28 bytes.
 Bytes specialFish(uint32_t fishType, uint32_t mainId, uint16_t createFrame, uint32_t trackAndFrame);
 
+// Stone boss arriving (64 of game 56): 32 bytes; the stamp is when it leaves.
+Bytes stoneBossAppear(uint8_t fishType, int64_t leaveStamp, const std::array<int32_t, 4>& roomBuffs = {});
+
 }  // namespace testsupport::rizoda

@@ -10,6 +10,8 @@ namespace testsupport {
 class TableServer : public FramedServer {
 public:
     TableServer() { setLayout(FrameLayout::bare(0)); }
+    // On the port the client computes from the room's table ports.
+    explicit TableServer(uint16_t port) : FramedServer(port) { setLayout(FrameLayout::bare(0)); }
     // A table message as a frame: encrypted with the cipher when one is set.
     PeerAction tableMessage(const Bytes& message) const { return sealedPayload(message); }
 };

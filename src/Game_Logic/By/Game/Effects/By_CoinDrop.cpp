@@ -285,7 +285,7 @@ void By_CoinDrop::ShowBigDrop(const By_FishDeadInfo& deadInfo) {
     const int32_t multiple = deadInfo.fish ? deadInfo.fish->m_iGold : 0;
     const int32_t fishType = deadInfo.fish ? deadInfo.fish->m_iFishType : 0;
     node->flyMy += deadInfo.userGet;
-    if (multiple > 0) ShowDial(node.get(), fishType, deadInfo.userGet);
+    if (multiple > 0) ShowDial(node.get(), deadInfo);
     const engine::Vector3 start = startOf(deadInfo.deadPos);
     const int64_t get = deadInfo.userGet;
     const int32_t pos = deadInfo.userPos;
@@ -334,7 +334,7 @@ void By_CoinDrop::ShowUnlockAward(int64_t goldNum, By_PlayerNode* node, engine::
 }
 
 By_CoinDrop::BakkaGold* By_CoinDrop::GenNewBakka(int32_t type) {
-    auto b = std::make_unique<BakkaGold>();
+    auto b = std::make_shared<BakkaGold>();
     b->goldType = type;
     if (manager) {
         if (engine::SceneObject* o = manager->GenObject(BurstAsset(type), bakkaParent ? bakkaParent->transform() : nullptr)) {
@@ -346,14 +346,17 @@ By_CoinDrop::BakkaGold* By_CoinDrop::GenNewBakka(int32_t type) {
         }
     }
     BakkaGold* raw = b.get();
-    m_dicBakkaBusy[type].push_back(std::move(b));
+    m_dicBakka[type].m_listBusy.push_back(std::move(b));
     return raw;
 }
 
 void By_CoinDrop::FreeBakka(BakkaGold* bakka) {
-    auto& busy = m_dicBakkaBusy[bakka->goldType];
-    auto it = std::find_if(busy.begin(), busy.end(), [bakka](const auto& b) { return b.get() == bakka; });
-    if (it == busy.end()) return;
+    auto& pool = m_dicBakka[bakka->goldType];
+    auto it = std::find_if(pool.m_listBusy.begin(), pool.m_listBusy.end(),
+                           [bakka](const auto& b) { return b.get() == bakka; });
+    // Only a running burst goes back: the pool would take it twice.
+    if (it == pool.m_listBusy.end()) return;
+    const std::shared_ptr<BakkaGold> held = *it;
     if (bakka->timerId > 0) Utilities::TimerHelper::dropCallback(bakka->timerId);
     bakka->timerId = 0;
     if (bakka->eff) {
@@ -361,21 +364,13 @@ void By_CoinDrop::FreeBakka(BakkaGold* bakka) {
         bakka->eff->sceneObject()->setActive(false);
     }
     bakka->node = nullptr;
-    m_dicBakkaFree[bakka->goldType].push_back(std::move(*it));
-    busy.erase(it);
+    pool.Free(held);
 }
 
 void By_CoinDrop::ShowBakkaGold(int32_t goldType, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
                                 int64_t userGet, std::function<void(BakkaGold*)> callBack) {
-    BakkaGold* b = nullptr;
-    auto& idle = m_dicBakkaFree[goldType];
-    if (!idle.empty()) {
-        b = idle.front().get();
-        m_dicBakkaBusy[goldType].push_back(std::move(idle.front()));
-        idle.erase(idle.begin());
-    } else {
-        b = GenNewBakka(goldType);
-    }
+    BakkaGold* b = m_dicBakka[goldType].GetFree().get();
+    if (!b) b = GenNewBakka(goldType);
     b->node = node;
     b->userGet = userGet;
     if (b->eff) {
@@ -411,6 +406,10 @@ void By_CoinDrop::ShowSingleBakkaGold(engine::Vector3 origin, engine::Vector3 ta
     after(0.8f, [ref, target, callBackOne, callBackAll] {
         if (ref) ref->moveTo2(target, callBackOne, callBackAll);
     });
+}
+
+void By_CoinDrop::ShowDial(By_PlayerNode* pNode, const By_FishDeadInfo& deadInfo) {
+    ShowDial(pNode, deadInfo.fish ? deadInfo.fish->m_iFishType : 0, deadInfo.userGet);
 }
 
 void By_CoinDrop::ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin) {
@@ -543,8 +542,8 @@ void By_CoinDrop::RemoveFly(By_PlayerNode* pNode) {
 
 void By_CoinDrop::RemoveBakka(By_PlayerNode* pNode) {
     std::vector<BakkaGold*> gone;
-    for (auto& [type, list] : m_dicBakkaBusy)
-        for (auto& b : list)
+    for (auto& [type, pool] : m_dicBakka)
+        for (auto& b : pool.m_listBusy)
             if (b->node == pNode) gone.push_back(b.get());
     for (BakkaGold* b : gone) FreeBakka(b);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "PexaBase5/By_PoolList.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
@@ -81,7 +82,8 @@ public:
     By_EffectManager* manager = nullptr;
     engine::Ref<engine::SceneObject> goldParent, goldWorldTs, numParent, bakkaParent, dialParent;
     std::map<int32_t, std::vector<std::unique_ptr<FlyGold>>> m_dicGoldFree, m_dicGoldBusy;
-    std::map<int32_t, std::vector<std::unique_ptr<BakkaGold>>> m_dicBakkaFree, m_dicBakkaBusy;
+    // Bursts by burst type, idle and running; made while loading (PreInitEff).
+    std::map<int32_t, By_PoolList<std::shared_ptr<BakkaGold>>> m_dicBakka;
     std::deque<DialQueue> listDialQueue;
     bool isPlayingDial = false;
     std::vector<engine::Ref<engine::SceneObject>> listDialFree;
@@ -110,12 +112,17 @@ public:
                              std::function<void(engine::Transform*, engine::Value)> callBackOne,
                              std::function<void(engine::Value)> callBackAll);
     void OnGoldMoveComplete(FlyGold* gold);
+    void ShowDial(By_PlayerNode* pNode, const By_FishDeadInfo& deadInfo);
     void ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin);
     void ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin);
     void ShowBonusFishDial(int32_t iUserPos, int32_t iFishType, int32_t iPrizeType, int64_t iExtraWin);
     void RemoveEffect(By_PlayerNode* pNode);
     void RemoveFly(By_PlayerNode* pNode);
     void RemoveBakka(By_PlayerNode* pNode);
+    // A dial or tip on screen plays to its end whoever leaves.
+    void RemoveDial(By_PlayerNode*) {}
+    void RemoveSpecialFishExtraWinTips(By_PlayerNode*) {}
+    void RemoveBonusFishDial(By_PlayerNode*) {}
 
     BakkaGold* GenNewBakka(int32_t type);
     void FreeBakka(BakkaGold* bakka);

@@ -1,5 +1,7 @@
 #include "Game_Logic/By/Game/Effects/By_EffectManager.h"
 
+#include <algorithm>
+
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
@@ -16,7 +18,9 @@
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
 #include "Game_Logic/Utils/AutoDestroy.h"
+#include "Game_Logic/Utils/BannerCanvasFit.h"
 #include "Game_Logic/Utils/CameraShake.h"
+#include "Game_Logic/Utils/GodLampPortal.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Asset.h"
@@ -24,6 +28,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/lua/Bind.h"
 #include "engine/lua/Callback.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
@@ -42,8 +47,6 @@ std::shared_ptr<By_PlayerNode> seatOf(int32_t serverSeat) {
 engine::Value seatValue(By_PlayerNode* node) {
     return node ? engine::Value(static_cast<int32_t>(node->cTableNumExtra)) : engine::Value();
 }
-
-engine::Value vec(engine::Vector3 v) { return engine::Value::boxed(v); }
 
 engine::Camera* cameraAt(const char* path) {
     engine::SceneObject* o = engine::SceneObject::find(path);
@@ -97,10 +100,10 @@ void By_EffectManager::onCreate() {
         host->runScript(kScript, false);
         luaTable = host->table(kTable);
     }
-    LuaProcess("Awake", {engine::Value(transform())});
+    LuaProcess("Awake", transform());
     bigFishAtlas = By_AssetLoader::LoadAs<engine::SpriteAtlas>(kAtlas);
     if (!bigFishAtlas) logs().LogError("fishwin_type_atlas not found!!!");
-    const engine::ValueArray self{engine::Value(this)};
+    By_EffectManager* const self = this;
     luaCoinDrop = LuaProcess("InitCoinDrop", self);
     coinDrop->Init(this);
     luaPropDrop = LuaProcess("InitPropDrop", self);
@@ -116,21 +119,12 @@ void By_EffectManager::onCreate() {
     lighting->Init(this);
 }
 
-bool By_EffectManager::LuaProcess(const std::string& funcName, const engine::ValueArray& args) {
+engine::lua::FunctionRef By_EffectManager::hook(const std::string& funcName) {
     engine::lua::LuaHost* host = By_GlobalData::gameSvr;
-    if (!host) return false;
+    if (!host) return nullptr;
     auto& fn = m_dicLuaFunc[funcName];
     if (!fn) fn = std::make_unique<engine::lua::CachedFunction>(*host, kTable, funcName);
-    engine::lua::FunctionRef ref = fn->resolve();
-    if (!ref) return false;
-    try {
-        engine::ValueList out = host->callRef(ref, engine::ValueList(args.begin(), args.end()));
-        // Only a boolean true means the script took the request.
-        return !out.empty() && out.front().isBool() && out.front().asBool();
-    } catch (const engine::lua::ScriptError& e) {
-        logs().LogError("By_EffectManager " + funcName + ": " + e.what());
-        return false;
-    }
+    return fn->resolve();
 }
 
 engine::SceneObject* By_EffectManager::GenObject(const std::string& path, engine::Transform* tsParent) {
@@ -155,54 +149,52 @@ engine::Vector3 By_EffectManager::fishPos2EffectPos(engine::Vector3 fishPos) con
 // ---- hooked requests ----
 
 void By_EffectManager::ShowDropCoin(const By_FishDeadInfo& deadInfo) {
-    if (luaCoinDrop && LuaProcess("ShowDropCoin", {engine::Value::boxed(deadInfo)})) return;
+    if (luaCoinDrop && LuaProcess("ShowDropCoin", deadInfo)) return;
     coinDrop->ShowDropCoin(deadInfo);
 }
 
 void By_EffectManager::ShowBakkaGold(int32_t type, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
-                                     int64_t userGet, std::function<void(engine::Value)> callBack) {
-    if (luaCoinDrop && LuaProcess("ShowCoinEff", {type, vec(origin), vec(target), seatValue(node),
-                                                 static_cast<int32_t>(userGet != 0)}))
+                                     int64_t userGet, std::function<void(By_CoinDrop::BakkaGold*)> callBack) {
+    // The script gets the whole gold (its numbers are 64-bit) and the arrival
+    // callback to call when its own burst lands.
+    if (luaCoinDrop && LuaProcess("ShowCoinEff", type, origin, target, seatValue(node), userGet,
+                                  engine::lua::Callback<void(By_CoinDrop::BakkaGold*)>(callBack)))
         return;
-    coinDrop->ShowBakkaGold(type, origin, target, node, userGet, [callBack](By_CoinDrop::BakkaGold*) {
-        if (callBack) callBack({});
-    });
+    coinDrop->ShowBakkaGold(type, origin, target, node, userGet, std::move(callBack));
 }
 
 void By_EffectManager::ShowGoldNum(int64_t num, int32_t playerPos, engine::Vector3 vPos) {
-    if (luaCoinDrop && LuaProcess("ShowGoldNum", {num, playerPos, vec(vPos)})) return;
+    if (luaCoinDrop && LuaProcess("ShowGoldNum", num, playerPos, vPos)) return;
     coinDrop->ShowNum(num, playerPos, vPos);
 }
 
 void By_EffectManager::ShowUnlockAward(int64_t goldNum, By_PlayerNode* node, engine::Vector3 srcPos) {
-    if (luaCoinDrop && LuaProcess("ShowUnlockAward", {goldNum, seatValue(node), vec(srcPos)})) return;
+    if (luaCoinDrop && LuaProcess("ShowUnlockAward", goldNum, seatValue(node), srcPos)) return;
     coinDrop->ShowUnlockAward(goldNum, node, srcPos);
 }
 
 void By_EffectManager::AddDropProp(By_PlayerNode* pNode, By_FishBase* dropFish, const By_DeadFishExtraInfoDef& dropInfo) {
-    if (luaPropDrop && LuaProcess("AddDropProp", {seatValue(pNode), engine::Value::boxed(dropFish),
-                                                 engine::Value::boxed(dropInfo)}))
-        return;
+    if (luaPropDrop && LuaProcess("AddDropProp", seatValue(pNode), dropFish, dropInfo)) return;
     propDrop->AddDropProp(pNode, dropFish, dropInfo);
 }
 
 void By_EffectManager::AddFlyProp(By_PlayerNode* pNode, engine::Vector3 dropPos, int32_t propId, int32_t propNum) {
-    if (luaPropDrop && LuaProcess("AddFlyProp", {seatValue(pNode), vec(dropPos), propId, propNum})) return;
+    if (luaPropDrop && LuaProcess("AddFlyProp", seatValue(pNode), dropPos, propId, propNum)) return;
     propDrop->AddFlyProp(pNode, dropPos, propId, propNum);
 }
 
 void By_EffectManager::ShowExplosion(engine::Vector3 vPos) {
-    if (luaBomb && LuaProcess("ShowExplosion", {vec(vPos)})) return;
+    if (luaBomb && LuaProcess("ShowExplosion", vPos)) return;
     bomb->ShowExplosion(vPos);
 }
 
 void By_EffectManager::ShowSpeak(By_FishBase* speakFish, const std::string& szSpeak) {
-    if (luaSpeak && LuaProcess("ShowSpeak", {engine::Value::boxed(speakFish), szSpeak})) return;
+    if (luaSpeak && LuaProcess("ShowSpeak", speakFish, szSpeak)) return;
     speaker->ShowSpeak(speakFish, szSpeak);
 }
 
 void By_EffectManager::RemoveSpeak(By_FishBase* speakFish) {
-    if (luaSpeak && LuaProcess("RemoveSpeak", {engine::Value::boxed(speakFish)})) return;
+    if (luaSpeak && LuaProcess("RemoveSpeak", speakFish)) return;
     speaker->RemoveSpeak(speakFish);
 }
 
@@ -212,33 +204,28 @@ void By_EffectManager::ShowLock(int32_t seat, int32_t gunIndex, By_FishBase* fis
 }
 
 void By_EffectManager::ShowLock(By_PlayerNode* playerNode, By_FishBase* lockedFish, int32_t gunPos) {
-    if (luaLock && LuaProcess("ShowLock", {seatValue(playerNode), lockedFish ? engine::Value::boxed(lockedFish)
-                                                                             : engine::Value(),
-                                          gunPos}))
-        return;
+    if (luaLock && LuaProcess("ShowLock", seatValue(playerNode), lockedFish, gunPos)) return;
     logs().Log("show lock show lock show lock " + std::to_string(gunPos));
     locker->ShowLock(playerNode, lockedFish, gunPos);
 }
 
 void By_EffectManager::ShowLighting(const std::vector<engine::Vector3>& vPos) {
-    engine::ValueArray points;
-    for (const engine::Vector3& p : vPos) points.push_back(vec(p));
-    if (luaLighting && LuaProcess("ShowLighting", {engine::Value(points)})) return;
+    if (luaLighting && LuaProcess("ShowLighting", vPos)) return;
     if (lighting) lighting->ShowLighting(vPos);
 }
 
 void By_EffectManager::ClearLighting() {
-    if (luaLighting && LuaProcess("ClearLighting", {})) return;
+    if (luaLighting && LuaProcess("ClearLighting")) return;
     if (lighting) lighting->ClearLighting();
 }
 
 void By_EffectManager::RemoveEffect(By_PlayerNode* pNode) {
     if (luaLock)
-        LuaProcess("RemoveLockEffect", {seatValue(pNode)});
+        LuaProcess("RemoveLockEffect", seatValue(pNode));
     else
         locker->RemoveEffect(pNode);
     if (luaCoinDrop)
-        LuaProcess("RemoveCoinEffect", {seatValue(pNode)});
+        LuaProcess("RemoveCoinEffect", seatValue(pNode));
     else
         coinDrop->RemoveEffect(pNode);
 }
@@ -248,7 +235,7 @@ void By_EffectManager::NotifyFishOutBoard(By_FishBase* fish) {
     if (fish->iGodLamp == 1)
         if (By_GameContain* game = By_GameContain::Instance(); game && game->m_fishContain)
             game->m_fishContain->AddGodLampNum(-1);
-    if (luaLock || luaSpeak) LuaProcess("NotifyFishOutBoard", {engine::Value::boxed(fish)});
+    if (luaLock || luaSpeak) LuaProcess("NotifyFishOutBoard", fish);
     if (luaLock) return;
     locker->NotifyFishOutBoard(fish);
 }
@@ -260,15 +247,15 @@ void By_EffectManager::OnFishDead(const By_FishDeadInfo& deadInfo, int32_t delay
         return;
     }
     if (luaCoinDrop) {
-        LuaProcess("OnFishDead", {engine::Value::boxed(deadInfo)});
+        LuaProcess("OnFishDead", deadInfo);
         return;
     }
     coinDrop->ShowDropCoin(deadInfo);
 }
 
 void By_EffectManager::Ut50Millic() {
-    if (LuaProcess("Ut50Millic", {})) return;
-    if (luaLock || luaSpeak) LuaProcess("Ut50Millic", {});
+    if (LuaProcess("Ut50Millic")) return;
+    if (luaLock || luaSpeak) LuaProcess("Ut50Millic");
     if (!luaLock) locker->LockUt();
     if (!luaSpeak) speaker->SpeakUt();
     for (auto it = listDelayDead.begin(); it != listDelayDead.end();) {
@@ -288,6 +275,25 @@ void By_EffectManager::Ut50Millic() {
         coinDrop->ShowSpecialFishExtraWinTips(tip.iUserPos, tip.iFishType, tip.iExtraWin);
         return;
     }
+}
+
+void By_EffectManager::RemoveEffect(int32_t seat) {
+    if (std::shared_ptr<By_PlayerNode> node = seatOf(seat)) RemoveEffect(node.get());
+}
+
+void By_EffectManager::ShowUnlockAward(engine::Vector3 pos, int64_t gold, int32_t seat) {
+    std::shared_ptr<By_PlayerNode> node = seatOf(seat);
+    ShowUnlockAward(gold, node.get(), pos);
+}
+
+void By_EffectManager::AddDropProp(int32_t seat, By_FishBase* fish, const By_DeadFishExtraInfoDef& drops) {
+    std::shared_ptr<By_PlayerNode> node = seatOf(seat);
+    AddDropProp(node.get(), fish, drops);
+}
+
+void By_EffectManager::AddDropThroughGun(int32_t seat, By_FishBase* fish) {
+    std::shared_ptr<By_PlayerNode> node = seatOf(seat);
+    AddDropThroughGun(node.get(), fish);
 }
 
 // ---- plain requests ----
@@ -353,17 +359,17 @@ void By_EffectManager::comeBanner(const std::string& asset, float life, const st
 }
 
 void By_EffectManager::ShowElectricCome() {
-    if (LuaProcess("ShowElectricCome", {})) return;
+    if (LuaProcess("ShowElectricCome")) return;
     comeBanner("by/game/effect/boss_come/by_flashfish_come_ui", 2.5f, "fish/sounds@boss_come", true);
 }
 
 void By_EffectManager::ShowWheelFishCome() {
-    if (LuaProcess("ShowWheelFishCome", {})) return;
+    if (LuaProcess("ShowWheelFishCome")) return;
     comeBanner("by/game/effect/boss_come/by_wheelfish_come_ui", 2.5f, "fish/sounds@boss_come", true);
 }
 
 void By_EffectManager::ShowNormalBossCome(int64_t fishGold, int32_t fishType) {
-    if (LuaProcess("ShowNormalBossCome", {fishGold, fishType})) return;
+    if (LuaProcess("ShowNormalBossCome", fishGold, fishType)) return;
     engine::SceneObject* banner = GenObject("by/game/effect/boss_come/by_boss_ui_zhhk",
                                             By_GlobalData::uiParent ? By_GlobalData::uiParent->transform() : nullptr);
     if (banner) {
@@ -384,11 +390,20 @@ void By_EffectManager::ShowWaveCome() {
 }
 
 void By_EffectManager::ShowEffectObject(engine::SceneObject* effectObject) {
-    if (!effectObject) return;
-    UIHelperForLua::setCanvasMode(effectObject, By_GlobalData::uiCamera.get());
+    banner_canvas::Fit(effectObject, By_GlobalData::uiCamera.get());
 }
 
 // ---- the god-lamp portal ----
+
+bool By_EffectManager::stillHasBody(const By_FishBase* fish, const engine::SceneObject* body) {
+    if (!fish || !body) return false;
+    By_GameContain* game = By_GameContain::Instance();
+    if (!game || !game->m_fishContain) return false;
+    const auto& live = game->m_fishContain->m_lisFishs;
+    // Compared by address first: a fish that left may have been freed with its table.
+    if (std::find(live.begin(), live.end(), fish) == live.end()) return false;
+    return fish->m_pFishBodyInfo.get() == body;
+}
 
 void By_EffectManager::ShowGodLamp(By_FishBase* fish) {
     if (!fish) return;
@@ -397,7 +412,7 @@ void By_EffectManager::ShowGodLamp(By_FishBase* fish) {
         if (By_GameContain* game = By_GameContain::Instance())
             if (auto* bg = dynamic_cast<By_BackGroundContain*>(game->m_bgContain.get()))
                 chuansongCameraClone = bg->fiveCamera;
-    chuansongLayerIndex = (chuansongLayerIndex + 1) % 4;
+    chuansongLayerIndex = (chuansongLayerIndex + 1) % static_cast<int32_t>(chuansongLayer.size());
     const int32_t layer = chuansongLayer[static_cast<size_t>(chuansongLayerIndex)];
     engine::Ref<engine::SceneObject> camCopy;
     if (chuansongCameraClone) {
@@ -409,55 +424,56 @@ void By_EffectManager::ShowGodLamp(By_FishBase* fish) {
     engine::Ref<engine::SceneObject> portal = GenObject(kPortal, nullptr);
     engine::Ref<engine::SceneObject> body = fish->m_pFishBodyInfo;
     int32_t oldLayer = 0;
-    engine::Vector3 world;
     if (body) {
         body->setActive(false);
         oldLayer = body->layer();
         By_Tools::SetLayer(body->transform(), layer);
+    }
+    if (portal) By_Tools::SetLayer(portal->transform(), layer);
+    if (body && portal) {
         const engine::Vector3 ahead = fish->getChuansongNext40FrameTrack();
-        const float height = By_GlobalData::bUseControlDepth ? fish->GetDiffDepth() + fish->m_fFishDepth : fish->m_fFishDepth;
+        const float height =
+            By_GlobalData::bUseControlDepth ? fish->GetDiffDepth() + fish->m_fFishDepth : fish->m_fFishDepth;
         body->transform()->setLocalPosition({ahead.x, height, ahead.y});
-        world = body->transform()->position();
+        const engine::Vector3 world = body->transform()->position();
         body->transform()->setLocalPosition({});
-        if (portal) {
-            std::shared_ptr<By_PlayerNode> self = By_TableItem::SelfNode();
-            const bool near = !self || self->cTableNumExtra < 2;
-            const bool goingAhead = ahead.z >= 190 && ahead.y <= 360;
-            float yaw = goingAhead ? 330.0f : 210.0f;
-            if (!near) {
-                portal->transform()->setLocalScale({-1, 1, 1});
-                yaw = goingAhead ? 210.0f : 330.0f;
-            }
-            portal->transform()->setPosition(world);
-            portal->transform()->setLocalEulerAngles({0, yaw, -6});
+        std::shared_ptr<By_PlayerNode> self = By_TableItem::SelfNode();
+        const bool near = !self || self->cTableNumExtra < 2;
+        const bool goingAhead = ahead.z >= 190 && ahead.y <= 360;
+        float yaw = goingAhead ? 330.0f : 210.0f;
+        if (!near) {
+            portal->transform()->setLocalScale({-1, 1, 1});
+            yaw = goingAhead ? 210.0f : 330.0f;
         }
+        portal->transform()->setPosition(world);
+        portal->transform()->setLocalEulerAngles({0, yaw, -6});
     }
     if (portal) {
-        By_Tools::SetLayer(portal->transform(), layer);
         const float s = By_FishProfiles::GetFishChuansong_Scale(fish->m_iFishType);
         logs().LogError("rem: scale maybe show odd");
-        if (engine::Transform* e = portal->transform()->find("eff_chuansong")) {
-            e->setLocalScale({s, s, s});
-            if (engine::Transform* m = e->find("mianpian")) m->setLocalScale(m->localScale() * s);
-        }
         portal->setActive(true);
+        god_lamp_portal::Open(portal.get(), s);
     }
-    engine::Ref<engine::SceneObject> portalRef = portal;
+    // Both steps are counted from the start: the body shows again at 1.5 s,
+    // the portal closes at 4 s and goes 0.8 s later.
     auto seq = engine::Tweens::sequence();
     seq->appendInterval(1.5f);
-    seq->appendCallback([body] {
-        if (body) body->setActive(true);
+    seq->appendCallback([fish, body] {
+        if (stillHasBody(fish, body.get())) body->setActive(true);
     });
     seq->appendInterval(2.5f);
+    seq->appendCallback([portal] {
+        if (portal) god_lamp_portal::Close(portal.get());
+    });
     seq->appendInterval(0.8f);
-    seq->appendCallback([camCopy, portalRef, body, oldLayer] {
+    seq->appendCallback([camCopy, portal, fish, body, oldLayer] {
         if (camCopy) engine::destroy(camCopy.get());
-        if (portalRef) engine::destroy(portalRef.get());
-        if (body) By_Tools::SetLayer(body->transform(), oldLayer);
+        if (portal) engine::destroy(portal.get());
+        if (stillHasBody(fish, body.get())) By_Tools::SetLayer(body->transform(), oldLayer);
     });
 }
 
 engine::Task By_EffectManager::PreInitEff() {
-    if (luaCoinDrop && LuaProcess("PreInitEff", {})) co_return;
+    if (luaCoinDrop && LuaProcess("PreInitEff")) co_return;
     co_await coinDrop->PreInitEff();
 }

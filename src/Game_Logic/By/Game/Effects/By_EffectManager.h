@@ -13,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
 #include "Game_Logic/By/Game/Effects/By_EffectFamilies.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_LogicRecords.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_TableHooks.h"
+#include "PexaBase5/CallbackGuard.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
@@ -26,7 +28,6 @@ class Camera;
 class Transform;
 class SpriteAtlas;
 }  // namespace engine
-class By_CoinDrop;
 class CameraShake;
 
 class By_EffectManager : public engine::Component, public IBy_EffectManager {
@@ -57,7 +58,20 @@ public:
     void onCreate() override;
 
     engine::SceneObject* canvas() const { return sceneObject(); }
-    bool LuaProcess(const std::string& funcName, const engine::ValueArray& args);
+    // Calls the hook of that name in "by_effectui" (looked up once, again while
+    // missing); only a boolean true counts as handled. A failing hook is logged
+    // and counts as not handled.
+    template <class... A>
+    bool LuaProcess(const std::string& funcName, const A&... args) {
+        engine::lua::FunctionRef fn = hook(funcName);
+        if (!fn) return false;
+        bool handled = false;
+        Utilities::callLogged("By_EffectManager." + funcName, [&] {
+            handled = engine::lua::Callback<engine::lua::AsHandled(A...)>(fn)(args...);
+        });
+        return handled;
+    }
+    engine::lua::FunctionRef hook(const std::string& funcName);
     engine::SceneObject* GenObject(const std::string& path, engine::Transform* tsParent);
     engine::Vector3 fishPos2EffectPos(engine::Vector3 fishPos) const;
 
@@ -73,10 +87,17 @@ public:
     void ShowSpeak(By_FishBase* speakFish, const std::string& szSpeak) override;
     void RemoveSpeak(By_FishBase* speakFish) override;
     engine::Task PreInitEff() override;
+    // The table names seats by server seat; these find the seat object.
+    void RemoveEffect(int32_t seat) override;
+    void ShowUnlockAward(engine::Vector3 pos, int64_t gold, int32_t seat) override;
+    void ShowFuncFishCome(int32_t gold, int32_t fishType) override { ShowFuncFishCome(int64_t{gold}, fishType); }
+    void ShowBossCome(int32_t gold, int32_t fishType) override { ShowBossCome(int64_t{gold}, fishType); }
+    void AddDropProp(int32_t seat, By_FishBase* fish, const By_DeadFishExtraInfoDef& drops) override;
+    void AddDropThroughGun(int32_t seat, By_FishBase* fish) override;
 
     void ShowDropCoin(const By_FishDeadInfo& deadInfo);
     void ShowBakkaGold(int32_t type, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
-                       int64_t userGet, std::function<void(engine::Value)> callBack);
+                       int64_t userGet, std::function<void(By_CoinDrop::BakkaGold*)> callBack);
     void ShowGoldNum(int64_t num, int32_t playerPos, engine::Vector3 vPos);
     void ShowUnlockAward(int64_t goldNum, By_PlayerNode* node, engine::Vector3 srcPos);
     void AddDropProp(By_PlayerNode* pNode, By_FishBase* dropFish, const By_DeadFishExtraInfoDef& dropInfo);
@@ -92,17 +113,17 @@ public:
                              std::function<void(engine::Value)> callBackAll);
     void ShowDial(By_PlayerNode* pNode, int32_t iFishType, int64_t iTotalWin);
     void ShowBonusFishDial(int32_t iUserPos, int32_t iFishType, int32_t iPrizeType, int64_t iTotalWin);
-    void ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin, int32_t iDelay);
+    void ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_t iFishType, int64_t iExtraWin, int32_t iDelay) override;
     void AddDropThroughGun(By_PlayerNode* pNode, By_FishBase* dropFish);
     void ShowFuncFishCome(int64_t fishGold, int32_t fishType);
     void ShowBossCome(int64_t fishGold, int32_t fishType);
     void ShowElectricCome();
     void ShowWheelFishCome();
     void ShowNormalBossCome(int64_t fishGold, int32_t fishType);
-    void ShowBonusFishCome() { LuaProcess("ShowBonusFishCome", {}); }
-    void ShowByWhaleCome() { LuaProcess("ShowByWhaleCome", {}); }
-    void ShowByPolarBearCome() { LuaProcess("ShowByPolarBearCome", {}); }
-    void ShowByBigFlameCome() { LuaProcess("ShowByBigFlameCome", {}); }
+    void ShowBonusFishCome() { LuaProcess("ShowBonusFishCome"); }
+    void ShowByWhaleCome() { LuaProcess("ShowByWhaleCome"); }
+    void ShowByPolarBearCome() { LuaProcess("ShowByPolarBearCome"); }
+    void ShowByBigFlameCome() { LuaProcess("ShowByBigFlameCome"); }
     void ShowEffectObject(engine::SceneObject* effectObject);
     void DrawCollision(bool draw);
 
@@ -130,9 +151,11 @@ public:
     std::deque<DelayExtraWinTips> m_lstDelayExtraWinTips;
     engine::lua::TableRef luaTable;
     std::map<std::string, std::unique_ptr<engine::lua::CachedFunction>> m_dicLuaFunc;
-    // Banners shown, newest last (the debug drawer has no counterpart here).
 
 private:
     static inline engine::Ref<By_EffectManager> _self;
     void comeBanner(const std::string& asset, float life, const std::string& sound, bool bossMusic);
+    // Whether the fish is still on the table with that body (the portal's late
+    // steps run seconds after the fish may have gone).
+    static bool stillHasBody(const By_FishBase* fish, const engine::SceneObject* body);
 };

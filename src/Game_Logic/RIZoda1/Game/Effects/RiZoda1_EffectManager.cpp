@@ -28,21 +28,19 @@
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_SoundPlayer.h"
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_Tools.h"
 #include "Game_Logic/Utils/AutoDestroy.h"
+#include "Game_Logic/Utils/BannerCanvasFit.h"
 #include "Game_Logic/Utils/CameraShake.h"
 #include "Game_Logic/Utils/ScriptTableField.h"
-#include "Game_Logic/Utils/UIHelper.h"
+#include "Game_Logic/Utils/GodLampPortal.h"
 #include "PexaBase5/LogManager.h"
-#include "engine/anim/StateAnimator.h"
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Particles.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScreenScaler.h"
 
 namespace {
 
@@ -367,13 +365,7 @@ void RiZoda1_EffectManager::NotifyFishOutBoard(RiZoda1_FishBase* fish) {
 // ---- banners ----
 
 void RiZoda1_EffectManager::ShowEffectObject(engine::SceneObject* effectObject) {
-    if (!effectObject) return;
-    if (Bs_AgentConf::isWinAgent())
-        if (auto* scaler = effectObject->getInChildren<engine::ScreenScaler>(true)) {
-            const float w = Bs_GlobalData::current()->mainCameraWidth_h;
-            if (w > 0) scaler->referenceResolution.x /= w;
-        }
-    UIHelperForLua::setCanvasMode(effectObject, G::uiCamera.get());
+    banner_canvas::Fit(effectObject, G::uiCamera.get());
 }
 
 engine::SceneObject* RiZoda1_EffectManager::ShowBanner(const std::string& path, float life) {
@@ -508,12 +500,7 @@ void RiZoda1_EffectManager::ShowGodLamp(RiZoda1_FishBase* fish) {
     effect->transform()->setLocalEulerAngles({0, p.x > 0 ? 0.0f : 180.0f, -6});
 
     effect->setActive(true);
-    const float s = RiZoda1_FishProfiles::GetFishChuansong_Scale(fish->m_iFishType);
-    if (engine::SceneObject* inner = child(effect, "eff_chuansong")) inner->transform()->setLocalScale({s, s, s});
-    if (engine::SceneObject* face = child(effect, "eff_chuansong/mianpian"))
-        face->transform()->setLocalScale(face->transform()->localScale() * s);
-    if (engine::SceneObject* open = child(effect, "eff_chuansong/eff_xuanwo_chuxian"))
-        if (auto* anim = open->get<engine::StateAnimator>()) anim->play("eff_xuanwo_chuxian", -1, 0.0f);
+    god_lamp_portal::Open(effect, RiZoda1_FishProfiles::GetFishChuansong_Scale(fish->m_iFishType));
 
     engine::Ref<engine::Component> fishRef(fish);
     engine::Ref<engine::SceneObject> effRef(effect);
@@ -526,16 +513,7 @@ void RiZoda1_EffectManager::ShowGodLamp(RiZoda1_FishBase* fish) {
 
 void RiZoda1_EffectManager::PlayPortalEnd(engine::Ref<engine::SceneObject> effect, engine::Ref<engine::SceneObject> camera,
                                           engine::Ref<engine::Component> fish, int32_t fishLayer) {
-    engine::SceneObject* eff = effect.get();
-    if (eff) {
-        if (engine::SceneObject* swirl = child(eff, "eff_chuansong/eff_xuanwo_chuxian/eff_xuanwo"))
-            if (auto* a = swirl->get<engine::StateAnimator>()) a->setEnabled(false);
-        if (engine::SceneObject* open = child(eff, "eff_chuansong/eff_xuanwo_chuxian"))
-            if (auto* a = open->get<engine::StateAnimator>()) a->play("eff_xuanwo_xiaoshi", -1, 0.0f);
-        if (engine::SceneObject* sparks = child(eff, "eff_chuansong/eff_xuanwo_lizi"))
-            for (engine::Transform* c : sparks->transform()->children())
-                for (auto* ps : c->sceneObject()->getAll<engine::ParticleEmitter>()) ps->loop = false;
-    }
+    if (engine::SceneObject* eff = effect.get()) god_lamp_portal::Close(eff);
     after(this, 0.8f, [effect, camera, fish, fishLayer] {
         if (engine::SceneObject* c = camera.get()) engine::destroy(c);
         if (engine::SceneObject* e = effect.get()) engine::destroy(e);

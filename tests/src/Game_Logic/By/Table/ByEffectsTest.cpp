@@ -4,6 +4,9 @@
 // bubbles, lock marks and drops.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
 #include "Game_Logic/By/Game/Effects/By_EffectManager.h"
@@ -14,7 +17,17 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "Game_Logic/Base/Bs_AgentConf.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
+#include "Game_Logic/By/Shared/By_GuideUI.h"
+#include "Game_Logic/By/Shared/By_SoundPlayer.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Particles.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenScaler.h"
 
 namespace bytest {
 namespace {
@@ -32,6 +45,7 @@ protected:
             return it->second;
         };
         By_GlobalData::gameSvr = hallState();
+        By_SoundPlayer::soundTime.clear();  // the repeat guard outlives a case
     }
     ~ByEffects() override {
         By_EffectManager::Close();
@@ -65,8 +79,15 @@ protected:
         d.userGet = get;
         return d;
     }
+    // Another player at server seat 1 (client seat 1 while the own seat is 0 or 1).
+    std::shared_ptr<By_PlayerNode> seatOther() {
+        auto other = std::make_shared<By_PlayerNode>();
+        other->cTableNumExtra = 1;
+        table()->SetPlayerNode(1, other);
+        return other;
+    }
     static size_t busyCoins(By_CoinDrop& c, int32_t type) { return c.m_dicGoldBusy[type].size(); }
-    static size_t busyBursts(By_CoinDrop& c, int32_t type) { return c.m_dicBakkaBusy[type].size(); }
+    static size_t busyBursts(By_CoinDrop& c, int32_t type) { return c.m_dicBakka[type].m_listBusy.size(); }
 };
 
 TEST_F(ByEffects, CreationFindsTheCanvasPartsAndAsksEachFamilyOfTheScript) {
@@ -86,6 +107,58 @@ TEST_F(ByEffects, CreationFindsTheCanvasPartsAndAsksEachFamilyOfTheScript) {
     EXPECT_TRUE(m->coinDrop->goldParent && m->coinDrop->goldWorldTs && m->speaker->speakClone);
     EXPECT_EQ(logs.count("fishwin_type_atlas not found!!!"), 1);
     EXPECT_EQ(By_EffectManager::Instance(), m);
+}
+
+// The effect script that ships with the game leaves every family native.
+TEST_F(ByEffects, TheShippedScriptKeepsEveryFamilyNative) {
+    std::ifstream in(kContent / "by/uiqv/game/uiqv@by_effectui.lua", std::ios::binary);
+    ASSERT_TRUE(in);
+    scripts[By_EffectManager::kScript] = std::string(std::istreambuf_iterator<char>(in), {});
+    seatSelf(0);
+    By_EffectManager* m = By_EffectManager::Instance();
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->luaCoinDrop || m->luaPropDrop || m->luaSpeak || m->luaLock || m->luaBomb);
+    auto hooked = [&](const std::string& name) { return hallState()->global("by_effectui.counts." + name).asInt(); };
+    EXPECT_EQ(hooked("Awake"), 1);
+    EXPECT_EQ(hooked("InitCoinDrop"), 1);
+    EXPECT_EQ(hooked("InitBomb"), 1);
+    auto f = fish(3, 4);
+    m->OnFishDead(death(f.get(), 0, 40), 0);
+    EXPECT_EQ(busyCoins(*m->coinDrop, 3), 2u);
+    for (int i = 0; i < 3; ++i) m->Ut50Millic();
+    EXPECT_EQ(hooked("Ut50Millic"), 3);
+    m->ShowBossCome(100, 90);
+    EXPECT_EQ(hooked("ShowWheelFishCome"), 1);
+}
+
+// Loading fills seven idle bursts of each own type, one every 0.02 s; the
+// first big catch takes one of them. A script that takes the coins over and
+// answers the hook does it itself.
+TEST_F(ByEffects, LoadingPoolsTheBurstsUnlessTheScriptDoesIt) {
+    seatSelf(0);
+    By_EffectManager* m = open();
+    By_CoinDrop& c = *m->coinDrop;
+    engine::TaskHandle task = m->startTask(m->PreInitEff());
+    for (int i = 0; i < 5; ++i) host.step(0.02);
+    EXPECT_LT(c.m_dicBakka[1].m_listFree.size(), 7u);
+    EXPECT_TRUE(stepUntil([&] { return !m->isTaskRunning(task); }, 100));
+    for (int32_t type : {1, 2, 3}) {
+        EXPECT_EQ(c.m_dicBakka[type].m_listFree.size(), 7u) << type;
+        EXPECT_TRUE(c.m_dicBakka[type].m_listBusy.empty()) << type;
+    }
+    auto f = fish(7, 100);
+    m->OnFishDead(death(f.get(), 0, 1000), 0);
+    EXPECT_EQ(c.m_dicBakka[2].m_listFree.size(), 6u);
+    EXPECT_EQ(c.m_dicBakka[2].m_listBusy.size(), 1u);
+    By_EffectManager::Close();
+
+    m = open(
+        "function by_effectui.InitCoinDrop() return true end\n"
+        "function by_effectui.PreInitEff() rec('PreInitEff') return true end\n");
+    task = m->startTask(m->PreInitEff());
+    EXPECT_FALSE(m->isTaskRunning(task));
+    EXPECT_EQ(countOf("PreInitEff"), 1);
+    EXPECT_TRUE(m->coinDrop->m_dicBakka.empty());
 }
 
 TEST_F(ByEffects, DeathsGoToTheScriptOnlyWhenItTookCoinsOver) {
@@ -154,10 +227,245 @@ TEST_F(ByEffects, BannersByFishTypeAndPortalLayersInTurn) {
     EXPECT_EQ(layers, (std::vector<int32_t>{24, 25, 26, 21, 24}));
     EXPECT_EQ(f->m_pFishBodyInfo->layer(), 24);
     EXPECT_FALSE(f->m_pFishBodyInfo->activeSelf());
-    // the fish goes before the late steps: only the portal side is touched
-    engine::destroyNow(f->m_pFishBodyInfo.get());
-    for (int i = 0; i < 300; ++i) host.step(0.02);
     EXPECT_TRUE(m->portalParent);
+}
+
+// The portal of one god-lamp fish through its steps: open at once, the body
+// back at 1.5 s, closing at 4 s, gone at 4.8 s with the body's layer back; a
+// fish that left the table before then keeps what the portal gave it.
+TEST_F(ByEffects, PortalOpensClosesAndLetsAFishThatLeftAlone) {
+    seatSelf(0);
+    setFish(5, 10);
+    By_FishProfiles::m_dicFishAttri[5]->chuansong_Scale = 1.5f;
+    By_GameContain* game = By_GameContain::create(main, nullptr);
+    ASSERT_TRUE(game && game->m_fishContain);
+    By_EffectManager* m = open();
+    auto f = fish(5, 10);
+    f->m_pFishBodyInfo->setLayer(3);
+    game->m_fishContain->m_lisFishs.push_back(f.get());
+    m->ShowGodLamp(f.get());
+    engine::SceneObject* portal = engine::SceneObject::find("eff_chuansong_root");
+    ASSERT_TRUE(portal);
+    engine::Transform* inner = portal->transform()->find("eff_chuansong");
+    EXPECT_FLOAT_EQ(inner->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(inner->find("mianpian")->localScale().x, 3.0f);
+    EXPECT_EQ(portal->layer(), 24);
+    auto* opening = inner->find("eff_xuanwo_chuxian")->sceneObject()->get<engine::StateAnimator>();
+    auto* swirl = inner->find("eff_xuanwo_chuxian/eff_xuanwo")->sceneObject()->get<engine::StateAnimator>();
+    ASSERT_TRUE(opening && swirl);
+    EXPECT_TRUE(opening->currentStateInfo().isName("eff_xuanwo_chuxian"));
+    EXPECT_FALSE(f->m_pFishBodyInfo->activeSelf());
+    EXPECT_EQ(f->m_pFishBodyInfo->layer(), 24);
+    auto sparks = [&] {
+        std::vector<bool> loops;
+        for (engine::Transform* c : inner->find("eff_xuanwo_lizi")->children())
+            loops.push_back(c->sceneObject()->get<engine::ParticleEmitter>()->loop);
+        return loops;
+    };
+    EXPECT_EQ(sparks(), (std::vector<bool>{true, true}));
+    double now = 0;
+    auto stepTo = [&](double s) {
+        for (; now < s; now += 0.02) host.step(0.02);
+    };
+    const double t0 = now;
+    stepTo(t0 + 1.45);
+    EXPECT_FALSE(f->m_pFishBodyInfo->activeSelf());
+    stepTo(t0 + 1.55);
+    EXPECT_TRUE(f->m_pFishBodyInfo->activeSelf());
+    stepTo(t0 + 3.95);
+    EXPECT_TRUE(swirl->enabled());
+    stepTo(t0 + 4.05);
+    EXPECT_FALSE(swirl->enabled());
+    EXPECT_TRUE(opening->currentStateInfo().isName("eff_xuanwo_xiaoshi"));
+    EXPECT_EQ(sparks(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(f->m_pFishBodyInfo->layer(), 24);
+    stepTo(t0 + 4.9);
+    EXPECT_FALSE(engine::SceneObject::find("eff_chuansong_root"));
+    EXPECT_EQ(f->m_pFishBodyInfo->layer(), 3);
+
+    // the fish leaves the table at 1 s: its body is neither shown nor given its layer back
+    m->ShowGodLamp(f.get());
+    const double t1 = now;
+    stepTo(t1 + 1.0);
+    game->m_fishContain->m_lisFishs.clear();
+    stepTo(t1 + 4.9);
+    EXPECT_FALSE(engine::SceneObject::find("eff_chuansong_root"));
+    EXPECT_FALSE(f->m_pFishBodyInfo->activeSelf());
+    EXPECT_EQ(f->m_pFishBodyInfo->layer(), 25);
+}
+
+TEST_F(ByEffects, BannersFitTheNarrowerDesktopView) {
+    By_EffectManager* m = open();
+    auto banner = [] {
+        engine::SceneObject* b = engine::SceneObject::create("banner");
+        b->add<engine::ScreenScaler>()->referenceResolution = {1280, 720};
+        return b;
+    };
+    auto width = [](engine::SceneObject* b) { return b->get<engine::ScreenScaler>()->referenceResolution.x; };
+    engine::SceneObject* phone = banner();
+    m->ShowEffectObject(phone);
+    EXPECT_FLOAT_EQ(width(phone), 1280);
+    Bs_AgentConf::getInst()->m_iAgentID = Bs_AgentConf::kWinAgent;
+    Bs_GlobalData::current()->mainCameraWidth_h = 0.8f;
+    engine::SceneObject* desk = banner();
+    m->ShowEffectObject(desk);
+    EXPECT_FLOAT_EQ(width(desk), 1600);
+    EXPECT_FLOAT_EQ(desk->get<engine::ScreenScaler>()->referenceResolution.y, 720);
+    // a share of 0 from the scripts would divide by zero: the width stays
+    Bs_GlobalData::current()->mainCameraWidth_h = 0;
+    engine::SceneObject* odd = banner();
+    m->ShowEffectObject(odd);
+    EXPECT_FLOAT_EQ(width(odd), 1280);
+    EXPECT_EQ(logs.count("reference width kept"), 1);
+    Bs_AgentConf::reset();
+}
+
+TEST_F(ByEffects, BigDropsByTypeAndSeat) {
+    auto self = seatSelf(0);
+    auto other = seatOther();
+    By_EffectManager* m = open();
+    m->bigFishAtlas = std::make_shared<engine::SpriteAtlas>("fishwin_type_atlas");
+    By_CoinDrop& c = *m->coinDrop;
+    engine::AudioSource* sounds = By_SoundPlayer::Instance()->soundSrc.get();
+    auto played = [&](const std::string& clip) {
+        return std::count(sounds->calls().begin(), sounds->calls().end(), "PlayOneShot:" + clip);
+    };
+    auto busyTotal = [&] {
+        size_t n = 0;
+        for (auto& [type, pool] : c.m_dicBakka) n += pool.m_listBusy.size();
+        for (auto& [type, list] : c.m_dicGoldBusy) n += list.size();
+        return n;
+    };
+
+    // wheel fish with multiple 0: a shake and the box sound, nothing flies
+    auto wheel = fish(90, 0);
+    m->OnFishDead(death(wheel.get(), 0, 500), 0);
+    EXPECT_EQ(busyTotal(), 0u);
+    EXPECT_TRUE(m->cameraShake->IsShaking());
+    EXPECT_EQ(played("sounds@get_box"), 1);
+    EXPECT_EQ(self->flyMy, 0);
+
+    // whale with multiple 0: a type-1 burst, no dial although the atlas is there
+    auto whale = fish(93, 0, 2);
+    m->OnFishDead(death(whale.get(), 0, 800), 0);
+    EXPECT_EQ(busyBursts(c, 1), 1u);
+    EXPECT_FALSE(c.isPlayingDial);
+    EXPECT_EQ(self->flyMy, 800);
+
+    // another seat's fish of multiple 250: type 6, the "_other" burst, and its dial
+    auto big = fish(7, 250, 3);
+    m->OnFishDead(death(big.get(), 1, 2500), 0);
+    ASSERT_EQ(busyBursts(c, 6), 1u);
+    EXPECT_EQ(c.m_dicBakka[6].m_listBusy[0]->eff->sceneObject()->name(), "eff_jinbi_baochu_3_other");
+    EXPECT_TRUE(c.isPlayingDial);
+    EXPECT_EQ(other->flyMy, 2500);
+    stepUntil([&] { return busyTotal() == 0; }, 300);
+    EXPECT_EQ(self->flyMy, 0);
+    EXPECT_EQ(other->flyMy, 0);
+}
+
+// A seat's through-shot gun lands on its gun; the table names the seat by number.
+TEST_F(ByEffects, ThroughGunDropChangesTheWinnersGun) {
+    struct Guns : RecordingGuns {
+        using RecordingGuns::RecordingGuns;
+        void ChangeThroughGunBody(int32_t seat) override { log->add("guns.ChangeThroughGunBody " + std::to_string(seat)); }
+    };
+    By_GameContain::s_services.makeGunContain = [this](By_GameContain&) { return std::make_unique<Guns>(&log); };
+    seatSelf(0);
+    auto other = seatOther();
+    ASSERT_TRUE(By_GameContain::create(main, nullptr));
+    By_EffectManager* m = open();
+    IBy_EffectManager& table = *m;
+    auto f = fish(89, 0);
+    table.AddDropThroughGun(1, f.get());
+    table.AddDropThroughGun(3, f.get());  // nobody sits there: nothing flies
+    ASSERT_EQ(m->throughGunDrop->busy.size(), 1u);
+    EXPECT_EQ(m->throughGunDrop->busy[0]->objInfo->name(), "prop_crossgun");
+    for (int i = 0; i < 100; ++i) host.step(0.02);  // 2.0 s: still on its way
+    EXPECT_EQ(log.count("guns.ChangeThroughGunBody 1"), 0);
+    stepUntil([&] { return m->throughGunDrop->busy.empty(); }, 50);
+    EXPECT_EQ(log.count("guns.ChangeThroughGunBody 1"), 1);
+    EXPECT_EQ(m->throughGunDrop->m_dicFreeDrop["crossgun"].size(), 1u);
+}
+
+TEST_F(ByEffects, Prop10300ShowsTheSummonTipOnce) {
+    auto self = seatSelf(0);
+    auto other = seatOther();
+    By_EffectManager* m = open();
+    scripts[By_GuideUI::kScript] =
+        "by_guideui = {}\n"
+        "function by_guideui.Awake() return true end\n"
+        "function by_guideui.showSummon() table.insert(by_effectui.calls, 'showSummon') end\n";
+    engine::SceneObject::create("guide")->add<By_GuideUI>();
+    ASSERT_TRUE(By_GuideUI::Live() && By_GuideUI::Live()->useLua);
+    auto f = fish(5, 10);
+    By_DeadFishExtraInfoDef drop;
+    drop.sPropID1 = 10300;
+    drop.cPropNum1 = 1;
+    auto land = [&](int32_t seat) {
+        m->AddDropProp(seat == 0 ? self.get() : other.get(), f.get(), drop);
+        stepUntil([&] { return m->propDrop->busy.empty(); }, 300);
+    };
+    land(1);
+    EXPECT_EQ(countOf("showSummon"), 0) << "another seat's summon prop";
+    land(0);
+    EXPECT_EQ(countOf("showSummon"), 1);
+    EXPECT_EQ(By_UserInfo::GetPropNum(10300), 1);
+    By_GuideUI::summonTip = 1;  // what the shown tip stores
+    land(0);
+    EXPECT_EQ(countOf("showSummon"), 1);
+    EXPECT_EQ(By_UserInfo::GetPropNum(10300), 2);
+    By_GuideUI::Close();
+}
+
+// The script's side: hooks get the fish and the death as objects, and the
+// script reaches the coin drop and the manager through their bindings.
+TEST_F(ByEffects, ScriptsGetTypedHookArgumentsAndCallTheBoundSurface) {
+    seatSelf(0);
+    By_EffectManager* m = open(
+        "function by_effectui.InitSpeaker() return true end\n"
+        "function by_effectui.ShowSpeak(f, text) rec(f.m_iFishType .. ':' .. text) return true end\n"
+        "function by_effectui.InitCoinDrop() return true end\n"
+        "function by_effectui.OnFishDead(d) rec('dead ' .. d.fish.m_iFishType .. ' ' .. d.userGet) end\n"
+        "function by_effectui.ShowDropCoin(d) error('script failure') end\n"
+        "function by_effectui.ShowCoinEff(t, o, to, seat, get, done) rec('coin ' .. get) done(nil) return true end\n");
+    auto f = fish(5, 10);
+    m->ShowSpeak(f.get(), "hello");
+    EXPECT_EQ(countOf("5:hello"), 1);
+    EXPECT_TRUE(m->speaker->m_listSpeakBusy.empty());
+    m->OnFishDead(death(f.get(), 0, 40), 0);
+    EXPECT_EQ(countOf("dead 5 40"), 1);
+    // a failing hook is logged and the native path runs
+    m->ShowDropCoin(death(f.get(), 0, 40));
+    EXPECT_EQ(logs.count("script failure"), 1);
+    EXPECT_EQ(busyCoins(*m->coinDrop, 3), 2u);
+    // the script's burst gets the whole gold and the arrival to call
+    int arrived = 0;
+    m->ShowBakkaGold(1, {}, {}, nullptr, int64_t{5'000'000'000}, [&](By_CoinDrop::BakkaGold*) { ++arrived; });
+    EXPECT_EQ(countOf("coin 5000000000"), 1);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_TRUE(m->coinDrop->m_dicBakka[1].m_listBusy.empty());
+
+    std::string errors;
+    hallState()->setErrorHook([&](const std::string& text) { errors += text; });
+    ASSERT_TRUE(hallState()->doString(
+        "local e = By_EffectManager.Instance\n"
+        "local c = e.coinDrop\n"
+        "by_effectui.n = By_CoinDrop.GetGoldNum(49)\n"
+        "c:ShowBakkaGold(1, Vector3(0, 0, 0), Vector3(50, 0, 0), nil, 300, function(b) by_effectui.landed = b.userGet end)\n"
+        "c:ShowBakkaGold(2, Vector3(0, 0, 0), Vector3(50, 0, 0), nil, 1, function(b) error('bad callback') end)\n"
+        "local d = By_FishDeadInfo()\n"
+        "d.userGet = 9\n"
+        "e:OnFishDead(d, 2)\n"
+        "e:ShowExplosion(Vector3(1, 2, 0))\n"))
+        << errors;
+    EXPECT_EQ(hallState()->global("by_effectui.n").asInt(), 9);
+    EXPECT_EQ(m->listDelayDead.size(), 1u);
+    EXPECT_EQ(m->bomb->m_listBusyBomb.size(), 1u);
+    stepUntil([&] { return m->coinDrop->m_dicBakka[1].m_listBusy.empty() && m->coinDrop->m_dicBakka[2].m_listBusy.empty(); }, 200);
+    EXPECT_EQ(hallState()->global("by_effectui.landed").asInt(), 300);
+    EXPECT_EQ(logs.count("bad callback"), 1);
+    EXPECT_EQ(m->coinDrop->m_dicBakka[2].m_listFree.size(), 1u) << "a failing callback still frees its burst";
 }
 
 TEST_F(ByEffects, CoinCountsAndBurstTypesFollowTheMultiple) {
@@ -296,9 +604,7 @@ TEST_F(ByEffects, AnotherSeatsPropDropCreditsNothing) {
     auto self = seatSelf(0);
     By_EffectManager* m = open();
     auto f = fish(5, 10);
-    auto other = std::make_shared<By_PlayerNode>();
-    other->cTableNumExtra = 1;
-    table()->SetPlayerNode(1, other);
+    auto other = seatOther();
     By_DeadFishExtraInfoDef drop;
     drop.sPropID1 = 10300;
     drop.cPropNum1 = 2;

@@ -1,0 +1,431 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/FishGameTable.h"
+#include "support/PeerSocket.h"
+
+namespace {
+
+using namespace testsupport;
+
+std::string source(const std::string& rel) { return std::string(HALL_SOURCE_DIR) + "/" + rel; }
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Bytes of `size` zeros with hand-written hex placed at offsets.
+Bytes golden(size_t size, std::initializer_list<std::pair<size_t, std::string_view>> parts) {
+    Bytes b(size, 0);
+    for (const auto& [at, hex] : parts) {
+        const Bytes part = hexBytes(hex);
+        for (size_t i = 0; i < part.size(); ++i) b.at(at + i) = part[i];
+    }
+    return b;
+}
+
+StageTimetable demoStage(const StageSources& from) {
+    std::string error;
+    auto t = StageTimetable::read(from.lineup, from.swatch, from.lineupId, from.swatchId, from.lineupRuns, &error);
+    EXPECT_TRUE(t) << error;
+    return t ? *t : StageTimetable{};
+}
+StageTimetable byStage() { return demoStage(StageSources::byDemo(source("content"))); }
+StageTimetable rizodaStage() { return demoStage(StageSources::rizodaDemo(source("content"))); }
+
+// The client's end of the table socket: plain frames, bounded reads.
+struct TableClient {
+    std::unique_ptr<Connection> c;
+    explicit TableClient(uint16_t port) : c(connectLoopback(port)) {}
+    bool send(const Bytes& payload) { return c && c->write(outerFrame(payload)); }
+    Bytes read() {
+        Bytes head, payload;
+        if (!c || !c->readExact(head, 4, Ms(2000)) || head[0] != 3) return {};
+        if (!c->readExact(payload, be16(head.data() + 2) - 4u, Ms(2000))) return {};
+        return payload;
+    }
+    bool silent() {
+        Bytes b;
+        return !c->readExact(b, 1, Ms(150));
+    }
+};
+
+// A table login of user 1234 at table 125.
+Bytes loginRequest() { return golden(404, {{0, "01 ff"}, {4, "d2040000"}, {40, "7c000000"}}); }
+bool loggedIn(TableClient& client) { return client.send(loginRequest()) && !client.read().empty(); }
+// Shot 7 at 45 degrees from barrel 1 of seat 0, bet 10.
+Bytes shot() { return golden(24, {{0, "05 07 2d00 01 00"}, {8, "0a00000000000000"}}); }
+
+TEST(StageTimetableTest, ReadsPhasesAndSwatchesAsTheStagePlaysThem) {
+    struct Case {
+        const char* name;
+        const char* lineup;
+        const char* swatch;
+        bool lineupRuns;
+        std::vector<StageSpawn> spawns;
+    };
+    const Case cases[] = {
+        {"a phase closed by @ counts, one left open is dropped", "[3]{10-20}(5,1)(6,2)@{30-40}(7,0)", "", true,
+         {{11, 50001, 100}, {12, 50002, 100}}},
+        {"the next { closes a phase; ids count on within a line-up", "[1]{5-6}(1,0){8-9}(1,1)@", "", true,
+         {{5, 50001, 100}, {9, 50002, 100}}},
+        {"a single fish without a track takes no main id", "", "[1](3,40,0,0)(100,40,12,7)(4,41,2,0)", true,
+         {{40, 1, 100}, {41, 2, 4}}},
+        {"entries dated inside a phase are passed over, not made late", "[1]{5-6}(9,0)@",
+         "[1](3,5,1,0)(4,5,1,0)(5,7,1,0)", true, {{5, 50001, 100}, {7, 3, 5}}},
+        {"without line-ups the swatch runs through", "[1]{5-6}(9,0)@", "[1](3,5,1,0)(4,5,1,0)(5,7,1,0)", false,
+         {{5, 1, 3}, {5, 2, 4}, {7, 3, 5}}},
+        {"other ids are read past", "[2]{5-6}(9,0)@", "[2](3,5,1,0)[1](6,8,1,0)", true, {{8, 1, 6}}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const int32_t lineupId = std::string_view(c.lineup).substr(0, 3) == "[3]" ? 3 : 1;
+        auto t = StageTimetable::parse(c.lineup, c.swatch, lineupId, 1, c.lineupRuns, &error);
+        ASSERT_TRUE(t) << c.name << ": " << error;
+        EXPECT_EQ(t->run(100), c.spawns) << c.name;
+    }
+}
+
+TEST(StageTimetableTest, RefusesDamagedTextsAndMissingFiles) {
+    const std::pair<const char*, const char*> damaged[] = {
+        {"[1]{5-}(1,0)@", ""}, {"[1]{5-6}(1,", ""}, {"", "[1](3,5,1"}, {"", "[x](3,5,1,0)"},
+        {"", "[1](3,5,1,9999999999)"}, {"[1]{5-6}(1,0)@[1]{7-8}(1,0)@", ""},
+    };
+    for (const auto& [lineup, swatch] : damaged) {
+        std::string error;
+        EXPECT_FALSE(StageTimetable::parse(lineup, swatch, 1, 1, true, &error)) << lineup << swatch;
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    EXPECT_FALSE(StageTimetable::read("/nonexistent/lineup.txt", "/nonexistent/swatch.txt", 1, 1, true, &error));
+    EXPECT_EQ(error, "/nonexistent/lineup.txt: cannot be read");
+}
+
+TEST(StageTimetableTest, SaysWhereTwoTracesPart) {
+    const std::vector<StageSpawn> made = {{2, 1, 8}, {10, 2, 100}};
+    EXPECT_EQ(StageTimetable::firstDifference(made, made), std::nullopt);
+    EXPECT_EQ(StageTimetable::firstDifference(made, {{2, 1, 8}, {11, 2, 100}}),
+              "spawn 2: the operator made main id 2 of type 100 at frame 10, the client main id 2 of type 100 at "
+              "frame 11");
+    EXPECT_EQ(StageTimetable::firstDifference(made, {{2, 1, 8}}),
+              "the client did not make main id 2 of type 100 at frame 10");
+    EXPECT_EQ(StageTimetable::firstDifference({}, {{2, 1, 8}}),
+              "the operator did not make main id 1 of type 8 at frame 2");
+}
+
+TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
+    FishGameTable by(byTableWire(), byStage());
+    EXPECT_EQ(StageTimetable::format(by.trace(1199)), slurp(source("content/operator/fishtables/by_trace.txt")));
+    FishGameTable rizoda(rizodaTableWire(), rizodaStage());
+    EXPECT_EQ(StageTimetable::format(rizoda.trace(1199)),
+              slurp(source("content/operator/fishtables/rizoda1_trace.txt")));
+    // Only what the stage has made by then.
+    EXPECT_EQ(by.trace(40), (std::vector<StageSpawn>{{2, 1, 8}, {10, 2, 100}, {40, 50001, 100}}));
+}
+
+TEST(FishGameTableTest, LoginTellsTheStageAndItsLivingFish) {
+    struct Case {
+        const char* game;
+        const FishTableWire& wire;
+        StageTimetable stage;
+        int32_t frame;
+        const char* head;  // stage 1, swatch 1, line-up 1 at the frame
+        std::array<const char*, 3> fish;  // main id, flags, frames swum
+    };
+    const Case cases[] = {
+        {"first game, a line-up group among its fish", byTableWire(), byStage(), 45, "02 05 0101 2d00",
+         {"01000000 00000000 2b000000", "02000000 00000000 23000000", "51c30000 00000000 05000000"}},
+        {"second game, its swatch alone", rizodaTableWire(), rizodaStage(), 30, "02 05 0101 1e00",
+         {"01000000 00000000 14000000", "02000000 00000000 14000000", "03000000 00000000 0a000000"}},
+    };
+    for (const Case& c : cases) {
+        FishGameTable table(c.wire, c.stage);
+        table.fixFrame(c.frame);
+        TableClient client(table.port());
+        ASSERT_TRUE(client.send(loginRequest()));
+        // User 1234 with 100,000 gold named "player"; 268 bytes with three fish.
+        EXPECT_EQ(client.read(), golden(268, {{0, c.head},
+                                              {16, "d2040000"},
+                                              {24, "a086010000000000"},
+                                              {48, "706c61796572"},
+                                              {156, "030c0100"},
+                                              {232, c.fish[0]},
+                                              {244, c.fish[1]},
+                                              {256, c.fish[2]}}))
+            << c.game;
+        EXPECT_EQ(table.counts().logins, 1u);
+    }
+}
+
+TEST(FishGameTableTest, EchoesShotsRefusesSomeAndTakesTheBets) {
+    TablePlan plan;
+    plan.failEvery = 3;
+    FishGameTable table(byTableWire(), byStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(client.send(shot()));
+        EXPECT_EQ(client.read(), shot());
+    }
+    ASSERT_TRUE(client.send(shot()));
+    EXPECT_EQ(client.read(), hexBytes("04 00 01 00 01"));  // seat 0, refused, barrel 1
+    ASSERT_TRUE(client.send(hexBytes("05 07 2d00")));  // cut short: dropped unanswered
+    EXPECT_TRUE(client.silent());
+    const auto counts = table.counts();
+    EXPECT_EQ(counts.shots, 3u);
+    EXPECT_EQ(counts.refusedShots, 1u);
+    EXPECT_EQ(counts.badRequests, 1u);
+    EXPECT_EQ(table.gold(), 100000 - 20);
+}
+
+TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.multiples = {{3, 5}};
+    {
+        FishGameTable table(byTableWire(), byStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        // Net of shot 7, seat 0, bet 10: fish 1 (type 8) and fish 50001 sub 2 (type 100).
+        ASSERT_TRUE(client.send(golden(40, {{0, "06 07 2400"}, {16, "0a00000000000000"}, {32, "20400000 9045d430"}})));
+        EXPECT_EQ(client.read(), golden(40, {{0, "06 07 2000 c8860100"}, {16, "0a00000000000000"},
+                                             {32, "20400000 9045d430"}}));
+        // Three fish named in the bytes of two: dropped unanswered.
+        ASSERT_TRUE(client.send(golden(40, {{0, "06 08 3400"}, {32, "20400000 9045d430"}})));
+        EXPECT_TRUE(client.silent());
+        EXPECT_EQ(table.counts().kills, 2u);
+        EXPECT_EQ(table.counts().coinsCredited, 40);
+        EXPECT_EQ(table.counts().badRequests, 1u);
+    }
+    {
+        FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        // Fish 1 of type 3 (pays 5) and fish 3 sub 1 of type 100, the type beside each.
+        ASSERT_TRUE(client.send(golden(48, {{0, "06 07 2400"}, {16, "0a00000000000000"},
+                                            {32, "00400000 03000000 00c20000 64000000"}})));
+        EXPECT_EQ(client.read(), golden(48, {{0, "06 07 2000 e6860100"}, {16, "0a00000000000000"},
+                                             {32, "00400000 03000000 00c20000 64000000"}}));
+        EXPECT_EQ(table.counts().coinsCredited, 70);
+    }
+    {
+        // The client's net carries no bet: the bet of its shot (7 of seat 0) pays.
+        FishGameTable table(byTableWire(), byStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        ASSERT_TRUE(client.send(shot()));
+        ASSERT_EQ(client.read(), shot());
+        ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {32, "20400000"}})));
+        // 100,000 - 10 + 2 x 10
+        EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 aa860100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+    }
+}
+
+TEST(FishGameTableTest, KillsFollowTheSeed) {
+    auto answer = [](uint64_t seed) {
+        TablePlan plan;
+        plan.seed = seed;
+        plan.killPercent = 50;
+        FishGameTable table(byTableWire(), byStage(), plan);
+        TableClient client(table.port());
+        client.send(loginRequest());
+        client.read();
+        Bytes net = golden(32, {{0, "06 01 8400"}});
+        for (uint32_t main = 1; main <= 8; ++main)
+            for (int i = 0; i < 4; ++i) net.push_back(uint8_t((main << 14) >> (8 * i)));
+        client.send(net);
+        return client.read();
+    };
+    const Bytes first = answer(5);
+    ASSERT_GE(first.size(), 32u);
+    EXPECT_EQ(answer(5), first);
+    EXPECT_LE(first.size(), 32u + 8 * 4);
+}
+
+TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesSilently) {
+    FishGameTable table(byTableWire(), byStage());
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    ASSERT_TRUE(client.send(hexBytes("45 00")));
+    EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("0c 80 03 02 00000000")));  // seat 2 asks skill 3, paid with its prop
+    EXPECT_EQ(client.read(), hexBytes("0c 80 03 02 00000000"));
+    ASSERT_TRUE(client.send(hexBytes("46 00 00 00 20400000")));
+    EXPECT_EQ(client.read(), hexBytes("46 00 00 00 20400000"));
+    ASSERT_TRUE(client.send(hexBytes("4d 00 03 00")));
+    EXPECT_EQ(client.read(), hexBytes("4d 00 03 00"));
+    const auto counts = table.counts();
+    EXPECT_EQ(counts.keepAlives, 1u);
+    EXPECT_EQ(counts.skills, 1u);
+    EXPECT_EQ(counts.locks, 1u);
+    EXPECT_EQ(counts.skillEnds, 1u);
+}
+
+// Reads what the table says by itself up to its next stage, heartbeats apart
+// (the first kept).
+std::vector<Bytes> tableLife(FishGameTable& table, TableClient& client, Bytes& firstHeartbeat) {
+    std::vector<Bytes> said;
+    EXPECT_TRUE(table.advanceTo(1200));
+    for (int i = 0; i < 64; ++i) {
+        Bytes m = client.read();
+        if (m.empty()) break;
+        if (m[0] == 3) {
+            if (firstHeartbeat.empty()) firstHeartbeat = m;
+            continue;
+        }
+        said.push_back(m);
+        if (m[0] == 8) break;
+    }
+    return said;
+}
+
+TEST(FishGameTableTest, FirstGameTableLife) {
+    FishGameTable table(byTableWire(), byStage());
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    Bytes heartbeat;
+    const std::vector<Bytes> said = tableLife(table, client, heartbeat);
+    EXPECT_EQ(heartbeat, hexBytes("03 00 2800"));
+    const std::vector<Bytes> expected = {
+        // Guest 2002 sits at seat 1 with bet index 3, weapon 1 up to level 5, 50,000 gold, level 7.
+        golden(160, {{0, "13 0c"}, {4, "0100"}, {9, "01 05"}, {16, "d2070000"}, {24, "50c3000000000000"},
+                     {48, "6775657374"}, {136, "07000000"}}),
+        // Fish 150001 of type 20 on track 3, made at frame 100.
+        golden(24, {{0, "15 14 6400 03006400 f1490200"}}),
+        hexBytes("40 1e 00 00"),
+        hexBytes("0a 000000 d2070000"),
+        // The next stage: toll gate 1, swatch 1, line-up 1; seat 0 keeps its 100,000.
+        golden(40, {{0, "08 05 0101"}, {8, "a086010000000000"}}),
+    };
+    EXPECT_EQ(said, expected);
+    EXPECT_FALSE(table.advanceTo(1200));  // all said once
+}
+
+TEST(FishGameTableTest, ATickingTableSpeaksWhileTheClientIsSilent) {
+    FishGameTable table(byTableWire(), byStage());
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    table.tick(Ms(5));
+    EXPECT_TRUE(client.silent());  // nothing due at frame 0
+    table.fixFrame(40);
+    EXPECT_EQ(client.read(), hexBytes("03 00 2800"));
+}
+
+TEST(FishGameTableTest, SecondGameTableLife) {
+    TablePlan plan;
+    plan.boss.leaveStamp = 0x0102030405;
+    FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    Bytes heartbeat;
+    const std::vector<Bytes> said = tableLife(table, client, heartbeat);
+    ASSERT_EQ(said.size(), 5u);
+    EXPECT_EQ(said[1], golden(28, {{0, "15 00 6400 14000000 03006400 f1490200"}}));
+    EXPECT_EQ(said[2], golden(32, {{0, "40 1e"}, {8, "0504030201000000"}}));
+    EXPECT_EQ(said[3], hexBytes("0a 000000 d2070000"));
+}
+
+TEST(FishGameTableTest, FaultsForTheClientsBadInputPaths) {
+    {
+        TablePlan plan;
+        plan.faults.refuseLogin = true;
+        FishGameTable table(byTableWire(), byStage(), plan);
+        table.fixFrame(0);
+        TableClient client(table.port());
+        ASSERT_TRUE(client.send(loginRequest()));
+        const Bytes answer = client.read();
+        ASSERT_EQ(answer.size(), 232u);
+        EXPECT_EQ(answer[1], 0x04);  // stage 1, result 0
+        EXPECT_FALSE(table.advanceTo(100));  // a refused client hears nothing more
+    }
+    {
+        TablePlan plan;
+        plan.faults.badMark = true;
+        FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        Bytes head;
+        ASSERT_TRUE(client.c->readExact(head, 4, Ms(2000)));
+        EXPECT_EQ(head, hexBytes("04 01 0008"));
+    }
+    {
+        TablePlan plan;
+        plan.killPercent = 100;
+        plan.faults.overcountNet = true;
+        FishGameTable table(byTableWire(), byStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {32, "20400000"}})));
+        // One fish held, four announced.
+        EXPECT_EQ(client.read(), golden(36, {{0, "06 07 4000 a0860100"}, {32, "20400000"}}));
+    }
+}
+
+TEST(FishGameTableTest, ListensOnTheComputedTablePort) {
+    EXPECT_EQ(FishGameTable::tablePort(9000, 10, 100, 125), 9004);
+    EXPECT_EQ(FishGameTable::tablePort(9000, 10, 100, 100), 9002);
+    EXPECT_EQ(FishGameTable::tablePort(9000, 0, 100, 125), 9002);  // a damaged room record
+    uint16_t free = 0;
+    {
+        TableServer probe;
+        free = probe.port();
+    }
+    FishGameTable table(byTableWire(), byStage(), {}, free);
+    table.fixFrame(0);
+    EXPECT_EQ(table.port(), free);
+    TableClient client(free);
+    ASSERT_TRUE(client.send(loginRequest()));
+    EXPECT_EQ(client.read().size(), 232u);  // at frame 0 no fish lives yet
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+TEST(FishGameTableTest, TheLocalOperatorLeadsEachRoomToItsTable) {
+    const std::string content = std::string(HALL_SOURCE_DIR) + "/content";
+    LoopbackOperator op(content);
+    op.registerGame(550, fishGameTableStandIn(byTableWire(), StageSources::byDemo(content)));
+    LocalCentre& room = op.openRoom({550, 1});
+    TableClient play(room.play().port());
+    ASSERT_TRUE(play.send(message(225)));
+    ASSERT_EQ(play.read().at(1), 232);
+    // Table ports: main port, 10 tables a port, from table 100; then child 15 of the user's extra info.
+    const Bytes ports = play.read();
+    ASSERT_EQ(ports.size(), 20u);
+    EXPECT_EQ(ports[1], 33);
+    EXPECT_EQ(Bytes(ports.begin() + 12, ports.end()), hexBytes("0a000000 64000000"));
+    const Bytes extra = play.read();
+    ASSERT_EQ(extra.size(), 20u);
+    EXPECT_EQ(extra[1], 79);
+    EXPECT_EQ(extra[16], 15);
+    // Table 125 is on the port the client computes.
+    const uint16_t tablePort = FishGameTable::tablePort(uint32_t(readLe(ports, 8, 4)), 10, 100, 125);
+    TableClient table(tablePort);
+    ASSERT_TRUE(table.send(loginRequest()));
+    const Bytes login = table.read();
+    ASSERT_GE(login.size(), 232u);
+    EXPECT_EQ(login[1], 0x05);
+
+    // A stage that cannot be read leaves the table out (said on stderr): the login is all.
+    op.registerGame(56, fishGameTableStandIn(rizodaTableWire(), {content + "/none.txt", content + "/none.txt"}));
+    LocalCentre& bare = op.openRoom({56, 1});
+    TableClient plain(bare.play().port());
+    ASSERT_TRUE(plain.send(message(225)));
+    ASSERT_EQ(plain.read().at(1), 232);
+    EXPECT_TRUE(plain.silent());
+}
+
+}  // namespace
