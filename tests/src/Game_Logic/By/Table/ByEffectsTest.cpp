@@ -411,7 +411,7 @@ TEST_F(ByEffects, Prop10300ShowsTheSummonTipOnce) {
     land(0);
     EXPECT_EQ(countOf("showSummon"), 1);
     EXPECT_EQ(By_UserInfo::GetPropNum(10300), 1);
-    By_GuideUI::summonTip = 1;  // what the shown tip stores
+    By_GuideUI::summonFlag = 1;  // what the shown tip stores
     land(0);
     EXPECT_EQ(countOf("showSummon"), 1);
     EXPECT_EQ(By_UserInfo::GetPropNum(10300), 2);
