@@ -85,6 +85,8 @@ namespace fs = std::filesystem;
 
 // The table games' operator answers a round with a pocket or a card that does not exist.
 constexpr const char* kBadResult = "bad-result";
+// The older slot title's operator never answers its second spin.
+constexpr const char* kLostResult = "lost-result";
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
 std::atomic<bool> g_stop{false};
@@ -116,6 +118,7 @@ std::vector<std::string> operatorFaultNames() {
     const auto& session = testsupport::sessionFaultNames();
     names.insert(names.end(), session.begin(), session.end());
     names.push_back(kBadResult);
+    names.push_back(kLostResult);
     return names;
 }
 
@@ -243,7 +246,8 @@ int main(int argc, char** argv) {
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
             const bool faulty = o.faultGame < 0 || o.faultGame == id;
-            testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult};
+            testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
+                                         faulty && o.operatorFault == kLostResult};
             auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
             if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
         }

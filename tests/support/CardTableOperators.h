@@ -19,6 +19,8 @@ namespace testsupport {
 struct TableRules {
     uint32_t seed = 0;
     bool badResult = false;
+    // The round's answer that never comes (the older slot title's second spin).
+    bool lostResult = false;
 };
 // What the table stand-ins use for the next room they script.
 TableRules& tableRules();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -104,14 +105,17 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
                            "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 901)", "game list: ok (games 901,21,31,32,33,34,41,42,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
-                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,34,41,42,20; 901 enters game_901)",
+                           "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
+                           "sit-down: ok", "table rounds: ok (2 spins, ", " rejected results, ", " frames, ",
+                           "game 42: ok (older slot title: 2 spins, ",
+                           "game list: ok (games 901,21,31,32,33,34,41,42,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
                            "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
                            "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
                            "steps passed", "sent ", "received ", "frames ", "game 20        mahjong table: ",
-                           "game 901       demo table: ",
+                           "game 42        older slot title: 2 spins, ", "game 901       demo table: ",
                            "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
     size_t at = 0;
     for (const char* part : steps) {
@@ -526,6 +530,7 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
 // spin's line and scatter prizes agree with the settled ones, every third spin
 // stops fast, and the spins are the golden ones. With bad results the first
 // two spins are rejected (an item 60, a short array), nothing else changes.
+// A spin whose result never comes ends the play within the script's bound.
 TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     testsupport::TempDir dir("mainrun_old_slot");
     const std::string args = "--game 42 --spins 6 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
@@ -533,15 +538,25 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     const std::string trace = (dir.path() / "trace.txt").string(), bad = (dir.path() / "bad.txt").string();
     auto* good = startClient(args + trace);
     auto* faulty = startClient(args + bad + " --operator-fault bad-result");
-    auto r = finish(good), f = finish(faulty);
+    auto* silent = startClient("--game 42 --spins 3 --clock stepped --seed 5 --duration 0.2 --play 0.2 "
+                               "--step-timeout 8 --log-level error --operator-fault lost-result");
+    auto r = finish(good), f = finish(faulty), s = finish(silent);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string line = "6 spins, 2 fast stops, 4 winning spins, paid 315, 0 prize mismatches, 0 rejected results";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
-                "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ")", "return to lobby: ok",
-                "game 42: ok (older slot title: 6 spins", "summary:", "  game 42        older slot title: " + line,
+                "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ", ", "return to lobby: ok",
+                "game 42: ok (older slot title: 6 spins", "summary:", "  game 42        older slot title: " + line + ", ",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
+    // The line ends with the frames the spins took and their wall time.
+    std::smatch played;
+    if (std::regex_search(r.out, played, std::regex("rejected results, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
+        EXPECT_GT(std::stol(played[1]), 6 * 30) << r.out;  // each spin's base time is a second at 30 frames/s
+        EXPECT_GT(std::stod(played[2]), 0.0) << r.out;
+    } else {
+        ADD_FAILURE() << "no frames and wall time: " << r.out;
+    }
     const std::string got = roundsOf(readFile(trace), "42");
     for (int n = 1; n <= 6; ++n)
         EXPECT_NE(got.find("42 send 110 0" + std::to_string(n) + "0000000500000003000000\n"), std::string::npos) << n;
@@ -563,4 +578,10 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     };
     EXPECT_NE(afterSecond(got), "");
     EXPECT_EQ(afterSecond(rest), afterSecond(got));
+
+    EXPECT_EQ(s.exitCode, 1) << s.out;
+    const std::string stuck = "game 42: spin 2: it did not end in 8 s: no result from the play server";
+    EXPECT_EQ(missingInOrder(s.out, {"table rounds: FAILED: " + stuck, "result         failed at table rounds: " + stuck}),
+              "")
+        << s.out;
 }
