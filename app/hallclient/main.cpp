@@ -72,6 +72,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/CardTableOperators.h"
+#include "support/FishTableStandIn.h"
 #include "support/LoopbackOperator.h"
 #include "support/SessionFaults.h"
 
@@ -243,6 +244,7 @@ int main(int argc, char** argv) {
         const auto fault = testsupport::LocalCentre::faultNamed(o.operatorFault)
                                .value_or(testsupport::LocalCentre::Fault::None);
         const auto sessionFault = testsupport::sessionFaultNamed(o.operatorFault);
+        testsupport::setFishContentRoot(o.contentDir);
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
             const bool faulty = o.faultGame < 0 || o.faultGame == id;

@@ -8,6 +8,7 @@
 
 #include "support/CardTableOperators.h"
 #include "support/LocalCentre.h"
+#include "support/ProxyServers.h"
 
 namespace testsupport {
 
@@ -264,6 +265,10 @@ std::string& root() {
     static std::string r;
     return r;
 }
+std::atomic<uint16_t>& proxyPort() {
+    static std::atomic<uint16_t> port{0};
+    return port;
+}
 
 }  // namespace
 
@@ -277,8 +282,15 @@ std::string fishContentRoot() {
     return root();
 }
 
-LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan) {
-    return [tracePath, plan](LocalCentre& room) {
+uint16_t fishTableProxyPort() { return proxyPort().load(); }
+
+LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
+    return [tracePath, plan, proxy](LocalCentre& room) {
+        if (proxy) {
+            auto tunnel = std::make_shared<ConnectProxy>();
+            proxyPort() = tunnel->port();
+            room.keep(tunnel);
+        }
         std::string error;
         std::optional<FishSpawnTrace> trace = FishSpawnTrace::read(tracePath, &error);
         if (!trace) {
@@ -293,7 +305,7 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
 }
 
 LoopbackOperator::StandIn fishTableStandIn() {
-    return [](LocalCentre& room) { fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()))(room); };
+    return [](LocalCentre& room) { fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), {}, true)(room); };
 }
 
 }  // namespace testsupport

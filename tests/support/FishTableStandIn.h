@@ -144,6 +144,11 @@ private:
     std::thread pusher_;
 };
 
+// The port of the HTTP CONNECT proxy the main run's table stand-in opens
+// with its room (the game reaches its servers only through a proxy); 0
+// before one opened.
+uint16_t fishTableProxyPort();
+
 // The content root the main run's stand-in of game 57 reads its trace below
 // (the run's --content); the source tree's content unless set.
 void setFishContentRoot(std::string root);
@@ -152,8 +157,9 @@ std::string fishContentRoot();
 // The stand-in of game 57 for LoopbackOperator::registerGame: each room opened
 // gets its own table serving the trace at `tracePath` (logged and left out
 // when it cannot be read), its kills drawn from the table rules' seed.
-LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {});
-// The same over the demo trace below fishContentRoot() at the time a room opens.
+// With `proxy`, the room also keeps a CONNECT proxy, whose port fishTableProxyPort() gives.
+LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
+// The same over the demo trace below fishContentRoot() at the time a room opens, with the proxy.
 LoopbackOperator::StandIn fishTableStandIn();
 
 }  // namespace testsupport
