@@ -93,7 +93,7 @@ public:
                              QARV_FishMainLogic* m = mainLogic();
                              QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
                              if (!udp || !udp->getUdpSocket() || !contain()) return false;
-                             watch();
+                             watch(*udp);
                              return true;
                          },
                          [] {
@@ -108,8 +108,9 @@ public:
         steps.push_back({"table login", [] { return contain() && contain()->m_bStart; },
                          [this] {
                              QARV_TableItem* t = mainLogic() ? mainLogic()->getTableItem() : nullptr;
-                             loginFrame_ = t ? t->m_iServerFrameIndex : 0;
-                             return fmt::format("toll gate {}, frame {}", t ? t->m_iTollGateId : 0, loginFrame_);
+                             return fmt::format("toll gate {}, frame {}, {} fish living",
+                                                t ? t->m_iTollGateId : 0, t ? t->m_iServerFrameIndex : 0,
+                                                living_.size());
                          },
                          "the table login was not answered", {}});
         return steps;
@@ -117,8 +118,9 @@ public:
     GameLogicBase* session() const override { return mainLogic(); }
 
     std::string playStep() const override { return "fishing table"; }
-    bool playDone(bool timeUp) override { return timeUp && !made_.empty(); }
+    bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }
     std::optional<std::string> playFailure() override {
+        if (auto why = traceFailure()) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
         return std::nullopt;
     }
@@ -142,10 +144,51 @@ public:
 private:
     struct Made {
         int32_t frame, kind, type, mainId, subId, track, start;
+        std::string text() const {
+            return fmt::format("{} {} {} {} {} {} {}", frame, kind, type, mainId, subId, track, start);
+        }
     };
+    static constexpr int32_t kSpecialKind = 2;
 
-    // The client's toll gate tells each fish it asks for.
-    void watch() {
+    // The fish the toll gate made after the login, but for those alive at
+    // it and the server's special fish, are the trace's fish of those
+    // frames, in order; the first that differs ends the play.
+    std::optional<std::string> traceFailure() {
+        if (!trace_) {
+            std::string error;
+            trace_ = testsupport::FishSpawnTrace::read(
+                testsupport::FishSpawnTrace::demoPath(testsupport::fishContentRoot()), &error);
+            if (!trace_) {
+                traceError_ = "no spawning trace: " + error;
+                trace_ = testsupport::FishSpawnTrace{};
+            }
+        }
+        if (!traceError_.empty()) return traceError_;
+        if (loginResult_ < 0) return std::nullopt;
+        const auto fresh = [this](int32_t frame, int32_t kind, int32_t mainId) {
+            return frame > loginFrame_ && kind != kSpecialKind && !living_.count(mainId);
+        };
+        std::vector<const testsupport::SpawnRecord*> want;
+        for (const auto& r : trace_->records)
+            if (fresh(r.frame, r.kind, r.mainId)) want.push_back(&r);
+        matched_ = 0;
+        for (const Made& m : made_) {
+            if (m.kind == kSpecialKind) continue;
+            if (!fresh(m.frame, m.kind, m.mainId) || m.frame > trace_->lastFrame()) continue;
+            if (matched_ >= want.size())
+                return fmt::format("fish {} is not in the spawning trace", m.text());
+            const auto& r = *want[matched_];
+            const Made expected{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start};
+            if (expected.text() != m.text())
+                return fmt::format("fish {} differs from the spawning trace's {}", m.text(), expected.text());
+            ++matched_;
+        }
+        return std::nullopt;
+    }
+
+    // The client's toll gate tells each fish it asks for; the table's
+    // messages are seen before their handlers take them.
+    void watch(QARV_FishUdpLogic& udp) {
         QARV_FishTollGate* gate = tollGate();
         if (!gate || watched_ == gate) return;
         watched_ = gate;
@@ -153,11 +196,92 @@ private:
             made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType, r.iMainID,
                              r.iSubID, r.iTrackID, r.iNowFrameIndex});
         };
+        for (int32_t id : {2, 3, 5, 6, 8, 21}) {
+            auto it = udp.m_dicFunc.find(id);
+            if (it == udp.m_dicFunc.end()) continue;
+            it->second = [this, id, inner = it->second](const engine::Bytes& b, int32_t n) {
+                seen(id, b);
+                inner(b, n);
+            };
+        }
+    }
+
+    static uint64_t le(const engine::Bytes& b, size_t at, int width) {
+        uint64_t v = 0;
+        for (int i = 0; i < width && at + size_t(i) < b.size(); ++i) v |= uint64_t(b[at + size_t(i)]) << (8 * i);
+        return v;
+    }
+
+    // What a table message says, read from its layout before the game's handler runs.
+    void seen(int32_t id, const engine::Bytes& b) {
+        const int32_t seat = QARV_TableItem::g_iServerPos;
+        switch (id) {
+        case 2: {
+            loginResult_ = int32_t(le(b, 1, 1) & 3);
+            loginFrame_ = int32_t(le(b, 4, 2));
+            const size_t count = size_t(le(b, 164, 4) & 0xFF);
+            for (size_t i = 0; i < count && 240 + 12 * (i + 1) <= b.size(); ++i)
+                living_.insert(int32_t(le(b, 240 + 12 * i, 4)));
+            break;
+        }
+        case 3: {
+            // A client 20 frames or more behind the table catches up at once.
+            QARV_FishTollGate* gate = tollGate();
+            if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= 20) ++catchUps_;
+            break;
+        }
+        case 5:
+            if (int32_t(le(b, 19, 1)) == seat) {
+                ++shots_;
+                spent_ += int64_t(le(b, 8, 8));
+            } else {
+                ++otherShots_;
+            }
+            break;
+        case 6: {
+            if (int32_t(le(b, 2, 2) & 3) != seat) break;
+            ++nets_;
+            const int64_t bet = int64_t(le(b, 16, 8)) * std::max<int64_t>(int64_t(le(b, 29, 1)), 1);
+            const size_t count = size_t(le(b, 2, 2) >> 4);
+            size_t at = 32;
+            for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
+                const uint64_t fish = le(b, at, 8);
+                ++kills_;
+                won_ += bet * int64_t(fish & 0xFFFF);
+                at += (fish >> 16 & 1) ? 24 : 16;
+            }
+            break;
+        }
+        case 8:
+            ++tollGates_;
+            break;
+        case 21:
+            ++specials_;
+            break;
+        default:
+            break;
+        }
     }
 
     std::string detail() const {
-        return fmt::format("login frame {}, {} fish made", loginFrame_, made_.size());
+        return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
+                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} shots of another seat, "
+                           "{} catch-ups, {} toll gates",
+                           loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
+                           spent_, otherShots_, catchUps_, tollGates_);
     }
+    int32_t logicFrames() const {
+        QARV_FishTollGate* gate = tollGate();
+        return gate ? gate->GetNowTollGateFrameIndex() - loginFrame_ : 0;
+    }
+
+    int32_t loginResult_ = -1;
+    std::set<int32_t> living_;  // main ids alive at the login
+    std::optional<testsupport::FishSpawnTrace> trace_;
+    std::string traceError_;
+    size_t matched_ = 0;
+    int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
+    int64_t won_ = 0, spent_ = 0;
 
     QARV_FishTollGate* watched_ = nullptr;
     int32_t loginFrame_ = 0;

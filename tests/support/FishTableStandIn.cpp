@@ -90,7 +90,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             done_ = 0;
         }
         wake_.notify_all();
-        return PeerActions{server_.tableMessage(tableLoginRes(trace_.loginAt(frameNow(), userId)))};
+        return PeerActions{server_.tableMessage(tableLoginRes(trace_.loginAt(frameNow(), userId))),
+                           server_.tableMessage(gameConfig())};
     });
     // Every seat's shot comes back to the table, the shooter's own included.
     server_.on(5, [this](const ReceivedFrame& f) {
@@ -121,6 +122,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         counts_.kills += dead.size();
         return PeerActions{server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead))};
     });
+    // A bet change is granted as asked.
+    server_.on(9, [this](const ReceivedFrame& f) { return PeerActions{server_.tableMessage(f.payload)}; });
     // The keep-alive is answered with where the table stands.
     server_.on(69, [this](const ReceivedFrame&) {
         std::lock_guard lock(mutex_);
@@ -214,6 +217,13 @@ PeerActions FishTableStandIn::tick() {
         }
     }
     return out;
+}
+
+Bytes FishTableStandIn::gameConfig() {
+    LeRecord r(560);
+    r.u8(0, 107).u8(1, 0).u8(2, uint8_t(kBets.size() - 1)).u8(9, 1).u8(10, 1).u8(11, 1);
+    for (size_t i = 0; i < kBets.size(); ++i) r.u64(48 + 8 * i, uint64_t(kBets[i]));
+    return r.b;
 }
 
 Bytes FishTableStandIn::tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup) {

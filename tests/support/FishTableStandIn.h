@@ -4,6 +4,7 @@
 // same data, so the server only tells where the table stands (toll gate,
 // swatch, line-up, frame) and which fish are living. The tests' table peer and
 // the main run's local operator both serve from here.
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -109,7 +110,13 @@ public:
     // and the sit-down seats the user at table 125.
     void announceIn(LocalCentre& room, int32_t userId);
 
+    // The room's bets by bet index.
+    static constexpr std::array<int64_t, 6> kBets{100, 200, 500, 1000, 2000, 5000};
+
     // Message bodies as the table writes them, from the wire tables.
+    // 107, behind the login answer: bet indexes 0 to 5 at 1 and 2, the three
+    // multipliers 1 at 9-11, the bets from 48.
+    static Bytes gameConfig();
     // 8: effect 1 (begins now) with the toll gate in bits 2-7, swatch and line-up.
     static Bytes tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup);
     // 21: type at 2, creation frame at 4, track | frame << 16 at 8, main id at 12.
