@@ -105,14 +105,18 @@ public:
                                                 AppInfo::iSitTableNum);
                          },
                          "no table socket", {}});
-        steps.push_back({"table login", [] { return contain() && contain()->m_bStart; },
+        steps.push_back({"table login", [this] { return (contain() && contain()->m_bStart) || loginResult_ == 0; },
                          [this] {
                              QARV_TableItem* t = mainLogic() ? mainLogic()->getTableItem() : nullptr;
                              return fmt::format("toll gate {}, frame {}, {} fish living",
                                                 t ? t->m_iTollGateId : 0, t ? t->m_iServerFrameIndex : 0,
                                                 living_.size());
                          },
-                         "the table login was not answered", {}});
+                         "the table login was not answered",
+                         [this]() -> std::optional<std::string> {
+                             if (loginResult_ == 0) return "the table refused the login (result 0)";
+                             return std::nullopt;
+                         }});
         return steps;
     }
     GameLogicBase* session() const override { return mainLogic(); }

@@ -88,6 +88,9 @@ namespace fs = std::filesystem;
 constexpr const char* kBadResult = "bad-result";
 // The older slot title's operator never answers its second spin.
 constexpr const char* kLostResult = "lost-result";
+// The fishing table's ports lead nowhere; the table refuses the login.
+constexpr const char* kTablePortRefused = "table-port-refused";
+constexpr const char* kTableLoginRefused = "table-login-refused";
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
 std::atomic<bool> g_stop{false};
@@ -120,6 +123,8 @@ std::vector<std::string> operatorFaultNames() {
     names.insert(names.end(), session.begin(), session.end());
     names.push_back(kBadResult);
     names.push_back(kLostResult);
+    names.push_back(kTablePortRefused);
+    names.push_back(kTableLoginRefused);
     return names;
 }
 
@@ -249,7 +254,9 @@ int main(int argc, char** argv) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
             const bool faulty = o.faultGame < 0 || o.faultGame == id;
             testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
-                                         faulty && o.operatorFault == kLostResult};
+                                         faulty && o.operatorFault == kLostResult,
+                                         faulty && o.operatorFault == kTablePortRefused,
+                                         faulty && o.operatorFault == kTableLoginRefused};
             auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
             if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
         }

@@ -1,5 +1,7 @@
 #include "support/FishTableStandIn.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -90,8 +92,9 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             done_ = 0;
         }
         wake_.notify_all();
-        return PeerActions{server_.tableMessage(tableLoginRes(trace_.loginAt(frameNow(), userId))),
-                           server_.tableMessage(gameConfig())};
+        TableLogin login = trace_.loginAt(frameNow(), userId);
+        if (plan_.refuseLogin) login.result = 0;
+        return PeerActions{server_.tableMessage(tableLoginRes(login)), server_.tableMessage(gameConfig())};
     });
     // Every seat's shot comes back to the table, the shooter's own included.
     server_.on(5, [this](const ReceivedFrame& f) {
@@ -142,6 +145,7 @@ FishTableStandIn::~FishTableStandIn() {
     if (pusher_.joinable()) pusher_.join();
     // Its connections' scripts use this table's state: they end first.
     server_.stop();
+    if (deadFd_ >= 0) ::close(deadFd_);
 }
 
 int32_t FishTableStandIn::frameNow() const {
@@ -259,7 +263,9 @@ Bytes FishTableStandIn::seatShot(uint8_t shotId, int16_t angle, int64_t bet, uin
 void FishTableStandIn::announceIn(LocalCentre& room, int32_t userId) {
     // Tables from 100 are served 10 a port from the main port, two ports up:
     // table 125 sits on the main port + 2 + 2.
-    const uint32_t mainPort = uint32_t(server_.port()) - 4;
+    uint16_t port = server_.port();
+    if (plan_.refusePort && deadFd_ < 0) deadFd_ = refusingSocket(&port);
+    const uint32_t mainPort = uint32_t(port) - 4;
     room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
     room.afterLogin(79, LeRecord(12).u32(4, uint32_t(userId)).u8(8, 15).b);
     room.seatAs(kSeat, kTable);
@@ -295,7 +301,9 @@ std::string fishContentRoot() {
 uint16_t fishTableProxyPort() { return proxyPort().load(); }
 
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
-    return [tracePath, plan, proxy](LocalCentre& room) {
+    return [tracePath, plan, proxy](LocalCentre& room) mutable {
+        plan.refusePort = plan.refusePort || tableRules().tablePortRefused;
+        plan.refuseLogin = plan.refuseLogin || tableRules().tableLoginRefused;
         if (proxy) {
             auto tunnel = std::make_shared<ConnectProxy>();
             proxyPort() = tunnel->port();

@@ -62,6 +62,8 @@ struct FishTablePlan {
     int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
     int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
+    bool refuseLogin = false;         // 2 with result 0
+    bool refusePort = false;          // 33 leads to a port nothing listens on
 };
 
 class FishTableStandIn {
@@ -147,6 +149,7 @@ private:
     int32_t done_ = 0;  // frames since the login already served
     Counts counts_;
     std::vector<SpawnRecord> specials_;
+    int deadFd_ = -1;  // the refused port's socket while refusePort holds
     bool stopping_ = false;
     std::thread pusher_;
 };
@@ -163,7 +166,8 @@ std::string fishContentRoot();
 
 // The stand-in of game 57 for LoopbackOperator::registerGame: each room opened
 // gets its own table serving the trace at `tracePath` (logged and left out
-// when it cannot be read), its kills drawn from the table rules' seed.
+// when it cannot be read), its kills drawn from the table rules' seed; the
+// rules' table faults refuse its port or its login.
 // With `proxy`, the room also keeps a CONNECT proxy, whose port fishTableProxyPort() gives.
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
 // The same over the demo trace below fishContentRoot() at the time a room opens, with the proxy.
