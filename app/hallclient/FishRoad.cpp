@@ -124,7 +124,7 @@ public:
     std::string playStep() const override { return "fishing table"; }
     bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }
     std::optional<std::string> playFailure() override {
-        if (auto why = traceFailure()) return *why;
+        if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
         return std::nullopt;
     }
@@ -157,7 +157,8 @@ private:
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
     // frames, in order; the first that differs ends the play.
-    std::optional<std::string> traceFailure() {
+    // At the end (`whole`) also every trace fish of a frame the toll gate passed was made.
+    std::optional<std::string> traceFailure(bool whole = false) {
         if (!trace_) {
             std::string error;
             trace_ = testsupport::FishSpawnTrace::read(
@@ -186,6 +187,13 @@ private:
             if (expected.text() != m.text())
                 return fmt::format("fish {} differs from the spawning trace's {}", m.text(), expected.text());
             ++matched_;
+        }
+        QARV_FishTollGate* gate = tollGate();
+        if (whole && gate && matched_ < want.size() && want[matched_]->frame < gate->GetNowTollGateFrameIndex()) {
+            const auto& r = *want[matched_];
+            return fmt::format("the spawning trace's fish {} was not made (toll gate at frame {})",
+                               Made{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start}.text(),
+                               gate->GetNowTollGateFrameIndex());
         }
         return std::nullopt;
     }

@@ -116,6 +116,8 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     ASSERT_TRUE(client.ok());
     ASSERT_TRUE(client.write(loginRequest(1001)));
     ASSERT_EQ(client.read()[0], 2);
+    // The room's configuration comes right behind the login answer.
+    EXPECT_EQ(client.read(), FishTableStandIn::gameConfig());
     // Frames 4 (3), 5 (19, 5), 6 (21), 8 (3), 9 (8), 10 (5), 12 (3), 16 (3).
     std::vector<uint8_t> types;
     std::vector<Bytes> got;
