@@ -120,6 +120,7 @@ public:
         return steps;
     }
     GameLogicBase* session() const override { return mainLogic(); }
+    std::string milestone() const override { return "at fish table"; }
 
     std::string playStep() const override { return "fishing table"; }
     bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }

@@ -628,7 +628,7 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ",
                 "fishing table: ok (login result 1, ", "return to lobby: ok", "game 57: ok (fishing table: ",
-                "summary:", "  game 57        fishing table: login result 1, ", "result         ok"});
+                "summary:", "  game 57        fishing table: login result 1, ", "  at fish table ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const size_t at = r.out.find("fishing table: ok (");
     ASSERT_NE(at, std::string::npos) << r.out;
