@@ -205,7 +205,11 @@ PeerActions FishTableStandIn::tick() {
             specials_.push_back({at, 2, kSpecialType, int32_t(kSpecialMain), 0, kSpecialTrack, 0});
             ++counts_.specials;
         }
-        if (k == plan_.noticeAt) {
+        if (plan_.noticeAt > 0 && k == plan_.noticeAt) {
+            out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
+            ++counts_.notices;
+        }
+        if (plan_.noticeAt > 0 && k == plan_.noticeAt + plan_.noticeGap) {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
             opened_ = std::chrono::steady_clock::now().time_since_epoch().count();

@@ -53,12 +53,13 @@ public:
 };
 
 // What the table does once a player logged in, counted in its frames of
-// 50 ms from the login: heartbeats, one special fish, one toll-gate notice
-// and the shots of a second player. Zero turns a step off.
+// 50 ms from the login: heartbeats, one special fish, one change of toll
+// gate (two notices) and the shots of a second player. Zero turns a step off.
 struct FishTablePlan {
     int32_t heartbeatEvery = 20;      // 3: the frame the table stands at
     int32_t specialAt = 40;           // 21: a special fish enters at this frame
-    int32_t noticeAt = 0;             // 8: the toll gate begins again (frame 0)
+    int32_t noticeAt = 0;             // 8: the toll gate ends (its fish leave) ...
+    int32_t noticeGap = 20;           // ... and begins again at its frame 0 this many frames later
     int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
     int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
@@ -119,7 +120,7 @@ public:
     // 107, behind the login answer: bet indexes 0 to 5 at 1 and 2, the three
     // multipliers 1 at 9-11, the bets from 48.
     static Bytes gameConfig();
-    // 8: effect 1 (begins now) with the toll gate in bits 2-7, swatch and line-up.
+    // 8: the effect (0 the toll gate ends, 1 it begins now) with the toll gate in bits 2-7, swatch and line-up.
     static Bytes tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup);
     // 21: type at 2, creation frame at 4, track | frame << 16 at 8, main id at 12.
     static Bytes specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,

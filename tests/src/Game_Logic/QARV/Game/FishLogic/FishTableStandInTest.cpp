@@ -118,31 +118,32 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     ASSERT_EQ(client.read()[0], 2);
     // The room's configuration comes right behind the login answer.
     EXPECT_EQ(client.read(), FishTableStandIn::gameConfig());
-    // Frames 4 (3), 5 (19, 5), 6 (21), 8 (3), 9 (8), 10 (5), 12 (3), 16 (3).
+    // Frames 4 (3), 5 (19, 5), 6 (21), 8 (3), 9 (8: the end), 10 (5), 12 ... 28 (3), 29 (8: the start), 32 (3).
     std::vector<uint8_t> types;
     std::vector<Bytes> got;
-    while (types.size() < 10) {
+    while (types.size() < 14) {
         Bytes m = client.read();
         ASSERT_FALSE(m.empty()) << types.size();
         types.push_back(m[0]);
         got.push_back(m);
     }
-    EXPECT_EQ(types, (std::vector<uint8_t>{3, 19, 5, 21, 3, 8, 5, 3, 3, 3}));
+    EXPECT_EQ(types, (std::vector<uint8_t>{3, 19, 5, 21, 3, 8, 5, 3, 3, 3, 3, 3, 8, 3}));
     EXPECT_EQ(got[1], FishTableStandIn::playerEnters(0, 1, FishTableStandIn::kOtherUser, 50000));
     EXPECT_EQ(got[2], FishTableStandIn::seatShot(1, 30, FishTableStandIn::kOtherBet, 0));
     EXPECT_EQ(got[6], FishTableStandIn::seatShot(2, 60, FishTableStandIn::kOtherBet, 0));
-    EXPECT_EQ(got[5], FishTableStandIn::tollGateNotice(1, trace->tollGate, trace->swatch, trace->lineup));
+    EXPECT_EQ(got[5], FishTableStandIn::tollGateNotice(0, trace->tollGate, trace->swatch, trace->lineup));
+    EXPECT_EQ(got[12], FishTableStandIn::tollGateNotice(1, trace->tollGate, trace->swatch, trace->lineup));
     // The special fish names the frame the table stood at, and is kept as a creation record.
     const auto specials = table.specialsMade();
     ASSERT_EQ(specials.size(), 1u);
     EXPECT_EQ(got[3], FishTableStandIn::specialFish(FishTableStandIn::kSpecialType, uint16_t(specials[0].frame),
                                                     FishTableStandIn::kSpecialTrack, 0, FishTableStandIn::kSpecialMain));
     EXPECT_EQ(specials[0].kind, 2);
-    // After the notice the toll gate stands near its frame 0 again.
-    EXPECT_LT(readLe(got[7], 2, 2), 10u);
+    // After the second notice the toll gate stands near its frame 0 again.
+    EXPECT_LT(readLe(got[13], 2, 2), 10u);
     const auto n = table.counts();
     EXPECT_EQ(n.specials, 1u);
-    EXPECT_EQ(n.notices, 1u);
+    EXPECT_EQ(n.notices, 2u);
     EXPECT_EQ(n.otherShots, 2u);
     EXPECT_GE(n.heartbeats, 4u);
 }

@@ -4,6 +4,8 @@
 // once when a heartbeat finds it 20 frames or more behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -41,6 +43,7 @@
 namespace {
 
 using namespace tablefakes;
+using testsupport::FishTableStandIn;
 
 const std::string kTracePath = std::string(HALL_SOURCE_DIR) + "/content/fishspawn/trace_tg1_swatch1_lineup1.txt";
 constexpr int32_t kJoinAt = 1000;
@@ -238,6 +241,38 @@ TEST_F(QarvTableTrace, AHeartbeatTwentyFramesAheadIsCaughtUpAtOnceAndTheTraceSti
     ASSERT_TRUE(table.server().send({table.server().tableMessage(testsupport::heartBeat(uint16_t(now + 5)))}));
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_LT(gate()->GetNowTollGateFrameIndex(), now + 5);
+}
+
+// The toll gate ends: its fish leave in fast steps; it begins again: the
+// fish of the trace come from its frame 0.
+TEST_F(QarvTableTrace, ATollGateChangeSendsTheOldFishOffAndStartsTheTraceAgain) {
+    startTable();
+    runTo(kJoinAt + 20);
+    auto notice = [this](uint8_t effect) {
+        return table.server().send({table.server().tableMessage(
+            FishTableStandIn::tollGateNotice(effect, trace.tollGate, trace.swatch, trace.lineup))});
+    };
+    ASSERT_TRUE(notice(0));
+    QARV_TableItem* item = QARV_FishMainLogic::existingInst()->getTableItem();
+    ASSERT_TRUE(until([&] { return item->m_screenStatus == QARV_TollGateStatus::ALL_FISH_LEAVE; }));
+    journal.clear();
+    for (int i = 0; i < 3; ++i) frame();
+    // Six fast steps of the fish in each logic frame.
+    EXPECT_GE(std::count(journal.begin(), journal.end(), std::string("fish.FastUpdate lock=1")), 6);
+    made.clear();
+    table.fixFrame(0);
+    ASSERT_TRUE(notice(1));
+    ASSERT_TRUE(until([&] { return item->m_screenStatus == QARV_TollGateStatus::NORMAL; }));
+    EXPECT_LE(gate()->GetNowTollGateFrameIndex(), 2);
+    runTo(300);
+    std::vector<std::string> want;
+    for (const auto& r : trace.records)
+        if (r.frame < 300) want.push_back(line(r));
+    std::vector<std::string> got;
+    for (const std::string& m : made)
+        if (std::atoi(m.c_str()) < 300) got.push_back(m);
+    EXPECT_FALSE(want.empty());
+    EXPECT_EQ(got, want);
 }
 
 }  // namespace
