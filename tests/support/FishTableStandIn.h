@@ -65,6 +65,13 @@ struct FishTablePlan {
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
     bool refuseLogin = false;         // 2 with result 0
     bool refusePort = false;          // 33 leads to a port nothing listens on
+
+    // A table that only answers.
+    static FishTablePlan quiet() {
+        FishTablePlan p;
+        p.heartbeatEvery = p.specialAt = p.otherSeatShots = 0;
+        return p;
+    }
 };
 
 class FishTableStandIn {

@@ -151,10 +151,7 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
 TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    testsupport::FishTablePlan quiet;
-    quiet.heartbeatEvery = 0;
-    quiet.specialAt = 0;
-    quiet.otherSeatShots = 0;
+    const auto quiet = testsupport::FishTablePlan::quiet();
     // The same seed kills the same fish of the same reports.
     auto settle = [&](uint32_t seed, int64_t* won) {
         FishTableStandIn table(*trace, quiet, seed);
@@ -209,11 +206,7 @@ TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
 TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    testsupport::FishTablePlan quiet;
-    quiet.heartbeatEvery = 0;
-    quiet.specialAt = 0;
-    quiet.otherSeatShots = 0;
-    FishTableStandIn table(*trace, quiet);
+    FishTableStandIn table(*trace, testsupport::FishTablePlan::quiet());
     table.fixFrame(321);
     TableClient client(table.server().port());
     ASSERT_TRUE(client.ok());

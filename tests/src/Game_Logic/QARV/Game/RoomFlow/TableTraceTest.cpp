@@ -32,6 +32,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
+#include "RoomListing.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "support/FishTableStandIn.h"
 #include "support/LocalCentre.h"
@@ -55,19 +56,11 @@ std::string line(const testsupport::SpawnRecord& r) {
     return o.str();
 }
 
-testsupport::FishTablePlan quietPlan() {
-    testsupport::FishTablePlan p;
-    p.heartbeatEvery = 0;
-    p.specialAt = 0;
-    p.otherSeatShots = 0;
-    return p;
-}
-
 class QarvTableTrace : public ::testing::Test {
 protected:
     QarvTableTrace()
         : settleBefore(CNetSocket::s_iConnectSettleMs), pauseBefore(ServerConnector::s_iServerListPauseMs),
-          trace(*testsupport::FishSpawnTrace::read(kTracePath)), table(trace, quietPlan(), 5) {
+          trace(*testsupport::FishSpawnTrace::read(kTracePath)), table(trace, testsupport::FishTablePlan::quiet(), 5) {
         CNetSocket::s_iConnectSettleMs = 5;
         ServerConnector::s_iServerListPauseMs = 0;
         registerQARVBindings();
@@ -105,17 +98,7 @@ protected:
                     QARV_FishRandSwatchUtil::g_bLoadRandSwatchOk && QARV_FishTollGateUtil::g_bLoadTollGateOk &&
                     QARV_FishLineupUtil::g_bLoadLieupOk);
 
-        auto cipher = std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte());
-        centre.useCipher(cipher);
-        RoomInfo::m_listRoomInfo.clear();
-        CHttpBaseMsg::HttpRoomInfoDef room;
-        room.iGameId = 57;
-        room.iRoomTypeId = 1;
-        room.iCentServerIP = 0x0100007Fu;
-        room.iCentServerPort = centre.centre().port();
-        RoomInfo::m_listRoomInfo.push_back(room);
-        Bs_PyLogic::m_listPy = {{"127.0.0.1", proxy.port()}};
-        Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
+        roomflow::listRoom(centre, proxy.port());
         table.announceIn(centre, 1001);
         table.fixFrame(kJoinAt);
         QARV_GlobalMethod::SetFishGameState(1);
@@ -129,22 +112,13 @@ protected:
         engine::BuiltinResources::main().setRoot(previousRoot);
         engine::BuiltinResources::main().unloadAll();
         spawnfixtures::clearAllTables();
-        QARV_FishUdpLogic::s_startContainer = {};
-        QARV_TableLoading::s_steps = {};
-        QARV_GameContain::s_services = {};
-        QARV_TableItem::g_pSelfNode = nullptr;
-        RoomInfo::m_listRoomInfo.clear();
-        Bs_PyLogic::m_listPy.clear();
+        roomflow::forgetTable();
         CNetSocket::s_iConnectSettleMs = settleBefore;
         ServerConnector::s_iServerListPauseMs = pauseBefore;
         QARV_GlobalMethod::SetFishGameState(0);
         // The table login stored the player's weapon.
         engine::appPrefs().deleteKey("weapon_id_1001_57");
-        QARV_GlobalData::Reset();
-        AppInfo::iGameId = 0;
-        AppInfo::iUserId = 0;
-        AppInfo::strToken.clear();
-        AppInfo::iRoomTypeId = 0;
+        roomflow::forgetPlayer();
     }
 
     QARV_FishTollGate* gate() {
