@@ -58,7 +58,14 @@ QARV_FishTollGate* tollGate() {
 
 class FishTable : public GameRoad {
 public:
-    explicit FishTable(const RoadContext&) {}
+    explicit FishTable(const RoadContext&) : self_(std::make_shared<FishTable*>(this)) {}
+    // A table a failed step left behind is torn down with its road, while
+    // the engine and its sockets' service still live.
+    ~FishTable() override {
+        *self_ = nullptr;
+        if (QARV_GameLogicRunner* r = runner()) r->Disconnect();
+        else if (mainLogic()) QARV_FishMainLogic::Close();
+    }
 
     std::string kind() const override { return "fishing table"; }
 
@@ -205,15 +212,18 @@ private:
         QARV_FishTollGate* gate = tollGate();
         if (!gate || watched_ == gate) return;
         watched_ = gate;
-        gate->onFishRequested = [this, gate](const QARV_FishGeneralInfo& r, QARV_FishGeneralType k) {
-            made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType, r.iMainID,
-                             r.iSubID, r.iTrackID, r.iNowFrameIndex});
+        // The table may outlive this road when the run ends early: the hooks then see nothing.
+        auto self = self_;
+        gate->onFishRequested = [self, gate](const QARV_FishGeneralInfo& r, QARV_FishGeneralType k) {
+            if (FishTable* road = *self)
+                road->made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType,
+                                       r.iMainID, r.iSubID, r.iTrackID, r.iNowFrameIndex});
         };
         for (int32_t id : {2, 3, 5, 6, 8, 21}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
-            it->second = [this, id, inner = it->second](const engine::Bytes& b, int32_t n) {
-                seen(id, b);
+            it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
+                if (FishTable* road = *self) road->seen(id, b);
                 inner(b, n);
             };
         }
@@ -300,6 +310,7 @@ private:
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
     std::string summary_;
+    std::shared_ptr<FishTable*> self_;
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(

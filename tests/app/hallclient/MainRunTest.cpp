@@ -51,7 +51,7 @@ Run runClient(const std::string& args) { return finish(startClient(args)); }
 // The demo content without the test fixtures, in a folder of its own.
 void copyContent(const fs::path& to) {
     const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
-    for (const char* part : {"app", "bundles", "operator", "resources"})
+    for (const char* part : {"app", "bundles", "fishspawn", "operator", "resources"})
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
@@ -226,6 +226,8 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.fault << "\n" << r.out;
         EXPECT_EQ(r.out.find("game messages: ok"), std::string::npos) << r.out;
+        // The exit code of a failed step, not of a crash on the way out.
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << r.out;
     }
 }
 
@@ -266,6 +268,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
         EXPECT_NE(r.out.find(cases[i].passed), std::string::npos) << cases[i].name << "\n" << r.out;
         EXPECT_NE(r.out.find(cases[i].failure), std::string::npos) << cases[i].name << "\n" << r.out;
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << cases[i].name << "\n" << r.out;
     }
 }
 
