@@ -9,7 +9,9 @@
 // script spins, the jewel board's the view its board entry sits on, the
 // animal party's the stage its driver turns and its two panels, the slot
 // titles' reel controller, evaluator and win view (their scripts play as
-// many spins as --spins asks).
+// many spins as --spins asks). The older slot title's line also gives the
+// frames its play took and their wall time.
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -43,6 +45,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
@@ -66,6 +69,7 @@ struct TableKind {
     // The report line from the script's counts; none: rounds, results shown, agreed, mismatches.
     std::function<std::string(const std::function<int64_t(const std::string&)>& count)> line = {};
     bool takesSpins = false;  // the script's `spins` is set from --spins
+    bool timed = false;       // the line ends with the play's frames and wall time
 };
 
 class CardTable : public ScriptGameRoad {
@@ -79,6 +83,9 @@ public:
     std::string playStep() const override { return "table rounds"; }
     double playSecondsNeeded() const override { return table_.secondsNeeded * (table_.takesSpins ? spins_ : 1); }
     void startPlay() override {
+        firstFrame_ = engine::Time::frameCount();
+        wallStart_ = std::chrono::steady_clock::now();
+        playing_ = true;
         if (engine::lua::LuaHost* game = gameState(); game && table_.takesSpins)
             game->setGlobal(module_ + ".spins", engine::Value(int64_t(spins_)));
     }
@@ -89,6 +96,8 @@ public:
     }
     std::optional<std::string> playFailure() override {
         copyLog();
+        clockPlay();
+        playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
         if (!scriptFlag(gameState(), module_ + ".done")) return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
@@ -102,8 +111,13 @@ public:
     std::string summary() const override { return summary_; }
 
 private:
-    std::string line() const {
-        if (table_.line) return table_.line([this](const std::string& field) { return count(field); });
+    std::string line() {
+        if (playing_) clockPlay();
+        if (table_.line) {
+            std::string text = table_.line([this](const std::string& field) { return count(field); });
+            if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
+            return text;
+        }
         return fmt::format("{} rounds, {} results shown, {} agree on {}, {} mismatches", count("rounds"),
                            count("shown"), count("agreed"), table_.agreeOn, count("mismatches"));
     }
@@ -128,8 +142,17 @@ private:
         }
     }
 
+    void clockPlay() {
+        frames_ = engine::Time::frameCount() - firstFrame_;
+        wallSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart_).count();
+    }
+
     TableKind table_;
     Trace* trace_;
+    bool playing_ = false;
+    int64_t firstFrame_ = 0, frames_ = 0;
+    std::chrono::steady_clock::time_point wallStart_;
+    double wallSeconds_ = 0;
     int spins_;
     int64_t logged_ = 0;
     std::string summary_;
@@ -224,7 +247,6 @@ void animalPartyScene() {
 // The slot title's pieces its script sets up: the reel controller on a
 // rectangle anchored at its bottom left, the evaluator, the roller and icon
 // templates, and the win view with its controller.
-// rectangle anchored at its bottom left, the evaluator, the roller and icon
 template <class Main, class Prize, class Effect>
 void slotScene(const std::string& folder) {
     engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
@@ -271,7 +293,7 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
                                                      count("rounds"), count("fast"), count("wins"), count("paid"),
                                                      count("mismatches"), count("rejected"));
                               },
-                              true};
+                              true, true};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },

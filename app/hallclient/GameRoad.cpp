@@ -220,6 +220,7 @@ private:
                 if (auto wrong = step.check()) return fail(step.name, *wrong);
             report_.passed(step.name, step.detail ? step.detail() : std::string());
         }
+        if (const std::string m = road_->milestone(); !m.empty()) report_.reached(m);
         return true;
     }
 

@@ -49,6 +49,9 @@ public:
     virtual void buildEntryScene() = 0;
     // From the loader's scene switch to a game ready to play, "enter game" first.
     virtual std::vector<RoadStep> enterSteps() = 0;
+    // The milestone the summary names once the game is entered ("at fish
+    // table"); empty: none.
+    virtual std::string milestone() const { return {}; }
     // The session with the play server (null when the game has none or it is gone).
     virtual GameLogicBase* session() const = 0;
 

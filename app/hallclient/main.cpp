@@ -72,6 +72,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "support/CardTableOperators.h"
+#include "support/FishTableStandIn.h"
 #include "support/LoopbackOperator.h"
 #include "support/SessionFaults.h"
 
@@ -85,6 +86,11 @@ namespace fs = std::filesystem;
 
 // The table games' operator answers a round with a pocket or a card that does not exist.
 constexpr const char* kBadResult = "bad-result";
+// The older slot title's operator never answers its second spin.
+constexpr const char* kLostResult = "lost-result";
+// The fishing table's ports lead nowhere; the table refuses the login.
+constexpr const char* kTablePortRefused = "table-port-refused";
+constexpr const char* kTableLoginRefused = "table-login-refused";
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
 std::atomic<bool> g_stop{false};
@@ -116,6 +122,9 @@ std::vector<std::string> operatorFaultNames() {
     const auto& session = testsupport::sessionFaultNames();
     names.insert(names.end(), session.begin(), session.end());
     names.push_back(kBadResult);
+    names.push_back(kLostResult);
+    names.push_back(kTablePortRefused);
+    names.push_back(kTableLoginRefused);
     return names;
 }
 
@@ -240,10 +249,14 @@ int main(int argc, char** argv) {
         const auto fault = testsupport::LocalCentre::faultNamed(o.operatorFault)
                                .value_or(testsupport::LocalCentre::Fault::None);
         const auto sessionFault = testsupport::sessionFaultNamed(o.operatorFault);
+        testsupport::setFishContentRoot(o.contentDir);
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
             const bool faulty = o.faultGame < 0 || o.faultGame == id;
-            testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult};
+            testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
+                                         faulty && o.operatorFault == kLostResult,
+                                         faulty && o.operatorFault == kTablePortRefused,
+                                         faulty && o.operatorFault == kTableLoginRefused};
             auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
             if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
         }

@@ -19,6 +19,11 @@ namespace testsupport {
 struct TableRules {
     uint32_t seed = 0;
     bool badResult = false;
+    // The round's answer that never comes (the older slot title's second spin).
+    bool lostResult = false;
+    // The fishing table's ports name one nothing listens on; its login is refused.
+    bool tablePortRefused = false;
+    bool tableLoginRefused = false;
 };
 // What the table stand-ins use for the next room they script.
 TableRules& tableRules();

@@ -1,12 +1,16 @@
 #include "support/FishTableStandIn.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 
+#include "support/CardTableOperators.h"
 #include "support/LocalCentre.h"
+#include "support/ProxyServers.h"
 
 namespace testsupport {
 
@@ -77,44 +81,253 @@ TableLogin FishSpawnTrace::loginAt(int32_t frame, int32_t userId) const {
     return l;
 }
 
-FishTableStandIn::FishTableStandIn(FishSpawnTrace trace) : trace_(std::move(trace)) {
+FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uint32_t seed)
+    : trace_(std::move(trace)), plan_(plan), kills_(seed) {
     server_.on(1, [this](const ReceivedFrame& f) {
         // The user id stands at 4 of the table login.
-        int32_t userId = 0;
-        for (size_t i = 0; i < 4 && 4 + i < f.payload.size(); ++i) userId |= int32_t(f.payload[4 + i]) << (8 * i);
-        return PeerActions{server_.tableMessage(tableLoginRes(trace_.loginAt(frameNow(), userId)))};
+        const int32_t userId = int32_t(readLe(f.payload, 4, 4));
+        {
+            std::lock_guard lock(mutex_);
+            loggedIn_ = std::chrono::steady_clock::now();
+            done_ = 0;
+        }
+        wake_.notify_all();
+        TableLogin login = trace_.loginAt(frameNow(), userId);
+        if (plan_.refuseLogin) login.result = 0;
+        return PeerActions{server_.tableMessage(tableLoginRes(login)), server_.tableMessage(gameConfig())};
     });
+    // Every seat's shot comes back to the table, the shooter's own included.
+    server_.on(5, [this](const ReceivedFrame& f) {
+        const ClientShot shot = readClientShot(f.payload);
+        std::lock_guard lock(mutex_);
+        shots_[shot.shotId] = shot;
+        ++counts_.shotsEchoed;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
+    // A net's catch is settled: each fish named dies with the plan's chance
+    // and pays its bet times kKillMultiple; an empty list still gets its head.
+    server_.on(6, [this](const ReceivedFrame& f) {
+        const Bytes& p = f.payload;
+        std::lock_guard lock(mutex_);
+        ++counts_.nets;
+        const uint8_t shotId = p.size() > 1 ? p[1] : 0;
+        const uint32_t named = uint32_t(readLe(p, 2, 2)) >> 4;
+        const auto shot = shots_.find(shotId);
+        const int64_t bet = shot != shots_.end() ? shot->second.bet : 0;
+        std::vector<SettledFish> dead;
+        // Only the records that arrived whole are read.
+        for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
+            const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
+            if (fish == 0 || plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0) continue;
+            dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
+            counts_.coinsWon += bet * kKillMultiple;
+        }
+        counts_.kills += dead.size();
+        return PeerActions{server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead))};
+    });
+    // A bet change is granted as asked.
+    server_.on(9, [this](const ReceivedFrame& f) { return PeerActions{server_.tableMessage(f.payload)}; });
+    // The keep-alive is answered with where the table stands.
+    server_.on(69, [this](const ReceivedFrame&) {
+        std::lock_guard lock(mutex_);
+        ++counts_.keepAlives;
+        return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
+    });
+    pusher_ = std::thread([this] { run(); });
+}
+
+FishTableStandIn::~FishTableStandIn() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (pusher_.joinable()) pusher_.join();
+    // Its connections' scripts use this table's state: they end first.
+    server_.stop();
+    if (deadFd_ >= 0) ::close(deadFd_);
 }
 
 int32_t FishTableStandIn::frameNow() const {
     if (fixed_) return *fixed_;
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened_).count();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        Clock::now() - Clock::time_point(Clock::duration(opened_.load())))
+                        .count();
     const int64_t span = int64_t(trace_.lastFrame()) + 1;
     return int32_t((ms / 50) % span);
+}
+
+int32_t FishTableStandIn::sinceLogin() const {
+    if (!loggedIn_) return -1;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *loggedIn_).count();
+    return int32_t(ms / 50);
+}
+
+FishTableStandIn::Counts FishTableStandIn::counts() const {
+    std::lock_guard lock(mutex_);
+    return counts_;
+}
+
+std::vector<SpawnRecord> FishTableStandIn::specialsMade() const {
+    std::lock_guard lock(mutex_);
+    return specials_;
+}
+
+void FishTableStandIn::run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(10));
+        if (stopping_) break;
+        PeerActions out = tick();
+        if (out.empty()) continue;
+        // Written without the lock: the server's scripts take it too.
+        lock.unlock();
+        server_.send(std::move(out));
+        lock.lock();
+    }
+}
+
+// Serves, in order, every frame since the login not served yet.
+PeerActions FishTableStandIn::tick() {
+    PeerActions out;
+    const int32_t now = sinceLogin();
+    for (; loggedIn_ && done_ < now;) {
+        const int32_t k = ++done_;
+        if (plan_.heartbeatEvery > 0 && k % plan_.heartbeatEvery == 0) {
+            out.push_back(server_.tableMessage(heartBeat(uint16_t(frameNow()))));
+            ++counts_.heartbeats;
+        }
+        if (k == plan_.specialAt) {
+            const int32_t at = frameNow();
+            out.push_back(server_.tableMessage(specialFish(kSpecialType, uint16_t(at), kSpecialTrack, 0, kSpecialMain)));
+            specials_.push_back({at, 2, kSpecialType, int32_t(kSpecialMain), 0, kSpecialTrack, 0});
+            ++counts_.specials;
+        }
+        if (plan_.noticeAt > 0 && k == plan_.noticeAt) {
+            out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
+            ++counts_.notices;
+        }
+        if (plan_.noticeAt > 0 && k == plan_.noticeAt + plan_.noticeGap) {
+            out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
+            // The toll gate begins again at its frame 0.
+            opened_ = std::chrono::steady_clock::now().time_since_epoch().count();
+            ++counts_.notices;
+        }
+        if (plan_.otherSeatShots > 0 && plan_.otherSeatEvery > 0 && k % plan_.otherSeatEvery == 0) {
+            const int32_t n = k / plan_.otherSeatEvery;
+            if (n == 1) out.push_back(server_.tableMessage(playerEnters(kOtherSeat, 1, kOtherUser, 50000)));
+            if (n <= plan_.otherSeatShots) {
+                out.push_back(server_.tableMessage(seatShot(uint8_t(n), int16_t(30 * n), kOtherBet, kOtherSeat)));
+                ++counts_.otherShots;
+            }
+        }
+    }
+    return out;
+}
+
+Bytes FishTableStandIn::gameConfig() {
+    LeRecord r(560);
+    r.u8(0, 107).u8(1, 0).u8(2, uint8_t(kBets.size() - 1)).u8(9, 1).u8(10, 1).u8(11, 1);
+    for (size_t i = 0; i < kBets.size(); ++i) r.u64(48 + 8 * i, uint64_t(kBets[i]));
+    return r.b;
+}
+
+Bytes FishTableStandIn::tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup) {
+    return LeRecord(40).u8(0, 8).u8(1, uint8_t((effect & 3) | tollGate << 2)).u16(2, uint16_t(swatch | lineup << 8)).b;
+}
+
+Bytes FishTableStandIn::specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
+                                    uint32_t mainId) {
+    return LeRecord(32)
+        .u8(0, 21)
+        .u16(2, type)
+        .u16(4, createFrame)
+        .u32(8, uint32_t(track) | uint32_t(trackFrame) << 16)
+        .u32(12, mainId)
+        .b;
+}
+
+Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins) {
+    return LeRecord(168)
+        .u8(0, 19)
+        .u8(1, uint8_t(betIndex << 2))
+        .u16(4, seat)
+        .u8(8 + 2, betIndex)  // highest unlocked bet index
+        .u32(8 + 8, uint32_t(userId))
+        .u64(8 + 16, uint64_t(coins))
+        .b;
+}
+
+Bytes FishTableStandIn::seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat) {
+    return LeRecord(32).u8(0, 5).u8(1, shotId).u16(2, uint16_t(angle)).u64(8, uint64_t(bet)).u8(19, seat).b;
 }
 
 void FishTableStandIn::announceIn(LocalCentre& room, int32_t userId) {
     // Tables from 100 are served 10 a port from the main port, two ports up:
     // table 125 sits on the main port + 2 + 2.
-    const uint32_t mainPort = uint32_t(server_.port()) - 4;
+    uint16_t port = server_.port();
+    if (plan_.refusePort && deadFd_ < 0) deadFd_ = refusingSocket(&port);
+    const uint32_t mainPort = uint32_t(port) - 4;
     room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
     room.afterLogin(79, LeRecord(12).u32(4, uint32_t(userId)).u8(8, 15).b);
     room.seatAs(kSeat, kTable);
 }
 
-LoopbackOperator::StandIn fishTableStandIn(std::string tracePath) {
-    return [tracePath](LocalCentre& room) {
+namespace {
+
+std::mutex& rootMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& root() {
+    static std::string r;
+    return r;
+}
+std::atomic<uint16_t>& proxyPort() {
+    static std::atomic<uint16_t> port{0};
+    return port;
+}
+
+}  // namespace
+
+void setFishContentRoot(std::string contentRoot) {
+    std::lock_guard lock(rootMutex());
+    root() = std::move(contentRoot);
+}
+
+std::string fishContentRoot() {
+    std::lock_guard lock(rootMutex());
+    return root();
+}
+
+uint16_t fishTableProxyPort() { return proxyPort().load(); }
+
+LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
+    return [tracePath, plan, proxy](LocalCentre& room) mutable {
+        plan.refusePort = plan.refusePort || tableRules().tablePortRefused;
+        plan.refuseLogin = plan.refuseLogin || tableRules().tableLoginRefused;
+        if (proxy) {
+            auto tunnel = std::make_shared<ConnectProxy>();
+            proxyPort() = tunnel->port();
+            room.keep(tunnel);
+        }
         std::string error;
         std::optional<FishSpawnTrace> trace = FishSpawnTrace::read(tracePath, &error);
         if (!trace) {
             std::fprintf(stderr, "fish table stand-in: %s\n", error.c_str());
             return;
         }
-        auto table = std::make_shared<FishTableStandIn>(std::move(*trace));
+        auto table = std::make_shared<FishTableStandIn>(std::move(*trace), plan,
+                                                        tableRules().seed * 1000u + uint32_t(room.room().gameId));
         table->announceIn(room, 0);
         room.keep(table);
     };
+}
+
+LoopbackOperator::StandIn fishTableStandIn() {
+    return [](LocalCentre& room) { fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), {}, true)(room); };
 }
 
 }  // namespace testsupport

@@ -4,10 +4,17 @@
 // same data, so the server only tells where the table stands (toll gate,
 // swatch, line-up, frame) and which fish are living. The tests' table peer and
 // the main run's local operator both serve from here.
+#include <array>
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -45,37 +52,133 @@ public:
     TableLogin loginAt(int32_t frame, int32_t userId) const;
 };
 
+// What the table does once a player logged in, counted in its frames of
+// 50 ms from the login: heartbeats, one special fish, one change of toll
+// gate (two notices) and the shots of a second player. Zero turns a step off.
+struct FishTablePlan {
+    int32_t heartbeatEvery = 20;      // 3: the frame the table stands at
+    int32_t specialAt = 40;           // 21: a special fish enters at this frame
+    int32_t noticeAt = 0;             // 8: the toll gate ends (its fish leave) ...
+    int32_t noticeGap = 20;           // ... and begins again at its frame 0 this many frames later
+    int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
+    int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
+    uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
+    bool refuseLogin = false;         // 2 with result 0
+    bool refusePort = false;          // 33 leads to a port nothing listens on
+
+    // A table that only answers.
+    static FishTablePlan quiet() {
+        FishTablePlan p;
+        p.heartbeatEvery = p.specialAt = p.otherSeatShots = 0;
+        return p;
+    }
+};
+
 class FishTableStandIn {
 public:
     static constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
-    static constexpr uint8_t kSeat = 2;
+    static constexpr uint8_t kSeat = 2, kOtherSeat = 0;
+    static constexpr int32_t kOtherUser = 2002;
+    static constexpr int64_t kOtherBet = 100;
+    // The special fish: its main id (above 199999), type and track.
+    static constexpr uint32_t kSpecialMain = 200001;
+    static constexpr uint16_t kSpecialType = 2;
+    static constexpr uint16_t kSpecialTrack = 2;
+    // The multiple a killed fish pays its bet.
+    static constexpr uint16_t kKillMultiple = 2;
 
-    explicit FishTableStandIn(FishSpawnTrace trace);
+    // Kills are drawn from `seed`: the same seed, the same kills.
+    explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
+    ~FishTableStandIn();
+    FishTableStandIn(const FishTableStandIn&) = delete;
+    FishTableStandIn& operator=(const FishTableStandIn&) = delete;
+
     TableServer& server() { return server_; }
     const FishSpawnTrace& trace() const { return trace_; }
 
-    // The frame the table stands at: 50 ms a frame since it opened, over the
-    // trace's frames again and again; fixed when set.
+    // The frame the table stands at: 50 ms a frame since it opened (or since
+    // its toll gate began again), over the trace's frames again and again;
+    // fixed when set.
     int32_t frameNow() const;
     void fixFrame(std::optional<int32_t> frame) { fixed_ = frame; }
     // The table logins answered so far.
     size_t logins() const { return server_.framesOfType(1).size(); }
+
+    // What the table said on its own and settled, for the run's checks.
+    struct Counts {
+        size_t heartbeats = 0, shotsEchoed = 0, nets = 0, kills = 0, notices = 0, specials = 0, otherShots = 0,
+               keepAlives = 0;
+        int64_t coinsWon = 0;  // by the logged-in player's kills
+    };
+    Counts counts() const;
+    // The special fish announced: a creation record in the trace's terms
+    // (frame, kind 2, type, main, sub 0, track, start frame).
+    std::vector<SpawnRecord> specialsMade() const;
 
     // The room's play server leads to this table: the table ports (33) put it
     // on this server's port, the user's extra info (79) asks for the sit-down,
     // and the sit-down seats the user at table 125.
     void announceIn(LocalCentre& room, int32_t userId);
 
+    // The room's bets by bet index.
+    static constexpr std::array<int64_t, 6> kBets{100, 200, 500, 1000, 2000, 5000};
+
+    // Message bodies as the table writes them, from the wire tables.
+    // 107, behind the login answer: bet indexes 0 to 5 at 1 and 2, the three
+    // multipliers 1 at 9-11, the bets from 48.
+    static Bytes gameConfig();
+    // 8: the effect (0 the toll gate ends, 1 it begins now) with the toll gate in bits 2-7, swatch and line-up.
+    static Bytes tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup);
+    // 21: type at 2, creation frame at 4, track | frame << 16 at 8, main id at 12.
+    static Bytes specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
+                             uint32_t mainId);
+    // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
+    static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
+    // 5 of another seat: shot id, angle, bet at 8, seat at 19.
+    static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
+
 private:
+    PeerActions tick();
+    void run();
+    int32_t sinceLogin() const;
+
     FishSpawnTrace trace_;
+    FishTablePlan plan_;
     TableServer server_;
-    std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    // When the toll gate began (steady clock ticks).
+    std::atomic<std::chrono::steady_clock::rep> opened_{std::chrono::steady_clock::now().time_since_epoch().count()};
     std::optional<int32_t> fixed_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::mt19937 kills_;
+    std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
+    std::optional<std::chrono::steady_clock::time_point> loggedIn_;
+    int32_t done_ = 0;  // frames since the login already served
+    Counts counts_;
+    std::vector<SpawnRecord> specials_;
+    int deadFd_ = -1;  // the refused port's socket while refusePort holds
+    bool stopping_ = false;
+    std::thread pusher_;
 };
+
+// The port of the HTTP CONNECT proxy the main run's table stand-in opens
+// with its room (the game reaches its servers only through a proxy); 0
+// before one opened.
+uint16_t fishTableProxyPort();
+
+// The content root the main run's stand-in of game 57 reads its trace below
+// (the run's --content); the source tree's content unless set.
+void setFishContentRoot(std::string root);
+std::string fishContentRoot();
 
 // The stand-in of game 57 for LoopbackOperator::registerGame: each room opened
 // gets its own table serving the trace at `tracePath` (logged and left out
-// when it cannot be read).
-LoopbackOperator::StandIn fishTableStandIn(std::string tracePath);
+// when it cannot be read), its kills drawn from the table rules' seed; the
+// rules' table faults refuse its port or its login.
+// With `proxy`, the room also keeps a CONNECT proxy, whose port fishTableProxyPort() gives.
+LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
+// The same over the demo trace below fishContentRoot() at the time a room opens, with the proxy.
+LoopbackOperator::StandIn fishTableStandIn();
 
 }  // namespace testsupport

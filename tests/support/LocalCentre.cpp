@@ -23,23 +23,6 @@ void putText(Bytes& b, size_t at, const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) b.at(at + i) = uint8_t(s[i]);
 }
 
-// A loopback socket bound but never listening: connects to its port are
-// refused, and while it stays open no other peer can be given that port.
-int boundSocket(uint16_t* port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
-        if (fd >= 0) ::close(fd);
-        throw std::runtime_error("LocalCentre: no loopback port to refuse connects on");
-    }
-    *port = ntohs(a.sin_port);
-    return fd;
-}
-
 // A whole message of `size` zero bytes behind its inner head.
 Bytes blankMessage(uint8_t type, size_t size) {
     Bytes m = innerHead(type, uint32_t(size - kInnerHeadSize));
@@ -51,6 +34,21 @@ Bytes blankMessage(uint8_t type, size_t size) {
 Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
 
 }  // namespace
+
+int refusingSocket(uint16_t* port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (fd >= 0) ::close(fd);
+        throw std::runtime_error("no loopback port to refuse connects on");
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
+}
 
 const std::vector<std::string>& LocalCentre::faultNames() {
     static const std::vector<std::string> names{"centre-refused", "room-full", "play-refused", "login-refused",
@@ -66,7 +64,7 @@ std::optional<LocalCentre::Fault> LocalCentre::faultNamed(std::string_view name)
 }
 
 LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
-    if (fault_ == Fault::CentreRefused || fault_ == Fault::PlayRefused) deadFd_ = boundSocket(&deadPort_);
+    if (fault_ == Fault::CentreRefused || fault_ == Fault::PlayRefused) deadFd_ = refusingSocket(&deadPort_);
     centre_ = std::make_unique<FramedServer>();
     // The group channel listens on the play server's port + 1.
     for (int tries = 0; tries < 20 && !group_; ++tries) {

@@ -27,6 +27,10 @@
 
 namespace testsupport {
 
+// A loopback socket bound but not listening: connects to its port are
+// refused while it stays open. Its port in `port`; throws when none is free.
+int refusingSocket(uint16_t* port);
+
 class LocalCentre {
 public:
     struct Room {

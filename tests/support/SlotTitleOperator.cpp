@@ -140,9 +140,12 @@ void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(42);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
-    play.on(kSpin, [&play, m, faults](const ReceivedFrame& f) {
+    const bool lost = tableRules().lostResult;
+    play.on(kSpin, [&play, m, faults, lost](const ReceivedFrame& f) {
         std::lock_guard lock(m->mutex);
         const auto [round, perLine, lines] = readSpin(f);
+        // The server stays alive (its keep-alive answers the request), the result never comes.
+        if (lost && round == 2) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
         const auto& boards = oldSlotBoards();
         const OldSlotBoard& board = boards[m->gen() % boards.size()];
         const int32_t win = perLine * (board.linePrize + board.scatterMultiple * lines);

@@ -35,7 +35,8 @@ void slotTitleOperator(LocalCentre& room);
 // of boards whose prizes were worked by hand, in an order drawn from the
 // room's generator. The spin request is the title 41's (110); with
 // `tableRules().badResult` the first result names item 60 and the second
-// carries 14 cells.
+// carries 14 cells; with `tableRules().lostResult` the second spin is
+// answered by a keep-alive alone, its result never comes.
 //
 // 113 result round i32, cells u8 (n), n items u8 (column by column, row 0 at
 //            the top), n wild multiples u8 (0: none), line prize i32,

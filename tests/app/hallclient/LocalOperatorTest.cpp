@@ -243,13 +243,25 @@ TEST(LocalOperatorTest, TheSlotTitlesReadingPaysLinesWithTheirWildsAndScattersBy
     for (const auto& c : cases) EXPECT_EQ(slotTitleWin(c.symbols, c.wilds, 20), c.win) << c.name;
 }
 
+// A game's room on a local operator, scripted by its stand-in under the
+// rules given, and a client on its play server.
+struct StandInRoom {
+    StandInRoom(const char* name, int32_t game, LoopbackOperator::StandIn standIn, TableRules rules)
+        : root(name), op(root.str()) {
+        op.registerGame(game, std::move(standIn));
+        tableRules() = rules;
+        LocalCentre& room = op.openRoom({game, 1});
+        tableRules() = {};
+        client = connectLoopback(room.play().port());
+    }
+    TempDir root;
+    LoopbackOperator op;
+    std::unique_ptr<Connection> client;
+};
+
 TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance) {
-    TempDir root("slot_operator");
-    LoopbackOperator op(root.str());
-    op.registerGame(41, slotTitleOperator);
-    tableRules() = {5, false};
-    LocalCentre& room = op.openRoom({41, 1});
-    auto c = connectLoopback(room.play().port());
+    StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
+    auto& c = slot.client;
     ASSERT_TRUE(c);
     // Spin 1 at 5 a line on 20 lines, behind the inner head (type 110, body length 12).
     const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0};
@@ -284,12 +296,8 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance)
 Bytes oldTitleSpin(uint8_t round) { return {3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0}; }
 
 TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsListAndItsHandWorkedPrize) {
-    TempDir root("old_slot_operator");
-    LoopbackOperator op(root.str());
-    op.registerGame(42, oldSlotTitleOperator);
-    tableRules() = {5, false};
-    LocalCentre& room = op.openRoom({42, 1});
-    auto c = connectLoopback(room.play().port());
+    StandInRoom slot("old_slot_operator", 42, oldSlotTitleOperator, {5, false});
+    auto& c = slot.client;
     ASSERT_TRUE(c);
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
     auto answer = readFrame(*c);
@@ -317,12 +325,8 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsListAndItsHandWor
 }
 
 TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {
-    TempDir root("old_slot_bad");
-    LoopbackOperator op(root.str());
-    op.registerGame(42, oldSlotTitleOperator);
-    tableRules() = {5, true};
-    LocalCentre& room = op.openRoom({42, 1});
-    auto c = connectLoopback(room.play().port());
+    StandInRoom slot("old_slot_bad", 42, oldSlotTitleOperator, {5, true});
+    auto& c = slot.client;
     ASSERT_TRUE(c);
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
     auto first = readFrame(*c);
@@ -340,6 +344,26 @@ TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->size(), 8u + 55u);
     EXPECT_LT((*third)[13], 6);
+}
+
+// With its result lost, the second spin is answered by a keep-alive (224,
+// no body) alone; the third gets its result again.
+TEST(LocalOperatorTest, TheOlderSlotTitlesLostResultLeavesTheSecondSpinWithAKeepAlive) {
+    StandInRoom slot("old_slot_lost", 42, oldSlotTitleOperator, {5, false, true});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    for (uint8_t round : {1, 2, 3}) {
+        ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+        auto answer = readFrame(*c);
+        ASSERT_TRUE(answer) << int(round);
+        if (round == 2) {
+            EXPECT_EQ(*answer, (Bytes{3, 224, 0, 0, 0, 0, 0, 0}));
+        } else {
+            ASSERT_EQ(answer->size(), 8u + 55u) << int(round);
+            EXPECT_EQ((*answer)[1], 113);
+            EXPECT_EQ((*answer)[8], round);
+        }
+    }
 }
 
 }  // namespace

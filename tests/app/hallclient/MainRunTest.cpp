@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -50,7 +51,7 @@ Run runClient(const std::string& args) { return finish(startClient(args)); }
 // The demo content without the test fixtures, in a folder of its own.
 void copyContent(const fs::path& to) {
     const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
-    for (const char* part : {"app", "bundles", "operator", "resources"})
+    for (const char* part : {"app", "bundles", "fishspawn", "operator", "resources"})
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
@@ -104,16 +105,25 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 901)", "game list: ok (games 901,21,31,32,33,34,41,42,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 57, 901)",
+                           "game list: ok (games 901,21,31,32,33,34,41,42,57,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
-                           "game 20: ok (mahjong table: ", "game list: ok (games 901,21,31,32,33,34,41,42,20; 901 enters game_901)",
+                           "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
+                           "sit-down: ok", "table rounds: ok (2 spins, ", " rejected results, ", " frames, ",
+                           "game 42: ok (older slot title: 2 spins, ", "57 enters torvekby1_game)",
+                           "resource check torvekby1: ok", "enter game: ok (torvekby1_game)", "table runner: ok",
+                           "centre server: ok", "sit-down: ok (table 125)", "table socket: ok (port ",
+                           "table login: ok (toll gate 1, frame ", "fishing table: ok (login result 1, ",
+                           "game 57: ok (fishing table: login result 1, ",
+                           "game list: ok (games 901,21,31,32,33,34,41,42,57,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
                            "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
                            "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
                            "steps passed", "sent ", "received ", "frames ", "game 20        mahjong table: ",
-                           "game 901       demo table: ",
+                           "game 42        older slot title: 2 spins, ",
+                           "game 57        fishing table: login result 1, ", "game 901       demo table: ",
                            "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
     size_t at = 0;
     for (const char* part : steps) {
@@ -163,7 +173,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,42,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,42,57,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -193,6 +203,7 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
         std::string fault;
         std::string step;
         std::string failure;
+        std::string games = "all";
     };
     const Case cases[] = {
         // Every game's servers get it wrong: the first game (20) fails.
@@ -201,17 +212,24 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
          "game 20: no server list (message box: Cannot connect to the centre server.)"},
         {"login-refused", "play server login", "game 20: not logged in (message box: The room is under maintenance.)"},
         {"sitdown-refused", "sit-down", "game 20: not seated (message box: No seat could be taken (0).)"},
+        // The fishing table's own servers: its port refused, its login refused.
+        {"table-port-refused", "table socket",
+         "game 57: no table socket (message box: Cannot connect to the fishing table.)", "57"},
+        {"table-login-refused", "table login", "game 57: the table refused the login (result 0)", "57"},
     };
     // The runs mostly wait on their sockets: side by side.
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " + c.fault));
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --game " + c.games +
+                                   " --operator-fault " + c.fault));
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.fault << "\n" << r.out;
         EXPECT_EQ(r.out.find("game messages: ok"), std::string::npos) << r.out;
+        // The exit code of a failed step, not of a crash on the way out.
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << r.out;
     }
 }
 
@@ -221,6 +239,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         std::function<void(const fs::path& bundles)> breakIt;
         std::string passed;  // the last step before
         std::string failure;
+        std::string args = "--game 901 --play 0.2";  // the game the case breaks
     };
     const fs::path gameList = "lobby/internal/config/game_list_release/game_list_release.txt";
     const Case cases[] = {
@@ -232,6 +251,9 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
              std::ofstream(b / gameList) << "ver:1\n#\t901\t../outside\t1\t0\t0\t0\tgame_901\t1\t1\t0\t1\t0\n";
          },
          "game list: ok", "resource update: FAILED: game 901: the game list names the folder \"../outside\""},
+        // Without its random swatches the fishing table makes none of their fish: the trace tells.
+        {"no random swatches", [](const fs::path& b) { fs::remove_all(b / "torvekby1/game/fish_script/rand_swatch"); },
+         "table login: ok", "fishing table: FAILED: game 57: the spawning trace's fish ", "--game 57 --play 3"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -240,7 +262,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         const fs::path root = contents.back()->path();
         fs::copy(std::string(HALL_SOURCE_DIR) + "/content", root, fs::copy_options::recursive);
         c.breakIt(root / "bundles");
-        runs.push_back(startClient("--game 901 --duration 0.2 --play 0.2 --step-timeout 8 --log-level error --content " +
+        runs.push_back(startClient("--duration 0.2 --step-timeout 8 --log-level error " + c.args + " --content " +
                                    root.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -248,6 +270,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
         EXPECT_NE(r.out.find(cases[i].passed), std::string::npos) << cases[i].name << "\n" << r.out;
         EXPECT_NE(r.out.find(cases[i].failure), std::string::npos) << cases[i].name << "\n" << r.out;
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << cases[i].name << "\n" << r.out;
     }
 }
 
@@ -286,16 +309,16 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     copyContentWithTestTable(content.path());
     const std::string base = "--duration 0.2 --play 0.5 --spins 2 --step-timeout 8 --log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 57, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all --clock stepped"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,42,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,42,57,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,42,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,42,57,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -314,7 +337,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 42, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 42, 57, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -529,6 +552,7 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
 // spin's line and scatter prizes agree with the settled ones, every third spin
 // stops fast, and the spins are the golden ones. With bad results the first
 // two spins are rejected (an item 60, a short array), nothing else changes.
+// A spin whose result never comes ends the play within the script's bound.
 TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     testsupport::TempDir dir("mainrun_old_slot");
     const std::string args = "--game 42 --spins 6 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
@@ -536,15 +560,25 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     const std::string trace = (dir.path() / "trace.txt").string(), bad = (dir.path() / "bad.txt").string();
     auto* good = startClient(args + trace);
     auto* faulty = startClient(args + bad + " --operator-fault bad-result");
-    auto r = finish(good), f = finish(faulty);
+    auto* silent = startClient("--game 42 --spins 3 --clock stepped --seed 5 --duration 0.2 --play 0.2 "
+                               "--step-timeout 8 --log-level error --operator-fault lost-result");
+    auto r = finish(good), f = finish(faulty), s = finish(silent);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string line = "6 spins, 2 fast stops, 4 winning spins, paid 315, 0 prize mismatches, 0 rejected results";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
-                "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ")", "return to lobby: ok",
-                "game 42: ok (older slot title: 6 spins", "summary:", "  game 42        older slot title: " + line,
+                "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ", ", "return to lobby: ok",
+                "game 42: ok (older slot title: 6 spins", "summary:", "  game 42        older slot title: " + line + ", ",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
+    // The line ends with the frames the spins took and their wall time.
+    std::smatch played;
+    if (std::regex_search(r.out, played, std::regex("rejected results, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
+        EXPECT_GT(std::stol(played[1]), 6 * 30) << r.out;  // each spin's base time is a second at 30 frames/s
+        EXPECT_GT(std::stod(played[2]), 0.0) << r.out;
+    } else {
+        ADD_FAILURE() << "no frames and wall time: " << r.out;
+    }
     const std::string got = roundsOf(readFile(trace), "42");
     for (int n = 1; n <= 6; ++n)
         EXPECT_NE(got.find("42 send 110 0" + std::to_string(n) + "0000000500000003000000\n"), std::string::npos) << n;
@@ -566,4 +600,48 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     };
     EXPECT_NE(afterSecond(got), "");
     EXPECT_EQ(afterSecond(rest), afterSecond(got));
+
+    EXPECT_EQ(s.exitCode, 1) << s.out;
+    const std::string stuck = "game 42: spin 2: it did not end in 8 s: no result from the play server";
+    EXPECT_EQ(missingInOrder(s.out, {"table rounds: FAILED: " + stuck, "result         failed at table rounds: " + stuck}),
+              "")
+        << s.out;
+}
+
+namespace {
+
+// A count in a report line: the number before `what` (", 12 fish made").
+long countBefore(const std::string& out, const std::string& what) {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex("([0-9]+) " + what))) return -1;
+    return std::stol(m[1]);
+}
+
+}  // namespace
+
+// The fishing table: its room flow to the seated player, the table socket on
+// the port rule, the table login where the table stands, then fish made as
+// the spawning trace has them, the player's own shots, a second seat's shots
+// and the table's special fish; back to the lobby.
+TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
+    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 3 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
+                "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
+                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1)",
+                "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
+                "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ",
+                "fishing table: ok (login result 1, ", "return to lobby: ok", "game 57: ok (fishing table: ",
+                "summary:", "  game 57        fishing table: login result 1, ", "  at fish table ", "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const size_t at = r.out.find("fishing table: ok (");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+    EXPECT_GT(countBefore(line, "logic frames"), 40) << line;   // 3 s of 50 ms frames, less the start
+    EXPECT_GT(countBefore(line, "fish made"), 0) << line;
+    EXPECT_GT(countBefore(line, "of the trace matched"), 0) << line;
+    EXPECT_EQ(countBefore(line, "special"), 1) << line;
+    EXPECT_GT(countBefore(line, "shots,"), 0) << line;           // auto fire
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
 }

@@ -4,7 +4,9 @@
 -- the board, shows its prize lines and compares its line and scatter prizes
 -- with the server's settled ones; a sequencer chains the reels and the win of
 -- one spin, then the next spin starts, until `spins` spins are played. A
--- result that cannot be a board is logged and its spin is not evaluated.
+-- result that cannot be a board is logged and its spin is not evaluated. A
+-- spin that has not ended in SPIN_SECONDS of game time ends the play with
+-- what it was waiting for.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   113 result round i32, cells u8 (n), n items u8 (column by column, row 0
@@ -16,7 +18,7 @@ local m = slot_old_demo
 
 local SPIN, RESULT = 110, 113
 local HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 8, 5, 3, 15, 6, 5, 3
-local FAST_EVERY, SHOW_SECONDS = 3, 0.3
+local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 3, 0.3, 8
 local PATH = 'game_42'
 local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
 
@@ -81,6 +83,7 @@ local function settle()
     local r = m.server
     local grid = shownGrid()
     m.last = grid
+    m.settled = m.round
     m.rounds = m.rounds + 1
     if fastSpin() then m.fast = m.fast + 1 end
     if not r then
@@ -123,8 +126,27 @@ local function settle()
     return win
 end
 
+local function dropWatch()
+    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
+    m.watch = nil
+end
+
+-- What a spin still waits for when its time is up.
+local function waitingFor()
+    if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
+    if m.settled ~= m.round then return 'the reels did not stop' end
+    return 'its win did not end'
+end
+
 local function spin()
     m.round = m.rounds + 1
+    dropWatch()
+    m.watch = Utilities.TimerHelper.addCallback2(function()
+        m.watch = nil
+        if not (m.failure or m.done or m.leaving) then
+            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
+        end
+    end, SPIN_SECONDS)
     m.server, m.pending, m.events, m.rejectedWhy = nil, nil, {}, nil
     m.fx:stopEffect()
     local seq = m.seq
@@ -144,7 +166,10 @@ local function spin()
     seq:StartSequence(function()
         m.shown = m.shown + 1
         show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
-        if m.rounds < (m.spins or 12) then spin() else m.done = true end
+        if m.rounds < (m.spins or 12) then spin() else
+            dropWatch()
+            m.done = true
+        end
     end, function() end)
 end
 
@@ -247,5 +272,6 @@ end
 
 function m.leave()
     m.leaving = true
+    dropWatch()
     m.runner:returnToLobby()
 end

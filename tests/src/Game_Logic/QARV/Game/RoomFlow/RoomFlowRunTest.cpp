@@ -21,6 +21,7 @@
 #include "PexaBase5/ServerConnector.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Time.h"
+#include "RoomListing.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "support/LocalCentre.h"
 #include "support/LogCapture.h"
@@ -68,17 +69,7 @@ protected:
         QARV_TableLoading::s_steps.loadText = [](const std::string&) { return std::optional<std::string>{}; };
         QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
 
-        auto cipher = std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte());
-        centre.useCipher(cipher);
-        RoomInfo::m_listRoomInfo.clear();
-        CHttpBaseMsg::HttpRoomInfoDef room;
-        room.iGameId = 57;
-        room.iRoomTypeId = 1;
-        room.iCentServerIP = 0x0100007Fu;
-        room.iCentServerPort = centre.centre().port();
-        RoomInfo::m_listRoomInfo.push_back(room);
-        Bs_PyLogic::m_listPy = {{"127.0.0.1", proxy.port()}};
-        Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
+        roomflow::listRoom(centre, proxy.port());
 
         // Tables 100.. are served 10 per port from the main port: table 125
         // sits on main port + 2 + 2, which is where the table server listens.
@@ -99,19 +90,10 @@ protected:
         if (QARV_TableLoading::Current()) QARV_TableLoading::Close();
         QARV_LuaCall::Close();
         host.step(0.02);
-        QARV_FishUdpLogic::s_startContainer = {};
-        QARV_TableLoading::s_steps = {};
-        QARV_GameContain::s_services = {};
-        QARV_TableItem::g_pSelfNode = nullptr;
-        RoomInfo::m_listRoomInfo.clear();
-        Bs_PyLogic::m_listPy.clear();
+        roomflow::forgetTable();
         CNetSocket::s_iConnectSettleMs = settleBefore;
         ServerConnector::s_iServerListPauseMs = pauseBefore;
-        QARV_GlobalData::Reset();
-        AppInfo::iGameId = 0;
-        AppInfo::iUserId = 0;
-        AppInfo::strToken.clear();
-        AppInfo::iRoomTypeId = 0;
+        roomflow::forgetPlayer();
     }
     bool until(const std::function<bool()>& done) {
         return testsupport::waitFor(

@@ -1,0 +1,322 @@
+// The largest fishing game (57, content/bundles/torvekby1): the lobby loads
+// its table scene "torvekby1_game" straight away, whose runner starts the
+// game's own Lua state and sends the player into room type 1: the centre
+// server, the play server's login, its table ports (33) and the user's extra
+// info (79, child 15) that asks for the sit-down; then the table socket on
+// the port rule and the table login, which starts the toll gate where the
+// table stands. The table's stand-in serves the fish of the kept spawning
+// trace; every fish the client's toll gate makes is compared with the trace
+// from the frame the table login gave, and the special fish the table
+// announced.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
+#include "Game_Logic/QARV/Shared/QARV_Loader.h"
+#include "Game_Logic/Base/Bs_PyLogic.h"
+#include "GameRoads.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/CTcpClient.h"
+#include "Road.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
+#include "support/FishTableStandIn.h"
+
+namespace road {
+
+namespace {
+
+constexpr int32_t kGameId = 57;
+constexpr const char* kFolder = "torvekby1";
+constexpr int32_t kRoomType = 1;
+
+QARV_GameLogicRunner* runner() {
+    auto all = engine::findAll<QARV_GameLogicRunner>();
+    return all.empty() ? nullptr : all.front();
+}
+QARV_FishMainLogic* mainLogic() { return QARV_FishMainLogic::existingInst(); }
+QARV_GameContain* contain() { return QARV_GameContain::Instance(); }
+QARV_FishTollGate* tollGate() {
+    QARV_GameContain* c = contain();
+    return c ? dynamic_cast<QARV_FishTollGate*>(c->m_fishTollGate.get()) : nullptr;
+}
+
+class FishTable : public GameRoad {
+public:
+    explicit FishTable(const RoadContext&) : self_(std::make_shared<FishTable*>(this)) {}
+    // A table a failed step left behind is torn down with its road, while
+    // the engine and its sockets' service still live.
+    ~FishTable() override {
+        *self_ = nullptr;
+        if (QARV_GameLogicRunner* r = runner()) r->Disconnect();
+        else if (mainLogic()) QARV_FishMainLogic::Close();
+    }
+
+    std::string kind() const override { return "fishing table"; }
+
+    // The table scene as the game's loader builds it; the room is the one the
+    // game's own lobby would have picked.
+    void buildEntryScene() override {
+        // The game reaches its servers through a proxy only: the local
+        // operator's, as the hall's proxy list would have named it.
+        if (const uint16_t port = testsupport::fishTableProxyPort()) {
+            Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
+            Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
+        }
+        QARV_GlobalMethod::InitBy(kFolder, kGameId);
+        QARV_GlobalData::selectedRoomType = kRoomType;
+        engine::SceneObject::create("uiroot");
+        engine::SceneObject::create("runner")->add<QARV_GameLogicRunner>();
+    }
+
+    std::vector<RoadStep> enterSteps() override {
+        std::vector<RoadStep> steps{
+            {"enter game", [] { return engine::Scenes::activeName() == std::string(kFolder) + "_game" && runner(); },
+             [] { return std::string(kFolder) + "_game"; }, "the table scene did not load", {}},
+            {"table runner", [] { return runner() && runner()->m_sGameLogic; },
+             [] { return fmt::format("room type {}", QARV_GlobalData::selectedRoomType); },
+             "the runner did not start the game", {}},
+        };
+        for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
+                                       [] { return mainLogic() && mainLogic()->GetGameStatus() >= 1; }))
+            steps.push_back(std::move(step));
+        steps.push_back({"table socket",
+                         [this] {
+                             QARV_FishMainLogic* m = mainLogic();
+                             QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
+                             if (!udp || !udp->getUdpSocket() || !contain()) return false;
+                             watch(*udp);
+                             return true;
+                         },
+                         [] {
+                             QARV_FishMainLogic* m = mainLogic();
+                             return fmt::format("port {} for table {}",
+                                                QARV_FishMainLogic::TablePort(m->iUdpMainPort, AppInfo::iSitTableNum,
+                                                                              m->iStartTableId,
+                                                                              m->iMaxTableForOnePort),
+                                                AppInfo::iSitTableNum);
+                         },
+                         "no table socket", {}});
+        steps.push_back({"table login", [this] { return (contain() && contain()->m_bStart) || loginResult_ == 0; },
+                         [this] {
+                             QARV_TableItem* t = mainLogic() ? mainLogic()->getTableItem() : nullptr;
+                             return fmt::format("toll gate {}, frame {}, {} fish living",
+                                                t ? t->m_iTollGateId : 0, t ? t->m_iServerFrameIndex : 0,
+                                                living_.size());
+                         },
+                         "the table login was not answered",
+                         [this]() -> std::optional<std::string> {
+                             if (loginResult_ == 0) return "the table refused the login (result 0)";
+                             return std::nullopt;
+                         }});
+        return steps;
+    }
+    GameLogicBase* session() const override { return mainLogic(); }
+    std::string milestone() const override { return "at fish table"; }
+
+    std::string playStep() const override { return "fishing table"; }
+    bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }
+    std::optional<std::string> playFailure() override {
+        if (auto why = traceFailure(true)) return *why;
+        if (made_.empty()) return fmt::format("no fish made ({})", detail());
+        return std::nullopt;
+    }
+    std::string playDetail() override { return detail(); }
+
+    bool leave(std::string* why) override {
+        QARV_GameLogicRunner* r = runner();
+        if (!r) {
+            *why = "no table runner";
+            return false;
+        }
+        summary_ = detail();
+        if (QARV_FishTollGate* gate = tollGate()) gate->onFishRequested = {};
+        r->Disconnect();
+        QARV_Loader::ReturnToLobby();
+        return true;
+    }
+    bool gone() const override { return !runner(); }
+    std::string summary() const override { return summary_; }
+
+private:
+    struct Made {
+        int32_t frame, kind, type, mainId, subId, track, start;
+        std::string text() const {
+            return fmt::format("{} {} {} {} {} {} {}", frame, kind, type, mainId, subId, track, start);
+        }
+    };
+    static constexpr int32_t kSpecialKind = 2;
+
+    // The fish the toll gate made after the login, but for those alive at
+    // it and the server's special fish, are the trace's fish of those
+    // frames, in order; the first that differs ends the play.
+    // At the end (`whole`) also every trace fish of a frame the toll gate passed was made.
+    std::optional<std::string> traceFailure(bool whole = false) {
+        if (!trace_) {
+            std::string error;
+            trace_ = testsupport::FishSpawnTrace::read(
+                testsupport::FishSpawnTrace::demoPath(testsupport::fishContentRoot()), &error);
+            if (!trace_) {
+                traceError_ = "no spawning trace: " + error;
+                trace_ = testsupport::FishSpawnTrace{};
+            }
+        }
+        if (!traceError_.empty()) return traceError_;
+        if (loginResult_ < 0) return std::nullopt;
+        const auto fresh = [this](int32_t frame, int32_t kind, int32_t mainId) {
+            return frame > loginFrame_ && kind != kSpecialKind && !living_.count(mainId);
+        };
+        std::vector<const testsupport::SpawnRecord*> want;
+        for (const auto& r : trace_->records)
+            if (fresh(r.frame, r.kind, r.mainId)) want.push_back(&r);
+        matched_ = 0;
+        for (const Made& m : made_) {
+            if (m.kind == kSpecialKind) continue;
+            if (!fresh(m.frame, m.kind, m.mainId) || m.frame > trace_->lastFrame()) continue;
+            if (matched_ >= want.size())
+                return fmt::format("fish {} is not in the spawning trace", m.text());
+            const auto& r = *want[matched_];
+            const Made expected{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start};
+            if (expected.text() != m.text())
+                return fmt::format("fish {} differs from the spawning trace's {}", m.text(), expected.text());
+            ++matched_;
+        }
+        QARV_FishTollGate* gate = tollGate();
+        if (whole && gate && matched_ < want.size() && want[matched_]->frame < gate->GetNowTollGateFrameIndex()) {
+            const auto& r = *want[matched_];
+            return fmt::format("the spawning trace's fish {} was not made (toll gate at frame {})",
+                               Made{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start}.text(),
+                               gate->GetNowTollGateFrameIndex());
+        }
+        return std::nullopt;
+    }
+
+    // The client's toll gate tells each fish it asks for; the table's
+    // messages are seen before their handlers take them.
+    void watch(QARV_FishUdpLogic& udp) {
+        QARV_FishTollGate* gate = tollGate();
+        if (!gate || watched_ == gate) return;
+        watched_ = gate;
+        // The table may outlive this road when the run ends early: the hooks then see nothing.
+        auto self = self_;
+        gate->onFishRequested = [self, gate](const QARV_FishGeneralInfo& r, QARV_FishGeneralType k) {
+            if (FishTable* road = *self)
+                road->made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType,
+                                       r.iMainID, r.iSubID, r.iTrackID, r.iNowFrameIndex});
+        };
+        for (int32_t id : {2, 3, 5, 6, 8, 21}) {
+            auto it = udp.m_dicFunc.find(id);
+            if (it == udp.m_dicFunc.end()) continue;
+            it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
+                if (FishTable* road = *self) road->seen(id, b);
+                inner(b, n);
+            };
+        }
+    }
+
+    static uint64_t le(const engine::Bytes& b, size_t at, int width) {
+        uint64_t v = 0;
+        for (int i = 0; i < width && at + size_t(i) < b.size(); ++i) v |= uint64_t(b[at + size_t(i)]) << (8 * i);
+        return v;
+    }
+
+    // What a table message says, read from its layout before the game's handler runs.
+    void seen(int32_t id, const engine::Bytes& b) {
+        const int32_t seat = QARV_TableItem::g_iServerPos;
+        switch (id) {
+        case 2: {
+            loginResult_ = int32_t(le(b, 1, 1) & 3);
+            loginFrame_ = int32_t(le(b, 4, 2));
+            const size_t count = size_t(le(b, 164, 4) & 0xFF);
+            for (size_t i = 0; i < count && 240 + 12 * (i + 1) <= b.size(); ++i)
+                living_.insert(int32_t(le(b, 240 + 12 * i, 4)));
+            break;
+        }
+        case 3: {
+            // A client 20 frames or more behind the table catches up at once.
+            QARV_FishTollGate* gate = tollGate();
+            if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= 20) ++catchUps_;
+            break;
+        }
+        case 5:
+            if (int32_t(le(b, 19, 1)) == seat) {
+                ++shots_;
+                spent_ += int64_t(le(b, 8, 8));
+            } else {
+                ++otherShots_;
+            }
+            break;
+        case 6: {
+            if (int32_t(le(b, 2, 2) & 3) != seat) break;
+            ++nets_;
+            const int64_t bet = int64_t(le(b, 16, 8)) * std::max<int64_t>(int64_t(le(b, 29, 1)), 1);
+            const size_t count = size_t(le(b, 2, 2) >> 4);
+            size_t at = 32;
+            for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
+                const uint64_t fish = le(b, at, 8);
+                ++kills_;
+                won_ += bet * int64_t(fish & 0xFFFF);
+                at += (fish >> 16 & 1) ? 24 : 16;
+            }
+            break;
+        }
+        case 8:
+            ++tollGates_;
+            break;
+        case 21:
+            ++specials_;
+            break;
+        default:
+            break;
+        }
+    }
+
+    std::string detail() const {
+        return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
+                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} shots of another seat, "
+                           "{} catch-ups, {} toll gates",
+                           loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
+                           spent_, otherShots_, catchUps_, tollGates_);
+    }
+    int32_t logicFrames() const {
+        QARV_FishTollGate* gate = tollGate();
+        return gate ? gate->GetNowTollGateFrameIndex() - loginFrame_ : 0;
+    }
+
+    int32_t loginResult_ = -1;
+    std::set<int32_t> living_;  // main ids alive at the login
+    std::optional<testsupport::FishSpawnTrace> trace_;
+    std::string traceError_;
+    size_t matched_ = 0;
+    int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
+    int64_t won_ = 0, spent_ = 0;
+
+    QARV_FishTollGate* watched_ = nullptr;
+    int32_t loginFrame_ = 0;
+    std::vector<Made> made_;
+    std::string summary_;
+    std::shared_ptr<FishTable*> self_;
+};
+
+[[maybe_unused]] const bool registered = GameRoads::add(
+    {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<FishTable>(c); },
+     [](testsupport::LocalCentre& room) { testsupport::fishTableStandIn()(room); }});
+
+}  // namespace
+
+}  // namespace road

@@ -1,0 +1,226 @@
+// The table stand-in's own messages, from the wire tables by hand, and what
+// it says and settles once a player logged in: heartbeats, a special fish, a
+// toll-gate notice, a second seat's shots, echoed shots, seeded kills and the
+// keep-alive's answer.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/FishTableStandIn.h"
+#include "support/PeerSocket.h"
+
+namespace {
+
+using testsupport::Bytes;
+using testsupport::FishTableStandIn;
+using testsupport::hexBytes;
+using testsupport::readLe;
+
+const std::string kTracePath = std::string(HALL_SOURCE_DIR) + "/content/fishspawn/trace_tg1_swatch1_lineup1.txt";
+
+Bytes zeros(size_t n) { return Bytes(n, 0); }
+Bytes cat(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST(FishTableStandInTest, ItsMessagesFollowTheirLayouts) {
+    // 8: effect 1 | toll gate 3 << 2 = 0x0D; swatch 1, line-up 2; 40 bytes.
+    EXPECT_EQ(FishTableStandIn::tollGateNotice(1, 3, 1, 2), cat(hexBytes("08 0D 0102"), zeros(36)));
+    // 21: type 2 at 2, creation frame 300 at 4, track 7 and frame 5 at 8, main id 200001 at 12; 32 bytes.
+    EXPECT_EQ(FishTableStandIn::specialFish(2, 300, 7, 5, 200001),
+              cat(hexBytes("15 00 0200 2C01 0000 07000500 410D0300"), zeros(16)));
+    // 19: bet index 1 in bits 2-7 of byte 1, seat 0 at 4; at 8 the player's data: highest
+    // bet index at 2, user id at 8, coins at 16; 168 bytes.
+    Bytes enters = cat(hexBytes("13 04 0000 0000 0000 0000 0100 0000 0000 D2070000 00000000 50C3000000000000"),
+                       zeros(168 - 32));
+    EXPECT_EQ(FishTableStandIn::playerEnters(0, 1, 2002, 50000), enters);
+    // 5: shot id 3, angle 90, bet 100 at 8, seat 1 at 19; 32 bytes.
+    EXPECT_EQ(FishTableStandIn::seatShot(3, 90, 100, 1),
+              cat(hexBytes("05 03 5A00 00000000 6400000000000000 0000 00 01"), zeros(12)));
+}
+
+// A client of the table on loopback: writes table messages, reads them with their type.
+class TableClient {
+public:
+    explicit TableClient(uint16_t port) : c_(testsupport::connectLoopback(port)) {}
+    bool ok() const { return c_ != nullptr; }
+    bool write(const Bytes& message) {
+        Bytes frame{3, 1, uint8_t((message.size() + 4) >> 8), uint8_t(message.size() + 4)};
+        frame.insert(frame.end(), message.begin(), message.end());
+        return c_->write(frame);
+    }
+    // The next message, empty after `waitMs` without one.
+    Bytes read(int waitMs = 3000) {
+        Bytes head, body;
+        if (!c_->readExact(head, 4, testsupport::Ms(waitMs))) return {};
+        const size_t total = size_t(head[2]) << 8 | head[3];
+        if (total < 4 || !c_->readExact(body, total - 4, testsupport::Ms(waitMs))) return {};
+        return body;
+    }
+    // Reads until a message of `type` comes; what came before is kept in `skipped`.
+    Bytes until(uint8_t type, std::vector<Bytes>* skipped = nullptr) {
+        for (int i = 0; i < 200; ++i) {
+            Bytes m = read();
+            if (m.empty()) return m;
+            if (m[0] == type) return m;
+            if (skipped) skipped->push_back(m);
+        }
+        return {};
+    }
+
+private:
+    std::unique_ptr<testsupport::Connection> c_;
+};
+
+Bytes loginRequest(int32_t userId) {
+    Bytes login(412, 0);
+    login[0] = 1;
+    for (int i = 0; i < 4; ++i) login[4 + size_t(i)] = uint8_t(userId >> (8 * i));
+    return login;
+}
+
+// The client's catch report: head (seat 2, the request bit, n fish), then a 16-byte record per fish.
+Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
+    Bytes r(32, 0);
+    r[0] = 6;
+    r[1] = shotId;
+    const uint16_t posAndNum = uint16_t(fish.size() << 4 | 4 | 2);
+    r[2] = uint8_t(posAndNum), r[3] = uint8_t(posAndNum >> 8);
+    for (uint64_t f : fish) {
+        Bytes one(16, 0);
+        for (int i = 0; i < 8; ++i) one[size_t(i)] = uint8_t(f >> (8 * i));
+        r.insert(r.end(), one.begin(), one.end());
+    }
+    return r;
+}
+
+std::optional<testsupport::FishSpawnTrace> demoTrace() { return testsupport::FishSpawnTrace::read(kTracePath); }
+
+TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    testsupport::FishTablePlan plan;
+    plan.heartbeatEvery = 4;
+    plan.specialAt = 6;
+    plan.noticeAt = 9;
+    plan.otherSeatShots = 2;
+    plan.otherSeatEvery = 5;
+    FishTableStandIn table(*trace, plan);
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.write(loginRequest(1001)));
+    ASSERT_EQ(client.read()[0], 2);
+    // The room's configuration comes right behind the login answer.
+    EXPECT_EQ(client.read(), FishTableStandIn::gameConfig());
+    // Frames 4 (3), 5 (19, 5), 6 (21), 8 (3), 9 (8: the end), 10 (5), 12 ... 28 (3), 29 (8: the start), 32 (3).
+    std::vector<uint8_t> types;
+    std::vector<Bytes> got;
+    while (types.size() < 14) {
+        Bytes m = client.read();
+        ASSERT_FALSE(m.empty()) << types.size();
+        types.push_back(m[0]);
+        got.push_back(m);
+    }
+    EXPECT_EQ(types, (std::vector<uint8_t>{3, 19, 5, 21, 3, 8, 5, 3, 3, 3, 3, 3, 8, 3}));
+    EXPECT_EQ(got[1], FishTableStandIn::playerEnters(0, 1, FishTableStandIn::kOtherUser, 50000));
+    EXPECT_EQ(got[2], FishTableStandIn::seatShot(1, 30, FishTableStandIn::kOtherBet, 0));
+    EXPECT_EQ(got[6], FishTableStandIn::seatShot(2, 60, FishTableStandIn::kOtherBet, 0));
+    EXPECT_EQ(got[5], FishTableStandIn::tollGateNotice(0, trace->tollGate, trace->swatch, trace->lineup));
+    EXPECT_EQ(got[12], FishTableStandIn::tollGateNotice(1, trace->tollGate, trace->swatch, trace->lineup));
+    // The special fish names the frame the table stood at, and is kept as a creation record.
+    const auto specials = table.specialsMade();
+    ASSERT_EQ(specials.size(), 1u);
+    EXPECT_EQ(got[3], FishTableStandIn::specialFish(FishTableStandIn::kSpecialType, uint16_t(specials[0].frame),
+                                                    FishTableStandIn::kSpecialTrack, 0, FishTableStandIn::kSpecialMain));
+    EXPECT_EQ(specials[0].kind, 2);
+    // After the second notice the toll gate stands near its frame 0 again.
+    EXPECT_LT(readLe(got[13], 2, 2), 10u);
+    const auto n = table.counts();
+    EXPECT_EQ(n.specials, 1u);
+    EXPECT_EQ(n.notices, 2u);
+    EXPECT_EQ(n.otherShots, 2u);
+    EXPECT_GE(n.heartbeats, 4u);
+}
+
+TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    const auto quiet = testsupport::FishTablePlan::quiet();
+    // The same seed kills the same fish of the same reports.
+    auto settle = [&](uint32_t seed, int64_t* won) {
+        FishTableStandIn table(*trace, quiet, seed);
+        TableClient client(table.server().port());
+        EXPECT_TRUE(client.ok());
+        EXPECT_TRUE(client.write(loginRequest(1001)));
+        EXPECT_GE(client.until(2).size(), 240u);
+        Bytes shot = FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat);
+        EXPECT_TRUE(client.write(shot));
+        EXPECT_EQ(client.until(5), shot);
+        std::vector<Bytes> settled;
+        for (uint32_t main = 1; main <= 6; ++main) {
+            EXPECT_TRUE(client.write(netReport(7, {testsupport::packedFish(main, 0, 3), testsupport::packedFish(main + 100, 2, 4)})));
+            settled.push_back(client.until(6));
+        }
+        // An empty catch is still answered with the head alone.
+        EXPECT_TRUE(client.write(netReport(7, {})));
+        settled.push_back(client.until(6));
+        *won = table.counts().coinsWon;
+        EXPECT_EQ(table.counts().shotsEchoed, 1u);
+        EXPECT_EQ(table.counts().nets, 7u);
+        return settled;
+    };
+    int64_t wonA = 0, wonB = 0, wonC = 0;
+    const auto a = settle(11, &wonA), b = settle(11, &wonB), c = settle(12, &wonC);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(wonA, wonB);
+    EXPECT_NE(a, c);
+    size_t kills = 0;
+    for (const Bytes& m : a) {
+        ASSERT_GE(m.size(), 32u);
+        const size_t dead = size_t(readLe(m, 2, 2) >> 4);
+        EXPECT_EQ(readLe(m, 2, 2) & 3, FishTableStandIn::kSeat);
+        EXPECT_EQ(m[1], 7);
+        EXPECT_EQ(readLe(m, 16, 8), 500u);  // the shot's bet
+        EXPECT_EQ(m[29], 1);
+        ASSERT_EQ(m.size(), 32 + 16 * dead);
+        for (size_t i = 0; i < dead; ++i) {
+            const uint64_t fish = readLe(m, 32 + 16 * i, 8);
+            EXPECT_EQ(fish & 0xFFFF, FishTableStandIn::kKillMultiple);
+            const uint64_t main = fish >> 46, sub = (fish >> 36) & 0x3FF, type = (fish >> 18) & 0x3FFFF;
+            EXPECT_TRUE((sub == 0 && type == 3 && main <= 6) || (sub == 2 && type == 4 && main > 100)) << fish;
+        }
+        kills += dead;
+    }
+    EXPECT_EQ(a.back().size(), 32u);
+    EXPECT_GT(kills, 0u);
+    EXPECT_LT(kills, 12u);
+    EXPECT_EQ(wonA, int64_t(kills) * 500 * FishTableStandIn::kKillMultiple);
+}
+
+TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    FishTableStandIn table(*trace, testsupport::FishTablePlan::quiet());
+    table.fixFrame(321);
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.write(hexBytes("45 00")));
+    EXPECT_EQ(client.until(3), testsupport::heartBeat(321));
+    EXPECT_EQ(table.counts().keepAlives, 1u);
+}
+
+// The main run's stand-in reads the demo trace below the content root it is given.
+TEST(FishTableStandInTest, TheRunsStandInReadsBelowItsContentRoot) {
+    const std::string before = testsupport::fishContentRoot();
+    testsupport::setFishContentRoot(std::string(HALL_SOURCE_DIR) + "/content");
+    EXPECT_EQ(testsupport::FishSpawnTrace::demoPath(testsupport::fishContentRoot()), kTracePath);
+    testsupport::setFishContentRoot(before);
+}
+
+}  // namespace
