@@ -128,6 +128,8 @@ public:
     }
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at fish table"; }
+    // The table stand-in counts its frames by the wall.
+    bool keepsWallTime() const override { return true; }
 
     std::string playStep() const override { return "fishing table"; }
     bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }

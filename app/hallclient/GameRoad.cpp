@@ -135,7 +135,7 @@ public:
         GateScope scope;
         if (steppedClock() && run_.local)
             if (testsupport::LocalCentre* room = run_.local->centre(gameId_))
-                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)));
+                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)), road_->keepsWallTime());
         for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::play,
                           &Steps::backToLobby})
             if (!(this->*step)()) return failure_;

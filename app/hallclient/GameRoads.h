@@ -52,6 +52,10 @@ public:
     // The milestone the summary names once the game is entered ("at fish
     // table"); empty: none.
     virtual std::string milestone() const { return {}; }
+    // Whether a server of the game keeps time of its own, outside the room's
+    // network gate (a table that speaks on the wall's clock): then its stepped
+    // frames keep the wall's pace too.
+    virtual bool keepsWallTime() const { return false; }
     // The session with the play server (null when the game has none or it is gone).
     virtual GameLogicBase* session() const = 0;
 

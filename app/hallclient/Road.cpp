@@ -19,6 +19,7 @@ namespace {
 
 double g_step = 0;  // seconds a stepped frame moves the clock; 0: the real clock
 std::function<void()> g_gate;
+bool g_wallPace = false;
 
 }  // namespace
 
@@ -33,7 +34,10 @@ void advanceFrame(engine::EngineHost& host) {
         host.frame();
 }
 
-void setFrameGate(std::function<void()> gate) { g_gate = std::move(gate); }
+void setFrameGate(std::function<void()> gate, bool wallPace) {
+    g_gate = std::move(gate);
+    g_wallPace = g_gate && wallPace;
+}
 
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate) {
@@ -46,7 +50,7 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
         const bool gated = g_step > 0 && g_gate;
         if (gated) g_gate();
         advanceFrame(host);
-        if (!gated && pause.count() > 0) std::this_thread::sleep_for(pause);
+        if ((!gated || g_wallPace) && pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;
 }

@@ -29,8 +29,9 @@ bool steppedClock();
 // One frame of the clock in use.
 void advanceFrame(engine::EngineHost& host);
 // Runs before each frame frameUntil runs while set (a game's network gate on
-// the stepped clock); empty to remove.
-void setFrameGate(std::function<void()> gate);
+// the stepped clock); empty to remove. With `wallPace` the gated frames are
+// still paced to the wall (a game with a server outside the gate).
+void setFrameGate(std::function<void()> gate, bool wallPace = false);
 
 // Runs frames until `done` holds or `timeoutSeconds` of wall time pass; false
 // on time-out. frameRate 0 runs frames back to back.
