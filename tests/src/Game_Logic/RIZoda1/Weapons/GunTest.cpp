@@ -17,7 +17,7 @@ namespace {
 using namespace rzweap;
 
 class RiZoda1Guns : public WeaponTable {
-protected:
+public:
     RiZoda1_AdvanceGun* advance() { return dynamic_cast<RiZoda1_AdvanceGun*>(ownGun()); }
     void fresh() {
         auto& p = *self;
@@ -234,7 +234,9 @@ TEST_F(RiZoda1Guns, ALockWhoseFishLostItsBodyIsDroppedWhenNoOtherIsProposed) {
     ownGun()->SetLockedFish(1, fish);
     ownGun()->UtGun();
     EXPECT_EQ(self->lockedFish[1].get(), fish);
-    engine::destroy(fish->m_pFishBodyInfo.get());
+    fish->m_pFishBodyInfo = {};
+    // The fish container proposes none while no fish can be seen.
+    ASSERT_EQ(contain->m_fishContain->FindNewLockFish(), nullptr);
     ownGun()->UtGun();
     EXPECT_EQ(self->lockedFish[1].get(), nullptr);
 }
@@ -276,7 +278,7 @@ TEST_F(RiZoda1Guns, TheThroughBarrelReplacesTheWeaponAndComesBack) {
 // ---- the gun container ----
 
 class RiZoda1GunContain : public RiZoda1Guns {
-protected:
+public:
     // A button in the middle of the screen.
     void button() {
         auto* canvasObj = engine::SceneObject::createWith<engine::RectTransform>("Canvas");
@@ -408,12 +410,15 @@ TEST_F(RiZoda1GunContain, MultiGunStatusesSwapInASplitControlAndRemovalRestoresT
     normal->gunBody->transform()->setLocalRotation(engine::Quaternion::euler(0, 35, 0));
     gc->RemoveGunStatus(kOwnSeat, RiZoda1_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
     EXPECT_EQ(ownGun(), normal);
+    EXPECT_FALSE(normal->InStatus(2));
     EXPECT_EQ(normal->m_iBetValue, 1000);
     EXPECT_NEAR(normal->gunBody->transform()->localEulerAngles().y, 35, 0.01);
     EXPECT_FALSE(split->enabled());
     EXPECT_FALSE(left->gunBody->activeSelf());
 
     // A later split reuses the control, now with three barrels.
+    gc->RemoveGunStatus(kOwnSeat, RiZoda1_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
+    EXPECT_FALSE(normal->InStatus(4));
     gc->AddGunStatus(kOwnSeat, RiZoda1_GunStatus::GUNBASE_TRIBLESHOT_STATUS);
     EXPECT_EQ(ownGun(), split);
     EXPECT_EQ(split->m_iShowGunNum, 3);
@@ -426,6 +431,7 @@ TEST_F(RiZoda1GunContain, AddingAGunOverAnotherDestroysTheOldOne) {
     engine::Ref<engine::SceneObject> oldRoot = ownGun()->objParent;
     ASSERT_TRUE(oldRoot);
     gc->AddGun(100, kOwnSeat, kOwnSeat);
+    host.step(0.01);
     EXPECT_FALSE(oldRoot);
     ASSERT_TRUE(ownGun()->objParent);
     gc->RemoveGun(kOwnSeat);

@@ -20,10 +20,12 @@
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunContain.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_NetContain.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotContain.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_WeaponHooks.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CNetSocket.h"
+#include "PexaBase5/IMsgListener.h"
 #include "engine/assets/Template.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -52,13 +54,16 @@ void put(Bytes& b, T v, size_t width = sizeof(T)) {
     for (size_t i = 0; i < width; ++i) b.push_back(uint8_t((uint64_t(v) >> (8 * i)) & 0xFF));
 }
 
-class WeaponTable : public rzfakes::TableHarness {
+class WeaponTable : public ::testing::Test, public rzfakes::TableHarness {
 public:
     static constexpr int32_t kOwnSeat = 1;
     static constexpr int32_t kOtherSeat = 2;
 
     WeaponTable() {
         engine::Platform::reset().setSandbox(sandbox.path());
+        auto* side = engine::Platform::current().scripted();
+        side->defineClass("com.plovik.base.AndroidApi");
+        side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", sandbox.str());
         RiZoda1_GlobalData::GAME_ID = 550;
         RiZoda1_BetProfiles::Reset();
         for (int64_t v : {1, 10, 100, 1000, 5000}) {
@@ -155,7 +160,9 @@ public:
     void connect() {
         CNetSocket::s_iConnectSettleMs = 5;
         server.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
-        udp->InstallLink();
+        RiZoda1_TableCoreLink::sendGameMsg = [this](int32_t type, XRecordRef r) { return udp->SendMsg(type, r); };
+        // The logic itself would open a table of its own on the connect notice.
+        udp->m_pSocket->SetListener(&quiet);
         udp->m_pSocket->Connect("127.0.0.1", server.port(), false);
         ASSERT_TRUE(testsupport::waitFor([&] { return udp->m_pSocket->IsConnect(); }, testsupport::Ms(5000)));
     }
@@ -181,6 +188,9 @@ public:
     }
     engine::Camera* camera() { return engine::SceneObject::create("cam")->add<engine::Camera>(); }
 
+    struct Quiet : IMsgListener {
+        bool HandleMsg(int32_t, int32_t, const MsgContent&, int32_t) override { return true; }
+    } quiet;
     testsupport::TempDir sandbox;
     testsupport::TableServer server;
     std::shared_ptr<RiZoda1_PlayerNode> self = std::make_shared<RiZoda1_PlayerNode>();
