@@ -112,14 +112,19 @@ TEST_F(RiZoda1FishShots, APufferRingBurstsOnlyAtTheOccupiedSeat) {
     EXPECT_TRUE(ring->m_allShots[8]->activeSelf());
     EXPECT_FALSE(ring->m_allShots[7]->activeSelf());
     int updates = 2;
+    size_t bursts = 0;
     while (!fc->m_fishShots.empty() && updates < 200) {
         fc->Update();
         ++updates;
+        bursts = std::max(bursts, ring->m_dicAllNets.size());
+        for (auto& [i, net] : ring->m_dicAllNets)
+            EXPECT_EQ(net->transform()->position(), RiZoda1_FishShotBase::m_AttackGunPos[2]) << i;
     }
     EXPECT_TRUE(fc->m_fishShots.empty());
     EXPECT_EQ(ring->GetStatus(), FishShotStatus::DESTROY);
-    // Every burst stood at seat 2's gun point, and some did burst.
-    EXPECT_GE(contain->PooledCount(RiZoda1_GlobalData::strGamePath + "/game/fishShotNet/prefab/fsn_31_1"), 1u);
+    // Some bullets crossed seat 2 and burst there; the rest left the board.
+    EXPECT_GE(bursts, 1u);
+    EXPECT_LT(bursts, 9u);
     EXPECT_EQ(log.count("gun hit"), 0);  // seat 2 is not the user's
 }
 
