@@ -2,6 +2,7 @@
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_FishShotBase.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_IdleKinds.h"
 
 RiZoda1_FishShotContain::RiZoda1_FishShotContain(RiZoda1_FishMainLogic* mainLogic, RiZoda1_FishUdpLogic* udpLogic,
                                                  RiZoda1_GameContain* contain)
@@ -26,16 +27,10 @@ std::unique_ptr<RiZoda1_FishShotBase> RiZoda1_FishShotContain::MakeShot(RiZoda1_
 }
 
 void RiZoda1_FishShotContain::Update() {
-    for (size_t i = 0; i < m_fishShots.size();) {
-        RiZoda1_FishShotBase* shot = m_fishShots[i].get();
-        shot->Update();
-        if (shot->GetStatus() == FishShotStatus::DESTROY) {
-            m_dicIdleFishShots[shot->m_type].push_back(std::move(m_fishShots[i]));
-            m_fishShots.erase(m_fishShots.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        ++i;
-    }
+    rizoda1_idle::stepAndFile(
+        m_fishShots, m_dicIdleFishShots, [](RiZoda1_FishShotBase& s) { s.Update(); },
+        [](const RiZoda1_FishShotBase& s) { return s.GetStatus() == FishShotStatus::DESTROY; },
+        [](const RiZoda1_FishShotBase& s) { return s.m_type; }, [](const RiZoda1_FishShotBase&) {});
     if (!gameContainer) return;
     while (auto info = gameContainer->GetFishShotGeneralInfo()) {
         AddShot(*info);
@@ -44,14 +39,8 @@ void RiZoda1_FishShotContain::Update() {
 }
 
 void RiZoda1_FishShotContain::AddShot(const RiZoda1_FishShotGeneralInfo& info) {
-    std::unique_ptr<RiZoda1_FishShotBase> shot;
-    auto idle = m_dicIdleFishShots.find(info.iShotType);
-    if (idle != m_dicIdleFishShots.end() && !idle->second.empty()) {
-        shot = std::move(idle->second.front());
-        idle->second.erase(idle->second.begin());
-    } else {
-        shot = MakeShot(info.iShotType, this);
-    }
+    std::unique_ptr<RiZoda1_FishShotBase> shot = rizoda1_idle::takeOrMake(
+        m_dicIdleFishShots, info.iShotType, [this](RiZoda1_FishShotClassType t) { return MakeShot(t, this); });
     if (!shot) return;
     shot->SetShotInfo(info, m_fishShotContain.get());
     m_fishShots.push_back(std::move(shot));

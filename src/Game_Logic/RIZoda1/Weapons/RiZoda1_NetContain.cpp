@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_NetContain.h"
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_IdleKinds.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_NetBase.h"
 
 RiZoda1_NetContain::RiZoda1_NetContain(RiZoda1_FishMainLogic* mainLogic, RiZoda1_FishUdpLogic* udpLogic,
@@ -35,16 +36,10 @@ void RiZoda1_NetContain::Init() {
 }
 
 void RiZoda1_NetContain::Update() {
-    for (size_t i = 0; i < m_lisNets.size();) {
-        RiZoda1_NetBase* net = m_lisNets[i].get();
-        net->UtNet();
-        if (net->GetNetStatus() == RiZoda1_NetBase::NET_STATUS::DESTROY) {
-            m_dicIdles[net->GetNetClassType()].push_back(std::move(m_lisNets[i]));
-            m_lisNets.erase(m_lisNets.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        ++i;
-    }
+    rizoda1_idle::stepAndFile(
+        m_lisNets, m_dicIdles, [](RiZoda1_NetBase& n) { n.UtNet(); },
+        [](const RiZoda1_NetBase& n) { return n.GetNetStatus() == RiZoda1_NetBase::NET_STATUS::DESTROY; },
+        [](const RiZoda1_NetBase& n) { return n.GetNetClassType(); }, [](const RiZoda1_NetBase&) {});
     if (!gameContainer) return;
     while (auto info = gameContainer->GetNetGeneral()) {
         AddNet(*info);
@@ -53,14 +48,8 @@ void RiZoda1_NetContain::Update() {
 }
 
 void RiZoda1_NetContain::AddNet(const RiZoda1_NetGeneralInfo& info) {
-    std::unique_ptr<RiZoda1_NetBase> net;
-    auto idle = m_dicIdles.find(info.netType);
-    if (idle != m_dicIdles.end() && !idle->second.empty()) {
-        net = std::move(idle->second.front());
-        idle->second.erase(idle->second.begin());
-    } else {
-        net = MakeNet(info.netType, this);
-    }
+    std::unique_ptr<RiZoda1_NetBase> net =
+        rizoda1_idle::takeOrMake(m_dicIdles, info.netType, [this](RiZoda1_NetClassType t) { return MakeNet(t, this); });
     if (!net) return;
     net->SetNetInfo(info, m_netContain.get());
     m_lisNets.push_back(std::move(net));

@@ -2,6 +2,7 @@
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_IdleKinds.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotKinds.h"
 #include "PexaBase5/LogManager.h"
 
@@ -66,17 +67,13 @@ void RiZoda1_ShotContain::Update() {
     AgeMarks();
     RiZoda1_TableItem* table = gameContainer ? gameContainer->tableItem : nullptr;
     if (table) table->m_playerShotNumArr.fill(0);
-    for (size_t i = 0; i < m_listShots.size();) {
-        RiZoda1_ShotBase* shot = m_listShots[i].get();
-        shot->UtShot();
-        if (shot->GetShotStatus() == RiZoda1_ShotStatus::DESTROY) {
-            m_dicIdleShots[shot->m_iShotType].push_back(std::move(m_listShots[i]));
-            m_listShots.erase(m_listShots.begin() + std::ptrdiff_t(i));
-            continue;
-        }
-        if (table && shot->m_iPos >= 0 && shot->m_iPos <= 3) ++table->m_playerShotNumArr[size_t(shot->m_iPos)];
-        ++i;
-    }
+    rizoda1_idle::stepAndFile(
+        m_listShots, m_dicIdleShots, [](RiZoda1_ShotBase& s) { s.UtShot(); },
+        [](const RiZoda1_ShotBase& s) { return s.GetShotStatus() == RiZoda1_ShotStatus::DESTROY; },
+        [](const RiZoda1_ShotBase& s) { return s.m_iShotType; },
+        [table](const RiZoda1_ShotBase& s) {
+            if (table && s.m_iPos >= 0 && s.m_iPos <= 3) ++table->m_playerShotNumArr[size_t(s.m_iPos)];
+        });
 }
 
 void RiZoda1_ShotContain::UtPosition() {
@@ -89,14 +86,8 @@ void RiZoda1_ShotContain::FastUt() {
 }
 
 void RiZoda1_ShotContain::AddShot(const RiZoda1_ShotGeneralInfo& info) {
-    std::unique_ptr<RiZoda1_ShotBase> shot;
-    auto idle = m_dicIdleShots.find(info.shotType);
-    if (idle != m_dicIdleShots.end() && !idle->second.empty()) {
-        shot = std::move(idle->second.front());
-        idle->second.erase(idle->second.begin());
-    } else {
-        shot = MakeShot(info.shotType, this);
-    }
+    std::unique_ptr<RiZoda1_ShotBase> shot =
+        rizoda1_idle::takeOrMake(m_dicIdleShots, info.shotType, [this](RiZoda1_ShotClassType t) { return MakeShot(t, this); });
     shot->SetShotInfo(info, m_shotContain.get());
     m_listShots.push_back(std::move(shot));
     AddShotInfoBak({info.iShotID, info.iShotLevel});
