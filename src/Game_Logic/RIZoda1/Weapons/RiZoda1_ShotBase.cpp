@@ -184,16 +184,30 @@ bool RiZoda1_ShotBase::BurstOnLockOrOutline(const std::vector<RiZoda1_IBumped*>&
         return true;
     }
     const RiZoda1_OutlineBox own = RiZoda1_OutlineBox::Of(m_lisCollisionPoint);
-    for (RiZoda1_IBumped* o : objects) {
+    const std::vector<RiZoda1_OutlineBox>& boxes = BoxesOf(objects);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (!own.Overlaps(boxes[i])) continue;
+        RiZoda1_IBumped* o = objects[i];
+        if (!RiZoda1_FishCollision::OccurCollision(o->GetCollision(), m_lisCollisionPoint)) continue;
         auto* fish = dynamic_cast<RiZoda1_FishBase*>(o);
         if (!fish) continue;
-        if (!RiZoda1_FishCollision::OccurCollision(o->GetCollision(), o->GetCollisionBox(), m_lisCollisionPoint, own))
-            continue;
         fish->Hit();
         Explosion(fish);
         return true;
     }
     return false;
+}
+
+const std::vector<RiZoda1_OutlineBox>& RiZoda1_ShotBase::BoxesOf(const std::vector<RiZoda1_IBumped*>& objects) {
+    RiZoda1_ShotPassBoxes& c = s_passBoxes;
+    if (c.list != &objects || c.size != objects.size() || c.pass != s_pass) {
+        c.boxes.clear();
+        for (RiZoda1_IBumped* o : objects) c.boxes.push_back(o->GetCollisionBox());
+        c.list = &objects;
+        c.size = objects.size();
+        c.pass = s_pass;
+    }
+    return c.boxes;
 }
 
 bool RiZoda1_ShotBase::CollisionObject(const std::vector<RiZoda1_IBumped*>& objects) {

@@ -20,6 +20,14 @@ class RiZoda1_ShotContain;
 class RiZoda1_GameContain;
 class RiZoda1_PlayerNode;
 
+// The fish boxes of one collision pass, shared by its shots.
+struct RiZoda1_ShotPassBoxes {
+    const std::vector<RiZoda1_IBumped*>* list = nullptr;
+    size_t size = 0;
+    uint64_t pass = ~uint64_t(0);
+    std::vector<RiZoda1_OutlineBox> boxes;
+};
+
 enum class RiZoda1_ShotStatus : int32_t { NORMAL = 0, SOON_DESTROY = 1, DESTROY = 2 };
 
 class RiZoda1_ShotBase : public RiZoda1_IBump, public RiZoda1_IBumped {
@@ -88,6 +96,12 @@ public:
     int32_t GetShotID() const { return m_iShotID; }
     engine::Vector3 GetCurPosition() const;
     int32_t GetPlayPos() const { return m_iPos; }
+
+    // The logic frame's count, moved on by the shot container; the boxes of
+    // the fish list of a collision pass are made once per frame for all shots.
+    static inline uint64_t s_pass = 0;
+    static inline RiZoda1_ShotPassBoxes s_passBoxes;
+    static const std::vector<RiZoda1_OutlineBox>& BoxesOf(const std::vector<RiZoda1_IBumped*>& objects);
 
     // The local clock in 100 ns ticks; tests replace it.
     static inline int64_t (*s_localTicks)() = nullptr;

@@ -51,6 +51,7 @@ void RiZoda1_ShotContain::AgeMarks() {
 }
 
 void RiZoda1_ShotContain::Update() {
+    ++RiZoda1_ShotBase::s_pass;
     if (gameContainer) {
         while (auto info = gameContainer->GetShotGeneral()) {
             const std::string key = MarkKey(info->iShotID, info->iPos);
