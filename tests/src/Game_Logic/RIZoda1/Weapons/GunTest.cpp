@@ -138,6 +138,57 @@ TEST_F(RiZoda1Guns, AShotRequestGoesOutAndTheOwnShotShowsAtOnce) {
     EXPECT_EQ(sent[1][17], 1);
 }
 
+TEST_F(RiZoda1Guns, ASentShotStopsTheGuidesFireReminderAndAsksForTheLockTip) {
+    connect();
+    seatGuns();
+    fresh();
+    int tips = 0;
+    RiZoda1_WeaponHooks::fireTimerId = 77;
+    RiZoda1_WeaponHooks::isShowedLock = [] { return false; };
+    RiZoda1_WeaponHooks::showLock = [&] { ++tips; };
+    EXPECT_EQ(ownGun()->JudgeAttack(), 0);
+    EXPECT_EQ(RiZoda1_WeaponHooks::fireTimerId, -1);
+    EXPECT_EQ(tips, 1);
+    RiZoda1_WeaponHooks::isShowedLock = [] { return true; };
+    self->lastShotTime[1] -= 1000;
+    EXPECT_EQ(ownGun()->JudgeAttack(), 0);
+    EXPECT_EQ(tips, 1);
+    // A held through shot waits for the server's echo: nothing is shown yet.
+    self->iSpecialType = 1;
+    self->bRemindThroughShot = true;
+    self->lastShotTime[1] -= 1000;
+    const int64_t coins = self->iMy;
+    EXPECT_EQ(ownGun()->JudgeAttack(), 0);
+    EXPECT_TRUE(self->shotBeingRequested[1]);
+    EXPECT_EQ(self->iMy, coins);
+    EXPECT_EQ(only("ui.SelfCancelAuto"), (std::vector<std::string>{"ui.SelfCancelAuto 42"}));
+    const auto sent = received(5, 3);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2][16], 1);  // cSpShotType
+}
+
+// A locked barrel turns toward its fish on the screen; a far seat seen from
+// the near side turns half round more.
+TEST_F(RiZoda1Guns, ALockedGunTurnsTowardItsFish) {
+    seatGuns();
+    contain->m_fishCamera = camera();
+    contain->m_gunCamera = camera();
+    RiZoda1_FishBase* fish = addFish(7, 1000);
+    const engine::Vector3 gun = contain->m_gunCamera->worldToScreenPoint(gc->m_arrGunPos[kOwnSeat]);
+    const engine::Vector3 target = {gun.x + 100, gun.y + 100, 10};
+    fish->m_pFishBodyInfo->transform()->setPosition(contain->m_fishCamera->screenToWorldPoint(target));
+    ownGun()->SetLockedFish(1, fish);
+    ownGun()->UtGun();
+    EXPECT_NEAR(ownGun()->gunBody->transform()->localEulerAngles().y, 45, 0.5);
+    RiZoda1_GunBase* far = gc->GunAt(kOtherSeat);
+    far->SetLockedFish(1, fish);
+    const engine::Vector3 farGun = contain->m_gunCamera->worldToScreenPoint(gc->m_arrGunPos[kOtherSeat]);
+    fish->m_pFishBodyInfo->transform()->setPosition(
+        contain->m_fishCamera->screenToWorldPoint({farGun.x - 100, farGun.y + 100, 10}));
+    far->UtGun();
+    EXPECT_NEAR(far->gunBody->transform()->localEulerAngles().y, 315 - 180, 0.5);
+}
+
 TEST_F(RiZoda1Guns, AShotRequestThatCannotBeSentLeavesTheBarrelFree) {
     seatGuns();  // no socket
     fresh();
