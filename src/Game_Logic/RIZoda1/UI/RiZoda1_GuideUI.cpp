@@ -6,6 +6,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_WeaponHooks.h"
 #include "Game_Logic/RIZoda1/Game/UdpMsgHandler/RiZoda1_HandlerHooks.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
@@ -410,6 +411,12 @@ void RiZoda1_GuideUI::installHooks() {
     if (!RiZoda1_HandlerHooks::callGuide)
         RiZoda1_HandlerHooks::callGuide = [](const std::string& name, const std::vector<engine::Value>& args) {
             if (RiZoda1_GuideUI* g = Instance()) g->CallFunc(name, engine::ValueArray(args));
+        };
+    // The own gun asks for the lock tip on each shot while it is unseen.
+    if (!RiZoda1_WeaponHooks::isShowedLock) RiZoda1_WeaponHooks::isShowedLock = &isShowedLock;
+    if (!RiZoda1_WeaponHooks::showLock)
+        RiZoda1_WeaponHooks::showLock = [] {
+            if (RiZoda1_GuideUI* g = Instance()) g->CallFunc("showLock", std::nullopt);
         };
     if (RiZoda1_FishUdpLogic::s_services.guide) return;
     RiZoda1_FishUdpLogic::s_services.guide = [](bool shownBefore, int32_t weaponId, int64_t bet) {

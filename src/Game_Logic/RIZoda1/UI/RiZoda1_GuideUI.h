@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Game_Logic/RIZoda1/UI/RiZoda1_UiKit.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_WeaponHooks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -51,7 +52,8 @@ public:
 
     static inline engine::Ref<RiZoda1_GuideUI> _self;
     static inline int32_t cannonFlag = 0, fireFlag = 0, catchTip = 0, unlockFlag = 0, lockFlag = 0, summonFlag = 0;
-    static inline int32_t fireTimerId = -1;
+    // The fire reminder's timer, shared with the own gun, which drops it on a shot.
+    static inline int32_t& fireTimerId = RiZoda1_WeaponHooks::fireTimerId;
     static inline bool bShowSelfSite = true;
 
     // Made on first use under the UI root.

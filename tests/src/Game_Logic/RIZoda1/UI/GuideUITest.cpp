@@ -229,4 +229,27 @@ TEST_F(RiZoda1Guide, TheScriptRunsTheGuideWhenItsAwakeSaysSo) {
     EXPECT_EQ(lua->global("lastSeen").asInt(), 7);
 }
 
+// The own gun reaches the guide through the weapons' hooks: the lock tip while
+// it is unseen, and the fire reminder's timer, which the gun drops on a shot.
+TEST_F(RiZoda1Guide, TheOwnGunsLockTipAndFireReminderAreTheGuides) {
+    scripts["rizoda1/uiqv/game/uiqv@by_guideui"] =
+        "by_guideui = { locks = 0 }\nfunction by_guideui.Awake(root) return true end\n"
+        "function by_guideui.showLock() by_guideui.locks = by_guideui.locks + 1 end\n";
+    RiZoda1_WeaponHooks::Reset();
+    G::installHooks();
+    ASSERT_TRUE(RiZoda1_WeaponHooks::isShowedLock && RiZoda1_WeaponHooks::showLock);
+    ASSERT_TRUE(guide()->useLua);
+    EXPECT_FALSE(RiZoda1_WeaponHooks::isShowedLock());
+    RiZoda1_WeaponHooks::showLock();
+    ASSERT_TRUE(lua->doString("lockCalls = by_guideui.locks"));
+    EXPECT_EQ(lua->global("lockCalls").asInt(), 1);
+    G::lockFlag = 1;
+    EXPECT_TRUE(RiZoda1_WeaponHooks::isShowedLock());
+    G::fireTimerId = 5;
+    EXPECT_EQ(RiZoda1_WeaponHooks::fireTimerId, 5);
+    RiZoda1_WeaponHooks::fireTimerId = -1;  // as the gun does on a shot
+    EXPECT_EQ(G::fireTimerId, -1);
+    RiZoda1_WeaponHooks::Reset();
+}
+
 }  // namespace
