@@ -571,11 +571,11 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
                 "game 42: ok (older slot title: 6 spins", "summary:", "  game 42        older slot title: " + line + ", ",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
-    // The line ends with the frames the spins took and their wall time.
+    // The line ends with the frames the spins took and their wall time (on the
+    // stepped clock as long as the frames took to compute, so it can read 0.0).
     std::smatch played;
     if (std::regex_search(r.out, played, std::regex("rejected results, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
         EXPECT_GT(std::stol(played[1]), 6 * 30) << r.out;  // each spin's base time is a second at 30 frames/s
-        EXPECT_GT(std::stod(played[2]), 0.0) << r.out;
     } else {
         ADD_FAILURE() << "no frames and wall time: " << r.out;
     }
