@@ -78,8 +78,11 @@ function(hall_add_test_folders root depth)
     # ctest starts a test program once per test. Under the sanitizers a position-
     # independent program applies tens of millions of relocations at every start
     # (about a second for the largest); linked at a fixed address it applies none.
-    # The client itself stays position-independent.
-    target_link_options(${name} PRIVATE -no-pie)
+    # The client itself stays position-independent, and so do ThreadSanitizer
+    # builds, whose runtime expects a position-independent program.
+    if(NOT HALL_TSAN)
+      target_link_options(${name} PRIVATE -no-pie)
+    endif()
     # Each client test runs a whole client against an embedded operator, with
     # several threads busy; counting it as four keeps a parallel ctest from
     # starving those runs past their own time-outs.
