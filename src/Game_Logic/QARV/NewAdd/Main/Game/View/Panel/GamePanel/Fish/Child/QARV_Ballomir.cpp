@@ -130,7 +130,7 @@ void QARV_Ballomir::SetPos() {
 }
 
 void QARV_Ballomir::HideFishObj() {
-    QARV_BossFishSupport::HideBodyLater(m_life, *this, false, [this] { PlayDeadGold(); });
+    QARV_BossFishSupport::HideBodyLater(*this, false, [this] { PlayDeadGold(); });
 }
 
 }  // namespace Vellu_Qorb::Game

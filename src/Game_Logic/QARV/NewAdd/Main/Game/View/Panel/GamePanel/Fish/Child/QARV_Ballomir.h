@@ -54,7 +54,6 @@ public:
 private:
     // Starts the mid-screen pose when this frame's step crosses the leg's middle.
     bool TryStartMidPose();
-    QARV_BossFishSupport::Life m_life = QARV_BossFishSupport::NewLife();
 };
 
 }  // namespace Vellu_Qorb::Game

@@ -10,24 +10,15 @@
 #include "Game_Logic/QARV/Global/Util/FishTimerHelper.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 
-void QARV_BossFishSupport::AfterReal(const Life& life, float seconds, std::function<void()> step) {
-    std::weak_ptr<bool> alive = life;
-    engine::Tweens::delayedCall(
-        seconds,
-        [alive, step = std::move(step)] {
-            if (!alive.expired()) step();
-        },
-        true);
-}
-
 void QARV_BossFishSupport::AfterGame(const Life& life, float seconds, std::function<void()> step) {
-    std::weak_ptr<bool> alive = life;
+    Life alive = life;
     FishTimerHelper::addCallback2(
         [alive, step = std::move(step)](engine::Value) {
             if (!alive.expired()) step();
@@ -47,9 +38,8 @@ bool QARV_BossFishSupport::HoldsOneCrossing(const QARV_FishBase& fish, float one
     return oneTrackFrame < static_cast<float>(fish.m_iExistFrames) - fish.m_fNormalUtCountNum;
 }
 
-void QARV_BossFishSupport::HideBodyLater(const Life& life, QARV_FishBase& fish, bool needBody,
-                                         std::function<void()> then) {
-    AfterReal(life, 2.5f, [&fish, needBody, then = std::move(then)] {
+void QARV_BossFishSupport::HideBodyLater(QARV_PerformFishBase& fish, bool needBody, std::function<void()> then) {
+    fish.Later(2.5f, [&fish, needBody, then = std::move(then)] {
         if (needBody && !fish.m_pFishBodyInfo) return;
         fish.SetFishBodyVisible(false);
         if (then) then();

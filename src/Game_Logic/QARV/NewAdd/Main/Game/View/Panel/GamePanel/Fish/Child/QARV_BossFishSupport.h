@@ -14,17 +14,15 @@ class Camera;
 class Transform;
 }  // namespace engine
 class QARV_FishBase;
+class QARV_PerformFishBase;
 
 class QARV_BossFishSupport {
 public:
     QARV_BossFishSupport() = delete;
 
-    // A fish's life token: delayed steps hold it weakly and do nothing once the fish is gone.
-    using Life = std::shared_ptr<bool>;
-    static Life NewLife() { return std::make_shared<bool>(true); }
+    // A fish's life token (QARV_PerformFishBase::Alive): delayed steps do nothing once the fish is gone.
+    using Life = std::weak_ptr<void>;
 
-    // After `seconds` of real time (the time scale does not slow it).
-    static void AfterReal(const Life& life, float seconds, std::function<void()> step);
     // After `seconds` of game time, through the fish timer service.
     static void AfterGame(const Life& life, float seconds, std::function<void()> step);
 
@@ -36,7 +34,7 @@ public:
 
     // The death's hiding of the body, 2.5 s of real time after the turn, then
     // `then` (the gold position); with `needBody` nothing at all once the body is gone.
-    static void HideBodyLater(const Life& life, QARV_FishBase& fish, bool needBody, std::function<void()> then);
+    static void HideBodyLater(QARV_PerformFishBase& fish, bool needBody, std::function<void()> then);
 
     // The main three-dimensional stage camera in a 3D room, else the fourth stage camera.
     static engine::Camera* StageCamera();

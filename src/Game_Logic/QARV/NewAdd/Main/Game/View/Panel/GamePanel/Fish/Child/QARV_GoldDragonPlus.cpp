@@ -252,7 +252,7 @@ void QARV_GoldDragonPlus::SetTimeFrame() {
 void QARV_GoldDragonPlus::Replace(int64_t& id, float seconds, void (QARV_GoldDragonPlus::*step)()) {
     QARV_TimerManager* timers = QARV_TimerManager::GetInstance();
     if (id != 0) timers->CancelEvent(id);
-    std::weak_ptr<bool> alive = m_life;
+    std::weak_ptr<void> alive = Alive();
     int64_t* slot = &id;
     id = timers->AddEvent(
         [this, alive, slot, step] {
@@ -265,14 +265,14 @@ void QARV_GoldDragonPlus::Replace(int64_t& id, float seconds, void (QARV_GoldDra
 
 void QARV_GoldDragonPlus::PlayVoiceLater(const char* name) {
     const std::string path = SoundOf(name);
-    QARV_BossFishSupport::AfterGame(m_life, 1.1f,
+    QARV_BossFishSupport::AfterGame(Alive(), 1.1f,
                                     [path] { QARV_BossFishSupport::PlaySound(path, ESoundGroup::FishBoss6); });
 }
 
 void QARV_GoldDragonPlus::ToCenter() {
     show(eff_jinlong_cx.get(), true);
     QARV_BossFishSupport::PlaySound(SoundOf("goldDragon_dragonhead_1"), ESoundGroup::FishBoss6);
-    QARV_BossFishSupport::AfterGame(m_life, 1.0f, [this] {
+    QARV_BossFishSupport::AfterGame(Alive(), 1.0f, [this] {
         if (m_jinLongPerformCancelled) return;
         engine::SceneObject* ui = UIEff.get();
         engine::SceneObject* head = OldGameObjectPool::GetGameObject(kHeadKey, ui ? ui->transform() : nullptr);
@@ -324,7 +324,7 @@ void QARV_GoldDragonPlus::PlayBiaoYan1() {
     if (m_jinLongPerformCancelled) return;
     if (effLoop) {
         show(effLoop.get(), false);
-        QARV_BossFishSupport::AfterReal(m_life, 0.5f, [this] {
+        Later(0.5f, [this] {
             if (m_jinLongPerformCancelled) return;
             show(m_pEffXuliS.get(), false);
             show(effLoop.get(), true);
@@ -352,10 +352,10 @@ void QARV_GoldDragonPlus::ShowXuliL() {
 void QARV_GoldDragonPlus::PlayBiaoYan2() {
     if (m_jinLongPerformCancelled) return;
     if (eff_final_extra) {
-        QARV_BossFishSupport::AfterReal(m_life, 1.5f, [this] {
+        Later(1.5f, [this] {
             if (!m_jinLongPerformCancelled) show(m_pEffXuliL.get(), false);
         });
-        QARV_BossFishSupport::AfterReal(m_life, 1.0f, [this] {
+        Later(1.0f, [this] {
             if (!m_jinLongPerformCancelled) show(eff_final_extra.get(), true);
         });
     }
@@ -378,7 +378,7 @@ void QARV_GoldDragonPlus::PlayGoldEff() {
         engine::Vector3 at = m_lisDeadPosition[i];
         if (fishCamera && uiCamera) at = uiCamera->screenToWorldPoint(fishCamera->worldToScreenPoint(at));
         at.z = 0;
-        QARV_BossFishSupport::AfterReal(m_life, static_cast<float>(i) * 0.1f, [this, at] {
+        Later(static_cast<float>(i) * 0.1f, [this, at] {
             QARV_GameContain* g = QARV_GameContain::Instance();
             engine::SceneObject* burst = g ? g->GetGameObject(burstKey()) : nullptr;
             if (!burst) return;
@@ -391,7 +391,7 @@ void QARV_GoldDragonPlus::PlayGoldEff() {
         });
     }
     QARV_BossFishSupport::PlaySound("sounds@boss_dead_expo", ESoundGroup::FishCommon);
-    QARV_BossFishSupport::AfterReal(m_life, static_cast<float>(count) * 0.1f + 2, [this] {
+    Later(static_cast<float>(count) * 0.1f + 2, [this] {
         QARV_GameContain* g = QARV_GameContain::Instance();
         for (auto& burst : m_lisEffGoldBurst)
             if (burst && g) g->ReturnGameObject(burstKey(), burst.get(), true);
@@ -409,13 +409,13 @@ void QARV_GoldDragonPlus::HideFishPanel() {
         if (longtou && UIEff) longtou->transform()->setParent(UIEff->transform(), false);
     };
     if (QARV_FishAccountPanelManager::GetPanel<QARV_BombFishAccountPanel>(m_iFishType, m_iMainID, true)) {
-        QARV_BossFishSupport::AfterReal(m_life, 1.0f, [this, reparent] {
+        Later(1.0f, [this, reparent] {
             reparent();
             HideLongtouWithXsAnim();
         });
     } else {
         reparent();
-        QARV_BossFishSupport::AfterReal(m_life, 1.0f, [this] { HideLongtouWithXsAnim(); });
+        Later(1.0f, [this] { HideLongtouWithXsAnim(); });
     }
 }
 
@@ -495,7 +495,7 @@ void QARV_GoldDragonPlus::PlayAni(engine::SceneObject* obj, bool play) {
         for (engine::TrailRenderer* trail : clips->sceneObject()->getAllInChildren<engine::TrailRenderer>(true)) {
             trail->setEnabled(false);
             engine::Ref<engine::TrailRenderer> again = trail;
-            QARV_BossFishSupport::AfterReal(m_life, 1.0f, [this, again] {
+            Later(1.0f, [this, again] {
                 if (!m_jinLongPerformCancelled && again) again->setEnabled(true);
             });
         }

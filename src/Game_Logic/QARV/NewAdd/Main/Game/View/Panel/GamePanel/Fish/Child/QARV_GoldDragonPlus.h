@@ -96,7 +96,6 @@ private:
     void Replace(int64_t& id, float seconds, void (QARV_GoldDragonPlus::*step)());
     void PlayVoiceLater(const char* name);
     std::string SoundOf(const char* name) const;
-    QARV_BossFishSupport::Life m_life = QARV_BossFishSupport::NewLife();
 };
 
 }  // namespace Vellu_Qorb::Game

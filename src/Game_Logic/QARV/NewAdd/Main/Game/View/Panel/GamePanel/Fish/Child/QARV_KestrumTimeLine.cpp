@@ -66,7 +66,7 @@ void QARV_KestrumTimeLine::SetStandbyEffShow(bool show) {
 }
 
 void QARV_KestrumTimeLine::OnPlaySwimAnim() {
-    QARV_BossFishSupport::AfterGame(m_life, 0.5f, [this] { QARV_HeroTimeLineOldBase::OnPlaySwimAnim(); });
+    QARV_BossFishSupport::AfterGame(Alive(), 0.5f, [this] { QARV_HeroTimeLineOldBase::OnPlaySwimAnim(); });
 }
 
 // ---- death
@@ -92,12 +92,12 @@ void QARV_KestrumTimeLine::ReleaseVideo() {
 }
 
 void QARV_KestrumTimeLine::HideFishObj() {
-    QARV_BossFishSupport::HideBodyLater(m_life, *this, true, [this] { PlayDeadGold(); });
+    QARV_BossFishSupport::HideBodyLater(*this, true, [this] { PlayDeadGold(); });
 }
 
 void QARV_KestrumTimeLine::DelayShowPanel() {
     const int32_t generation = m_TimelineBgCleanupGeneration;
-    QARV_BossFishSupport::AfterReal(m_life, 2.0f, [this, generation] {
+    Later(2.0f, [this, generation] {
         if (generation == m_TimelineBgCleanupGeneration) OnShowPanel();
     });
 }
@@ -108,7 +108,7 @@ void QARV_KestrumTimeLine::OnShowPanel() {
         return;
     }
     _videoHandled = false;
-    std::weak_ptr<bool> alive = m_life;
+    std::weak_ptr<void> alive = Alive();
     auto finished = [this, alive] {
         if (!alive.expired()) OnVideoNaturalFinished();
     };

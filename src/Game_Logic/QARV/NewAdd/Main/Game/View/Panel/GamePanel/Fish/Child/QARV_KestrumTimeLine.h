@@ -75,7 +75,6 @@ public:
 
 private:
     void ReleaseVideo();
-    QARV_BossFishSupport::Life m_life = QARV_BossFishSupport::NewLife();
 };
 
 }  // namespace Vellu_Qorb::Game

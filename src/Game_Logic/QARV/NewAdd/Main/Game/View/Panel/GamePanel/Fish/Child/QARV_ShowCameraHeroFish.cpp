@@ -120,7 +120,7 @@ ShakeTransform* QARV_ShowCameraHeroFish::GetShakeTransform() {
 }
 
 void QARV_ShowCameraHeroFish::HideFishObj() {
-    QARV_BossFishSupport::HideBodyLater(m_life, *this, false, [this] { PlayDeadGold(); });
+    QARV_BossFishSupport::HideBodyLater(*this, false, [this] { PlayDeadGold(); });
 }
 
 }  // namespace Vellu_Qorb::Game

@@ -51,7 +51,6 @@ protected:
     virtual const char* ShowCameraPath() const = 0;
 
 private:
-    QARV_BossFishSupport::Life m_life = QARV_BossFishSupport::NewLife();
 };
 
 }  // namespace Vellu_Qorb::Game
