@@ -72,9 +72,6 @@ function(hall_add_test_folders root depth)
     add_executable(${name} ${srcs} ${CMAKE_SOURCE_DIR}/tests/main/TestMain.cpp)
     target_link_libraries(${name} PRIVATE client testsupport GTest::gtest GTest::gmock)
     target_compile_definitions(${name} PRIVATE HALL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    # Test sources are mostly assertion macros: unoptimised they compile about a third
-    # faster under the sanitizers, while the code they drive keeps the build's level.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-O0>)
     # ctest starts a test program once per test. Under the sanitizers a position-
     # independent program applies tens of millions of relocations at every start
     # (about a second for the largest); linked at a fixed address it applies none.
