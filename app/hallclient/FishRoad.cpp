@@ -35,6 +35,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "support/FishTableStandIn.h"
 
 namespace road {
@@ -80,7 +83,8 @@ public:
         }
         QARV_GlobalMethod::InitBy(kFolder, kGameId);
         QARV_GlobalData::selectedRoomType = kRoomType;
-        engine::SceneObject::create("uiroot");
+        engine::SceneObject* ui = engine::SceneObject::create("uiroot");
+        buildCameras(ui);
         engine::SceneObject::create("runner")->add<QARV_GameLogicRunner>();
     }
 
@@ -156,6 +160,31 @@ public:
     std::string summary() const override { return summary_; }
 
 private:
+    // The table's eyes, each filling the screen: the screen's interface
+    // (1 unit a pixel, facing it), the guns' plane seen from above (shots
+    // and nets move in it, 1 unit a pixel) and the fishes' plane facing it
+    // with the whole height of the tracks. The fish outlines are seen
+    // through the main camera; the locked aim through the middle one.
+    static void buildCameras(engine::SceneObject* ui) {
+        const float half = float(engine::Platform::current().screen.height()) / 2;
+        auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
+            o->transform()->setPosition(at);
+            o->transform()->setEulerAngles(euler);
+            auto* c = o->add<engine::Camera>();
+            c->orthographic = true;
+            c->orthographicSize = size;
+            return c;
+        };
+        eye(engine::SceneObject::create("camera", ui->transform()), {0, 0, -100}, {}, half);
+        eye(engine::SceneObject::create(QARV_GlobalData::NODE_FISH_GUN_CAMERA), {0, 100, 0}, {90, 0, 0}, half);
+        constexpr float kTrackHalfHeight = 1000;
+        QARV_GlobalData::values.uiMainCamera = eye(engine::SceneObject::create(QARV_GlobalData::NODE_MAIN_CAMERA),
+                                                   {0, 0, -1000}, {}, kTrackHalfHeight);
+        engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
+        for (const char* layer : {"Top", "Middle", "Bottom"})
+            eye(engine::SceneObject::create(layer, three->transform()), {0, 0, -1000}, {}, kTrackHalfHeight);
+    }
+
     struct Made {
         int32_t frame, kind, type, mainId, subId, track, start;
         std::string text() const {

@@ -643,5 +643,12 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_GT(countBefore(line, "of the trace matched"), 0) << line;
     EXPECT_EQ(countBefore(line, "special"), 1) << line;
     EXPECT_GT(countBefore(line, "shots,"), 0) << line;           // auto fire
+    // The shots hit: their nets caught fish the table settled, some dead.
+    EXPECT_GT(countBefore(line, "nets,"), 0) << line;
+    EXPECT_GT(countBefore(line, "kills,"), 0) << line;
+    std::smatch coins;
+    ASSERT_TRUE(std::regex_search(line, coins, std::regex("coins won ([0-9]+) spent ([0-9]+)"))) << line;
+    EXPECT_GT(std::stol(coins[1]), 0) << line;
+    EXPECT_GT(std::stol(coins[2]), 0) << line;
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
 }
