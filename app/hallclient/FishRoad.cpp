@@ -17,7 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
@@ -116,7 +118,12 @@ public:
                                                 AppInfo::iSitTableNum);
                          },
                          "no table socket", {}});
-        steps.push_back({"table login", [this] { return (contain() && contain()->m_bStart) || loginResult_ == 0; },
+        steps.push_back({"table login",
+                         [this] {
+                             if (!(contain() && contain()->m_bStart) && loginResult_ != 0) return false;
+                             pointAtTable();
+                             return true;
+                         },
                          [this] {
                              QARV_TableItem* t = mainLogic() ? mainLogic()->getTableItem() : nullptr;
                              return fmt::format("toll gate {}, frame {}, {} fish living",
@@ -136,7 +143,10 @@ public:
     bool keepsWallTime() const override { return true; }
 
     std::string playStep() const override { return "fishing table"; }
-    bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }
+    bool playDone(bool timeUp) override {
+        aimAtAFish();
+        return (timeUp && !made_.empty()) || traceFailure();
+    }
     std::optional<std::string> playFailure() override {
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
@@ -160,13 +170,43 @@ public:
     std::string summary() const override { return summary_; }
 
 private:
+    // The player's pointer rests over the middle of the table, where his
+    // guns aim while they fire on their own.
+    static void pointAtTable() {
+        const auto& screen = engine::Platform::current().screen;
+        engine::Platform::current().input.moveMouse(float(screen.width()) / 2, float(screen.height()) / 2);
+    }
+
+    // While his guns fire on their own the player keeps his pointer on a
+    // fish in sight, the one he aimed at while it stays there.
+    void aimAtAFish() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        const auto& screen = engine::Platform::current().screen;
+        const auto inSight = [&](QARV_FishBase* f, int32_t* x, int32_t* y) {
+            if (!f || !f->IsNormalStatus()) return false;
+            const QARV_CollisionBox b = f->GetCollisionBox();
+            if (b.minX > b.maxX) return false;
+            *x = b.minX / 2 + b.maxX / 2, *y = b.minY / 2 + b.maxY / 2;
+            return *x > 0 && *x < screen.width() && *y > 0 && *y < screen.height();
+        };
+        int32_t x = 0, y = 0;
+        QARV_FishBase* pick = nullptr;
+        for (const auto& f : fish->m_lisFishs)
+            if (f.get() != nullptr && f->m_iMainID == aimed_ && inSight(f.get(), &x, &y)) pick = f.get();
+        for (size_t i = 0; !pick && i < fish->m_lisFishs.size(); ++i)
+            if (inSight(fish->m_lisFishs[i].get(), &x, &y)) pick = fish->m_lisFishs[i].get();
+        if (!pick) return;
+        aimed_ = pick->m_iMainID;
+        engine::Platform::current().input.moveMouse(float(x), float(y));
+    }
+
     // The table's eyes, each filling the screen: the screen's interface
-    // (1 unit a pixel, facing it), the guns' plane seen from above (shots
-    // and nets move in it, 1 unit a pixel) and the fishes' plane facing it
-    // with the whole height of the tracks. The fish outlines are seen
-    // through the main camera; the locked aim through the middle one.
+    // (1 unit a pixel, facing it), and the table's plane seen from above,
+    // where guns, shots, nets and fish move: through the gun camera the
+    // shots and nets, through the main camera the fish outlines, through
+    // the middle one the locked aim.
     static void buildCameras(engine::SceneObject* ui) {
-        const float half = float(engine::Platform::current().screen.height()) / 2;
         auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
             o->transform()->setPosition(at);
             o->transform()->setEulerAngles(euler);
@@ -175,14 +215,17 @@ private:
             c->orthographicSize = size;
             return c;
         };
-        eye(engine::SceneObject::create("camera", ui->transform()), {0, 0, -100}, {}, half);
-        eye(engine::SceneObject::create(QARV_GlobalData::NODE_FISH_GUN_CAMERA), {0, 100, 0}, {90, 0, 0}, half);
-        constexpr float kTrackHalfHeight = 1000;
-        QARV_GlobalData::values.uiMainCamera = eye(engine::SceneObject::create(QARV_GlobalData::NODE_MAIN_CAMERA),
-                                                   {0, 0, -1000}, {}, kTrackHalfHeight);
+        eye(engine::SceneObject::create("camera", ui->transform()), {0, 0, -100}, {},
+            float(engine::Platform::current().screen.height()) / 2);
+        // Half the screen's height in the table's units: the tracks' height.
+        constexpr float kTableHalfHeight = 13.5f;
+        const engine::Vector3 above{0, 0, 0}, down{90, 0, 0};
+        eye(engine::SceneObject::create(QARV_GlobalData::NODE_FISH_GUN_CAMERA), above, down, kTableHalfHeight);
+        QARV_GlobalData::values.uiMainCamera =
+            eye(engine::SceneObject::create(QARV_GlobalData::NODE_MAIN_CAMERA), above, down, kTableHalfHeight);
         engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
         for (const char* layer : {"Top", "Middle", "Bottom"})
-            eye(engine::SceneObject::create(layer, three->transform()), {0, 0, -1000}, {}, kTrackHalfHeight);
+            eye(engine::SceneObject::create(layer, three->transform()), above, down, kTableHalfHeight);
     }
 
     struct Made {
@@ -250,7 +293,7 @@ private:
                 road->made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType,
                                        r.iMainID, r.iSubID, r.iTrackID, r.iNowFrameIndex});
         };
-        for (int32_t id : {2, 3, 5, 6, 8, 21}) {
+        for (int32_t id : {2, 3, 5, 6, 8, 9, 21}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
@@ -288,6 +331,7 @@ private:
             if (int32_t(le(b, 19, 1)) == seat) {
                 ++shots_;
                 spent_ += int64_t(le(b, 8, 8));
+                if (le(b, 4, 4) != 0) ++lockedShots_;
             } else {
                 ++otherShots_;
             }
@@ -309,6 +353,10 @@ private:
         case 8:
             ++tollGates_;
             break;
+        case 9:
+            // The seat in the top two bits, the bet index below.
+            if (int32_t(le(b, 1, 1) >> 6) == seat) ++betChanges_;
+            break;
         case 21:
             ++specials_;
             break;
@@ -319,10 +367,10 @@ private:
 
     std::string detail() const {
         return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
-                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates",
+                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} locked shots, "
+                           "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates",
                            loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
-                           spent_, otherShots_, catchUps_, tollGates_);
+                           spent_, lockedShots_, betChanges_, otherShots_, catchUps_, tollGates_);
     }
     int32_t logicFrames() const {
         QARV_FishTollGate* gate = tollGate();
@@ -335,9 +383,11 @@ private:
     std::string traceError_;
     size_t matched_ = 0;
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
+    int lockedShots_ = 0, betChanges_ = 0;
     int64_t won_ = 0, spent_ = 0;
 
     QARV_FishTollGate* watched_ = nullptr;
+    int32_t aimed_ = -1;  // the main id of the fish the pointer follows
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
     std::string summary_;

@@ -102,6 +102,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::lock_guard lock(mutex_);
         shots_[shot.shotId] = shot;
         ++counts_.shotsEchoed;
+        if (shot.lockedMain != 0) ++counts_.lockedShots;
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A net's catch is settled: each fish named dies with the plan's chance
@@ -126,7 +127,25 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead))};
     });
     // A bet change is granted as asked.
-    server_.on(9, [this](const ReceivedFrame& f) { return PeerActions{server_.tableMessage(f.payload)}; });
+    server_.on(9, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        ++counts_.betChanges;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
+    // A skill is granted: the request comes back with result 0 (the seat's bits kept).
+    server_.on(12, [this](const ReceivedFrame& f) {
+        Bytes granted = f.payload;
+        if (granted.size() > 1) granted[1] &= 0xC0;
+        std::lock_guard lock(mutex_);
+        ++counts_.skills;
+        return PeerActions{server_.tableMessage(granted)};
+    });
+    // A seat's lock is told to the table.
+    server_.on(70, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        if (readLe(f.payload, 8, 8) != 0) ++counts_.locks;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
     // The keep-alive is answered with where the table stands.
     server_.on(69, [this](const ReceivedFrame&) {
         std::lock_guard lock(mutex_);

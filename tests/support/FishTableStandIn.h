@@ -77,7 +77,7 @@ struct FishTablePlan {
 class FishTableStandIn {
 public:
     static constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
-    static constexpr uint8_t kSeat = 2, kOtherSeat = 0;
+    static constexpr uint8_t kSeat = 1, kOtherSeat = 0;
     static constexpr int32_t kOtherUser = 2002;
     static constexpr int64_t kOtherBet = 100;
     // The special fish: its main id (above 199999), type and track.
@@ -108,6 +108,8 @@ public:
     struct Counts {
         size_t heartbeats = 0, shotsEchoed = 0, nets = 0, kills = 0, notices = 0, specials = 0, otherShots = 0,
                keepAlives = 0;
+        // The player's own asks: bet changes (9), skills (12), locks on a fish (70), shots at a locked fish.
+        size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
         int64_t coinsWon = 0;  // by the logged-in player's kills
     };
     Counts counts() const;
