@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
@@ -235,6 +236,8 @@ private:
         }
     };
     static constexpr int32_t kSpecialKind = 2;
+    static constexpr int32_t kFirstServerMain = 200000;  // the main ids the table gives its own fish
+    static constexpr int32_t kCatchUpLag = 20;            // frames behind the table that make the client catch up
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -271,11 +274,39 @@ private:
             ++matched_;
         }
         QARV_FishTollGate* gate = tollGate();
+        if (whole)
+            if (auto why = specialsFailure()) return why;
         if (whole && gate && matched_ < want.size() && want[matched_]->frame < gate->GetNowTollGateFrameIndex()) {
             const auto& r = *want[matched_];
             return fmt::format("the spawning trace's fish {} was not made (toll gate at frame {})",
                                Made{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start}.text(),
                                gate->GetNowTollGateFrameIndex());
+        }
+        return std::nullopt;
+    }
+
+    // The special fish the table announced and those the toll gate made,
+    // record by record, in order.
+    std::optional<std::string> specialsFailure() const {
+        // The fish alive at the login come back as special fish too, under their own ids.
+        std::vector<Made> got;
+        for (const Made& m : made_)
+            if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
+        const std::vector<testsupport::SpawnRecord> told = testsupport::fishSpecialsAnnounced();
+        for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
+            if (i >= got.size())
+                return fmt::format("the table's special fish {} was not made",
+                                   Made{told[i].frame, told[i].kind, told[i].type, told[i].mainId, told[i].subId,
+                                        told[i].track, told[i].start}
+                                       .text());
+            if (i >= told.size()) return fmt::format("special fish {} was not announced by the table", got[i].text());
+            const auto& r = told[i];
+            const Made expected{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start};
+            // The toll gate makes it at its own frame, which trails the table's by less than a catch-up.
+            Made same = got[i];
+            if (std::abs(same.frame - r.frame) < kCatchUpLag) same.frame = r.frame;
+            if (expected.text() != same.text())
+                return fmt::format("special fish {} differs from the table's {}", got[i].text(), expected.text());
         }
         return std::nullopt;
     }
@@ -324,7 +355,7 @@ private:
         case 3: {
             // A client 20 frames or more behind the table catches up at once.
             QARV_FishTollGate* gate = tollGate();
-            if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= 20) ++catchUps_;
+            if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= kCatchUpLag) ++catchUps_;
             break;
         }
         case 5:

@@ -308,6 +308,15 @@ std::atomic<uint16_t>& proxyPort() {
     static std::atomic<uint16_t> port{0};
     return port;
 }
+// The table the main run's last room opened.
+std::mutex& lastTableMutex() {
+    static std::mutex m;
+    return m;
+}
+std::weak_ptr<FishTableStandIn>& lastTable() {
+    static std::weak_ptr<FishTableStandIn> t;
+    return t;
+}
 
 }  // namespace
 
@@ -322,6 +331,15 @@ std::string fishContentRoot() {
 }
 
 uint16_t fishTableProxyPort() { return proxyPort().load(); }
+
+std::vector<SpawnRecord> fishSpecialsAnnounced() {
+    std::shared_ptr<FishTableStandIn> table;
+    {
+        std::lock_guard lock(lastTableMutex());
+        table = lastTable().lock();
+    }
+    return table ? table->specialsMade() : std::vector<SpawnRecord>{};
+}
 
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
     return [tracePath, plan, proxy](LocalCentre& room) mutable {
@@ -341,6 +359,10 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
         auto table = std::make_shared<FishTableStandIn>(std::move(*trace), plan,
                                                         tableRules().seed * 1000u + uint32_t(room.room().gameId));
         table->announceIn(room, 0);
+        {
+            std::lock_guard lock(lastTableMutex());
+            lastTable() = table;
+        }
         room.keep(table);
     };
 }

@@ -169,6 +169,10 @@ private:
 // before one opened.
 uint16_t fishTableProxyPort();
 
+// The special fish the table of the room opened last announced so far (none
+// without one): the run compares them with the fish its client made.
+std::vector<SpawnRecord> fishSpecialsAnnounced();
+
 // The content root the main run's stand-in of game 57 reads its trace below
 // (the run's --content); the source tree's content unless set.
 void setFishContentRoot(std::string root);
