@@ -84,6 +84,8 @@ public:
             Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
             Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
         }
+        // The user's token, as the hall's login would have handed it.
+        if (AppInfo::strToken.empty()) AppInfo::strToken = testsupport::fishUserToken();
         QARV_GlobalMethod::InitBy(kFolder, kGameId);
         QARV_GlobalData::selectedRoomType = kRoomType;
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");

@@ -93,7 +93,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         }
         wake_.notify_all();
         TableLogin login = trace_.loginAt(frameNow(), userId);
-        if (plan_.refuseLogin) login.result = 0;
+        if (plan_.refuseLogin || !tokenAccepted(f.payload)) login.result = 0;
         return PeerActions{server_.tableMessage(tableLoginRes(login)), server_.tableMessage(gameConfig())};
     });
     // Every seat's shot comes back to the table, the shooter's own included.
@@ -153,6 +153,15 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
     });
     pusher_ = std::thread([this] { run(); });
+}
+
+// The user token of the login (32 bytes from 8, up to the first NUL); never logged.
+bool FishTableStandIn::tokenAccepted(const Bytes& login) const {
+    if (plan_.token.empty()) return true;
+    constexpr size_t kAt = 8, kSize = 32;
+    std::string got;
+    for (size_t i = kAt; i < kAt + kSize && i < login.size() && login[i] != 0; ++i) got.push_back(char(login[i]));
+    return got == plan_.token;
 }
 
 FishTableStandIn::~FishTableStandIn() {
@@ -320,6 +329,21 @@ std::weak_ptr<FishTableStandIn>& lastTable() {
 
 }  // namespace
 
+static std::string& userToken() {
+    static std::string t;
+    return t;
+}
+
+void setFishUserToken(std::string token) {
+    std::lock_guard lock(rootMutex());
+    userToken() = std::move(token);
+}
+
+std::string fishUserToken() {
+    std::lock_guard lock(rootMutex());
+    return userToken();
+}
+
 void setFishContentRoot(std::string contentRoot) {
     std::lock_guard lock(rootMutex());
     root() = std::move(contentRoot);
@@ -345,6 +369,7 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
     return [tracePath, plan, proxy](LocalCentre& room) mutable {
         plan.refusePort = plan.refusePort || tableRules().tablePortRefused;
         plan.refuseLogin = plan.refuseLogin || tableRules().tableLoginRefused;
+        if (plan.token.empty()) plan.token = fishUserToken();
         if (proxy) {
             auto tunnel = std::make_shared<ConnectProxy>();
             proxyPort() = tunnel->port();

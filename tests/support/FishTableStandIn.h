@@ -65,6 +65,7 @@ struct FishTablePlan {
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
     bool refuseLogin = false;         // 2 with result 0
     bool refusePort = false;          // 33 leads to a port nothing listens on
+    std::string token;                // the login's user token must be this one; empty: any
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -140,6 +141,7 @@ public:
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
 
 private:
+    bool tokenAccepted(const Bytes& login) const;
     PeerActions tick();
     void run();
     int32_t sinceLogin() const;
@@ -172,6 +174,11 @@ uint16_t fishTableProxyPort();
 // The special fish the table of the room opened last announced so far (none
 // without one): the run compares them with the fish its client made.
 std::vector<SpawnRecord> fishSpecialsAnnounced();
+
+// The user's token the main run's tables of game 57 expect at their login
+// (empty: any), and that its hall hands the user.
+void setFishUserToken(std::string token);
+std::string fishUserToken();
 
 // The content root the main run's stand-in of game 57 reads its trace below
 // (the run's --content); the source tree's content unless set.

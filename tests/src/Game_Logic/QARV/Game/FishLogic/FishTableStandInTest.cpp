@@ -248,6 +248,29 @@ TEST(FishTableStandInTest, TheTableGrantsBetChangesSkillsAndLocks) {
     EXPECT_EQ(n.lockedShots, 1u);
 }
 
+// A table that expects a user token answers a login carrying another (or
+// none, or a longer one) with result 0, and the right one with result 1.
+TEST(FishTableStandInTest, ALoginWithAnotherTokenIsRefused) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    auto plan = testsupport::FishTablePlan::quiet();
+    plan.token = "secret-7";
+    const auto answer = [&](const std::string& token) {
+        FishTableStandIn table(*trace, plan);
+        TableClient client(table.server().port());
+        EXPECT_TRUE(client.ok());
+        Bytes login = loginRequest(1001);
+        for (size_t i = 0; i < token.size() && i < 32; ++i) login[8 + i] = uint8_t(token[i]);
+        EXPECT_TRUE(client.write(login));
+        const Bytes res = client.until(2);
+        return res.size() > 1 ? res[1] & 3 : -1;
+    };
+    EXPECT_EQ(answer("secret-7"), 1);
+    EXPECT_EQ(answer("secret-8"), 0);
+    EXPECT_EQ(answer(""), 0);
+    EXPECT_EQ(answer("secret-77"), 0);
+}
+
 // The main run's stand-in reads the demo trace below the content root it is given.
 TEST(FishTableStandInTest, TheRunsStandInReadsBelowItsContentRoot) {
     const std::string before = testsupport::fishContentRoot();
