@@ -27,6 +27,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
@@ -35,10 +37,10 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CTcpClient.h"
 #include "Road.h"
+#include "Trace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "support/FishTableStandIn.h"
@@ -64,7 +66,7 @@ QARV_FishTollGate* tollGate() {
 
 class FishTable : public GameRoad {
 public:
-    explicit FishTable(const RoadContext&) : self_(std::make_shared<FishTable*>(this)) {}
+    explicit FishTable(const RoadContext& c) : messages_(c.trace), self_(std::make_shared<FishTable*>(this)) {}
     // A table a failed step left behind is torn down with its road, while
     // the engine and its sockets' service still live.
     ~FishTable() override {
@@ -98,7 +100,11 @@ public:
             {"enter game", [] { return engine::Scenes::activeName() == std::string(kFolder) + "_game" && runner(); },
              [] { return std::string(kFolder) + "_game"; }, "the table scene did not load", {}},
             {"table runner", [] { return runner() && runner()->m_sGameLogic; },
-             [] { return fmt::format("room type {}", QARV_GlobalData::selectedRoomType); },
+             [] {
+                 const auto& fish = QARV_ConfigManager::m_fishConfig;
+                 return fmt::format("room type {}, {} fish kinds configured", QARV_GlobalData::selectedRoomType,
+                                    fish ? fish->fishConfigDic.size() : 0);
+             },
              "the runner did not start the game", {}},
         };
         for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
@@ -204,31 +210,11 @@ private:
         engine::Platform::current().input.moveMouse(float(x), float(y));
     }
 
-    // The table's eyes, each filling the screen: the screen's interface
-    // (1 unit a pixel, facing it), and the table's plane seen from above,
-    // where guns, shots, nets and fish move: through the gun camera the
-    // shots and nets, through the main camera the fish outlines, through
-    // the middle one the locked aim.
+    // The table's eyes: the fish outlines are seen through the main camera.
     static void buildCameras(engine::SceneObject* ui) {
-        auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
-            o->transform()->setPosition(at);
-            o->transform()->setEulerAngles(euler);
-            auto* c = o->add<engine::Camera>();
-            c->orthographic = true;
-            c->orthographicSize = size;
-            return c;
-        };
-        eye(engine::SceneObject::create("camera", ui->transform()), {0, 0, -100}, {},
-            float(engine::Platform::current().screen.height()) / 2);
-        // Half the screen's height in the table's units: the tracks' height.
+        // Half the screen's height in the table's units: the tracks' width fills the screen.
         constexpr float kTableHalfHeight = 13.5f;
-        const engine::Vector3 above{0, 0, 0}, down{90, 0, 0};
-        eye(engine::SceneObject::create(QARV_GlobalData::NODE_FISH_GUN_CAMERA), above, down, kTableHalfHeight);
-        QARV_GlobalData::values.uiMainCamera =
-            eye(engine::SceneObject::create(QARV_GlobalData::NODE_MAIN_CAMERA), above, down, kTableHalfHeight);
-        engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
-        for (const char* layer : {"Top", "Middle", "Bottom"})
-            eye(engine::SceneObject::create(layer, three->transform()), above, down, kTableHalfHeight);
+        QARV_GlobalData::values.uiMainCamera = testsupport::buildFishTableEyes(ui, kTableHalfHeight).main;
     }
 
     struct Made {
@@ -330,7 +316,10 @@ private:
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
-                if (FishTable* road = *self) road->seen(id, b);
+                if (FishTable* road = *self) {
+                    road->seen(id, b);
+                    if (road->messages_) road->messages_->record(kGameId, "in", id, b.vec());
+                }
                 inner(b, n);
             };
         }
@@ -424,6 +413,7 @@ private:
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
     std::string summary_;
+    Trace* messages_;  // the table's messages the road reads go here too; null: nowhere
     std::shared_ptr<FishTable*> self_;
 };
 

@@ -8,6 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "support/CardTableOperators.h"
 #include "support/LocalCentre.h"
 #include "support/ProxyServers.h"
@@ -355,6 +359,28 @@ std::string fishContentRoot() {
 }
 
 uint16_t fishTableProxyPort() { return proxyPort().load(); }
+
+FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight) {
+    auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
+        o->transform()->setPosition(at);
+        o->transform()->setEulerAngles(euler);
+        auto* c = o->add<engine::Camera>();
+        c->orthographic = true;
+        c->orthographicSize = size;
+        return c;
+    };
+    FishTableEyes eyes;
+    const float screenHalf = float(engine::Platform::current().screen.height()) / 2;
+    eyes.ui = eye(engine::SceneObject::create("camera", uiRoot ? uiRoot->transform() : nullptr), {0, 0, -100}, {},
+                  screenHalf);
+    const engine::Vector3 down{90, 0, 0};
+    eye(engine::SceneObject::create("FishGunCamera"), {}, down, tableHalfHeight);
+    eyes.main = eye(engine::SceneObject::create("MainCamera"), {}, down, tableHalfHeight);
+    engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
+    for (const char* layer : {"Top", "Middle", "Bottom"})
+        eye(engine::SceneObject::create(layer, three->transform()), {}, down, tableHalfHeight);
+    return eyes;
+}
 
 std::vector<SpawnRecord> fishSpecialsAnnounced() {
     std::shared_ptr<FishTableStandIn> table;

@@ -22,6 +22,11 @@
 #include "support/TableLayouts.h"
 #include "support/TableServer.h"
 
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
 namespace testsupport {
 
 // One creation record: the toll gate's frame, spawn kind, fish type, main and
@@ -174,6 +179,17 @@ uint16_t fishTableProxyPort();
 // The special fish the table of the room opened last announced so far (none
 // without one): the run compares them with the fish its client made.
 std::vector<SpawnRecord> fishSpecialsAnnounced();
+
+// The table scene's eyes as the main run builds them, each filling the
+// screen: the interface camera under `uiRoot` (1 unit a pixel, facing the
+// screen), and over the table's plane, seen from above with `tableHalfHeight`
+// units to half the screen's height, "FishGunCamera" (shots and nets),
+// "MainCamera" (fish outlines) and "FishThreeCamera" Top, Middle and Bottom.
+struct FishTableEyes {
+    engine::Camera* ui = nullptr;
+    engine::Camera* main = nullptr;
+};
+FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight);
 
 // The user's token the main run's tables of game 57 expect at their login
 // (empty: any), and that its hall hands the user.

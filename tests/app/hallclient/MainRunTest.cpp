@@ -630,7 +630,7 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
-                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1)",
+                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 22 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ",
                 "fishing table: ok (login result 1, ", "return to lobby: ok", "game 57: ok (fishing table: ",
@@ -655,4 +655,20 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+}
+
+// Without its fish table the fishing game logs the missing asset and plays
+// on the kinds' defaults: no step fails.
+TEST(MainRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
+    testsupport::TempDir content("mainrun_content");
+    fs::copy(std::string(HALL_SOURCE_DIR) + "/content", content.path(), fs::copy_options::recursive);
+    fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
+    auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
+                       content.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fish profiles: torvekby1/game/profiles/QARV_FishConfig: ",
+                                     "table runner: ok (room type 1, 0 fish kinds configured)",
+                                     "fishing table: ok (login result 1, ", "result         ok"}),
+              "")
+        << r.out;
 }

@@ -36,6 +36,9 @@ function ui.Awake(root)
     QARV_GlobalMethod.SetFishGameState(1)
     -- The kinds a lock may pick, from the hall's configuration.
     QARV_GlobalMethod.InitFishLockPanel()
+    -- The game's profiles and fish table, once per run.
+    local ok, err = pcall(QARV_ConfigManager.loadConfig, 'torvekby1/game/profiles/qarv_persistdata', '')
+    if not ok then LogManager.getInst():LogError('torvekby1_gameui: ' .. tostring(err), 'torvekby1_gameui', 0) end
 end
 
 function ui.OnLoginRes()
