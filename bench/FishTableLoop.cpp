@@ -3,9 +3,11 @@
 // then per drawn frame the engine's frame (the game container's fixed steps:
 // the demo toll gate spawning from its data, the shot, net and fish-shot
 // containers, the collision pass) and the logic root's pump of its three
-// sockets. The fish and gun containers are light stand-ins (the table
-// loading of the real ones needs the device's platform side). Ends with the CPU of one 50 ms logic frame as a share of its 50 ms
-// (target: at most 5%) and the process's peak resident memory.
+// sockets. The fish, gun, shot and net containers are the game's own, their
+// bodies the demo bundle's, seen through cameras over the table's plane as
+// in the main run; the player fires on his own. Ends with the CPU of one
+// 50 ms logic frame as a share of its 50 ms (target: at most 5%) and the
+// process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -18,20 +20,26 @@
 
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_SpawnAsset.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotWorld.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "PexaBase5/CNetSocket.h"
+#include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "PexaBase5/ServerConnector.h"
 #include "Report.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/lua/LuaHost.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
-#include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "src/Game_Logic/QARV/Game/RoomFlow/RoomListing.h"
 #include "support/FishTableStandIn.h"
 #include "support/ProxyServers.h"
@@ -48,21 +56,22 @@ constexpr double kLogicFrameMs = 50.0;
 struct Table {
     engine::EngineHost host{engine::EngineHost::ClockKind::Manual};
     std::unique_ptr<engine::lua::LuaHost> lua = engine::lua::LuaHost::create();
-    tablefakes::Journal journal;
     testsupport::ConnectProxy proxy;
     testsupport::LocalCentre centre{{57, 1}};
     testsupport::FishTableStandIn table;
+
+    engine::BuiltinResources bodies{std::string(HALL_SOURCE_DIR) + "/content/bundles"};
 
     explicit Table(testsupport::FishSpawnTrace trace) : table(std::move(trace)) {}
 
     void frame() {
         host.step(kDrawnFrame);
         if (QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst()) logic->LoopLogic();
-        // What the stand-ins note grows with every step; it is not the table's work.
-        journal.clear();
     }
 
     bool start() {
+        // The desktop's answers for the device's classes, as in the main run.
+        if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
         CNetSocket::s_iConnectSettleMs = 5;
         ServerConnector::s_iServerListPauseMs = 0;
         registerQARVBindings();
@@ -77,13 +86,17 @@ struct Table {
         QARV_LuaCall::setLuaSvr(lua.get());
         auto& s = QARV_GameContain::s_services;
         s = {};
-        s.makeFishContain = [this](QARV_GameContain& c) {
-            return std::make_unique<tablefakes::FakeFishContain>(&journal, &c);
+        // A body's template stands in its bundle's folder: "<key>/<name>.tpl.json".
+        s.loadAsset = [this](const std::string& key) -> std::shared_ptr<engine::Asset> {
+            const size_t slash = key.rfind('/');
+            return bodies.load(key + "/" + key.substr(slash == std::string::npos ? 0 : slash + 1));
         };
-        s.makeGunContain = [this](QARV_GameContain&) { return std::make_unique<tablefakes::FakeGunContain>(&journal); };
         QARV_TableLoading::s_steps = {};
         QARV_TableLoading::s_steps.loadText = [](const std::string&) { return std::optional<std::string>{}; };
+        QARV_TableLoading::UseTableSubsystems();
+        QARV_ShotWorld::InstallDefaults();
         QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
+        cameras();
 
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/fixtures/fishspawn");
         qarv_spawnasset::s_loader = [](const std::string& path, std::function<void(engine::AssetPtr)> done) {
@@ -105,10 +118,22 @@ struct Table {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < end) {
             frame();
-            if (QARV_GameContain* c = QARV_GameContain::Instance(); c && c->m_bStart) return true;
+            if (QARV_GameContain* c = QARV_GameContain::Instance(); c && c->m_bStart) {
+                for (int32_t seat = 0; seat < 4; ++seat)
+                    if (QARV_PlayerNode* node = logic->getPlayerNodeByServerIndex(seat); node && node->IsSelf())
+                        node->SetAutoFireTimes(-1);
+                return true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return false;
+    }
+
+    // The main run's eyes.
+    static void cameras() {
+        const auto eyes = testsupport::buildFishTableEyes(engine::SceneObject::create("uiroot"), 13.5f);
+        QARV_GlobalData::values.uiCamera = eyes.ui;
+        QARV_GlobalData::values.uiMainCamera = eyes.main;
     }
 
     ~Table() {

@@ -11,19 +11,24 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
+#include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
@@ -32,9 +37,12 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CTcpClient.h"
 #include "Road.h"
+#include "Trace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "support/FishTableStandIn.h"
 
 namespace road {
@@ -58,7 +66,7 @@ QARV_FishTollGate* tollGate() {
 
 class FishTable : public GameRoad {
 public:
-    explicit FishTable(const RoadContext&) : self_(std::make_shared<FishTable*>(this)) {}
+    explicit FishTable(const RoadContext& c) : messages_(c.trace), self_(std::make_shared<FishTable*>(this)) {}
     // A table a failed step left behind is torn down with its road, while
     // the engine and its sockets' service still live.
     ~FishTable() override {
@@ -78,9 +86,12 @@ public:
             Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
             Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
         }
+        // The user's token, as the hall's login would have handed it.
+        if (AppInfo::strToken.empty()) AppInfo::strToken = testsupport::fishUserToken();
         QARV_GlobalMethod::InitBy(kFolder, kGameId);
         QARV_GlobalData::selectedRoomType = kRoomType;
-        engine::SceneObject::create("uiroot");
+        engine::SceneObject* ui = engine::SceneObject::create("uiroot");
+        buildCameras(ui);
         engine::SceneObject::create("runner")->add<QARV_GameLogicRunner>();
     }
 
@@ -89,7 +100,11 @@ public:
             {"enter game", [] { return engine::Scenes::activeName() == std::string(kFolder) + "_game" && runner(); },
              [] { return std::string(kFolder) + "_game"; }, "the table scene did not load", {}},
             {"table runner", [] { return runner() && runner()->m_sGameLogic; },
-             [] { return fmt::format("room type {}", QARV_GlobalData::selectedRoomType); },
+             [] {
+                 const auto& fish = QARV_ConfigManager::m_fishConfig;
+                 return fmt::format("room type {}, {} fish kinds configured", QARV_GlobalData::selectedRoomType,
+                                    fish ? fish->fishConfigDic.size() : 0);
+             },
              "the runner did not start the game", {}},
         };
         for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
@@ -112,7 +127,12 @@ public:
                                                 AppInfo::iSitTableNum);
                          },
                          "no table socket", {}});
-        steps.push_back({"table login", [this] { return (contain() && contain()->m_bStart) || loginResult_ == 0; },
+        steps.push_back({"table login",
+                         [this] {
+                             if (!(contain() && contain()->m_bStart) && loginResult_ != 0) return false;
+                             pointAtTable();
+                             return true;
+                         },
                          [this] {
                              QARV_TableItem* t = mainLogic() ? mainLogic()->getTableItem() : nullptr;
                              return fmt::format("toll gate {}, frame {}, {} fish living",
@@ -132,7 +152,10 @@ public:
     bool keepsWallTime() const override { return true; }
 
     std::string playStep() const override { return "fishing table"; }
-    bool playDone(bool timeUp) override { return (timeUp && !made_.empty()) || traceFailure(); }
+    bool playDone(bool timeUp) override {
+        aimAtAFish();
+        return (timeUp && !made_.empty()) || traceFailure();
+    }
     std::optional<std::string> playFailure() override {
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
@@ -156,6 +179,44 @@ public:
     std::string summary() const override { return summary_; }
 
 private:
+    // The player's pointer rests over the middle of the table, where his
+    // guns aim while they fire on their own.
+    static void pointAtTable() {
+        const auto& screen = engine::Platform::current().screen;
+        engine::Platform::current().input.moveMouse(float(screen.width()) / 2, float(screen.height()) / 2);
+    }
+
+    // While his guns fire on their own the player keeps his pointer on a
+    // fish in sight, the one he aimed at while it stays there.
+    void aimAtAFish() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        const auto& screen = engine::Platform::current().screen;
+        const auto inSight = [&](QARV_FishBase* f, int32_t* x, int32_t* y) {
+            if (!f || !f->IsNormalStatus()) return false;
+            const QARV_CollisionBox b = f->GetCollisionBox();
+            if (b.minX > b.maxX) return false;
+            *x = b.minX / 2 + b.maxX / 2, *y = b.minY / 2 + b.maxY / 2;
+            return *x > 0 && *x < screen.width() && *y > 0 && *y < screen.height();
+        };
+        int32_t x = 0, y = 0;
+        QARV_FishBase* pick = nullptr;
+        for (const auto& f : fish->m_lisFishs)
+            if (f.get() != nullptr && f->m_iMainID == aimed_ && inSight(f.get(), &x, &y)) pick = f.get();
+        for (size_t i = 0; !pick && i < fish->m_lisFishs.size(); ++i)
+            if (inSight(fish->m_lisFishs[i].get(), &x, &y)) pick = fish->m_lisFishs[i].get();
+        if (!pick) return;
+        aimed_ = pick->m_iMainID;
+        engine::Platform::current().input.moveMouse(float(x), float(y));
+    }
+
+    // The table's eyes: the fish outlines are seen through the main camera.
+    static void buildCameras(engine::SceneObject* ui) {
+        // Half the screen's height in the table's units: the tracks' width fills the screen.
+        constexpr float kTableHalfHeight = 13.5f;
+        QARV_GlobalData::values.uiMainCamera = testsupport::buildFishTableEyes(ui, kTableHalfHeight).main;
+    }
+
     struct Made {
         int32_t frame, kind, type, mainId, subId, track, start;
         std::string text() const {
@@ -163,6 +224,8 @@ private:
         }
     };
     static constexpr int32_t kSpecialKind = 2;
+    static constexpr int32_t kFirstServerMain = 200000;  // the main ids the table gives its own fish
+    static constexpr int32_t kCatchUpLag = 20;            // frames behind the table that make the client catch up
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -199,11 +262,39 @@ private:
             ++matched_;
         }
         QARV_FishTollGate* gate = tollGate();
+        if (whole)
+            if (auto why = specialsFailure()) return why;
         if (whole && gate && matched_ < want.size() && want[matched_]->frame < gate->GetNowTollGateFrameIndex()) {
             const auto& r = *want[matched_];
             return fmt::format("the spawning trace's fish {} was not made (toll gate at frame {})",
                                Made{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start}.text(),
                                gate->GetNowTollGateFrameIndex());
+        }
+        return std::nullopt;
+    }
+
+    // The special fish the table announced and those the toll gate made,
+    // record by record, in order.
+    std::optional<std::string> specialsFailure() const {
+        // The fish alive at the login come back as special fish too, under their own ids.
+        std::vector<Made> got;
+        for (const Made& m : made_)
+            if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
+        const std::vector<testsupport::SpawnRecord> told = testsupport::fishSpecialsAnnounced();
+        for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
+            if (i >= got.size())
+                return fmt::format("the table's special fish {} was not made",
+                                   Made{told[i].frame, told[i].kind, told[i].type, told[i].mainId, told[i].subId,
+                                        told[i].track, told[i].start}
+                                       .text());
+            if (i >= told.size()) return fmt::format("special fish {} was not announced by the table", got[i].text());
+            const auto& r = told[i];
+            const Made expected{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start};
+            // The toll gate makes it at its own frame, which trails the table's by less than a catch-up.
+            Made same = got[i];
+            if (std::abs(same.frame - r.frame) < kCatchUpLag) same.frame = r.frame;
+            if (expected.text() != same.text())
+                return fmt::format("special fish {} differs from the table's {}", got[i].text(), expected.text());
         }
         return std::nullopt;
     }
@@ -221,11 +312,14 @@ private:
                 road->made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType,
                                        r.iMainID, r.iSubID, r.iTrackID, r.iNowFrameIndex});
         };
-        for (int32_t id : {2, 3, 5, 6, 8, 21}) {
+        for (int32_t id : {2, 3, 5, 6, 8, 9, 21}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
-                if (FishTable* road = *self) road->seen(id, b);
+                if (FishTable* road = *self) {
+                    road->seen(id, b);
+                    if (road->messages_) road->messages_->record(kGameId, "in", id, b.vec());
+                }
                 inner(b, n);
             };
         }
@@ -252,13 +346,14 @@ private:
         case 3: {
             // A client 20 frames or more behind the table catches up at once.
             QARV_FishTollGate* gate = tollGate();
-            if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= 20) ++catchUps_;
+            if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= kCatchUpLag) ++catchUps_;
             break;
         }
         case 5:
             if (int32_t(le(b, 19, 1)) == seat) {
                 ++shots_;
                 spent_ += int64_t(le(b, 8, 8));
+                if (le(b, 4, 4) != 0) ++lockedShots_;
             } else {
                 ++otherShots_;
             }
@@ -280,6 +375,10 @@ private:
         case 8:
             ++tollGates_;
             break;
+        case 9:
+            // The seat in the top two bits, the bet index below.
+            if (int32_t(le(b, 1, 1) >> 6) == seat) ++betChanges_;
+            break;
         case 21:
             ++specials_;
             break;
@@ -290,10 +389,10 @@ private:
 
     std::string detail() const {
         return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
-                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates",
+                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} locked shots, "
+                           "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates",
                            loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
-                           spent_, otherShots_, catchUps_, tollGates_);
+                           spent_, lockedShots_, betChanges_, otherShots_, catchUps_, tollGates_);
     }
     int32_t logicFrames() const {
         QARV_FishTollGate* gate = tollGate();
@@ -306,12 +405,15 @@ private:
     std::string traceError_;
     size_t matched_ = 0;
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
+    int lockedShots_ = 0, betChanges_ = 0;
     int64_t won_ = 0, spent_ = 0;
 
     QARV_FishTollGate* watched_ = nullptr;
+    int32_t aimed_ = -1;  // the main id of the fish the pointer follows
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
     std::string summary_;
+    Trace* messages_;  // the table's messages the road reads go here too; null: nowhere
     std::shared_ptr<FishTable*> self_;
 };
 

@@ -93,6 +93,7 @@ constexpr const char* kTablePortRefused = "table-port-refused";
 constexpr const char* kTableLoginRefused = "table-login-refused";
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
+constexpr const char* kDefaultUserToken = "demo-user-token";
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
 
@@ -201,6 +202,10 @@ int main(int argc, char** argv) {
         return app.exit(e);
     }
     const bool stepped = o.clock == "stepped";
+    // The user's token the embedded operator's hall hands out and its tables
+    // expect. From the environment, so it shows in no process list; never logged.
+    const char* token = std::getenv("HALL_USER_TOKEN");
+    testsupport::setFishUserToken(token && *token ? token : kDefaultUserToken);
     std::string why;
     const auto choice = road::parseGames(o.games, &why);
 

@@ -8,6 +8,10 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "support/CardTableOperators.h"
 #include "support/LocalCentre.h"
 #include "support/ProxyServers.h"
@@ -93,7 +97,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         }
         wake_.notify_all();
         TableLogin login = trace_.loginAt(frameNow(), userId);
-        if (plan_.refuseLogin) login.result = 0;
+        if (plan_.refuseLogin || !tokenAccepted(f.payload)) login.result = 0;
         return PeerActions{server_.tableMessage(tableLoginRes(login)), server_.tableMessage(gameConfig())};
     });
     // Every seat's shot comes back to the table, the shooter's own included.
@@ -102,6 +106,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::lock_guard lock(mutex_);
         shots_[shot.shotId] = shot;
         ++counts_.shotsEchoed;
+        if (shot.lockedMain != 0) ++counts_.lockedShots;
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A net's catch is settled: each fish named dies with the plan's chance
@@ -126,7 +131,25 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead))};
     });
     // A bet change is granted as asked.
-    server_.on(9, [this](const ReceivedFrame& f) { return PeerActions{server_.tableMessage(f.payload)}; });
+    server_.on(9, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        ++counts_.betChanges;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
+    // A skill is granted: the request comes back with result 0 (the seat's bits kept).
+    server_.on(12, [this](const ReceivedFrame& f) {
+        Bytes granted = f.payload;
+        if (granted.size() > 1) granted[1] &= 0xC0;
+        std::lock_guard lock(mutex_);
+        ++counts_.skills;
+        return PeerActions{server_.tableMessage(granted)};
+    });
+    // A seat's lock is told to the table.
+    server_.on(70, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        if (readLe(f.payload, 8, 8) != 0) ++counts_.locks;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
     // The keep-alive is answered with where the table stands.
     server_.on(69, [this](const ReceivedFrame&) {
         std::lock_guard lock(mutex_);
@@ -134,6 +157,15 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
     });
     pusher_ = std::thread([this] { run(); });
+}
+
+// The user token of the login (32 bytes from 8, up to the first NUL); never logged.
+bool FishTableStandIn::tokenAccepted(const Bytes& login) const {
+    if (plan_.token.empty()) return true;
+    constexpr size_t kAt = 8, kSize = 32;
+    std::string got;
+    for (size_t i = kAt; i < kAt + kSize && i < login.size() && login[i] != 0; ++i) got.push_back(char(login[i]));
+    return got == plan_.token;
 }
 
 FishTableStandIn::~FishTableStandIn() {
@@ -289,8 +321,32 @@ std::atomic<uint16_t>& proxyPort() {
     static std::atomic<uint16_t> port{0};
     return port;
 }
+// The table the main run's last room opened.
+std::mutex& lastTableMutex() {
+    static std::mutex m;
+    return m;
+}
+std::weak_ptr<FishTableStandIn>& lastTable() {
+    static std::weak_ptr<FishTableStandIn> t;
+    return t;
+}
 
 }  // namespace
+
+static std::string& userToken() {
+    static std::string t;
+    return t;
+}
+
+void setFishUserToken(std::string token) {
+    std::lock_guard lock(rootMutex());
+    userToken() = std::move(token);
+}
+
+std::string fishUserToken() {
+    std::lock_guard lock(rootMutex());
+    return userToken();
+}
 
 void setFishContentRoot(std::string contentRoot) {
     std::lock_guard lock(rootMutex());
@@ -304,10 +360,42 @@ std::string fishContentRoot() {
 
 uint16_t fishTableProxyPort() { return proxyPort().load(); }
 
+FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight) {
+    auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
+        o->transform()->setPosition(at);
+        o->transform()->setEulerAngles(euler);
+        auto* c = o->add<engine::Camera>();
+        c->orthographic = true;
+        c->orthographicSize = size;
+        return c;
+    };
+    FishTableEyes eyes;
+    const float screenHalf = float(engine::Platform::current().screen.height()) / 2;
+    eyes.ui = eye(engine::SceneObject::create("camera", uiRoot ? uiRoot->transform() : nullptr), {0, 0, -100}, {},
+                  screenHalf);
+    const engine::Vector3 down{90, 0, 0};
+    eye(engine::SceneObject::create("FishGunCamera"), {}, down, tableHalfHeight);
+    eyes.main = eye(engine::SceneObject::create("MainCamera"), {}, down, tableHalfHeight);
+    engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
+    for (const char* layer : {"Top", "Middle", "Bottom"})
+        eye(engine::SceneObject::create(layer, three->transform()), {}, down, tableHalfHeight);
+    return eyes;
+}
+
+std::vector<SpawnRecord> fishSpecialsAnnounced() {
+    std::shared_ptr<FishTableStandIn> table;
+    {
+        std::lock_guard lock(lastTableMutex());
+        table = lastTable().lock();
+    }
+    return table ? table->specialsMade() : std::vector<SpawnRecord>{};
+}
+
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
     return [tracePath, plan, proxy](LocalCentre& room) mutable {
         plan.refusePort = plan.refusePort || tableRules().tablePortRefused;
         plan.refuseLogin = plan.refuseLogin || tableRules().tableLoginRefused;
+        if (plan.token.empty()) plan.token = fishUserToken();
         if (proxy) {
             auto tunnel = std::make_shared<ConnectProxy>();
             proxyPort() = tunnel->port();
@@ -322,6 +410,10 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
         auto table = std::make_shared<FishTableStandIn>(std::move(*trace), plan,
                                                         tableRules().seed * 1000u + uint32_t(room.room().gameId));
         table->announceIn(room, 0);
+        {
+            std::lock_guard lock(lastTableMutex());
+            lastTable() = table;
+        }
         room.keep(table);
     };
 }

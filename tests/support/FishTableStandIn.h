@@ -22,6 +22,11 @@
 #include "support/TableLayouts.h"
 #include "support/TableServer.h"
 
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
 namespace testsupport {
 
 // One creation record: the toll gate's frame, spawn kind, fish type, main and
@@ -65,6 +70,7 @@ struct FishTablePlan {
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
     bool refuseLogin = false;         // 2 with result 0
     bool refusePort = false;          // 33 leads to a port nothing listens on
+    std::string token;                // the login's user token must be this one; empty: any
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -77,7 +83,7 @@ struct FishTablePlan {
 class FishTableStandIn {
 public:
     static constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
-    static constexpr uint8_t kSeat = 2, kOtherSeat = 0;
+    static constexpr uint8_t kSeat = 1, kOtherSeat = 0;
     static constexpr int32_t kOtherUser = 2002;
     static constexpr int64_t kOtherBet = 100;
     // The special fish: its main id (above 199999), type and track.
@@ -108,6 +114,8 @@ public:
     struct Counts {
         size_t heartbeats = 0, shotsEchoed = 0, nets = 0, kills = 0, notices = 0, specials = 0, otherShots = 0,
                keepAlives = 0;
+        // The player's own asks: bet changes (9), skills (12), locks on a fish (70), shots at a locked fish.
+        size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
         int64_t coinsWon = 0;  // by the logged-in player's kills
     };
     Counts counts() const;
@@ -138,6 +146,7 @@ public:
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
 
 private:
+    bool tokenAccepted(const Bytes& login) const;
     PeerActions tick();
     void run();
     int32_t sinceLogin() const;
@@ -166,6 +175,26 @@ private:
 // with its room (the game reaches its servers only through a proxy); 0
 // before one opened.
 uint16_t fishTableProxyPort();
+
+// The special fish the table of the room opened last announced so far (none
+// without one): the run compares them with the fish its client made.
+std::vector<SpawnRecord> fishSpecialsAnnounced();
+
+// The table scene's eyes as the main run builds them, each filling the
+// screen: the interface camera under `uiRoot` (1 unit a pixel, facing the
+// screen), and over the table's plane, seen from above with `tableHalfHeight`
+// units to half the screen's height, "FishGunCamera" (shots and nets),
+// "MainCamera" (fish outlines) and "FishThreeCamera" Top, Middle and Bottom.
+struct FishTableEyes {
+    engine::Camera* ui = nullptr;
+    engine::Camera* main = nullptr;
+};
+FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight);
+
+// The user's token the main run's tables of game 57 expect at their login
+// (empty: any), and that its hall hands the user.
+void setFishUserToken(std::string token);
+std::string fishUserToken();
 
 // The content root the main run's stand-in of game 57 reads its trace below
 // (the run's --content); the source tree's content unless set.

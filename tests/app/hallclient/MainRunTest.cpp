@@ -624,12 +624,13 @@ long countBefore(const std::string& out, const std::string& what) {
 // the spawning trace has them, the player's own shots, a second seat's shots
 // and the table's special fish; back to the lobby.
 TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
-    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 3 --step-timeout 8 --log-level error");
+    // Long enough for the player's shots to reach the fish of the demo tracks.
+    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 8 --step-timeout 8 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
         r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
-                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1)",
+                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 22 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ",
                 "fishing table: ok (login result 1, ", "return to lobby: ok", "game 57: ok (fishing table: ",
@@ -638,10 +639,36 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     const size_t at = r.out.find("fishing table: ok (");
     ASSERT_NE(at, std::string::npos) << r.out;
     const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
-    EXPECT_GT(countBefore(line, "logic frames"), 40) << line;   // 3 s of 50 ms frames, less the start
+    EXPECT_GT(countBefore(line, "logic frames"), 100) << line;  // 8 s of 50 ms frames, less the start
     EXPECT_GT(countBefore(line, "fish made"), 0) << line;
     EXPECT_GT(countBefore(line, "of the trace matched"), 0) << line;
     EXPECT_EQ(countBefore(line, "special"), 1) << line;
     EXPECT_GT(countBefore(line, "shots,"), 0) << line;           // auto fire
+    // The shots hit: their nets caught fish the table settled, some dead.
+    EXPECT_GT(countBefore(line, "nets,"), 0) << line;
+    EXPECT_GT(countBefore(line, "kills,"), 0) << line;
+    std::smatch coins;
+    ASSERT_TRUE(std::regex_search(line, coins, std::regex("coins won ([0-9]+) spent ([0-9]+)"))) << line;
+    EXPECT_GT(std::stol(coins[1]), 0) << line;
+    EXPECT_GT(std::stol(coins[2]), 0) << line;
+    // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
+    EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
+    EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+}
+
+// Without its fish table the fishing game logs the missing asset and plays
+// on the kinds' defaults: no step fails.
+TEST(MainRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
+    testsupport::TempDir content("mainrun_content");
+    fs::copy(std::string(HALL_SOURCE_DIR) + "/content", content.path(), fs::copy_options::recursive);
+    fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
+    auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
+                       content.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fish profiles: torvekby1/game/profiles/QARV_FishConfig: ",
+                                     "table runner: ok (room type 1, 0 fish kinds configured)",
+                                     "fishing table: ok (login result 1, ", "result         ok"}),
+              "")
+        << r.out;
 }

@@ -242,6 +242,8 @@ void QARV_TableLoading::FindCameras() {
         if (engine::Camera* top = m_topCamera.get())
             m_container->m_pAddScreenMask = top->sceneObject()->get<Common::Util::AddScreenMask>();
     m_fishCamera = m_middleCamera;
+    // The table's shots, guns and fish look through the container's.
+    if (m_container) m_container->m_fishCamera = m_fishCamera;
     RegisterService();
     m_uiCamera = cameraAt(QARV_GlobalData::NODE_UI_CAMERA);
     m_uiEffectCamera = cameraAt(QARV_GlobalData::NODE_UI_EFFECT_CAMERA);

@@ -1,15 +1,25 @@
 -- The table's screen without a screen: it starts play and, once the table
 -- login is answered, plays the player as a person would, on game time: auto
--- fire at once, one bet change a second later. The notices and result
--- panels it is asked to show are counted.
-torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0 }
+-- fire at once, the lock skill half a second later (granted, the gun locks
+-- on a fish), one bet change a second later. The notices and result panels
+-- it is asked to show are counted.
+torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0 }
 local ui = torvekby1_gameui
 
+local LOCK_AFTER = 2.0
 local BET_AFTER = 1.0
+local LOCK_SKILL = 102
+local COST_PROP = 2
 
+-- The player's own seat, wherever the table put him.
 local function me()
     local main = QARV_FishMainLogic.sharedInst()
-    return main and main:getPlayerNodeByClientIndex(0)
+    if not main then return nil end
+    for seat = 0, 3 do
+        local node = main:getPlayerNodeByServerIndex(seat)
+        if node and node.IsSelf then return node end
+    end
+    return nil
 end
 
 local function later(seconds, fn)
@@ -24,12 +34,21 @@ function ui.Awake(root)
     -- The table's tuning the real screen sets: at most 20 shots of a seat in the air.
     QARV_FishParam.m_globalParam.m_iShotMaxNum = 20
     QARV_GlobalMethod.SetFishGameState(1)
+    -- The kinds a lock may pick, from the hall's configuration.
+    QARV_GlobalMethod.InitFishLockPanel()
+    -- The game's profiles and fish table, once per run.
+    local ok, err = pcall(QARV_ConfigManager.loadConfig, 'torvekby1/game/profiles/qarv_persistdata', '')
+    if not ok then LogManager.getInst():LogError('torvekby1_gameui: ' .. tostring(err), 'torvekby1_gameui', 0) end
 end
 
 function ui.OnLoginRes()
     ui.logins = ui.logins + 1
     local node = me()
     if node then node:SetAutoFireTimes(-1) end
+    later(LOCK_AFTER, function()
+        local node = me()
+        if node then node:UseSkillReq(LOCK_SKILL, COST_PROP) end
+    end)
     later(BET_AFTER, function()
         local node = me()
         if node then
@@ -48,3 +67,12 @@ end
 torvekby1_fish_result_panel = {}
 function torvekby1_fish_result_panel.show(fishType, prize, bet) ui.results = ui.results + 1 end
 function torvekby1_fish_result_panel.getTotalDuration() return 0 end
+
+-- A granted lock skill of this seat locks the gun on a fish.
+function ui.UseSkillSuceed(seat, result, skillType)
+    local main = QARV_FishMainLogic.sharedInst()
+    local node = main and main:getPlayerNodeByServerIndex(seat)
+    if skillType ~= LOCK_SKILL or not node or not node.IsSelf then return end
+    QARV_SkillMsgHandler.handleLockSkill(node)
+    ui.locks = ui.locks + 1
+end

@@ -85,12 +85,12 @@ Bytes loginRequest(int32_t userId) {
     return login;
 }
 
-// The client's catch report: head (seat 2, the request bit, n fish), then a 16-byte record per fish.
+// The client's catch report: head (the seat, the request bit, n fish), then a 16-byte record per fish.
 Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
     Bytes r(32, 0);
     r[0] = 6;
     r[1] = shotId;
-    const uint16_t posAndNum = uint16_t(fish.size() << 4 | 4 | 2);
+    const uint16_t posAndNum = uint16_t(fish.size() << 4 | 4 | FishTableStandIn::kSeat);
     r[2] = uint8_t(posAndNum), r[3] = uint8_t(posAndNum >> 8);
     for (uint64_t f : fish) {
         Bytes one(16, 0);
@@ -213,6 +213,62 @@ TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
     ASSERT_TRUE(client.write(hexBytes("45 00")));
     EXPECT_EQ(client.until(3), testsupport::heartBeat(321));
     EXPECT_EQ(table.counts().keepAlives, 1u);
+}
+
+// The player's own asks: a bet change comes back as asked, a skill comes
+// back granted (result 0, the seat kept), a lock is told to the table; a
+// shot at a locked fish is counted as such.
+TEST(FishTableStandInTest, TheTableGrantsBetChangesSkillsAndLocks) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    FishTableStandIn table(*trace, testsupport::FishTablePlan::quiet());
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    // 9: seat 1 in the top bits, bet index 2; weapon 0, highest index 5.
+    const Bytes bet = hexBytes("09 42 0000 0500 0000");
+    ASSERT_TRUE(client.write(bet));
+    EXPECT_EQ(client.until(9), bet);
+    // 12: seat 1 with a result of 3 asked, the lock skill 102 paid with its prop (2).
+    ASSERT_TRUE(client.write(hexBytes("0C 43 66 02 00000000 00000000")));
+    EXPECT_EQ(client.until(12), hexBytes("0C 40 66 02 00000000 00000000"));
+    // 70: seat 1, gun 0, the packed fish at 8.
+    const Bytes lock = cat(hexBytes("46 01 00 00 00000000"), hexBytes("0300000000004000"));
+    ASSERT_TRUE(client.write(lock));
+    EXPECT_EQ(client.until(70), lock);
+    // A release (no fish) is passed on but is no lock.
+    ASSERT_TRUE(client.write(cat(hexBytes("46 01 00 00 00000000"), zeros(8))));
+    EXPECT_EQ(client.until(70).size(), 16u);
+    // 5 at the locked fish: its main id at 4.
+    ASSERT_TRUE(client.write(hexBytes("05 01 0000 03000000 6400000000000000 0000 00 01 00 00 000000")));
+    EXPECT_EQ(client.until(5)[0], 5);
+    const auto n = table.counts();
+    EXPECT_EQ(n.betChanges, 1u);
+    EXPECT_EQ(n.skills, 1u);
+    EXPECT_EQ(n.locks, 1u);
+    EXPECT_EQ(n.lockedShots, 1u);
+}
+
+// A table that expects a user token answers a login carrying another (or
+// none, or a longer one) with result 0, and the right one with result 1.
+TEST(FishTableStandInTest, ALoginWithAnotherTokenIsRefused) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    auto plan = testsupport::FishTablePlan::quiet();
+    plan.token = "secret-7";
+    const auto answer = [&](const std::string& token) {
+        FishTableStandIn table(*trace, plan);
+        TableClient client(table.server().port());
+        EXPECT_TRUE(client.ok());
+        Bytes login = loginRequest(1001);
+        for (size_t i = 0; i < token.size() && i < 32; ++i) login[8 + i] = uint8_t(token[i]);
+        EXPECT_TRUE(client.write(login));
+        const Bytes res = client.until(2);
+        return res.size() > 1 ? res[1] & 3 : -1;
+    };
+    EXPECT_EQ(answer("secret-7"), 1);
+    EXPECT_EQ(answer("secret-8"), 0);
+    EXPECT_EQ(answer(""), 0);
+    EXPECT_EQ(answer("secret-77"), 0);
 }
 
 // The main run's stand-in reads the demo trace below the content root it is given.
