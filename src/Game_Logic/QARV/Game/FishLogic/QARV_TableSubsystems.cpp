@@ -15,7 +15,7 @@
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/PriorityQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
-#include "PexaBase5/Loader/AssetCache.h"
+#include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "engine/core/SceneObject.h"
 
 namespace {
@@ -53,9 +53,9 @@ void QARV_TableLoading::UseTableSubsystems() {
         game.effectManager = []() -> IQARV_EffectManager* {
             return QARV_EffectManager::HasInstance() ? QARV_EffectManager::Instance() : nullptr;
         };
-    // Bodies of fish, shots and nets come from the game's bundles.
+    // Bodies of fish, shots and nets come through the game's own loader.
     if (!game.loadAsset)
-        game.loadAsset = [](const std::string& key) { return AssetCache::Instance()->GetAssetSync(key); };
+        game.loadAsset = [](const std::string& key) { return QARV_AssetLoader::sharedInst()->Load(key); };
     if (!game.forceStopBossMusic) game.forceStopBossMusic = [] { QARV_SoundPlayerNew::ForceStopBossMusic(true); };
 
     Steps& s = s_steps;
