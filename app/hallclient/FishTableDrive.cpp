@@ -68,28 +68,31 @@ std::vector<Spawn> FishSpawnRecord::within(const std::vector<Spawn>& all, int32_
 }
 
 std::optional<std::string> FishSpawnRecord::difference(bool whole) const {
-    if (!joined_) return std::nullopt;
-    const int32_t last = lastClosed(whole);
-    if (last <= joinFrame_) return std::nullopt;
-    return testsupport::StageTimetable::firstDifference(within(trace_, last), within(made_, last));
+    if (!joined_) return whole ? std::optional<std::string>("the table login never came") : std::nullopt;
+    const int32_t last = lastClosed();
+    const std::vector<Spawn> want = within(trace_, last);
+    if (auto why = testsupport::StageTimetable::firstDifference(want, within(made_, last))) return why;
+    if (whole && want.empty())
+        return fmt::format("the trace has no fish from frame {} to {} to compare", joinFrame_ + 1, last);
+    return std::nullopt;
 }
 
-size_t FishSpawnRecord::compared(bool whole) const {
-    return joined_ ? within(trace_, lastClosed(whole)).size() : 0;
-}
+size_t FishSpawnRecord::compared(bool) const { return joined_ ? within(trace_, lastClosed()).size() : 0; }
 
 std::string FishSpawnRecord::matchText(bool whole) const {
     if (!joined_) return "trace not compared (no join)";
     if (auto why = difference(whole)) return "trace differs: " + *why;
     const size_t n = compared(whole);
-    return fmt::format("trace match {} of {} (frames {} to {})", n, n, joinFrame_ + 1, lastClosed(whole));
+    return fmt::format("trace match {} of {} (frames {} to {})", n, n, joinFrame_ + 1, lastClosed());
 }
 
 FishTouchDriver::~FishTouchDriver() { release(); }
 
 void FishTouchDriver::release() {
     if (!down_) return;
-    engine::Platform::current().input.endTouch(kFinger);
+    engine::Input& input = engine::Platform::current().input;
+    input.endTouch(kFinger);
+    input.releaseMouse(0);
     down_ = false;
 }
 
@@ -106,7 +109,11 @@ void FishTouchDriver::frame() {
     std::pair<float, float> at{float(screen.width()) / 2, float(screen.height()) / 2};
     if (hooks_.aim)
         if (auto p = hooks_.aim()) at = *p;
-    engine::Platform::current().input.beginTouch(kFinger, at.first, at.second);
+    // A device reports a touch as the primary button too; the games read either.
+    engine::Input& input = engine::Platform::current().input;
+    input.beginTouch(kFinger, at.first, at.second);
+    input.moveMouse(at.first, at.second);
+    input.pressMouse(0);
     down_ = true;
     ++touches_;
 }

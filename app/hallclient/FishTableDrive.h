@@ -27,9 +27,9 @@ namespace road {
 //
 // The client joins at some stage frame and is told then of the fish alive:
 // those are no spawns of its own. From the join on, every fish the client
-// made up to a frame must be the trace's of those frames and no other;
-// a few frames are left open at the end, since a fish the table announces
-// may still be on its way.
+// made up to a frame must be the trace's of those frames and no other; the
+// last few frames reached stay open, since a fish the table announces may
+// still be on its way.
 class FishSpawnRecord {
 public:
     using Spawn = testsupport::StageSpawn;
@@ -54,8 +54,9 @@ public:
 
     size_t spawned() const { return made_.size(); }
     const std::vector<Spawn>& spawns() const { return made_; }
-    // Where the client first parted from the trace over the frames both
-    // have closed; none while they agree. `whole`: every frame reached counts.
+    // Where the client first parted from the trace over the frames closed;
+    // none while they agree. `whole` (at the end of the play): the frames
+    // closed must also hold at least one fish of the trace.
     std::optional<std::string> difference(bool whole = false) const;
     // The trace's fish of the frames compared.
     size_t compared(bool whole = false) const;
@@ -63,7 +64,7 @@ public:
     std::string matchText(bool whole = false) const;
 
 private:
-    int32_t lastClosed(bool whole) const { return whole ? reached_ : reached_ - kOpenFrames; }
+    int32_t lastClosed() const { return reached_ - kOpenFrames; }
     std::vector<Spawn> within(const std::vector<Spawn>& all, int32_t last) const;
 
     std::vector<Spawn> trace_;
@@ -73,8 +74,9 @@ private:
     int32_t joinFrame_ = 0, reached_ = 0;
 };
 
-// Plays a table by touches injected into the engine's input, one frame down,
-// the next up, every `everyFrames` drawn frames, at the point the game's
+// Plays a table by touches injected into the engine's input (with the
+// primary button, as a device reports a touch), one frame down, the next
+// up, every `everyFrames` drawn frames, at the point the game's
 // `aim` gives (none: the board's centre); after `lockAfter` touches it asks
 // the game for one lock, after `skillAfter` for one skill.
 class FishTouchDriver {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "support/ByTableLayouts.h"
+#include "support/CardTableOperators.h"
+#include "support/FishTableStandIn.h"
 #include "support/LocalCentre.h"
 #include "support/RizodaTableLayouts.h"
 
@@ -126,12 +128,14 @@ uint16_t FishGameTable::tablePort(uint32_t mainPort, int32_t tablesPerPort, int3
 }
 
 int32_t FishGameTable::frameNow() const {
+    std::chrono::steady_clock::time_point opened;
     {
         std::lock_guard lock(mutex_);
         if (fixed_) return *fixed_;
+        opened = opened_;
     }
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened_).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened).count();
     return int32_t(std::min<int64_t>(ms / kFrameMs, INT32_MAX));
 }
 
@@ -180,6 +184,12 @@ bool FishGameTable::advanceTo(int32_t frame) {
 }
 
 PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
+    if (plan_.firstLoginAt >= 0) {
+        std::lock_guard lock(mutex_);
+        if (counts_.logins == 0)
+            opened_ = std::chrono::steady_clock::now() -
+                      std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * kFrameMs);
+    }
     const int32_t now = frameNow();
     std::lock_guard lock(mutex_);
     ++counts_.logins;
@@ -301,6 +311,22 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     return out;
 }
 
+LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
+                                             StageSources (*demo)(const std::string& contentRoot)) {
+    return [&wire, demo](LocalCentre& room) {
+        TablePlan plan;
+        plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
+        plan.faults.refuseLogin = tableRules().tableLoginRefused;
+        plan.faults.overcountNet = room.fault() == LocalCentre::Fault::NetOvercount;
+        plan.faults.badMark = room.fault() == LocalCentre::Fault::BadFrameMark;
+        // However long the road to the table took, the client joins the first
+        // stage early, so the kept trace covers what it plays.
+        plan.firstLoginAt = 5;
+        plan.tickMs = 50;
+        fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
+    };
+}
+
 StageSources StageSources::byDemo(const std::string& contentRoot) {
     return {contentRoot + "/by/fish_script_plain/lineup.txt", contentRoot + "/by/fish_script_plain/rand_swatch.txt"};
 }
@@ -321,6 +347,10 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
         }
         constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
         auto table = std::make_shared<FishGameTable>(wire, std::move(*stage), plan);
+        // The table speaks the payload cipher of the room's servers.
+        table->server().useCipher(room.play().cipher());
+        table->server().setIdleLimit(LocalCentre::kSessionIdleLimit);
+        if (plan.tickMs > 0) table->tick(std::chrono::milliseconds(plan.tickMs));
         // Table 125 sits two ports up from the first table port, itself two above the main one.
         const uint32_t mainPort =
             uint32_t(table->port()) - (FishGameTable::tablePort(0, kTablesPerPort, kStartTable, kTable));

@@ -55,6 +55,11 @@ struct TablePlan {
     std::string nick = "player";
     std::map<uint32_t, int32_t> multiples;  // by fish type; 2 when not listed
     int32_t arriveAt = 60, leaveAt = 400;
+    // The table frame the first login comes at, whenever it comes (its clock
+    // is set back or on then); < 0: frames count from the table's opening.
+    int32_t firstLoginAt = -1;
+    // The stand-in advances the table on its own this often (ms); 0 never.
+    int32_t tickMs = 0;
     fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
     Special special;
     Boss boss;
@@ -160,5 +165,11 @@ struct StageSources {
 // user's extra info (79, child 15) asks for the sit-down, which seats the user
 // at table 125. A stage that cannot be read is logged and no table is made.
 LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan = {});
+
+// The stand-in the main run registers: at each room's opening the game's
+// demo stage below fishContentRoot(), the seed of tableRules() and the run's
+// faults: the room's (net-overcount, bad-frame-mark) and a refused table login.
+LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
+                                             StageSources (*demo)(const std::string& contentRoot));
 
 }  // namespace testsupport
