@@ -5,6 +5,8 @@
 -- reads the game's profiles (fish values, bets, skills) when it starts.
 by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1 }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
+-- The first read of the board's parameters takes the screen's size.
+by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
 local m = by_gamemsg
 local BOSS_COMING = 64
 
