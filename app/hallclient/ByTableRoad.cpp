@@ -167,7 +167,7 @@ public:
         driver_.frame();
         if (By_FishTollGate* gate = tollGate()) spawns_.reached(gate->GetNowTollGateFrameIndex());
         tally_.dropped = dropped_.count();
-        return (timeUp && spawns_.spawned() > 0 && tally_.shots > 0) || spawns_.difference();
+        return (timeUp && spawns_.compared() > 0 && tally_.shots > 0) || spawns_.difference();
     }
     std::optional<std::string> playFailure() override {
         driver_.release();

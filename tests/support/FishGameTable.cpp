@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kNetHead = 32, kShotSize = 24;
 constexpr int32_t kFrameMs = 50;
+constexpr int32_t kOvercountAfterArrival = 20;
 
 uint32_t byNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at, 4) >> 2) & 0x7F; }
 uint32_t rizodaNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at + 4, 4)); }
@@ -169,6 +170,9 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
+        // The second seat's net, settled for every client at the table, names more fish than it holds.
+        if (plan_.faults.overcountNet && t == plan_.arriveAt + kOvercountAfterArrival)
+            say(wire_.net(1, plan_.second.seat, 10, {{1, 0, 8}}, 4));
     }
     sentUpTo_ = frame;
     return out;
@@ -322,6 +326,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
         // However long the road to the table took, the client joins the first
         // stage early, so the kept trace covers what it plays.
         plan.firstLoginAt = 5;
+        plan.boss.at = 90;
         plan.tickMs = 50;
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
     };

@@ -40,7 +40,9 @@ struct TablePlan {
     };
     struct Faults {
         bool refuseLogin = false;
-        bool overcountNet = false;  // a net result announces more fish than it holds
+        // A net result announces more fish than it holds: the answers to the
+        // client's nets, and a net of the second seat 20 frames after it came.
+        bool overcountNet = false;
         bool badMark = false;  // a frame whose flag byte is not 3 after the login answer
     };
 
