@@ -18,6 +18,7 @@
 #include "FishTableDrive.h"
 #include "Game_Logic/By/Data/By_DataLoad.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
+#include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
@@ -56,7 +57,6 @@ constexpr int32_t kRoomType = 1;
 constexpr const char* kTrace = "/operator/fishtables/by_trace.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "handleUdpShotNetReq: ";
-constexpr int32_t kSkillTypes = 8;
 
 By_GameLogicRunner* runner() {
     auto all = engine::findAll<By_GameLogicRunner>();
@@ -202,11 +202,23 @@ private:
         return v.isNumber() ? int64_t(v.asDouble()) : -1;
     }
 
+    // The table script's own account of its screens.
+    static std::string scriptReport() {
+        engine::lua::LuaHost* state = By_GlobalData::gameSvr;
+        if (!state) return "no table script";
+        try {
+            auto r = state->tryCall("by_gamemsg.report");
+            return r && !r->empty() ? r->front().toString() : "no table script report";
+        } catch (const std::exception& e) {
+            return std::string("the table script's report failed: ") + e.what();
+        }
+    }
+
     std::string detail() const {
         const std::string extra =
-            fmt::format("login result {}, {} touches, lock {}, skill {}, the script took {} table messages",
+            fmt::format("login result {}, {} touches, lock {}, skill {}, the script took {} table messages, {}",
                         loginResult_, driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
-                        scriptNumber("by_gamemsg.taken"));
+                        scriptNumber("by_gamemsg.taken"), scriptReport());
         return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
     }
 
@@ -221,12 +233,13 @@ private:
         return true;
     }
 
-    // The first skill the seat may use now, once; the answer comes as 12.
+    // The first skill of the profiles the seat may use now, once; the answer
+    // comes as 12. A refusal (no charge of its prop, say) is reported.
     bool useSkill() {
         auto self = By_TableItem::SelfNode();
         if (!self) return false;
-        int32_t refused = 0;
-        for (int32_t skill = 1; skill <= kSkillTypes; ++skill) {
+        int32_t refused = 3;  // no skill in the profiles
+        for (const auto& [skill, row] : By_SkillProfiles::m_dicActiveSkillAttri) {
             int32_t cost = 0;
             const int32_t code = self->JudgeUseSkill(skill, cost);
             if (code == 0) {

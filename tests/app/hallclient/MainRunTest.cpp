@@ -698,7 +698,9 @@ TEST(MainRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "50 ms, peak RSS [0-9]+\\.[0-9] MB")))
         << line;
     EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
-    EXPECT_EQ(countBefore(line, "table messages\\)"), 1) << line;  // the boss's notice, taken by the script
+    EXPECT_EQ(countBefore(line, "table messages,"), 1) << line;  // the boss's notice, taken by the script
+    EXPECT_GT(countBefore(line, "game UI calls"), 0) << line;
+    EXPECT_GT(countBefore(line, "effect hook calls"), 0) << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 

@@ -29,3 +29,11 @@ function loading_progress.utProgress(i, n)
     if i > loading_progress.last then loading_progress.last = i end
     loading_progress.steps = loading_progress.steps + 1
 end
+
+-- What the table's screens were told, for the run's report.
+function m.report()
+    local ui = by_gameui and by_gameui.calls and #by_gameui.calls or 0
+    local hooks = 0
+    for _, n in pairs(by_effectui and by_effectui.counts or {}) do hooks = hooks + n end
+    return string.format("%d game UI calls, %d effect hook calls", ui, hooks)
+end
