@@ -73,8 +73,17 @@ uint64_t le(const engine::Bytes& b, size_t at, int width) {
     return v;
 }
 
-void camera(const char* name, engine::SceneObject* parent) {
-    engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
+engine::Camera* camera(const char* name, engine::SceneObject* parent) {
+    return engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
+}
+
+// The board's cameras look down on it, the board's 12 by 7.2 units filling the screen.
+void boardCamera(const char* name, engine::SceneObject* parent) {
+    engine::Camera* cam = camera(name, parent);
+    cam->orthographic = true;
+    cam->orthographicSize = 3.6f;
+    cam->transform()->setPosition({0, 10, 0});
+    cam->transform()->setLocalEulerAngles({90, 0, 0});
 }
 
 class ByTable : public GameRoad {
@@ -117,8 +126,8 @@ public:
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");
         camera("camera", ui);
         engine::SceneObject* cams = engine::SceneObject::create("cameras");
-        camera("FishMainCamera", cams);
-        camera("FishGunCamera", cams);
+        boardCamera("FishMainCamera", cams);
+        boardCamera("FishGunCamera", cams);
         engine::SceneObject::create("runner")->add<By_GameLogicRunner>();
     }
 
@@ -262,7 +271,7 @@ private:
         if (trace_) spawns_ = FishSpawnRecord(*trace_);
         else traceError_ = "no kept trace: " + why;
         auto self = self_;
-        for (int32_t id : {2, 5, 6}) {
+        for (int32_t id : {2, 5, 6, 12}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const NetBytes& b, int32_t n) {
@@ -311,6 +320,10 @@ private:
             tally_.coinsCredited += coins;
             break;
         }
+        case 12:
+            // The code byte: the seat in bits 6 and 7, the result below.
+            if (b.size() > 1 && int32_t(b[1] >> 6) == seat && skill_.ends_with(" asked")) skill_ += ", answered";
+            break;
         default:
             break;
         }

@@ -62,6 +62,8 @@ struct TablePlan {
     int32_t firstLoginAt = -1;
     // The stand-in advances the table on its own this often (ms); 0 never.
     int32_t tickMs = 0;
+    // The player's props (the game's own list) follow the login answer.
+    bool tellProps = false;
     fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
     Special special;
     Boss boss;
@@ -77,6 +79,8 @@ struct FishTableWire {
     Bytes (*net)(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced);
     Bytes (*special)(const TablePlan::Special& fish, uint16_t stageFrame);
     Bytes (*boss)(const TablePlan::Boss& boss);
+    // The player's props, told after the login answer; null: none told.
+    Bytes (*props)();
 };
 // The first fishing game (550) and the second (56).
 const FishTableWire& byTableWire();

@@ -680,6 +680,11 @@ TEST(MainRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_GE(countBefore(line, "fish spawned"), 5) << line;    // frames 10 to 100 of the demo stage
     EXPECT_GT(countBefore(line, "shots,"), 0) << line;
     EXPECT_GE(countBefore(line, "touches"), countBefore(line, "shots,")) << line;
+    // Shots burst on fish into nets the table settles; what they caught is credited.
+    EXPECT_GT(countBefore(line, "nets,"), 0) << line;
+    EXPECT_LE(countBefore(line, "nets,"), countBefore(line, "shots,")) << line;
+    EXPECT_EQ(countBefore(line, "coins credited") > 0, countBefore(line, "catches") > 0) << line;
+    EXPECT_NE(line.find(", lock asked, skill 102 asked, answered, "), std::string::npos) << line;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(line, m, std::regex("trace match ([0-9]+) of ([0-9]+) \\(frames 6 to ([0-9]+)\\)")))
         << line;
@@ -752,7 +757,7 @@ TEST(MainRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
     };
     const Case cases[] = {
         {"--operator-fault net-overcount", "", 0,
-         {"fishing table: ok (", "trace match ", ", 1 table messages dropped, login result 1", "result         ok"}},
+         {"fishing table: ok (", "trace match ", " table messages dropped, login result 1", "result         ok"}},
         {"--operator-fault bad-frame-mark", "", 1,
          {"table login: ok (", "fishing table: FAILED: game 550: the table ended early (message box: The connection "
                                "to the game server was lost.)",

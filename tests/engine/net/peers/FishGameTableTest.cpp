@@ -490,6 +490,8 @@ TEST(FishGameTableTest, TheRunsTableTakesItsFirstLoginEarlyAndTheRoomsFaults) {
         EXPECT_EQ(login[1], c.flags);
         if (c.refuseLogin) continue;
         EXPECT_EQ(readLe(login, 4, 2), 5u);
+        // One charge of the lock skill's prop.
+        EXPECT_EQ(table.read(), golden(20, {{0, "74 00 0100"}, {4, "3e280000 01000000"}}));
         if (c.fault == LocalCentre::Fault::BadFrameMark) {
             Bytes head;
             ASSERT_TRUE(table.c->readExact(head, 4, Ms(2000)));
