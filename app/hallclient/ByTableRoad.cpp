@@ -65,12 +65,6 @@ By_FishUdpLogic* udpLogic() { return mainLogic() ? mainLogic()->getUdpLogic() : 
 By_GameContain* contain() { return By_GameContain::Instance(); }
 By_FishTollGate* tollGate() { return contain() ? contain()->m_fishTollGate.get() : nullptr; }
 
-uint64_t le(const engine::Bytes& b, size_t at, int width) {
-    uint64_t v = 0;
-    for (int i = 0; i < width && at + size_t(i) < b.size(); ++i) v |= uint64_t(b[at + size_t(i)]) << (8 * i);
-    return v;
-}
-
 engine::Camera* camera(const char* name, engine::SceneObject* parent) {
     return engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
 }
@@ -270,19 +264,19 @@ private:
         }
     }
 
-    void seen(int32_t id, const engine::Bytes& b) {
+    void seen(int32_t id, const NetBytes& b) {
         const int32_t seat = By_TableItem::g_iServerPos;
         switch (id) {
         case 2: {
-            loginResult_ = int32_t(le(b, 1, 1) & 3);
+            loginResult_ = int32_t(messageLe(b, 1, 1) & 3);
             if (loginResult_ == 0) break;
             std::set<int32_t> living;
-            const size_t count = size_t(le(b, 156, 4) & 0xFF);
+            const size_t count = size_t(messageLe(b, 156, 4) & 0xFF);
             for (size_t i = 0; i < count && 232 + 12 * (i + 1) <= b.size(); ++i)
-                living.insert(int32_t(le(b, 232 + 12 * i, 4)));
+                living.insert(int32_t(messageLe(b, 232 + 12 * i, 4)));
             living_ = living.size();
             By_FishTollGate* gate = tollGate();
-            spawns_.joined(gate ? gate->GetNowTollGateFrameIndex() : int32_t(le(b, 4, 2)), std::move(living));
+            spawns_.joined(gate ? gate->GetNowTollGateFrameIndex() : int32_t(messageLe(b, 4, 2)), std::move(living));
             traffic_ = TrafficSpan();
             break;
         }
@@ -290,15 +284,15 @@ private:
             if (b.size() > 5 && int32_t(b[5] & 3) == seat) ++tally_.shots;
             break;
         case 6: {
-            const auto head = uint32_t(le(b, 2, 2));
+            const auto head = uint32_t(messageLe(b, 2, 2));
             if (int32_t(head & 3) != seat) break;
             const size_t count = head >> 4;
-            const auto bet = int64_t(le(b, 16, 8));
+            const auto bet = int64_t(messageLe(b, 16, 8));
             // A result whose fish run past its bytes was dropped by the client.
             size_t at = 32, whole = 0;
             int64_t coins = 0;
             for (; whole < count && at + 4 <= b.size(); ++whole) {
-                const auto info = uint32_t(le(b, at, 4));
+                const auto info = uint32_t(messageLe(b, at, 4));
                 at += (info & 1) ? 12 : 4;
                 if (at > b.size()) break;
                 coins += bet * By_FishProfiles::GetFishGoldNum(int32_t((info >> 2) & 0x7F));

@@ -170,6 +170,13 @@ std::string fishTableLine(const FishTableTally& t, const FishSpawnRecord& spawns
     return line;
 }
 
+uint64_t messageLe(const std::vector<uint8_t>& message, size_t at, int width) {
+    uint64_t v = 0;
+    for (int i = 0; i < width && at + size_t(i) < message.size(); ++i)
+        v |= uint64_t(message[at + size_t(i)]) << (8 * i);
+    return v;
+}
+
 void tableDataMissing(const std::string& path) {
     CMsgBox::showWithMsg("The fishing table's data " + path + " could not be loaded");
 }

@@ -164,6 +164,10 @@ private:
 std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns,
                           const engine::net::TrafficTotals& traffic, const std::string& extra = {});
 
+// A little-endian number of a table message the road reads before the
+// game's handler takes it; bytes past the message's end read as 0.
+uint64_t messageLe(const std::vector<uint8_t>& message, size_t at, int width);
+
 // A data table of the game that could not be loaded ends the table's
 // loading with a box naming it (the run then fails with the box's text)
 // rather than a wait that only the step's time-out ends.
