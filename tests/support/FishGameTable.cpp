@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "support/ByTableLayouts.h"
+#include "support/CardTableOperators.h"
+#include "support/FishTableStandIn.h"
 #include "support/LocalCentre.h"
 #include "support/RizodaTableLayouts.h"
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr size_t kNetHead = 32, kShotSize = 24;
 constexpr int32_t kFrameMs = 50;
+constexpr int32_t kOvercountAfterArrival = 20;
 
 uint32_t byNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at, 4) >> 2) & 0x7F; }
 uint32_t rizodaNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at + 4, 4)); }
@@ -62,18 +65,21 @@ Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
 }
 
 Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
+// One charge of the lock skill's prop (10302).
+Bytes byProps() { return by::propList({{10302, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
 
 }  // namespace
 
 const FishTableWire& byTableWire() {
-    static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss};
+    static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss,
+                                    byProps};
     return wire;
 }
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
-                                    rizodaNet,              rizodaSpecial, rizodaBoss};
+                                    rizodaNet,              rizodaSpecial, rizodaBoss,       nullptr};
     return wire;
 }
 
@@ -126,12 +132,14 @@ uint16_t FishGameTable::tablePort(uint32_t mainPort, int32_t tablesPerPort, int3
 }
 
 int32_t FishGameTable::frameNow() const {
+    std::chrono::steady_clock::time_point opened;
     {
         std::lock_guard lock(mutex_);
         if (fixed_) return *fixed_;
+        opened = opened_;
     }
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened_).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened).count();
     return int32_t(std::min<int64_t>(ms / kFrameMs, INT32_MAX));
 }
 
@@ -165,6 +173,9 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
+        // The second seat's net, settled for every client at the table, names more fish than it holds.
+        if (plan_.faults.overcountNet && t == plan_.arriveAt + kOvercountAfterArrival)
+            say(wire_.net(1, plan_.second.seat, 10, {{1, 0, 8}}, 4));
     }
     sentUpTo_ = frame;
     return out;
@@ -180,6 +191,12 @@ bool FishGameTable::advanceTo(int32_t frame) {
 }
 
 PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
+    if (plan_.firstLoginAt >= 0) {
+        std::lock_guard lock(mutex_);
+        if (counts_.logins == 0)
+            opened_ = std::chrono::steady_clock::now() -
+                      std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * kFrameMs);
+    }
     const int32_t now = frameNow();
     std::lock_guard lock(mutex_);
     ++counts_.logins;
@@ -194,6 +211,7 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     for (const StageSpawn& s : stage_.livingAt(l.frame, plan_.livingWindow))
         l.fish.push_back({s.mainId, 0, int32_t(l.frame) - s.frame});
     PeerActions out{server_.tableMessage(wire_.login(l, plan_.nick))};
+    if (plan_.tellProps && wire_.props && !plan_.faults.refuseLogin) out.push_back(server_.tableMessage(wire_.props()));
     if (plan_.faults.badMark) out.push_back(PeerAction::write({4, 1, 0, 8, 3, 0, 0, 0}));
     if (!plan_.faults.refuseLogin) sentUpTo_ = now;
     return out;
@@ -301,6 +319,24 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     return out;
 }
 
+LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
+                                             StageSources (*demo)(const std::string& contentRoot)) {
+    return [&wire, demo](LocalCentre& room) {
+        TablePlan plan;
+        plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
+        plan.faults.refuseLogin = tableRules().tableLoginRefused;
+        plan.faults.overcountNet = room.fault() == LocalCentre::Fault::NetOvercount;
+        plan.faults.badMark = room.fault() == LocalCentre::Fault::BadFrameMark;
+        // However long the road to the table took, the client joins the first
+        // stage early, so the kept trace covers what it plays.
+        plan.firstLoginAt = 5;
+        plan.boss.at = 90;
+        plan.tellProps = true;
+        plan.tickMs = 50;
+        fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
+    };
+}
+
 StageSources StageSources::byDemo(const std::string& contentRoot) {
     return {contentRoot + "/by/fish_script_plain/lineup.txt", contentRoot + "/by/fish_script_plain/rand_swatch.txt"};
 }
@@ -321,6 +357,10 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
         }
         constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
         auto table = std::make_shared<FishGameTable>(wire, std::move(*stage), plan);
+        // The table speaks the payload cipher of the room's servers.
+        table->server().useCipher(room.play().cipher());
+        table->server().setIdleLimit(LocalCentre::kSessionIdleLimit);
+        if (plan.tickMs > 0) table->tick(std::chrono::milliseconds(plan.tickMs));
         // Table 125 sits two ports up from the first table port, itself two above the main one.
         const uint32_t mainPort =
             uint32_t(table->port()) - (FishGameTable::tablePort(0, kTablesPerPort, kStartTable, kTable));

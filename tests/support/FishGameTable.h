@@ -40,7 +40,9 @@ struct TablePlan {
     };
     struct Faults {
         bool refuseLogin = false;
-        bool overcountNet = false;  // a net result announces more fish than it holds
+        // A net result announces more fish than it holds: the answers to the
+        // client's nets, and a net of the second seat 20 frames after it came.
+        bool overcountNet = false;
         bool badMark = false;  // a frame whose flag byte is not 3 after the login answer
     };
 
@@ -55,6 +57,13 @@ struct TablePlan {
     std::string nick = "player";
     std::map<uint32_t, int32_t> multiples;  // by fish type; 2 when not listed
     int32_t arriveAt = 60, leaveAt = 400;
+    // The table frame the first login comes at, whenever it comes (its clock
+    // is set back or on then); < 0: frames count from the table's opening.
+    int32_t firstLoginAt = -1;
+    // The stand-in advances the table on its own this often (ms); 0 never.
+    int32_t tickMs = 0;
+    // The player's props (the game's own list) follow the login answer.
+    bool tellProps = false;
     fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
     Special special;
     Boss boss;
@@ -70,6 +79,8 @@ struct FishTableWire {
     Bytes (*net)(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced);
     Bytes (*special)(const TablePlan::Special& fish, uint16_t stageFrame);
     Bytes (*boss)(const TablePlan::Boss& boss);
+    // The player's props, told after the login answer; null: none told.
+    Bytes (*props)();
 };
 // The first fishing game (550) and the second (56).
 const FishTableWire& byTableWire();
@@ -160,5 +171,11 @@ struct StageSources {
 // user's extra info (79, child 15) asks for the sit-down, which seats the user
 // at table 125. A stage that cannot be read is logged and no table is made.
 LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan = {});
+
+// The stand-in the main run registers: at each room's opening the game's
+// demo stage below fishContentRoot(), the seed of tableRules() and the run's
+// faults: the room's (net-overcount, bad-frame-mark) and a refused table login.
+LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
+                                             StageSources (*demo)(const std::string& contentRoot));
 
 }  // namespace testsupport

@@ -93,6 +93,11 @@ void FramedServer::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
     cipher_ = std::move(cipher);
 }
 
+std::shared_ptr<const PayloadCipher> FramedServer::cipher() const {
+    std::lock_guard lock(mutex_);
+    return cipher_;
+}
+
 PeerAction FramedServer::sealedPayload(const Bytes& payload) const {
     std::shared_ptr<const PayloadCipher> cipher;
     {

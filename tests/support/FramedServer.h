@@ -76,6 +76,7 @@ public:
     // With a cipher, encrypted frames are decrypted before scripts see them
     // (a frame that does not open stays encrypted) and sealed() encrypts.
     void useCipher(std::shared_ptr<const PayloadCipher> cipher);
+    std::shared_ptr<const PayloadCipher> cipher() const;
     // A message of the server's layout as an encrypted frame with the cipher, else a plain one.
     PeerAction sealed(uint8_t type, const Bytes& body = {}) const;
     // Whole payload (inner head included) the same way.

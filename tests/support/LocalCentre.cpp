@@ -51,8 +51,9 @@ int refusingSocket(uint16_t* port) {
 }
 
 const std::vector<std::string>& LocalCentre::faultNames() {
-    static const std::vector<std::string> names{"centre-refused", "room-full", "play-refused", "login-refused",
-                                                "sitdown-refused"};
+    static const std::vector<std::string> names{"centre-refused",  "room-full",     "play-refused",
+                                                "login-refused",   "sitdown-refused", "net-overcount",
+                                                "bad-frame-mark"};
     return names;
 }
 

@@ -54,8 +54,12 @@ public:
         PlayRefused,     // the list names a play port nothing listens on
         LoginRefused,    // the play server answers the login with 7 (maintenance)
         SitDownRefused,  // the play server answers the sit-down with 0
+        // The room's smaller fishing table (550, 56) gets them wrong:
+        NetOvercount,    // a net result names more fish than it holds
+        BadFrameMark,    // a frame after the login answer has a bad mark
     };
-    // "centre-refused", "room-full", "play-refused", "login-refused", "sitdown-refused".
+    // "centre-refused", "room-full", "play-refused", "login-refused", "sitdown-refused",
+    // "net-overcount", "bad-frame-mark".
     static std::optional<Fault> faultNamed(std::string_view name);
     static const std::vector<std::string>& faultNames();
 

@@ -1,6 +1,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
@@ -162,6 +163,7 @@ void By_GameContain::FastNext() {
 }
 
 void By_GameContain::Next() {
+    const auto started = std::chrono::steady_clock::now();
     if (tableItem) tableItem->Update();
     if (m_shotContain) m_shotContain->Update();
     if (m_netContain) m_netContain->Update();
@@ -173,6 +175,8 @@ void By_GameContain::Next() {
     if (m_collisionOperator) m_collisionOperator->UtCollisionOperate();
     if (IBy_EffectManager* effects = effectManager()) effects->Ut50Millic();
     JudgeContainFish();
+    if (s_services.onLogicFrame)
+        s_services.onLogicFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 void By_GameContain::SkipFrame(int32_t frames) {

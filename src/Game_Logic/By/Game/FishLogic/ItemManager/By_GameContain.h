@@ -57,6 +57,11 @@ public:
         std::function<engine::Task()> fishAnimStartInit;
         // Closes the scene's effect manager; unset: nothing to close.
         std::function<void()> closeEffectManager;
+        // Watchers for a run's report: each fish or group the stage makes
+        // (stage frame, main id, type; not those rebuilt on joining), and the
+        // seconds each logic frame took.
+        std::function<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn;
+        std::function<void(double seconds)> onLogicFrame;
     };
     static inline Services s_services;
 

@@ -143,11 +143,14 @@ void By_FishTollGate::Update() {
     m_vcCreateLineupFish.clear();
     bool inLineup = false;
     JudgeIfNeedCreateLineupFish(inLineup, m_vcCreateLineupFish);
-    for (const auto& fish : m_vcCreateLineupFish)
+    for (const auto& fish : m_vcCreateLineupFish) {
+        made(fish.iMainID, kGroupFishType);
         CreatFishGroup(fish.iScriptID, 0, fish.iMainID, 0, 0, generalType::LINEUP);
+    }
     m_vcTempCrateFishInfo.clear();
     JudgeIfNeedCreatSwatchFish(!inLineup, m_vcTempCrateFishInfo);
     for (const auto& fish : m_vcTempCrateFishInfo) {
+        made(fish.iMainID, fish.iFishType);
         if (fish.iFishType == kGroupFishType)
             CreatFishGroup(fish.iTrackOrScriptID, fish.iExistFramesOrTrack, fish.iMainID, 0, 0, generalType::RANDSWITCH);
         else
@@ -190,8 +193,15 @@ By_FishGroup* By_FishTollGate::CreatFishGroup(int32_t iScriptID, int32_t iTrackI
     return group;
 }
 
+void By_FishTollGate::made(int32_t iMainID, int32_t iFishType) const {
+    if (const auto& watch = By_GameContain::s_services.onSpawn) watch(GetNowTollGateFrameIndex(), iMainID, iFishType);
+}
+
 void By_FishTollGate::CreateSpeFish(const By_SpeCreateInfo& speCreate) {
     const int32_t frame = GetNowTollGateFrameIndex();
+    // An announced fish counts at the frame the table made it.
+    if (const auto& watch = By_GameContain::s_services.onSpawn)
+        watch(speCreate.iCreateFrame, speCreate.iMainID, speCreate.iFishType);
     const int32_t catchUp = (!screenNormal() || frame < speCreate.iCreateFrame) ? 0 : frame - speCreate.iCreateFrame;
     if (speCreate.iFishType == kGroupFishType) {
         LogManager::getInst()->Log("CreateSpeFish group script:" + std::to_string(speCreate.iTrackOrScript) +

@@ -88,5 +88,7 @@ private:
     void queueSingleFish(int32_t iFishType, int32_t iMainID, int32_t iTrack, int32_t iCatchUp, int32_t iExtra,
                          generalType type);
     void handOn(By_FishGroup& group);
+    // Tells the run's watcher of a fish the stage makes now.
+    void made(int32_t iMainID, int32_t iFishType) const;
     std::vector<std::unique_ptr<By_FishGroup>> m_ownGroups;
 };

@@ -1,0 +1,195 @@
+#pragma once
+// What the main run's two smaller fishing tables share on the client side,
+// whatever the game: the record of the fish the client's stage made and its
+// comparison with the operator's kept trace of the same stage; a driver that
+// plays by injected touches, asks for one lock and one skill; the tally and
+// the line a table adds to the report (frames, fish, shots, nets, catches,
+// coins, the traffic each way, the trace's match, the logic frame's time,
+// peak memory); the steps to a seated table; and the bad input both meet:
+// a watch on the client's log for what it dropped, the box for a data table
+// that cannot be loaded. The game's road fills in what only it knows
+// through hooks.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameRoads.h"
+#include "engine/net/Traffic.h"
+#include "support/StageTimetable.h"
+
+class GameLogicBase;
+
+namespace road {
+
+// The steps a fishing table takes from the loader's scene switch to the
+// seated player: "enter game" (the table scene is active and `runnerMade`),
+// "table runner" (`gameStarted`, in room type `roomType`), then the
+// session's steps with the play server (logged in at game status 1).
+std::vector<RoadStep> fishTableEnterSteps(const std::string& scene, std::function<bool()> runnerMade,
+                                          std::function<bool()> gameStarted, std::function<int32_t()> roomType,
+                                          std::function<GameLogicBase*()> session);
+
+// The fish the client's stage made against the operator's trace of the
+// same stage ("stage frame, main id, type" records, type 100 a group).
+//
+// The client joins at some stage frame and is told then of the fish alive:
+// those are no spawns of its own. From the join on, every fish the client
+// made up to a frame must be the trace's of those frames and no other; the
+// last few frames reached stay open, since a fish the table announces may
+// still be on its way.
+class FishSpawnRecord {
+public:
+    using Spawn = testsupport::StageSpawn;
+    static constexpr int32_t kOpenFrames = 10;
+
+    // Reads a kept trace: "frame main-id type" a line; none (with why) for a
+    // file missing or damaged.
+    static std::optional<std::vector<Spawn>> readTrace(const std::string& path, std::string* why);
+
+    explicit FishSpawnRecord(std::vector<Spawn> trace) : trace_(std::move(trace)) {}
+
+    // The client's join: the stage frame the table named and the main ids it
+    // said were alive.
+    void joined(int32_t stageFrame, std::set<int32_t> living);
+    bool hasJoined() const { return joined_; }
+    int32_t joinFrame() const { return joinFrame_; }
+    // One fish (or group) the client made at a stage frame.
+    void made(const Spawn& spawn);
+    // The stage frame the client has reached.
+    void reached(int32_t stageFrame) { reached_ = stageFrame; }
+    int32_t reachedFrame() const { return reached_; }
+
+    size_t spawned() const { return made_.size(); }
+    const std::vector<Spawn>& spawns() const { return made_; }
+    // Where the client first parted from the trace over the frames closed;
+    // none while they agree. `whole` (at the end of the play): the frames
+    // closed must also hold at least one fish of the trace.
+    std::optional<std::string> difference(bool whole = false) const;
+    // The trace's fish of the frames compared.
+    size_t compared(bool whole = false) const;
+    // "trace match 5 of 5 (frames 12 to 160)" or "trace differs: ...".
+    std::string matchText(bool whole = false) const;
+
+private:
+    int32_t lastClosed() const { return reached_ - kOpenFrames; }
+    std::vector<Spawn> within(const std::vector<Spawn>& all, int32_t last) const;
+
+    std::vector<Spawn> trace_;
+    std::vector<Spawn> made_;
+    std::set<int32_t> living_;
+    bool joined_ = false;
+    int32_t joinFrame_ = 0, reached_ = 0;
+};
+
+// Plays a table by touches injected into the engine's input (with the
+// primary button, as a device reports a touch), one frame down, the next
+// up, every `everyFrames` drawn frames, at the point the game's
+// `aim` gives (none: the board's centre); after `lockAfter` touches it asks
+// the game for one lock, after `skillAfter` for one skill.
+class FishTouchDriver {
+public:
+    struct Hooks {
+        std::function<std::optional<std::pair<float, float>>()> aim;
+        // Each true once the game took the ask; asked again next frame while false.
+        std::function<bool()> lock;
+        std::function<bool()> useSkill;
+    };
+    struct Pace {
+        int everyFrames = 4;
+        int lockAfter = 3;
+        int skillAfter = 6;
+    };
+
+    explicit FishTouchDriver(Hooks hooks) : FishTouchDriver(std::move(hooks), Pace{}) {}
+    FishTouchDriver(Hooks hooks, Pace pace) : hooks_(std::move(hooks)), pace_(pace) {}
+    // Lets a held touch go.
+    ~FishTouchDriver();
+
+    // Once per drawn frame of the play.
+    void frame();
+    // Lets a held touch go; frame() starts again from there.
+    void release();
+
+    int touches() const { return touches_; }
+    bool locked() const { return locked_; }
+    bool skillUsed() const { return skillUsed_; }
+
+private:
+    Hooks hooks_;
+    Pace pace_;
+    int frames_ = 0, touches_ = 0;
+    bool down_ = false, locked_ = false, skillUsed_ = false;
+};
+
+// What a table did, as the road counts it from the table's messages, and
+// the share of 50 ms its logic frames took.
+struct FishTableTally {
+    int64_t logicFrames = 0;
+    int64_t shots = 0;       // own shots the table took
+    int64_t nets = 0;        // own nets settled
+    int64_t catches = 0;     // fish those nets killed
+    int64_t coinsCredited = 0;
+    int64_t dropped = 0;     // table messages the client logged and dropped
+
+    // One logic frame's run time, in seconds.
+    void logicFrameTook(double seconds);
+    double meanFrameShare() const;   // of 50 ms
+    double worstFrameShare() const;  // of 50 ms
+
+private:
+    double frameSeconds_ = 0, worstSeconds_ = 0;
+    int64_t timed_ = 0;
+};
+
+// The traffic of the client's transports since it was made.
+class TrafficSpan {
+public:
+    TrafficSpan() : start_(engine::net::traffic()) {}
+    engine::net::TrafficTotals sinceStart() const;
+
+private:
+    engine::net::TrafficTotals start_;
+};
+
+// "312 logic frames, 9 fish spawned, 12 shots, 10 nets, 4 catches, 80 coins
+// credited, sent 40 messages 1800 bytes, received 60 messages 9000 bytes,
+// trace match 5 of 5 (...), logic frame mean 0.8% worst 6.1% of 50 ms,
+// peak RSS 80.2 MB"; `extra` (when not empty) follows, after a comma.
+std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns,
+                          const engine::net::TrafficTotals& traffic, const std::string& extra = {});
+
+// A little-endian number of a table message the road reads before the
+// game's handler takes it; bytes past the message's end read as 0.
+uint64_t messageLe(const std::vector<uint8_t>& message, size_t at, int width);
+
+// A data table of the game that could not be loaded ends the table's
+// loading with a box naming it (the run then fails with the box's text)
+// rather than a wait that only the step's time-out ends.
+void tableDataMissing(const std::string& path);
+
+// Counts the error lines of the client's log that hold one of `texts`,
+// while it lives (a table message the client logged and dropped).
+class LogWatch {
+public:
+    explicit LogWatch(std::vector<std::string> texts);
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    int64_t count() const;
+    // The first line counted; empty when none.
+    std::string first() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+    int sink_ = -1;
+};
+
+}  // namespace road

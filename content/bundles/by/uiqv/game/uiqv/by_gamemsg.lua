@@ -1,0 +1,39 @@
+-- The table's messages as the script sees them first: it takes the boss's
+-- coming (64) itself, to show its own banner, and leaves every other type to
+-- the native handlers; the play server's messages no native handler takes
+-- end here too. The loading steps are kept for the run's report. The table
+-- reads the game's profiles (fish values, bets, skills) when it starts.
+by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1 }
+By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
+-- The first read of the board's parameters takes the screen's size.
+by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
+local m = by_gamemsg
+local BOSS_COMING = 64
+
+function m.handleMsg(id, bytes, length)
+    m.seen = m.seen + 1
+    if id ~= BOSS_COMING then return false end
+    m.taken = m.taken + 1
+    m.boss = type(bytes) == "string" and (string.byte(bytes, 2) or -1) or -1
+    return true
+end
+
+function m.handleMainMsg(id, bytes)
+    m.main = m.main + 1
+    m.lastMain = id
+    return true
+end
+
+loading_progress = { last = 0, steps = 0 }
+function loading_progress.utProgress(i, n)
+    if i > loading_progress.last then loading_progress.last = i end
+    loading_progress.steps = loading_progress.steps + 1
+end
+
+-- What the table's screens were told, for the run's report.
+function m.report()
+    local ui = by_gameui and by_gameui.calls and #by_gameui.calls or 0
+    local hooks = 0
+    for _, n in pairs(by_effectui and by_effectui.counts or {}) do hooks = hooks + n end
+    return string.format("%d game UI calls, %d effect hook calls", ui, hooks)
+end

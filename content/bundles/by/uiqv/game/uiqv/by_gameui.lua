@@ -1,0 +1,1 @@
+../../../../../by/uiqv/game/uiqv@by_gameui.lua

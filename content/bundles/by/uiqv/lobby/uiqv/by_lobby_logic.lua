@@ -1,0 +1,1 @@
+../../../../../by/uiqv/lobby/uiqv@by_lobby_logic.lua
