@@ -31,14 +31,19 @@
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "Report.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/anim/Bindings.h"
 #include "engine/assets/BundlePacker.h"
+#include "engine/audio/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/physics/Bindings.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Bindings.h"
+#include "engine/ui/Bindings.h"
 #include "support/TempDir.h"
 
 #ifndef HALL_SOURCE_DIR
@@ -115,7 +120,12 @@ struct ByTable {
         By_LuaCall::setLuaSvr(device.lua.get());
         if (!device.pack("by", &failure)) return false;
         AssetCache::Instance();
-        // The game's component kinds, as the client registers them.
+        // The engine's and the game's component kinds, as the client registers them.
+        engine::registerUiBindings();
+        engine::registerAnimBindings();
+        engine::registerPhysicsBindings();
+        engine::registerTweenBindings();
+        engine::registerAudioBindings();
         registerByBindings();
         AppInfo::iGameId = 550;
         By_GlobalData::selectedRoomType = 1;
