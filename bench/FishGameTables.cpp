@@ -171,6 +171,11 @@ void BM_ByTableLoop(benchmark::State& state) {
         return;
     }
     for (auto _ : state) t.host.step(kDrawnFrame);
+    // A stage that made nothing measured an empty board.
+    if (t.times.spawns == 0) {
+        state.SkipWithError("the demo stage made no fish");
+        return;
+    }
     By_GameContain* game = By_GameContain::Instance();
     state.counters["logic_frames"] = double(t.times.frames);
     state.counters["spawns"] = double(t.times.spawns);
