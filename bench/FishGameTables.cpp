@@ -1,0 +1,214 @@
+// The first fishing game's table loop at 60 drawn frames a second with its
+// real containers on the demo stage of content/bundles/by (the stage the
+// operator's table runs): the game container's loading of the demo data,
+// then per drawn frame the engine's frame, whose fixed steps run the 50 ms
+// logic frames (the stage spawning from its data, the fish, shot, net and
+// gun containers, the collision pass). Ends with the CPU of one logic frame
+// as a share of its 50 ms, mean and worst (target: mean at most 2%), and
+// the process's peak resident memory.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "Game_Logic/By/Data/By_DataHooks.h"
+#include "Game_Logic/By/Data/By_DataLoad.h"
+#include "Game_Logic/By/Game/By_FishMainLogic.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
+#include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
+#include "Game_Logic/By/Global/By_AssetLoader.h"
+#include "Game_Logic/By/Game/By_LuaCall.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/ShellBindings.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/Loader/AbHeadRule.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "PexaBase5/Loader/AssetLoader.h"
+#include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "Report.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/anim/Bindings.h"
+#include "engine/assets/BundlePacker.h"
+#include "engine/audio/Bindings.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/physics/Bindings.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Bindings.h"
+#include "engine/ui/Bindings.h"
+#include "support/TempDir.h"
+
+#ifndef HALL_SOURCE_DIR
+#define HALL_SOURCE_DIR "."  // run from the checkout
+#endif
+
+namespace {
+
+constexpr double kDrawnFrame = 1.0 / 60.0;
+constexpr double kLogicFrame = 0.050;
+
+// The logic frames' own times, as the game container reports them.
+struct FrameTimes {
+    int64_t frames = 0, spawns = 0;
+    double total = 0, worst = 0;
+    void took(double seconds) {
+        ++frames;
+        total += seconds;
+        worst = std::max(worst, seconds);
+    }
+    double meanShare() const { return frames ? total / double(frames) / kLogicFrame : 0; }
+    double worstShare() const { return worst / kLogicFrame; }
+};
+
+// The board's cameras look down on it, as the table scene has them.
+void boardCamera(const char* name, engine::SceneObject* parent) {
+    auto* cam = engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 3.6f;
+    cam->transform()->setPosition({0, 10, 0});
+    cam->transform()->setLocalEulerAngles({90, 0, 0});
+}
+
+// What a table needs around it: a sandbox of its own, the device's fixed
+// answers, the game's bundles packed from their sources where the lobby's
+// download puts them, a script state for the loading's progress calls.
+struct Device {
+    testsupport::TempDir sandbox{"bench_fish"};
+    std::unique_ptr<engine::lua::LuaHost> lua = engine::lua::LuaHost::create();
+
+    Device() {
+        engine::Platform& p = engine::Platform::reset();
+        p.setSandbox(sandbox.path());
+        installDesktopPlatformSide(*p.scripted());
+        engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/bundles");
+        // The containers pace their logic frames by the wall clock.
+        engine::WallClock::setFollowFixedSteps(true);
+        lua->init(false);
+    }
+    // Packs content/bundles/<folder> below the asset root; false (with why) when it cannot.
+    bool pack(const std::string& folder, std::string* why) {
+        engine::pack::Options options;
+        options.head = &AbHeadRule::makeHead;
+        return engine::pack::packFolder(std::string(HALL_SOURCE_DIR) + "/content/bundles", folder,
+                                        AssetLoader::AssetBundlePath(), options, *why)
+            .has_value();
+    }
+    ~Device() {
+        engine::WallClock::setFollowFixedSteps(false);
+        engine::WallClock::useSystem();
+    }
+};
+
+struct ByTable {
+    engine::EngineHost host{engine::EngineHost::ClockKind::Manual};
+    Device device;
+    FrameTimes times;
+    std::string failure;
+
+    bool start() {
+        device.lua->doString(
+            "loading_progress = { utProgress = function() end }\n"
+            "by_gamemsg = { handleMsg = function() return false end, handleMainMsg = function() end }");
+        By_LuaCall::setLuaSvr(device.lua.get());
+        if (!device.pack("by", &failure)) return false;
+        AssetCache::Instance();
+        // The engine's and the game's component kinds, as the client registers them.
+        engine::registerUiBindings();
+        engine::registerAnimBindings();
+        engine::registerPhysicsBindings();
+        engine::registerTweenBindings();
+        engine::registerAudioBindings();
+        registerByBindings();
+        AppInfo::iGameId = 550;
+        By_GlobalData::selectedRoomType = 1;
+        engine::SceneObject* cams = engine::SceneObject::create("cameras");
+        boardCamera("FishMainCamera", cams);
+        boardCamera("FishGunCamera", cams);
+        By_GameContain::s_services.onLogicFrame = [this](double seconds) { times.took(seconds); };
+        By_GameContain::s_services.onSpawn = [this](int32_t, int32_t, int32_t) { ++times.spawns; };
+        By_FishMainLogic* main = By_FishMainLogic::sharedInst();
+        By_GameContain* game = By_GameContain::create(main, nullptr);
+        bool loaded = false;
+        game->Initialize([&loaded] { loaded = true; });
+        for (int i = 0; i < 600 && !loaded && By_DataLoad::lastFailure.empty(); ++i) host.step(kDrawnFrame);
+        if (!loaded) {
+            failure = By_DataLoad::lastFailure.empty() ? "the table did not load" : By_DataLoad::lastFailure;
+            return false;
+        }
+        if (!game->GameStart()) {
+            failure = "the table did not start";
+            return false;
+        }
+        // Where the demo table's login puts a client joining at its opening.
+        game->m_fishTollGate->SetNowTollGateInfo(1, 1, 1, 0, {}, {}, {});
+        times = {};
+        return true;
+    }
+
+    ~ByTable() {
+        By_GameContain::Close();
+        By_FishMainLogic::Close();
+        By_GameContain::s_services = {};
+        By_DataHooks::ResetAll();
+        By_AssetLoader::Close();
+        By_LuaCall::Close();
+    }
+};
+
+void BM_ByTableLoop(benchmark::State& state) {
+    engine::log::setMinimumLevel(engine::log::Level::Error);
+    ByTable t;
+    if (!t.start()) {
+        state.SkipWithError(t.failure.c_str());
+        return;
+    }
+    for (auto _ : state) t.host.step(kDrawnFrame);
+    // A stage that made nothing measured an empty board.
+    if (t.times.spawns == 0) {
+        state.SkipWithError("the demo stage made no fish");
+        return;
+    }
+    By_GameContain* game = By_GameContain::Instance();
+    state.counters["logic_frames"] = double(t.times.frames);
+    state.counters["spawns"] = double(t.times.spawns);
+    state.counters["fish_living"] = game && game->m_fishContain ? double(game->m_fishContain->m_lisFishs.size()) : 0;
+    state.counters["mean_share"] = t.times.meanShare();
+    state.counters["worst_share"] = t.times.worstShare();
+}
+// One minute of the table: 3,600 drawn frames, 1,200 logic frames.
+BENCHMARK(BM_ByTableLoop)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+void printTable(const bench::Report& r, const char* name, const char* title) {
+    const double frames = r.counter(name, "logic_frames");
+    if (frames <= 0) {
+        std::printf("%s: not run\n", title);
+        return;
+    }
+    // The drawn frames' CPU over the logic frames they carried.
+    const double perLogicMs = r.cpu(name) * 3600.0 / frames / 1000.0;
+    std::printf("%s: %.0f logic frames, %.0f spawns, %.0f fish living at the end\n", title, frames,
+                r.counter(name, "spawns"), r.counter(name, "fish_living"));
+    std::printf("%s: logic frame mean %.3f%% worst %.3f%% of 50 ms (target: mean <= 2%%); "
+                "CPU per logic frame with the drawn frames between %.3f ms, %.3f%%\n",
+                title, 100.0 * r.counter(name, "mean_share"), 100.0 * r.counter(name, "worst_share"), perLogicMs,
+                100.0 * perLogicMs / (kLogicFrame * 1000.0));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        printTable(r, "BM_ByTableLoop", "first fishing table (550)");
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+    });
+}
