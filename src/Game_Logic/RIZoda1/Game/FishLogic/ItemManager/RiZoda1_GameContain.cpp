@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
@@ -210,6 +211,7 @@ void RiZoda1_GameContain::FastNext() {
 }
 
 void RiZoda1_GameContain::Next() {
+    const auto started = std::chrono::steady_clock::now();
     if (tableItem) tableItem->Update();
     if (m_shotContain) m_shotContain->Update();
     if (m_netContain) m_netContain->Update();
@@ -223,6 +225,8 @@ void RiZoda1_GameContain::Next() {
     if (m_collisionOperator) m_collisionOperator->UtCollisionOperate();
     if (IRiZoda1_EffectManager* e = effectManager()) e->Ut50Millic();
     JudgeContainFish();
+    if (s_services.onLogicFrame)
+        s_services.onLogicFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 void RiZoda1_GameContain::SkipFrame(int32_t frames) {
