@@ -118,19 +118,30 @@ engine::Task RiZoda1_GameContain::LoadTask() {
     m_fishCamera = cameraAt("cameras/FishMainCamera");
     if (Bs_AgentConf::isDogAgent()) Bs_LoadUi::showByEnterGameTip(2);
 
+    // A table whose data did not load is told of it once; the wait goes on
+    // (the data may still come), the watcher decides what the player sees.
+    const auto unloaded = [](const char* what) {
+        LogManager::getInst()->LogError(std::string(TAG) + "spawn data not loaded: " + what);
+        if (s_services.onDataMissing) s_services.onDataMissing(what);
+    };
     RiZoda1_FishTrackUtil::LoadAllTrackData();
+    if (!RiZoda1_FishTrackUtil::g_bLoadTrackOk) unloaded("track");
     while (!RiZoda1_FishTrackUtil::g_bLoadTrackOk) co_await engine::nextFrame();
     progress(21);
     RiZoda1_FishScriptUtil::LoadAllScriptData();
+    if (!RiZoda1_FishScriptUtil::g_bLoadScriptOk) unloaded("group");
     while (!RiZoda1_FishScriptUtil::g_bLoadScriptOk) co_await engine::nextFrame();
     progress(24);
     RiZoda1_FishRandSwatchUtil::LoadAllRandSwatchData(RiZoda1_GlobalData::selectedRoomType);
+    if (!RiZoda1_FishRandSwatchUtil::g_bLoadRandSwatchOk) unloaded("rand");
     while (!RiZoda1_FishRandSwatchUtil::g_bLoadRandSwatchOk) co_await engine::nextFrame();
     progress(27);
     if (s_services.loadAllTollGateData) s_services.loadAllTollGateData();
+    if (s_services.tollGateDataLoaded && !s_services.tollGateDataLoaded()) unloaded("tollgate");
     while (s_services.tollGateDataLoaded && !s_services.tollGateDataLoaded()) co_await engine::nextFrame();
     progress(30);
     RiZoda1_FishLineupUtil::LoadAllFishLieupData(RiZoda1_GlobalData::selectedRoomType);
+    if (!RiZoda1_FishLineupUtil::g_bLoadLieupOk) unloaded("lineup");
     while (!RiZoda1_FishLineupUtil::g_bLoadLieupOk) co_await engine::nextFrame();
     progress(33);
     co_await engine::seconds(0.05f);

@@ -56,6 +56,9 @@ public:
         // frame took.
         std::function<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn;
         std::function<void(double seconds)> onLogicFrame;
+        // A spawn-data asset ("track", "group", "rand", "tollgate", "lineup")
+        // did not load while the table loads.
+        std::function<void(const std::string& what)> onDataMissing;
     };
     static inline Services s_services;
 

@@ -12,6 +12,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "ItemManager/TableCoreFakes.h"
 #include "engine/prefs/Prefs.h"
 #include "support/LogCapture.h"
@@ -142,10 +143,13 @@ TEST_F(RiZoda1FishUdpLogic, ARefusedLoginShowsItsBoxInsteadOfWaiting) {
     make();
     RecordingBox box;
     CMsgBox::sharedInst().ImpMsgBox(&box);
+    LocalizationHelper::SetData("rizoda1-udp-texts",
+                                "[0]\nfish.msgbox.connect.server.failed=fish.msgbox.connect.server.failed\n");
     auto r = loginRes(0, 232);
     r.cResutAndTGID = 7 << 2;
     deliver(2, bytesOf(r));
     CMsgBox::sharedInst().ImpMsgBox(nullptr);
+    LocalizationHelper::Clear("rizoda1-udp-texts");
     EXPECT_FALSE(self->m_bUdpLoginSuccess);
     EXPECT_EQ(log.count("udp login failed not implement"), 1);
     EXPECT_FALSE(contain->m_bStart);
