@@ -32,8 +32,10 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/XConvert.h"
 #include "Road.h"
 #include "engine/core/SceneObject.h"
@@ -92,7 +94,7 @@ class RizodaTable : public GameRoad {
 public:
     explicit RizodaTable(const RoadContext&)
         : self_(std::make_shared<RizodaTable*>(this)), dropped_({kDropped}),
-          driver_({[] { return std::optional<std::pair<float, float>>(); }, [this] { return lock(); },
+          driver_({[] { return aim(); }, [this] { return lock(); },
                    [this] { return useSkill(); }}) {}
     ~RizodaTable() override {
         *self_ = nullptr;
@@ -117,16 +119,26 @@ public:
         services.onSpawn = [self](int32_t frame, int32_t mainId, int32_t type) {
             if (RizodaTable* road = *self) road->spawns_.made({frame, mainId, type});
         };
+        // Spawn data that did not load ends the table's loading with a box, not a wait.
+        services.onDataMissing = [](const std::string& what) {
+            CMsgBox::showWithMsg("The fishing table's data " + std::string(kFolder) + "/game/fish_script3d/" + what +
+                                 " could not be loaded");
+        };
         services.onLogicFrame = [self](double seconds) {
             if (RizodaTable* road = *self) {
                 ++road->tally_.logicFrames;
                 road->tally_.logicFrameTook(seconds);
             }
         };
+        // The interface and the fish face the screen, the interface a pixel
+        // a unit, the fish's sea four units a pixel; the guns' table lies
+        // flat below its camera, 24 pixels a unit.
+        const auto ahead = engine::Quaternion::identity();
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");
-        camera("camera", ui);
+        camera("camera", ui, {0, 0, -100}, ahead, 360);
         engine::SceneObject* cameras = engine::SceneObject::create("cameras");
-        for (const char* name : {"FishMainCamera", "FishGunCamera", "FishThreeCamera"}) camera(name, cameras);
+        for (const char* name : {"FishMainCamera", "FishThreeCamera"}) camera(name, cameras, {0, 0, -100}, ahead, 1440);
+        camera("FishGunCamera", cameras, {0, 0, 0}, engine::Quaternion::euler(90, 0, 0), 15);
         engine::SceneObject::create("runner")->add<RiZoda1_GameLogicRunner>();
     }
 
@@ -208,12 +220,19 @@ public:
     std::string summary() const override { return summary_; }
 
 private:
-    static void camera(const char* name, engine::SceneObject* parent) {
-        engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
+    static void camera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Quaternion turn,
+                       float halfHeight) {
+        engine::SceneObject* o = engine::SceneObject::create(name, parent->transform());
+        o->transform()->setPosition(at);
+        o->transform()->setRotation(turn);
+        auto* c = o->add<engine::Camera>();
+        c->orthographic = true;
+        c->orthographicSize = halfHeight;
     }
     static void unwatch() {
         RiZoda1_GameContain::s_services.onSpawn = {};
         RiZoda1_GameContain::s_services.onLogicFrame = {};
+        RiZoda1_GameContain::s_services.onDataMissing = {};
     }
 
     std::string detail() const {
@@ -224,6 +243,15 @@ private:
             scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"), scriptCount("by_gamemsg.main"),
             scriptCount("by_bullui.count"));
         return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
+    }
+
+    // Where a player would touch: the fish the own gun would lock next.
+    static std::optional<std::pair<float, float>> aim() {
+        RiZoda1_GameContain* c = contain();
+        RiZoda1_FishBase* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
+        if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
+        const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
+        return std::pair<float, float>{p.x, p.y};
     }
 
     // A fish on the board for the own gun, once.

@@ -11,8 +11,13 @@ end
 
 function ui.count(name) return ui.notices[name] or 0 end
 
+-- The seats' gun anchors sit on the screen's edges.
 function ui.Awake(root)
   ui.root = root
+  for seat = 0, 3 do
+    local anchor = root:Find('root/guns/gun' .. seat)
+    if anchor then RiZoda1_FishParam.SetGunPos(seat, anchor) end
+  end
 end
 
 function ui.UtPropNum(n)
