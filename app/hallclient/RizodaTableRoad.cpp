@@ -65,6 +65,8 @@ constexpr const char* kTrace = "/operator/fishtables/rizoda1_trace.txt";
 constexpr const char* kDropped = "udp shot net dropped: ";
 // The skills a seat may ask for, in the order tried: the frozen table, the god lamp.
 constexpr int32_t kSkills[] = {101, 108};
+// The kept trace's fish of its first frames, all compared before a table leaves.
+constexpr size_t kComparedAtLeast = 3;
 
 // The proxy of the room the operator opened.
 std::atomic<uint16_t> g_proxyPort{0};
@@ -192,8 +194,10 @@ public:
         driver_.frame();
         if (RiZoda1_FishTollGate* gate = tollGate()) spawns_.reached(gate->GetNowTollGateFrameIndex());
         tally_.dropped = dropped_.count();
-        return (timeUp && spawns_.spawned() > 0 && tally_.shots > 0) || spawns_.difference();
+        // However short the play asked for, the table plays until the trace's first frames are compared.
+        return (timeUp && spawns_.compared() >= kComparedAtLeast && tally_.shots > 0) || spawns_.difference();
     }
+    double playSecondsNeeded() const override { return 3.0; }
     std::optional<std::string> playFailure() override {
         driver_.release();
         if (auto why = spawns_.difference(true)) return "the client's fish part from the operator's trace: " + *why;
