@@ -18,6 +18,7 @@
 #include "FishTableDrive.h"
 #include "Game_Logic/By/Data/By_DataLoad.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
+#include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
@@ -56,7 +57,6 @@ constexpr int32_t kRoomType = 1;
 constexpr const char* kTrace = "/operator/fishtables/by_trace.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "handleUdpShotNetReq: ";
-constexpr int32_t kSkillTypes = 8;
 
 By_GameLogicRunner* runner() {
     auto all = engine::findAll<By_GameLogicRunner>();
@@ -73,8 +73,17 @@ uint64_t le(const engine::Bytes& b, size_t at, int width) {
     return v;
 }
 
-void camera(const char* name, engine::SceneObject* parent) {
-    engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
+engine::Camera* camera(const char* name, engine::SceneObject* parent) {
+    return engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
+}
+
+// The board's cameras look down on it, the board's 12 by 7.2 units filling the screen.
+void boardCamera(const char* name, engine::SceneObject* parent) {
+    engine::Camera* cam = camera(name, parent);
+    cam->orthographic = true;
+    cam->orthographicSize = 3.6f;
+    cam->transform()->setPosition({0, 10, 0});
+    cam->transform()->setLocalEulerAngles({90, 0, 0});
 }
 
 class ByTable : public GameRoad {
@@ -117,8 +126,8 @@ public:
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");
         camera("camera", ui);
         engine::SceneObject* cams = engine::SceneObject::create("cameras");
-        camera("FishMainCamera", cams);
-        camera("FishGunCamera", cams);
+        boardCamera("FishMainCamera", cams);
+        boardCamera("FishGunCamera", cams);
         engine::SceneObject::create("runner")->add<By_GameLogicRunner>();
     }
 
@@ -167,7 +176,7 @@ public:
         driver_.frame();
         if (By_FishTollGate* gate = tollGate()) spawns_.reached(gate->GetNowTollGateFrameIndex());
         tally_.dropped = dropped_.count();
-        return (timeUp && spawns_.spawned() > 0 && tally_.shots > 0) || spawns_.difference();
+        return (timeUp && spawns_.compared() > 0 && tally_.shots > 0) || spawns_.difference();
     }
     std::optional<std::string> playFailure() override {
         driver_.release();
@@ -202,11 +211,23 @@ private:
         return v.isNumber() ? int64_t(v.asDouble()) : -1;
     }
 
+    // The table script's own account of its screens.
+    static std::string scriptReport() {
+        engine::lua::LuaHost* state = By_GlobalData::gameSvr;
+        if (!state) return "no table script";
+        try {
+            auto r = state->tryCall("by_gamemsg.report");
+            return r && !r->empty() ? r->front().toString() : "no table script report";
+        } catch (const std::exception& e) {
+            return std::string("the table script's report failed: ") + e.what();
+        }
+    }
+
     std::string detail() const {
         const std::string extra =
-            fmt::format("login result {}, {} touches, lock {}, skill {}, the script took {} table messages",
+            fmt::format("login result {}, {} touches, lock {}, skill {}, the script took {} table messages, {}",
                         loginResult_, driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
-                        scriptNumber("by_gamemsg.taken"));
+                        scriptNumber("by_gamemsg.taken"), scriptReport());
         return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
     }
 
@@ -221,12 +242,13 @@ private:
         return true;
     }
 
-    // The first skill the seat may use now, once; the answer comes as 12.
+    // The first skill of the profiles the seat may use now, once; the answer
+    // comes as 12. A refusal (no charge of its prop, say) is reported.
     bool useSkill() {
         auto self = By_TableItem::SelfNode();
         if (!self) return false;
-        int32_t refused = 0;
-        for (int32_t skill = 1; skill <= kSkillTypes; ++skill) {
+        int32_t refused = 3;  // no skill in the profiles
+        for (const auto& [skill, row] : By_SkillProfiles::m_dicActiveSkillAttri) {
             int32_t cost = 0;
             const int32_t code = self->JudgeUseSkill(skill, cost);
             if (code == 0) {
@@ -249,7 +271,7 @@ private:
         if (trace_) spawns_ = FishSpawnRecord(*trace_);
         else traceError_ = "no kept trace: " + why;
         auto self = self_;
-        for (int32_t id : {2, 5, 6}) {
+        for (int32_t id : {2, 5, 6, 12}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const NetBytes& b, int32_t n) {
@@ -298,6 +320,10 @@ private:
             tally_.coinsCredited += coins;
             break;
         }
+        case 12:
+            // The code byte: the seat in bits 6 and 7, the result below.
+            if (b.size() > 1 && int32_t(b[1] >> 6) == seat && skill_.ends_with(" asked")) skill_ += ", answered";
+            break;
         default:
             break;
         }

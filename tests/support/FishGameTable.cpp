@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t kNetHead = 32, kShotSize = 24;
 constexpr int32_t kFrameMs = 50;
+constexpr int32_t kOvercountAfterArrival = 20;
 
 uint32_t byNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at, 4) >> 2) & 0x7F; }
 uint32_t rizodaNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at + 4, 4)); }
@@ -64,18 +65,21 @@ Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
 }
 
 Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
+// One charge of the lock skill's prop (10302).
+Bytes byProps() { return by::propList({{10302, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
 
 }  // namespace
 
 const FishTableWire& byTableWire() {
-    static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss};
+    static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss,
+                                    byProps};
     return wire;
 }
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
-                                    rizodaNet,              rizodaSpecial, rizodaBoss};
+                                    rizodaNet,              rizodaSpecial, rizodaBoss,       nullptr};
     return wire;
 }
 
@@ -169,6 +173,9 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
+        // The second seat's net, settled for every client at the table, names more fish than it holds.
+        if (plan_.faults.overcountNet && t == plan_.arriveAt + kOvercountAfterArrival)
+            say(wire_.net(1, plan_.second.seat, 10, {{1, 0, 8}}, 4));
     }
     sentUpTo_ = frame;
     return out;
@@ -204,6 +211,7 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     for (const StageSpawn& s : stage_.livingAt(l.frame, plan_.livingWindow))
         l.fish.push_back({s.mainId, 0, int32_t(l.frame) - s.frame});
     PeerActions out{server_.tableMessage(wire_.login(l, plan_.nick))};
+    if (plan_.tellProps && wire_.props && !plan_.faults.refuseLogin) out.push_back(server_.tableMessage(wire_.props()));
     if (plan_.faults.badMark) out.push_back(PeerAction::write({4, 1, 0, 8, 3, 0, 0, 0}));
     if (!plan_.faults.refuseLogin) sentUpTo_ = now;
     return out;
@@ -322,6 +330,8 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
         // However long the road to the table took, the client joins the first
         // stage early, so the kept trace covers what it plays.
         plan.firstLoginAt = 5;
+        plan.boss.at = 90;
+        plan.tellProps = true;
         plan.tickMs = 50;
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
     };

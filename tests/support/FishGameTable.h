@@ -40,7 +40,9 @@ struct TablePlan {
     };
     struct Faults {
         bool refuseLogin = false;
-        bool overcountNet = false;  // a net result announces more fish than it holds
+        // A net result announces more fish than it holds: the answers to the
+        // client's nets, and a net of the second seat 20 frames after it came.
+        bool overcountNet = false;
         bool badMark = false;  // a frame whose flag byte is not 3 after the login answer
     };
 
@@ -60,6 +62,8 @@ struct TablePlan {
     int32_t firstLoginAt = -1;
     // The stand-in advances the table on its own this often (ms); 0 never.
     int32_t tickMs = 0;
+    // The player's props (the game's own list) follow the login answer.
+    bool tellProps = false;
     fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
     Special special;
     Boss boss;
@@ -75,6 +79,8 @@ struct FishTableWire {
     Bytes (*net)(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced);
     Bytes (*special)(const TablePlan::Special& fish, uint16_t stageFrame);
     Bytes (*boss)(const TablePlan::Boss& boss);
+    // The player's props, told after the login answer; null: none told.
+    Bytes (*props)();
 };
 // The first fishing game (550) and the second (56).
 const FishTableWire& byTableWire();

@@ -11,7 +11,6 @@
 #include <functional>
 #include <iterator>
 #include <memory>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -117,7 +116,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "resource check torvekby1: ok", "enter game: ok (torvekby1_game)", "table runner: ok",
                            "centre server: ok", "sit-down: ok (table 125)", "table socket: ok (port ",
                            "table login: ok (toll gate 1, frame ", "fishing table: ok (login result 1, ",
-                           "game 57: ok (fishing table: login result 1, ",
+                           "game 57: ok (fishing table: login result 1, ", "550 enters by_game)",
+                           "resource check by: ok", "enter game: ok (by_game)", "table login: ok (stage frame 5, ",
+                           "fishing table: ok (", "game 550: ok (fishing table: ",
                            "game list: ok (games 901,21,31,32,33,34,41,42,57,550,56,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
@@ -126,7 +127,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
                            "steps passed", "sent ", "received ", "frames ", "game 20        mahjong table: ",
                            "game 42        older slot title: 2 spins, ",
-                           "game 57        fishing table: login result 1, ", "game 901       demo table: ",
+                           "game 56        second fishing table: ",
+                           "game 57        fishing table: login result 1, ", "game 550       fishing table: ",
+                           "game 901       demo table: ",
                            "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
     size_t at = 0;
     for (const char* part : steps) {
@@ -647,6 +650,150 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_EQ(countBefore(line, "special"), 1) << line;
     EXPECT_GT(countBefore(line, "shots,"), 0) << line;           // auto fire
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+}
+
+namespace {
+
+// The first fishing table's line in the progress log.
+std::string firstFishLine(const std::string& out) {
+    const size_t at = out.find("fishing table: ok (");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+}  // namespace
+
+// The first fishing game (550): the room flow to the seated player, the table
+// socket, the table's loading and login, then the stage's fish as the
+// operator's kept trace has them, the player's touches firing, the script
+// taking the boss's notice; back to the lobby with the table's figures.
+TEST(MainRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 6 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (550)", "550 enters by_game)", "resource update by: ok", "resource check by: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (by_game)", "table runner: ok (room type 1)",
+                "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
+                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100 in ",
+                "fishing table: ok (", "return to lobby: ok", "game 550: ok (fishing table: ", "summary:",
+                "  game 550       fishing table: ", "  at the first fishing table ", "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string line = firstFishLine(r.out);
+    ASSERT_NE(line, "") << r.out;
+    EXPECT_GT(countBefore(line, "logic frames"), 100) << line;  // 6 s of 50 ms frames, less the start
+    EXPECT_GE(countBefore(line, "fish spawned"), 5) << line;    // frames 10 to 100 of the demo stage
+    EXPECT_GT(countBefore(line, "shots,"), 0) << line;
+    EXPECT_GE(countBefore(line, "touches"), countBefore(line, "shots,")) << line;
+    // Shots burst on fish into nets the table settles; what they caught is credited.
+    EXPECT_GT(countBefore(line, "nets,"), 0) << line;
+    EXPECT_LE(countBefore(line, "nets,"), countBefore(line, "shots,")) << line;
+    EXPECT_EQ(countBefore(line, "coins credited") > 0, countBefore(line, "catches") > 0) << line;
+    EXPECT_NE(line.find(", lock asked, skill 102 asked, answered, "), std::string::npos) << line;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("trace match ([0-9]+) of ([0-9]+) \\(frames 6 to ([0-9]+)\\)")))
+        << line;
+    EXPECT_EQ(m[1], m[2]) << line;
+    EXPECT_GE(std::stol(m[1]), 5) << line;  // the special fish at 100 among them
+    EXPECT_GT(std::stol(m[3]), 100) << line;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("sent ([0-9]+) messages ([0-9]+) bytes, received ([0-9]+) "
+                                                      "messages ([0-9]+) bytes")))
+        << line;
+    // At least each shot out and its echo back; a table message is never empty.
+    EXPECT_GE(std::stol(m[1]), countBefore(line, "shots,")) << line;
+    EXPECT_GE(std::stol(m[3]), countBefore(line, "shots,")) << line;
+    EXPECT_GT(std::stol(m[2]), std::stol(m[1])) << line;
+    EXPECT_GT(std::stol(m[4]), std::stol(m[3])) << line;
+    EXPECT_TRUE(std::regex_search(line, std::regex("logic frame mean [0-9]+\\.[0-9]{2}% worst [0-9]+\\.[0-9]{2}% of "
+                                                   "50 ms, peak RSS [0-9]+\\.[0-9] MB")))
+        << line;
+    EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
+    EXPECT_EQ(countBefore(line, "table messages,"), 1) << line;  // the boss's notice, taken by the script
+    EXPECT_GT(countBefore(line, "game UI calls"), 0) << line;
+    EXPECT_GT(countBefore(line, "effect hook calls"), 0) << line;
+    EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// The client's fish are held against the kept trace: a trace that parts from
+// the stage fails the run where it parts; one that cannot be read fails the login.
+TEST(MainRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
+    struct Case {
+        std::string trace;  // the kept trace's text; empty: none
+        std::string step, why;
+    };
+    const Case cases[] = {
+        {"2 1 8\n10 2 100\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n", "fishing table",
+         "the client's fish part from the operator's trace: spawn 2: the operator made main id 50009 of type 100 at "
+         "frame 40, the client main id 50001 of type 100 at frame 40"},
+        {"2 1 8\n10 2 100\n30 7 8\n", "fishing table",
+         "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
+        {"", "table login", "no kept trace: cannot read "},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+        copyContent(content.path());
+        const fs::path trace = content / "operator/fishtables/by_trace.txt";
+        if (c.trace.empty()) fs::remove(trace);
+        else std::ofstream(trace, std::ios::trunc) << c.trace;
+        runs.push_back(startClient("--game 550 --clock stepped --duration 0.2 --play 6 --step-timeout 8 "
+                                   "--log-level error --content " + content.str()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        const std::string failed = cases[i].step + ": FAILED: game 550: " + cases[i].why;
+        EXPECT_EQ(missingInOrder(r.out, {failed, "result         failed at " + cases[i].step + ": game 550: "}), "")
+            << r.out;
+    }
+}
+
+// The first fishing table's bad input: a net result naming more fish than it
+// holds is logged and dropped, the table plays on and its line says so; a
+// frame with a bad mark closes the table with the box; a refused table login
+// and a data table missing from the bundle end the run with their box.
+TEST(MainRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
+    struct Case {
+        std::string args;
+        std::string missingBundle;  // a bundle folder taken out of a copy of the content
+        int exitCode;
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"--operator-fault net-overcount", "", 0,
+         {"fishing table: ok (", "trace match ", " table messages dropped, login result 1", "result         ok"}},
+        {"--operator-fault bad-frame-mark", "", 1,
+         {"table login: ok (", "fishing table: FAILED: game 550: the table ended early (message box: The connection "
+                               "to the game server was lost.)",
+          "result         failed at fishing table: game 550: the table ended early"}},
+        {"--operator-fault table-login-refused", "", 1,
+         {"table socket: ok (", "table login: FAILED: game 550: the table refused the login (result 0) (message box: "
+                                "Cannot connect to the fishing table.)",
+          "result         failed at table login: game 550: the table refused the login"}},
+        {"", "bundles/by/game/fish_script/track", 1,
+         {"table socket: ok (", "table login: FAILED: game 550: ",
+          "(message box: The fishing table's data by/game/fish_script/track could not be loaded)",
+          "result         failed at table login: game 550: "}},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        std::string args = "--game 550 --clock stepped --duration 0.2 --play 4 --step-timeout 8 --log-level error " + c.args;
+        if (!c.missingBundle.empty()) {
+            auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+            copyContent(content.path());
+            EXPECT_TRUE(fs::remove_all(content / c.missingBundle) > 0) << c.missingBundle;
+            args += " --content " + content.str();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, cases[i].exitCode) << cases[i].args << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, cases[i].parts), "") << cases[i].args << "\n" << r.out;
+    }
+    // The names are the switch's own.
+    auto help = runClient("--help");
+    for (const char* name : {"net-overcount", "bad-frame-mark"}) EXPECT_NE(help.out.find(name), std::string::npos) << name;
 }
 
 namespace {

@@ -4,7 +4,11 @@
 #include <sstream>
 #include <thread>
 
+#include <thread>
+
+#include "support/CardTableOperators.h"
 #include "support/FishGameTable.h"
+#include "support/FishTableStandIn.h"
 #include "support/PayloadCipher.h"
 #include "support/PeerSocket.h"
 
@@ -490,6 +494,76 @@ TEST(FishGameTableTest, EachRoomsTableSpeaksTheRoomsCipher) {
         ASSERT_GE(login.size(), 232u) << game;
         EXPECT_EQ(login[0], 2) << game;
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace testsupport;
+
+// With an overcounting net the second seat's own net, settled for every
+// client 20 frames after it came, announces four fish and holds one.
+TEST(FishGameTableTest, AnOvercountingTableAlsoSettlesTheSecondSeatsNetShort) {
+    TablePlan plan;
+    plan.faults.overcountNet = true;
+    FishGameTable table(byTableWire(), byStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    ASSERT_TRUE(table.advanceTo(80));
+    std::vector<Bytes> said;
+    for (Bytes m = client.read(); !m.empty() && said.size() < 8; m = client.read()) {
+        if (m[0] != 3) said.push_back(m);
+        if (m[0] == 6) break;
+    }
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0][0], 19);  // the guest came at 60
+    // Shot 1 of seat 1, bet 10, four fish announced; main id 1 of type 8 held.
+    EXPECT_EQ(said[1], golden(36, {{0, "06 01 4100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+}
+
+// The table the main run registers: the first login lands at stage frame 5
+// however long the client took to come, and the room's faults reach it.
+TEST(FishGameTableTest, TheRunsTableTakesItsFirstLoginEarlyAndTheRoomsFaults) {
+    const std::string content = source("content");
+    setFishContentRoot(content);
+    struct Case {
+        LocalCentre::Fault fault;
+        bool refuseLogin;
+        uint8_t flags;  // stage 1 and the login's result
+    };
+    for (const Case& c : {Case{LocalCentre::Fault::None, false, 0x05}, Case{LocalCentre::Fault::BadFrameMark, false, 0x05},
+                          Case{LocalCentre::Fault::None, true, 0x04}}) {
+        LoopbackOperator op(content);
+        op.registerGame(550, localFishGameTable(byTableWire(), &StageSources::byDemo));
+        tableRules() = {};
+        tableRules().tableLoginRefused = c.refuseLogin;
+        LocalCentre& room = op.openRoom({550, 1}, c.fault);
+        tableRules() = {};
+        TableClient play(room.play().port());
+        ASSERT_TRUE(play.send(message(225)));
+        ASSERT_EQ(play.read().at(1), 232);
+        const Bytes ports = play.read();
+        ASSERT_EQ(ports.size(), 20u);
+        std::this_thread::sleep_for(Ms(400));  // the road to the table takes its time
+        TableClient table(FishGameTable::tablePort(uint32_t(readLe(ports, 8, 4)), 10, 100, 125));
+        ASSERT_TRUE(table.send(loginRequest()));
+        const Bytes login = table.read();
+        ASSERT_GE(login.size(), 232u);
+        EXPECT_EQ(login[1], c.flags);
+        if (c.refuseLogin) continue;
+        EXPECT_EQ(readLe(login, 4, 2), 5u);
+        // One charge of the lock skill's prop.
+        EXPECT_EQ(table.read(), golden(20, {{0, "74 00 0100"}, {4, "3e280000 01000000"}}));
+        if (c.fault == LocalCentre::Fault::BadFrameMark) {
+            Bytes head;
+            ASSERT_TRUE(table.c->readExact(head, 4, Ms(2000)));
+            EXPECT_EQ(head, hexBytes("04 01 0008"));
+        }
+    }
+    EXPECT_EQ(LocalCentre::faultNamed("net-overcount"), LocalCentre::Fault::NetOvercount);
+    EXPECT_EQ(LocalCentre::faultNamed("bad-frame-mark"), LocalCentre::Fault::BadFrameMark);
 }
 
 }  // namespace

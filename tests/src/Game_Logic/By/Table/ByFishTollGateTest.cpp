@@ -1,6 +1,7 @@
 // The stage scheduler against a small fixture stage: the spawn trace frame by
 // frame (worked out by hand from the tables below), joining a running stage,
 // freezes, special fish and the time left.
+#include <array>
 #include <tuple>
 
 #include "ByTableFixture.h"
@@ -162,6 +163,28 @@ TEST_F(ByFishTollGate, AGroupStartedAtFrameZeroOrBelowWaitsForTheNextUpdate) {
     ASSERT_EQ(g->m_queFishGenerals.size(), 2u);
     EXPECT_EQ(g->m_queFishGenerals[0]->iNowFrameIndex, 1);
     EXPECT_EQ(g->m_queFishGenerals[1]->iNowFrameIndex, 0);
+}
+
+// The run's watcher hears each fish and group the stage makes, at its stage
+// frame (an announced fish at the frame the table made it), once each; the
+// fish rebuilt on joining are not the stage's own.
+TEST_F(ByFishTollGate, TheSpawnWatcherHearsEachFishTheStageMakes) {
+    std::vector<std::array<int32_t, 3>> heard;
+    By_GameContain::s_services.onSpawn = [&](int32_t frame, int32_t mainId, int32_t type) {
+        heard.push_back({frame, mainId, type});
+    };
+    gate_->SetNowTollGateInfo(3, 2, 5, 0, {49999}, {0}, {});
+    By_SpeCreateInfo spe;
+    spe.iFishType = 12;
+    spe.iMainID = 150001;
+    spe.iCreateFrame = 1;
+    spe.iTrackOrScript = 44;
+    gate_->AddSpeFishCreateInfo(spe);
+    for (int i = 0; i < 10; ++i) gate_->Update();
+    const std::vector<std::array<int32_t, 3>> expected{
+        {1, 150001, 12}, {2, 1, 7}, {4, 2, 100}, {6, 50001, 100}, {9, 4, 9}};
+    EXPECT_EQ(heard, expected);
+    By_GameContain::s_services.onSpawn = {};
 }
 
 }  // namespace

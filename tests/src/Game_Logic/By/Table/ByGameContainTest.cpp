@@ -242,5 +242,18 @@ TEST_F(ByGameContain, CloseWithoutInstanceDoesNothing) {
     EXPECT_EQ(By_GameContain::Instance(), nullptr);
 }
 
+// The run's watcher times every logic frame, the skipped ones too.
+TEST_F(ByGameContain, EachLogicFrameIsTimedForTheWatcher) {
+    std::vector<double> took;
+    By_GameContain::s_services.onLogicFrame = [&](double seconds) { took.push_back(seconds); };
+    By_GameContain* c = startTable();
+    engine::WallClock::advance(0.05);
+    c->onFixedStep();
+    c->SkipFrame(3);
+    ASSERT_EQ(took.size(), 4u);
+    for (double s : took) EXPECT_GE(s, 0.0);
+    By_GameContain::s_services.onLogicFrame = {};
+}
+
 }  // namespace
 }  // namespace bytest

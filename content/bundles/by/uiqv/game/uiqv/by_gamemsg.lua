@@ -5,6 +5,8 @@
 -- reads the game's profiles (fish values, bets, skills) when it starts.
 by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1 }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
+-- The first read of the board's parameters takes the screen's size.
+by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
 local m = by_gamemsg
 local BOSS_COMING = 64
 
@@ -26,4 +28,12 @@ loading_progress = { last = 0, steps = 0 }
 function loading_progress.utProgress(i, n)
     if i > loading_progress.last then loading_progress.last = i end
     loading_progress.steps = loading_progress.steps + 1
+end
+
+-- What the table's screens were told, for the run's report.
+function m.report()
+    local ui = by_gameui and by_gameui.calls and #by_gameui.calls or 0
+    local hooks = 0
+    for _, n in pairs(by_effectui and by_effectui.counts or {}) do hooks = hooks + n end
+    return string.format("%d game UI calls, %d effect hook calls", ui, hooks)
 end
