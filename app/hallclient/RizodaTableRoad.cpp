@@ -369,7 +369,8 @@ void rizodaStandIn(testsupport::LocalCentre& room) {
     proxy->setIdleLimit(testsupport::LocalCentre::kSessionIdleLimit);
     g_proxyPort = proxy->port();
     room.keep(proxy);
-    testsupport::localFishGameTable(testsupport::rizodaTableWire(), &testsupport::StageSources::rizodaDemo)(room);
+    testsupport::localFishGameTable(testsupport::rizodaTableWire(), &testsupport::StageSources::rizodaDemo,
+                                    &testsupport::rizodaDemoPlan)(room);
     room.afterLogin(34, testsupport::LeRecord(28).u32(4, kRoomType).u32(12, kKickLimit).b);
     room.afterSitDown(kScriptNews, testsupport::LeRecord(8).u32(0, 1).b);
     testsupport::LeRecord bulletin(204);

@@ -319,9 +319,15 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     return out;
 }
 
+void rizodaDemoPlan(TablePlan& plan) {
+    plan.special.type = 16;
+    plan.boss.at = 110;
+}
+
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
-                                             StageSources (*demo)(const std::string& contentRoot)) {
-    return [&wire, demo](LocalCentre& room) {
+                                             StageSources (*demo)(const std::string& contentRoot),
+                                             void (*adjust)(TablePlan& plan)) {
+    return [&wire, demo, adjust](LocalCentre& room) {
         TablePlan plan;
         plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
         plan.faults.refuseLogin = tableRules().tableLoginRefused;
@@ -333,6 +339,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
         plan.boss.at = 90;
         plan.tellProps = true;
         plan.tickMs = 50;
+        if (adjust) adjust(plan);
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
     };
 }

@@ -878,8 +878,11 @@ TEST(MainRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
 
 // The second fishing table's bad input: a refused table login, a frame with
 // a bad mark, spawn data missing from its bundle: each ends the run with its
-// box and a non-zero code, never a wait.
+// box and a non-zero code, never a wait. A net result whose fish run past its
+// bytes is logged and dropped, and the table plays on; its line says so.
 TEST(MainRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
+    auto* overcount = startClient("--game 56 --clock stepped --duration 0.2 --play 5 --step-timeout 8 --log-level error "
+                                  "--operator-fault net-overcount");
     struct Case {
         std::string name, args, missing, step, failure;
     };
@@ -913,5 +916,12 @@ TEST(MainRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
             << c.name << "\n" << r.out;
         EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << c.name << "\n" << r.out;
     }
+    auto r = finish(overcount);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: ok (", " of 50 ms, peak RSS ", " MB, 1 table messages dropped, ",
+                                     "game 56: ok (second fishing table: ", "  game 56        second fishing table: ",
+                                     "1 table messages dropped", "result         ok"}),
+              "")
+        << r.out;
 }
 

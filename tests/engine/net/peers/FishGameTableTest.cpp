@@ -127,7 +127,9 @@ TEST(StageTimetableTest, SaysWhereTwoTracesPart) {
 TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
     FishGameTable by(byTableWire(), byStage());
     EXPECT_EQ(StageTimetable::format(by.trace(1199)), slurp(source("content/operator/fishtables/by_trace.txt")));
-    FishGameTable rizoda(rizodaTableWire(), rizodaStage());
+    TablePlan rizodaPlan;
+    rizodaDemoPlan(rizodaPlan);
+    FishGameTable rizoda(rizodaTableWire(), rizodaStage(), rizodaPlan);
     EXPECT_EQ(StageTimetable::format(rizoda.trace(1199)),
               slurp(source("content/operator/fishtables/rizoda1_trace.txt")));
     // Only what the stage has made by then.
