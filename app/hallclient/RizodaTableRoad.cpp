@@ -28,6 +28,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGate.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpMsgReader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpPacked.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunBase.h"
@@ -36,6 +37,7 @@
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/XConvert.h"
 #include "Road.h"
 #include "engine/core/SceneObject.h"
@@ -61,6 +63,7 @@ constexpr int32_t kKickLimit = 30;
 constexpr uint8_t kScriptNews = 120;
 constexpr const char* kBulletin = "The second fishing table is open.";
 constexpr const char* kTrace = "/operator/fishtables/rizoda1_trace.txt";
+constexpr const char* kProfiles = "rizoda1/game/profiles/rizoda1_persistdata";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "udp shot net dropped: ";
 // The skills a seat may ask for, in the order tried: the frozen table, the god lamp.
@@ -116,6 +119,8 @@ public:
         }
         RiZoda1_GlobalData::EnterFromHall(kGameId, kFolder);
         RiZoda1_GlobalData::selectedRoomType = kRoomType;
+        // The game's profiles, as its own lobby would have loaded them.
+        Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
         auto self = self_;
         auto& services = RiZoda1_GameContain::s_services;
         services.onSpawn = [self](int32_t frame, int32_t mainId, int32_t type) {

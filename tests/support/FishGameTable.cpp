@@ -68,6 +68,8 @@ Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
 // One charge of the lock skill's prop (10302).
 Bytes byProps() { return by::propList({{10302, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
+// The second game lays its prop list out as the first: the same charge.
+Bytes rizodaProps() { return byProps(); }
 
 }  // namespace
 
@@ -79,7 +81,7 @@ const FishTableWire& byTableWire() {
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
-                                    rizodaNet,              rizodaSpecial, rizodaBoss,       nullptr};
+                                    rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps};
     return wire;
 }
 

@@ -866,7 +866,7 @@ TEST(MainRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_GE(line->worst, line->mean) << r.out;
     EXPECT_GT(line->rss, 0) << r.out;
     EXPECT_EQ(line->lock, "asked") << r.out;
-    EXPECT_NE(line->skill, "not asked") << r.out;
+    EXPECT_EQ(line->skill, "108 asked") << r.out;  // the god lamp: the profile has it, the table told its prop
     // The script saw every table message first and kept only refused shots;
     // it took the one play-server message no handler has; one bulletin came.
     EXPECT_GE(line->offered, line->shots + 1) << r.out;
