@@ -35,12 +35,10 @@
 #include "Game_Logic/By/Weapons/By_GunBase.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
-#include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "Road.h"
 #include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Scenes.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
 #include "support/FishGameTable.h"
@@ -110,9 +108,7 @@ public:
         if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
             LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
         // A data table that cannot be read ends the loading with a box, not a wait.
-        By_DataLoad::onFailed = [](const std::string& path) {
-            CMsgBox::showWithMsg("The fishing table's data " + path + " could not be loaded");
-        };
+        By_DataLoad::onFailed = &tableDataMissing;
         auto self = self_;
         By_GameContain::s_services.onSpawn = [self](int32_t frame, int32_t mainId, int32_t type) {
             if (ByTable* road = *self) road->spawns_.made({frame, mainId, type});
@@ -132,16 +128,9 @@ public:
     }
 
     std::vector<RoadStep> enterSteps() override {
-        std::vector<RoadStep> steps{
-            {"enter game", [] { return engine::Scenes::activeName() == kScene && runner(); },
-             [] { return std::string(kScene); }, "the table scene did not load", {}},
-            {"table runner", [] { return runner() && runner()->m_sGameLogic; },
-             [] { return fmt::format("room type {}", By_GlobalData::selectedRoomType); },
-             "the runner did not start the game", {}},
-        };
-        for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
-                                       [] { return mainLogic() && mainLogic()->GetGameStatus() >= 1; }))
-            steps.push_back(std::move(step));
+        std::vector<RoadStep> steps = fishTableEnterSteps(
+            kScene, [] { return runner() != nullptr; }, [] { return runner() && runner()->m_sGameLogic; },
+            [] { return By_GlobalData::selectedRoomType; }, []() -> GameLogicBase* { return mainLogic(); });
         steps.push_back({"table socket",
                          [this] {
                              By_FishUdpLogic* udp = udpLogic();

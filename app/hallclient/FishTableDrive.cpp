@@ -7,8 +7,11 @@
 #include <mutex>
 #include <sstream>
 
+#include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/GameLogicBase.h"
 #include "RunReport.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
 
 namespace road {
@@ -27,6 +30,23 @@ bool earlier(const Spawn& a, const Spawn& b) {
 }
 
 }  // namespace
+
+std::vector<RoadStep> fishTableEnterSteps(const std::string& scene, std::function<bool()> runnerMade,
+                                          std::function<bool()> gameStarted, std::function<int32_t()> roomType,
+                                          std::function<GameLogicBase*()> session) {
+    std::vector<RoadStep> steps{
+        {"enter game", [scene, runnerMade] { return engine::Scenes::activeName() == scene && runnerMade(); },
+         [scene] { return scene; }, "the table scene did not load", {}},
+        {"table runner", std::move(gameStarted), [roomType] { return fmt::format("room type {}", roomType()); },
+         "the runner did not start the game", {}},
+    };
+    for (auto& step : sessionSteps(session, [session] {
+             GameLogicBase* s = session();
+             return s && s->GetGameStatus() >= 1;
+         }))
+        steps.push_back(std::move(step));
+    return steps;
+}
 
 std::optional<std::vector<Spawn>> FishSpawnRecord::readTrace(const std::string& path, std::string* why) {
     std::ifstream in(path);
@@ -148,6 +168,10 @@ std::string fishTableLine(const FishTableTally& t, const FishSpawnRecord& spawns
     if (t.dropped > 0) line += fmt::format(", {} table messages dropped", t.dropped);
     if (!extra.empty()) line += ", " + extra;
     return line;
+}
+
+void tableDataMissing(const std::string& path) {
+    CMsgBox::showWithMsg("The fishing table's data " + path + " could not be loaded");
 }
 
 struct LogWatch::State {

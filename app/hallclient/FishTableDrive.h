@@ -5,8 +5,10 @@
 // plays by injected touches, asks for one lock and one skill; the tally and
 // the line a table adds to the report (frames, fish, shots, nets, catches,
 // coins, the traffic each way, the trace's match, the logic frame's time,
-// peak memory); and a watch on the client's log for what it dropped. The
-// game's road fills in what only it knows through hooks.
+// peak memory); the steps to a seated table; and the bad input both meet:
+// a watch on the client's log for what it dropped, the box for a data table
+// that cannot be loaded. The game's road fills in what only it knows
+// through hooks.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -17,10 +19,21 @@
 #include <utility>
 #include <vector>
 
+#include "GameRoads.h"
 #include "engine/net/Traffic.h"
 #include "support/StageTimetable.h"
 
+class GameLogicBase;
+
 namespace road {
+
+// The steps a fishing table takes from the loader's scene switch to the
+// seated player: "enter game" (the table scene is active and `runnerMade`),
+// "table runner" (`gameStarted`, in room type `roomType`), then the
+// session's steps with the play server (logged in at game status 1).
+std::vector<RoadStep> fishTableEnterSteps(const std::string& scene, std::function<bool()> runnerMade,
+                                          std::function<bool()> gameStarted, std::function<int32_t()> roomType,
+                                          std::function<GameLogicBase*()> session);
 
 // The fish the client's stage made against the operator's trace of the
 // same stage ("stage frame, main id, type" records, type 100 a group).
@@ -150,6 +163,11 @@ private:
 // peak RSS 80.2 MB"; `extra` (when not empty) follows, after a comma.
 std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns,
                           const engine::net::TrafficTotals& traffic, const std::string& extra = {});
+
+// A data table of the game that could not be loaded ends the table's
+// loading with a box naming it (the run then fails with the box's text)
+// rather than a wait that only the step's time-out ends.
+void tableDataMissing(const std::string& path);
 
 // Counts the error lines of the client's log that hold one of `texts`,
 // while it lives (a table message the client logged and dropped).
