@@ -36,7 +36,6 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
-#include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/XConvert.h"
 #include "Road.h"
@@ -128,8 +127,7 @@ public:
         };
         // Spawn data that did not load ends the table's loading with a box, not a wait.
         services.onDataMissing = [](const std::string& what) {
-            CMsgBox::showWithMsg("The fishing table's data " + std::string(kFolder) + "/game/fish_script3d/" + what +
-                                 " could not be loaded");
+            tableDataMissing(std::string(kFolder) + "/game/fish_script3d/" + what);
         };
         services.onLogicFrame = [self](double seconds) {
             if (RizodaTable* road = *self) {
@@ -150,16 +148,10 @@ public:
     }
 
     std::vector<RoadStep> enterSteps() override {
-        std::vector<RoadStep> steps{
-            {"enter game", [] { return engine::Scenes::activeName() == std::string(kFolder) + "_game" && runner(); },
-             [] { return std::string(kFolder) + "_game"; }, "the play scene did not load", {}},
-            {"table runner", [] { return runner() && runner()->m_sGameLogic; },
-             [] { return fmt::format("room type {}", RiZoda1_GlobalData::selectedRoomType); },
-             "the runner did not start the game", {}},
-        };
-        for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
-                                       [] { return mainLogic() && mainLogic()->GetGameStatus() >= 1; }))
-            steps.push_back(std::move(step));
+        std::vector<RoadStep> steps = fishTableEnterSteps(
+            std::string(kFolder) + "_game", [] { return runner() != nullptr; },
+            [] { return runner() && runner()->m_sGameLogic; }, [] { return RiZoda1_GlobalData::selectedRoomType; },
+            []() -> GameLogicBase* { return mainLogic(); });
         steps.push_back({"table socket",
                          [this] {
                              RiZoda1_FishUdpLogic* udp = udpLogic();
