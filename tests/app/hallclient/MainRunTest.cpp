@@ -655,17 +655,21 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+    // Every configuration file of the game is in the demo bundle and read.
+    EXPECT_EQ(r.out.find("Config Error"), std::string::npos) << r.out;
 }
 
-// Without its fish table the fishing game logs the missing asset and plays
-// on the kinds' defaults: no step fails.
+// Without its fish table and its special-gun configuration the fishing game
+// logs the missing assets and plays on the defaults: no step fails.
 TEST(MainRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
     testsupport::TempDir content("mainrun_content");
     fs::copy(std::string(HALL_SOURCE_DIR) + "/content", content.path(), fs::copy_options::recursive);
     fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
+    fs::remove_all(content.path() / "bundles/torvekby1/game/fish_config/specialguninfo");
     auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
                        content.path().string());
     EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("Config Error => specialGunInfo not found!"), std::string::npos) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"fish profiles: torvekby1/game/profiles/QARV_FishConfig: ",
                                      "table runner: ok (room type 1, 0 fish kinds configured)",
                                      "fishing table: ok (login result 1, ", "result         ok"}),
