@@ -391,6 +391,15 @@ std::vector<SpawnRecord> fishSpecialsAnnounced() {
     return table ? table->specialsMade() : std::vector<SpawnRecord>{};
 }
 
+FishTableStandIn::Counts fishTableCounts() {
+    std::shared_ptr<FishTableStandIn> table;
+    {
+        std::lock_guard lock(lastTableMutex());
+        table = lastTable().lock();
+    }
+    return table ? table->counts() : FishTableStandIn::Counts{};
+}
+
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
     return [tracePath, plan, proxy](LocalCentre& room) mutable {
         plan.refusePort = plan.refusePort || tableRules().tablePortRefused;

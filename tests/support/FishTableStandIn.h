@@ -179,6 +179,8 @@ uint16_t fishTableProxyPort();
 // The special fish the table of the room opened last announced so far (none
 // without one): the run compares them with the fish its client made.
 std::vector<SpawnRecord> fishSpecialsAnnounced();
+// What the last table opened counted so far; zeros when none is open.
+FishTableStandIn::Counts fishTableCounts();
 
 // The table scene's eyes as the main run builds them, each filling the
 // screen: the interface camera under `uiRoot` (1 unit a pixel, facing the

@@ -428,8 +428,8 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
                 "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
-    // What the table received, in order, and what it asked for: user id 0 (the
-    // run's player), then the request's fields (the bet index 6 of the start
+    // What the table received, in order, and what it asked for: user id 1001 (the
+    // user the hall logged in), then the request's fields (the bet index 6 of the start
     // information, the change declined, the drawn tile 0x29 thrown, no ready hand).
     std::vector<std::string> received, sent;
     std::istringstream lines(readFile(trace));
@@ -441,7 +441,7 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         if (way == "send") sent.push_back(type + " " + hex);
     }
     EXPECT_EQ(received, (std::vector<std::string>{"232", "233", "105", "128", "130", "133", "135", "150"}));
-    EXPECT_EQ(sent, (std::vector<std::string>{"9 0000000006000000", "129 0000000000000000", "134 0000000029000000"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"9 e903000006000000", "129 e903000000000000", "134 e903000029000000"}));
 }
 
 namespace {
@@ -655,6 +655,14 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+    // The hall's login made the player the user the play server seats: the
+    // gun at his seat is his own, and his lock is told to the table.
+    std::smatch user;
+    ASSERT_TRUE(std::regex_search(line, user, std::regex("user ([0-9]+) at seat ([0-9]+), his own gun at seat (-?[0-9]+)")))
+        << line;
+    EXPECT_EQ(user[1], "1001") << line;
+    EXPECT_EQ(user[3], user[2]) << line;
+    EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
     // Every configuration file of the game is in the demo bundle and read.
     EXPECT_EQ(r.out.find("Config Error"), std::string::npos) << r.out;
 }
