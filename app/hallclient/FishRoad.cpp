@@ -395,10 +395,16 @@ private:
         return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
                            "{} shots, {} nets, {} kills, coins won {} spent {}, {} locked shots, {} lock notices, "
                            "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates, "
-                           "user {} at seat {}, his own gun at seat {}",
+                           "user {} at seat {}, his own gun at seat {}, the gun camera {}",
                            loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
                            spent_, lockedShots_, testsupport::fishTableCounts().locks, betChanges_, otherShots_,
-                           catchUps_, tollGates_, AppInfo::iUserId, QARV_TableItem::g_iServerPos, ownGunSeat_);
+                           catchUps_, tollGates_, AppInfo::iUserId, QARV_TableItem::g_iServerPos, ownGunSeat_,
+                           gunCameraTurned() ? "turned" : "as built");
+    }
+    // The far side of the table sees its guns through a camera turned half round.
+    static bool gunCameraTurned() {
+        engine::SceneObject* eye = engine::SceneObject::find("FishGunCamera");
+        return eye && eye->transform()->right().x < 0;
     }
     int32_t logicFrames() const {
         QARV_FishTollGate* gate = tollGate();

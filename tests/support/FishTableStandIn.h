@@ -83,7 +83,7 @@ struct FishTablePlan {
 class FishTableStandIn {
 public:
     static constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
-    static constexpr uint8_t kSeat = 1, kOtherSeat = 0;
+    static constexpr uint8_t kSeat = 2, kOtherSeat = 0;
     static constexpr int32_t kOtherUser = 2002;
     static constexpr int64_t kOtherBet = 100;
     // The special fish: its main id (above 199999), type and track.

@@ -662,6 +662,9 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         << line;
     EXPECT_EQ(user[1], "1001") << line;
     EXPECT_EQ(user[3], user[2]) << line;
+    // He sits on the far side: his screen is turned.
+    EXPECT_EQ(user[2], "2") << line;
+    EXPECT_NE(line.find("the gun camera turned"), std::string::npos) << line;
     EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
     // Every configuration file of the game is in the demo bundle and read.
     EXPECT_EQ(r.out.find("Config Error"), std::string::npos) << r.out;
