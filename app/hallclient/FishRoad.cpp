@@ -20,7 +20,9 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
@@ -86,8 +88,6 @@ public:
             Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
             Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
         }
-        // The user's token, as the hall's login would have handed it.
-        if (AppInfo::strToken.empty()) AppInfo::strToken = testsupport::fishUserToken();
         QARV_GlobalMethod::InitBy(kFolder, kGameId);
         QARV_GlobalData::selectedRoomType = kRoomType;
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");
@@ -154,6 +154,10 @@ public:
     std::string playStep() const override { return "fishing table"; }
     bool playDone(bool timeUp) override {
         aimAtAFish();
+        if (QARV_GunContain* guns = QARV_GunContain::Current())
+            for (int32_t seat = 0; seat < 4; ++seat)
+                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
+                    ownGunSeat_ = gun->m_iServerPos;
         return (timeUp && !made_.empty()) || traceFailure();
     }
     std::optional<std::string> playFailure() override {
@@ -389,10 +393,18 @@ private:
 
     std::string detail() const {
         return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
-                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} locked shots, "
-                           "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates",
+                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} locked shots, {} lock notices, "
+                           "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates, "
+                           "user {} at seat {}, his own gun at seat {}, the gun camera {}",
                            loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
-                           spent_, lockedShots_, betChanges_, otherShots_, catchUps_, tollGates_);
+                           spent_, lockedShots_, testsupport::fishTableCounts().locks, betChanges_, otherShots_,
+                           catchUps_, tollGates_, AppInfo::iUserId, QARV_TableItem::g_iServerPos, ownGunSeat_,
+                           gunCameraTurned() ? "turned" : "as built");
+    }
+    // The far side of the table sees its guns through a camera turned half round.
+    static bool gunCameraTurned() {
+        engine::SceneObject* eye = engine::SceneObject::find("FishGunCamera");
+        return eye && eye->transform()->right().x < 0;
     }
     int32_t logicFrames() const {
         QARV_FishTollGate* gate = tollGate();
@@ -406,6 +418,7 @@ private:
     size_t matched_ = 0;
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
     int lockedShots_ = 0, betChanges_ = 0;
+    int32_t ownGunSeat_ = -1;  // the server seat of the gun that is the user's own
     int64_t won_ = 0, spent_ = 0;
 
     QARV_FishTollGate* watched_ = nullptr;

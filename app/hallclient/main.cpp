@@ -246,6 +246,7 @@ int main(int argc, char** argv) {
                                    kContentVersion, &error))
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
+        local->hall().setUser(testsupport::LocalCentre::kUserId, testsupport::fishUserToken());
         // One room per game, scripted by the game's stand-in; every session
         // server speaks the client's payload cipher, and on the stepped clock
         // its answers wait for the client's next frame.

@@ -382,13 +382,19 @@ FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHei
     return eyes;
 }
 
+static std::shared_ptr<FishTableStandIn> lastOpenTable() {
+    std::lock_guard lock(lastTableMutex());
+    return lastTable().lock();
+}
+
 std::vector<SpawnRecord> fishSpecialsAnnounced() {
-    std::shared_ptr<FishTableStandIn> table;
-    {
-        std::lock_guard lock(lastTableMutex());
-        table = lastTable().lock();
-    }
+    const auto table = lastOpenTable();
     return table ? table->specialsMade() : std::vector<SpawnRecord>{};
+}
+
+FishTableStandIn::Counts fishTableCounts() {
+    const auto table = lastOpenTable();
+    return table ? table->counts() : FishTableStandIn::Counts{};
 }
 
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {

@@ -83,7 +83,7 @@ struct FishTablePlan {
 class FishTableStandIn {
 public:
     static constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
-    static constexpr uint8_t kSeat = 1, kOtherSeat = 0;
+    static constexpr uint8_t kSeat = 2, kOtherSeat = 0;
     static constexpr int32_t kOtherUser = 2002;
     static constexpr int64_t kOtherBet = 100;
     // The special fish: its main id (above 199999), type and track.
@@ -179,6 +179,8 @@ uint16_t fishTableProxyPort();
 // The special fish the table of the room opened last announced so far (none
 // without one): the run compares them with the fish its client made.
 std::vector<SpawnRecord> fishSpecialsAnnounced();
+// What the last table opened counted so far; zeros when none is open.
+FishTableStandIn::Counts fishTableCounts();
 
 // The table scene's eyes as the main run builds them, each filling the
 // screen: the interface camera under `uiRoot` (1 unit a pixel, facing the

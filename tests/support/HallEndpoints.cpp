@@ -40,6 +40,48 @@ void HallEndpoints::setFlag(int32_t flag, const std::string& message) {
     rebuild();
 }
 
+void HallEndpoints::setUser(int32_t userId, const std::string& token) {
+    peer_.setReplyFor(kUserLoginType, loginReply(userId, token));
+}
+
+std::string HallEndpoints::loginReply(int32_t userId, const std::string& token) {
+    // Every key the client's user record requires, at a new guest's values.
+    const std::string name = "guest" + std::to_string(userId);
+    const char* const at = "2027-01-01 00:00:00";
+    nlohmann::ordered_json j;
+    j["open_id"] = "";
+    j["open_pass"] = "";
+    j["login_type"] = 0;
+    j["user_name"] = name;
+    j["user_id"] = userId;
+    j["token"] = token;
+    j["nick_name"] = name;
+    j["my"] = "100000";
+    j["bk_my"] = "0";
+    j["vip_type"] = 0;
+    j["diamond"] = "0";
+    for (const char* key : {"sex", "show_id", "flag", "share_flag", "il_count"}) j[key] = 0;
+    j["il_num"] = "0";
+    j["last_il_time"] = 0;
+    j["first_cg_flag"] = 0;
+    j["account_type"] = 0;
+    j["day_balance"] = "0";
+    j["allowance_count"] = 0;
+    j["time_zone"] = 0;
+    j["sales_p_start"] = at;
+    j["sales_p_end"] = at;
+    j["next_level_award"] = "0";
+    j["register_date"] = at;
+    j["gt_my"] = "0";
+    j["gt_count"] = 0;
+    j["recv_count"] = 0;
+    j["last_gt"] = at;
+    j["frozen_my"] = "0";
+    j["vip_my"] = 0;
+    j["vip_info"] = {"0", "0", "0", "0", "0", "0", at};
+    return j.dump();
+}
+
 void HallEndpoints::serveConfig(HttpServer& assetsHost) {
     assetsHost.route("GET", std::string("/config/") + kConfigFile, [root = filesRoot_](const HttpRequestRecord&) {
         auto body = readBelow(root, kConfigFile);

@@ -22,6 +22,7 @@ namespace testsupport {
 class HallEndpoints {
 public:
     static constexpr int32_t kVersionCheckType = 40963;
+    static constexpr int32_t kUserLoginType = 40978;
     static constexpr const char* kPath = "/hall";
     static constexpr const char* kConfigFile = "config103.lan";
 
@@ -34,6 +35,12 @@ public:
     void setChat(const std::string& host, int port);
     // "flag" of the reply (0: go on; 1 maintenance, 2 optional, 4 forced update).
     void setFlag(int32_t flag, const std::string& message = {});
+    // The user the login (kUserLoginType) answers with: its reply carries the
+    // user record the client's login reads. Until set the login gets the
+    // empty object, and the client stays a guest.
+    void setUser(int32_t userId, const std::string& token);
+    // The login reply for a user.
+    static std::string loginReply(int32_t userId, const std::string& token);
     // Serves "/config/<kConfigFile>" on the server of the asset address, where
     // the client looks for it ("<assets>/../../../config").
     void serveConfig(HttpServer& assetsHost);

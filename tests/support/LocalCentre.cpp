@@ -86,7 +86,7 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     });
     play_->on(kAuthen, [this](const ReceivedFrame&) {
         const uint8_t result = fault_ == Fault::LoginRefused ? 7 : 0;
-        PeerActions out{play_->sealed(kAuthenRes, bodyOf(authenRes(result, 1001)))};
+        PeerActions out{play_->sealed(kAuthenRes, bodyOf(authenRes(result, kUserId)))};
         if (result == 0) {
             std::lock_guard lock(mutex_);
             for (const auto& m : afterLogin_) out.push_back(play_->sealed(m.type, m.body));

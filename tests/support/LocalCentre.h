@@ -40,6 +40,8 @@ public:
     // Game messages the play server answers: a ping of this type gets the
     // same body back as a pong.
     static constexpr uint8_t kPing = 50;
+    // The user the play server authenticates, the one the hall logs in.
+    static constexpr int32_t kUserId = 1001;
     static constexpr uint8_t kPong = 51;
     static constexpr uint8_t kKeepAlive = 224;
     // Silence longer than this drops a session connection: well above the

@@ -46,7 +46,7 @@ void applySessionFault(LocalCentre& room, SessionFault fault) {
     FramedServer& centre = room.centre();
     FramedServer& play = room.play();
     const uint16_t playPort = play.port();
-    const Bytes loggedIn = bodyOf(LocalCentre::authenRes(0, 1001));
+    const Bytes loggedIn = bodyOf(LocalCentre::authenRes(0, LocalCentre::kUserId));
     switch (fault) {
         case SessionFault::SilentCentre: centre.reply(kAuthen, {}); break;
         case SessionFault::ShortServerList:

@@ -434,8 +434,8 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
                 "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
-    // What the table received, in order, and what it asked for: user id 0 (the
-    // run's player), then the request's fields (the bet index 6 of the start
+    // What the table received, in order, and what it asked for: user id 1001 (the
+    // user the hall logged in), then the request's fields (the bet index 6 of the start
     // information, the change declined, the drawn tile 0x29 thrown, no ready hand).
     std::vector<std::string> received, sent;
     std::istringstream lines(readFile(trace));
@@ -447,7 +447,7 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         if (way == "send") sent.push_back(type + " " + hex);
     }
     EXPECT_EQ(received, (std::vector<std::string>{"232", "233", "105", "128", "130", "133", "135", "150"}));
-    EXPECT_EQ(sent, (std::vector<std::string>{"9 0000000006000000", "129 0000000000000000", "134 0000000029000000"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"9 e903000006000000", "129 e903000000000000", "134 e903000029000000"}));
 }
 
 namespace {
@@ -661,17 +661,32 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
     EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+    // The hall's login made the player the user the play server seats: the
+    // gun at his seat is his own, and his lock is told to the table.
+    std::smatch user;
+    ASSERT_TRUE(std::regex_search(line, user, std::regex("user ([0-9]+) at seat ([0-9]+), his own gun at seat (-?[0-9]+)")))
+        << line;
+    EXPECT_EQ(user[1], "1001") << line;
+    EXPECT_EQ(user[3], user[2]) << line;
+    // He sits on the far side: his screen is turned.
+    EXPECT_EQ(user[2], "2") << line;
+    EXPECT_NE(line.find("the gun camera turned"), std::string::npos) << line;
+    EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
+    // Every configuration file of the game is in the demo bundle and read.
+    EXPECT_EQ(r.out.find("Config Error"), std::string::npos) << r.out;
 }
 
-// Without its fish table the fishing game logs the missing asset and plays
-// on the kinds' defaults: no step fails.
+// Without its fish table and its special-gun configuration the fishing game
+// logs the missing assets and plays on the defaults: no step fails.
 TEST(MainRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
     testsupport::TempDir content("mainrun_content");
     fs::copy(std::string(HALL_SOURCE_DIR) + "/content", content.path(), fs::copy_options::recursive);
     fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
+    fs::remove_all(content.path() / "bundles/torvekby1/game/fish_config/specialguninfo");
     auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
                        content.path().string());
     EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("Config Error => specialGunInfo not found!"), std::string::npos) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"fish profiles: torvekby1/game/profiles/QARV_FishConfig: ",
                                      "table runner: ok (room type 1, 0 fish kinds configured)",
                                      "fishing table: ok (login result 1, ", "result         ok"}),
