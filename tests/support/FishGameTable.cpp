@@ -68,6 +68,8 @@ Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
 // One charge of the lock skill's prop (10302).
 Bytes byProps() { return by::propList({{10302, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
+// The second game lays its prop list out as the first: the same charge.
+Bytes rizodaProps() { return byProps(); }
 
 }  // namespace
 
@@ -79,7 +81,7 @@ const FishTableWire& byTableWire() {
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
-                                    rizodaNet,              rizodaSpecial, rizodaBoss,       nullptr};
+                                    rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps};
     return wire;
 }
 
@@ -319,9 +321,15 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     return out;
 }
 
+void rizodaDemoPlan(TablePlan& plan) {
+    plan.special.type = 16;
+    plan.boss.at = 110;
+}
+
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
-                                             StageSources (*demo)(const std::string& contentRoot)) {
-    return [&wire, demo](LocalCentre& room) {
+                                             StageSources (*demo)(const std::string& contentRoot),
+                                             void (*adjust)(TablePlan& plan)) {
+    return [&wire, demo, adjust](LocalCentre& room) {
         TablePlan plan;
         plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
         plan.faults.refuseLogin = tableRules().tableLoginRefused;
@@ -333,6 +341,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
         plan.boss.at = 90;
         plan.tellProps = true;
         plan.tickMs = 50;
+        if (adjust) adjust(plan);
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
     };
 }

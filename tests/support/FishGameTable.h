@@ -175,7 +175,14 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 // The stand-in the main run registers: at each room's opening the game's
 // demo stage below fishContentRoot(), the seed of tableRules() and the run's
 // faults: the room's (net-overcount, bad-frame-mark) and a refused table login.
+// The second game's demo table: its special fish a bonus fish the game
+// knows (16), its stone boss after it, since while the boss lives every
+// other announced fish is held back.
+void rizodaDemoPlan(TablePlan& plan);
+
+// `adjust` (when given) changes the plan last: a game's own timing.
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
-                                             StageSources (*demo)(const std::string& contentRoot));
+                                             StageSources (*demo)(const std::string& contentRoot),
+                                             void (*adjust)(TablePlan& plan) = nullptr);
 
 }  // namespace testsupport

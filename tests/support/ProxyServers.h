@@ -23,6 +23,8 @@ public:
     bool waitForHandshakes(size_t n, Ms timeout = Ms(3000)) const;
     // Replies are written in pieces of this size (0: whole), to split them.
     void setReplyPieces(size_t piece) { piece_ = piece; }
+    // How long a tunnel may stay quiet both ways before it is dropped.
+    void setIdleLimit(Ms limit) { idleLimit = limit; }
 
 protected:
     bool reply(Connection& c, const Bytes& bytes);

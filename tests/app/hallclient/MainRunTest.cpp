@@ -51,7 +51,7 @@ Run runClient(const std::string& args) { return finish(startClient(args)); }
 // The demo content without the test fixtures, in a folder of its own.
 void copyContent(const fs::path& to) {
     const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
-    for (const char* part : {"app", "bundles", "by", "fishspawn", "operator", "resources"})
+    for (const char* part : {"app", "bundles", "by", "fishspawn", "operator", "resources", "rizoda1"})
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
@@ -105,19 +105,21 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 57, 550, 901)",
-                           "game list: ok (games 901,21,31,32,33,34,41,42,57,550,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 56, 57, 550, 901)",
+                           "game list: ok (games 901,21,31,32,33,34,41,42,57,550,56,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
                            "sit-down: ok", "table rounds: ok (2 spins, ", " rejected results, ", " frames, ",
-                           "game 42: ok (older slot title: 2 spins, ", "57 enters torvekby1_game)",
+                           "game 42: ok (older slot title: 2 spins, ", "56 enters rizoda1_game)",
+                           "resource check rizoda1: ok", "enter game: ok (rizoda1_game)", "table login: ok (stage frame ",
+                           "second fishing table: ok (", "game 56: ok (second fishing table: ", "57 enters torvekby1_game)",
                            "resource check torvekby1: ok", "enter game: ok (torvekby1_game)", "table runner: ok",
                            "centre server: ok", "sit-down: ok (table 125)", "table socket: ok (port ",
                            "table login: ok (toll gate 1, frame ", "fishing table: ok (login result 1, ",
                            "game 57: ok (fishing table: login result 1, ", "550 enters by_game)",
                            "resource check by: ok", "enter game: ok (by_game)", "table login: ok (stage frame 5, ",
                            "fishing table: ok (", "game 550: ok (fishing table: ",
-                           "game list: ok (games 901,21,31,32,33,34,41,42,57,550,20; 901 enters game_901)",
+                           "game list: ok (games 901,21,31,32,33,34,41,42,57,550,56,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -125,6 +127,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
                            "steps passed", "sent ", "received ", "frames ", "game 20        mahjong table: ",
                            "game 42        older slot title: 2 spins, ",
+                           "game 56        second fishing table: ",
                            "game 57        fishing table: login result 1, ", "game 550       fishing table: ",
                            "game 901       demo table: ",
                            "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
@@ -176,7 +179,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,42,57,550,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,42,57,550,56,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -312,16 +315,16 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     copyContentWithTestTable(content.path());
     const std::string base = "--duration 0.2 --play 0.5 --spins 2 --step-timeout 8 --log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 57, 550, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 56, 57, 550, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all --clock stepped"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,42,57,550,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,42,57,550,56,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,42,57,550,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,42,57,550,56,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -340,7 +343,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 42, 57, 550, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 42, 56, 57, 550, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -791,3 +794,133 @@ TEST(MainRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
     auto help = runClient("--help");
     for (const char* name : {"net-overcount", "bad-frame-mark"}) EXPECT_NE(help.out.find(name), std::string::npos) << name;
 }
+
+namespace {
+
+// The figures of the second fishing table's report line; none when it does not read so.
+struct RizodaLine {
+    long logicFrames, spawned, shots, nets, catches, coins, sentMessages, sentBytes, receivedMessages,
+        receivedBytes, matched, ofTrace, fromFrame, toFrame, touches, claimed, offered, playServer, bulletins;
+    double mean, worst, rss;
+    std::string lock, skill;
+};
+
+std::optional<RizodaLine> rizodaLine(const std::string& out) {
+    static const std::regex line(
+        "second fishing table: ok \\(([0-9]+) logic frames, ([0-9]+) fish spawned, ([0-9]+) shots, ([0-9]+) nets, "
+        "([0-9]+) catches, ([0-9]+) coins credited, sent ([0-9]+) messages ([0-9]+) bytes, received ([0-9]+) "
+        "messages ([0-9]+) bytes, trace match ([0-9]+) of ([0-9]+) \\(frames ([0-9]+) to ([0-9]+)\\), logic frame "
+        "mean ([0-9.]+)% worst ([0-9.]+)% of 50 ms, peak RSS ([0-9.]+) MB, login result 1, ([0-9]+) touches, "
+        "lock (asked|not asked), skill ([^,]+), the script took ([0-9]+) of ([0-9]+) table messages and ([0-9]+) of "
+        "the play server's, ([0-9]+) bulletin\\)");
+    std::smatch m;
+    if (!std::regex_search(out, m, line)) return std::nullopt;
+    auto n = [&](int i) { return std::stol(m[size_t(i)]); };
+    return RizodaLine{n(1),  n(2),  n(3),  n(4),  n(5),  n(6),  n(7),  n(8),  n(9),  n(10),
+                      n(11), n(12), n(13), n(14), n(18), n(21), n(22), n(23), n(24),
+                      std::stod(m[15]), std::stod(m[16]), std::stod(m[17]), m[19], m[20]};
+}
+
+}  // namespace
+
+// The second fishing table: through the operator's proxy to the seated
+// player, the game socket on the port rule, the table's loading and login
+// early in the stage; then touches at the fish, one lock, one skill asked,
+// the client's fish held against the kept trace, the table script taking its
+// one message and the play server's, the group channel's bulletin; back to
+// the lobby with the table's figures.
+TEST(MainRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
+    auto r = runClient("--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (56)", "56 enters rizoda1_game)", "resource update rizoda1: ok", "resource check rizoda1: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (rizoda1_game)",
+                "table runner: ok (room type 1)", "centre server: ok (1 play server(s))", "play server login: ok",
+                "sit-down: ok (table 125)", "table socket: ok (port ", " for table 125)",
+                "table login: ok (stage frame 5, 0 fish living, loading at 100% in ", "second fishing table: ok (",
+                "return to lobby: ok", "game 56: ok (second fishing table: ", "summary:",
+                "  game 56        second fishing table: ", "  at the second fishing table ", "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const auto line = rizodaLine(r.out);
+    ASSERT_TRUE(line) << r.out;
+    // Two seconds of 50 ms frames at least, and the stage's fish of them, each as the trace has it.
+    EXPECT_GE(line->logicFrames, 20) << r.out;
+    EXPECT_GE(line->spawned, 3) << r.out;
+    EXPECT_GE(line->matched, 3) << r.out;
+    EXPECT_EQ(line->matched, line->ofTrace) << r.out;
+    EXPECT_EQ(line->fromFrame, 6) << r.out;
+    EXPECT_GE(line->toFrame, 20) << r.out;
+    // Touches fire shots, none without one; nets and catches follow shots, coins catches.
+    EXPECT_GE(line->shots, 1) << r.out;
+    EXPECT_LE(line->shots, line->touches) << r.out;
+    EXPECT_LE(line->nets, line->shots) << r.out;
+    EXPECT_GE(line->catches, line->nets > 0 ? 1 : 0) << r.out;
+    EXPECT_EQ(line->coins > 0, line->catches > 0) << r.out;
+    // Each shot went out and was echoed, with the table's own messages beside.
+    EXPECT_GE(line->sentMessages, line->shots) << r.out;
+    EXPECT_GE(line->receivedMessages, line->shots) << r.out;
+    EXPECT_GT(line->sentBytes, 0) << r.out;
+    EXPECT_GT(line->receivedBytes, 0) << r.out;
+    EXPECT_GT(line->mean, 0) << r.out;
+    EXPECT_GE(line->worst, line->mean) << r.out;
+    EXPECT_GT(line->rss, 0) << r.out;
+    EXPECT_EQ(line->lock, "asked") << r.out;
+    EXPECT_EQ(line->skill, "108 asked") << r.out;  // the god lamp: the profile has it, the table told its prop
+    // The script saw every table message first and kept only refused shots;
+    // it took the one play-server message no handler has; one bulletin came.
+    EXPECT_GE(line->offered, line->shots + 1) << r.out;
+    EXPECT_LE(line->claimed, line->shots) << r.out;
+    EXPECT_EQ(line->playServer, 1) << r.out;
+    EXPECT_EQ(line->bulletins, 1) << r.out;
+    EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
+}
+
+// The second fishing table's bad input: a refused table login, a frame with
+// a bad mark, spawn data missing from its bundle: each ends the run with its
+// box and a non-zero code, never a wait. A net result whose fish run past its
+// bytes is logged and dropped, and the table plays on; its line says so.
+TEST(MainRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
+    auto* overcount = startClient("--game 56 --clock stepped --duration 0.2 --play 5 --step-timeout 8 --log-level error "
+                                  "--operator-fault net-overcount");
+    struct Case {
+        std::string name, args, missing, step, failure;
+    };
+    const Case cases[] = {
+        {"refused login", "--operator-fault table-login-refused", "", "table login",
+         "game 56: the table refused the login (result 0) (message box: Cannot connect to the fishing table.)"},
+        {"bad mark", "--operator-fault bad-frame-mark", "", "second fishing table",
+         "game 56: the table ended early (message box: The connection to the game server was lost.)"},
+        {"no tracks", "", "bundles/rizoda1/game/fish_script3d/track", "table login",
+         "game 56: the table login was not answered (message box: The fishing table's data "
+         "rizoda1/game/fish_script3d/track could not be loaded)"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        std::string args = "--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error " + c.args;
+        if (!c.missing.empty()) {
+            auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+            copyContent(content.path());
+            ASSERT_TRUE(fs::remove_all(content / c.missing) > 0) << c.missing;
+            args += " --content " + content.str();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.name << "\n" << r.out;
+        EXPECT_NE(r.out.find("result         failed at " + c.step + ": " + c.failure), std::string::npos)
+            << c.name << "\n" << r.out;
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << c.name << "\n" << r.out;
+    }
+    auto r = finish(overcount);
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: ok (", " of 50 ms, peak RSS ", " MB, 1 table messages dropped, ",
+                                     "game 56: ok (second fishing table: ", "  game 56        second fishing table: ",
+                                     "1 table messages dropped", "result         ok"}),
+              "")
+        << r.out;
+}
+

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <thread>
 
 #include "support/CardTableOperators.h"
 #include "support/FishGameTable.h"
 #include "support/FishTableStandIn.h"
+#include "support/PayloadCipher.h"
 #include "support/PeerSocket.h"
 
 namespace {
@@ -125,7 +127,9 @@ TEST(StageTimetableTest, SaysWhereTwoTracesPart) {
 TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
     FishGameTable by(byTableWire(), byStage());
     EXPECT_EQ(StageTimetable::format(by.trace(1199)), slurp(source("content/operator/fishtables/by_trace.txt")));
-    FishGameTable rizoda(rizodaTableWire(), rizodaStage());
+    TablePlan rizodaPlan;
+    rizodaDemoPlan(rizodaPlan);
+    FishGameTable rizoda(rizodaTableWire(), rizodaStage(), rizodaPlan);
     EXPECT_EQ(StageTimetable::format(rizoda.trace(1199)),
               slurp(source("content/operator/fishtables/rizoda1_trace.txt")));
     // Only what the stage has made by then.
@@ -430,6 +434,68 @@ TEST(FishGameTableTest, TheLocalOperatorLeadsEachRoomToItsTable) {
     ASSERT_TRUE(plain.send(message(225)));
     ASSERT_EQ(plain.read().at(1), 232);
     EXPECT_TRUE(plain.silent());
+}
+
+// The stage a table tells a login: from the table's opening, or from the
+// frame set for its first login however late that comes (a player who comes
+// late still meets the stage early); later logins find it running on.
+TEST(FishGameTableTest, AFirstLoginSetInTheStageMeetsItThere) {
+    TablePlan early;
+    early.firstLoginAt = 5;
+    FishGameTable opened(rizodaTableWire(), rizodaStage());
+    FishGameTable waiting(rizodaTableWire(), rizodaStage(), early);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    auto loginFrame = [](FishGameTable& table) {
+        TableClient client(table.port());
+        if (!client.send(loginRequest())) return -1;
+        const Bytes login = client.read();
+        return login.size() >= 6 ? int(readLe(login, 4, 2)) : -1;
+    };
+    EXPECT_GE(loginFrame(opened), 12);
+    const int first = loginFrame(waiting);
+    EXPECT_GE(first, 5);
+    EXPECT_LT(first, 12);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_GE(loginFrame(waiting), first + 6);
+}
+
+// The tables' clients seal their messages: a room's table opens them with
+// the room's cipher and seals its answers.
+TEST(FishGameTableTest, EachRoomsTableSpeaksTheRoomsCipher) {
+    const std::string content = std::string(HALL_SOURCE_DIR) + "/content";
+    auto cipher = std::make_shared<PayloadCipher>("0123456789ab", 0x5c);
+    LoopbackOperator op(content);
+    op.useSessionCipher(cipher);
+    op.registerGame(56, fishGameTableStandIn(rizodaTableWire(), StageSources::rizodaDemo(content)));
+    op.registerGame(550, fishGameTableStandIn(byTableWire(), StageSources::byDemo(content)));
+    for (const int32_t game : {56, 550}) {
+        LocalCentre& room = op.openRoom({game, 1});
+        Connection* table = nullptr;
+        std::unique_ptr<Connection> tableConnection;
+        {
+            auto play = connectLoopback(room.play().port());
+            ASSERT_TRUE(play && play->write(outerFrame(cipher->encrypt(message(225)), true)));
+            Bytes head, payload;
+            // The login answer, then the table ports (33).
+            for (int i = 0; i < 2; ++i) {
+                ASSERT_TRUE(play->readExact(head, 4, Ms(2000)));
+                ASSERT_TRUE(play->readExact(payload, be16(head.data() + 2) - 4u, Ms(2000)));
+            }
+            auto ports = cipher->decrypt(payload);
+            ASSERT_TRUE(ports && ports->size() == 20u && (*ports)[1] == 33) << game;
+            tableConnection = connectLoopback(FishGameTable::tablePort(uint32_t(readLe(*ports, 8, 4)), 10, 100, 125));
+            table = tableConnection.get();
+        }
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->write(outerFrame(cipher->encrypt(loginRequest()), true)));
+        Bytes head, payload;
+        ASSERT_TRUE(table->readExact(head, 4, Ms(2000))) << game;
+        ASSERT_TRUE(table->readExact(payload, be16(head.data() + 2) - 4u, Ms(2000))) << game;
+        EXPECT_EQ(head[1], 0) << game;
+        const Bytes login = cipher->decrypt(payload).value_or(Bytes{});
+        ASSERT_GE(login.size(), 232u) << game;
+        EXPECT_EQ(login[0], 2) << game;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
@@ -117,19 +118,30 @@ engine::Task RiZoda1_GameContain::LoadTask() {
     m_fishCamera = cameraAt("cameras/FishMainCamera");
     if (Bs_AgentConf::isDogAgent()) Bs_LoadUi::showByEnterGameTip(2);
 
+    // A table whose data did not load is told of it once; the wait goes on
+    // (the data may still come), the watcher decides what the player sees.
+    const auto unloaded = [](const char* what) {
+        LogManager::getInst()->LogError(std::string(TAG) + "spawn data not loaded: " + what);
+        if (s_services.onDataMissing) s_services.onDataMissing(what);
+    };
     RiZoda1_FishTrackUtil::LoadAllTrackData();
+    if (!RiZoda1_FishTrackUtil::g_bLoadTrackOk) unloaded("track");
     while (!RiZoda1_FishTrackUtil::g_bLoadTrackOk) co_await engine::nextFrame();
     progress(21);
     RiZoda1_FishScriptUtil::LoadAllScriptData();
+    if (!RiZoda1_FishScriptUtil::g_bLoadScriptOk) unloaded("group");
     while (!RiZoda1_FishScriptUtil::g_bLoadScriptOk) co_await engine::nextFrame();
     progress(24);
     RiZoda1_FishRandSwatchUtil::LoadAllRandSwatchData(RiZoda1_GlobalData::selectedRoomType);
+    if (!RiZoda1_FishRandSwatchUtil::g_bLoadRandSwatchOk) unloaded("rand");
     while (!RiZoda1_FishRandSwatchUtil::g_bLoadRandSwatchOk) co_await engine::nextFrame();
     progress(27);
     if (s_services.loadAllTollGateData) s_services.loadAllTollGateData();
+    if (s_services.tollGateDataLoaded && !s_services.tollGateDataLoaded()) unloaded("tollgate");
     while (s_services.tollGateDataLoaded && !s_services.tollGateDataLoaded()) co_await engine::nextFrame();
     progress(30);
     RiZoda1_FishLineupUtil::LoadAllFishLieupData(RiZoda1_GlobalData::selectedRoomType);
+    if (!RiZoda1_FishLineupUtil::g_bLoadLieupOk) unloaded("lineup");
     while (!RiZoda1_FishLineupUtil::g_bLoadLieupOk) co_await engine::nextFrame();
     progress(33);
     co_await engine::seconds(0.05f);
@@ -210,6 +222,7 @@ void RiZoda1_GameContain::FastNext() {
 }
 
 void RiZoda1_GameContain::Next() {
+    const auto started = std::chrono::steady_clock::now();
     if (tableItem) tableItem->Update();
     if (m_shotContain) m_shotContain->Update();
     if (m_netContain) m_netContain->Update();
@@ -223,6 +236,8 @@ void RiZoda1_GameContain::Next() {
     if (m_collisionOperator) m_collisionOperator->UtCollisionOperate();
     if (IRiZoda1_EffectManager* e = effectManager()) e->Ut50Millic();
     JudgeContainFish();
+    if (s_services.onLogicFrame)
+        s_services.onLogicFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
 void RiZoda1_GameContain::SkipFrame(int32_t frames) {

@@ -50,6 +50,15 @@ public:
         std::function<bool()> tollGateDataLoaded;
         // The game UI's script function.
         std::function<void(const std::string&, const std::vector<engine::Value>&)> callGameUI;
+        // Watchers for a run's report: each fish or group the stage makes
+        // (stage frame, main id, type; an announced fish at its creation
+        // frame; not those rebuilt on joining), and the seconds each logic
+        // frame took.
+        std::function<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn;
+        std::function<void(double seconds)> onLogicFrame;
+        // A spawn-data asset ("track", "group", "rand", "tollgate", "lineup")
+        // did not load while the table loads.
+        std::function<void(const std::string& what)> onDataMissing;
     };
     static inline Services s_services;
 

@@ -25,6 +25,7 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpSocketSetup.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_UserInfo.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "PexaBase5/AppInfo.h"
@@ -332,6 +333,9 @@ void RiZoda1_FishUdpLogic::handleUdpLoginRes(const NetBytes& msg, int32_t len) {
     if (result == 0) {
         logs().Log("cResult:" + std::to_string(result));
         logs().LogError("udp login failed not implement");
+        // No table follows: rather than a loading screen held for ever, the box, then the game's lobby.
+        if (m_pSocket) m_pSocket->DisConnect();
+        CMsgBox::showWithKey("fish.msgbox.connect.server.failed", [] { RiZoda1_Loader::loadLobby(); });
         return;
     }
     RiZoda1_TableItem* table = m_pMainLogic ? m_pMainLogic->getTableItem() : nullptr;

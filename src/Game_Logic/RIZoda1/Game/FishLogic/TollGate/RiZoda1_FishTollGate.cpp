@@ -94,12 +94,15 @@ void RiZoda1_FishTollGate::Update() {
     if (RiZoda1_GlobalData::GAME_ID == 550) {
         m_vcCreateLineupFish.clear();
         JudgeIfNeedCreateLineupFish(inLineup, m_vcCreateLineupFish);
-        for (const RiZoda1_FishInLineupDef& g : m_vcCreateLineupFish)
+        for (const RiZoda1_FishInLineupDef& g : m_vcCreateLineupFish) {
+            spawned(m_iNowTollGateFrameIndex, g.iMainID, 100);
             CreatFishGroup(g.iScriptID, 0, g.iMainID, 0, 0, generalType::LINEUP);
+        }
     }
     m_vcTempCrateFishInfo.clear();
     JudgeIfNeedCreatSwatchFish(!inLineup, m_vcTempCrateFishInfo);
     for (const RiZoda1_FishInSwatchDef& e : m_vcTempCrateFishInfo) {
+        spawned(m_iNowTollGateFrameIndex, e.iMainID, e.iFishType);
         if (e.iFishType == 100)
             CreatFishGroup(e.iTrackOrScriptID, e.iExistFramesOrTrack, e.iMainID, 0, 0, generalType::RANDSWITCH);
         else
@@ -171,6 +174,10 @@ void RiZoda1_FishTollGate::JudgeIfNeedCreatSwatchFish(bool bNeedCreate, std::vec
 
 // ---- releasing fish ----
 
+void RiZoda1_FishTollGate::spawned(int32_t frame, int32_t mainId, int32_t type) {
+    if (const auto& watch = RiZoda1_GameContain::s_services.onSpawn) watch(frame, mainId, type);
+}
+
 void RiZoda1_FishTollGate::addFish(std::shared_ptr<RiZoda1_FishGeneralInfo> info, generalType type) {
     if (gameContainer) gameContainer->AddFishGeneral(std::move(info), type);
 }
@@ -221,6 +228,7 @@ void RiZoda1_FishTollGate::CreateSpeFish(const RiZoda1_SpeCreateInfo& info) {
     const bool late = screenNormal() && m_iNowTollGateFrameIndex >= info.iCreateFrame;
     const int32_t offset = late ? clamp32(int64_t(m_iNowTollGateFrameIndex) - info.iCreateFrame) : 0;
     logs().Log("生成特殊鱼 " + std::to_string(info.iFishType));
+    spawned(info.iCreateFrame, info.iMainID, info.iFishType);
     if (info.iFishType == 100) {
         CreatFishGroup(info.iTrackOrScript, 0, info.iMainID, offset, info.iMultiFlag, generalType::SPECIAL);
         return;

@@ -102,6 +102,8 @@ private:
     void debugLog();
     void releasePending();
     void runGroups();
+    // Tells the table's watcher of a fish or group the stage makes.
+    static void spawned(int32_t frame, int32_t mainId, int32_t type);
     void addFish(std::shared_ptr<RiZoda1_FishGeneralInfo> info, generalType type);
     void addSingleFish(int32_t fishType, int32_t mainId, int32_t track, int32_t nowFrame, int32_t extra,
                        generalType type, int32_t state = 0);

@@ -11,6 +11,8 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "ItemManager/TableCoreFakes.h"
 #include "engine/prefs/Prefs.h"
 #include "support/LogCapture.h"
@@ -135,14 +137,23 @@ TEST_F(RiZoda1FishUdpLogic, TheHeartbeatCatchesUpTwentyFramesOrMore) {
     }
 }
 
-TEST_F(RiZoda1FishUdpLogic, ARefusedLoginDoesNothingButLog) {
+// No table follows a refused login: the player is told, the socket closed,
+// not left on the loading screen.
+TEST_F(RiZoda1FishUdpLogic, ARefusedLoginShowsItsBoxInsteadOfWaiting) {
     make();
+    RecordingBox box;
+    CMsgBox::sharedInst().ImpMsgBox(&box);
+    LocalizationHelper::SetData("rizoda1-udp-texts",
+                                "[0]\nfish.msgbox.connect.server.failed=fish.msgbox.connect.server.failed\n");
     auto r = loginRes(0, 232);
     r.cResutAndTGID = 7 << 2;
     deliver(2, bytesOf(r));
+    CMsgBox::sharedInst().ImpMsgBox(nullptr);
+    LocalizationHelper::Clear("rizoda1-udp-texts");
     EXPECT_FALSE(self->m_bUdpLoginSuccess);
     EXPECT_EQ(log.count("udp login failed not implement"), 1);
     EXPECT_FALSE(contain->m_bStart);
+    EXPECT_EQ(box.shown, std::vector<std::string>{"fish.msgbox.connect.server.failed"});
 }
 
 TEST_F(RiZoda1FishUdpLogic, TheLoginResultReadsItsFishOnlyWhenTheLengthMatches) {

@@ -303,10 +303,14 @@ TEST_F(RiZoda1GameContain, LoadingWaitsForTheTracksAndEndsWithTheCallback) {
         return nullptr;
     };
     int done = 0;
+    std::vector<std::string> missing;
+    RiZoda1_GameContain::s_services.onDataMissing = [&](const std::string& what) { missing.push_back(what); };
     contain->Initialize([&] { ++done; });
     host.stepFrames(10, 0.05);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(RiZoda1_FishTrackUtil::g_bLoadTrackOk);
+    // The missing tracks are told once, however long the wait.
+    EXPECT_EQ(missing, std::vector<std::string>{"track"});
     // The loader waits on the flag; a later load lets it on.
     haveTracks = true;
     RiZoda1_FishTrackUtil::LoadAllTrackData();

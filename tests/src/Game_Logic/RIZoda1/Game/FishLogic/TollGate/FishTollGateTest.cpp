@@ -190,6 +190,25 @@ TEST_F(RiZoda1FishTollGate, SwatchEntriesAreSingleFishOrGroupsAndStopDuringABoss
     EXPECT_EQ(taken(), (std::vector<std::string>{"3/0 6 12 0", "2/2 3 77 0"}));  // the swatch waited with the stage
 }
 
+// The table's watcher hears each fish and group the stage makes at its
+// stage frame (a group once, not its fish), an announced fish at its
+// creation frame; the fish rebuilt when a stage is restored are not told.
+TEST_F(RiZoda1FishTollGate, TheWatcherHearsEachFishTheStageMakesButNotARestore) {
+    std::vector<std::string> heard;
+    RiZoda1_GameContain::s_services.onSpawn = [&](int32_t frame, int32_t mainId, int32_t type) {
+        heard.push_back(std::to_string(frame) + " " + std::to_string(mainId) + " " + std::to_string(type));
+    };
+    script(4, {1, 2});
+    swatch("[6](5,2,11,0)(100,2,4,77)(6,3,12,0)(7,850,13,0)");
+    gate->SetNowTollGateInfo(1, 6, 0, 900, {4}, {}, {});
+    EXPECT_EQ(taken().size(), 1u);  // the living fish 4, rebuilt
+    gate->SetNowTollGateInfo(1, 6, 0, 1, {}, {}, {});
+    gate->AddSpeFishCreateInfo(pending(30, 50010, 0, 1));
+    run(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"1 50010 30", "2 1 5", "2 2 100", "3 3 6"}));
+    RiZoda1_GameContain::s_services.onSpawn = nullptr;
+}
+
 TEST_F(RiZoda1FishTollGate, RestoringAStageRebuildsItsSwatchFishAndItsLength) {
     script(4, {1, 2, 3});
     swatch("[1](5,850,11,0)(100,880,4,0)(6,950,12,0)(125,800,13,0)");
