@@ -78,16 +78,13 @@ void boardCamera(const char* name, engine::SceneObject* parent) {
     cam->transform()->setLocalEulerAngles({90, 0, 0});
 }
 
-class ByTable : public GameRoad {
+class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext&)
-        : self_(std::make_shared<ByTable*>(this)), dropped_({kDropped}),
-          driver_({[] { return std::optional<std::pair<float, float>>(); }, [this] { return lock(); },
-                   [this] { return useSkill(); }}) {}
+        : FishTableRoad({kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
     ~ByTable() override {
         *self_ = nullptr;
-        By_GameContain::s_services.onSpawn = {};
-        By_GameContain::s_services.onLogicFrame = {};
+        unhook();
         By_DataLoad::onFailed = {};
         if (runner()) By_GameLogicRunner::Disconnect();
         else if (mainLogic()) By_FishMainLogic::Close();
@@ -103,16 +100,7 @@ public:
             LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
         // A data table that cannot be read ends the loading with a box, not a wait.
         By_DataLoad::onFailed = &tableDataMissing;
-        auto self = self_;
-        By_GameContain::s_services.onSpawn = [self](int32_t frame, int32_t mainId, int32_t type) {
-            if (ByTable* road = *self) road->spawns_.made({frame, mainId, type});
-        };
-        By_GameContain::s_services.onLogicFrame = [self](double seconds) {
-            if (ByTable* road = *self) {
-                ++road->tally_.logicFrames;
-                road->tally_.logicFrameTook(seconds);
-            }
-        };
+        hookStage(By_GameContain::s_services);
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");
         camera("camera", ui);
         engine::SceneObject* cams = engine::SceneObject::create("cameras");
@@ -125,159 +113,61 @@ public:
         std::vector<RoadStep> steps = fishTableEnterSteps(
             kScene, [] { return runner() != nullptr; }, [] { return runner() && runner()->m_sGameLogic; },
             [] { return By_GlobalData::selectedRoomType; }, []() -> GameLogicBase* { return mainLogic(); });
-        steps.push_back({"table socket",
-                         [this] {
-                             By_FishUdpLogic* udp = udpLogic();
-                             if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain())
-                                 return false;
-                             watch(*udp);
-                             return true;
-                         },
-                         [] { return fmt::format("port {}", mainLogic()->LastTablePort()); }, "no table socket",
-                         {}});
-        steps.push_back({"table login", [this] { return (contain() && contain()->m_bStart) || loginResult_ == 0; },
-                         [this] {
-                             return fmt::format("stage frame {}, {} fish living, loading at {} in {} steps",
-                                                spawns_.joinFrame(), living_, scriptNumber("loading_progress.last"),
-                                                scriptNumber("loading_progress.steps"));
-                         },
-                         "the table login was not answered",
-                         [this]() -> std::optional<std::string> {
-                             if (loginResult_ == 0) return "the table refused the login (result 0)";
-                             if (!trace_) return traceError_;
-                             return std::nullopt;
-                         }});
+        addTableSteps(steps, "no table socket");
         return steps;
     }
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the first fishing table"; }
-    // The table stand-in counts its frames by the wall.
-    bool keepsWallTime() const override { return true; }
-
     std::string playStep() const override { return "fishing table"; }
-    bool playDone(bool timeUp) override {
-        driver_.frame();
-        if (By_FishTollGate* gate = tollGate()) spawns_.reached(gate->GetNowTollGateFrameIndex());
-        tally_.dropped = dropped_.count();
-        return (timeUp && spawns_.compared() > 0 && tally_.shots > 0) || spawns_.difference();
-    }
-    std::optional<std::string> playFailure() override {
-        driver_.release();
-        if (auto why = spawns_.difference(true)) return "the client's fish part from the operator's trace: " + *why;
-        if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
-        if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
-        return std::nullopt;
-    }
-    std::string playDetail() override { return detail(); }
 
-    bool leave(std::string* why) override {
-        if (!runner()) {
-            *why = "no table runner";
-            return false;
-        }
-        summary_ = detail();
-        driver_.release();
-        By_GameContain::s_services.onSpawn = {};
-        By_GameContain::s_services.onLogicFrame = {};
-        By_GameLogicRunner::Disconnect();
-        By_Loader::ReturnToLobby();
+protected:
+    bool hasRunner() const override { return runner() != nullptr; }
+    bool tableSocketUp() override {
+        By_FishUdpLogic* udp = udpLogic();
+        if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
+        watchTable(*udp, kTrace, {2, 5, 6, 12});
         return true;
     }
-    bool gone() const override { return !runner(); }
-    std::string summary() const override { return summary_; }
-
-private:
-    static int64_t scriptNumber(const char* path) {
+    std::string socketText() const override { return fmt::format("port {}", mainLogic()->LastTablePort()); }
+    bool tableStarted() const override { return contain() && contain()->m_bStart; }
+    int32_t stageFrame() const override {
+        By_FishTollGate* gate = tollGate();
+        return gate ? gate->GetNowTollGateFrameIndex() : -1;
+    }
+    int64_t scriptNumber(const char* path) const override {
         engine::lua::LuaHost* state = By_GlobalData::gameSvr;
         if (!state) return -1;
         const engine::Value v = state->global(path);
         return v.isNumber() ? int64_t(v.asDouble()) : -1;
     }
-
-    // The table script's own account of its screens.
-    static std::string scriptReport() {
-        engine::lua::LuaHost* state = By_GlobalData::gameSvr;
-        if (!state) return "no table script";
-        try {
-            auto r = state->tryCall("by_gamemsg.report");
-            return r && !r->empty() ? r->front().toString() : "no table script report";
-        } catch (const std::exception& e) {
-            return std::string("the table script's report failed: ") + e.what();
-        }
+    std::string scriptDetail() const override {
+        return fmt::format("the script took {} table messages, {}", scriptNumber("by_gamemsg.taken"),
+                           scriptReport());
+    }
+    bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
+    // The first skill of the profiles the seat may use now; the answer comes as 12.
+    bool useSkill() override {
+        std::vector<int32_t> skills;
+        for (const auto& entry : By_SkillProfiles::m_dicActiveSkillAttri) skills.push_back(entry.first);
+        return askSkill(By_TableItem::SelfNode().get(), skills, 3);
+    }
+    void close() override {
+        unhook();
+        By_GameLogicRunner::Disconnect();
+        By_Loader::ReturnToLobby();
     }
 
-    std::string detail() const {
-        const std::string extra =
-            fmt::format("login result {}, {} touches, lock {}, skill {}, the script took {} table messages, {}",
-                        loginResult_, driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
-                        scriptNumber("by_gamemsg.taken"), scriptReport());
-        return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
-    }
-
-    // A fish on the board for the own gun, once.
-    bool lock() {
-        By_GameContain* c = contain();
-        auto* guns = c ? dynamic_cast<By_GunContain*>(c->m_gunContain.get()) : nullptr;
-        By_GunBase* gun = guns ? guns->OwnGun() : nullptr;
-        By_FishBase* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
-        if (!gun || !fish) return false;
-        gun->SetLockedFish(1, fish);
-        return true;
-    }
-
-    // The first skill of the profiles the seat may use now, once; the answer
-    // comes as 12. A refusal (no charge of its prop, say) is reported.
-    bool useSkill() {
-        auto self = By_TableItem::SelfNode();
-        if (!self) return false;
-        int32_t refused = 3;  // no skill in the profiles
-        for (const auto& [skill, row] : By_SkillProfiles::m_dicActiveSkillAttri) {
-            int32_t cost = 0;
-            const int32_t code = self->JudgeUseSkill(skill, cost);
-            if (code == 0) {
-                self->UseSkillReq(skill, cost);
-                skill_ = fmt::format("{} asked", skill);
-                return true;
-            }
-            refused = code;
-        }
-        skill_ = fmt::format("refused (code {})", refused);
-        return true;
-    }
-
-    // The table's messages are seen before their native handlers take them.
-    void watch(By_FishUdpLogic& udp) {
-        if (watched_ == &udp) return;
-        watched_ = &udp;
-        std::string why;
-        trace_ = FishSpawnRecord::readTrace(testsupport::fishContentRoot() + kTrace, &why);
-        if (trace_) spawns_ = FishSpawnRecord(*trace_);
-        else traceError_ = "no kept trace: " + why;
-        auto self = self_;
-        for (int32_t id : {2, 5, 6, 12}) {
-            auto it = udp.m_dicFunc.find(id);
-            if (it == udp.m_dicFunc.end()) continue;
-            it->second = [self, id, inner = it->second](const NetBytes& b, int32_t n) {
-                inner(b, n);
-                if (ByTable* road = *self) road->seen(id, b);
-            };
-        }
-    }
-
-    void seen(int32_t id, const NetBytes& b) {
+    void seen(int32_t id, const NetBytes& b, int32_t) override {
         const int32_t seat = By_TableItem::g_iServerPos;
         switch (id) {
         case 2: {
-            loginResult_ = int32_t(messageLe(b, 1, 1) & 3);
-            if (loginResult_ == 0) break;
             std::set<int32_t> living;
             const size_t count = size_t(messageLe(b, 156, 4) & 0xFF);
             for (size_t i = 0; i < count && 232 + 12 * (i + 1) <= b.size(); ++i)
                 living.insert(int32_t(messageLe(b, 232 + 12 * i, 4)));
-            living_ = living.size();
-            By_FishTollGate* gate = tollGate();
-            spawns_.joined(gate ? gate->GetNowTollGateFrameIndex() : int32_t(messageLe(b, 4, 2)), std::move(living));
-            traffic_ = TrafficSpan();
+            const int32_t frame = stageFrame();
+            loggedIn(int32_t(messageLe(b, 1, 1) & 3), frame >= 0 ? frame : int32_t(messageLe(b, 4, 2)),
+                     std::move(living));
             break;
         }
         case 5:
@@ -305,26 +195,30 @@ private:
         }
         case 12:
             // The code byte: the seat in bits 6 and 7, the result below.
-            if (b.size() > 1 && int32_t(b[1] >> 6) == seat && skill_.ends_with(" asked")) skill_ += ", answered";
+            if (b.size() > 1 && int32_t(b[1] >> 6) == seat) skillAnswered();
             break;
         default:
             break;
         }
     }
 
-    std::shared_ptr<ByTable*> self_;
-    LogWatch dropped_;
-    FishTouchDriver driver_;
-    FishTableTally tally_;
-    FishSpawnRecord spawns_{{}};
-    std::optional<std::vector<FishSpawnRecord::Spawn>> trace_;
-    std::string traceError_ = "the table socket was not watched";
-    TrafficSpan traffic_;
-    By_FishUdpLogic* watched_ = nullptr;
-    int32_t loginResult_ = -1;
-    size_t living_ = 0;
-    std::string skill_ = "not asked";
-    std::string summary_;
+private:
+    static void unhook() {
+        By_GameContain::s_services.onSpawn = {};
+        By_GameContain::s_services.onLogicFrame = {};
+    }
+
+    // The table script's own account of its screens.
+    static std::string scriptReport() {
+        engine::lua::LuaHost* state = By_GlobalData::gameSvr;
+        if (!state) return "no table script";
+        try {
+            auto r = state->tryCall("by_gamemsg.report");
+            return r && !r->empty() ? r->front().toString() : "no table script report";
+        } catch (const std::exception& e) {
+            return std::string("the table script's report failed: ") + e.what();
+        }
+    }
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(

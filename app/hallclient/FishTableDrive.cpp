@@ -10,6 +10,7 @@
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "RunReport.h"
+#include "support/FishTableStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
@@ -211,6 +212,85 @@ int64_t LogWatch::count() const {
 std::string LogWatch::first() const {
     std::lock_guard lock(state_->mutex);
     return state_->first;
+}
+
+FishTableRoad::FishTableRoad(std::vector<std::string> dropped,
+                             std::function<std::optional<std::pair<float, float>>()> aim)
+    : self_(std::make_shared<FishTableRoad*>(this)), dropped_(std::move(dropped)),
+      driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}) {}
+
+FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
+
+void FishTableRoad::addTableSteps(std::vector<RoadStep>& steps, const char* noSocket) {
+    steps.push_back({"table socket", [this] { return tableSocketUp(); }, [this] { return socketText(); }, noSocket,
+                     {}});
+    steps.push_back({"table login", [this] { return tableStarted() || loginResult_ == 0; },
+                     [this] {
+                         return fmt::format("stage frame {}, {} fish living, loading at {}{} in {} steps",
+                                            spawns_.joinFrame(), living_, scriptNumber("loading_progress.last"),
+                                            loadingUnit(), scriptNumber("loading_progress.steps"));
+                     },
+                     "the table login was not answered",
+                     [this]() -> std::optional<std::string> {
+                         if (loginResult_ == 0) return "the table refused the login (result 0)";
+                         if (!trace_) return traceError_;
+                         return std::nullopt;
+                     }});
+}
+
+bool FishTableRoad::playDone(bool timeUp) {
+    driver_.frame();
+    if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
+    tally_.dropped = dropped_.count();
+    // However short the play asked for, the table plays until the trace's first frames are compared.
+    return (timeUp && spawns_.compared() >= comparedAtLeast() && tally_.shots > 0) || spawns_.difference();
+}
+
+std::optional<std::string> FishTableRoad::playFailure() {
+    driver_.release();
+    if (auto why = spawns_.difference(true)) return "the client's fish part from the operator's trace: " + *why;
+    if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
+    if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
+    return std::nullopt;
+}
+
+bool FishTableRoad::leave(std::string* why) {
+    if (!hasRunner()) {
+        *why = "no table runner";
+        return false;
+    }
+    summary_ = detail();
+    driver_.release();
+    close();
+    return true;
+}
+
+void FishTableRoad::loadTrace(const std::string& path) {
+    std::string why;
+    trace_ = FishSpawnRecord::readTrace(testsupport::fishContentRoot() + path, &why);
+    if (trace_) spawns_ = FishSpawnRecord(*trace_);
+    else traceError_ = "no kept trace: " + why;
+}
+
+void FishTableRoad::loggedIn(int32_t result, int32_t frame, std::set<int32_t> living) {
+    loginResult_ = result;
+    if (result == 0) return;
+    living_ = living.size();
+    spawns_.joined(frame, std::move(living));
+    traffic_ = TrafficSpan();
+}
+
+void FishTableRoad::skillAsked(int32_t skill) { skill_ = fmt::format("{} asked", skill); }
+void FishTableRoad::skillRefused(int32_t code) { skill_ = fmt::format("refused (code {})", code); }
+void FishTableRoad::skillAnswered() {
+    if (skill_.ends_with(" asked")) skill_ += ", answered";
+}
+
+std::string FishTableRoad::detail() const {
+    const std::string extra = fmt::format("login result {}, {} touches, lock {}, skill {}, {}", loginResult_,
+                                          driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
+                                          scriptDetail());
+    return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
 }
 
 }  // namespace road

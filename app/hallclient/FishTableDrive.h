@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -190,6 +192,141 @@ private:
     struct State;
     std::shared_ptr<State> state_;
     int sink_ = -1;
+};
+
+// A fishing table's road as both games play it: the table socket and the
+// table login after the shared steps, the fish held against the kept trace,
+// the touches with one lock and one skill, the report line and the leave.
+// The game gives its runner, its sockets, its messages and its script's
+// counts through the hooks.
+class FishTableRoad : public GameRoad {
+public:
+    using NetBytes = std::vector<uint8_t>;
+
+    FishTableRoad(std::vector<std::string> dropped, std::function<std::optional<std::pair<float, float>>()> aim);
+    ~FishTableRoad() override;
+
+    bool keepsWallTime() const override { return true; }
+    bool playDone(bool timeUp) override;
+    std::optional<std::string> playFailure() override;
+    std::string playDetail() override { return detail(); }
+    bool leave(std::string* why) override;
+    bool gone() const override { return !hasRunner(); }
+    std::string summary() const override { return summary_; }
+
+protected:
+    // The game's side.
+    virtual bool hasRunner() const = 0;
+    // The game socket is connected and the game's container made; watches it.
+    virtual bool tableSocketUp() = 0;
+    virtual std::string socketText() const = 0;
+    virtual bool tableStarted() const = 0;
+    virtual int32_t stageFrame() const = 0;  // -1 while no stage runs
+    virtual int64_t scriptNumber(const char* path) const = 0;
+    // What the table script says of itself, after the shared figures.
+    virtual std::string scriptDetail() const = 0;
+    virtual bool lockFish() = 0;
+    virtual bool useSkill() = 0;
+    // One table message seen after the game's handler took it.
+    virtual void seen(int32_t id, const NetBytes& message, int32_t size) = 0;
+    // Lets go of the game's hooks, disconnects, goes back to the lobby.
+    virtual void close() = 0;
+    // The trace's fish that must be compared before a table may leave.
+    virtual size_t comparedAtLeast() const { return 1; }
+    // What the loading figure counts in ("%" or nothing).
+    virtual const char* loadingUnit() const { return ""; }
+
+    // The steps after the shared ones: "table socket", "table login".
+    void addTableSteps(std::vector<RoadStep>& steps, const char* noSocket);
+
+    // The stage's spawns and logic frames reach this road while it lives.
+    template <class Services>
+    void hookStage(Services& services) {
+        auto self = self_;
+        services.onSpawn = [self](int32_t frame, int32_t mainId, int32_t type) {
+            if (FishTableRoad* road = *self) road->spawns_.made({frame, mainId, type});
+        };
+        services.onLogicFrame = [self](double seconds) {
+            if (FishTableRoad* road = *self) {
+                ++road->tally_.logicFrames;
+                road->tally_.logicFrameTook(seconds);
+            }
+        };
+    }
+
+    // Loads the kept trace once per socket and sees the `ids` messages
+    // before their native handlers take them.
+    template <class Udp>
+    void watchTable(Udp& udp, const std::string& trace, std::initializer_list<int32_t> ids) {
+        if (watched_ == &udp) return;
+        watched_ = &udp;
+        loadTrace(trace);
+        auto self = self_;
+        for (int32_t id : ids) {
+            auto it = udp.m_dicFunc.find(id);
+            if (it == udp.m_dicFunc.end()) continue;
+            it->second = [self, id, inner = it->second](const NetBytes& b, int32_t n) {
+                inner(b, n);
+                if (FishTableRoad* road = *self) road->seen(id, b, n);
+            };
+        }
+    }
+
+    // A fish on the board for the own gun, once.
+    template <class Guns, class Contain>
+    static bool lockNewFish(Contain* c, int32_t lockKind) {
+        auto* guns = c ? dynamic_cast<Guns*>(c->m_gunContain.get()) : nullptr;
+        auto* gun = guns ? guns->OwnGun() : nullptr;
+        auto* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
+        if (!gun || !fish) return false;
+        gun->SetLockedFish(lockKind, fish);
+        return true;
+    }
+
+    // The first of `skills` the seat may use now, once; a refusal (no charge
+    // of its prop, say) is reported with its code, `noneCode` when none.
+    template <class Node>
+    bool askSkill(Node* self, const std::vector<int32_t>& skills, int32_t noneCode) {
+        if (!self) return false;
+        int32_t refused = noneCode;
+        for (int32_t skill : skills) {
+            int32_t cost = 0;
+            const int32_t code = self->JudgeUseSkill(skill, cost);
+            if (code == 0) {
+                self->UseSkillReq(skill, cost);
+                skillAsked(skill);
+                return true;
+            }
+            refused = code;
+        }
+        skillRefused(refused);
+        return true;
+    }
+
+    // The login's answer: its result and, when seated, the stage frame and the fish alive.
+    void loggedIn(int32_t result, int32_t frame, std::set<int32_t> living);
+    void skillAsked(int32_t skill);
+    void skillRefused(int32_t code);
+    void skillAnswered();
+    std::string detail() const;
+
+    std::shared_ptr<FishTableRoad*> self_;
+    LogWatch dropped_;
+    FishTouchDriver driver_;
+    FishTableTally tally_;
+    FishSpawnRecord spawns_{{}};
+    TrafficSpan traffic_;
+
+private:
+    void loadTrace(const std::string& path);
+
+    std::optional<std::vector<FishSpawnRecord::Spawn>> trace_;
+    std::string traceError_ = "the table socket was not watched";
+    const void* watched_ = nullptr;
+    int32_t loginResult_ = -1;
+    size_t living_ = 0;
+    std::string skill_ = "not asked";
+    std::string summary_;
 };
 
 }  // namespace road

@@ -94,12 +94,9 @@ int64_t scriptCount(std::string_view path) {
     return v.isNumber() ? int64_t(v.asDouble()) : 0;
 }
 
-class RizodaTable : public GameRoad {
+class RizodaTable : public FishTableRoad {
 public:
-    explicit RizodaTable(const RoadContext&)
-        : self_(std::make_shared<RizodaTable*>(this)), dropped_({kDropped}),
-          driver_({[] { return aim(); }, [this] { return lock(); },
-                   [this] { return useSkill(); }}) {}
+    explicit RizodaTable(const RoadContext&) : FishTableRoad({kDropped}, [] { return aim(); }) {}
     ~RizodaTable() override {
         *self_ = nullptr;
         unwatch();
@@ -120,20 +117,11 @@ public:
         RiZoda1_GlobalData::selectedRoomType = kRoomType;
         // The game's profiles, as its own lobby would have loaded them.
         Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
-        auto self = self_;
         auto& services = RiZoda1_GameContain::s_services;
-        services.onSpawn = [self](int32_t frame, int32_t mainId, int32_t type) {
-            if (RizodaTable* road = *self) road->spawns_.made({frame, mainId, type});
-        };
+        hookStage(services);
         // Spawn data that did not load ends the table's loading with a box, not a wait.
         services.onDataMissing = [](const std::string& what) {
             tableDataMissing(std::string(kFolder) + "/game/fish_script3d/" + what);
-        };
-        services.onLogicFrame = [self](double seconds) {
-            if (RizodaTable* road = *self) {
-                ++road->tally_.logicFrames;
-                road->tally_.logicFrameTook(seconds);
-            }
         };
         // The interface and the fish face the screen, the interface a pixel
         // a unit, the fish's sea four units a pixel; the guns' table lies
@@ -152,175 +140,65 @@ public:
             std::string(kFolder) + "_game", [] { return runner() != nullptr; },
             [] { return runner() && runner()->m_sGameLogic; }, [] { return RiZoda1_GlobalData::selectedRoomType; },
             []() -> GameLogicBase* { return mainLogic(); });
-        steps.push_back({"table socket",
-                         [this] {
-                             RiZoda1_FishUdpLogic* udp = udpLogic();
-                             if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain())
-                                 return false;
-                             watch(*udp);
-                             return true;
-                         },
-                         [] {
-                             RiZoda1_FishMainLogic* m = mainLogic();
-                             const auto port = RiZoda1_FishMainLogic::GameSocketPort(
-                                 m->iUdpMainPort, m->iStartTableId, m->iMaxTableForOnePort, AppInfo::iSitTableNum);
-                             return fmt::format("port {} for table {}", port.value_or(0), AppInfo::iSitTableNum);
-                         },
-                         "no game socket", {}});
-        steps.push_back({"table login", [this] { return (contain() && contain()->m_bStart) || loginResult_ == 0; },
-                         [this] {
-                             return fmt::format("stage frame {}, {} fish living, loading at {}% in {} steps",
-                                                spawns_.joinFrame(), living_, scriptCount("loading_progress.last"),
-                                                scriptCount("loading_progress.steps"));
-                         },
-                         "the table login was not answered",
-                         [this]() -> std::optional<std::string> {
-                             if (loginResult_ == 0) return "the table refused the login (result 0)";
-                             if (!trace_) return traceError_;
-                             return std::nullopt;
-                         }});
+        addTableSteps(steps, "no game socket");
         return steps;
     }
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the second fishing table"; }
-    // The table counts its frames by the wall.
-    bool keepsWallTime() const override { return true; }
-
     std::string playStep() const override { return "second fishing table"; }
-    bool playDone(bool timeUp) override {
-        driver_.frame();
-        if (RiZoda1_FishTollGate* gate = tollGate()) spawns_.reached(gate->GetNowTollGateFrameIndex());
-        tally_.dropped = dropped_.count();
-        // However short the play asked for, the table plays until the trace's first frames are compared.
-        return (timeUp && spawns_.compared() >= kComparedAtLeast && tally_.shots > 0) || spawns_.difference();
-    }
     double playSecondsNeeded() const override { return 3.0; }
-    std::optional<std::string> playFailure() override {
-        driver_.release();
-        if (auto why = spawns_.difference(true)) return "the client's fish part from the operator's trace: " + *why;
-        if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
-        if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
-        return std::nullopt;
-    }
-    std::string playDetail() override { return detail(); }
 
-    bool leave(std::string* why) override {
-        RiZoda1_GameLogicRunner* r = runner();
-        if (!r) {
-            *why = "no table runner";
-            return false;
-        }
-        summary_ = detail();
-        driver_.release();
+protected:
+    bool hasRunner() const override { return runner() != nullptr; }
+    bool tableSocketUp() override {
+        RiZoda1_FishUdpLogic* udp = udpLogic();
+        if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
+        watchTable(*udp, kTrace, {2, 5, 6});
+        return true;
+    }
+    std::string socketText() const override {
+        RiZoda1_FishMainLogic* m = mainLogic();
+        const auto port = RiZoda1_FishMainLogic::GameSocketPort(m->iUdpMainPort, m->iStartTableId,
+                                                                m->iMaxTableForOnePort, AppInfo::iSitTableNum);
+        return fmt::format("port {} for table {}", port.value_or(0), AppInfo::iSitTableNum);
+    }
+    bool tableStarted() const override { return contain() && contain()->m_bStart; }
+    int32_t stageFrame() const override {
+        RiZoda1_FishTollGate* gate = tollGate();
+        return gate ? gate->GetNowTollGateFrameIndex() : -1;
+    }
+    int64_t scriptNumber(const char* path) const override { return scriptCount(path); }
+    std::string scriptDetail() const override {
+        return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin",
+                           scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
+                           scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"));
+    }
+    size_t comparedAtLeast() const override { return kComparedAtLeast; }
+    const char* loadingUnit() const override { return "%"; }
+    bool lockFish() override { return lockNewFish<RiZoda1_GunContain>(contain(), 0); }
+    // The first skill the seat may use now; the table answers with 12.
+    bool useSkill() override {
+        return askSkill(RiZoda1_TableItem::g_pSelfNode.get(), {std::begin(kSkills), std::end(kSkills)}, 0);
+    }
+    void close() override {
         unwatch();
-        r->Disconnect();
+        runner()->Disconnect();
         RiZoda1_Loader::ReturnToLobby();
-        return true;
-    }
-    bool gone() const override { return !runner(); }
-    std::string summary() const override { return summary_; }
-
-private:
-    static void camera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Quaternion turn,
-                       float halfHeight) {
-        engine::SceneObject* o = engine::SceneObject::create(name, parent->transform());
-        o->transform()->setPosition(at);
-        o->transform()->setRotation(turn);
-        auto* c = o->add<engine::Camera>();
-        c->orthographic = true;
-        c->orthographicSize = halfHeight;
-    }
-    static void unwatch() {
-        RiZoda1_GameContain::s_services.onSpawn = {};
-        RiZoda1_GameContain::s_services.onLogicFrame = {};
-        RiZoda1_GameContain::s_services.onDataMissing = {};
-    }
-
-    std::string detail() const {
-        const std::string extra = fmt::format(
-            "login result {}, {} touches, lock {}, skill {}, the script took {} of {} table messages and {} of the "
-            "play server's, {} bulletin",
-            loginResult_, driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
-            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"), scriptCount("by_gamemsg.main"),
-            scriptCount("by_bullui.count"));
-        return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
-    }
-
-    // Where a player would touch: the fish the own gun would lock next.
-    static std::optional<std::pair<float, float>> aim() {
-        RiZoda1_GameContain* c = contain();
-        RiZoda1_FishBase* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
-        if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
-        const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
-        return std::pair<float, float>{p.x, p.y};
-    }
-
-    // A fish on the board for the own gun, once.
-    bool lock() {
-        RiZoda1_GameContain* c = contain();
-        auto* guns = c ? dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get()) : nullptr;
-        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
-        RiZoda1_FishBase* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
-        if (!gun || !fish) return false;
-        gun->SetLockedFish(0, fish);
-        return true;
-    }
-
-    // The first skill the seat may use now, once; the table answers with 12.
-    bool useSkill() {
-        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
-        if (!self) return false;
-        int32_t refused = 0;
-        for (int32_t skill : kSkills) {
-            int32_t cost = 0;
-            const int32_t code = self->JudgeUseSkill(skill, cost);
-            if (code == 0) {
-                self->UseSkillReq(skill, cost);
-                skill_ = fmt::format("{} asked", skill);
-                return true;
-            }
-            refused = code;
-        }
-        skill_ = fmt::format("refused (code {})", refused);
-        return true;
-    }
-
-    // The table's messages are seen before their native handlers take them.
-    void watch(RiZoda1_FishUdpLogic& udp) {
-        if (watched_ == &udp) return;
-        watched_ = &udp;
-        std::string why;
-        trace_ = FishSpawnRecord::readTrace(testsupport::fishContentRoot() + kTrace, &why);
-        if (trace_) spawns_ = FishSpawnRecord(*trace_);
-        else traceError_ = "no kept trace: " + why;
-        auto self = self_;
-        for (int32_t id : {2, 5, 6}) {
-            auto it = udp.m_dicFunc.find(id);
-            if (it == udp.m_dicFunc.end()) continue;
-            it->second = [self, id, inner = it->second](const NetBytes& b, int32_t n) {
-                inner(b, n);
-                if (RizodaTable* road = *self) road->seen(id, b, n);
-            };
-        }
     }
 
     // What a table message said, read with the game's own records.
-    void seen(int32_t id, const NetBytes& b, int32_t n) {
+    void seen(int32_t id, const NetBytes& b, int32_t n) override {
         const std::span<const uint8_t> bytes(b.data(), std::min(b.size(), size_t(std::max(n, 0))));
         const int32_t seat = RiZoda1_TableItem::g_iServerPos;
         switch (id) {
         case 2: {
             auto r = XConvert::ToObject<RiZoda1_UdpLoginResDef>(bytes);
             if (!r) break;
-            loginResult_ = int32_t(r->cResutAndTGID & 3);
-            if (loginResult_ == 0) break;
             std::set<int32_t> living;
             if (auto whole = RiZoda1_UdpMsgReader::ReadLoginRes(bytes))
                 for (const auto& f : whole->fish) living.insert(f.iMainIDAndFishType);
-            living_ = living.size();
-            RiZoda1_FishTollGate* gate = tollGate();
-            spawns_.joined(gate ? gate->GetNowTollGateFrameIndex() : r->iTGNowFrameIndex, std::move(living));
-            traffic_ = TrafficSpan();
+            const int32_t frame = stageFrame();
+            loggedIn(int32_t(r->cResutAndTGID & 3), frame >= 0 ? frame : r->iTGNowFrameIndex, std::move(living));
             break;
         }
         case 5:
@@ -342,19 +220,31 @@ private:
         }
     }
 
-    std::shared_ptr<RizodaTable*> self_;
-    LogWatch dropped_;
-    FishTouchDriver driver_;
-    FishTableTally tally_;
-    FishSpawnRecord spawns_{{}};
-    std::optional<std::vector<FishSpawnRecord::Spawn>> trace_;
-    std::string traceError_ = "the table socket was not watched";
-    TrafficSpan traffic_;
-    RiZoda1_FishUdpLogic* watched_ = nullptr;
-    int32_t loginResult_ = -1;
-    size_t living_ = 0;
-    std::string skill_ = "not asked";
-    std::string summary_;
+private:
+    static void camera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Quaternion turn,
+                       float halfHeight) {
+        engine::SceneObject* o = engine::SceneObject::create(name, parent->transform());
+        o->transform()->setPosition(at);
+        o->transform()->setRotation(turn);
+        auto* c = o->add<engine::Camera>();
+        c->orthographic = true;
+        c->orthographicSize = halfHeight;
+    }
+    static void unwatch() {
+        RiZoda1_GameContain::s_services.onSpawn = {};
+        RiZoda1_GameContain::s_services.onLogicFrame = {};
+        RiZoda1_GameContain::s_services.onDataMissing = {};
+    }
+
+    // Where a player would touch: the fish the own gun would lock next.
+    static std::optional<std::pair<float, float>> aim() {
+        RiZoda1_GameContain* c = contain();
+        RiZoda1_FishBase* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
+        if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
+        const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
+        return std::pair<float, float>{p.x, p.y};
+    }
+
 };
 
 // The room's servers: the proxy the game reaches them through, the table,
