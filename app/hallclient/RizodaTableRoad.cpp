@@ -24,6 +24,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGate.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpMsgReader.h"
@@ -211,8 +212,10 @@ protected:
             if (!r || int32_t(RiZoda1_UdpPacked::PosOf(r->head.iPosAndFishNum)) != seat) break;
             ++tally_.nets;
             tally_.catches += int64_t(r->fish.size());
-            // The type carries the multiple in its thousands: a fish pays bet x multiple.
-            for (const auto& f : r->fish) tally_.coinsCredited += r->head.usBetValue * ((f.info.iFishType / 1000) % 1000);
+            // A fish pays bet x its gold; the type's thousands are an extra multiple paid apart.
+            for (const auto& f : r->fish)
+                tally_.coinsCredited += int64_t(r->head.usBetValue) *
+                                        RiZoda1_FishProfiles::GetFishGoldNum(RiZoda1_UdpPacked::KilledFishType(f.info.iFishType));
             break;
         }
         default:

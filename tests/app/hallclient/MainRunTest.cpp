@@ -892,12 +892,14 @@ TEST(MainRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_EQ(line->matched, line->ofTrace) << r.out;
     EXPECT_EQ(line->fromFrame, 6) << r.out;
     EXPECT_GE(line->toFrame, 20) << r.out;
-    // Touches fire shots, none without one; nets and catches follow shots, coins catches.
+    // Touches fire shots, none without one; a shot meets a fish and bursts
+    // into a net the table settles, its catch paying the fish's gold.
     EXPECT_GE(line->shots, 1) << r.out;
     EXPECT_LE(line->shots, line->touches) << r.out;
+    EXPECT_GE(line->nets, 1) << r.out;
     EXPECT_LE(line->nets, line->shots) << r.out;
-    EXPECT_GE(line->catches, line->nets > 0 ? 1 : 0) << r.out;
-    EXPECT_EQ(line->coins > 0, line->catches > 0) << r.out;
+    EXPECT_GE(line->catches, 1) << r.out;
+    EXPECT_GT(line->coins, 0) << r.out;
     // Each shot went out and was echoed, with the table's own messages beside.
     EXPECT_GE(line->sentMessages, line->shots) << r.out;
     EXPECT_GE(line->receivedMessages, line->shots) << r.out;
@@ -959,10 +961,15 @@ TEST(MainRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
     }
     auto r = finish(overcount);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: ok (", " of 50 ms, peak RSS ", " MB, 1 table messages dropped, ",
+    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: ok (", " of 50 ms, peak RSS ", " table messages dropped, ",
                                      "game 56: ok (second fishing table: ", "  game 56        second fishing table: ",
-                                     "1 table messages dropped", "result         ok"}),
+                                     " table messages dropped", "result         ok"}),
               "")
         << r.out;
+    // Every net result overcounts its fish: each is dropped, none counted.
+    static const std::regex dropped(
+        "second fishing table: ok \\([0-9]+ logic frames, [0-9]+ fish spawned, [1-9][0-9]* shots, 0 nets, 0 catches, "
+        "0 coins credited, [^)]*\\), logic frame [^,]*, peak RSS [0-9.]+ MB, [1-9][0-9]* table messages dropped, ");
+    EXPECT_TRUE(std::regex_search(r.out, dropped)) << r.out;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "Game_Logic/RIZoda1/Game/FishLogic/Collision/RiZoda1_CollisionOperator.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
@@ -51,6 +52,8 @@ void installMakers() {
     s.makeSupportContain = [](RiZoda1_GameContain& c) {
         return std::make_unique<RiZoda1_SupportContain>(c.fishMainLogic, c.fishUdpLogic, &c);
     };
+    // Without it no shot ever meets a fish.
+    s.makeCollisionOperator = [](RiZoda1_GameContain& c) { return RiZoda1_CollisionOperator::MakeFor(c); };
 }
 
 void installTableHooks() {
