@@ -34,6 +34,8 @@
 #include "Game_Logic/RIZoda1/ShellBindings.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
@@ -96,6 +98,8 @@ struct Device {
     Device() {
         engine::Platform& p = engine::Platform::reset();
         p.setSandbox(sandbox.path());
+        // The hall's flags file follows the sandbox, not an earlier table's.
+        Utilities::KeySaver::store().unload();
         installDesktopPlatformSide(*p.scripted());
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/bundles");
         // The containers pace their logic frames by the wall clock.
@@ -171,6 +175,11 @@ struct ByTable {
         return true;
     }
 
+    size_t fishLiving() const {
+        By_GameContain* game = By_GameContain::Instance();
+        return game && game->m_fishContain ? game->m_fishContain->m_lisFishs.size() : 0;
+    }
+
     ~ByTable() {
         By_GameContain::Close();
         By_FishMainLogic::Close();
@@ -181,9 +190,11 @@ struct ByTable {
     }
 };
 
-void BM_ByTableLoop(benchmark::State& state) {
+// Runs a started table for the benchmark's drawn frames and reports its logic frames.
+template <class Table>
+void tableLoop(benchmark::State& state) {
     engine::log::setMinimumLevel(engine::log::Level::Error);
-    ByTable t;
+    Table t;
     if (!t.start()) {
         state.SkipWithError(t.failure.c_str());
         return;
@@ -194,13 +205,14 @@ void BM_ByTableLoop(benchmark::State& state) {
         state.SkipWithError("the demo stage made no fish");
         return;
     }
-    By_GameContain* game = By_GameContain::Instance();
     state.counters["logic_frames"] = double(t.times.frames);
     state.counters["spawns"] = double(t.times.spawns);
-    state.counters["fish_living"] = game && game->m_fishContain ? double(game->m_fishContain->m_lisFishs.size()) : 0;
+    state.counters["fish_living"] = double(t.fishLiving());
     state.counters["mean_share"] = t.times.meanShare();
     state.counters["worst_share"] = t.times.worstShare();
 }
+
+void BM_ByTableLoop(benchmark::State& state) { tableLoop<ByTable>(state); }
 // One minute of the table: 3,600 drawn frames, 1,200 logic frames.
 BENCHMARK(BM_ByTableLoop)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
@@ -250,6 +262,11 @@ struct RizodaTable {
         return true;
     }
 
+    size_t fishLiving() const {
+        RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
+        return game && game->m_fishContain ? game->m_fishContain->Fishs().size() : 0;
+    }
+
     ~RizodaTable() {
         RiZoda1_GameContain::Close();
         RiZoda1_FishMainLogic::Close();
@@ -261,25 +278,7 @@ struct RizodaTable {
     }
 };
 
-void BM_RizodaTableLoop(benchmark::State& state) {
-    engine::log::setMinimumLevel(engine::log::Level::Error);
-    RizodaTable t;
-    if (!t.start()) {
-        state.SkipWithError(t.failure.c_str());
-        return;
-    }
-    for (auto _ : state) t.host.step(kDrawnFrame);
-    if (t.times.spawns == 0) {
-        state.SkipWithError("the demo stage made no fish");
-        return;
-    }
-    RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
-    state.counters["logic_frames"] = double(t.times.frames);
-    state.counters["spawns"] = double(t.times.spawns);
-    state.counters["fish_living"] = game && game->m_fishContain ? double(game->m_fishContain->Fishs().size()) : 0;
-    state.counters["mean_share"] = t.times.meanShare();
-    state.counters["worst_share"] = t.times.worstShare();
-}
+void BM_RizodaTableLoop(benchmark::State& state) { tableLoop<RizodaTable>(state); }
 BENCHMARK(BM_RizodaTableLoop)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 void printTable(const bench::Report& r, const char* name, const char* title) {
