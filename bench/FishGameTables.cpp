@@ -79,13 +79,19 @@ struct FrameTimes {
     double worstShare() const { return worst / kLogicFrame; }
 };
 
-// The board's cameras look down on it, as the table scene has them.
-void boardCamera(const char* name, engine::SceneObject* parent) {
+// A table scene's camera, orthographic, seeing halfHeight units above and below its middle.
+void tableCamera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Vector3 turn,
+                 float halfHeight) {
     auto* cam = engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
     cam->orthographic = true;
-    cam->orthographicSize = 3.6f;
-    cam->transform()->setPosition({0, 10, 0});
-    cam->transform()->setLocalEulerAngles({90, 0, 0});
+    cam->orthographicSize = halfHeight;
+    cam->transform()->setPosition(at);
+    cam->transform()->setLocalEulerAngles(turn);
+}
+
+// The first game's board cameras look down on it, as its table scene has them.
+void boardCamera(const char* name, engine::SceneObject* parent) {
+    tableCamera(name, parent, {0, 10, 0}, {90, 0, 0}, 3.6f);
 }
 
 // What a table needs around it: a sandbox of its own, the device's fixed
@@ -233,9 +239,11 @@ struct RizodaTable {
         RiZoda1_GlobalData::EnterFromHall(56, "rizoda1");
         RiZoda1_GlobalData::selectedRoomType = 1;
         engine::SceneObject* cams = engine::SceneObject::create("cameras");
-        boardCamera("FishMainCamera", cams);
-        boardCamera("FishThreeCamera", cams);
-        boardCamera("FishGunCamera", cams);
+        // As the second game's play scene has them: the fish's sea faces the
+        // screen, four units a pixel; the guns' table lies flat below its camera.
+        for (const char* name : {"FishMainCamera", "FishThreeCamera"})
+            tableCamera(name, cams, {0, 0, -100}, {0, 0, 0}, 1440);
+        tableCamera("FishGunCamera", cams, {0, 0, 0}, {90, 0, 0}, 15);
         auto& services = RiZoda1_GameContain::s_services;
         services.onLogicFrame = [this](double seconds) { times.took(seconds); };
         services.onSpawn = [this](int32_t, int32_t, int32_t) { ++times.spawns; };
