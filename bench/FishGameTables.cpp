@@ -1,11 +1,12 @@
-// The first fishing game's table loop at 60 drawn frames a second with its
-// real containers on the demo stage of content/bundles/by (the stage the
-// operator's table runs): the game container's loading of the demo data,
+// The two fishing games' table loops at 60 drawn frames a second with their
+// real containers on the demo stages of content/bundles/by and
+// content/bundles/rizoda1 (the stages the operator's tables run): the game
+// container's loading of the demo data,
 // then per drawn frame the engine's frame, whose fixed steps run the 50 ms
 // logic frames (the stage spawning from its data, the fish, shot, net and
 // gun containers, the collision pass). Ends with the CPU of one logic frame
-// as a share of its 50 ms, mean and worst (target: mean at most 2%), and
-// the process's peak resident memory.
+// as a share of its 50 ms, mean and worst (target: mean at most 2%), for
+// each table, and the process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -24,7 +25,17 @@
 #include "Game_Logic/By/Game/By_LuaCall.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/ShellBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGate.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "Game_Logic/RIZoda1/ShellBindings.h"
+#include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetLoader.h"
@@ -68,13 +79,19 @@ struct FrameTimes {
     double worstShare() const { return worst / kLogicFrame; }
 };
 
-// The board's cameras look down on it, as the table scene has them.
-void boardCamera(const char* name, engine::SceneObject* parent) {
+// A table scene's camera, orthographic, seeing halfHeight units above and below its middle.
+void tableCamera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Vector3 turn,
+                 float halfHeight) {
     auto* cam = engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
     cam->orthographic = true;
-    cam->orthographicSize = 3.6f;
-    cam->transform()->setPosition({0, 10, 0});
-    cam->transform()->setLocalEulerAngles({90, 0, 0});
+    cam->orthographicSize = halfHeight;
+    cam->transform()->setPosition(at);
+    cam->transform()->setLocalEulerAngles(turn);
+}
+
+// The first game's board cameras look down on it, as its table scene has them.
+void boardCamera(const char* name, engine::SceneObject* parent) {
+    tableCamera(name, parent, {0, 10, 0}, {90, 0, 0}, 3.6f);
 }
 
 // What a table needs around it: a sandbox of its own, the device's fixed
@@ -87,6 +104,8 @@ struct Device {
     Device() {
         engine::Platform& p = engine::Platform::reset();
         p.setSandbox(sandbox.path());
+        // The hall's flags file follows the sandbox, not an earlier table's.
+        Utilities::KeySaver::store().unload();
         installDesktopPlatformSide(*p.scripted());
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/bundles");
         // The containers pace their logic frames by the wall clock.
@@ -107,6 +126,23 @@ struct Device {
     }
 };
 
+// The engine's component kinds, as the client registers them.
+void registerEngineKinds() {
+    engine::registerUiBindings();
+    engine::registerAnimBindings();
+    engine::registerPhysicsBindings();
+    engine::registerTweenBindings();
+    engine::registerAudioBindings();
+}
+
+// Steps the table's loading until its callback or its failure; the failure's text, empty when loaded.
+template <class Failed>
+std::string loadTable(engine::EngineHost& host, const bool& loaded, Failed failed) {
+    for (int i = 0; i < 600 && !loaded && failed().empty(); ++i) host.step(kDrawnFrame);
+    if (loaded) return {};
+    return failed().empty() ? "the table did not load" : failed();
+}
+
 struct ByTable {
     engine::EngineHost host{engine::EngineHost::ClockKind::Manual};
     Device device;
@@ -120,12 +156,7 @@ struct ByTable {
         By_LuaCall::setLuaSvr(device.lua.get());
         if (!device.pack("by", &failure)) return false;
         AssetCache::Instance();
-        // The engine's and the game's component kinds, as the client registers them.
-        engine::registerUiBindings();
-        engine::registerAnimBindings();
-        engine::registerPhysicsBindings();
-        engine::registerTweenBindings();
-        engine::registerAudioBindings();
+        registerEngineKinds();
         registerByBindings();
         AppInfo::iGameId = 550;
         By_GlobalData::selectedRoomType = 1;
@@ -138,11 +169,8 @@ struct ByTable {
         By_GameContain* game = By_GameContain::create(main, nullptr);
         bool loaded = false;
         game->Initialize([&loaded] { loaded = true; });
-        for (int i = 0; i < 600 && !loaded && By_DataLoad::lastFailure.empty(); ++i) host.step(kDrawnFrame);
-        if (!loaded) {
-            failure = By_DataLoad::lastFailure.empty() ? "the table did not load" : By_DataLoad::lastFailure;
-            return false;
-        }
+        failure = loadTable(host, loaded, [] { return By_DataLoad::lastFailure; });
+        if (!failure.empty()) return false;
         if (!game->GameStart()) {
             failure = "the table did not start";
             return false;
@@ -151,6 +179,11 @@ struct ByTable {
         game->m_fishTollGate->SetNowTollGateInfo(1, 1, 1, 0, {}, {}, {});
         times = {};
         return true;
+    }
+
+    size_t fishLiving() const {
+        By_GameContain* game = By_GameContain::Instance();
+        return game && game->m_fishContain ? game->m_fishContain->m_lisFishs.size() : 0;
     }
 
     ~ByTable() {
@@ -163,9 +196,11 @@ struct ByTable {
     }
 };
 
-void BM_ByTableLoop(benchmark::State& state) {
+// Runs a started table for the benchmark's drawn frames and reports its logic frames.
+template <class Table>
+void tableLoop(benchmark::State& state) {
     engine::log::setMinimumLevel(engine::log::Level::Error);
-    ByTable t;
+    Table t;
     if (!t.start()) {
         state.SkipWithError(t.failure.c_str());
         return;
@@ -176,15 +211,83 @@ void BM_ByTableLoop(benchmark::State& state) {
         state.SkipWithError("the demo stage made no fish");
         return;
     }
-    By_GameContain* game = By_GameContain::Instance();
     state.counters["logic_frames"] = double(t.times.frames);
     state.counters["spawns"] = double(t.times.spawns);
-    state.counters["fish_living"] = game && game->m_fishContain ? double(game->m_fishContain->m_lisFishs.size()) : 0;
+    state.counters["fish_living"] = double(t.fishLiving());
     state.counters["mean_share"] = t.times.meanShare();
     state.counters["worst_share"] = t.times.worstShare();
 }
+
+void BM_ByTableLoop(benchmark::State& state) { tableLoop<ByTable>(state); }
 // One minute of the table: 3,600 drawn frames, 1,200 logic frames.
 BENCHMARK(BM_ByTableLoop)->Unit(benchmark::kMicrosecond)->Iterations(3600);
+
+struct RizodaTable {
+    engine::EngineHost host{engine::EngineHost::ClockKind::Manual};
+    Device device;
+    FrameTimes times;
+    std::string failure, missing;
+
+    bool start() {
+        device.lua->doString("loading_progress = { utProgress = function() end }");
+        RiZoda1_LuaCall::setLuaSvr(device.lua.get());
+        if (!device.pack("rizoda1", &failure)) return false;
+        AssetCache::Instance();
+        registerEngineKinds();
+        registerRiZoda1ShellBindings();
+        AppInfo::iGameId = 56;
+        RiZoda1_GlobalData::EnterFromHall(56, "rizoda1");
+        RiZoda1_GlobalData::selectedRoomType = 1;
+        engine::SceneObject* cams = engine::SceneObject::create("cameras");
+        // As the second game's play scene has them: the fish's sea faces the
+        // screen, four units a pixel; the guns' table lies flat below its camera.
+        for (const char* name : {"FishMainCamera", "FishThreeCamera"})
+            tableCamera(name, cams, {0, 0, -100}, {0, 0, 0}, 1440);
+        tableCamera("FishGunCamera", cams, {0, 0, 0}, {90, 0, 0}, 15);
+        auto& services = RiZoda1_GameContain::s_services;
+        services.onLogicFrame = [this](double seconds) { times.took(seconds); };
+        services.onSpawn = [this](int32_t, int32_t, int32_t) { ++times.spawns; };
+        services.onDataMissing = [this](const std::string& what) {
+            if (missing.empty()) missing = "spawn data not loaded: " + what;
+        };
+        RiZoda1_GameContain* game = RiZoda1_GameContain::create(RiZoda1_FishMainLogic::sharedInst(), nullptr);
+        bool loaded = false;
+        game->Initialize([&loaded] { loaded = true; });
+        failure = loadTable(host, loaded, [this] { return missing; });
+        if (!failure.empty()) return false;
+        if (!game->GameStart()) {
+            failure = "the table did not start";
+            return false;
+        }
+        // Where the demo table's login puts a client joining at its opening.
+        auto* gate = dynamic_cast<RiZoda1_FishTollGate*>(game->m_fishTollGate.get());
+        if (!gate) {
+            failure = "the table has no stage";
+            return false;
+        }
+        gate->SetNowTollGateInfo(1, 1, 1, 0, {}, {}, {});
+        times = {};
+        return true;
+    }
+
+    size_t fishLiving() const {
+        RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
+        return game && game->m_fishContain ? game->m_fishContain->Fishs().size() : 0;
+    }
+
+    ~RizodaTable() {
+        RiZoda1_GameContain::Close();
+        RiZoda1_FishMainLogic::Close();
+        RiZoda1_GameContain::s_services.onLogicFrame = {};
+        RiZoda1_GameContain::s_services.onSpawn = {};
+        RiZoda1_GameContain::s_services.onDataMissing = {};
+        RiZoda1_AssetLoader::Close();
+        RiZoda1_LuaCall::Close();
+    }
+};
+
+void BM_RizodaTableLoop(benchmark::State& state) { tableLoop<RizodaTable>(state); }
+BENCHMARK(BM_RizodaTableLoop)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 void printTable(const bench::Report& r, const char* name, const char* title) {
     const double frames = r.counter(name, "logic_frames");
@@ -207,6 +310,7 @@ void printTable(const bench::Report& r, const char* name, const char* title) {
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         printTable(r, "BM_ByTableLoop", "first fishing table (550)");
+        printTable(r, "BM_RizodaTableLoop", "second fishing table (56)");
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
