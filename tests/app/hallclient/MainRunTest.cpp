@@ -55,6 +55,19 @@ void copyContent(const fs::path& to) {
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
+// Starts a client on `args`; when `missing` names a path, on a copy of the
+// demo content without it, kept in `contents` until the run has been read.
+std::FILE* startWithout(std::string args, const std::string& missing,
+                        std::vector<std::unique_ptr<testsupport::TempDir>>& contents) {
+    if (!missing.empty()) {
+        auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+        copyContent(content.path());
+        EXPECT_GT(fs::remove_all(content / missing), 0u) << missing;
+        args += " --content " + content.str();
+    }
+    return startClient(args);
+}
+
 // A copy of the demo content with the test table (game 990) of the fixtures
 // added: its bundle folder and its line in the lobby's game list.
 void copyContentWithTestTable(const fs::path& to) {
@@ -185,14 +198,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const auto& c : cases) {
-        std::string args = "--duration 0.2 --log-level error " + c.args;
-        if (!c.missing.empty()) {
-            auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
-            copyContent(content.path());
-            ASSERT_TRUE(fs::remove(content / c.missing)) << c.missing;
-            args += " --content " + content.str();
-        }
-        runs.push_back(startClient(args));
+        runs.push_back(startWithout("--duration 0.2 --log-level error " + c.args, c.missing, contents));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
@@ -818,14 +824,9 @@ TEST(MainRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const auto& c : cases) {
-        std::string args = "--game 550 --clock stepped --duration 0.2 --play 4 --step-timeout 8 --log-level error " + c.args;
-        if (!c.missingBundle.empty()) {
-            auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
-            copyContent(content.path());
-            EXPECT_TRUE(fs::remove_all(content / c.missingBundle) > 0) << c.missingBundle;
-            args += " --content " + content.str();
-        }
-        runs.push_back(startClient(args));
+        runs.push_back(startWithout(
+            "--game 550 --clock stepped --duration 0.2 --play 4 --step-timeout 8 --log-level error " + c.args,
+            c.missingBundle, contents));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         auto r = finish(runs[i]);
@@ -941,14 +942,9 @@ TEST(MainRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const auto& c : cases) {
-        std::string args = "--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error " + c.args;
-        if (!c.missing.empty()) {
-            auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
-            copyContent(content.path());
-            ASSERT_TRUE(fs::remove_all(content / c.missing) > 0) << c.missing;
-            args += " --content " + content.str();
-        }
-        runs.push_back(startClient(args));
+        runs.push_back(startWithout(
+            "--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error " + c.args,
+            c.missing, contents));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
