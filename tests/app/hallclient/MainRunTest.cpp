@@ -678,17 +678,20 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_EQ(user[2], "2") << line;
     EXPECT_NE(line.find("the gun camera turned"), std::string::npos) << line;
     EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
-    // Every configuration file of the game is in the demo bundle and read.
-    EXPECT_EQ(r.out.find("Config Error"), std::string::npos) << r.out;
+    // The demo bundle carries no gun table (missing, it is logged and read as
+    // empty); every other configuration file is read.
+    const std::string otherErrors =
+        std::regex_replace(r.out, std::regex("Config Error => specialGunInfo not found!"), "");
+    EXPECT_EQ(otherErrors.find("Config Error"), std::string::npos) << r.out;
 }
 
-// Without its fish table and its special-gun configuration the fishing game
-// logs the missing assets and plays on the defaults: no step fails.
+// Without its fish table (and, as the demo bundle has it, without its gun
+// table) the fishing game logs the missing assets and plays on the defaults:
+// no step fails.
 TEST(MainRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
     testsupport::TempDir content("mainrun_content");
     fs::copy(std::string(HALL_SOURCE_DIR) + "/content", content.path(), fs::copy_options::recursive);
     fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
-    fs::remove_all(content.path() / "bundles/torvekby1/game/fish_config/specialguninfo");
     auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
                        content.path().string());
     EXPECT_EQ(r.exitCode, 0) << r.out;
