@@ -246,9 +246,9 @@ AssetPtr decodeFont(const std::string& name, std::span<const uint8_t> p, const D
     return font;
 }
 
-AssetPtr decodeTemplate(const std::string& name, std::span<const uint8_t> p, const DecodeContext&,
+AssetPtr decodeTemplate(const std::string& name, std::span<const uint8_t> p, const DecodeContext& ctx,
                         std::string& error) {
-    return Template::parse(name, p, error);
+    return Template::parse(name, p, error, ctx.resolve);
 }
 
 AssetPtr decodeManifest(const std::string& name, std::span<const uint8_t> p, const DecodeContext&,
