@@ -138,8 +138,9 @@ BENCHMARK(BM_FieldRead_Raw);
 BENCHMARK(BM_FieldWrite_Bound);
 BENCHMARK(BM_FieldWrite_Raw);
 
-// Construction from Lua: a copyable value with a two-argument constructor,
-// bound, against a raw constructor placing the struct in its userdata.
+// Construction from Lua as Point(x, y): a copyable value with a two-argument
+// constructor, bound, against a raw constructor placing the struct in its
+// userdata, called through a class table's __call the same way.
 struct Point {
     int x = 0, y = 0;
     Point() = default;
@@ -149,8 +150,8 @@ struct Point {
 const char* kRawPointMeta = "RawPoint";
 
 int rawPointNew(lua_State* L) {
-    int a = static_cast<int>(luaL_checkinteger(L, 1));
-    int b = static_cast<int>(luaL_checkinteger(L, 2));
+    int a = static_cast<int>(luaL_checkinteger(L, 2));
+    int b = static_cast<int>(luaL_checkinteger(L, 3));
     new (lua_newuserdatauv(L, sizeof(Point), 0)) Point(a, b);
     luaL_setmetatable(L, kRawPointMeta);
     return 1;
@@ -170,12 +171,15 @@ void constructLoop(benchmark::State& state, bool bound) {
     lua_State* L = host->state();
     luaL_newmetatable(L, kRawPointMeta);
     lua_pop(L, 1);
+    lua_newtable(L);  // the raw class table
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, rawPointNew);
+    lua_setfield(L, -2, "__call");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "RawPoint");
     for (auto _ : state) {
         lua_getglobal(L, "constructLoop");
-        if (bound)
-            lua_getglobal(L, "Point");
-        else
-            lua_pushcfunction(L, rawPointNew);
+        lua_getglobal(L, bound ? "Point" : "RawPoint");
         lua_pushinteger(L, kLoop);
         if (lua_pcall(L, 2, 1, 0) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
         lua_pop(L, 1);
