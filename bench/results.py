@@ -9,6 +9,7 @@ import sys
 LINE = re.compile(
     r"^RESULT (?P<name>\S+): (?P<value>[-+0-9.eE]+|nan|inf)(?P<unit>\S*) "
     r"\((?:target (?P<op><=|<|>=|>) (?P<target>[-+0-9.eE]+)(?P<tunit>\S*)|no target)\)$")
+COLOUR = re.compile(r"\x1b\[[0-9;]*m")  # the console reporter's colours
 OPS = {"<=": lambda v, t: v <= t, "<": lambda v, t: v < t, ">=": lambda v, t: v >= t, ">": lambda v, t: v > t}
 
 
@@ -22,7 +23,7 @@ def read(lines):
             unfinished.append(program[0])
 
     for raw in lines:
-        line = raw.rstrip("\n")
+        line = COLOUR.sub("", raw.rstrip("\n"))
         if line.startswith("== "):
             close()
             program, last = (line[3:].strip(), []), None
