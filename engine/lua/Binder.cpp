@@ -653,19 +653,25 @@ void pushObject(lua_State* L, Object* obj, const reg::ClassInfo* staticCls) {
     lua_remove(L, -2);
 }
 
+namespace {
+// Pushes the registry's table at `key`, made with weak values when missing:
+// an entry goes with its box.
+void pushBoxCache(lua_State* L, const void* key) {
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "v");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, key);
+}
+}  // namespace
+
 void pushBorrowed(lua_State* L, void* p, const reg::ClassInfo* cls) {
-    // Weak values: an entry goes with its box. One entry per address; a box of
-    // another class at that address takes the entry over.
-    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kBorrowedCacheKey) != LUA_TTABLE) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "v");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_pushvalue(L, -1);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, &kBorrowedCacheKey);
-    }
+    // One entry per address; a box of another class at that address takes the entry over.
+    pushBoxCache(L, &kBorrowedCacheKey);
     if (lua_rawgetp(L, -1, p) == LUA_TUSERDATA) {
         const Box* b = toBox(L, -1);
         if (b && b->cls == cls && b->ptr == p) {
@@ -779,17 +785,8 @@ int arrayIndexError(lua_State* L, int64_t index, size_t size) {
 void bindRegistry(lua_State* L, bool extended) {
     addBuiltinArrays();
     bytesClass();
-    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kObjectCacheKey) != LUA_TTABLE) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "v");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, &kObjectCacheKey);
-    } else {
-        lua_pop(L, 1);
-    }
+    pushBoxCache(L, &kObjectCacheKey);
+    lua_pop(L, 1);
     // Classes bound in this state already (by ClassInfo), so a second call adds only new ones.
     if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kBoundKey) != LUA_TTABLE) {
         lua_pop(L, 1);
