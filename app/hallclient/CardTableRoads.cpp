@@ -7,8 +7,7 @@
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
 // script spins, the jewel board's the view its board entry sits on, the
-// animal party's its two panels (its stage and driver come from the scene file
-// of its bundle, loaded when the game is entered), the slot
+// animal party's the stage its driver turns and its two panels, the slot
 // titles' reel controller, evaluator and win view (their scripts play as
 // many spins as --spins asks). The older slot title's line also gives the
 // frames its play took and their wall time.
@@ -16,9 +15,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include <fmt/format.h>
 
@@ -28,7 +25,6 @@
 #include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
-#include "PexaBase5/Loader/AssetCache.h"
 #include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
 #include "Game_Logic/SlotBase/Slot_EffectMain.h"
@@ -55,6 +51,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
+#include "operator/AnimalStage.h"
 #include "operator/CardTableOperators.h"
 #include "operator/JewelOperator.h"
 #include "operator/SlotTitleOperator.h"
@@ -73,8 +70,6 @@ struct TableKind {
     std::function<std::string(const std::function<int64_t(const std::string&)>& count)> line = {};
     bool takesSpins = false;  // the script's `spins` is set from --spins
     bool timed = false;       // the line ends with the play's frames and wall time
-    // Instead of `scene`: the entry scene from the game's own content; why it could not be made, or "".
-    std::function<std::string()> contentScene = {};
 };
 
 class CardTable : public ScriptGameRoad {
@@ -84,23 +79,7 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    void buildEntryScene() override {
-        if (table_.contentScene)
-            sceneFailure_ = table_.contentScene();
-        else
-            table_.scene();
-    }
-    // Content that does not make the entry scene ends the entry at once, naming the file.
-    std::vector<RoadStep> enterSteps() override {
-        std::vector<RoadStep> steps = ScriptGameRoad::enterSteps();
-        RoadStep& enter = steps.front();
-        enter.done = [this, done = enter.done] { return !sceneFailure_.empty() || done(); };
-        enter.check = [this, check = enter.check]() -> std::optional<std::string> {
-            if (!sceneFailure_.empty()) return sceneFailure_;
-            return check ? check() : std::nullopt;
-        };
-        return steps;
-    }
+    void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
     double playSecondsNeeded() const override { return table_.secondsNeeded * (table_.takesSpins ? spins_ : 1); }
     void startPlay() override {
@@ -177,7 +156,6 @@ private:
     int spins_;
     int64_t logged_ = 0;
     std::string summary_;
-    std::string sceneFailure_;
 };
 
 engine::SceneObject* placed(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
@@ -253,27 +231,17 @@ void jewelScene() {
     view->add<Jewel_Slot>();
 }
 
-// The animal party's stage, a scene file of its bundle: the model, plates, lamps
-// and the camera with the game's driver.
-constexpr const char* kAnimalStageBundle = "dmoq/scenes/stage.ab";
-constexpr const char* kAnimalStage = "dmoq/scenes/stage@stage";
-
-// The stage from the bundle with its driver drawing from the run's seed, and
-// the result and top panels the script hands the driver.
-std::string animalPartyScene() {
-    auto scene = std::dynamic_pointer_cast<engine::Template>(AssetCache::Instance()->GetAssetSync(kAnimalStage));
-    if (!scene) return fmt::format("the stage scene \"stage\" of {} is missing or does not load", kAnimalStageBundle);
-    if (engine::instantiateRoots(*scene).empty())
-        return fmt::format("the stage scene \"stage\" of {} does not instantiate", kAnimalStageBundle);
-    engine::SceneObject* camera = engine::SceneObject::find("camera3d");
-    auto* driver = camera ? camera->get<DMOQ_GameLogicRunner>() : nullptr;
-    if (!driver)
-        return fmt::format("the stage scene \"stage\" of {} has no DMOQ_GameLogicRunner on camera3d", kAnimalStageBundle);
-    driver->SetRandom(std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000)));
+// The animal party's stage with its driver on the camera, drawing from the
+// run's seed, and the result and top panels the script hands the driver.
+void animalPartyScene() {
     engine::SceneObject::create("runner")->add<DMOQ_LogicRunner>();
+    auto stage = localop::buildAnimalStage([](int k) {
+        return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
+    });
+    auto* driver = stage.camera->add<DMOQ_GameLogicRunner>();
+    driver->SetRandom(std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000)));
     placed("result", nullptr)->add<DMOQ_ResultPanel>();
     placed("top", nullptr)->add<DMOQ_TopPanel>();
-    return {};
 }
 
 // The slot title's pieces its script sets up: the reel controller on a
@@ -309,8 +277,7 @@ const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0,
                             runnerScene<Lua_LogicRunner>()};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
-const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, nullptr, {}, false, false,
-                             animalPartyScene};
+const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleScene,
                            [](const std::function<int64_t(const std::string&)>& count) {
                                return fmt::format("{} spins, {} winning spins, paid {}, balance {}, {} mismatches",

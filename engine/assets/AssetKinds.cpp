@@ -246,9 +246,9 @@ AssetPtr decodeFont(const std::string& name, std::span<const uint8_t> p, const D
     return font;
 }
 
-AssetPtr decodeTemplate(const std::string& name, std::span<const uint8_t> p, const DecodeContext& ctx,
+AssetPtr decodeTemplate(const std::string& name, std::span<const uint8_t> p, const DecodeContext&,
                         std::string& error) {
-    return Template::parse(name, p, error, ctx.resolve);
+    return Template::parse(name, p, error);
 }
 
 AssetPtr decodeManifest(const std::string& name, std::span<const uint8_t> p, const DecodeContext&,

@@ -90,16 +90,6 @@ bool walkObject(const Json& o, const std::string& path, int depth, bool parentAc
     return true;
 }
 
-// Every {"asset": name} below `j`.
-void collectAssetNames(const Json& j, std::vector<std::string>& out) {
-    if (j.is_object()) {
-        if (auto a = j.find("asset"); a != j.end() && a->is_string()) out.push_back(a->get<std::string>());
-        for (const auto& [k, v] : j.items()) collectAssetNames(v, out);
-    } else if (j.is_array()) {
-        for (const auto& v : j) collectAssetNames(v, out);
-    }
-}
-
 }  // namespace
 
 const Json* TemplateComponent::field(std::string_view name) const {
@@ -122,24 +112,7 @@ std::vector<std::string> TemplateComponent::fieldNames() const {
     return out;
 }
 
-std::shared_ptr<Template> Template::parse(std::string name, std::span<const uint8_t> bytes, std::string& error,
-                                         const SiblingResolver& siblings) {
-    auto t = check(std::move(name), bytes, error);
-    if (!t || !siblings) return t;
-    std::vector<std::string> names;
-    for (const Json* r : t->roots_) collectAssetNames(*r, names);
-    for (const auto& n : names)
-        if (!t->siblings_.count(n))
-            if (AssetPtr a = siblings(n)) t->siblings_.emplace(n, std::move(a));
-    return t;
-}
-
-AssetPtr Template::sibling(std::string_view name) const {
-    auto it = siblings_.find(name);
-    return it == siblings_.end() ? nullptr : it->second;
-}
-
-std::shared_ptr<Template> Template::check(std::string name, std::span<const uint8_t> bytes, std::string& error) {
+std::shared_ptr<Template> Template::parse(std::string name, std::span<const uint8_t> bytes, std::string& error) {
     auto t = std::make_shared<Template>(std::move(name));
     t->doc_ = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (t->doc_.is_discarded() || !t->doc_.is_object()) {

@@ -15,10 +15,8 @@
 // properties directly, src/ components their serialized fields under "fields".
 // {"ref": "a/b"} names an object of the same template by path from the root
 // ("" = the root; add "component": "Type" for one of its components);
-// {"asset": "bundle@name"} names an asset; a name that the template's own bundle
-// or resource folder holds ({"asset": "take_001"}) is taken from there first.
+// {"asset": "bundle@name"} names an asset.
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -56,12 +54,8 @@ public:
     using Asset::Asset;
     std::string_view typeName() const override { return "Template"; }
 
-    using SiblingResolver = std::function<AssetPtr(std::string_view name)>;
     // Parses and checks the fixture; null with `error` ("path: problem") when it is malformed.
-    // `siblings` finds assets beside it: each {"asset": name} it holds is taken when the
-    // template loads, so the template keeps them after its bundle is unloaded.
-    static std::shared_ptr<Template> parse(std::string name, std::span<const uint8_t> json, std::string& error,
-                                           const SiblingResolver& siblings = {});
+    static std::shared_ptr<Template> parse(std::string name, std::span<const uint8_t> json, std::string& error);
 
     bool isScene() const { return scene_; }
     // The root objects (one for a template).
@@ -73,16 +67,11 @@ public:
     void walk(const std::function<bool(const TemplateObject&)>& visit) const;
     // Each component of a given type anywhere in the tree (with its object).
     std::vector<std::pair<TemplateObject, TemplateComponent>> findComponents(std::string_view type) const;
-    // An asset named by the template that sits beside it; null when none does.
-    AssetPtr sibling(std::string_view name) const;
 
 private:
-    static std::shared_ptr<Template> check(std::string name, std::span<const uint8_t> json, std::string& error);
-
     Json doc_;
     std::vector<const Json*> roots_;
     bool scene_ = false;
-    std::map<std::string, AssetPtr, std::less<>> siblings_;
 };
 
 }  // namespace engine

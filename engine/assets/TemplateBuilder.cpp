@@ -199,8 +199,7 @@ private:
             case Json::value_t::object:
                 if (auto r = v.find("ref"); r != v.end() && r->is_string()) return reference(v, *r, at);
                 if (auto a = v.find("asset"); a != v.end() && a->is_string()) {
-                    AssetPtr asset = t_.sibling(a->get<std::string>());
-                    if (!asset && assetResolver()) asset = assetResolver()(a->get<std::string>());
+                    AssetPtr asset = assetResolver() ? assetResolver()(a->get<std::string>()) : nullptr;
                     if (!asset) throw Failure{at + ": missing asset '" + a->get<std::string>() + "'"};
                     keep_.push_back(asset);
                     return Value(asset.get());

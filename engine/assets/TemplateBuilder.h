@@ -13,8 +13,7 @@
 // 3 or 4 become the vector, colour, quaternion or rect the field takes (tried in
 // that order), other arrays a ValueArray; {"ref": "a/b"} the object at that path
 // from the template's root ("" = the root; "component": "Type" for one of its
-// components); {"asset": "bundle@name"} the asset the asset resolver gives, unless
-// the template's own bundle or folder held that name when it loaded.
+// components); {"asset": "bundle@name"} the asset the asset resolver gives.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -266,18 +266,6 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         // Without its random swatches the fishing table makes none of their fish: the trace tells.
         {"no random swatches", [](const fs::path& b) { fs::remove_all(b / "torvekby1/game/fish_script/rand_swatch"); },
          "table login: ok", "fishing table: FAILED: game 57: the spawning trace's fish ", "--game 57 --play 3"},
-        // The animal party's stage is a scene file of its bundle: gone, unreadable, or naming a clip it lacks.
-        {"no stage scene", [](const fs::path& b) { fs::remove(b / "dmoq/scenes/stage/stage.scene.json"); },
-         "room list: ok",
-         "enter game: FAILED: game 34: the stage scene \"stage\" of dmoq/scenes/stage.ab is missing or does not load",
-         "--game 34 --play 0.2"},
-        {"broken stage scene", [](const fs::path& b) { std::ofstream(b / "dmoq/scenes/stage/stage.scene.json") << "{\"roots\": ["; },
-         "room list: ok",
-         "enter game: FAILED: game 34: the stage scene \"stage\" of dmoq/scenes/stage.ab is missing or does not load",
-         "--game 34 --play 0.2"},
-        {"stage without a clip", [](const fs::path& b) { fs::remove(b / "dmoq/scenes/stage/take_001.asset.json"); },
-         "room list: ok", "enter game: FAILED: game 34: the stage scene \"stage\" of dmoq/scenes/stage.ab does not instantiate",
-         "--game 34 --play 0.2"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

@@ -4,8 +4,6 @@
 
 #include "TempDir.h"
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Bundle.h"
-#include "engine/assets/BundlePacker.h"
 #include "engine/core/Color.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
@@ -190,46 +188,4 @@ TEST_F(TemplateBuilderTest, ScenesLoadFromTheirTemplates) {
     EXPECT_EQ(panel->get<Probe>()->target.get(), SceneObject::find("Canvas"));
     EXPECT_TRUE(SceneObject::find("MainCamera"));
     Scenes::setTemplateLoader({});
-}
-
-// A scene file names assets of its own bundle or folder by their plain names; it
-// takes them when it loads, ahead of the resolver, and keeps them once unloaded.
-TEST_F(TemplateBuilderTest, PlainAssetNamesComeFromTheTemplatesOwnBundleOrFolder) {
-    TempDir dir;
-    dir.write("pack/stage/bundle.json", "{}");
-    dir.write("pack/stage/stage.scene.json",
-              R"({"roots": [{"name": "ball", "components": [{"type": "Probe", "icon": {"asset": "take_001"}}]}]})");
-    dir.write("pack/stage/take_001.txt", "opening");
-    dir.write("pack/stage/broken.scene.json",
-              R"({"roots": [{"name": "ball", "components": [{"type": "Probe", "icon": {"asset": "take_002"}}]}]})");
-    auto other = std::make_shared<TextAsset>("take_001", ByteBuffer{'x'});
-    setTemplateAssetResolver([&](std::string_view path) -> AssetPtr { return path == "take_001" ? other : nullptr; });
-    auto iconText = [](SceneObject* o) {
-        auto* text = o ? dynamic_cast<TextAsset*>(o->get<Probe>()->icon.get()) : nullptr;
-        return text ? text->text() : std::string("(none)");
-    };
-
-    BuiltinResources res(dir.str() + "/pack");
-    auto fromFolder = res.load<Template>("stage/stage");
-    ASSERT_TRUE(fromFolder);
-    res.unloadAll();
-    EXPECT_EQ(iconText(instantiateTemplate(*fromFolder)), "opening");
-
-    std::string error;
-    ASSERT_TRUE(pack::packFolder(dir.str(), "pack", dir.str() + "/out", {}, error)) << error;
-    auto bundle = Bundle::openFile(dir.str() + "/out/pack/stage.ab", 0);
-    ASSERT_TRUE(bundle);
-    auto fromBundle = bundle->load<Template>("stage");
-    ASSERT_TRUE(fromBundle);
-    bundle->unload(false);
-    bundle.reset();
-    EXPECT_EQ(iconText(instantiateTemplate(*fromBundle)), "opening");
-
-    // A name nothing holds fails the instantiation, naming it.
-    auto broken = res.load<Template>("stage/broken");
-    ASSERT_TRUE(broken);
-    log::LogCapture capture;
-    EXPECT_FALSE(instantiateTemplate(*broken));
-    EXPECT_EQ(capture.count(log::Level::Error, "missing asset 'take_002'"), 1u);
-    setTemplateAssetResolver([](std::string_view path) { return BuiltinResources::main().load(path); });
 }

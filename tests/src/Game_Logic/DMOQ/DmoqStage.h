@@ -1,7 +1,7 @@
 #pragma once
-// The animal party's stage from the scene file of its bundle (the folder the
-// bundle is packed from), with the driver on its camera object, as the main run
-// enters it. Sounds are recorded by path; time runs on the manual clock.
+// The animal-party stage of the main run (support/AnimalStage.h) with the
+// driver on its camera object. Sounds are recorded by path; time runs on the
+// manual clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,14 +18,13 @@
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "operator/AnimalStage.h"
 #include "support/LogCapture.h"
 
 namespace dmoq {
@@ -63,19 +62,17 @@ protected:
     ~DmoqStage() override { SoundManager::loadClip = nullptr; }
 
     void buildStage() {
-        engine::BuiltinResources bundle(std::string(HALL_SOURCE_DIR) + "/content/bundles/dmoq/scenes");
-        auto scene = bundle.load<engine::Template>("stage/stage");
-        ASSERT_TRUE(scene) << (log.lines.empty() ? std::string() : log.lines.back().text);
-        ASSERT_EQ(engine::instantiateRoots(*scene).size(), 4u) << (log.lines.empty() ? std::string() : log.lines.back().text);
-        model = engine::SceneObject::find("3dmodel");
-        wutai = engine::SceneObject::find("3dmodel/wutai");
-        ball = engine::SceneObject::find("3dmodel/wutai/Ball");
-        glass = engine::SceneObject::find("3dmodel/wutaiboli");
-        camera = engine::SceneObject::find("camera3d");
-        midMat = engine::SceneObject::find("3dmodel/wutai/MidStageLight")->get<engine::MeshRenderer>()->sharedMaterial();
-        wallMat = engine::SceneObject::find("3dmodel/neiqiang1")->get<engine::MeshRenderer>()->sharedMaterial();
-        runner = camera->get<DMOQ_GameLogicRunner>();
-        ASSERT_TRUE(runner);
+        auto stage = localop::buildAnimalStage([](int k) {
+            return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
+        });
+        model = stage.model;
+        wutai = stage.wutai;
+        ball = stage.ball;
+        glass = stage.glass;
+        camera = stage.camera;
+        midMat = stage.midMat;
+        wallMat = stage.wallMat;
+        runner = camera->add<DMOQ_GameLogicRunner>();
         runner->SetRandom(std::make_shared<engine::SeededRandom>(11));
         info = runner->m_forestGameInfo.get();
         eff = runner->m_pGameSpeEff.get();
