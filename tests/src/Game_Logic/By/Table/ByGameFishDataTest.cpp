@@ -94,6 +94,45 @@ TEST_F(ByGameFishData, OverlayShowsOncePerFreezeAndMeltsWithTheLastFrozenFish) {
     EXPECT_EQ(animator->speed, 1.0f);  // replayed forwards
 }
 
+TEST_F(ByGameFishData, ALostDisappearNoticeEndsTheFreezeASecondAfterItsTime) {
+    By_GameContain* c = startTable();
+    auto* overlay = engine::SceneObject::create("overlay");
+    auto* animator = overlay->add<engine::StateAnimator>();
+    c->ReturnGameObject(By_GameFishData::path_BingDongBg, overlay, true);
+    By_GameFishData& data = table()->m_fishSpeStatusData;
+    data.AddFishSpeStatus(notice(1, 0, 5, 5, kStop), c);  // 100 logic frames
+    data.AddFishSpeStatus(notice(2, 0, 0x81, 6, kStop), c);  // a show ends with its act, never by time
+    const int32_t grace = By_GameFishData::kLostNoticeGraceFrames;
+    // Its time and the grace after it: the server's notice is still awaited.
+    c->SkipFrame(100 + grace - 1);
+    EXPECT_TRUE(data.GetPause(1, 0));
+    EXPECT_EQ(animator->speed, 1.0f);
+    // No notice came: the table lets the fish go and the sea melts.
+    c->SkipFrame(1);
+    EXPECT_FALSE(data.GetPause(1, 0));
+    EXPECT_EQ(animator->speed, -1.0f);
+    EXPECT_FALSE(By_GameFishData::isShowBingDongBg);
+    c->SkipFrame(5000);
+    EXPECT_TRUE(data.GetPause(2, 0));
+    EXPECT_TRUE(data.FishIsHaveSpeState(2, 0, By_FishSpeStatus::Show_Fish_STATUS));
+}
+
+TEST_F(ByGameFishData, TheNextTableShowsItsOwnFirstFreeze) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        By_GameContain* c = startTable();
+        auto* overlay = engine::SceneObject::create("overlay");
+        overlay->add<engine::StateAnimator>();
+        c->ReturnGameObject(By_GameFishData::path_BingDongBg, overlay, true);
+        // The first table is left while its fish is still frozen.
+        table()->m_fishSpeStatusData.AddFishSpeStatus(notice(uint32_t(1 + round), 0, 5, 5), c);
+        EXPECT_EQ(By_GameFishData::go_BingDongBg.get(), overlay);
+        EXPECT_TRUE(overlay->activeSelf());
+        By_GameContain::Close();
+        host.step(0.02);
+    }
+}
+
 TEST_F(ByGameFishData, WithoutAnOverlayAssetTheFreezeStillCounts) {
     By_GameContain* c = startTable();
     By_GameFishData& data = table()->m_fishSpeStatusData;
