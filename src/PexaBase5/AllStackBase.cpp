@@ -19,7 +19,9 @@ bool AllStackBase::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgConte
     }
     static const NetBytes none;
     const auto* bytes = std::any_cast<NetBytes>(&oMsgContent);
-    return HandleAllStack(iMsgType, bytes ? *bytes : none, iMsgLen);
+    const NetBytes& msg = bytes ? *bytes : none;
+    if (!GameLogicBase::InnerHeadFits(msg, iMsgType, "AllStackBase")) return true;
+    return HandleAllStack(iMsgType, msg, iMsgLen);
 }
 
 void AllStackBase::HandleStatus(int32_t, int32_t iStatus) {
@@ -51,8 +53,11 @@ int32_t AllStackBase::SendKeepAlive() {
 
 void AllStackBase::LoopLogic() {
     m_sTcpClient->PumpMsg();
-    if (m_sTcpClient->IsConnect() && GameLogicBase::KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval)) {
+    const bool up = m_sTcpClient->IsConnect();
+    // As on the play socket: at once on a new connection, then by the interval.
+    if (up && (!m_bWasUp || GameLogicBase::KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval))) {
         SendKeepAlive();
         m_iLastKeepAliveTM = GameLogicBase::RealTimeSeconds();
     }
+    m_bWasUp = up;
 }

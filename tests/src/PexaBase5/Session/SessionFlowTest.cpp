@@ -94,6 +94,64 @@ TEST_F(SessionFlow, CentreToPlayServerToSeatWithKeepAlivesOnBothChannels) {
     pumpUntil([&] { return play.framesOfType(224).size() == 2 && group.framesOfType(224).size() == 2; });
 }
 
+TEST_F(SessionFlow, AGroupChannelThatStopsAnsweringIsClosedLikeThePlayServer) {
+    PlayPair pair;
+    FramedServer& play = *pair.play;
+    FramedServer& group = *pair.group;
+    for (FramedServer* s : {&play, &group}) s->useCipher(cipher);
+    play.on(225, [&](const ReceivedFrame&) { return PeerActions{play.sealed(232, bodyOf(authenResBytes(0)))}; });
+    play.on(224, [&](const ReceivedFrame&) { return PeerActions{play.sealed(224)}; });
+    // The group server reads everything and answers nothing.
+    GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
+    engine::log::LogCapture logs;
+    session.Initialise();
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    CTcpClient& channel = session.GetAllStack()->GetTcpClient();
+    pumpUntil([&] { return group.framesOfType(224).size() == 1; });
+    ASSERT_TRUE(channel.IsConnect());
+    pumpUntil([&] {
+        host.manualClock().advance(0.05);
+        return !channel.IsConnect();
+    });
+    GameLogicBase::s_fPlayAnswerSeconds = 0.0f;
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "no answer from 127.0.0.1:" + std::to_string(group.port())), 1u);
+    EXPECT_TRUE(session.GetConnector()->ServerSocket().IsConnect());
+}
+
+// Entered a few seconds after the engine started: the keep-alives still count
+// from each connection, on both channels, not from the engine's start.
+class SessionFlowEarly : public SessionFlow {
+protected:
+    SessionFlowEarly() { startClock = 5.0; }
+};
+
+TEST_F(SessionFlowEarly, KeepAlivesCountFromTheConnectionNotFromTheEnginesStart) {
+    PlayPair pair;
+    FramedServer& play = *pair.play;
+    FramedServer& group = *pair.group;
+    for (FramedServer* s : {&play, &group}) s->useCipher(cipher);
+    play.on(225, [&](const ReceivedFrame&) { return PeerActions{play.sealed(232, bodyOf(authenResBytes(0)))}; });
+    session.Initialise();
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    pumpUntil([&] { return play.framesOfType(224).size() == 1 && group.framesOfType(224).size() == 1; });
+    // 30 s after the engine's start is no keep-alive time for a connection made at 5 s.
+    host.manualClock().advance(26.0);  // 31.0
+    for (int i = 0; i < 20; ++i) session.LoopLogic();
+    EXPECT_FALSE(play.waitForFrames(play.frameCount() + 1, testsupport::Ms(100)));
+    EXPECT_EQ(play.framesOfType(224).size(), 1u);
+    EXPECT_EQ(group.framesOfType(224).size(), 1u);
+    host.manualClock().advance(4.2);  // 35.2: more than 30 s after the stored 5
+    pumpUntil([&] { return play.framesOfType(224).size() == 2 && group.framesOfType(224).size() == 2; });
+
+    // A new connection of the same session sends its own at once.
+    session.GetConnector()->ServerSocket().DisConnect();
+    session.LoopLogic();
+    session.GetConnector()->ConnectServer(0);
+    pumpUntil([&] { return play.framesOfType(224).size() == 3; });
+}
+
 TEST_F(SessionFlow, APassTriesServersInOrderFromItsStartAndHandsTheLastFailureOn) {
     FramedServer live;
     live.useCipher(cipher);
