@@ -53,11 +53,8 @@ int32_t AllStackBase::SendKeepAlive() {
 
 void AllStackBase::LoopLogic() {
     m_sTcpClient->PumpMsg();
-    const bool up = m_sTcpClient->IsConnect();
-    // As on the play socket: at once on a new connection, then by the interval.
-    if (up && (!m_bWasUp || GameLogicBase::KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval))) {
+    if (m_sTcpClient->IsConnect() && GameLogicBase::KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval)) {
         SendKeepAlive();
         m_iLastKeepAliveTM = GameLogicBase::RealTimeSeconds();
     }
-    m_bWasUp = up;
 }

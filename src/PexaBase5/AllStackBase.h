@@ -24,9 +24,8 @@ public:
     virtual void HandleDisconnect(bool bCloseByRt);
     // The base logs the id and leaves the message unhandled.
     virtual bool HandleAllStack(int32_t iMsgID, const NetBytes& msg, int32_t iMsgLen);
-    // Pumps the socket, then sends a keep-alive on the first loop after the
-    // socket connected and whenever more than the interval has passed since
-    // the last one (whole seconds of real time).
+    // Pumps the socket, then sends a keep-alive when more than the interval has
+    // passed since the last one (whole seconds of real time).
     virtual void LoopLogic();
     int32_t SendKeepAlive();
 
@@ -37,7 +36,4 @@ public:
     int32_t m_iKeepAliveInterval = 30;
     std::unique_ptr<CTcpClient> m_sTcpClient;
     GameLogicBase* m_pGameLogic = nullptr;
-
-private:
-    bool m_bWasUp = false;  // the socket was connected at the last loop
 };

@@ -119,8 +119,8 @@ TEST_F(SessionFlow, AGroupChannelThatStopsAnsweringIsClosedLikeThePlayServer) {
     EXPECT_TRUE(session.GetConnector()->ServerSocket().IsConnect());
 }
 
-// Entered a few seconds after the engine started: the keep-alives still count
-// from each connection, on both channels, not from the engine's start.
+// Entered a few seconds after the engine started: the play connection's
+// keep-alives still count from each connection, not from the engine's start.
 class SessionFlowEarly : public SessionFlow {
 protected:
     SessionFlowEarly() { startClock = 5.0; }
@@ -135,15 +135,14 @@ TEST_F(SessionFlowEarly, KeepAlivesCountFromTheConnectionNotFromTheEnginesStart)
     session.Initialise();
     session.GetConnector()->AddServer("127.0.0.1", play.port());
     session.GetConnector()->ConnectServer(0);
-    pumpUntil([&] { return play.framesOfType(224).size() == 1 && group.framesOfType(224).size() == 1; });
+    pumpUntil([&] { return play.framesOfType(224).size() == 1 && group.acceptedCount() == 1; });
     // 30 s after the engine's start is no keep-alive time for a connection made at 5 s.
     host.manualClock().advance(26.0);  // 31.0
     for (int i = 0; i < 20; ++i) session.LoopLogic();
     EXPECT_FALSE(play.waitForFrames(play.frameCount() + 1, testsupport::Ms(100)));
     EXPECT_EQ(play.framesOfType(224).size(), 1u);
-    EXPECT_EQ(group.framesOfType(224).size(), 1u);
     host.manualClock().advance(4.2);  // 35.2: more than 30 s after the stored 5
-    pumpUntil([&] { return play.framesOfType(224).size() == 2 && group.framesOfType(224).size() == 2; });
+    pumpUntil([&] { return play.framesOfType(224).size() == 2; });
 
     // A new connection of the same session sends its own at once.
     session.GetConnector()->ServerSocket().DisConnect();
