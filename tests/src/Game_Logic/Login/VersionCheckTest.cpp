@@ -27,8 +27,8 @@
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Controls.h"
 #include "src/Game_Logic/Base/HallFixture.h"
-#include "support/FramedServer.h"
-#include "support/Wait.h"
+#include "operator/FramedServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -238,18 +238,18 @@ TEST_F(VersionCheckTest, RequestCarriesTheSixteenKeysInOrder) {
 TEST_F(VersionCheckTest, AHallThatResetsOrNeverAnswersGivesTheRetryBox) {
     struct Case {
         const char* name;
-        testsupport::PeerActions onConnect;
+        localop::PeerActions onConnect;
         double mostSeconds;  // of the engine's clock before the box
     } cases[] = {
-        {"every connection reset", {testsupport::PeerAction::reset()}, 5.0},
+        {"every connection reset", {localop::PeerAction::reset()}, 5.0},
         // Two tries of the hall's request time-out, on the main and the second address.
-        {"never an answer", {testsupport::PeerAction::wait(testsupport::Ms(600000))},
+        {"never an answer", {localop::PeerAction::wait(localop::Ms(600000))},
          2.0 * Bs_GlobalHttpLogic::kTimeOutSeconds + 2.0},
     };
     CAsyncTcpClient::s_iConnectSettleMs = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::FramedServer hall;
+        localop::FramedServer hall;
         hall.onConnect(c.onConnect);
         CHttpRequest::ResetFailCounts();
         Bs_GlobalHttpLogic* http = Bs_GlobalHttpLogic::getInst();
@@ -260,20 +260,20 @@ TEST_F(VersionCheckTest, AHallThatResetsOrNeverAnswersGivesTheRetryBox) {
         steps.clear();
         const double start = engine::Time::realtimeSinceStartupAsDouble();
         Lb_CheckAppVersionHandler::checkAppVersion();
-        ASSERT_TRUE(testsupport::waitFor(
+        ASSERT_TRUE(localop::waitFor(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 host.step(0.1);
                 return !box.shown.empty() || engine::Time::realtimeSinceStartupAsDouble() - start > c.mostSeconds;
             },
-            testsupport::Ms(20000)));
+            localop::Ms(20000)));
         ASSERT_EQ(box.messages(), std::vector<std::string>{LocalizationHelper::GetTip("lobby.msgbox.app.check.error")});
         EXPECT_EQ(steps, (std::vector<int32_t>{7, 6}));
         EXPECT_EQ(wentOn, 0);
         // OK asks the hall again.
         const size_t before = hall.acceptedCount();
         box.pressOk();
-        EXPECT_TRUE(testsupport::waitFor([&] {
+        EXPECT_TRUE(localop::waitFor([&] {
             host.step(0.1);
             return hall.acceptedCount() > before;
         }));

@@ -7,13 +7,13 @@
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CSimpleHttp.h"
 #include "engine/net/Traffic.h"
-#include "support/FramedServer.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/FramedServer.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 std::string bodyText(const std::optional<NetBytes>& b) { return b ? std::string(b->begin(), b->end()) : "<none>"; }
 
@@ -148,10 +148,10 @@ TEST_F(SimpleHttpTest, FailuresEndDoneWithTheirErrors) {
         const char* path;
         const char* error;
     };
-    testsupport::FramedServer resets;  // accepts and resets every connection before a word
-    resets.onConnect({testsupport::PeerAction::reset()});
-    testsupport::FramedServer closes;  // reads the request and closes
-    closes.onConnect({testsupport::PeerAction::wait(Ms(50)), testsupport::PeerAction::close()});
+    localop::FramedServer resets;  // accepts and resets every connection before a word
+    resets.onConnect({localop::PeerAction::reset()});
+    localop::FramedServer closes;  // reads the request and closes
+    closes.onConnect({localop::PeerAction::wait(Ms(50)), localop::PeerAction::close()});
     const std::string resetUrl = "http://127.0.0.1:" + std::to_string(resets.port());
     const std::string closeUrl = "http://127.0.0.1:" + std::to_string(closes.port());
     for (const Case& c : {Case{"/missing", "Exception: Error StatusCode 404"},

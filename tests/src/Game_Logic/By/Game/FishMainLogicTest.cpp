@@ -13,15 +13,15 @@
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "engine/core/Log.h"
 #include "src/PexaBase5/Session/SessionFixture.h"
-#include "support/LocalCentre.h"
-#include "support/SessionFaults.h"
-#include "support/Wait.h"
+#include "operator/LocalCentre.h"
+#include "operator/SessionFaults.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using sessiontest::Wire;
-using testsupport::Bytes;
-using testsupport::LocalCentre;
+using localop::Bytes;
+using localop::LocalCentre;
 
 class FishMainLogic : public sessiontest::SessionFixture {
 protected:
@@ -55,14 +55,14 @@ protected:
     }
     template <class Pred>
     bool run(By_FishMainLogic& s, Pred done, int ms = 5000) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 host.step(0.01);
                 s.LoopLogic();
                 return done();
             },
-            testsupport::Ms(ms));
+            localop::Ms(ms));
     }
 };
 
@@ -131,10 +131,10 @@ TEST_F(FishMainLogic, EntryReachesTheTablePortAndFastMatchRoomsDoNotSit) {
 // A play or centre server that breaks off or answers what cannot be read ends
 // the entry with its box, within about the answer time, never the step bound.
 TEST_F(FishMainLogic, HostileServersEndTheEntryWithTheirBoxInAboutASecond) {
-    using testsupport::FramedServer;
-    using testsupport::PeerAction;
-    using testsupport::PeerActions;
-    using testsupport::ReceivedFrame;
+    using localop::FramedServer;
+    using localop::PeerAction;
+    using localop::PeerActions;
+    using localop::ReceivedFrame;
     ServerConnector::s_fCentAnswerSeconds = 5.0f;  // longer than any case may take
     GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
     const Bytes answer = LocalCentre::authenRes(0, LocalCentre::kUserId);
@@ -148,10 +148,10 @@ TEST_F(FishMainLogic, HostileServersEndTheEntryWithTheirBoxInAboutASecond) {
     };
     const std::vector<Case> cases = {
         {"silent play server",
-         [](LocalCentre& r) { testsupport::applySessionFault(r, testsupport::SessionFault::SilentPlay); },
+         [](LocalCentre& r) { localop::applySessionFault(r, localop::SessionFault::SilentPlay); },
          "base.msgbox.connect.off", "no answer from 127.0.0.1", 3.0},
         {"a frame head and nothing more",
-         [](LocalCentre& r) { testsupport::applySessionFault(r, testsupport::SessionFault::PlayHeadOnly); },
+         [](LocalCentre& r) { localop::applySessionFault(r, localop::SessionFault::PlayHeadOnly); },
          "base.msgbox.connect.off", "no answer from 127.0.0.1", 3.0},
         {"closed in the middle of the answer",
          [&](LocalCentre& r) {
@@ -163,25 +163,25 @@ TEST_F(FishMainLogic, HostileServersEndTheEntryWithTheirBoxInAboutASecond) {
          },
          "base.msgbox.connect.off", "closed the session before the table", 1.5},
         {"a frame longer than any may be",
-         [](LocalCentre& r) { testsupport::applySessionFault(r, testsupport::SessionFault::PlayProtocolError); },
+         [](LocalCentre& r) { localop::applySessionFault(r, localop::SessionFault::PlayProtocolError); },
          "base.msgbox.connect.off", "closed the session before the table", 1.5},
         {"random bytes", [](LocalCentre& r) { r.play().reply(225, {PeerAction::garbage(64)}); },
          "base.msgbox.connect.off", "closed the session before the table", 1.5},
         // A plain frame is refused while the session encrypts: it answers nothing.
         {"a plain login answer",
          [loggedIn](LocalCentre& r) {
-             r.play().reply(225, {FramedServer::frame(testsupport::message(232, loggedIn))});
+             r.play().reply(225, {FramedServer::frame(localop::message(232, loggedIn))});
              r.play().reply(LocalCentre::kKeepAlive, {});  // an answered keep-alive would count as an answer
          },
          "base.msgbox.connect.off", "no answer from 127.0.0.1", 3.0},
         {"a plain centre answer",
-         [](LocalCentre& r) { r.centre().reply(225, {FramedServer::frame(testsupport::message(240, Bytes(12, 1)))}); },
+         [](LocalCentre& r) { r.centre().reply(225, {FramedServer::frame(localop::message(240, Bytes(12, 1)))}); },
          "base.msgbox.center.off", "does not decrypt, closed", 1.5},
         // Sealed with another pass phrase: it opens into bytes that are no server list.
         {"a centre answer sealed with another key",
          [](LocalCentre& r) {
-             r.centre().reply(225, {FramedServer::frame(testsupport::PayloadCipher("0therphrase1", 0x5a).encrypt(
-                                                            testsupport::message(240, Bytes(12, 1)), {}),
+             r.centre().reply(225, {FramedServer::frame(localop::PayloadCipher("0therphrase1", 0x5a).encrypt(
+                                                            localop::message(240, Bytes(12, 1)), {}),
                                                         true)});
          },
          "base.msgbox.center.off", "instead of its server list", 1.5},

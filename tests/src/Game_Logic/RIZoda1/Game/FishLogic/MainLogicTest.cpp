@@ -16,17 +16,17 @@
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "support/LocalCentre.h"
-#include "support/SessionFaults.h"
+#include "operator/LocalCentre.h"
+#include "operator/SessionFaults.h"
 #include "support/LogCapture.h"
-#include "support/ProxyServers.h"
-#include "support/Wait.h"
+#include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 #include "../../../../PexaBase5/Session/SessionFixture.h"
 
 namespace {
 
 using sessiontest::Wire;
-using testsupport::Bytes;
+using localop::Bytes;
 using Link = RiZoda1_TableCoreLink;
 using engine::log::Level;
 
@@ -64,11 +64,11 @@ protected:
         return r;
     }
     bool pumpUntil(RiZoda1_FishMainLogic& logic, const std::function<bool()>& done) {
-        return testsupport::waitFor([&] {
+        return localop::waitFor([&] {
             host.step(0.0);
             logic.LoopLogic();
             return done();
-        }, testsupport::Ms(5000));
+        }, localop::Ms(5000));
     }
     static Bytes udpInfo(int32_t port, int32_t perPort, int32_t first) {
         return Wire(12).le32(0, uint32_t(port)).le32(4, uint32_t(perPort)).le32(8, uint32_t(first)).b;
@@ -97,9 +97,9 @@ TEST_F(RiZoda1MainLogic, GameSocketPortRule) {
 }
 
 TEST_F(RiZoda1MainLogic, LoginThroughTheProxySitsDownOnceAndOpensTheGameSocket) {
-    testsupport::LocalCentre centre({57, 3});
+    localop::LocalCentre centre({57, 3});
     centre.useCipher(cipher);
-    testsupport::ConnectProxy proxy;
+    localop::ConnectProxy proxy;
     RoomInfo::SetRoomList({room(centre.centre().port())});
     Bs_PyLogic::m_listPy = {{"127.0.0.1", proxy.port()}};
     Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
@@ -128,21 +128,21 @@ TEST_F(RiZoda1MainLogic, LoginThroughTheProxySitsDownOnceAndOpensTheGameSocket) 
 }
 
 TEST_F(RiZoda1MainLogic, APlayServerThatBreaksOffBeforeTheTableShowsTheLostBox) {
-    using testsupport::PeerAction;
+    using localop::PeerAction;
     GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
     Bs_PyLogic::Instance()->m_bUsePy = false;  // straight to the room's servers
     struct Case {
         const char* name;
-        std::function<void(testsupport::LocalCentre&)> script;
+        std::function<void(localop::LocalCentre&)> script;
     } cases[] = {
         {"closed with half a frame",
-         [](testsupport::LocalCentre& c) { c.play().reply(225, {PeerAction::write(Bytes{3, 1, 0, 60, 3, 232}), PeerAction::close()}); }},
-        {"random bytes", [](testsupport::LocalCentre& c) { c.play().reply(225, {PeerAction::garbage(40)}); }},
-        {"silent", [](testsupport::LocalCentre& c) { testsupport::applySessionFault(c, testsupport::SessionFault::SilentPlay); }},
+         [](localop::LocalCentre& c) { c.play().reply(225, {PeerAction::write(Bytes{3, 1, 0, 60, 3, 232}), PeerAction::close()}); }},
+        {"random bytes", [](localop::LocalCentre& c) { c.play().reply(225, {PeerAction::garbage(40)}); }},
+        {"silent", [](localop::LocalCentre& c) { localop::applySessionFault(c, localop::SessionFault::SilentPlay); }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);
-        testsupport::LocalCentre centre({57, 3});
+        localop::LocalCentre centre({57, 3});
         centre.useCipher(cipher);
         k.script(centre);
         RoomInfo::SetRoomList({room(centre.centre().port())});
@@ -154,14 +154,14 @@ TEST_F(RiZoda1MainLogic, APlayServerThatBreaksOffBeforeTheTableShowsTheLostBox) 
         ASSERT_TRUE(logic->LoginGame(3));
         const auto start = std::chrono::steady_clock::now();
         // The engine's clock keeps up with the peer's real time, so the answer time can pass.
-        ASSERT_TRUE(testsupport::waitFor(
+        ASSERT_TRUE(localop::waitFor(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 host.step(0.01);
                 logic->LoopLogic();
                 return !box.shown.empty();
             },
-            testsupport::Ms(5000)));
+            localop::Ms(5000)));
         EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
         for (int i = 0; i < 20; ++i) logic->LoopLogic();
         EXPECT_EQ(box.shown, std::vector<std::string>{"base.msgbox.connect.off"});
