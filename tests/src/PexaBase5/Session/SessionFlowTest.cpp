@@ -32,6 +32,14 @@ protected:
             return done();
         }, limit));
     }
+    // A play server that logs the player in, and its group channel; both speak the cipher.
+    PlayPair loggingIn() {
+        PlayPair pair;
+        for (FramedServer* s : {pair.play.get(), pair.group.get()}) s->useCipher(cipher);
+        FramedServer* play = pair.play.get();
+        play->on(225, [play](const ReceivedFrame&) { return PeerActions{play->sealed(232, bodyOf(authenResBytes(0)))}; });
+        return pair;
+    }
     TestSession session;
 };
 
@@ -95,11 +103,9 @@ TEST_F(SessionFlow, CentreToPlayServerToSeatWithKeepAlivesOnBothChannels) {
 }
 
 TEST_F(SessionFlow, AGroupChannelThatStopsAnsweringIsClosedLikeThePlayServer) {
-    PlayPair pair;
+    PlayPair pair = loggingIn();
     FramedServer& play = *pair.play;
     FramedServer& group = *pair.group;
-    for (FramedServer* s : {&play, &group}) s->useCipher(cipher);
-    play.on(225, [&](const ReceivedFrame&) { return PeerActions{play.sealed(232, bodyOf(authenResBytes(0)))}; });
     play.on(224, [&](const ReceivedFrame&) { return PeerActions{play.sealed(224)}; });
     // The group server reads everything and answers nothing.
     GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
@@ -127,11 +133,9 @@ protected:
 };
 
 TEST_F(SessionFlowEarly, KeepAlivesCountFromTheConnectionNotFromTheEnginesStart) {
-    PlayPair pair;
+    PlayPair pair = loggingIn();
     FramedServer& play = *pair.play;
     FramedServer& group = *pair.group;
-    for (FramedServer* s : {&play, &group}) s->useCipher(cipher);
-    play.on(225, [&](const ReceivedFrame&) { return PeerActions{play.sealed(232, bodyOf(authenResBytes(0)))}; });
     session.Initialise();
     session.GetConnector()->AddServer("127.0.0.1", play.port());
     session.GetConnector()->ConnectServer(0);
