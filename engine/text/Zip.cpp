@@ -101,6 +101,7 @@ Result<ZipArchive> ZipArchive::adopt(std::unique_ptr<Impl> impl, const std::stri
         return makeError(fmt::format("zip: {} holds two entries named \"{}\"", what, name));
     return zip;
 }
+
 ZipArchive::ZipArchive(ZipArchive&&) noexcept = default;
 ZipArchive& ZipArchive::operator=(ZipArchive&&) noexcept = default;
 ZipArchive::~ZipArchive() = default;
