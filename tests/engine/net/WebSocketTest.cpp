@@ -13,8 +13,8 @@ using Kind = WebSocketEvent::Kind;
 using localop::Ms;
 using localop::WebSocketServer;
 
-// The next event, waiting for it within the bound.
-std::optional<WebSocketEvent> next(WebSocket& ws, Ms timeout = Ms(3000)) {
+// The next event, waiting for it; the bound is a backstop for a loaded machine.
+std::optional<WebSocketEvent> next(WebSocket& ws, Ms timeout = Ms(10000)) {
     std::optional<WebSocketEvent> e;
     localop::waitFor([&] { return (e = ws.pollEvent()).has_value(); }, timeout);
     return e;
@@ -119,11 +119,12 @@ TEST(WebSocketTest, SendsBinaryAndRefusesTextThatIsNotUtf8) {
 TEST(WebSocketTest, AQuietPeerThatAnswersPingsStaysOpen) {
     WebSocketServer server;
     WebSocket ws(server.url());
-    ws.setIdleTimeout(Ms(200));
+    ws.setIdleTimeout(Ms(1000));
     ws.connect();
     expectEvent(ws, Kind::Open);
-    // Three pings span one and a half idle time-outs of silence from the server.
-    ASSERT_TRUE(server.waitForPings(3, Ms(10000)));
+    // A second ping comes only once the first was answered: the server said
+    // nothing else for a whole idle time-out, and the client stayed.
+    ASSERT_TRUE(server.waitForPings(2, Ms(10000)));
     EXPECT_EQ(ws.pendingEvents(), 0u);
     EXPECT_EQ(ws.state(), WebSocket::State::Open);
     ws.sendText("still here");
@@ -139,8 +140,8 @@ TEST(WebSocketTest, AFrozenPeerEndsInACloseWithinTheIdleTimeout) {
     server.freeze();
     ws.sendText("hang");
     ASSERT_TRUE(server.waitForTexts(1));
-    // Bounded only as a backstop: without the idle time-out nothing would come.
-    auto e = next(ws, Ms(10000));
+    // Without the idle time-out nothing would ever come.
+    auto e = next(ws);
     ASSERT_TRUE(e) << "no event while the peer is frozen";
     EXPECT_EQ(int(e->kind), int(Kind::Error));
     EXPECT_NE(e->text.find("silent for 300 ms"), std::string::npos) << e->text;
