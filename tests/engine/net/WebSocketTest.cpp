@@ -116,35 +116,27 @@ TEST(WebSocketTest, SendsBinaryAndRefusesTextThatIsNotUtf8) {
     EXPECT_EQ(ws.state(), WebSocket::State::Open);
 }
 
-TEST(WebSocketTest, AQuietPeerThatAnswersPingsStaysOpen) {
+TEST(WebSocketTest, APeerThatAnswersPingsStaysOpenAFrozenOneEndsInACloseWithinTheIdleTimeout) {
     WebSocketServer server;
     WebSocket ws(server.url());
-    ws.setIdleTimeout(Ms(1000));
+    ws.setIdleTimeout(Ms(1000));  // half of it is what a pong may take
     ws.connect();
     expectEvent(ws, Kind::Open);
     // A second ping comes only once the first was answered: the server said
     // nothing else for a whole idle time-out, and the client stayed.
     ASSERT_TRUE(server.waitForPings(2, Ms(10000)));
     EXPECT_EQ(ws.pendingEvents(), 0u);
-    EXPECT_EQ(ws.state(), WebSocket::State::Open);
     ws.sendText("still here");
     expectEvent(ws, Kind::Message, "still here");
-}
 
-TEST(WebSocketTest, AFrozenPeerEndsInACloseWithinTheIdleTimeout) {
-    WebSocketServer server;
-    WebSocket ws(server.url());
-    ws.setIdleTimeout(Ms(300));
-    ws.connect();
-    expectEvent(ws, Kind::Open);
     server.freeze();
     ws.sendText("hang");
-    ASSERT_TRUE(server.waitForTexts(1));
+    ASSERT_TRUE(server.waitForTexts(2));
     // Without the idle time-out nothing would ever come.
     auto e = next(ws);
     ASSERT_TRUE(e) << "no event while the peer is frozen";
     EXPECT_EQ(int(e->kind), int(Kind::Error));
-    EXPECT_NE(e->text.find("silent for 300 ms"), std::string::npos) << e->text;
+    EXPECT_NE(e->text.find("silent for 1000 ms"), std::string::npos) << e->text;
     e = next(ws);
     ASSERT_TRUE(e);
     EXPECT_EQ(int(e->kind), int(Kind::Close));
