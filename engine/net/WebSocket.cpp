@@ -313,7 +313,7 @@ void WebSocket::setIdleTimeout(std::chrono::milliseconds t) {
 bool WebSocket::sendText(std::string text) {
     // A peer must close on a text message that is not UTF-8; say why here instead.
     if (!isValidUtf8(text)) {
-        ENGINE_LOG_ERROR("WebSocket {}: text message of {} bytes is not UTF-8; not sent", impl_->url, text.size());
+        ENGINE_LOG_ERROR("WebSocket: text message of {} bytes is not UTF-8; not sent", text.size());
         impl_->report(Kind::Error, "text message is not valid UTF-8; not sent");
         return false;
     }

@@ -42,7 +42,7 @@ public:
     const std::string& url() const;
     // Extra trusted CA (PEM) for wss, beside the system's.
     void setCaFile(std::string path);
-    // Bounds resolving, connecting and both handshakes.
+    // Bounds resolving, connecting, both opening handshakes and our closing one.
     void setConnectTimeout(std::chrono::milliseconds t);
     // Silence after which an open connection gives up on its peer: it pings
     // at half of it and, still hearing nothing, closes (Error, then Close with
