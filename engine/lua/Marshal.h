@@ -9,8 +9,8 @@
 //   "object destroyed" and engine.alive(x) is false. One object gives one
 //   userdata per state, so objects work as table keys and compare with ==.
 // - Value types (vectors, colours, records registered with valueType()) are
-//   copied every time they cross; the script's copy is its own, built inside
-//   its userdata.
+//   copied every time they cross; the script's copy is its own. C++ taking
+//   one by std::shared_ptr shares the script's copy.
 // - Bytes and Array<T> cross as shared handles: both sides see one buffer.
 // - Other classes pushed by pointer are borrowed: they must outlive the state.
 //   One pointer gives one userdata per state and class while that userdata lives.
@@ -86,21 +86,6 @@ Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t extra = 0);
 // Pushes the box of a borrowed pointer: the one pushed before while it lives.
 void pushBorrowed(lua_State* L, void* p, const reg::ClassInfo* cls);
 
-// Pushes a box holding a T built from `a` inside the userdata itself.
-template <class T, class... A>
-T* pushInlineValue(lua_State* L, const reg::ClassInfo* cls, A&&... a) {
-    static_assert(alignof(T) <= alignof(Box));
-    constexpr size_t at = (sizeof(Box) + alignof(T) - 1) / alignof(T) * alignof(T);
-    constexpr size_t extra = at - sizeof(Box) + sizeof(T);
-    constexpr bool trivial = std::is_trivially_destructible_v<T>;
-    Box* b = trivial ? newPlainBox(L, cls, extra) : newBox(L, cls, extra);
-    T* v = new (reinterpret_cast<char*>(b) + at) T(std::forward<A>(a)...);
-    b->ptr = v;
-    // Set once built (a throwing constructor leaves none); also marks the box
-    // as holding its value.
-    b->destroyValue = trivial ? [](void*) {} : [](void* p) { static_cast<T*>(p)->~T(); };
-    return v;
-}
 // Pushes nil for null or destroyed objects; one userdata per object and state.
 void pushObject(lua_State* L, Object* obj, const reg::ClassInfo* staticCls);
 void pushValue(lua_State* L, const Value& v);
@@ -393,10 +378,6 @@ struct Stack<std::shared_ptr<T>> {
         T* p = checkClassPtr<T>(L, idx, true);
         if (!p) return nullptr;
         Box* b = toBox(L, idx);
-        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
-            // A value living in its userdata cannot be shared: C++ gets its own copy.
-            if (b->destroyValue && !b->owner) return std::make_shared<T>(*p);
-        }
         return std::shared_ptr<T>(b->owner, p);
     }
     static void push(lua_State* L, const std::shared_ptr<T>& v) {
@@ -426,14 +407,12 @@ struct Stack<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object
     static void push(lua_State* L, const T& v) {
         const reg::ClassInfo* cls = reg::classOf<T>();
         if (!cls) throw Mismatch{"registered type", typeid(T).name()};
-        if constexpr (alignof(T) <= alignof(Box)) {
-            pushInlineValue<T>(L, cls, v);
-        } else {
-            auto sp = std::make_shared<T>(v);
-            Box* b = newBox(L, cls);
-            b->ptr = sp.get();
-            b->owner = std::move(sp);
-        }
+        // Shared, not built in the userdata: C++ code taking the script's value as
+        // a std::shared_ptr fills it in place (out-records) and may keep it.
+        auto sp = std::make_shared<T>(v);
+        Box* b = newBox(L, cls);
+        b->ptr = sp.get();
+        b->owner = std::move(sp);
     }
 };
 

@@ -406,14 +406,18 @@ TEST_F(BinderTest, BorrowedPointersKeepOneBoxAndValuesLiveInTheirUserdata) {
         collectgarbage(); collectgarbage()
         assert(a.x == 1 and b.x == 4 and #kept.text == 64)
     )"));
-    // C++ asking for a shared value gets its own copy: the script's may go.
+    // C++ taking a script's value as a shared pointer holds the script's own
+    // object: what C++ writes the script reads (out-records), and it outlives
+    // the script's reference.
     ASSERT_TRUE(run("q = Note(string.rep('z', 40))"));
     lua_getglobal(L, "q");
     auto note = Stack<std::shared_ptr<Note>>::check(L, -1);
     lua_pop(L, 1);
-    ASSERT_TRUE(run("q = nil; collectgarbage(); collectgarbage()"));
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text, std::string(40, 'z'));
+    note->text = "filled";
+    ASSERT_TRUE(run("assert(q.text == 'filled')"));
+    ASSERT_TRUE(run("q = nil; collectgarbage(); collectgarbage()"));
+    EXPECT_EQ(note->text, "filled");
 }
 
 TEST_F(BinderTest, DestroyedObjectsRaiseOnAccessAndReadDeadInAlive) {
