@@ -106,24 +106,33 @@ public:
     }
 
 private:
-    static constexpr auto kTick = std::chrono::milliseconds(20);
-    Watchdog() : timer_(net::NetPool::shared().context()) { tick(); }
+    // A tick every quarter of the shortest budget's time, within these bounds:
+    // a call is stopped at most a quarter late, and an idle client with the
+    // default budget wakes the pool a few times a second, not fifty.
+    static constexpr auto kShortestTick = std::chrono::milliseconds(20);
+    static constexpr auto kLongestTick = std::chrono::milliseconds(250);
+    Watchdog() : timer_(net::NetPool::shared().context()) { tick(kShortestTick); }
     static void arm(lua_State* L, int count) { lua_sethook(L, budgetHook, LUA_MASKCOUNT, count); }
     // The timer is only touched by its own handler chain, one at a time.
-    void tick() {
-        timer_.expires_after(kTick);
+    void tick(std::chrono::nanoseconds after) {
+        timer_.expires_after(after);
         timer_.async_wait([this](const boost::system::error_code& ec) {
             if (ec) return;  // the pool stops at exit
-            check();
-            tick();
+            tick(check());
         });
     }
-    void check() {
+    // Looks at the calls in flight; the time to the next look.
+    std::chrono::nanoseconds check() {
         std::lock_guard hold(lock_);
         const auto now = std::chrono::steady_clock::now();
         // A slot only the watchdog holds belongs to a state gone.
         std::erase_if(slots_, [](const std::shared_ptr<BudgetSlot>& s) { return s.use_count() == 1; });
+        std::chrono::nanoseconds next = kLongestTick;
         for (const auto& slot : slots_) {
+            const int budget = slot->count.load(std::memory_order_relaxed);
+            if (budget > 0)
+                next = std::min<std::chrono::nanoseconds>(
+                    next, std::chrono::nanoseconds(int64_t{budget} * kNanosecondsPerInstruction / 4));
             const uint64_t e = slot->epoch.load(std::memory_order_acquire);
             if (e != slot->seenEpoch) {
                 slot->seenEpoch = e;
@@ -137,6 +146,7 @@ private:
             arm(slot->L.load(std::memory_order_relaxed), count);
             for (lua_State* co : slot->running) arm(co, count);
         }
+        return std::max<std::chrono::nanoseconds>(next, kShortestTick);
     }
     boost::asio::steady_timer timer_;
     std::mutex lock_;
