@@ -6,20 +6,14 @@
 // whole process).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <array>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "ChildRun.h"
 #include "Report.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr double kFrameRate = 30;
 constexpr int kIdleFrames = 300;
@@ -38,30 +32,11 @@ struct Idle {
 };
 
 std::string runClient(const std::string& game) {
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    const std::string idle = std::to_string(kIdleFrames / kFrameRate);
-    const std::string rate = std::to_string(kFrameRate);
-    int out[2];
-    if (::pipe(out) != 0) return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execl(exe.c_str(), exe.c_str(), "--game", game.c_str(), "--clock", "stepped", "--frame-rate", rate.c_str(),
-                "--play", "0.2", "--idle", idle.c_str(), "--duration", "0.01", "--log-level", "error",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string text;
-    std::array<char, 4096> buf{};
-    ssize_t n = 0;
-    while ((n = ::read(out[0], buf.data(), buf.size())) > 0) text.append(buf.data(), size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return {};
-    return text;
+    const bench::ChildRun run = bench::runChild(
+        bench::sibling("hallclient"), {"--game", game, "--clock", "stepped", "--frame-rate", std::to_string(kFrameRate),
+                                       "--play", "0.2", "--idle", std::to_string(kIdleFrames / kFrameRate),
+                                       "--duration", "0.01", "--log-level", "error"});
+    return run.ok ? run.out : std::string();
 }
 
 // "  game 901 idle  300 frames in 1.234 s: cpu 0.100 s (8.10 % of wall, 0.333 ms a frame; client 0.060 s,
