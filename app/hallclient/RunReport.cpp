@@ -2,7 +2,6 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,12 +93,6 @@ uint64_t peakResidentBytes() {
     rusage u{};
     if (getrusage(RUSAGE_SELF, &u) != 0) return 0;
     return uint64_t(u.ru_maxrss) * 1024u;  // kilobytes on Linux
-}
-
-double processCpuSeconds() {
-    timespec t{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
 namespace {

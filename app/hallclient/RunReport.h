@@ -80,9 +80,6 @@ private:
 
 // Peak resident memory of this process in bytes.
 uint64_t peakResidentBytes();
-// CPU seconds this process has used so far, all its threads.
-double processCpuSeconds();
-
 
 // On the main thread around starting the embedded operator: the threads
 // started meanwhile, and the CPU the main thread spends, count as the operator's.
