@@ -10,21 +10,15 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "ChildRun.h"
 #include "Report.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct ClientRun {
     bool ok = false;
@@ -40,29 +34,11 @@ struct ClientRun {
 
 ClientRun runClientOnce() {
     ClientRun run;
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    int out[2];
-    if (::pipe(out) != 0) return run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(out[1], 1);
-        ::close(out[0]);
-        ::close(out[1]);
-        ::execl(exe.c_str(), exe.c_str(), "--lobby-only", "--duration", "0.001", "--log-level", "error",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string text;
-    std::array<char, 4096> buf{};
-    ssize_t n = 0;
-    while ((n = ::read(out[0], buf.data(), buf.size())) > 0) text.append(buf.data(), size_t(n));
-    ::close(out[0]);
-    int status = 0;
-    rusage usage{};
-    if (pid < 0 || ::wait4(pid, &status, 0, &usage) != pid) return run;
-    run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bench::ChildRun child =
+        bench::runChild(bench::sibling("hallclient"), {"--lobby-only", "--duration", "0.001", "--log-level", "error"});
+    const std::string& text = child.out;
+    const rusage& usage = child.usage;
+    run.wallSeconds = child.wallSeconds;
     run.peakMb = double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -77,7 +53,7 @@ ClientRun runClientOnce() {
             run.lobbyEndedCpuSeconds = std::stod(line.substr(from, ended - from));
         }
     }
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos;
+    run.ok = child.ok && at != std::string::npos;
     return run;
 }
 

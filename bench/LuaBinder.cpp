@@ -6,7 +6,7 @@
 // constructor; pushing one plain struct pointer twice against raw pushes;
 // calling a Lua function from C++ through Callback against a bare lua_pcall;
 // and the cost of binding many classes into a fresh state. Ends with a RESULT
-// line per target.
+// line per target; the ratios are of CPU time (single-thread loops that never wait).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -370,10 +370,10 @@ BENCHMARK(BM_First500Metatables)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         auto ratio = [&](const char* name, const char* a, const char* b, const char* op, double target) {
-            bench::result(name, r.ratio(a, b), "x", op, target);
+            bench::result(name, r.cpuRatio(a, b), "x", op, target);
         };
         std::printf("plain pointer pushed twice / two raw pushes: %.3f\n",
-                    r.ratio("BM_PlainPointerPushTwice_Bound", "BM_PlainPointerPushTwice_Raw"));
+                    r.cpuRatio("BM_PlainPointerPushTwice_Bound", "BM_PlainPointerPushTwice_Raw"));
         ratio("lua_field_read_vs_hand_written_index", "BM_FieldRead_Bound", "BM_FieldRead_Raw", "<=", 1.0);
         ratio("lua_field_write_vs_hand_written_newindex", "BM_FieldWrite_Bound", "BM_FieldWrite_Raw", nullptr, 0);
         ratio("lua_script_loop_budget_on_vs_off", "BM_ScriptLoop_Budget", "BM_ScriptLoop_NoBudget", "<=", 1.05);

@@ -34,12 +34,13 @@ public:
     double cpu(const std::string& name) const { return get(cpu_, name); }
     double counter(const std::string& name, const std::string& key) const { return get(counters_, name + ":" + key); }
     // a's time over b's, or 0 when either is missing.
-    double ratio(const std::string& a, const std::string& b) const {
-        const double x = real(a), y = real(b);
-        return x > 0 && y > 0 ? x / y : 0;
-    }
+    double ratio(const std::string& a, const std::string& b) const { return quotient(real(a), real(b)); }
+    // The same in CPU time: for loops on one thread that never wait, where a
+    // busy machine's preemptions would only add noise to the wall time.
+    double cpuRatio(const std::string& a, const std::string& b) const { return quotient(cpu(a), cpu(b)); }
 
 private:
+    static double quotient(double x, double y) { return x > 0 && y > 0 ? x / y : 0; }
     static double get(const std::map<std::string, double>& m, const std::string& k) {
         auto it = m.find(k);
         return it == m.end() ? 0 : it->second;

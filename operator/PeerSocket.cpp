@@ -40,7 +40,7 @@ Connection::~Connection() {
     ::close(fd_);
 }
 
-long Connection::rawRead(void* buf, size_t max, Ms wait) {
+long Connection::rawRead(void* buf, size_t max, Ms wait, bool ready) {
     if (ssl_) {
         if (SSL_pending(ssl_) == 0) {
             int p = pollFor(fd_, POLLIN, wait, stop_);
@@ -52,6 +52,18 @@ long Connection::rawRead(void* buf, size_t max, Ms wait) {
         if (err == SSL_ERROR_WANT_READ || err == SSL_ERROR_WANT_WRITE) return -1;
         closed_ = true;
         return 0;
+    }
+    if (ready) {
+        const ssize_t n = ::recv(fd_, buf, max, MSG_DONTWAIT);
+        if (n > 0) return long(n);
+        if (n == 0) {
+            closed_ = true;
+            return 0;
+        }
+        if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+            closed_ = true;
+            return 0;
+        }
     }
     int p = pollFor(fd_, POLLIN, wait, stop_);
     if (p == 0) return -1;
@@ -80,7 +92,7 @@ bool Connection::readExact(void* buf, size_t n, Ms wait) {
     while (got < n) {
         auto left = std::chrono::duration_cast<Ms>(end - std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
-        long r = readSome(p + got, n - got, left);
+        long r = pending_.empty() ? rawRead(p + got, n - got, left, true) : readSome(p + got, n - got, left);
         if (r == 0) return false;
         if (r < 0) {
             if (stopping()) return false;

@@ -137,7 +137,7 @@ public:
             if (localop::LocalCentre* room = run_.local->centre(gameId_))
                 setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)), road_->keepsWallTime());
         for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::play,
-                          &Steps::backToLobby})
+                          &Steps::idle, &Steps::backToLobby})
             if (!(this->*step)()) return failure_;
         const std::string line = road_->kind() + ": " + road_->summary();
         report_.passed("game " + id_, line);
@@ -235,6 +235,26 @@ private:
         if (box_.IsVisible() || road_->gone()) return fail(road_->playStep(), "the table ended early");
         if (auto why = road_->playFailure()) return fail(road_->playStep(), *why);
         report_.passed(road_->playStep(), road_->playDetail());
+        return true;
+    }
+
+    // The table left alone: frames run, the player does nothing, and the
+    // summary tells what that took from the processor.
+    bool idle() {
+        if (run_.idleSeconds <= 0) return true;
+        const CpuUse before = cpuUse();
+        const uint64_t firstFrame = engine::Time::frameCount();
+        const auto start = std::chrono::steady_clock::now();
+        const double end = engine::Time::realtimeSinceStartupAsDouble() + run_.idleSeconds;
+        auto over = [&] {
+            return engine::Time::realtimeSinceStartupAsDouble() >= end || box_.IsVisible() || road_->gone();
+        };
+        frameUntil(host_, over, run_.idleSeconds + run_.stepTimeout, run_.frameRate);
+        if (box_.IsVisible() || road_->gone()) return fail("idle table", "the table ended while it idled");
+        const uint64_t frames = engine::Time::frameCount() - firstFrame;
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        report_.idled("game " + id_, before, frames, wall);
+        report_.passed("idle table", std::to_string(frames) + " frames");
         return true;
     }
 

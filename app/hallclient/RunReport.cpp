@@ -2,15 +2,22 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "engine/net/Traffic.h"
+
+namespace {
+std::string shareText(const CpuShare& c);
+}  // namespace
 
 RunReport::RunReport(std::FILE* out) : out_(out), start_(std::chrono::steady_clock::now()) {}
 
@@ -38,6 +45,23 @@ void RunReport::failed(const std::string& step, const std::string& why) {
 
 void RunReport::reached(const std::string& milestone) { milestones_.push_back({milestone, elapsed(), cpuUse()}); }
 
+void RunReport::idled(const std::string& table, const CpuUse& before, uint64_t frames, double wall) {
+    const CpuUse d = cpuUse().since(before);
+    const double all = d.client + d.server + d.ended;
+    const double perFrame = frames ? all / double(frames) * 1e3 : 0;
+    const CpuShare sum = [&] {
+        CpuShare s = d.clientShare;
+        s += d.serverShare;
+        s += d.endedShare;
+        return s;
+    }();
+    idles_.push_back(fmt::format(
+        "  {:<14} {} frames in {:.3f} s: cpu {:.3f} s ({:.2f} % of wall, {:.3f} ms a frame; client {:.3f} s, "
+        "operator {:.3f} s, ended threads {:.3f} s; user {:.3f} s, system {:.3f} s), {} context switches\n",
+        table + " idle", frames, wall, all, wall > 0 ? all / wall * 100 : 0, perFrame, d.client, d.server, d.ended,
+        sum.user, sum.system, sum.switches()));
+}
+
 void RunReport::gameLine(const std::string& game, const std::string& text) { games_.emplace_back(game, text); }
 
 void RunReport::summary(uint64_t frames) {
@@ -53,6 +77,11 @@ void RunReport::summary(uint64_t frames) {
         if (cpu.server > 0) text += fmt::format(", {:.3f} s embedded operator", cpu.server);
         text += fmt::format(", {:.3f} s ended threads)\n", cpu.ended);
     }
+    for (const auto& idle : idles_) text += idle;
+    const CpuUse cpu = cpuUse();
+    text += "  client cpu     " + shareText(cpu.clientShare) + "\n";
+    if (cpu.server > 0) text += "  operator cpu   " + shareText(cpu.serverShare) + "\n";
+    text += "  ended threads  " + shareText(cpu.endedShare) + "\n";
     text += fmt::format("  wall time      {:.3f} s\n", elapsed());
     text += fmt::format("  peak memory    {:.1f} MB\n", double(peakResidentBytes()) / (1024.0 * 1024.0));
     text += ok() ? "  result         ok\n" : "  result         failed at " + failedStep_ + ": " + failure_ + "\n";
@@ -66,54 +95,140 @@ uint64_t peakResidentBytes() {
     return uint64_t(u.ru_maxrss) * 1024u;  // kilobytes on Linux
 }
 
-double processCpuSeconds() {
-    timespec t{};
-    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
 namespace {
 
 constexpr const char* kOperatorName = "hall-operator";
-double g_operatorScopes = 0;  // main thread only
+CpuShare g_operatorScopes;  // main thread only
 
-double threadCpuSeconds() {
-    timespec t{};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t) != 0) return 0;
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+CpuShare fromUsage(const rusage& u) {
+    CpuShare c;
+    c.user = double(u.ru_utime.tv_sec) + double(u.ru_utime.tv_usec) / 1e6;
+    c.system = double(u.ru_stime.tv_sec) + double(u.ru_stime.tv_usec) / 1e6;
+    c.voluntarySwitches = uint64_t(std::max(0L, u.ru_nvcsw));
+    c.involuntarySwitches = uint64_t(std::max(0L, u.ru_nivcsw));
+    return c;
+}
+
+CpuShare usageOf(int who) {
+    rusage u{};
+    return getrusage(who, &u) == 0 ? fromUsage(u) : CpuShare{};
+}
+
+uint64_t saturatingMinus(uint64_t a, uint64_t b) { return a > b ? a - b : 0; }
+
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+uint64_t statusCount(const std::string& status, std::string_view key) {
+    const auto at = status.find(key);
+    return at == std::string::npos ? 0 : std::strtoull(status.c_str() + at + key.size(), nullptr, 10);
+}
+
+// One live thread of this process; false when it ended meanwhile. The time on
+// a processor comes from the scheduler in nanoseconds; the kernel's user and
+// system ticks (10 ms each) only say how to split it.
+bool threadShare(const std::filesystem::path& task, CpuShare& out, std::string& name) {
+    unsigned long long ns = 0;
+    if (!(std::ifstream(task / "schedstat") >> ns)) return false;
+    const std::string stat = readAll(task / "stat");
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos) return false;
+    name = readAll(task / "comm");
+    if (!name.empty() && name.back() == '\n') name.pop_back();
+    // After the name: state, then 10 fields, then user and system ticks.
+    std::istringstream fields(stat.substr(close + 2));
+    std::string skip;
+    for (int i = 0; i < 11; ++i) fields >> skip;
+    unsigned long long userTicks = 0, systemTicks = 0;
+    fields >> userTicks >> systemTicks;
+    const double seconds = double(ns) / 1e9;
+    const double ticks = double(userTicks + systemTicks);
+    out.system = ticks > 0 ? seconds * double(systemTicks) / ticks : 0;
+    out.user = seconds - out.system;
+    const std::string status = readAll(task / "status");
+    out.voluntarySwitches = statusCount(status, "\nvoluntary_ctxt_switches:");
+    out.involuntarySwitches = statusCount(status, "\nnonvoluntary_ctxt_switches:");
+    return true;
+}
+
+CpuShare clampedMinus(const CpuShare& a, const CpuShare& b) {
+    CpuShare d;
+    d.user = std::max(0.0, a.user - b.user);
+    d.system = std::max(0.0, a.system - b.system);
+    d.voluntarySwitches = saturatingMinus(a.voluntarySwitches, b.voluntarySwitches);
+    d.involuntarySwitches = saturatingMinus(a.involuntarySwitches, b.involuntarySwitches);
+    return d;
+}
+
+void setSeconds(CpuUse& use) {
+    use.client = use.clientShare.seconds();
+    use.server = use.serverShare.seconds();
+    use.ended = use.endedShare.seconds();
+}
+
+std::string shareText(const CpuShare& c) {
+    return fmt::format("{:.3f} s (user {:.3f} s, system {:.3f} s), {} context switches ({} waits)", c.seconds(),
+                       c.user, c.system, c.switches(), c.voluntarySwitches);
 }
 
 }  // namespace
 
-OperatorThreads::OperatorThreads() : startCpu_(threadCpuSeconds()) {
+CpuShare& CpuShare::operator+=(const CpuShare& o) {
+    user += o.user;
+    system += o.system;
+    voluntarySwitches += o.voluntarySwitches;
+    involuntarySwitches += o.involuntarySwitches;
+    return *this;
+}
+
+CpuShare& CpuShare::operator-=(const CpuShare& o) {
+    *this = clampedMinus(*this, o);
+    return *this;
+}
+
+CpuUse CpuUse::since(const CpuUse& before) const {
+    CpuUse d;
+    d.clientShare = clampedMinus(clientShare, before.clientShare);
+    d.serverShare = clampedMinus(serverShare, before.serverShare);
+    d.endedShare = clampedMinus(endedShare, before.endedShare);
+    setSeconds(d);
+    return d;
+}
+
+OperatorThreads::OperatorThreads() : start_(usageOf(RUSAGE_THREAD)) {
     ::prctl(PR_GET_NAME, name_);
     ::prctl(PR_SET_NAME, kOperatorName);
 }
 
 OperatorThreads::~OperatorThreads() {
     ::prctl(PR_SET_NAME, name_);
-    g_operatorScopes += threadCpuSeconds() - startCpu_;
+    g_operatorScopes += clampedMinus(usageOf(RUSAGE_THREAD), start_);
 }
 
 CpuUse cpuUse() {
     CpuUse use;
-    double live = 0;
+    CpuShare live;
     std::error_code ec;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        CpuShare one;
         std::string name;
-        std::getline(std::ifstream(task.path() / "comm"), name);
-        // The first field: nanoseconds on a processor.
-        std::ifstream stat(task.path() / "schedstat");
-        unsigned long long ns = 0;
-        if (!(stat >> ns)) continue;  // ended meanwhile
-        const double seconds = double(ns) / 1e9;
-        live += seconds;
-        (name == kOperatorName ? use.server : use.client) += seconds;
+        if (!threadShare(task.path(), one, name)) continue;  // ended meanwhile
+        live += one;
+        (name == kOperatorName ? use.serverShare : use.clientShare) += one;
     }
-    // Read after the threads, so that it holds all they had used.
-    use.ended = std::max(0.0, processCpuSeconds() - live);
-    const double scopes = std::min(g_operatorScopes, use.client);
-    use.client -= scopes;
-    use.server += scopes;
+    // Read after the threads, so that it holds all they had used. The live
+    // threads' split is an estimate: the ended threads' time is split as the
+    // whole process's is.
+    const CpuShare self = usageOf(RUSAGE_SELF);
+    use.endedShare = clampedMinus(self, live);
+    const double ended = std::max(0.0, self.seconds() - live.seconds());
+    use.endedShare.system = self.seconds() > 0 ? ended * self.system / self.seconds() : 0;
+    use.endedShare.user = ended - use.endedShare.system;
+    const CpuShare scopes = g_operatorScopes;
+    use.clientShare -= scopes;
+    use.serverShare += scopes;
+    setSeconds(use);
     return use;
 }

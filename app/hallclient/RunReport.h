@@ -8,13 +8,33 @@
 #include <utility>
 #include <vector>
 
-// This process's CPU seconds by whose threads spent them. A thread takes the
-// name of the thread that starts it, so the embedded operator's threads are
-// the ones started inside an OperatorThreads scope and those they start.
+// CPU one side of the process spent: seconds on a processor, split into user
+// and system time, and how often its threads gave the processor up (a wait)
+// or had it taken (preempted).
+struct CpuShare {
+    double user = 0;
+    double system = 0;
+    uint64_t voluntarySwitches = 0;
+    uint64_t involuntarySwitches = 0;
+    double seconds() const { return user + system; }
+    uint64_t switches() const { return voluntarySwitches + involuntarySwitches; }
+    CpuShare& operator+=(const CpuShare& o);
+    CpuShare& operator-=(const CpuShare& o);
+};
+
+// This process's CPU by whose threads spent it. A thread takes the name of
+// the thread that starts it, so the embedded operator's threads are the ones
+// started inside an OperatorThreads scope and those they start.
 struct CpuUse {
-    double client = 0;    // live client threads; the main thread less its operator scopes
-    double server = 0;    // live operator threads and the main thread's operator scopes
-    double ended = 0;     // threads that have ended: whose they were is not known
+    CpuShare clientShare;  // live client threads; the main thread less its operator scopes
+    CpuShare serverShare;  // live operator threads and the main thread's operator scopes
+    CpuShare endedShare;   // threads that have ended: whose they were is not known
+    double client = 0;     // the shares' seconds
+    double server = 0;
+    double ended = 0;
+    // What was spent since `before` (threads that ended meanwhile move their
+    // CPU from their side to the ended threads').
+    CpuUse since(const CpuUse& before) const;
 };
 CpuUse cpuUse();
 
@@ -34,6 +54,8 @@ public:
     void reached(const std::string& milestone);
     // One line of the summary for a game that was played ("game 901", "demo table: 12 pongs").
     void gameLine(const std::string& game, const std::string& text);
+    // Notes what a table idling took from `before` (cpuUse() then) to now, over `frames` frames and `wall` seconds.
+    void idled(const std::string& table, const CpuUse& before, uint64_t frames, double wall);
     // The summary block; `frames` is what the frame loop ran.
     void summary(uint64_t frames);
     int exitCode() const { return ok() ? 0 : 1; }
@@ -53,13 +75,11 @@ private:
     };
     std::vector<Milestone> milestones_;
     std::vector<std::pair<std::string, std::string>> games_;
+    std::vector<std::string> idles_;  // summary lines
 };
 
 // Peak resident memory of this process in bytes.
 uint64_t peakResidentBytes();
-// CPU seconds this process has used so far, all its threads.
-double processCpuSeconds();
-
 
 // On the main thread around starting the embedded operator: the threads
 // started meanwhile, and the CPU the main thread spends, count as the operator's.
@@ -72,5 +92,5 @@ public:
 
 private:
     char name_[16] = {};
-    double startCpu_;
+    CpuShare start_;
 };

@@ -107,6 +107,7 @@ struct Options {
     std::string logLevel = "info";
     double stepTimeout = 10.0;  // longest wait of one step on the operator
     double play = 3.0;          // seconds of play at each table
+    double idle = 0;            // seconds each table then idles, its CPU in the summary
     int spins = 20;             // spins of a slot title
     std::string games = "all";  // "all" or ids: the games entered, in order
     std::string clock = "real";
@@ -166,6 +167,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--play", o.play,
                    "Seconds of play at each table before returning to the lobby (30 or more lets the keep-alive go out)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    app.add_option("--idle", o.idle,
+                   "Seconds each table then idles, the player doing nothing; the summary gives the CPU they took")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--spins", o.spins, "Spins a slot title plays before it returns to the lobby")
@@ -374,6 +379,7 @@ int main(int argc, char** argv) {
                                 .stepTimeout = o.stepTimeout,
                                 .frameRate = o.frameRate,
                                 .playSeconds = o.play,
+                                .idleSeconds = o.idle,
                                 .seed = o.seed,
                                 .spins = o.spins,
                                 .local = local.get(),

@@ -271,14 +271,22 @@ void EngineHost::run(double frameRate, double durationSeconds) {
     quit_ = false;
     int64_t frameNs = frameRate > 0 ? Time::toNs(1.0 / frameRate) : 0;
     int64_t endNs = durationSeconds > 0 ? nowNs() + Time::toNs(durationSeconds) : 0;
+    // Frames start on a fixed schedule; between them the thread sleeps once,
+    // to the next start. A frame that overran moves the schedule to now
+    // rather than running the missed ones back to back.
+    int64_t next = nowNs();
     while (!quit_) {
-        int64_t begin = nowNs();
         if (kind_ == ClockKind::Manual) manual_.advanceNs(frameNs > 0 ? frameNs : 16'666'667);
         frame();
         if (endNs && nowNs() >= endNs) break;
         if (kind_ == ClockKind::Real && frameNs > 0) {
-            int64_t left = begin + frameNs - nowNs();
-            if (left > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(left));
+            next += frameNs;
+            const int64_t now = nowNs();
+            if (next <= now) {
+                next = now;
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::nanoseconds(next - now));
         }
     }
 }

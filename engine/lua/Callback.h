@@ -18,6 +18,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ struct StateLink : std::enable_shared_from_this<StateLink> {
     lua_State* L = nullptr;   // null once closed
     LuaHost* host = nullptr;  // null once the host object is gone
     int depth = 0;            // protected calls from C++ running now
+    int scopes = 0;           // entries from C++ (CallScope) running now
+    // Set when the host goes while entries run: the last one to end lets go.
+    std::shared_ptr<StateLink> keepAlive;
     std::shared_ptr<struct BudgetSlot> budget;  // the outermost calls' budget, made at the first (LuaHost.cpp)
     bool closePending = false;
     std::string lastError;
@@ -61,10 +65,14 @@ public:
     LuaRef& operator=(const LuaRef&) = delete;
 
     Kind kind() const override { return kind_; }
-    bool valid() const override { return link_->L != nullptr && ref_ != LUA_NOREF; }
+    bool valid() const final { return link_->L != nullptr && ref_ != LUA_NOREF; }
     bool sameAs(const ScriptHandle& other) const override;
     // Pushes the value onto `L` (which must be the state or one of its threads); false when invalid.
-    bool push(lua_State* L) const;
+    bool push(lua_State* L) const {
+        if (!valid()) return false;
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
+        return true;
+    }
     lua_State* state() const { return link_->L; }
     const std::shared_ptr<StateLink>& link() const { return link_; }
     void release();
@@ -89,19 +97,31 @@ struct TopGuard {
 // Calls the function below `nargs` arguments, protected, with the host's
 // instruction budget and error hook. Leaves `nresults` results. Throws ScriptError.
 void protectedCall(lua_State* L, int nargs, int nresults);
-// Pushes the message handler protected calls use. A caller that pushed it
-// below the function itself calls protectedCallAbove, which leaves the handler
-// in place (the caller's stack guard removes it).
-void pushMessageHandler(lua_State* L);
+// A caller that pushed the message handler below the function itself calls
+// protectedCallAbove, which leaves the handler in place (the caller's stack
+// guard removes it).
 void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults);
 // The same, reporting instead of throwing: false on failure.
 bool protectedCallNoThrow(lua_State* L, int nargs, int nresults);
+// The link a state (or one of its threads) keeps in its extra space.
+inline StateLink* linkOf(lua_State* L) { return *static_cast<StateLink**>(lua_getextraspace(L)); }
+// Adds a traceback to an error; the handler protected calls use.
+int messageHandler(lua_State* L);
 // Finishes a close asked for during a call, once no call runs. Every entry
-// from C++ holds one of these for as long as it touches the state.
+// from C++ holds one of these for as long as it touches the state. It keeps
+// the link by count, not by a shared owner: a call is entered far more often
+// than a host goes away in the middle of one.
 struct CallScope {
-    std::shared_ptr<StateLink> link;
-    explicit CallScope(lua_State* L);
-    ~CallScope();
+    StateLink* link;
+    explicit CallScope(lua_State* L) : link(linkOf(L)) { ++link->scopes; }
+    ~CallScope() {
+        --link->scopes;
+        if (link->closePending || link->keepAlive) [[unlikely]]
+            ended(link);
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+    static void ended(StateLink* link);
 };
 void closedStateCall();  // logs the no-op
 uint64_t nextNativeId();
@@ -111,6 +131,14 @@ R readResult(lua_State* L, int idx) {
     if constexpr (std::is_void_v<R>) {
         return;
     } else {
+        using T = std::remove_cvref_t<R>;
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            // The common answer, an integer in range, in two look-ups.
+            if (lua_isinteger(L, idx)) {
+                const lua_Integer v = lua_tointegerx(L, idx, nullptr);
+                if (std::in_range<T>(v)) return static_cast<T>(v);
+            }
+        }
         if (lua_isnoneornil(L, idx)) return R{};
         try {
             return Stack<std::remove_cvref_t<R>>::check(L, idx);
@@ -161,8 +189,8 @@ public:
         detail::CallScope scope(L);
         detail::TopGuard guard(L);
         lua_checkstack(L, static_cast<int>(sizeof...(A)) + 5);
-        detail::pushMessageHandler(L);
-        const int handler = lua_gettop(L);
+        lua_pushcfunction(L, detail::messageHandler);
+        const int handler = guard.top + 1;
         script_->push(L);
         try {
             (Stack<std::remove_cvref_t<A>>::push(L, args), ...);

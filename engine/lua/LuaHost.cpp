@@ -47,9 +47,12 @@ LuaHost* g_current = nullptr;
 char kLoadedKey;
 char kLoadingMark;
 
-StateLink* linkOf(lua_State* L) { return *static_cast<StateLink**>(lua_getextraspace(L)); }
+using detail::linkOf;
+using detail::messageHandler;
 
-int messageHandler(lua_State* L) {
+}  // namespace
+
+int detail::messageHandler(lua_State* L) {
     const char* msg = lua_tostring(L, 1);
     if (!msg) {
         if (luaL_callmeta(L, 1, "__tostring") && lua_type(L, -1) == LUA_TSTRING) return 1;
@@ -62,6 +65,8 @@ int messageHandler(lua_State* L) {
     luaL_traceback(L, L, msg, 1);
     return 1;
 }
+
+namespace {
 
 void budgetHook(lua_State* L, lua_Debug*) {
     if (const BudgetSlot* slot = linkOf(L)->budget.get()) {
@@ -106,24 +111,33 @@ public:
     }
 
 private:
-    static constexpr auto kTick = std::chrono::milliseconds(20);
-    Watchdog() : timer_(net::NetPool::shared().context()) { tick(); }
+    // A tick every quarter of the shortest budget's time, within these bounds:
+    // a call is stopped at most a quarter late, and an idle client with the
+    // default budget wakes the pool a few times a second, not fifty.
+    static constexpr auto kShortestTick = std::chrono::milliseconds(20);
+    static constexpr auto kLongestTick = std::chrono::milliseconds(250);
+    Watchdog() : timer_(net::NetPool::shared().context()) { tick(kShortestTick); }
     static void arm(lua_State* L, int count) { lua_sethook(L, budgetHook, LUA_MASKCOUNT, count); }
     // The timer is only touched by its own handler chain, one at a time.
-    void tick() {
-        timer_.expires_after(kTick);
+    void tick(std::chrono::nanoseconds after) {
+        timer_.expires_after(after);
         timer_.async_wait([this](const boost::system::error_code& ec) {
             if (ec) return;  // the pool stops at exit
-            check();
-            tick();
+            tick(check());
         });
     }
-    void check() {
+    // Looks at the calls in flight; the time to the next look.
+    std::chrono::nanoseconds check() {
         std::lock_guard hold(lock_);
         const auto now = std::chrono::steady_clock::now();
         // A slot only the watchdog holds belongs to a state gone.
         std::erase_if(slots_, [](const std::shared_ptr<BudgetSlot>& s) { return s.use_count() == 1; });
+        std::chrono::nanoseconds next = kLongestTick;
         for (const auto& slot : slots_) {
+            const int budget = slot->count.load(std::memory_order_relaxed);
+            if (budget > 0)
+                next = std::min<std::chrono::nanoseconds>(
+                    next, std::chrono::nanoseconds(int64_t{budget} * kNanosecondsPerInstruction / 4));
             const uint64_t e = slot->epoch.load(std::memory_order_acquire);
             if (e != slot->seenEpoch) {
                 slot->seenEpoch = e;
@@ -137,6 +151,7 @@ private:
             arm(slot->L.load(std::memory_order_relaxed), count);
             for (lua_State* co : slot->running) arm(co, count);
         }
+        return std::max<std::chrono::nanoseconds>(next, kShortestTick);
     }
     boost::asio::steady_timer timer_;
     std::mutex lock_;
@@ -256,12 +271,6 @@ bool LuaRef::sameAs(const ScriptHandle& other) const {
     return same;
 }
 
-bool LuaRef::push(lua_State* L) const {
-    if (!valid()) return false;
-    lua_rawgeti(L, LUA_REGISTRYINDEX, ref_);
-    return true;
-}
-
 std::shared_ptr<LuaRef> makeRef(lua_State* L, int idx) {
     int t = lua_type(L, idx);
     if (t != LUA_TFUNCTION && t != LUA_TTABLE) return nullptr;
@@ -273,17 +282,18 @@ std::shared_ptr<LuaRef> makeRef(lua_State* L, int idx) {
 
 namespace detail {
 
-CallScope::CallScope(lua_State* L) : link(linkOf(L)->shared_from_this()) {}
-
-CallScope::~CallScope() {
+void CallScope::ended(StateLink* link) {
     if (link->closePending && link->depth == 0) finishClose(*link);
+    if (link->scopes == 0 && link->keepAlive) {
+        const auto last = std::move(link->keepAlive);  // may be the last owner: the link goes with it
+    }
 }
 
 namespace {
 
 // The call below `nargs` arguments, with the handler at `handler`; the
 // budget runs for the outermost call.
-int budgetedCall(lua_State* L, StateLink* link, int handler, int nargs, int nresults) {
+[[gnu::always_inline]] inline int budgetedCall(lua_State* L, StateLink* link, int handler, int nargs, int nresults) {
     LuaHost* host = link->host;
     BudgetSlot* slot = nullptr;
     if (link->depth++ == 0 && host && host->instructionBudget() > 0) {
@@ -320,15 +330,20 @@ bool reportFailure(lua_State* L, StateLink* link) {
 
 }  // namespace
 
-void pushMessageHandler(lua_State* L) { lua_pushcfunction(L, messageHandler); }
-
-void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults) {
-    StateLink* link = linkOf(L);
-    if (budgetedCall(L, link, handler, nargs, nresults) == LUA_OK) return;
+namespace {
+// Out of the way of the calls that succeed.
+[[noreturn, gnu::cold, gnu::noinline]] void raiseFailure(lua_State* L, StateLink* link) {
     reportFailure(L, link);
     std::string message, traceback;
     splitError(link->lastError, message, traceback);
     throw ScriptError(message, traceback);
+}
+}  // namespace
+
+void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults) {
+    StateLink* link = linkOf(L);
+    if (budgetedCall(L, link, handler, nargs, nresults) != LUA_OK) [[unlikely]]
+        raiseFailure(L, link);
 }
 
 bool protectedCallNoThrow(lua_State* L, int nargs, int nresults) {
@@ -451,6 +466,8 @@ std::unique_ptr<LuaHost> LuaHost::create() {
 LuaHost::~LuaHost() {
     close();
     link_->host = nullptr;
+    // Entries still running (the host destroyed from inside a call) end on the link.
+    if (link_->scopes > 0) link_->keepAlive = link_;
 }
 
 void LuaHost::init(bool extended) {

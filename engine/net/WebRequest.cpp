@@ -84,6 +84,8 @@ namespace {
 
 using Shared = WebRequest::Shared;
 using SharedPtr = std::shared_ptr<Shared>;
+// How long the worker sleeps with no transfer: commands and the stop wake it.
+constexpr int kIdleWaitMs = 60 * 1000;
 
 size_t writeBody(char* data, size_t size, size_t count, void* p) {
     auto* s = static_cast<WebRequest::Shared*>(p);
@@ -158,7 +160,9 @@ private:
                 CURLcode rc = m->data.result;
                 finish(s, rc);
             }
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            // Commands and the stop wake the poll; libcurl shortens it for its own
+            // timers. With nothing running there is nothing to look at.
+            curl_multi_poll(multi_, nullptr, 0, running_.empty() ? kIdleWaitMs : 1000, nullptr);
         }
     }
 

@@ -307,11 +307,45 @@ TEST(MainRunTest, ALobbyOnlyRunEndsInTheLobby) {
     EXPECT_GE(ended, 0) << r.out;
 }
 
+TEST(MainRunTest, AnIdleTableReportsTheCpuItsFramesTook) {
+    auto r = runClient("--game 901 --clock stepped --play 0.2 --idle 1 --duration 0.1 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("idle table: ok ("), std::string::npos) << r.out;
+    const size_t at = r.out.find("  game 901 idle ");
+    ASSERT_NE(at, std::string::npos) << r.out;
+    double frames = 0, wall = 0, cpu = -1, share = 0, perFrame = 0, client = -1, server = -1, ended = -1, user = -1,
+           system = -1;
+    ASSERT_EQ(std::sscanf(r.out.c_str() + at,
+                          "  game 901 idle %lf frames in %lf s: cpu %lf s (%lf %% of wall, %lf ms a frame; client %lf s, "
+                          "operator %lf s, ended threads %lf s; user %lf s, system %lf s)",
+                          &frames, &wall, &cpu, &share, &perFrame, &client, &server, &ended, &user, &system),
+              10)
+        << r.out;
+    // One second of the stepped clock at 30 frames a second, no input.
+    EXPECT_GE(frames, 30) << r.out;
+    EXPECT_LE(frames, 31) << r.out;
+    EXPECT_GT(client, 0) << r.out;  // the frames ran on the client's main thread
+    EXPECT_NEAR(cpu, client + server + ended, 0.002) << r.out;
+    EXPECT_NEAR(cpu, user + system, 0.002) << r.out;
+    // The whole run's CPU, side by side.
+    for (const char* line : {"  client cpu     ", "  operator cpu   ", "  ended threads  "}) {
+        const size_t l = r.out.find(line);
+        ASSERT_NE(l, std::string::npos) << line << "\n" << r.out;
+        double total = -1, u = -1, sys = -1;
+        unsigned long long switches = 0;
+        ASSERT_EQ(std::sscanf(r.out.c_str() + l + std::string(line).size(),
+                              "%lf s (user %lf s, system %lf s), %llu context switches", &total, &u, &sys, &switches),
+                  4)
+            << line << "\n" << r.out;
+        EXPECT_NEAR(total, u + sys, 0.002) << line;
+    }
+}
+
 TEST(MainRunTest, HelpNamesEveryOption) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
-                            "--play", "--spins", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
+                            "--play", "--idle", "--spins", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
                             "901,990", "all", "stepped"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
 }

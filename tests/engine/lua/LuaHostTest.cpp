@@ -14,9 +14,15 @@ namespace reg = engine::reg;
 struct Relay : engine::Object {
     engine::Callback<void()> onFire;
     LuaHost* host = nullptr;
+    std::unique_ptr<LuaHost>* owner = nullptr;
     void fire() { onFire(); }
     void closeHost() { host->close(); }
     int readAfterClose() { return 7; }
+    // The host and the callback running now both go, from inside the call.
+    void dropHost() {
+        owner->reset();
+        onFire.reset();
+    }
 };
 
 void registerRelay() {
@@ -25,7 +31,8 @@ void registerRelay() {
             .field("onFire", &Relay::onFire)
             .method("Fire", &Relay::fire)
             .method("CloseHost", &Relay::closeHost)
-            .method("ReadAfterClose", &Relay::readAfterClose);
+            .method("ReadAfterClose", &Relay::readAfterClose)
+            .method("DropHost", &Relay::dropHost);
     });
 }
 
@@ -300,6 +307,24 @@ TEST_F(HostTest, ClosingDuringACallIsDeferredUntilItReturns) {
     EXPECT_FALSE(host->isOpen());
     EXPECT_EQ(LuaHost::current(), nullptr);
     EXPECT_EQ(logs.count("closed during a script call"), 1u);
+}
+
+TEST(LuaHostStates, AHostDestroyedInsideACallbackEndsWhenTheCallReturns) {
+    registerRelay();
+    auto host = LuaHost::create();
+    host->init(false);
+    Relay relay;
+    relay.owner = &host;
+    host->setGlobal("relay", Value(&relay));
+    engine::log::LogCapture logs;
+    ASSERT_TRUE(host->doString("relay.onFire = function() relay:DropHost(); return 1 end"));
+    ASSERT_TRUE(relay.onFire.isScript());
+    relay.fire();  // the state closes as the call returns; nothing is touched after (sanitizers watch)
+    EXPECT_EQ(host, nullptr);
+    EXPECT_FALSE(relay.onFire);
+    EXPECT_EQ(logs.count("closed during a script call"), 1u);
+    // A second entry finds no state and does nothing.
+    relay.fire();
 }
 
 }  // namespace
