@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class Qelt_LogicRunner : public CustomBehaviour {
 public:
@@ -33,7 +34,7 @@ public:
     int32_t m_iPort = 0;
 
     // Closes the table view; set by the view.
-    static inline std::function<void()> closeTableView;
+    static inline engine::Hook<void()> closeTableView{"Qelt_LogicRunner::closeTableView", "Qelt"};
 
     static Qelt_LogicRunner* getInst() { return s_pInst.get(); }
     engine::lua::LuaHost* getLuaSvr() const { return m_pLuaSvr; }

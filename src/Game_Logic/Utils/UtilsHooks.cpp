@@ -1,7 +1,9 @@
 #include "Game_Logic/Utils/UtilsHooks.h"
 
 #include "Game_Logic/Utils/AnimationPlayer.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Utils/PageOpenCloseReceiver.h"
+#include "Game_Logic/Utils/URPCamera.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/HallServices.h"
 #include "engine/core/SceneObject.h"
@@ -23,4 +25,6 @@ void installUtilsHooks() {
     S::pauseClipPlayer = [](engine::ClipPlayer* player, bool pause) {
         Utilities::AnimationPlayer::SetAnimationPause(player, "", pause);
     };
+    // Picture capture renders through the render pipeline's base camera.
+    Bs_Tools::urpBaseCamera = [] { return URPCamera::BaseCamera.get(); };
 }

@@ -22,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Hook.h"
 
 class SoundPlayer;
 
@@ -130,10 +131,10 @@ public:
 
     // ---- where the manager reaches others (installed by their owners) ----
     // Clips by asset path; unset: the asset cache.
-    static inline std::function<Clip(const std::string& path)> loadClip;
+    static inline engine::Hook<Clip(const std::string& path)> loadClip{"SoundManager::loadClip", "hall"};
     // The fishing game's sound engine: whether it exists, and its sync.
-    static inline std::function<bool()> fmodCheckInstance;
-    static inline std::function<void()> fmodSyncFromSoundManager;
+    static inline engine::Hook<bool()> fmodCheckInstance{"SoundManager::fmodCheckInstance", "hall"};
+    static inline engine::Hook<void()> fmodSyncFromSoundManager{"SoundManager::fmodSyncFromSoundManager", "hall"};
     // The global volume multiplier of the middleware's timeline clips.
     static inline float fmodTimelineVolume = 1;
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Hook.h"
 
 class By_DataLoad {
 public:
@@ -17,7 +18,7 @@ public:
 
     using Decode = std::function<bool(std::span<const uint8_t>)>;
     // Told the asset path of every table that failed to load.
-    static inline std::function<void(const std::string& path)> onFailed;
+    static inline engine::Hook<void(const std::string& path)> onFailed{"By_DataLoad::onFailed", "By"};
     // The last path that failed (empty when none), for the loading sequence.
     static inline std::string lastFailure;
 

@@ -7,6 +7,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 class RiZoda1_AssetLoader : public engine::Object {
 public:
@@ -14,8 +15,8 @@ public:
 
     static inline std::unique_ptr<RiZoda1_AssetLoader> g_pLoader;
     // Where assets come from; the asset cache unless set (tests).
-    static inline std::function<engine::AssetPtr(const std::string&)> loadSync;
-    static inline std::function<void(const std::string&, AssetCallback)> loadAsync;
+    static inline engine::Hook<engine::AssetPtr(const std::string&)> loadSync{"RiZoda1_AssetLoader::loadSync", "RIZoda1"};
+    static inline engine::Hook<void(const std::string&, AssetCallback)> loadAsync{"RiZoda1_AssetLoader::loadAsync", "RIZoda1"};
 
     static RiZoda1_AssetLoader* sharedInst();
     // Drops the game's cached assets (strGamePath + "/") and the loader.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -161,7 +162,7 @@ public:
     // Reset and the animation manager's InitByAnim.
     static void EnterFromHall(int32_t iGameId, const std::string& strPath);
     // The fish animation manager's InitByAnim; unset, the step is skipped.
-    static inline std::function<void()> initByAnim;
+    static inline engine::Hook<void()> initByAnim{"RiZoda1_GlobalData::initByAnim", "RIZoda1"};
     // Makes EnterFromHall the hall's fishing-game entry for every fishing game
     // but the first (550) and the largest (57); a hook already installed keeps
     // serving those two.

@@ -17,6 +17,7 @@
 #include "PexaBase5/NetTypes.h"
 #include "PexaBase5/XConvert.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class By_FishMainLogic;
 class By_GameContain;
@@ -33,11 +34,11 @@ public:
     static inline bool s_bEncryptTable = true;
     // Creates the game container and starts its loading; done runs once it
     // has loaded. Tests put a stand-in here.
-    static inline std::function<By_GameContain*(By_FishMainLogic*, By_FishUdpLogic*, std::function<void()> done)>
-        s_startContainer;
+    static inline engine::Hook<By_GameContain*(By_FishMainLogic*, By_FishUdpLogic*, std::function<void()> done)>
+        s_startContainer{"By_FishUdpLogic::s_startContainer", "By"};
 
     // Tests read the payloads sent here instead of the socket (type, bytes).
-    static inline std::function<int32_t(int32_t, const std::vector<uint8_t>&)> s_sendTap;
+    static inline engine::Hook<int32_t(int32_t, const std::vector<uint8_t>&)> s_sendTap{"By_FishUdpLogic::s_sendTap", "By"};
 
     explicit By_FishUdpLogic(By_FishMainLogic* mainLogic);
     ~By_FishUdpLogic() override;

@@ -16,6 +16,7 @@
 #include "engine/core/Value.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -88,13 +89,14 @@ using QARV_CoinNumPerformStart = std::function<void(int64_t amount, engine::Vect
 
 struct QARV_EffectMakers {
     // Empty: the table's own coin and prop drops (tests put fakes here).
-    static inline std::function<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop;
-    static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
+    static inline engine::Hook<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop{"QARV_EffectMakers::makeCoinDrop", "QARV"};
+    static inline engine::Hook<std::unique_ptr<IQARV_PropDrop>()> makePropDrop{"QARV_EffectMakers::makePropDrop", "QARV"};
     // Empty: the settlement panels' own number-and-coin show.
-    static inline QARV_CoinNumPerformStart startCoinNumPerform;
+    static inline engine::HookOf<QARV_CoinNumPerformStart> startCoinNumPerform{
+        "QARV_EffectMakers::startCoinNumPerform", "QARV"};
     // Replaces the arrival notices' warm-up, the last step of the table's
     // effect preparation. Empty: the manager's own PreloadBossEffects.
-    static inline std::function<engine::Task()> preloadBossEffects;
+    static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV"};
 };
 
 // A gun that can hold its fire tells the lock marks so; a gun without it

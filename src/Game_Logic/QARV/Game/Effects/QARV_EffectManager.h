@@ -23,6 +23,7 @@
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -210,7 +211,7 @@ public:
 
     // The fish's world position as the pickups and marks place it (its auto-fire
     // point); tests may replace it.
-    static inline std::function<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition;
+    static inline engine::Hook<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition{"QARV_EffectManager::fishAutoFirePosition", "QARV"};
     static engine::Vector3 AutoFirePositionOf(IQARV_TableFish* fish);
 
 private:

@@ -13,6 +13,7 @@
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 class QARV_GameContain;
 class IQARV_TableFish;
@@ -42,7 +43,7 @@ public:
 
     // The board's lockable fish of a type (the fish container's last fish of
     // that type that may be locked); tests may replace it.
-    static inline std::function<IQARV_TableFish*(int32_t)> findLockableFish;
+    static inline engine::Hook<IQARV_TableFish*(int32_t)> findLockableFish{"QARV_LockManager::findLockableFish", "QARV"};
 
     void Init(QARV_GameContain* gameContain);
     void Clear();

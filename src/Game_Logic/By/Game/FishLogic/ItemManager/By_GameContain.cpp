@@ -37,19 +37,21 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiInput.h"
 
+By_GameContain::Services By_GameContain::s_services;
+
 engine::Task IBy_EffectManager::PreInitEff() { co_return; }
 
 namespace {
 
 template <class T>
-std::unique_ptr<T> make(const std::function<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c) {
+std::unique_ptr<T> make(const engine::Hook<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c) {
     std::unique_ptr<T> part = maker ? maker(c) : nullptr;
     return part ? std::move(part) : std::make_unique<T>();
 }
 
 // Without a maker the table's own part.
 template <class T, class Own>
-std::unique_ptr<T> makeOr(const std::function<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c,
+std::unique_ptr<T> makeOr(const engine::Hook<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c,
                           Own own) {
     std::unique_ptr<T> part = maker ? maker(c) : nullptr;
     return part ? std::move(part) : own();

@@ -27,6 +27,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiInput.h"
 
+QARV_GameContain::Services QARV_GameContain::s_services;
+
 namespace {
 
 constexpr const char* kQuietMissingPrefix = "fish/fishgame/game/fish_panel/";

@@ -6,20 +6,21 @@
 // base table's flags (false without a table).
 #include <cstdint>
 #include <functional>
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
 }
 
 struct TrackUpdateHooks {
-    static inline std::function<bool()> is3DRoom;
+    static inline engine::Hook<bool()> is3DRoom{"TrackUpdateHooks::is3DRoom", "QARV"};
     // The background container's 2D fish camera.
-    static inline std::function<engine::Camera*()> fishCamera2D;
+    static inline engine::Hook<engine::Camera*()> fishCamera2D{"TrackUpdateHooks::fishCamera2D", "QARV"};
     // The local player's server seat.
-    static inline std::function<int32_t()> selfSeat;
+    static inline engine::Hook<int32_t()> selfSeat{"TrackUpdateHooks::selfSeat", "QARV"};
     // The fish table's rotate-with-model-axis and keep-rotation-angle flags of a fish type.
-    static inline std::function<bool(int32_t)> rotationWithModelAxis;
-    static inline std::function<bool(int32_t)> keepRotationAngle;
+    static inline engine::Hook<bool(int32_t)> rotationWithModelAxis{"TrackUpdateHooks::rotationWithModelAxis", "QARV"};
+    static inline engine::Hook<bool(int32_t)> keepRotationAngle{"TrackUpdateHooks::keepRotationAngle", "QARV"};
 
     static bool Is3DRoom();
     static engine::Camera* FishCamera2D();
