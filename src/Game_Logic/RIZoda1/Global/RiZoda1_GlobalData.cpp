@@ -28,6 +28,7 @@ bool RiZoda1_GlobalData::inByLobby() { return AppInfo::iGameId == values.GAME_ID
 bool RiZoda1_GlobalData::inByGame() { return AppInfo::iGameId == values.GAME_ID && AppInfo::iRoomTypeId != 0; }
 
 void RiZoda1_GlobalData::EnterFromHall(int32_t iGameId, const std::string& strPath) {
+    InstallGameHooks();
     InitBy(strPath, iGameId);
     RiZoda1_EditorPath::Reset();
     if (initByAnim) initByAnim();

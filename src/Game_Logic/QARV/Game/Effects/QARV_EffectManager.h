@@ -144,7 +144,7 @@ public:
     void AddDropDrillGun(QARV_PlayerNode* node, IQARV_TableFish* fish) override;
     void AddDropLaserGun(QARV_PlayerNode* node, IQARV_TableFish* fish, int64_t bet) override;
     void ShowLock(QARV_PlayerNode* node, IQARV_TableFish* fish, int32_t gunPos) override;
-    void RemoveEffect(QARV_PlayerNode* node);
+    void RemoveEffect(QARV_PlayerNode* node) override;
     void NotifyFishOutBoard(IQARV_TableFish* fish);
 
     // ---- shakes and utilities ----

@@ -70,6 +70,9 @@ public:
     // effect manager, managers, seat lasers, boss music) into the empty slots
     // of s_steps and of the game container's services.
     static void UseTableSubsystems();
+    // The game's one start-up of hooks: the two above and every other hook
+    // the game reads (the runner's start calls it; tests build tables through it).
+    static void InstallGameHooks();
     // Each stage as it runs, for the order (tests read it).
     static inline engine::Hook<void(const std::string&)> s_trace{"QARV_TableLoading::s_trace", "QARV"};
 

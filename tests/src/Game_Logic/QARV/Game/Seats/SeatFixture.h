@@ -71,6 +71,9 @@ struct RecordingEffects : IQARV_TableEffects {
     void ShowBossCome(int32_t gold, int32_t type) override {
         add("ShowBossCome(" + std::to_string(gold) + "," + std::to_string(type) + ")");
     }
+    void RemoveEffect(QARV_PlayerNode* node) override {
+        add("RemoveEffect(" + std::to_string(node ? node->iUserID : 0) + ")");
+    }
     void ShowWaveCome() override { add("ShowWaveCome"); }
     void PreInitEff() override { add("PreInitEff"); }
     void RunAfter(float seconds, std::function<void()> fn) override {

@@ -27,7 +27,8 @@ struct QARV_ShotWorld {
     static inline engine::Hook<engine::Camera*()> fishCamera{"QARV_ShotWorld::fishCamera", "QARV"};
     // The last fish with these ids in normal status, or none.
     static inline engine::Hook<QARV_FishBase*(int32_t mainId, int32_t subId)> findFish{"QARV_ShotWorld::findFish", "QARV"};
-    static inline IQARV_ShotLockManager* lockManager = nullptr;
+    // The running table's lock manager, or null.
+    static inline engine::Hook<IQARV_ShotLockManager*()> lockManager{"QARV_ShotWorld::lockManager", "QARV"};
     // (position, event id, text) into the hall's event log.
     static inline engine::Hook<void(int32_t, int32_t, const std::string&)> eventLog{"QARV_ShotWorld::eventLog", "QARV"};
     static inline engine::Hook<bool()> isWinAgent{"QARV_ShotWorld::isWinAgent", "QARV"};
@@ -37,7 +38,10 @@ struct QARV_ShotWorld {
     static engine::Camera* GunCamera() { return gunCamera ? gunCamera() : nullptr; }
     static engine::Camera* FishCamera();
     static QARV_FishBase* FindFish(int32_t mainId, int32_t subId);
-    static QARV_FishBase* GetRandomLockFish() { return lockManager ? lockManager->getRandomLockFish() : nullptr; }
+    static QARV_FishBase* GetRandomLockFish() {
+        IQARV_ShotLockManager* m = lockManager ? lockManager() : nullptr;
+        return m ? m->getRandomLockFish() : nullptr;
+    }
     static void SendEventLog(int32_t pos, int32_t id, const std::string& text);
     static bool IsWinAgent() { return isWinAgent && isWinAgent(); }
     static bool IsHeroBoss(QARV_FishBase* fish) { return isHeroBoss && isHeroBoss(fish); }

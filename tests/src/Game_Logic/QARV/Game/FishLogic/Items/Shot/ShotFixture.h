@@ -89,7 +89,7 @@ protected:
                 if ((*it)->m_iMainID == mainId && (*it)->m_iSubID == subId && (*it)->IsNormalStatus()) return it->get();
             return nullptr;
         };
-        QARV_ShotWorld::lockManager = &lockManager;
+        QARV_ShotWorld::lockManager = [this]() -> IQARV_ShotLockManager* { return &lockManager; };
         QARV_ShotWorld::eventLog = [this](int32_t pos, int32_t id, const std::string& text) {
             events.push_back(std::to_string(pos) + "|" + std::to_string(id) + "|" + text);
         };
