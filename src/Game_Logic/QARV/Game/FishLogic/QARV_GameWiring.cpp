@@ -76,8 +76,8 @@ void useWorldHooks() {
         return engine::Vector2{in.mouseX(), in.mouseY()};
     };
     QARV_GameHooks::qualityChanged = [](int32_t level) { QualityManager::ChangeQualityLevel(QualityLevel(level)); };
-    JsonConfig::s_lockBar = [](bool show) { show ? Bs_Lockbar::DoLock() : Bs_Lockbar::UnLock(); };
-    JsonConfig::s_msgBox = [](const std::string& text) { CMsgBox::showWithMsg(text); };
+    EasyCore::JsonConfig::s_lockBar = [](bool show) { show ? Bs_Lockbar::DoLock() : Bs_Lockbar::UnLock(); };
+    EasyCore::JsonConfig::s_msgBox = [](const std::string& text) { CMsgBox::showWithMsg(text); };
 }
 
 void useTableParts() {

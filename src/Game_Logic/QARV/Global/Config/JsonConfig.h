@@ -45,8 +45,8 @@ public:
     static void ReadFileData(JsonInfo& info);
 
     // The hall's wait overlay and message box; tests replace them.
-    static inline engine::Hook<void(bool show)> s_lockBar{"JsonConfig::s_lockBar", "QARV"};
-    static inline engine::Hook<void(const std::string& text)> s_msgBox{"JsonConfig::s_msgBox", "QARV"};
+    static inline engine::Hook<void(bool show)> s_lockBar{"EasyCore::JsonConfig::s_lockBar", "QARV"};
+    static inline engine::Hook<void(const std::string& text)> s_msgBox{"EasyCore::JsonConfig::s_msgBox", "QARV"};
 
 private:
     static std::optional<std::string> loadProfile();
