@@ -13,22 +13,22 @@
 #include "Game_Logic/By/Net/By_UdpTableMsg.h"
 #include "PexaBase5/AESCrypt.h"
 #include "Report.h"
-#include "support/PayloadCipher.h"
-#include "support/TableLayouts.h"
+#include "operator/PayloadCipher.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
-using testsupport::Bytes;
+using localop::Bytes;
 
 constexpr int kFrames = 1000;
 
 Bytes shotPayload(int i) {
-    return testsupport::LeRecord(24).u8(0, 5).u8(1, uint8_t(i)).u16(2, 45).u8(5, 1).u64(8, 500).b;
+    return localop::LeRecord(24).u8(0, 5).u8(1, uint8_t(i)).u16(2, 45).u8(5, 1).u64(8, 500).b;
 }
 
 // The payloads as sent: sealed by the peer's cipher when `on`.
 std::vector<Bytes> payloads(bool on) {
-    const testsupport::PayloadCipher peer(AESCrypt::KEY(), AESCrypt::KeyPadByte());
+    const localop::PayloadCipher peer(AESCrypt::KEY(), AESCrypt::KeyPadByte());
     std::vector<Bytes> out;
     for (int i = 0; i < kFrames; ++i) out.push_back(on ? peer.encrypt(shotPayload(i)) : shotPayload(i));
     return out;
@@ -37,7 +37,7 @@ std::vector<Bytes> payloads(bool on) {
 Bytes stream(const std::vector<Bytes>& ps, bool on) {
     Bytes s;
     for (const auto& p : ps) {
-        const Bytes f = testsupport::outerFrame(p, on);
+        const Bytes f = localop::outerFrame(p, on);
         s.insert(s.end(), f.begin(), f.end());
     }
     return s;

@@ -41,8 +41,8 @@
 #include "engine/lua/LuaHost.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
 #include "src/Game_Logic/QARV/Game/RoomFlow/RoomListing.h"
-#include "support/FishTableStandIn.h"
-#include "support/ProxyServers.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/ProxyServers.h"
 
 #ifndef HALL_SOURCE_DIR
 #define HALL_SOURCE_DIR "."  // run from the checkout
@@ -56,13 +56,13 @@ constexpr double kLogicFrameMs = 50.0;
 struct Table {
     engine::EngineHost host{engine::EngineHost::ClockKind::Manual};
     std::unique_ptr<engine::lua::LuaHost> lua = engine::lua::LuaHost::create();
-    testsupport::ConnectProxy proxy;
-    testsupport::LocalCentre centre{{57, 1}};
-    testsupport::FishTableStandIn table;
+    localop::ConnectProxy proxy;
+    localop::LocalCentre centre{{57, 1}};
+    localop::FishTableStandIn table;
 
     engine::BuiltinResources bodies{std::string(HALL_SOURCE_DIR) + "/content/bundles"};
 
-    explicit Table(testsupport::FishSpawnTrace trace) : table(std::move(trace)) {}
+    explicit Table(localop::FishSpawnTrace trace) : table(std::move(trace)) {}
 
     void frame() {
         host.step(kDrawnFrame);
@@ -131,7 +131,7 @@ struct Table {
 
     // The main run's eyes.
     static void cameras() {
-        const auto eyes = testsupport::buildFishTableEyes(engine::SceneObject::create("uiroot"), 13.5f);
+        const auto eyes = localop::buildFishTableEyes(engine::SceneObject::create("uiroot"), 13.5f);
         QARV_GlobalData::values.uiCamera = eyes.ui;
         QARV_GlobalData::values.uiMainCamera = eyes.main;
     }
@@ -149,7 +149,7 @@ struct Table {
 
 void BM_TableLoop(benchmark::State& state) {
     engine::log::setMinimumLevel(engine::log::Level::Error);
-    auto trace = testsupport::FishSpawnTrace::read(testsupport::FishSpawnTrace::demoPath(std::string(HALL_SOURCE_DIR) +
+    auto trace = localop::FishSpawnTrace::read(localop::FishSpawnTrace::demoPath(std::string(HALL_SOURCE_DIR) +
                                                                                         "/content"));
     if (!trace) {
         state.SkipWithError("no spawning trace");

@@ -11,12 +11,12 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpLowerPacker.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpMsgReader.h"
 #include "Report.h"
-#include "support/RizodaTableLayouts.h"
+#include "operator/RizodaTableLayouts.h"
 
 namespace {
 
-using testsupport::Bytes;
-namespace riz = testsupport::rizoda;
+using localop::Bytes;
+namespace riz = localop::rizoda;
 
 constexpr int kFrames = 1000;
 
@@ -25,12 +25,12 @@ Bytes stream1000() {
     for (uint32_t i = 0; i < 10; ++i)
         fish.push_back({.mainId = 100 + i, .subId = i, .killedType = int32_t(1012000 + i), .drops = i == 3});
     const Bytes net = riz::netResult(6, 9, 1, 500, fish);
-    const Bytes shot = testsupport::LeRecord(24).u8(0, 5).u8(1, 7).u16(2, 45).u8(5, 1).u64(8, 500).b;
+    const Bytes shot = localop::LeRecord(24).u8(0, 5).u8(1, 7).u16(2, 45).u8(5, 1).u64(8, 500).b;
     const Bytes special = riz::specialFish(100, 50010, 40, (40u << 16) | 17);
     Bytes stream;
     for (int i = 0; i < kFrames; ++i) {
         const Bytes& m = i % 3 == 0 ? shot : i % 3 == 1 ? net : special;
-        const Bytes f = testsupport::outerFrame(m);
+        const Bytes f = localop::outerFrame(m);
         stream.insert(stream.end(), f.begin(), f.end());
     }
     return stream;

@@ -15,8 +15,8 @@
 #include "PexaBase5/AESCrypt.h"
 #include "Report.h"
 #include "PexaBase5/CTcpClient.h"
-#include "support/FramedServer.h"
-#include "support/Layouts.h"
+#include "operator/FramedServer.h"
+#include "operator/Layouts.h"
 
 namespace {
 
@@ -67,9 +67,9 @@ struct Counter : IMsgListener {
 // Frames of 1 KiB sent by the client, echoed by a loopback peer, pumped back.
 void BM_LoopbackEchoIntoThePump(benchmark::State& state) {
     CNetSocket::s_iConnectSettleMs = 0;
-    testsupport::FramedServer server;
-    server.onAny([](const testsupport::ReceivedFrame& f) {
-        return testsupport::PeerActions{testsupport::FramedServer::frame(f.payload, f.encrypted)};
+    localop::FramedServer server;
+    server.onAny([](const localop::ReceivedFrame& f) {
+        return localop::PeerActions{localop::FramedServer::frame(f.payload, f.encrypted)};
     });
     CTcpClient client;
     Counter counter;
@@ -102,8 +102,8 @@ void BM_ReceivedFramesThroughThePump(benchmark::State& state) {
     const bool encrypted = state.range(1) != 0;
     NetBytes stream;
     for (int64_t i = 0; i < kBatch; ++i) {
-        const auto m = testsupport::message(uint8_t(1 + i % 200), NetBytes(size - testsupport::kInnerHeadSize, 0x5A));
-        const auto frame = testsupport::outerFrame(encrypted ? *AESCrypt::Encrypt(m, AESCrypt::KEY()) : m, encrypted);
+        const auto m = localop::message(uint8_t(1 + i % 200), NetBytes(size - localop::kInnerHeadSize, 0x5A));
+        const auto frame = localop::outerFrame(encrypted ? *AESCrypt::Encrypt(m, AESCrypt::KEY()) : m, encrypted);
         stream.insert(stream.end(), frame.begin(), frame.end());
     }
     FedClient client;

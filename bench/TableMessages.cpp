@@ -10,23 +10,23 @@
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_CUdpLowerPacker.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpMsgReader.h"
 #include "Report.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
-using testsupport::Bytes;
+using localop::Bytes;
 
 Bytes settlement100() {
-    std::vector<testsupport::SettledFish> fish;
+    std::vector<localop::SettledFish> fish;
     for (uint32_t i = 0; i < 100; ++i) {
-        testsupport::SettledFish f;
+        localop::SettledFish f;
         f.extra = i % 10 == 0;
-        f.fish = testsupport::packedFish(100001 + i, i % 31, 20 + i, uint16_t(i), f.extra);
+        f.fish = localop::packedFish(100001 + i, i % 31, 20 + i, uint16_t(i), f.extra);
         f.prop1 = 1001;
         f.num1 = 1;
         fish.push_back(f);
     }
-    return testsupport::shotNetMessage(6, 9, 2, 500, 1, fish);
+    return localop::shotNetMessage(6, 9, 2, 500, 1, fish);
 }
 
 // 32 frames of 1 KiB (payload 1,020 bytes) back to back.
@@ -34,7 +34,7 @@ constexpr int kFrames = 32;
 Bytes frames1k() {
     Bytes stream;
     for (int i = 0; i < kFrames; ++i) {
-        const Bytes f = testsupport::outerFrame(Bytes(1020, uint8_t(i)));
+        const Bytes f = localop::outerFrame(Bytes(1020, uint8_t(i)));
         stream.insert(stream.end(), f.begin(), f.end());
     }
     return stream;

@@ -41,8 +41,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
-#include "support/FishGameTable.h"
-#include "support/FishTableStandIn.h"
+#include "operator/FishGameTable.h"
+#include "operator/FishTableStandIn.h"
 
 namespace road {
 
@@ -223,7 +223,7 @@ private:
 
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<ByTable>(c); },
-     testsupport::localFishGameTable(testsupport::byTableWire(), &testsupport::StageSources::byDemo)});
+     localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo)});
 
 }  // namespace
 

@@ -50,11 +50,11 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "support/AnimalOperator.h"
-#include "support/AnimalStage.h"
-#include "support/CardTableOperators.h"
-#include "support/JewelOperator.h"
-#include "support/SlotTitleOperator.h"
+#include "operator/AnimalOperator.h"
+#include "operator/AnimalStage.h"
+#include "operator/CardTableOperators.h"
+#include "operator/JewelOperator.h"
+#include "operator/SlotTitleOperator.h"
 
 namespace road {
 
@@ -235,7 +235,7 @@ void jewelScene() {
 // run's seed, and the result and top panels the script hands the driver.
 void animalPartyScene() {
     engine::SceneObject::create("runner")->add<DMOQ_LogicRunner>();
-    auto stage = testsupport::buildAnimalStage([](int k) {
+    auto stage = localop::buildAnimalStage([](int k) {
         return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
     });
     auto* driver = stage.camera->add<DMOQ_GameLogicRunner>();
@@ -297,21 +297,21 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
-                    testsupport::rouletteOperator}) &&
+                    localop::rouletteOperator}) &&
     GameRoads::add({21, "blackjack", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBlackjack); },
-                    testsupport::blackjackOperator}) &&
+                    localop::blackjackOperator}) &&
     GameRoads::add({32, "videopoker",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kVideoPoker); },
-                    testsupport::videoPokerOperator}) &&
+                    localop::videoPokerOperator}) &&
     GameRoads::add({33, "jewel", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJewel); },
-                    testsupport::jewelOperator}) &&
+                    localop::jewelOperator}) &&
     GameRoads::add({34, "dmoq", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalParty); },
-                    testsupport::animalPartyOperator}) &&
+                    localop::animalPartyOperator}) &&
     GameRoads::add({41, "game_41", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSlotTitle); },
-                    testsupport::slotTitleOperator}) &&
+                    localop::slotTitleOperator}) &&
     GameRoads::add({42, "game_42",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOldSlotTitle); },
-                    testsupport::oldSlotTitleOperator});
+                    localop::oldSlotTitleOperator});
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 #include "PexaBase5/GameLogicBase.h"
 #include "ScriptGameRoad.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 
 namespace road {
 
@@ -66,9 +66,9 @@ private:
     int32_t lastKeepAlive_ = 0;
 };
 
-void demoStandIn(testsupport::LocalCentre& room) {
-    room.afterSitDown(kNews, testsupport::bytesOf("table news"));
-    room.groupAfterSitDown(kGroupNotice, testsupport::bytesOf("group notice"));
+void demoStandIn(localop::LocalCentre& room) {
+    room.afterSitDown(kNews, localop::bytesOf("table news"));
+    room.groupAfterSitDown(kGroupNotice, localop::bytesOf("group notice"));
 }
 
 [[maybe_unused]] const bool registered = GameRoads::add(

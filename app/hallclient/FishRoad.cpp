@@ -45,7 +45,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
-#include "support/FishTableStandIn.h"
+#include "operator/FishTableStandIn.h"
 
 namespace road {
 
@@ -84,7 +84,7 @@ public:
     void buildEntryScene() override {
         // The game reaches its servers through a proxy only: the local
         // operator's, as the hall's proxy list would have named it.
-        if (const uint16_t port = testsupport::fishTableProxyPort()) {
+        if (const uint16_t port = localop::fishTableProxyPort()) {
             Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
             Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
         }
@@ -218,7 +218,7 @@ private:
     static void buildCameras(engine::SceneObject* ui) {
         // Half the screen's height in the table's units: the tracks' width fills the screen.
         constexpr float kTableHalfHeight = 13.5f;
-        QARV_GlobalData::values.uiMainCamera = testsupport::buildFishTableEyes(ui, kTableHalfHeight).main;
+        QARV_GlobalData::values.uiMainCamera = localop::buildFishTableEyes(ui, kTableHalfHeight).main;
     }
 
     struct Made {
@@ -238,11 +238,11 @@ private:
     std::optional<std::string> traceFailure(bool whole = false) {
         if (!trace_) {
             std::string error;
-            trace_ = testsupport::FishSpawnTrace::read(
-                testsupport::FishSpawnTrace::demoPath(testsupport::fishContentRoot()), &error);
+            trace_ = localop::FishSpawnTrace::read(
+                localop::FishSpawnTrace::demoPath(localop::fishContentRoot()), &error);
             if (!trace_) {
                 traceError_ = "no spawning trace: " + error;
-                trace_ = testsupport::FishSpawnTrace{};
+                trace_ = localop::FishSpawnTrace{};
             }
         }
         if (!traceError_.empty()) return traceError_;
@@ -250,7 +250,7 @@ private:
         const auto fresh = [this](int32_t frame, int32_t kind, int32_t mainId) {
             return frame > loginFrame_ && kind != kSpecialKind && !living_.count(mainId);
         };
-        std::vector<const testsupport::SpawnRecord*> want;
+        std::vector<const localop::SpawnRecord*> want;
         for (const auto& r : trace_->records)
             if (fresh(r.frame, r.kind, r.mainId)) want.push_back(&r);
         matched_ = 0;
@@ -284,7 +284,7 @@ private:
         std::vector<Made> got;
         for (const Made& m : made_)
             if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
-        const std::vector<testsupport::SpawnRecord> told = testsupport::fishSpecialsAnnounced();
+        const std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
         for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
             if (i >= got.size())
                 return fmt::format("the table's special fish {} was not made",
@@ -397,7 +397,7 @@ private:
                            "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates, "
                            "user {} at seat {}, his own gun at seat {}, the gun camera {}",
                            loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
-                           spent_, lockedShots_, testsupport::fishTableCounts().locks, betChanges_, otherShots_,
+                           spent_, lockedShots_, localop::fishTableCounts().locks, betChanges_, otherShots_,
                            catchUps_, tollGates_, AppInfo::iUserId, QARV_TableItem::g_iServerPos, ownGunSeat_,
                            gunCameraTurned() ? "turned" : "as built");
     }
@@ -413,7 +413,7 @@ private:
 
     int32_t loginResult_ = -1;
     std::set<int32_t> living_;  // main ids alive at the login
-    std::optional<testsupport::FishSpawnTrace> trace_;
+    std::optional<localop::FishSpawnTrace> trace_;
     std::string traceError_;
     size_t matched_ = 0;
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
@@ -432,7 +432,7 @@ private:
 
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<FishTable>(c); },
-     [](testsupport::LocalCentre& room) { testsupport::fishTableStandIn()(room); }});
+     [](localop::LocalCentre& room) { localop::fishTableStandIn()(room); }});
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "RunReport.h"
-#include "support/FishTableStandIn.h"
+#include "operator/FishTableStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
@@ -92,7 +92,7 @@ std::optional<std::string> FishSpawnRecord::difference(bool whole) const {
     if (!joined_) return whole ? std::optional<std::string>("the table login never came") : std::nullopt;
     const int32_t last = lastClosed();
     const std::vector<Spawn> want = within(trace_, last);
-    if (auto why = testsupport::StageTimetable::firstDifference(want, within(made_, last))) return why;
+    if (auto why = localop::StageTimetable::firstDifference(want, within(made_, last))) return why;
     if (whole && want.empty())
         return fmt::format("the trace has no fish from frame {} to {} to compare", joinFrame_ + 1, last);
     return std::nullopt;
@@ -267,7 +267,7 @@ bool FishTableRoad::leave(std::string* why) {
 
 void FishTableRoad::loadTrace(const std::string& path) {
     std::string why;
-    trace_ = FishSpawnRecord::readTrace(testsupport::fishContentRoot() + path, &why);
+    trace_ = FishSpawnRecord::readTrace(localop::fishContentRoot() + path, &why);
     if (trace_) spawns_ = FishSpawnRecord(*trace_);
     else traceError_ = "no kept trace: " + why;
 }

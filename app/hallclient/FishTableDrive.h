@@ -23,7 +23,7 @@
 
 #include "GameRoads.h"
 #include "engine/net/Traffic.h"
-#include "support/StageTimetable.h"
+#include "operator/StageTimetable.h"
 
 class GameLogicBase;
 
@@ -47,7 +47,7 @@ std::vector<RoadStep> fishTableEnterSteps(const std::string& scene, std::functio
 // still be on its way.
 class FishSpawnRecord {
 public:
-    using Spawn = testsupport::StageSpawn;
+    using Spawn = localop::StageSpawn;
     static constexpr int32_t kOpenFrames = 10;
 
     // Reads a kept trace: "frame main-id type" a line; none (with why) for a

@@ -30,7 +30,7 @@
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/Traffic.h"
-#include "support/LoopbackOperator.h"
+#include "operator/LoopbackOperator.h"
 
 namespace road {
 
@@ -93,7 +93,7 @@ bool waitWall(const std::function<bool()>& done, double seconds) {
 // were, and frames need not wait for the wall.
 class NetworkGate {
 public:
-    NetworkGate(testsupport::LocalCentre& room, const GameRoad& road, double bound)
+    NetworkGate(localop::LocalCentre& room, const GameRoad& road, double bound)
         : room_(room), road_(road), bound_(bound) {}
 
     void operator()() const {
@@ -103,7 +103,7 @@ public:
         ServerConnector* c = s ? s->GetConnector() : nullptr;
         if (!c) return;
         AllStackBase* group = s->GetAllStack();
-        const std::pair<testsupport::FramedServer*, CNetSocket*> pairs[] = {
+        const std::pair<localop::FramedServer*, CNetSocket*> pairs[] = {
             {&room_.centre(), &c->CentServerSocket()},
             {&room_.play(), &c->ServerSocket()},
             {&room_.group(), group ? &group->GetTcpClient() : nullptr},
@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    testsupport::LocalCentre& room_;
+    localop::LocalCentre& room_;
     const GameRoad& road_;
     double bound_;
 };
@@ -135,7 +135,7 @@ public:
     std::optional<StepFailure> all() {
         GateScope scope;
         if (steppedClock() && run_.local)
-            if (testsupport::LocalCentre* room = run_.local->centre(gameId_))
+            if (localop::LocalCentre* room = run_.local->centre(gameId_))
                 setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)), road_->keepsWallTime());
         for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::play,
                           &Steps::backToLobby})

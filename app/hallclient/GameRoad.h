@@ -18,7 +18,7 @@ namespace engine {
 class EngineHost;
 }
 
-namespace testsupport {
+namespace localop {
 class LoopbackOperator;
 }
 
@@ -39,7 +39,7 @@ struct GameRun {
     int spins = 20;             // spins a slot title plays
     // The embedded operator (null for another one): on the stepped clock its
     // session servers let their answers out between frames.
-    testsupport::LoopbackOperator* local = nullptr;
+    localop::LoopbackOperator* local = nullptr;
     Trace* trace = nullptr;
 };
 

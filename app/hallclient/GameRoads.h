@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "support/LoopbackOperator.h"
+#include "operator/LoopbackOperator.h"
 
 class GameLogicBase;
 
@@ -83,7 +83,7 @@ struct GameRoadEntry {
     std::string folder;  // its bundle folder (content/bundles/<folder>)
     std::function<std::unique_ptr<GameRoad>(const RoadContext&)> make;
     // Its servers on the local operator beyond the plain room; may be empty.
-    testsupport::LoopbackOperator::StandIn standIn;
+    localop::LoopbackOperator::StandIn standIn;
 };
 
 // The steps every game with a play-server session takes once entered: the

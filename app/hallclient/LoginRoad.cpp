@@ -23,7 +23,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
-#include "support/BundleServer.h"
+#include "operator/BundleServer.h"
 
 namespace road {
 
@@ -80,10 +80,10 @@ std::string installApp(const std::string& appContent) {
     const fs::path res = fs::path(appContent) / "res";
     if (!fs::is_directory(res, ec)) return {};  // an app without packed resources
     std::string why;
-    const auto entries = testsupport::BundleServer::filesBelow(res.string(), &why);
+    const auto entries = localop::BundleServer::filesBelow(res.string(), &why);
     if (!entries) return "cannot read " + res.string() + ": " + why;
     const fs::path zip = streaming / Lb_LoginUi::RES_ZIP_NAME;
-    std::ofstream(zip, std::ios::binary | std::ios::trunc) << testsupport::BundleServer::makeZip(*entries);
+    std::ofstream(zip, std::ios::binary | std::ios::trunc) << localop::BundleServer::makeZip(*entries);
     if (!fs::exists(zip, ec)) return "cannot write " + zip.string();
     return {};
 }

@@ -22,7 +22,7 @@
 #include "Trace.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 
 namespace road {
 
@@ -30,7 +30,7 @@ namespace {
 
 using engine::lua::LuaHost;
 using D = QELT_GameData;
-using testsupport::Bytes;
+using localop::Bytes;
 
 // ---- the operator's round, written from the record layouts (little-endian) ----
 
@@ -103,21 +103,21 @@ Bytes computerWins(uint8_t tile) {
     return b;
 }
 
-void qeltStandIn(testsupport::LocalCentre& room) {
+void qeltStandIn(localop::LocalCentre& room) {
     room.afterSitDown(uint8_t(Qelt_MsgIds::QELT_INFO_NOTICE_MSG), startInfo());
-    testsupport::FramedServer& play = room.play();
-    play.on(uint8_t(Qelt_MsgIds::YZ_READY_REQ), [&play](const testsupport::ReceivedFrame&) {
-        return testsupport::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::MJ_DEAL_SERVER_MSG), deal())};
+    localop::FramedServer& play = room.play();
+    play.on(uint8_t(Qelt_MsgIds::YZ_READY_REQ), [&play](const localop::ReceivedFrame&) {
+        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::MJ_DEAL_SERVER_MSG), deal())};
     });
-    play.on(uint8_t(Qelt_MsgIds::CHANGE_MJ_REQ_MSG), [&play](const testsupport::ReceivedFrame&) {
-        return testsupport::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::CHANGE_MJ_RES_MSG), changed()),
+    play.on(uint8_t(Qelt_MsgIds::CHANGE_MJ_REQ_MSG), [&play](const localop::ReceivedFrame&) {
+        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::CHANGE_MJ_RES_MSG), changed()),
                                         play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_SERVER_MSG), turn())};
     });
     // The request: user id, then the tile.
-    play.on(uint8_t(Qelt_MsgIds::SEND_MJ_REQ_MSG), [&play](const testsupport::ReceivedFrame& f) {
+    play.on(uint8_t(Qelt_MsgIds::SEND_MJ_REQ_MSG), [&play](const localop::ReceivedFrame& f) {
         const Bytes body = f.body();
         const uint8_t tile = body.size() > 4 ? body[4] : kDrawn;
-        return testsupport::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_NOTICE_MSG), discarded(tile)),
+        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_NOTICE_MSG), discarded(tile)),
                                         play.sealed(uint8_t(Qelt_MsgIds::RESULT_SERVER_MSG), computerWins(tile))};
     });
 }

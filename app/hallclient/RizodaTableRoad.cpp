@@ -45,11 +45,11 @@
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
-#include "support/FishGameTable.h"
-#include "support/FishTableStandIn.h"
-#include "support/LocalCentre.h"
-#include "support/ProxyServers.h"
-#include "support/TableLayouts.h"
+#include "operator/FishGameTable.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/LocalCentre.h"
+#include "operator/ProxyServers.h"
+#include "operator/TableLayouts.h"
 
 namespace road {
 
@@ -253,17 +253,17 @@ private:
 // The room's servers: the proxy the game reaches them through, the table,
 // the room's extra info beside the table ports and the user's, a play-server
 // message for the game's script, and one bulletin on the group channel.
-void rizodaStandIn(testsupport::LocalCentre& room) {
-    auto proxy = std::make_shared<testsupport::ConnectProxy>();
+void rizodaStandIn(localop::LocalCentre& room) {
+    auto proxy = std::make_shared<localop::ConnectProxy>();
     // The session's sockets go quiet for up to their 30 s keep-alive.
-    proxy->setIdleLimit(testsupport::LocalCentre::kSessionIdleLimit);
+    proxy->setIdleLimit(localop::LocalCentre::kSessionIdleLimit);
     g_proxyPort = proxy->port();
     room.keep(proxy);
-    testsupport::localFishGameTable(testsupport::rizodaTableWire(), &testsupport::StageSources::rizodaDemo,
-                                    &testsupport::rizodaDemoPlan)(room);
-    room.afterLogin(34, testsupport::LeRecord(28).u32(4, kRoomType).u32(12, kKickLimit).b);
-    room.afterSitDown(kScriptNews, testsupport::LeRecord(8).u32(0, 1).b);
-    testsupport::LeRecord bulletin(204);
+    localop::localFishGameTable(localop::rizodaTableWire(), &localop::StageSources::rizodaDemo,
+                                    &localop::rizodaDemoPlan)(room);
+    room.afterLogin(34, localop::LeRecord(28).u32(4, kRoomType).u32(12, kKickLimit).b);
+    room.afterSitDown(kScriptNews, localop::LeRecord(8).u32(0, 1).b);
+    localop::LeRecord bulletin(204);
     for (size_t i = 0; kBulletin[i]; ++i) bulletin.u8(i, uint8_t(kBulletin[i]));
     room.groupAfterSitDown(238, bulletin.b);
 }

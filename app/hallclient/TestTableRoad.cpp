@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include "ScriptGameRoad.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 
 namespace road {
 
@@ -43,11 +43,11 @@ private:
     int ticks_ = 0, answers_ = 0;
 };
 
-void testTableStandIn(testsupport::LocalCentre& room) {
-    room.pushEvery(testsupport::Ms(100), kTick, testsupport::bytesOf("tick"), 1000);
-    testsupport::FramedServer& group = room.group();
-    group.on(kGroupHello, [&group](const testsupport::ReceivedFrame& f) {
-        return testsupport::PeerActions{group.sealed(kGroupAnswer, f.body())};
+void testTableStandIn(localop::LocalCentre& room) {
+    room.pushEvery(localop::Ms(100), kTick, localop::bytesOf("tick"), 1000);
+    localop::FramedServer& group = room.group();
+    group.on(kGroupHello, [&group](const localop::ReceivedFrame& f) {
+        return localop::PeerActions{group.sealed(kGroupAnswer, f.body())};
     });
 }
 

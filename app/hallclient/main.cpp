@@ -71,10 +71,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
-#include "support/CardTableOperators.h"
-#include "support/FishTableStandIn.h"
-#include "support/LoopbackOperator.h"
-#include "support/SessionFaults.h"
+#include "operator/CardTableOperators.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/LoopbackOperator.h"
+#include "operator/SessionFaults.h"
 
 #ifndef HALL_SOURCE_DIR
 #define HALL_SOURCE_DIR "."
@@ -119,8 +119,8 @@ struct Options {
 // A fresh folder under the system's temporary folder.
 // The embedded operator's faults: the room's steps, then the session's.
 std::vector<std::string> operatorFaultNames() {
-    auto names = testsupport::LocalCentre::faultNames();
-    const auto& session = testsupport::sessionFaultNames();
+    auto names = localop::LocalCentre::faultNames();
+    const auto& session = localop::sessionFaultNames();
     names.insert(names.end(), session.begin(), session.end());
     names.push_back(kBadResult);
     names.push_back(kLostResult);
@@ -205,7 +205,7 @@ int main(int argc, char** argv) {
     // The user's token the embedded operator's hall hands out and its tables
     // expect. From the environment, so it shows in no process list; never logged.
     const char* token = std::getenv("HALL_USER_TOKEN");
-    testsupport::setFishUserToken(token && *token ? token : kDefaultUserToken);
+    localop::setFishUserToken(token && *token ? token : kDefaultUserToken);
     std::string why;
     const auto choice = road::parseGames(o.games, &why);
 
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
     const bool ownData = o.dataDir.empty();
     if (ownData) o.dataDir = freshDataDir();
     std::error_code ec;
-    std::unique_ptr<testsupport::LoopbackOperator> local;
+    std::unique_ptr<localop::LoopbackOperator> local;
     // A failed step ends the run; a data folder made for it goes too.
     auto fail = [&](const std::string& step, const std::string& why) {
         report.failed(step, why);
@@ -240,31 +240,31 @@ int main(int argc, char** argv) {
     if (o.operatorUrl.empty()) {
         if (!fs::is_directory(o.contentDir, ec)) return fail("local operator", "no content folder " + o.contentDir);
         const OperatorThreads operatorSide;  // so that the summary tells its CPU from the client's
-        local = std::make_unique<testsupport::LoopbackOperator>(o.contentDir);
+        local = std::make_unique<localop::LoopbackOperator>(o.contentDir);
         std::string error;
         if (!local->publishBundles([](std::string_view stem) { return AbHeadRule::makeHead(stem); },
                                    kContentVersion, &error))
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
-        local->hall().setUser(testsupport::LocalCentre::kUserId, testsupport::fishUserToken());
+        local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
         // One room per game, scripted by the game's stand-in; every session
         // server speaks the client's payload cipher, and on the stepped clock
         // its answers wait for the client's next frame.
-        local->useSessionCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+        local->useSessionCipher(std::make_shared<localop::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         local->holdSessionWrites(stepped);
-        const auto fault = testsupport::LocalCentre::faultNamed(o.operatorFault)
-                               .value_or(testsupport::LocalCentre::Fault::None);
-        const auto sessionFault = testsupport::sessionFaultNamed(o.operatorFault);
-        testsupport::setFishContentRoot(o.contentDir);
+        const auto fault = localop::LocalCentre::faultNamed(o.operatorFault)
+                               .value_or(localop::LocalCentre::Fault::None);
+        const auto sessionFault = localop::sessionFaultNamed(o.operatorFault);
+        localop::setFishContentRoot(o.contentDir);
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
             const bool faulty = o.faultGame < 0 || o.faultGame == id;
-            testsupport::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
+            localop::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
                                          faulty && o.operatorFault == kLostResult,
                                          faulty && o.operatorFault == kTablePortRefused,
                                          faulty && o.operatorFault == kTableLoginRefused};
-            auto& room = local->openRoom({id, 1}, faulty ? fault : testsupport::LocalCentre::Fault::None);
-            if (faulty && sessionFault) testsupport::applySessionFault(room, *sessionFault);
+            auto& room = local->openRoom({id, 1}, faulty ? fault : localop::LocalCentre::Fault::None);
+            if (faulty && sessionFault) localop::applySessionFault(room, *sessionFault);
         }
         report.passed("local operator", local->describe());
     } else {
@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
     AssetLoader::_assetBundlePath = (fs::path(o.dataDir) / "assets").string();
     AssetCache::Instance();
-    const std::string hallUrl = local ? local->hallUrl() : o.operatorUrl + testsupport::HallEndpoints::kPath + "?d=";
+    const std::string hallUrl = local ? local->hallUrl() : o.operatorUrl + localop::HallEndpoints::kPath + "?d=";
     road::useAddressConfig(road::addressConfig(hallUrl));
     report.passed("app install", hallUrl);
 

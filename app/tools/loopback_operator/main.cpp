@@ -9,13 +9,13 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include "support/LoopbackOperator.h"
+#include "operator/LoopbackOperator.h"
 
 int main(int argc, char** argv) {
     std::string root = argc > 1 ? argv[1] : "content";
     long seconds = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 600;
     if (seconds <= 0 || seconds > 24 * 3600) seconds = 600;
-    testsupport::LoopbackOperator op(root);
+    localop::LoopbackOperator op(root);
     std::cout << op.describe() << std::endl;
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
     while (std::chrono::steady_clock::now() < end) {

@@ -13,18 +13,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
-#include "support/CardTableOperators.h"
-#include "support/Layouts.h"
-#include "support/LocalCentre.h"
-#include "support/LoopbackOperator.h"
-#include "support/SlotTitleOperator.h"
+#include "operator/CardTableOperators.h"
+#include "operator/Layouts.h"
+#include "operator/LocalCentre.h"
+#include "operator/LoopbackOperator.h"
+#include "operator/SlotTitleOperator.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testsupport;
+using namespace localop;
 
 // [head 16: extra info, type LE32, time, language][body] as hex after "d=".
 std::string hallQuery(uint32_t type, const Bytes& body) {

@@ -14,16 +14,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/SceneObject.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using engine::Executor;
 using engine::Lifetime;
 using engine::Owner;
-using testsupport::Ms;
-using testsupport::waitFor;
-using testsupport::waitPumping;
+using localop::Ms;
+using localop::waitFor;
+using localop::waitPumping;
 
 struct Thing : engine::Object {
     void destroy() { markDestroyed(); }

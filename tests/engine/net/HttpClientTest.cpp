@@ -4,18 +4,18 @@
 #include <thread>
 
 #include "engine/net/HttpClient.h"
-#include "support/HttpServer.h"
-#include "support/TestCertificates.h"
+#include "operator/HttpServer.h"
+#include "operator/TestCertificates.h"
 
 namespace {
 
 using engine::net::ErrorKind;
 using engine::net::HttpClient;
 using engine::net::HttpRequest;
-using testsupport::HttpReply;
-using testsupport::HttpRequestRecord;
-using testsupport::HttpServer;
-using testsupport::Ms;
+using localop::HttpReply;
+using localop::HttpRequestRecord;
+using localop::HttpServer;
+using localop::Ms;
 
 HttpRequest get(std::string url) {
     HttpRequest r;
@@ -132,7 +132,7 @@ TEST(HttpClientTest, RunsFromSeveralThreadsAtOnce) {
 }
 
 TEST(HttpClientTest, HttpsTrustsOnlyTheGivenTestCa) {
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     HttpServer server(&certs);
     server.route("/secure", HttpReply::text("sealed"));
 
@@ -147,7 +147,7 @@ TEST(HttpClientTest, HttpsTrustsOnlyTheGivenTestCa) {
     EXPECT_EQ(with.body, "sealed");
 
     // Another CA does not vouch for this server.
-    testsupport::TestCertificates other;
+    localop::TestCertificates other;
     req.caFile = other.caFile();
     EXPECT_EQ(HttpClient::fetch(req, Ms(3000)).errorKind, ErrorKind::Connection);
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Executor.h"
 #include "engine/net/NetPool.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(NetPoolTest, LookupEndingAfterItsPoolIsGoneTouchesNothingOfIt) {
         EXPECT_FALSE(f.get().ok());
     }
     gate.set_value();
-    ASSERT_TRUE(testsupport::waitFor([&] { return ended == n; }, Ms(5000)));
+    ASSERT_TRUE(localop::waitFor([&] { return ended == n; }, Ms(5000)));
     // The lookup job ran last; give it time to end and drop what it held.
     EXPECT_TRUE(NetPool::resolve("localhost", Ms(2000)).ok());
 }
@@ -109,7 +109,7 @@ TEST(NetPoolTest, LookupsFromEveryBusyExecutorWorkerComplete) {
             ++ended;
         }));
     gate.set_value();
-    ASSERT_TRUE(testsupport::waitFor([&] { return ended == n; }, Ms(5000)));
+    ASSERT_TRUE(localop::waitFor([&] { return ended == n; }, Ms(5000)));
     EXPECT_EQ(resolved, n);
 }
 

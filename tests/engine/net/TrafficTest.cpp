@@ -7,19 +7,19 @@
 #include "engine/net/Traffic.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebSocket.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
-#include "support/WebSocketServer.h"
+#include "operator/Wait.h"
+#include "operator/WebSocketServer.h"
 
 namespace {
 
 using engine::net::traffic;
-using testsupport::Ms;
+using localop::Ms;
 
 TEST(TrafficTest, HttpFetchesCountOneMessageEachWayWithHeadsAndBodies) {
-    testsupport::HttpServer server;
-    server.route("/a", testsupport::HttpReply::text(std::string(1000, 'x')));
+    localop::HttpServer server;
+    server.route("/a", localop::HttpReply::text(std::string(1000, 'x')));
     engine::net::resetTraffic();
     engine::net::HttpRequest req;
     req.url = server.url("/a");
@@ -33,7 +33,7 @@ TEST(TrafficTest, HttpFetchesCountOneMessageEachWayWithHeadsAndBodies) {
     // A refused connection sent nothing and got nothing.
     uint16_t closed = 0;
     {
-        testsupport::HttpServer gone;
+        localop::HttpServer gone;
         closed = gone.port();
     }
     req.url = "http://127.0.0.1:" + std::to_string(closed) + "/a";
@@ -53,17 +53,17 @@ TEST(TrafficTest, ALocalFileReadThroughAUrlIsNoTraffic) {
     engine::net::resetTraffic();
     auto r = engine::net::WebRequest::get("file://" + (dir / "agent.txt").string());
     r->send();
-    ASSERT_TRUE(testsupport::waitPumping([&] { return r->isDone(); }, Ms(3000)));
+    ASSERT_TRUE(localop::waitPumping([&] { return r->isDone(); }, Ms(3000)));
     EXPECT_EQ(r->text(), "agent_id=10001");
     auto t = traffic();
     EXPECT_EQ(t.messagesSent + t.messagesReceived + t.bytesSent + t.bytesReceived, 0u);
 }
 
 TEST(TrafficTest, WebSocketTextsCountOneMessageEach) {
-    testsupport::WebSocketServer server;
+    localop::WebSocketServer server;
     engine::net::WebSocket ws(server.url("/"));
     ws.connect();
-    ASSERT_TRUE(testsupport::waitFor(
+    ASSERT_TRUE(localop::waitFor(
         [&] {
             auto e = ws.pollEvent();
             return e && e->kind == engine::net::WebSocketEvent::Kind::Open;
@@ -75,7 +75,7 @@ TEST(TrafficTest, WebSocketTextsCountOneMessageEach) {
     ASSERT_TRUE(server.waitForTexts(1));
     server.sendToAll("four");
     // The server echoes "hello", then sends "four".
-    ASSERT_TRUE(testsupport::waitFor([&] { return traffic().messagesReceived == 2; }, Ms(3000)));
+    ASSERT_TRUE(localop::waitFor([&] { return traffic().messagesReceived == 2; }, Ms(3000)));
     auto t = traffic();
     EXPECT_EQ(t.messagesSent, 1u);
     EXPECT_EQ(t.bytesSent, 5u);
@@ -87,8 +87,8 @@ TEST(TrafficTest, WebSocketTextsCountOneMessageEach) {
 TEST(TrafficTest, AWebRequestIsInFlightUntilItsCompletionIsPosted) {
     engine::MainThread::bindToCurrentThread();
     engine::MainThread::clear();
-    testsupport::HttpServer server;
-    auto slow = testsupport::HttpReply::text("late");
+    localop::HttpServer server;
+    auto slow = localop::HttpReply::text("late");
     slow.delayBeforeHead = Ms(300);
     server.route("/slow", slow);
     const size_t before = engine::net::transfersInFlight();
@@ -99,7 +99,7 @@ TEST(TrafficTest, AWebRequestIsInFlightUntilItsCompletionIsPosted) {
         ASSERT_TRUE(server.waitForRequests(abort ? 2 : 1));
         EXPECT_EQ(engine::net::transfersInFlight(), before + 1) << abort;
         if (abort) r->abort();
-        ASSERT_TRUE(testsupport::waitFor([&] { return engine::net::transfersInFlight() == before; }, Ms(3000)));
+        ASSERT_TRUE(localop::waitFor([&] { return engine::net::transfersInFlight() == before; }, Ms(3000)));
         EXPECT_FALSE(r->isDone()) << "posted, not yet pumped";
         engine::MainThread::pump();
         EXPECT_TRUE(r->isDone()) << abort;

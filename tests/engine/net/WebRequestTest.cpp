@@ -7,20 +7,20 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/WebRequest.h"
-#include "support/HttpServer.h"
-#include "support/TestCertificates.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/TestCertificates.h"
+#include "operator/Wait.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::net::ErrorKind;
 using engine::net::WebRequest;
-using testsupport::HttpReply;
-using testsupport::HttpRequestRecord;
-using testsupport::HttpServer;
-using testsupport::Ms;
-using testsupport::waitPumping;
+using localop::HttpReply;
+using localop::HttpRequestRecord;
+using localop::HttpServer;
+using localop::Ms;
+using localop::waitPumping;
 
 class WebRequestTest : public ::testing::Test {
 protected:
@@ -79,7 +79,7 @@ TEST_F(WebRequestTest, CompletesInAFrameOfTheHost) {
     r->send();
     ASSERT_TRUE(server.waitForRequests(1));
     int frames = 0;
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         ++frames;
         return r->isDone();
@@ -294,7 +294,7 @@ TEST_F(WebRequestTest, BodiesAboveTheLimitAreDropped) {
 TEST_F(WebRequestTest, ReadsFileUrlsAndHttpsWithTheTestCa) {
     std::ofstream(dir / "local.txt") << "on disk";
     auto file = WebRequest::get("file://" + (dir / "local.txt").string());
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     HttpServer secure(&certs);
     secure.route("/s", HttpReply::text("sealed"));
     auto trusted = WebRequest::get(secure.url("/s"));

@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/net/WebSocket.h"
-#include "support/TestCertificates.h"
-#include "support/WebSocketServer.h"
+#include "operator/TestCertificates.h"
+#include "operator/WebSocketServer.h"
 
 namespace {
 
 using engine::net::WebSocket;
 using engine::net::WebSocketEvent;
 using Kind = WebSocketEvent::Kind;
-using testsupport::Ms;
-using testsupport::WebSocketServer;
+using localop::Ms;
+using localop::WebSocketServer;
 
 // The next event, waiting for it within the bound.
 std::optional<WebSocketEvent> next(WebSocket& ws, Ms timeout = Ms(3000)) {
     std::optional<WebSocketEvent> e;
-    testsupport::waitFor([&] { return (e = ws.pollEvent()).has_value(); }, timeout);
+    localop::waitFor([&] { return (e = ws.pollEvent()).has_value(); }, timeout);
     return e;
 }
 
@@ -69,7 +69,7 @@ TEST(WebSocketTest, OwnCloseAndDropsEndWithOneClose) {
     expectEvent(ws, Kind::Open);
     ws.close("bye");
     expectEvent(ws, Kind::Close, "bye");
-    ASSERT_TRUE(testsupport::waitFor([&] { return server.openCount() == 0; }));
+    ASSERT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }));
 
     ws.connect();
     expectEvent(ws, Kind::Open);
@@ -92,7 +92,7 @@ TEST(WebSocketTest, AConnectDuringItsOwnCloseConnectsOnceTheCloseIsReported) {
     ws.connect();  // before the server has answered the close
     expectEvent(ws, Kind::Close, "bye");
     expectEvent(ws, Kind::Open);
-    ASSERT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == 2; }));
+    ASSERT_TRUE(localop::waitFor([&] { return server.acceptedCount() == 2; }));
 
     // A close after such a connect wins: the client stays closed. When the
     // first close is answered before the connect is queued (a loaded
@@ -117,7 +117,7 @@ TEST(WebSocketTest, FailuresToConnectAreErrors) {
         WebSocketServer gone;
         closed = gone.port();
     }
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     WebSocketServer secure(&certs);
     struct Case {
         std::string url;
@@ -139,7 +139,7 @@ TEST(WebSocketTest, FailuresToConnectAreErrors) {
 }
 
 TEST(WebSocketTest, SecureWithTheTestCa) {
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     WebSocketServer server(&certs);
     WebSocket ws(server.url("/s"));
     ws.setCaFile(certs.caFile());
@@ -157,7 +157,7 @@ TEST(WebSocketTest, DestroyingAnOpenClientIsQuiet) {
         expectEvent(ws, Kind::Open);
         ws.sendText("last words");
     }
-    EXPECT_TRUE(testsupport::waitFor([&] { return server.openCount() == 0; }));
+    EXPECT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }));
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 #include <thread>
 
-#include "support/CardTableOperators.h"
-#include "support/FishGameTable.h"
-#include "support/FishTableStandIn.h"
-#include "support/PayloadCipher.h"
-#include "support/PeerSocket.h"
+#include "operator/CardTableOperators.h"
+#include "operator/FishGameTable.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/PayloadCipher.h"
+#include "operator/PeerSocket.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 std::string source(const std::string& rel) { return std::string(HALL_SOURCE_DIR) + "/" + rel; }
 
@@ -400,7 +400,6 @@ TEST(FishGameTableTest, ListensOnTheComputedTablePort) {
 
 namespace {
 
-using namespace testsupport;
 
 TEST(FishGameTableTest, TheLocalOperatorLeadsEachRoomToItsTable) {
     const std::string content = std::string(HALL_SOURCE_DIR) + "/content";
@@ -502,7 +501,6 @@ TEST(FishGameTableTest, EachRoomsTableSpeaksTheRoomsCipher) {
 
 namespace {
 
-using namespace testsupport;
 
 // With an overcounting net the second seat's own net, settled for every
 // client 20 frames after it came, announces four fish and holds one.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "support/ChatServer.h"
-#include "support/DatagramPeer.h"
-#include "support/FramedServer.h"
+#include "operator/ChatServer.h"
+#include "operator/DatagramPeer.h"
+#include "operator/FramedServer.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 // Reads one whole socket frame the way a client would, from the layout.
 bool readFrame(Connection& c, bool& encrypted, Bytes& payload) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 std::string roundTrip(Connection& c, std::string_view request, Ms wait = Ms(2000)) {
     EXPECT_TRUE(c.write(request));

@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "engine/net/HttpClient.h"
-#include "support/Layouts.h"
-#include "support/LoopbackOperator.h"
+#include "operator/Layouts.h"
+#include "operator/LoopbackOperator.h"
 #include "support/TempDir.h"
 
 #include <nlohmann/json.hpp>
@@ -14,6 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace testsupport;
+using namespace localop;
 
 TEST(LoopbackOperatorTest, ServesFilesOnlyFromBelowItsRoot) {
     fs::path root = fs::temp_directory_path() / ("operator-" + std::to_string(::getpid()));

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/FramedServer.h"
-#include "support/ProxyServers.h"
+#include "operator/FramedServer.h"
+#include "operator/ProxyServers.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 std::string readHead(Connection& c) {
     std::string head;

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/PeerSocket.h"
-#include "support/WebSocketServer.h"
+#include "operator/PeerSocket.h"
+#include "operator/WebSocketServer.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 // A client text frame: FIN + text, masked, short length (RFC 6455).
 Bytes maskedText(std::string_view text, const uint8_t mask[4]) {

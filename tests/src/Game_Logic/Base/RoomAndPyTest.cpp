@@ -24,19 +24,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
-#include "support/FramedServer.h"
-#include "support/PayloadCipher.h"
-#include "support/ProxyServers.h"
-#include "support/Wait.h"
+#include "operator/FramedServer.h"
+#include "operator/PayloadCipher.h"
+#include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 #include "FakeHallHttp.h"
 #include "../../PexaBase5/Session/SessionFixture.h"
 
 namespace {
 
-using testsupport::Bytes;
-using testsupport::FramedServer;
-using testsupport::PeerActions;
-using testsupport::ReceivedFrame;
+using localop::Bytes;
+using localop::FramedServer;
+using localop::PeerActions;
+using localop::ReceivedFrame;
 using sessiontest::deadPort;
 using sessiontest::KnownDevice;
 using sessiontest::RecordingBox;
@@ -75,7 +75,7 @@ protected:
         ServerConnector::s_iServerListPauseMs = 0;
         AESCrypt::SetKEY(kPhrase);
         AESCrypt::SetKeyPadByte(7);
-        cipher = std::make_shared<testsupport::PayloadCipher>(kPhrase, 7);
+        cipher = std::make_shared<localop::PayloadCipher>(kPhrase, 7);
         IHallHttpMessaging::SetCurrent(&http);
         CMsgBox::sharedInst().ImpMsgBox(&box);
         CPlatformAPI::sharedInst().ImpPlatformAPI(device);
@@ -112,7 +112,7 @@ protected:
     FakeHallHttp http;
     RecordingBox box;
     std::shared_ptr<KnownDevice> device = std::make_shared<KnownDevice>();
-    std::shared_ptr<testsupport::PayloadCipher> cipher;
+    std::shared_ptr<localop::PayloadCipher> cipher;
 };
 
 TEST_F(RoomAndPy, RoomRequestCarriesVersionZoneRoomAndProxyFlag) {
@@ -267,17 +267,17 @@ TEST(PyPort, TextThatIsNoPortGives8080) {
 class PyFlow : public RoomAndPy {
 protected:
     void pumpUntil(const std::function<bool()>& done) {
-        ASSERT_TRUE(testsupport::waitFor([&] {
+        ASSERT_TRUE(localop::waitFor([&] {
             host.step(0.0);
             session.LoopLogic();
             return done();
-        }, testsupport::Ms(4000)));
+        }, localop::Ms(4000)));
     }
     PySession session;
 };
 
 TEST_F(PyFlow, ConnectsThroughTheNextProxyWhenOneFails) {
-    testsupport::ConnectProxy proxy;
+    localop::ConnectProxy proxy;
     FramedServer centre, play;
     centre.useCipher(cipher);
     play.useCipher(cipher);

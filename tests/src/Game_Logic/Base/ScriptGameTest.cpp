@@ -12,19 +12,19 @@
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
-#include "support/FramedServer.h"
-#include "support/PayloadCipher.h"
+#include "operator/FramedServer.h"
+#include "operator/PayloadCipher.h"
 #include "src/PexaBase5/Session/SessionFixture.h"
-#include "support/Layouts.h"
-#include "support/Wait.h"
+#include "operator/Layouts.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using engine::lua::LuaHost;
 using S = HallServices;
-using testsupport::Bytes;
-using testsupport::FramedServer;
-using testsupport::PeerActions;
+using localop::Bytes;
+using localop::FramedServer;
+using localop::PeerActions;
 
 constexpr int32_t kGame = 77;
 
@@ -144,25 +144,25 @@ TEST_F(ScriptGame, LogsInThroughTheCentreAndPlaysUntilItReturnsToTheLobby) {
     using sessiontest::Wire;
     AESCrypt::SetKEY(sessiontest::kPhrase);
     AESCrypt::SetKeyPadByte(sessiontest::kPad);
-    auto cipher = std::make_shared<testsupport::PayloadCipher>(sessiontest::kPhrase, sessiontest::kPad);
+    auto cipher = std::make_shared<localop::PayloadCipher>(sessiontest::kPhrase, sessiontest::kPad);
     ServerConnector::s_iServerListPauseMs = 0;
     Bs_PyLogic::Instance()->m_bUsePy = false;
     FramedServer centre;
     sessiontest::PlayPair pair;
     FramedServer& play = *pair.play;
     for (FramedServer* s : {&centre, &play, pair.group.get()}) s->useCipher(cipher);
-    centre.on(225, [&](const testsupport::ReceivedFrame&) {
+    centre.on(225, [&](const localop::ReceivedFrame&) {
         Bytes list = Wire(12).le32(0, 1).u8(4, 127).u8(7, 1).le16(8, play.port()).b;  // one server, 127.0.0.1
         return PeerActions{centre.sealed(240, list)};
     });
     auto bodyOf = [](const Bytes& m) { return Bytes(m.begin() + 8, m.end()); };
-    play.on(225, [&](const testsupport::ReceivedFrame&) {
+    play.on(225, [&](const localop::ReceivedFrame&) {
         return PeerActions{play.sealed(232, bodyOf(sessiontest::authenResBytes(0)))};
     });
-    play.on(226, [&](const testsupport::ReceivedFrame&) {
+    play.on(226, [&](const localop::ReceivedFrame&) {
         return PeerActions{play.sealed(233, bodyOf(Wire(16).head(233).u8(8, 1).u8(9, 2).le32(12, 5).b))};
     });
-    play.on(44, [&](const testsupport::ReceivedFrame&) {
+    play.on(44, [&](const localop::ReceivedFrame&) {
         return PeerActions{play.sealed(200, {7}), play.sealed(9)};
     });
     CHttpBaseMsg::HttpRoomInfoDef room;
@@ -175,10 +175,10 @@ TEST_F(ScriptGame, LogsInThroughTheCentreAndPlaysUntilItReturnsToTheLobby) {
     scripts["g77/uiqv/uiqv@script_77"] = kLoginScript;
 
     engine::Scenes::load("game77");
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         return !loaded.empty() && loaded.back() == "scene_reflect";
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     Bs_PyLogic::Instance()->m_bUsePy = true;
 
     EXPECT_EQ(roomRequests, 0);  // the room was in the cache
@@ -192,7 +192,7 @@ TEST_F(ScriptGame, LogsInThroughTheCentreAndPlaysUntilItReturnsToTheLobby) {
     ASSERT_EQ(play.framesOfType(44).size(), 1u);
     EXPECT_EQ(play.framesOfType(44)[0].payload, (Bytes{3, 44, 0, 0, 11, 0, 0, 0, 1, 2, 3}));
     // The group channel opened once authentication succeeded.
-    EXPECT_TRUE(testsupport::waitFor([&] { return pair.group->acceptedCount() == 1u; }, testsupport::Ms(2000)));
+    EXPECT_TRUE(localop::waitFor([&] { return pair.group->acceptedCount() == 1u; }, localop::Ms(2000)));
     EXPECT_EQ(Lua_GameLogic::sharedInst(), nullptr);  // the session went with its runner
     EXPECT_EQ(LuaHost::current(), nullptr);
     EXPECT_EQ(S::currentGameLuaSvr, nullptr);
@@ -205,23 +205,23 @@ TEST_F(ScriptGame, LogsInThroughTheCentreAndPlaysUntilItReturnsToTheLobby) {
 // The same run, observed from inside the state before it closes.
 TEST_F(ScriptGame, ScriptSeesMessagesInOrder) {
     FramedServer server;
-    server.onConnect({FramedServer::frame(sealed(testsupport::message(1)), true)});
-    server.onAny([&](const testsupport::ReceivedFrame& f) -> PeerActions {
+    server.onConnect({FramedServer::frame(sealed(localop::message(1)), true)});
+    server.onAny([&](const localop::ReceivedFrame& f) -> PeerActions {
         Bytes msg = opened(f.payload);
         if (msg.size() >= 2 && msg[1] == 1)
-            return {FramedServer::frame(sealed(testsupport::message(2, {0, 0, 0, 0})), true)};
+            return {FramedServer::frame(sealed(localop::message(2, {0, 0, 0, 0})), true)};
         return {};
     });
     scripts["g77/uiqv/uiqv@script_77"] = gameScript(server.port());
     S::globalValue = [](const std::string& name) { return name == "replay_info" ? std::string("r1") : std::string(); };
     engine::Scenes::load("game77");
     LuaHost* game = nullptr;
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
         game = runner ? runner->getLuaSvr() : nullptr;
         return game && game->global("nlog").isInt() && game->global("nlog").asInt() >= 4;
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     EXPECT_EQ(roomRequests, 0);  // a replay needs no room information
     ASSERT_TRUE(game->doString("joined = table.concat(log, '|')"));
     EXPECT_EQ(game->global("joined").toString(), "other 1|net 1 8 1 8 8|other 2|net 1 12 2 12 12");

@@ -14,12 +14,12 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
-#include "support/TestCertificates.h"
-#include "support/Wait.h"
-#include "support/WebSocketServer.h"
+#include "operator/TestCertificates.h"
+#include "operator/Wait.h"
+#include "operator/WebSocketServer.h"
 
-using testsupport::Ms;
-using testsupport::WebSocketServer;
+using localop::Ms;
+using localop::WebSocketServer;
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
 
     // Frames until `n` events were handed out, with real time for the sockets.
     bool stepUntilEvents(size_t n, Ms timeout = Ms(3000)) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 host.step(1.0 / 30);
                 return events.size() >= n;
@@ -66,7 +66,7 @@ TEST_F(WebSocketConnectorTest, ThreeMessagesInOneFrameReachTheScriptInThreeFrame
     server.sendToAll("a");
     server.sendToAll("b");
     server.sendToAll("c");
-    ASSERT_TRUE(testsupport::waitFor([&] { return c->pendingEvents() == 3; }));
+    ASSERT_TRUE(localop::waitFor([&] { return c->pendingEvents() == 3; }));
     int before = frames;
     for (const char* expect : {"msg:a", "msg:b", "msg:c"}) {
         host.step(1.0 / 30);
@@ -88,9 +88,9 @@ TEST_F(WebSocketConnectorTest, ClearDropsPendingEventsAndClosesButKeepsCallbacks
     ASSERT_TRUE(server.waitForOpen(1));
     server.sendToAll("x");
     server.sendToAll("y");
-    ASSERT_TRUE(testsupport::waitFor([&] { return c->pendingEvents() == 2; }));
+    ASSERT_TRUE(localop::waitFor([&] { return c->pendingEvents() == 2; }));
     WebSocketConnector::clear();
-    ASSERT_TRUE(testsupport::waitFor([&] { return server.openCount() == 0; }));
+    ASSERT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }));
     for (int i = 0; i < 5; ++i) host.step(1.0 / 30);
     for (const std::string& e : events) EXPECT_EQ(e.rfind("msg:", 0), std::string::npos) << e;
     EXPECT_TRUE(c->onMessage);
@@ -98,7 +98,7 @@ TEST_F(WebSocketConnectorTest, ClearDropsPendingEventsAndClosesButKeepsCallbacks
     // The scripts connect again when they need it; the first address stays.
     events.clear();
     c->ConnectWithUrl(server.url("/other"));
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(1.0 / 30);
         return !events.empty() && events.back() == "open";
     }));
@@ -117,7 +117,7 @@ TEST_F(WebSocketConnectorTest, CallsBeforeAnyClientDoNothingAndUnsetCallbacksDro
     EXPECT_EQ(server.acceptedCount(), 0u);
 
     c->ConnectWithUrl(server.url());
-    ASSERT_TRUE(testsupport::waitFor([&] { return c->pendingEvents() == 1; }));  // open, no callback
+    ASSERT_TRUE(localop::waitFor([&] { return c->pendingEvents() == 1; }));  // open, no callback
     host.step(1.0 / 30);
     EXPECT_EQ(c->pendingEvents(), 0u);
     c->onMessage = [this](std::string t) { events.push_back(t); };
@@ -157,12 +157,12 @@ TEST_F(WebSocketConnectorTest, PauseReachesTheScriptAndDestroyClearsCallbacks) {
     engine::destroy(c->sceneObject());
     host.step(1.0 / 30);
     EXPECT_EQ(WebSocketConnector::Current(), nullptr);
-    EXPECT_TRUE(testsupport::waitFor([&] { return server.openCount() == 0; }));
+    EXPECT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }));
 }
 
 TEST(WebSocketConnectorTls, SecureAddressWithTheTestCertificate) {
     engine::EngineHost host;
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     WebSocketServer server(&certs);
     std::vector<std::string> events;
     WebSocketConnector::s_strCaFile = certs.caFile();
@@ -172,12 +172,12 @@ TEST(WebSocketConnectorTls, SecureAddressWithTheTestCertificate) {
     c->ConnectWithUrl(server.url());
     ASSERT_EQ(server.url().rfind("wss://", 0), 0u);
     c->SendMsg("ignored before open");
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(1.0 / 30);
         return !events.empty();
     }));
     c->SendMsg("secure");  // echoed by default
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(1.0 / 30);
         return events.size() == 2;
     }));
@@ -188,14 +188,14 @@ TEST(WebSocketConnectorTls, SecureAddressWithTheTestCertificate) {
 
 TEST(WebSocketConnectorTls, UntrustedCertificateIsAnError) {
     engine::EngineHost host;
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     WebSocketServer server(&certs);
     std::vector<std::string> errors;
     WebSocketConnector* c = WebSocketConnector::genConnector();
     c->onError = [&](std::string t) { errors.push_back(t); };
     c->onOpen = [&] { errors.push_back("opened"); };
     c->ConnectWithUrl(server.url());
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(1.0 / 30);
         return !errors.empty();
     }));
@@ -217,7 +217,7 @@ TEST(WebSocketConnectorScripts, ScriptCallbacksAndCalls) {
         c.onMessage = function(t) got.text = t end
         c:ConnectWithUrl(url)
     )"));
-    EXPECT_TRUE(testsupport::waitFor([&] {
+    EXPECT_TRUE(localop::waitFor([&] {
         host.step(1.0 / 30);
         return lua->global("got.text").toString() == "from script";
     }));
@@ -239,7 +239,7 @@ TEST(HallBridgeHooks, TheHallsClearingStepsReachTheConnectors) {
     chat->onMessage = [](std::string) {};
     HallServices::runStep(HallServices::kWebSocketClear);
     HallServices::runStep(HallServices::kChatCallbacksClear);
-    EXPECT_TRUE(testsupport::waitFor([&] { return server.openCount() == 0; }));
+    EXPECT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }));
     EXPECT_FALSE(chat->onMessage);
     HallServices::runStep(HallServices::kChatClose);
     host.step(1.0 / 30);

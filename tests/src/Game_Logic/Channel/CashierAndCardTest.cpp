@@ -18,7 +18,7 @@
 #include "engine/net/HttpClient.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
-#include "support/TestCertificates.h"
+#include "operator/TestCertificates.h"
 
 namespace channeltest {
 namespace {

@@ -30,14 +30,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace channeltest {
 
 using namespace testsupport;
+using namespace localop;
 using Bytes = std::vector<uint8_t>;
 
 inline constexpr const char* kSdk = "com.plovik.sdk.SdkLogic";

@@ -14,7 +14,7 @@
 #include "Game_Logic/DMOQ/UI/DMOQ_GameMainUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "support/FramedServer.h"
+#include "operator/FramedServer.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
@@ -38,7 +38,7 @@ protected:
     }
     DMOQ_GroupLogic* group() { return dynamic_cast<DMOQ_GroupLogic*>(session.GetAllStack()); }
 
-    testsupport::FramedServer play;
+    localop::FramedServer play;
     DMOQ_GameLogic session;
 };
 

@@ -24,7 +24,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "support/AnimalStage.h"
+#include "operator/AnimalStage.h"
 #include "support/LogCapture.h"
 
 namespace dmoq {
@@ -62,7 +62,7 @@ protected:
     ~DmoqStage() override { SoundManager::loadClip = nullptr; }
 
     void buildStage() {
-        auto stage = testsupport::buildAnimalStage([](int k) {
+        auto stage = localop::buildAnimalStage([](int k) {
             return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
         });
         model = stage.model;

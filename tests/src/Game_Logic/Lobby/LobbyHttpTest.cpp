@@ -22,13 +22,13 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 using Bytes = std::vector<uint8_t>;
 
 // Little-endian 32-bit words and raw text, as the layouts put them.

@@ -10,13 +10,14 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 
 class LobbyScriptSurfaceTest : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Bindings.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "src/Game_Logic/Base/HallFixture.h"
 
 namespace {
@@ -140,8 +140,8 @@ TEST_F(LobbyUpdateDecisionTest, ALargeUpdateAsksOnlyBelowAgent10003) {
 
 TEST_F(LobbyUpdateDecisionTest, AVersionFileThatDoesNotReadIsShownAndRetryFetchesItAgain) {
     LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
-    testsupport::HttpServer assets;
-    assets.route("/game_vers.txt", testsupport::HttpReply::text(R"([{"game_id":0,"game_ver_num":"1"}])"));
+    localop::HttpServer assets;
+    assets.route("/game_vers.txt", localop::HttpReply::text(R"([{"game_id":0,"game_ver_num":"1"}])"));
     Bs_GlobalData::current()->sAssetsUrl = assets.url("/");
     const char* cut[] = {R"([{"game_id":0,"game_ver_num":)", "\x89\x50garbage", R"([{"game_id":0}])"};
     for (const char* text : cut) {
@@ -168,8 +168,8 @@ TEST_F(LobbyUpdateDecisionTest, ALoginScriptTheLobbyCannotRunIsShownAndRetryTake
     ui->setEnabled(false);  // no start task: the test drives the controller
     ASSERT_NE(hallState(), nullptr);
     ui->setEnabled(true);
-    testsupport::HttpServer assets;
-    assets.route("/game_vers.txt", testsupport::HttpReply::text(R"([{"game_id":0,"game_ver_num":"3"}])"));
+    localop::HttpServer assets;
+    assets.route("/game_vers.txt", localop::HttpReply::text(R"([{"game_id":0,"game_ver_num":"3"}])"));
     Bs_GlobalData::current()->sAssetsUrl = assets.url("/");
     writeText(fs::path(bundles) / "game_vers.txt", R"([{"game_id":0,"game_ver_num":"3"}])");
     writeText(fs::path(bundles) / "lobby/version.txt", "ver:3\n");

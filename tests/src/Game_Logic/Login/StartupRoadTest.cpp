@@ -37,15 +37,16 @@
 #include "engine/text/Json.h"
 #include "engine/ui/Bindings.h"
 #include "src/Game_Logic/Base/HallFixture.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testsupport;
+using namespace localop;
 
 std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

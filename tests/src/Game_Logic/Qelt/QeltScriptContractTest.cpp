@@ -17,16 +17,16 @@
 #include "PexaBase5/CNetSocket.h"
 #include "QeltFixture.h"
 #include "engine/core/SceneObject.h"
-#include "support/FramedServer.h"
+#include "operator/FramedServer.h"
 #include "support/LogCapture.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace qelttest {
 namespace {
 
 using S = HallServices;
-using testsupport::Bytes;
-using testsupport::FramedServer;
+using localop::Bytes;
+using localop::FramedServer;
 
 std::string contentScript(const std::string& name) {
     std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/qelt_test/" + name, std::ios::binary);
@@ -89,11 +89,11 @@ TEST_F(QeltScript, MessagesReachTheDispatcherAndRequestsTheServer) {
     runner->sIP = "127.0.0.1";
     runner->iPort = server.port();
     engine::lua::LuaHost* game = nullptr;
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         game = runner->getLuaSvr();
         return game && game->doString("n = #qelt_log") && game->global("n").asInt() >= 3;
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     ASSERT_TRUE(game->doString("joined = table.concat(qelt_log, '|')"));
     EXPECT_EQ(game->global("joined").toString(), "105+|147+|132-");
     EXPECT_TRUE(game->global("qelt_started").asBool());
@@ -106,10 +106,10 @@ TEST_F(QeltScript, MessagesReachTheDispatcherAndRequestsTheServer) {
     // The native side asks; the script sends what it built.
     Qelt_MsgHandler::GetInst()->sendSendMjReq(0x25, 1);
     Qelt_MsgHandler::GetInst()->sendPenReq(-1);
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         return sentOfType(server, 141).size() == 1;
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     const Bytes uid{4, 3, 2, 1};
     auto expect = [&](uint8_t id, Bytes rest) {
         Bytes out{3, id, 0, 0, uint8_t(8 + 4 + rest.size()), 0, 0, 0};

@@ -31,15 +31,15 @@
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Bindings.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 #include "support/LogCapture.h"
-#include "support/PayloadCipher.h"
-#include "support/Wait.h"
+#include "operator/PayloadCipher.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using S = HallServices;
-using testsupport::Bytes;
+using localop::Bytes;
 
 std::string contentFile(const std::string& name) {
     std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/" + name, std::ios::binary);
@@ -93,7 +93,7 @@ protected:
         scripts["qelt/uiqv/uiqv@script_20"] = contentFile("bundles/qelt/uiqv/uiqv/script_20.lua");
         scripts["qelt/uiqv/game/uiqv@qelt_game_ui"] = contentFile("bundles/qelt/uiqv/game/uiqv/qelt_game_ui.lua");
         scripts["qelt/config/qelt_tips"] = contentFile("resources/qelt/config/qelt_tips.txt");
-        centre.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+        centre.useCipher(std::make_shared<localop::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         centre.afterSitDown(105, startInfoBody());
         RoomInfo::m_listRoomInfo.clear();
         for (int32_t type : {0, 1}) {
@@ -135,10 +135,10 @@ protected:
     }
     // Frames of the manual clock until `done`, within a wall-clock bound.
     bool until(const std::function<bool()>& done) {
-        return testsupport::waitFor([&] {
+        return localop::waitFor([&] {
             host.step(0.02);
             return done();
-        }, testsupport::Ms(5000));
+        }, localop::Ms(5000));
     }
     // The log of the messages the script handed on, joined.
     std::string handled() {
@@ -161,7 +161,7 @@ protected:
     std::vector<std::string> scriptErrors;
     int settleBefore;
     int32_t pauseBefore;
-    testsupport::LocalCentre centre{{20, 1}};
+    localop::LocalCentre centre{{20, 1}};
     testsupport::LogCapture log;
 };
 

@@ -13,13 +13,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 namespace fs = std::filesystem;
 
 class Runner : public engine::Component {};

@@ -12,14 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/net/HttpClient.h"
-#include "support/HttpServer.h"
-#include "support/PictureServer.h"
-#include "support/TestCertificates.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/PictureServer.h"
+#include "operator/TestCertificates.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 struct Outcome {
     bool ok = false;

@@ -24,10 +24,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -313,17 +313,17 @@ TEST_F(AttributionTest, DeepLinksAreBoundOnceAndOnlyLogged) {
 
 TEST_F(AttributionTest, ReportReachesALoopbackHallWithItsKeysInOrderAndTheAnswerConfirmsIt) {
     CAsyncTcpClient::s_iConnectSettleMs = 0;
-    testsupport::HallMessagePeer hall;  // outlives the server's threads
-    testsupport::HttpServer server;
+    localop::HallMessagePeer hall;  // outlives the server's threads
+    localop::HttpServer server;
     hall.setReply("{\"ret\":0}");
     hall.attach(server, "/hall");
     Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
     Cb* cb = Cb::getInst();
     cb->onConversionDataSuccess(data);
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.1);
         return KeySaver::getI("appfly_advertise_res_success") == 1;
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     CAsyncTcpClient::s_iConnectSettleMs = 500;
     ASSERT_EQ(hall.count(), 1u);
     const auto message = hall.messages()[0];

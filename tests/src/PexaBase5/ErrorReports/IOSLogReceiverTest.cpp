@@ -16,13 +16,13 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 using engine::log::Level;
 
 constexpr int64_t kSecond = 10000000;

@@ -13,13 +13,13 @@
 #include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/HttpClient.h"
-#include "support/HttpServer.h"
-#include "support/TestCertificates.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/TestCertificates.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 constexpr const char* kKey = "peerkeyforsignin";
 

@@ -6,11 +6,11 @@
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CSimpleHttp.h"
 #include "engine/core/EngineHost.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 // A background fetch still waiting for its reply when the client ends gives up
 // at once, and the end waits for it: nothing runs on afterwards.

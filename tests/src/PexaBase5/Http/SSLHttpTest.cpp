@@ -7,12 +7,12 @@
 
 #include "PexaBase5/CSSLHttp.h"
 #include "engine/net/HttpClient.h"
-#include "support/HttpServer.h"
-#include "support/TestCertificates.h"
+#include "operator/HttpServer.h"
+#include "operator/TestCertificates.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 class SSLHttpTest : public ::testing::Test {
 protected:

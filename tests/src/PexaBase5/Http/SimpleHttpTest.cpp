@@ -7,12 +7,12 @@
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CSimpleHttp.h"
 #include "engine/net/Traffic.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 std::string bodyText(const std::optional<NetBytes>& b) { return b ? std::string(b->begin(), b->end()) : "<none>"; }
 

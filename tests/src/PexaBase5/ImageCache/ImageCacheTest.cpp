@@ -15,14 +15,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace testsupport;
+using namespace localop;
 using Utilities::BagImageCache;
 using Utilities::RawImageCache;
 

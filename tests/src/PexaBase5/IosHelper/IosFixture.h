@@ -24,7 +24,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Codec.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 
 namespace iostest {
 
@@ -56,7 +56,7 @@ inline std::string text(const std::string& t, size_t n) {
 class LobbyPeer {
 public:
     LobbyPeer() {
-        server.route("*", "/lobby", [this](const testsupport::HttpRequestRecord& r) { return serve(r); });
+        server.route("*", "/lobby", [this](const localop::HttpRequestRecord& r) { return serve(r); });
     }
     std::string base() const { return server.url("/lobby?d="); }
     // The reply to the next requests of this type (low 16 bits of the first field).
@@ -82,18 +82,18 @@ public:
     }
 
 private:
-    testsupport::HttpReply serve(const testsupport::HttpRequestRecord& r) {
+    localop::HttpReply serve(const localop::HttpRequestRecord& r) {
         std::lock_guard lock(mutex);
         raw.push_back(r.target + r.body);
         const std::string all = unhex(r.method == "POST" ? r.body.substr(2) : r.query.substr(2));
-        if (all.size() < 36) return testsupport::HttpReply::withStatus(400);
+        if (all.size() < 36) return localop::HttpReply::withStatus(400);
         const std::string msg = all.substr(0, all.size() - 32);
-        if (all.substr(all.size() - 32) != md5Hex(msg + kKey, true)) return testsupport::HttpReply::withStatus(403);
+        if (all.substr(all.size() - 32) != md5Hex(msg + kKey, true)) return localop::HttpReply::withStatus(403);
         const int type = static_cast<uint8_t>(msg[0]) | static_cast<uint8_t>(msg[1]) << 8;
         received[type].push_back(msg);
-        if (auto it = statuses.find(type); it != statuses.end()) return testsupport::HttpReply::withStatus(it->second);
+        if (auto it = statuses.find(type); it != statuses.end()) return localop::HttpReply::withStatus(it->second);
         auto it = replies.find(type);
-        return testsupport::HttpReply::text(hexOf(it == replies.end() ? le32(0) : it->second));
+        return localop::HttpReply::text(hexOf(it == replies.end() ? le32(0) : it->second));
     }
 
     std::mutex mutex;
@@ -104,7 +104,7 @@ private:
 
 public:
     // Last, so that its threads stop before what serve() touches goes.
-    testsupport::HttpServer server;
+    localop::HttpServer server;
 };
 
 // The device side: fixed answers; the store purchase and the text message are

@@ -6,8 +6,8 @@
 #include "PexaBase5/Loader/AssetBundleAsyncLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/net/HttpClient.h"
-#include "support/HttpServer.h"
-#include "support/TestCertificates.h"
+#include "operator/HttpServer.h"
+#include "operator/TestCertificates.h"
 
 namespace loadertest {
 namespace {
@@ -416,11 +416,11 @@ protected:
 
 TEST_P(WebLoadTest, AWebBundleIsFetchedWithTheCacheBusterAndServed) {
     const bool secure = GetParam();
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     if (secure) engine::net::HttpClient::setExtraCaFile(certs.caFile());
-    testsupport::HttpServer server(secure ? &certs : nullptr);
+    localop::HttpServer server(secure ? &certs : nullptr);
     const std::vector<uint8_t> bundle = bundleBytes({{"panel", "TextAsset", bytesOf("\x01web text")}});
-    server.route("/b/panel.asset", testsupport::HttpReply::text(std::string(bundle.begin(), bundle.end())));
+    server.route("/b/panel.asset", localop::HttpReply::text(std::string(bundle.begin(), bundle.end())));
     loader->SetBasePath("");
     loader->SetRtSupport(RtAssetSupport::ALL_SUPPORT);
     host.step(2.0);
@@ -448,9 +448,9 @@ TEST_P(WebLoadTest, AWebBundleIsFetchedWithTheCacheBusterAndServed) {
 
 TEST_P(WebLoadTest, AFailedDownloadIsLoggedAndCallsBackOnceWithNothing) {
     const bool secure = GetParam();
-    testsupport::TestCertificates certs;
+    localop::TestCertificates certs;
     if (secure) engine::net::HttpClient::setExtraCaFile(certs.caFile());
-    testsupport::HttpServer server(secure ? &certs : nullptr);
+    localop::HttpServer server(secure ? &certs : nullptr);
     loader->SetBasePath("");
     loader->SetRtSupport(RtAssetSupport::ALL_SUPPORT);
     engine::log::LogCapture capture;

@@ -11,14 +11,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
-#include "support/ChatServer.h"
-#include "support/ProxyServers.h"
-#include "support/Wait.h"
+#include "operator/ChatServer.h"
+#include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 
-using testsupport::Bytes;
-using testsupport::ChatServer;
-using testsupport::Ms;
-using testsupport::PeerAction;
+using localop::Bytes;
+using localop::ChatServer;
+using localop::Ms;
+using localop::PeerAction;
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
     // Drawn frames of 1/30 s until `done` holds, with real time for the sockets.
     template <class Pred>
     bool frames(Pred done, Ms timeout = Ms(3000)) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 host.step(1.0 / 30);
                 return done();
@@ -66,21 +66,21 @@ protected:
         size_t before = server.acceptedCount();
         client->Connect();
         EXPECT_EQ(connects, std::vector<bool>{true});
-        EXPECT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() > before; }, Ms(2000)));
+        EXPECT_TRUE(localop::waitFor([&] { return server.acceptedCount() > before; }, Ms(2000)));
         // Earlier connections of the test may still be closing on the server's
         // side; pushes go to the newest live one once it is the only one.
-        EXPECT_TRUE(testsupport::waitFor([&] { return server.openCount() == 1; }, Ms(2000)));
+        EXPECT_TRUE(localop::waitFor([&] { return server.openCount() == 1; }, Ms(2000)));
         latest = -1;
         return client;
     }
 
     // A client's connect can return before the server has counted the accept.
     bool acceptedReaches(size_t n) {
-        return testsupport::waitFor([&] { return server.acceptedCount() == n; }, Ms(2000));
+        return localop::waitFor([&] { return server.acceptedCount() == n; }, Ms(2000));
     }
     // Runs actions on the connection made last, once the server serves it.
-    bool push(testsupport::PeerActions actions) {
-        return testsupport::waitFor([&] { return server.push(actions, latest); }, Ms(2000));
+    bool push(localop::PeerActions actions) {
+        return localop::waitFor([&] { return server.push(actions, latest); }, Ms(2000));
     }
 
     engine::EngineHost host;
@@ -118,7 +118,7 @@ TEST_F(NettyClientTest, FramesSplitAtEveryByteArriveWholeOnePerDrawnFrame) {
     std::string big(20000, 'x');  // longer than one read buffer
     ASSERT_TRUE(push({PeerAction::write(serverFrame("hello")), PeerAction::write(serverFrame("")),
                              PeerAction::write(serverFrame("\xE4\xB8\x96")), PeerAction::write(serverFrame(big))}));
-    ASSERT_TRUE(testsupport::waitFor([&] { return client->pendingEvents() == 4; }, Ms(5000)));
+    ASSERT_TRUE(localop::waitFor([&] { return client->pendingEvents() == 4; }, Ms(5000)));
     host.step(1.0 / 30);
     EXPECT_EQ(texts, std::vector<std::string>{"hello"});
     host.step(1.0 / 30);
@@ -136,7 +136,7 @@ TEST_F(NettyClientTest, TwoFramesInOneReadGiveTwoTextsInTwoFrames) {
     Bytes second = serverFrame("two");
     both.insert(both.end(), second.begin(), second.end());
     ASSERT_TRUE(push({PeerAction::write(both)}));
-    ASSERT_TRUE(testsupport::waitFor([&] { return client->pendingEvents() == 2; }));
+    ASSERT_TRUE(localop::waitFor([&] { return client->pendingEvents() == 2; }));
     host.step(1.0 / 30);
     EXPECT_EQ(texts, std::vector<std::string>{"one"});
     host.step(1.0 / 30);
@@ -215,8 +215,8 @@ TEST_F(NettyClientTest, NoReconnectAfterDisconnectUntilTheNextConnect) {
 
     // A new connect clears the flag: the next drop reconnects again.
     client->Connect();
-    ASSERT_TRUE(testsupport::waitFor([&] { return server.acceptedCount() == 2; }, Ms(2000)));
-    ASSERT_TRUE(testsupport::waitFor([&] { return server.openCount() == 1; }, Ms(2000)));
+    ASSERT_TRUE(localop::waitFor([&] { return server.acceptedCount() == 2; }, Ms(2000)));
+    ASSERT_TRUE(localop::waitFor([&] { return server.openCount() == 1; }, Ms(2000)));
     server.closeAll();
     ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
     EXPECT_EQ(reconnects, std::vector<bool>{true});
@@ -263,7 +263,7 @@ protected:
         };
     }
 
-    testsupport::ConnectProxy proxy;
+    localop::ConnectProxy proxy;
     std::vector<std::pair<std::string, std::string>> proxies;
     int listRequests = 0;
 };
@@ -321,7 +321,7 @@ TEST(NettyClientScripts, ScriptsConnectSendAndReceiveOnTheMainThread) {
         c:Connect()
         c:Send(9, "ping")
     )"));
-    EXPECT_TRUE(testsupport::waitFor(
+    EXPECT_TRUE(localop::waitFor(
         [&] {
             host.step(1.0 / 30);
             return lua->global("got.text").toString() == "ping";

@@ -5,15 +5,15 @@
 #include <thread>
 
 #include "SessionFixture.h"
-#include "support/LocalCentre.h"
-#include "support/SessionFaults.h"
-#include "support/Wait.h"
+#include "operator/LocalCentre.h"
+#include "operator/SessionFaults.h"
+#include "operator/Wait.h"
 
 namespace sessiontest {
 namespace {
 
-using testsupport::LocalCentre;
-using testsupport::SessionFault;
+using localop::LocalCentre;
+using localop::SessionFault;
 
 class HostileSession : public SessionFixture {
 protected:
@@ -48,11 +48,11 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
         {SessionFault::PlayFlood, "base.msgbox.connect.off", "receive queue full"},
     };
     for (const auto& c : cases) {
-        const std::string name = testsupport::sessionFaultNames()[size_t(c.fault)];
+        const std::string name = localop::sessionFaultNames()[size_t(c.fault)];
         SCOPED_TRACE(name);
         LocalCentre room({57, 3});
         room.useCipher(cipher);
-        testsupport::applySessionFault(room, c.fault);
+        localop::applySessionFault(room, c.fault);
         box.shown.clear();
         engine::log::LogCapture logs;
         TestSession session;
@@ -60,7 +60,7 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
         session.afterAuthOK = [&] { session.SendSitdownReq(1); };
         session.CentServerStart("127.0.0.1", room.centre().port());
         int64_t mostQueued = 0;
-        const bool ended = testsupport::waitFor(
+        const bool ended = localop::waitFor(
             [&] {
                 // The session's clock never runs ahead of the peer's real time.
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -69,7 +69,7 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
                 mostQueued = std::max(mostQueued, session.GetConnector()->ServerSocket().QueuedBytes());
                 return !box.shown.empty();
             },
-            testsupport::Ms(8000));
+            localop::Ms(8000));
         ASSERT_TRUE(ended);
         // Nothing else follows: the closes that come after are quiet.
         host.stepFrames(5, 0.05);
@@ -86,13 +86,13 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
 
 TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
     PlayPair pair;
-    testsupport::FramedServer& play = *pair.play;
+    localop::FramedServer& play = *pair.play;
     for (auto* s : {pair.play.get(), pair.group.get()}) s->useCipher(cipher);
     auto serverVer = [&](int32_t v) { return play.sealed(127, Wire(4).le32(0, uint32_t(v)).b); };
     // Five answers to the login: the login result and four server versions.
     const Bytes login = authenResBytes(0);
-    play.on(225, [&](const testsupport::ReceivedFrame&) {
-        testsupport::PeerActions out{play.sealed(232, Bytes(login.begin() + 8, login.end()))};
+    play.on(225, [&](const localop::ReceivedFrame&) {
+        localop::PeerActions out{play.sealed(232, Bytes(login.begin() + 8, login.end()))};
         for (int32_t v = 1; v <= 4; ++v) out.push_back(serverVer(v));
         return out;
     });
@@ -104,17 +104,17 @@ TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
     CTcpClient& socket = session.GetConnector()->ServerSocket();
     session.GetConnector()->AddServer("127.0.0.1", play.port());
     session.GetConnector()->ConnectServer(0);
-    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 5; }));
+    ASSERT_TRUE(localop::waitFor([&] { return socket.QueuedPkgs() >= 5; }));
     session.LoopLogic();
     EXPECT_EQ(session.authOK, 1);
     EXPECT_EQ(session.GetServerVer(), 4);
     EXPECT_EQ(socket.QueuedPkgs(), 0);
 
     // A burst larger than the budget is handed over over several frames, in order.
-    testsupport::PeerActions burst;
+    localop::PeerActions burst;
     for (int32_t v = 100; v < 140; ++v) burst.push_back(serverVer(v));
     ASSERT_TRUE(play.push(burst));
-    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
+    ASSERT_TRUE(localop::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
     session.LoopLogic();
     EXPECT_EQ(socket.QueuedPkgs(), 40 - GameLogicBase::s_iPumpBudgetMsgs.load());
     EXPECT_EQ(session.GetServerVer(), 100 + GameLogicBase::s_iPumpBudgetMsgs.load() - 1);
@@ -124,7 +124,7 @@ TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
     // A frame's real-time share ends the handing over early too.
     GameLogicBase::s_fPumpBudgetSeconds = 0.0;
     ASSERT_TRUE(play.push(burst));
-    ASSERT_TRUE(testsupport::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
+    ASSERT_TRUE(localop::waitFor([&] { return socket.QueuedPkgs() >= 40; }));
     session.LoopLogic();
     EXPECT_EQ(socket.QueuedPkgs(), 39);
     GameLogicBase::s_fPumpBudgetSeconds = savedSeconds;

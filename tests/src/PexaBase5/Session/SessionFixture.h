@@ -26,12 +26,12 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
-#include "support/FramedServer.h"
-#include "support/PayloadCipher.h"
+#include "operator/FramedServer.h"
+#include "operator/PayloadCipher.h"
 
 namespace sessiontest {
 
-using testsupport::Bytes;
+using localop::Bytes;
 
 inline const std::string kPhrase = "k3ysess10n42";
 inline constexpr uint8_t kPad = 0x5a;
@@ -65,12 +65,12 @@ inline uint16_t deadPort() {
 
 // A play server and its group channel on the next port.
 struct PlayPair {
-    std::unique_ptr<testsupport::FramedServer> play, group;
+    std::unique_ptr<localop::FramedServer> play, group;
     PlayPair() {
         for (int tries = 0; tries < 20 && !group; ++tries) {
-            play = std::make_unique<testsupport::FramedServer>();
+            play = std::make_unique<localop::FramedServer>();
             try {
-                group = std::make_unique<testsupport::FramedServer>(uint16_t(play->port() + 1));
+                group = std::make_unique<localop::FramedServer>(uint16_t(play->port() + 1));
             } catch (const std::exception&) {
                 play.reset();
             }
@@ -177,7 +177,7 @@ protected:
         GameLogicBase::s_iAccountLockedPauseMs = 0;
         AESCrypt::SetKEY(kPhrase);
         AESCrypt::SetKeyPadByte(kPad);
-        cipher = std::make_shared<testsupport::PayloadCipher>(kPhrase, kPad);
+        cipher = std::make_shared<localop::PayloadCipher>(kPhrase, kPad);
         CMsgBox::sharedInst().ImpMsgBox(&box);
         CPlatformAPI::sharedInst().ImpPlatformAPI(std::make_shared<KnownDevice>());
         engine::Platform::current().app.platform = "android";
@@ -217,7 +217,7 @@ protected:
     }
 
     engine::EngineHost host;
-    std::shared_ptr<testsupport::PayloadCipher> cipher;
+    std::shared_ptr<localop::PayloadCipher> cipher;
     RecordingBox box;
 };
 

@@ -1,16 +1,16 @@
 // The session against loopback centre, play and group-channel peers that speak
 // the encrypted frame from its byte layout.
 #include "SessionFixture.h"
-#include "support/ProxyServers.h"
-#include "support/Wait.h"
+#include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 
 namespace sessiontest {
 namespace {
 
-using testsupport::FramedServer;
-using testsupport::PeerActions;
-using testsupport::ReceivedFrame;
-using testsupport::waitFor;
+using localop::FramedServer;
+using localop::PeerActions;
+using localop::ReceivedFrame;
+using localop::waitFor;
 
 
 Bytes serverList(const std::vector<uint16_t>& ports) {
@@ -26,7 +26,7 @@ Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + 8, message.e
 
 class SessionFlow : public SessionFixture {
 protected:
-    void pumpUntil(const std::function<bool()>& done, testsupport::Ms limit = testsupport::Ms(4000)) {
+    void pumpUntil(const std::function<bool()>& done, localop::Ms limit = localop::Ms(4000)) {
         ASSERT_TRUE(waitFor([&] {
             session.LoopLogic();
             return done();
@@ -88,7 +88,7 @@ TEST_F(SessionFlow, CentreToPlayServerToSeatWithKeepAlivesOnBothChannels) {
     EXPECT_EQ(group.acceptedCount(), 1u);
     host.manualClock().advance(29.4);  // 1029.9: not yet
     for (int i = 0; i < 20; ++i) session.LoopLogic();
-    EXPECT_FALSE(play.waitForFrames(play.frameCount() + 1, testsupport::Ms(100)));
+    EXPECT_FALSE(play.waitForFrames(play.frameCount() + 1, localop::Ms(100)));
     EXPECT_EQ(play.framesOfType(224).size(), 1u);
     host.manualClock().advance(0.2);  // 1030.1: more than 30 s after the stored 1000
     pumpUntil([&] { return play.framesOfType(224).size() == 2 && group.framesOfType(224).size() == 2; });
@@ -133,7 +133,7 @@ TEST_F(SessionFlow, APassTriesServersInOrderFromItsStartAndHandsTheLastFailureOn
 }
 
 TEST_F(SessionFlow, AnUnreachableCentreIsRetriedOnceThroughTheProxy) {
-    testsupport::ConnectProxy proxy;
+    localop::ConnectProxy proxy;
     const uint16_t centre = deadPort();
     ServerConnector::s_strCentPyHostName = "127.0.0.1";
     ServerConnector::s_iCentPyPort = proxy.port();
@@ -145,7 +145,7 @@ TEST_F(SessionFlow, AnUnreachableCentreIsRetriedOnceThroughTheProxy) {
     EXPECT_EQ(box.shown, std::vector<std::string>{"base.msgbox.center.failed"});
     ASSERT_EQ(proxy.handshakes().size(), 1u);
     EXPECT_EQ(proxy.handshakes()[0].port, centre);
-    EXPECT_NE(testsupport::textOf(proxy.handshakes()[0].received).find("Py-Authorization: Basic "), std::string::npos);
+    EXPECT_NE(localop::textOf(proxy.handshakes()[0].received).find("Py-Authorization: Basic "), std::string::npos);
     for (int i = 0; i < 20; ++i) session.LoopLogic();
     EXPECT_EQ(proxy.handshakes().size(), 1u);
     ServerConnector::s_strCentPyHostName = "centre-proxy.invalid";
@@ -155,7 +155,7 @@ TEST_F(SessionFlow, AnUnreachableCentreIsRetriedOnceThroughTheProxy) {
 TEST_F(SessionFlow, ACentreDropDuringTheCentrePhaseIsShown) {
     FramedServer centre;
     centre.useCipher(cipher);
-    centre.on(225, [](const ReceivedFrame&) { return PeerActions{testsupport::PeerAction::close()}; });
+    centre.on(225, [](const ReceivedFrame&) { return PeerActions{localop::PeerAction::close()}; });
     session.Initialise();
     session.CentServerStart("127.0.0.1", centre.port());
     pumpUntil([&] { return !box.shown.empty(); });

@@ -3,14 +3,14 @@
 #include "SessionFixture.h"
 #include "engine/lua/Bind.h"
 #include "engine/lua/LuaHost.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace sessiontest {
 namespace {
 
-using testsupport::FramedServer;
-using testsupport::PeerActions;
-using testsupport::ReceivedFrame;
+using localop::FramedServer;
+using localop::PeerActions;
+using localop::ReceivedFrame;
 
 // A game session whose hooks are script functions.
 class LuaSession : public GameLogicBase {
@@ -84,7 +84,7 @@ TEST_F(SessionScript, AScriptRunsTheSessionToItsSeat) {
         connector:ConnectServer(0)
         function frame() session:LoopLogic() end
     )")) << errors;
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         lua->call("frame");
         return !lua->global("seatedSeat").isNil();
     })) << errors;

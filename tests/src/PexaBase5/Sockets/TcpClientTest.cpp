@@ -24,14 +24,14 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
-#include "support/DatagramPeer.h"
-#include "support/FramedServer.h"
-#include "support/ProxyServers.h"
-#include "support/Wait.h"
+#include "operator/DatagramPeer.h"
+#include "operator/FramedServer.h"
+#include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 struct PingReqDef {
     static constexpr const char* recordName = "PingReqDef";
@@ -504,7 +504,7 @@ namespace {
 TEST(NetBindingsTest, ScriptsDriveAClientThroughItsBoundSurface) {
     engine::EngineHost host;
     RegisterNetBindings();
-    testsupport::FramedServer server;
+    localop::FramedServer server;
     CNetSocket::s_iConnectSettleMs = 5;
     auto lua = engine::lua::LuaHost::create();
     lua->init(false);

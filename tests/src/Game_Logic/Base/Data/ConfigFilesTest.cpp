@@ -2,7 +2,7 @@
 
 #include "Game_Logic/Base/Bs_AdConfig.h"
 #include "engine/core/SceneObject.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 using namespace halldatatest;
 
@@ -26,12 +26,12 @@ protected:
     void loadAgent() {
         auto* runner = engine::SceneObject::create("runner")->add<Runner>();
         engine::TaskHandle h = runner->startTask(Bs_AgentConf::getInst()->asyncLoad());
-        ASSERT_TRUE(testsupport::waitFor(
+        ASSERT_TRUE(localop::waitFor(
             [&] {
                 host.step(0.02);
                 return !runner->isTaskRunning(h);
             },
-            testsupport::Ms(5000)));
+            localop::Ms(5000)));
     }
 };
 

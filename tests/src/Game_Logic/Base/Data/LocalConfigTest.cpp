@@ -3,8 +3,8 @@
 #include "Game_Logic/Base/HallJson.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "engine/core/SceneObject.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 using namespace halldatatest;
 
@@ -219,18 +219,18 @@ protected:
     void run() {
         auto* runner = engine::SceneObject::create("runner")->add<Runner>();
         engine::TaskHandle h = runner->startTask(Bs_LocalConfig::ReadFileData());
-        ASSERT_TRUE(testsupport::waitFor(
+        ASSERT_TRUE(localop::waitFor(
             [&] {
                 host.step(0.05);
                 return !runner->isTaskRunning(h);
             },
-            testsupport::Ms(8000)));
+            localop::Ms(8000)));
     }
-    testsupport::HttpServer server;
+    localop::HttpServer server;
 };
 
 TEST_F(LocalConfigDownloadTest, DownloadedDocumentIsStoredAndApplied) {
-    server.route("/config/config103.lan", testsupport::HttpReply::text(engine::dumpJson(fixtureDoc())));
+    server.route("/config/config103.lan", localop::HttpReply::text(engine::dumpJson(fixtureDoc())));
     run();
     EXPECT_TRUE(Bs_LocalConfig::s_bDdOk);
     EXPECT_TRUE(Bs_LocalConfig::g_bLoadOk);
@@ -246,7 +246,7 @@ TEST_F(LocalConfigDownloadTest, DownloadedDocumentIsStoredAndApplied) {
 
 TEST_F(LocalConfigDownloadTest, FailedDownloadShowsTheBoxOnceAndKeepsTheStoredFile) {
     writeFile(Bs_LocalConfig::filePath(), "old");
-    server.route("/config/config103.lan", testsupport::HttpReply::withStatus(500, "no"));
+    server.route("/config/config103.lan", localop::HttpReply::withStatus(500, "no"));
     run();
     EXPECT_FALSE(Bs_LocalConfig::g_bLoadOk);
     EXPECT_EQ(server.requestCount(), 6u);  // two passes of three tries
@@ -257,7 +257,7 @@ TEST_F(LocalConfigDownloadTest, FailedDownloadShowsTheBoxOnceAndKeepsTheStoredFi
 TEST_F(LocalConfigDownloadTest, DocumentThatDoesNotApplyIsDeleted) {
     engine::Json doc = fixtureDoc();
     doc.erase("rg_count");
-    server.route("/config/config103.lan", testsupport::HttpReply::text(engine::dumpJson(doc)));
+    server.route("/config/config103.lan", localop::HttpReply::text(engine::dumpJson(doc)));
     run();
     EXPECT_TRUE(Bs_LocalConfig::s_bDdOk);
     EXPECT_FALSE(Bs_LocalConfig::g_bLoadOk);

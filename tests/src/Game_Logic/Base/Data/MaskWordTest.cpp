@@ -3,8 +3,8 @@
 #include "Game_Logic/Base/Bs_MaskWord.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 using namespace halldatatest;
 
@@ -37,12 +37,12 @@ protected:
     void load() {
         auto* runner = engine::SceneObject::create("runner")->add<Runner>();
         engine::TaskHandle h = runner->startTask(Bs_MaskWord::ReadFileData());
-        ASSERT_TRUE(testsupport::waitFor(
+        ASSERT_TRUE(localop::waitFor(
             [&] {
                 host.step(0.02);
                 return !runner->isTaskRunning(h);
             },
-            testsupport::Ms(5000)));
+            localop::Ms(5000)));
     }
 };
 
@@ -142,11 +142,11 @@ protected:
         scripts[Bs_MainConf::kResourcePath] = "[server_conf_release]\nmaskword_url=" + server.url("/mask") + "\n";
         scripts["lobby/internal/config/maskword"] = "builtin\n";
     }
-    testsupport::HttpServer server;
+    localop::HttpServer server;
 };
 
 TEST_F(MaskWordDownloadTest, NewerVersionIsDownloadedStoredAndUsed) {
-    server.route("/mask", testsupport::HttpReply::text("net1\nnet2"));
+    server.route("/mask", localop::HttpReply::text("net1\nnet2"));
     engine::appPrefs().setInt("MaskwordsVer", 2);
     writeFile(Bs_MaskWord::storedPath(), "old\n");
     Bs_MaskWord::g_iVersionNum = 3;
@@ -162,10 +162,10 @@ TEST_F(MaskWordDownloadTest, NewerVersionIsDownloadedStoredAndUsed) {
 }
 
 TEST_F(MaskWordDownloadTest, FailedOrEmptyDownloadKeepsTheStoredCopyAndVersion) {
-    const testsupport::HttpReply replies[] = {testsupport::HttpReply::withStatus(500, "oops"),
-                                              testsupport::HttpReply::text("")};
+    const localop::HttpReply replies[] = {localop::HttpReply::withStatus(500, "oops"),
+                                              localop::HttpReply::text("")};
     for (const auto& reply : replies) {
-        testsupport::HttpServer failing;
+        localop::HttpServer failing;
         failing.route("/mask", reply);
         Bs_MainConf::getInst()->MaskWordUrl = failing.url("/mask");
         engine::appPrefs().setInt("MaskwordsVer", 2);

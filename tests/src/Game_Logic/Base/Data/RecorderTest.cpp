@@ -5,15 +5,15 @@
 #include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "engine/prefs/Prefs.h"
 #include "src/PexaBase5/GameRecorders/FakeRecorderSender.h"
-#include "support/Layouts.h"
+#include "operator/Layouts.h"
 
 using namespace halldatatest;
 
 namespace {
 
 using recordertest::FakeSender;
-using testsupport::Bytes;
-using testsupport::putLe32;
+using localop::Bytes;
+using localop::putLe32;
 
 Lb_TraceGameStateRes answer(int32_t rt, int32_t first) {
     Lb_TraceGameStateRes r;

@@ -14,12 +14,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 constexpr const char* kKey = "peer-hall-key-0018";
 

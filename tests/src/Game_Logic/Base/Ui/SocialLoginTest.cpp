@@ -20,9 +20,9 @@
 #include "engine/assets/Asset.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -267,16 +267,16 @@ TEST_F(SocialLoginTest, AppEventsNeedTheTrackFlagExceptPurchases) {
 }
 
 TEST_F(SocialLoginTest, GraphRequestsGoOutAsGetThroughTheWebRequest) {
-    testsupport::HttpServer server;
-    server.route("GET", "/v1/me", [](const testsupport::HttpRequestRecord&) {
-        return testsupport::HttpReply::text(R"({"id":"7"})", 200, "application/json");
+    localop::HttpServer server;
+    server.route("GET", "/v1/me", [](const localop::HttpRequestRecord&) {
+        return localop::HttpReply::text(R"({"id":"7"})", 200, "application/json");
     });
     Bs_FBHelper::s_strGraphApiBase = server.url("/v1");
     std::shared_ptr<FbGraphResult> got;
     Bs_FBHelper* fb = Bs_FBHelper::getInst();
     const int32_t kPost = 1;
     fb->API("/me?locale=en", kPost, [&](std::shared_ptr<FbGraphResult> r) { got = std::move(r); }, {{"fields", "id"}});
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         return got != nullptr;
     }));
@@ -289,7 +289,7 @@ TEST_F(SocialLoginTest, GraphRequestsGoOutAsGetThroughTheWebRequest) {
 
     got.reset();
     fb->API("/missing?x=1", 0, [&](std::shared_ptr<FbGraphResult> r) { got = std::move(r); }, {});
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.02);
         return got != nullptr;
     }));

@@ -18,10 +18,10 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
 #include "support/LogCapture.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -69,10 +69,10 @@ protected:
         By_LuaCall::Close();
     }
     bool settle(size_t n) {
-        bool ok = testsupport::waitFor([&] {
+        bool ok = localop::waitFor([&] {
             host.step(0.01);
             return peer.count() >= n;
-        }, testsupport::Ms(5000));
+        }, localop::Ms(5000));
         for (int i = 0; i < 20; ++i) host.step(0.01);
         return ok && peer.count() == n;
     }
@@ -83,8 +83,8 @@ protected:
     }
     testsupport::LogCapture log;
     engine::EngineHost host;
-    testsupport::HallMessagePeer peer;
-    testsupport::HttpServer server;
+    localop::HallMessagePeer peer;
+    localop::HttpServer server;
     CountingBox box;
 };
 

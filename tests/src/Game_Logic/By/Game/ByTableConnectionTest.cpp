@@ -18,13 +18,13 @@
 #include "src/PexaBase5/Session/SessionFixture.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using testsupport::Bytes;
-using testsupport::hexBytes;
+using localop::Bytes;
+using localop::hexBytes;
 
 class ByTableConnection : public sessiontest::SessionFixture {
 protected:
@@ -60,14 +60,14 @@ protected:
     void make() { udp = std::make_unique<By_FishUdpLogic>(&main); }
     template <class Pred>
     bool run(Pred done, int ms = 3000) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 host.step(0.01);
                 udp->LoopLogic();
                 return done();
             },
-            testsupport::Ms(ms));
+            localop::Ms(ms));
     }
     void connectAndLoad() {
         udp->connect("127.0.0.1", server.port());
@@ -80,7 +80,7 @@ protected:
 
     By_FishMainLogic main;
     std::shared_ptr<By_PlayerNode> self;
-    testsupport::TableServer server;
+    localop::TableServer server;
     std::unique_ptr<By_FishUdpLogic> udp;
     int containers = 0;
     std::function<void()> loaded;
@@ -237,7 +237,7 @@ TEST_F(ByTableConnection, StatusNoticesAndLostConnections) {
 TEST_F(ByTableConnection, AFailedConnectionWithoutAProxyShowsTheBox) {
     uint16_t closedPort = 0;
     {
-        testsupport::TableServer gone;
+        localop::TableServer gone;
         closedPort = gone.port();
     }
     make();
@@ -271,7 +271,7 @@ TEST_F(ByTableConnection, TheMainLogicReachesItsTableThroughTheLink) {
     req.cMsgType = 69;
     EXPECT_LT(main.SendTableMsg(69, XRecordRef(req)), 0);  // not connected
     main.m_oTable.connect("127.0.0.1", server.port());
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.01);
         main.m_oTable.loopLogic();
         return containers == 1;

@@ -12,14 +12,14 @@
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "engine/core/Log.h"
 #include "src/PexaBase5/Session/SessionFixture.h"
-#include "support/LocalCentre.h"
-#include "support/Wait.h"
+#include "operator/LocalCentre.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using sessiontest::Wire;
-using testsupport::Bytes;
-using testsupport::LocalCentre;
+using localop::Bytes;
+using localop::LocalCentre;
 
 class FishMainLogic : public sessiontest::SessionFixture {
 protected:
@@ -53,14 +53,14 @@ protected:
     }
     template <class Pred>
     bool run(By_FishMainLogic& s, Pred done, int ms = 5000) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 host.step(0.01);
                 s.LoopLogic();
                 return done();
             },
-            testsupport::Ms(ms));
+            localop::Ms(ms));
     }
 };
 

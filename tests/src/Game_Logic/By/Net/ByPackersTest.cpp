@@ -9,12 +9,13 @@
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CTcpClient.h"
 #include "support/LogCapture.h"
-#include "support/PayloadCipher.h"
-#include "support/TableLayouts.h"
+#include "operator/PayloadCipher.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 using Lower = By_CUdpLowerPacker;
 constexpr int32_t R = 40960;
 

@@ -7,12 +7,13 @@
 #include "Game_Logic/By/Net/By_UdpSocketMsgId.h"
 #include "Game_Logic/By/Net/By_UdpSpareMsg.h"
 #include "Game_Logic/By/Net/By_UdpTableMsg.h"
-#include "support/ByTableLayouts.h"
+#include "operator/ByTableLayouts.h"
 #include "support/LogCapture.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 using P = By_UdpPacked;
 
 template <class T>

@@ -10,14 +10,15 @@
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CTcpClient.h"
 #include "engine/core/EngineHost.h"
-#include "support/ByTableLayouts.h"
+#include "operator/ByTableLayouts.h"
 #include "support/LogCapture.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 using Id = By_UdpSocketMsgId;
 
 constexpr int32_t kByPeer = -100 - NES_DISCONNECT_RT;

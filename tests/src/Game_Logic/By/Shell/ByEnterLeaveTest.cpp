@@ -16,9 +16,9 @@
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "Game_Logic/Base/Bs_GameLoader.h"
 
@@ -343,9 +343,9 @@ TEST_F(ByRoomTest, ScriptLoaderTriesTheBitWidthNameOnlyWithBundles) {
 }
 
 TEST_F(ByRoomTest, RoomAnswersFromTheLoopbackHallEndInTheirBoxes) {
-    using testsupport::HallMessage;
-    testsupport::HallMessagePeer peer;
-    testsupport::HttpServer server;
+    using localop::HallMessage;
+    localop::HallMessagePeer peer;
+    localop::HttpServer server;
     peer.attach(server, "/hall");
     LocalizationHelper::SetData("by_room_test", "[0]\nlobby.msgbox.system.error=system error\n");
     struct Case {
@@ -366,7 +366,7 @@ TEST_F(ByRoomTest, RoomAnswersFromTheLoopbackHallEndInTheirBoxes) {
         By_RoomLogic* room = enterLobby();
         ASSERT_NE(room, nullptr);
         Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
-        ASSERT_TRUE(testsupport::waitFor([&] {
+        ASSERT_TRUE(localop::waitFor([&] {
             host.step(0.01);
             return room->m_iRoomInfoOk != 0 && room->lobbySvr;
         }, std::chrono::milliseconds(5000)));
@@ -425,9 +425,9 @@ TEST_F(ByRoomTest, MissingTipsAreLogged) {
 namespace {
 
 TEST_F(ByRoomTest, AFailingHallEndShowsTheNetworkBox) {
-    testsupport::HttpServer server;
-    server.route("*", "/hall", [](const testsupport::HttpRequestRecord&) {
-        testsupport::HttpReply r;
+    localop::HttpServer server;
+    server.route("*", "/hall", [](const localop::HttpRequestRecord&) {
+        localop::HttpReply r;
         r.status = 500;
         return r;
     });
@@ -435,7 +435,7 @@ TEST_F(ByRoomTest, AFailingHallEndShowsTheNetworkBox) {
     By_RoomLogic* room = enterLobby();
     ASSERT_NE(room, nullptr);
     Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         host.step(0.05);
         return room->m_iRoomInfoOk != 0;
     }, std::chrono::milliseconds(20000)));

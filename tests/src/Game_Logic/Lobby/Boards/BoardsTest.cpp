@@ -21,13 +21,13 @@
 #include "engine/text/Json.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "support/HttpServer.h"
-#include "support/Layouts.h"
-#include "support/Wait.h"
+#include "operator/HttpServer.h"
+#include "operator/Layouts.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 
 // A page as the server writes it: the head, then the entries.
 std::string page(int gid, int index, int total, const std::vector<engine::Json>& entries, int ret = 0) {

@@ -91,7 +91,7 @@ TEST_F(RiZoda1FishShots, AnOctopusShotAtPoint3HitsSeats0And1Only) {
         EXPECT_EQ(s->m_explosionBody->transform()->position(), (engine::Vector3{-3.11f, -102, -3}));
         for (int i = 0; i < 60; ++i) fc->Update();
     }
-    testsupport::waitFor([&] { return false; }, testsupport::Ms(150));
+    localop::waitFor([&] { return false; }, localop::Ms(150));
     const auto sent = received(32, 2);
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[0], (Bytes{32, 20, 0}));
@@ -157,7 +157,7 @@ TEST_F(RiZoda1FishShots, TheSeahorseShowsABulletEveryThirdFrameAndOnlyEvenOnesRe
     EXPECT_EQ(shownAt, (std::vector<int>{-1, 1, 4, 7, 10, 13, 16, 19, 22}));
     for (int u = 0; u < 200 && !fc->m_fishShots.empty(); ++u) fc->Update();
     EXPECT_TRUE(fc->m_fishShots.empty());
-    testsupport::waitFor([&] { return false; }, testsupport::Ms(150));
+    localop::waitFor([&] { return false; }, localop::Ms(150));
     const auto sent = received(32, 5);
     ASSERT_EQ(sent.size(), 5u);
     for (size_t k = 0; k < 5; ++k) EXPECT_EQ(sent[k], (Bytes{32, 5, uint8_t(2 * k)}));

@@ -336,7 +336,7 @@ TEST_F(RiZoda1Shots, AnOwnNetReportsItsCatchOnceAndAFailedShotsNetStaysQuiet) {
     EXPECT_EQ(quiet->GetNetStatus(), RiZoda1_NetBase::NET_STATUS::HAVE_COLLISION);
     quiet->UtNet();
     EXPECT_EQ(quiet->GetNetStatus(), RiZoda1_NetBase::NET_STATUS::DESTROY);
-    testsupport::waitFor([&] { return false; }, testsupport::Ms(100));
+    localop::waitFor([&] { return false; }, localop::Ms(100));
     EXPECT_EQ(server.framesOfType(6).size(), 1u);
 }
 

@@ -30,10 +30,10 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "support/LogCapture.h"
-#include "support/PayloadCipher.h"
-#include "support/TableServer.h"
+#include "operator/PayloadCipher.h"
+#include "operator/TableServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace rzweap {
 
@@ -159,16 +159,16 @@ public:
     // sends through it.
     void connect() {
         CNetSocket::s_iConnectSettleMs = 5;
-        server.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+        server.useCipher(std::make_shared<localop::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
         RiZoda1_TableCoreLink::sendGameMsg = [this](int32_t type, XRecordRef r) { return udp->SendMsg(type, r); };
         // The logic itself would open a table of its own on the connect notice.
         udp->m_pSocket->SetListener(&quiet);
         udp->m_pSocket->Connect("127.0.0.1", server.port(), false);
-        ASSERT_TRUE(testsupport::waitFor([&] { return udp->m_pSocket->IsConnect(); }, testsupport::Ms(5000)));
+        ASSERT_TRUE(localop::waitFor([&] { return udp->m_pSocket->IsConnect(); }, localop::Ms(5000)));
     }
     // The payloads of that type the table received, waiting for `count`.
     std::vector<Bytes> received(uint8_t type, size_t count) {
-        testsupport::waitFor([&] { return server.framesOfType(type).size() >= count; }, testsupport::Ms(3000));
+        localop::waitFor([&] { return server.framesOfType(type).size() >= count; }, localop::Ms(3000));
         std::vector<Bytes> out;
         for (const auto& f : server.framesOfType(type)) out.push_back(f.payload);
         return out;
@@ -192,7 +192,7 @@ public:
         bool HandleMsg(int32_t, int32_t, const MsgContent&, int32_t) override { return true; }
     } quiet;
     testsupport::TempDir sandbox;
-    testsupport::TableServer server;
+    localop::TableServer server;
     std::shared_ptr<RiZoda1_PlayerNode> self = std::make_shared<RiZoda1_PlayerNode>();
     std::shared_ptr<RiZoda1_PlayerNode> other = std::make_shared<RiZoda1_PlayerNode>();
     std::unique_ptr<RiZoda1_FishUdpLogic> udp;

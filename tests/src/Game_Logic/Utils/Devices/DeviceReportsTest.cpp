@@ -22,13 +22,13 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/Base/HallFixture.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
-#include "support/Wait.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
-using namespace testsupport;
+using namespace localop;
 const std::string kApi = "com.plovik.base.AndroidApi";
 
 class DeviceReportsTest : public halltest::HallTest {

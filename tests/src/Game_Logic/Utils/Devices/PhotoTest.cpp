@@ -29,13 +29,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/Base/HallFixture.h"
-#include "support/PictureServer.h"
-#include "support/Wait.h"
+#include "operator/PictureServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using namespace testsupport;
+using namespace localop;
 using Utilities::KeySaver;
 const std::string kApi = "com.plovik.base.AndroidApi";
 

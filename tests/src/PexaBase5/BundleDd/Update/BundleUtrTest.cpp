@@ -8,11 +8,11 @@
 #include "UpdateFixture.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/HttpClient.h"
-#include "support/TestCertificates.h"
+#include "operator/TestCertificates.h"
 
 namespace fs = std::filesystem;
-using testsupport::BundleServer;
-using testsupport::Ms;
+using localop::BundleServer;
+using localop::Ms;
 
 namespace {
 
@@ -248,7 +248,7 @@ TEST_F(BundleUtrTest, ClearingCallbacksSilencesEveryUpdater) {
 }
 
 TEST_F(BundleUtrTest, HttpsAddressesAreCheckedAgainstTrustedCertificates) {
-    testsupport::TestCertificates certificates;
+    localop::TestCertificates certificates;
     BundleServer secure([](std::string_view stem) { return AbHeadRule::makeHead(stem); }, "/assets", &certificates);
     sources("game7", 2);
     ASSERT_TRUE(secure.publish(src.str(), "game7", 2));

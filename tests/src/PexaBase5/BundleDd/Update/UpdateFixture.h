@@ -27,9 +27,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
-#include "support/BundleServer.h"
+#include "operator/BundleServer.h"
 #include "support/TempDir.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 class UpdateFixture : public ::testing::Test {
 protected:
@@ -104,8 +104,8 @@ protected:
     }
 
     template <class Pred>
-    bool stepUntil(Pred done, testsupport::Ms timeout = testsupport::Ms(5000)) {
-        return testsupport::waitFor(
+    bool stepUntil(Pred done, localop::Ms timeout = localop::Ms(5000)) {
+        return localop::waitFor(
             [&] {
                 host->step(0.05);
                 return done();
@@ -116,7 +116,7 @@ protected:
     BundleSandbox box;
     const testsupport::TempDir& storage = box.storage;
     testsupport::TempDir src{"hall_update_src"};
-    testsupport::BundleServer server{[](std::string_view stem) { return AbHeadRule::makeHead(stem); }};
+    localop::BundleServer server{[](std::string_view stem) { return AbHeadRule::makeHead(stem); }};
     std::vector<Event> events;
     std::unique_ptr<engine::EngineHost> host;
 };

@@ -11,15 +11,15 @@
 #include <thread>
 #include <vector>
 
-#include "support/FishTableStandIn.h"
-#include "support/PeerSocket.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/PeerSocket.h"
 
 namespace {
 
-using testsupport::Bytes;
-using testsupport::FishTableStandIn;
-using testsupport::hexBytes;
-using testsupport::readLe;
+using localop::Bytes;
+using localop::FishTableStandIn;
+using localop::hexBytes;
+using localop::readLe;
 
 const std::string kTracePath = std::string(HALL_SOURCE_DIR) + "/content/fishspawn/trace_tg1_swatch1_lineup1.txt";
 
@@ -48,7 +48,7 @@ TEST(FishTableStandInTest, ItsMessagesFollowTheirLayouts) {
 // A client of the table on loopback: writes table messages, reads them with their type.
 class TableClient {
 public:
-    explicit TableClient(uint16_t port) : c_(testsupport::connectLoopback(port)) {}
+    explicit TableClient(uint16_t port) : c_(localop::connectLoopback(port)) {}
     bool ok() const { return c_ != nullptr; }
     bool write(const Bytes& message) {
         Bytes frame{3, 1, uint8_t((message.size() + 4) >> 8), uint8_t(message.size() + 4)};
@@ -58,9 +58,9 @@ public:
     // The next message, empty after `waitMs` without one.
     Bytes read(int waitMs = 3000) {
         Bytes head, body;
-        if (!c_->readExact(head, 4, testsupport::Ms(waitMs))) return {};
+        if (!c_->readExact(head, 4, localop::Ms(waitMs))) return {};
         const size_t total = size_t(head[2]) << 8 | head[3];
-        if (total < 4 || !c_->readExact(body, total - 4, testsupport::Ms(waitMs))) return {};
+        if (total < 4 || !c_->readExact(body, total - 4, localop::Ms(waitMs))) return {};
         return body;
     }
     // Reads until a message of `type` comes; what came before is kept in `skipped`.
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    std::unique_ptr<testsupport::Connection> c_;
+    std::unique_ptr<localop::Connection> c_;
 };
 
 Bytes loginRequest(int32_t userId) {
@@ -100,12 +100,12 @@ Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
     return r;
 }
 
-std::optional<testsupport::FishSpawnTrace> demoTrace() { return testsupport::FishSpawnTrace::read(kTracePath); }
+std::optional<localop::FishSpawnTrace> demoTrace() { return localop::FishSpawnTrace::read(kTracePath); }
 
 TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    testsupport::FishTablePlan plan;
+    localop::FishTablePlan plan;
     plan.heartbeatEvery = 4;
     plan.specialAt = 6;
     plan.noticeAt = 9;
@@ -151,7 +151,7 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
 TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    const auto quiet = testsupport::FishTablePlan::quiet();
+    const auto quiet = localop::FishTablePlan::quiet();
     // The same seed kills the same fish of the same reports.
     auto settle = [&](uint32_t seed, int64_t* won) {
         FishTableStandIn table(*trace, quiet, seed);
@@ -164,7 +164,7 @@ TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
         EXPECT_EQ(client.until(5), shot);
         std::vector<Bytes> settled;
         for (uint32_t main = 1; main <= 6; ++main) {
-            EXPECT_TRUE(client.write(netReport(7, {testsupport::packedFish(main, 0, 3), testsupport::packedFish(main + 100, 2, 4)})));
+            EXPECT_TRUE(client.write(netReport(7, {localop::packedFish(main, 0, 3), localop::packedFish(main + 100, 2, 4)})));
             settled.push_back(client.until(6));
         }
         // An empty catch is still answered with the head alone.
@@ -206,12 +206,12 @@ TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
 TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    FishTableStandIn table(*trace, testsupport::FishTablePlan::quiet());
+    FishTableStandIn table(*trace, localop::FishTablePlan::quiet());
     table.fixFrame(321);
     TableClient client(table.server().port());
     ASSERT_TRUE(client.ok());
     ASSERT_TRUE(client.write(hexBytes("45 00")));
-    EXPECT_EQ(client.until(3), testsupport::heartBeat(321));
+    EXPECT_EQ(client.until(3), localop::heartBeat(321));
     EXPECT_EQ(table.counts().keepAlives, 1u);
 }
 
@@ -221,7 +221,7 @@ TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
 TEST(FishTableStandInTest, TheTableGrantsBetChangesSkillsAndLocks) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    FishTableStandIn table(*trace, testsupport::FishTablePlan::quiet());
+    FishTableStandIn table(*trace, localop::FishTablePlan::quiet());
     TableClient client(table.server().port());
     ASSERT_TRUE(client.ok());
     // 9: seat 1 in the top bits, bet index 2; weapon 0, highest index 5.
@@ -253,7 +253,7 @@ TEST(FishTableStandInTest, TheTableGrantsBetChangesSkillsAndLocks) {
 TEST(FishTableStandInTest, ALoginWithAnotherTokenIsRefused) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
-    auto plan = testsupport::FishTablePlan::quiet();
+    auto plan = localop::FishTablePlan::quiet();
     plan.token = "secret-7";
     const auto answer = [&](const std::string& token) {
         FishTableStandIn table(*trace, plan);
@@ -273,10 +273,10 @@ TEST(FishTableStandInTest, ALoginWithAnotherTokenIsRefused) {
 
 // The main run's stand-in reads the demo trace below the content root it is given.
 TEST(FishTableStandInTest, TheRunsStandInReadsBelowItsContentRoot) {
-    const std::string before = testsupport::fishContentRoot();
-    testsupport::setFishContentRoot(std::string(HALL_SOURCE_DIR) + "/content");
-    EXPECT_EQ(testsupport::FishSpawnTrace::demoPath(testsupport::fishContentRoot()), kTracePath);
-    testsupport::setFishContentRoot(before);
+    const std::string before = localop::fishContentRoot();
+    localop::setFishContentRoot(std::string(HALL_SOURCE_DIR) + "/content");
+    EXPECT_EQ(localop::FishSpawnTrace::demoPath(localop::fishContentRoot()), kTracePath);
+    localop::setFishContentRoot(before);
 }
 
 }  // namespace

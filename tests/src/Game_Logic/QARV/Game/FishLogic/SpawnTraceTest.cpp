@@ -21,9 +21,9 @@
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "engine/assets/Bundle.h"
 #include "engine/assets/BundlePacker.h"
-#include "support/FishTableStandIn.h"
+#include "operator/FishTableStandIn.h"
 #include "support/LogCapture.h"
-#include "support/PeerSocket.h"
+#include "operator/PeerSocket.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -238,18 +238,18 @@ TEST_F(SpawnTraceTest, TheBundleFolderPacksWhereTheMainRunLooks) {
 // table stands; the client then makes the trace's fish from there on.
 TEST_F(SpawnTraceTest, TheTablePeerServesTheTrace) {
     std::string error;
-    auto trace = testsupport::FishSpawnTrace::read(kTracePath, &error);
+    auto trace = localop::FishSpawnTrace::read(kTracePath, &error);
     ASSERT_TRUE(trace) << error;
     EXPECT_EQ(trace->tollGate, 1);
     EXPECT_EQ(trace->swatch, 1);
     EXPECT_EQ(trace->lineup, 1);
     EXPECT_FALSE(trace->records.empty());
-    testsupport::FishTableStandIn table(*trace);
+    localop::FishTableStandIn table(*trace);
     const int k = 1000;
     table.fixFrame(k);
 
     // A table login (1) on the wire: [3][1][BE16 total][payload], user id at 4.
-    auto c = testsupport::connectLoopback(table.server().port());
+    auto c = localop::connectLoopback(table.server().port());
     ASSERT_TRUE(c);
     std::vector<uint8_t> login(412, 0);
     login[0] = 1;
@@ -258,10 +258,10 @@ TEST_F(SpawnTraceTest, TheTablePeerServesTheTrace) {
     frame.insert(frame.end(), login.begin(), login.end());
     ASSERT_TRUE(c->write(frame));
     std::vector<uint8_t> head;
-    ASSERT_TRUE(c->readExact(head, 4, testsupport::Ms(3000)));
+    ASSERT_TRUE(c->readExact(head, 4, localop::Ms(3000)));
     const size_t total = size_t(head[2]) << 8 | head[3];
     std::vector<uint8_t> reply;
-    ASSERT_TRUE(c->readExact(reply, total - 4, testsupport::Ms(3000)));
+    ASSERT_TRUE(c->readExact(reply, total - 4, localop::Ms(3000)));
     auto le = [&](size_t at, int n) {
         uint32_t v = 0;
         for (int i = 0; i < n; ++i) v |= uint32_t(reply[at + size_t(i)]) << (8 * i);
@@ -314,21 +314,21 @@ TEST_F(SpawnTraceTest, ABrokenTraceIsRefusedWithItsReason) {
         const std::string path = (dir / "t.txt").string();
         std::ofstream(path, std::ios::trunc) << c.text;
         std::string error;
-        EXPECT_FALSE(testsupport::FishSpawnTrace::read(path, &error)) << c.text;
+        EXPECT_FALSE(localop::FishSpawnTrace::read(path, &error)) << c.text;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     }
     std::string error;
-    EXPECT_FALSE(testsupport::FishSpawnTrace::read((dir / "none.txt").string(), &error));
+    EXPECT_FALSE(localop::FishSpawnTrace::read((dir / "none.txt").string(), &error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }
 
 // The main run's operator gives each room of the game its own table.
 TEST_F(SpawnTraceTest, TheLocalOperatorOpensTheTableWithTheRoom) {
-    testsupport::LoopbackOperator op(std::string(HALL_SOURCE_DIR) + "/content");
-    op.registerGame(57, testsupport::fishTableStandIn(kTracePath));
-    testsupport::LocalCentre& room = op.openRoom({57, 1});
+    localop::LoopbackOperator op(std::string(HALL_SOURCE_DIR) + "/content");
+    op.registerGame(57, localop::fishTableStandIn(kTracePath));
+    localop::LocalCentre& room = op.openRoom({57, 1});
     EXPECT_EQ(&room, op.centre(57));
-    op.registerGame(58, testsupport::fishTableStandIn(std::string(HALL_SOURCE_DIR) + "/content/none.txt"));
+    op.registerGame(58, localop::fishTableStandIn(std::string(HALL_SOURCE_DIR) + "/content/none.txt"));
     op.openRoom({58, 1});  // an unreadable trace leaves the table out, said on stderr
     EXPECT_NE(op.centre(58), nullptr);
 }

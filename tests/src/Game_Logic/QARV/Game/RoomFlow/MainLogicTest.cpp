@@ -15,7 +15,7 @@
 #include "PexaBase5/CMsgBox.h"
 #include "engine/core/EngineHost.h"
 #include "support/LogCapture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct RecordingBox : IMsgBox {
 };
 
 // A main-socket message: the 8-byte head, then the body at its offsets.
-std::vector<uint8_t> mainMsg(uint8_t type, testsupport::LeRecord body) {
+std::vector<uint8_t> mainMsg(uint8_t type, localop::LeRecord body) {
     body.u8(0, 3).u8(1, type).u32(4, uint32_t(body.b.size()));
     return body.b;
 }
@@ -85,7 +85,7 @@ TEST_F(QarvMainLogic, TablePortsFollowTheServersRule) {
     EXPECT_EQ(QARV_FishMainLogic::TablePort(9000, 125, 100, 0), 9002);
     EXPECT_EQ(QARV_FishMainLogic::TablePort(9000, 100, 100, 10), 9002);
 
-    testsupport::LeRecord info(20);
+    localop::LeRecord info(20);
     info.u32(8, 9000).u32(12, 10).u32(16, 100);
     EXPECT_TRUE(logic->HandleOtherMsg(33, mainMsg(33, info), 20));
     EXPECT_EQ(logic->iUdpMainPort, 9000);
@@ -99,7 +99,7 @@ TEST_F(QarvMainLogic, CoinRefreshesCreditOnlyTheMatchingPlayer) {
     mine->iMy = 100;
     other->iMy = 50;
     auto refresh = [&](int32_t result, int32_t user, int64_t coins, int32_t diamonds) {
-        testsupport::LeRecord r(56);
+        localop::LeRecord r(56);
         r.u32(8, uint32_t(result)).u32(12, uint32_t(user)).u64(32, uint64_t(coins)).u32(40, uint32_t(diamonds));
         EXPECT_TRUE(logic->HandleOtherMsg(165, mainMsg(165, r), 56));
     };
@@ -119,7 +119,7 @@ TEST_F(QarvMainLogic, CoinRefreshesCreditOnlyTheMatchingPlayer) {
 TEST_F(QarvMainLogic, AnotherUsersEscapeOnTheMainSocketChangesNothing) {
     auto mine = seat(0, 1001, 0);
     seat(1, 2002, 1);
-    testsupport::LeRecord leave(16);
+    localop::LeRecord leave(16);
     leave.u32(8, 2002).u8(12, 0).u8(13, 1);
     logic->HandleEscapeNotice(mainMsg(227, leave), 16);
     EXPECT_NE(logic->getPlayerNodeByClientIndex(1), nullptr);

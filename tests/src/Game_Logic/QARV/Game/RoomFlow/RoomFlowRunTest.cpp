@@ -23,18 +23,18 @@
 #include "engine/core/Time.h"
 #include "RoomListing.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 #include "support/LogCapture.h"
-#include "support/ProxyServers.h"
+#include "operator/ProxyServers.h"
 #include "support/ScriptHost.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace tablefakes;
-using testsupport::Bytes;
-using testsupport::LeRecord;
+using localop::Bytes;
+using localop::LeRecord;
 
 struct FrameTollGate : IQARV_FishTollGate {
     void Update() override {}
@@ -76,13 +76,13 @@ protected:
         centre.afterLogin(33, LeRecord(12).u32(0, uint32_t(table.port() - 4)).u32(4, 10).u32(8, 100).b);
         centre.afterLogin(79, LeRecord(12).u32(4, 1001).u8(8, 15).b);
         centre.seatAs(2, 125);
-        table.on(1, [this](const testsupport::ReceivedFrame&) {
-            testsupport::TableLogin login;
+        table.on(1, [this](const localop::ReceivedFrame&) {
+            localop::TableLogin login;
             login.result = result;
             login.tollGate = 4;
             login.frame = 30;
             login.userId = 1001;
-            return testsupport::PeerActions{table.tableMessage(testsupport::tableLoginRes(login))};
+            return localop::PeerActions{table.tableMessage(localop::tableLoginRes(login))};
         });
     }
     ~QarvRoomFlowRun() override {
@@ -96,13 +96,13 @@ protected:
         roomflow::forgetPlayer();
     }
     bool until(const std::function<bool()>& done) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 host.step(0.02);
                 if (QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst()) logic->LoopLogic();
                 return done();
             },
-            testsupport::Ms(8000));
+            localop::Ms(8000));
     }
     std::string shown() {
         EXPECT_TRUE(script.run("joined = table.concat(seen, ',')"));
@@ -115,9 +115,9 @@ protected:
     testsupport::LogCapture log;
     testsupport::ScriptHost script;
     Journal journal;
-    testsupport::ConnectProxy proxy;
-    testsupport::LocalCentre centre{{57, 1}};
-    testsupport::TableServer table;
+    localop::ConnectProxy proxy;
+    localop::LocalCentre centre{{57, 1}};
+    localop::TableServer table;
     uint8_t result = 1;
 };
 
@@ -146,9 +146,9 @@ TEST_F(QarvRoomFlowRun, FromTheChosenRoomToAStartedTable) {
     const Bytes& req = logins[0].payload;
     ASSERT_EQ(req.size(), 412u);
     EXPECT_FALSE(logins[0].encrypted);
-    EXPECT_EQ(testsupport::readLe(req, 4, 4), 1001u);
+    EXPECT_EQ(localop::readLe(req, 4, 4), 1001u);
     EXPECT_EQ(std::string(req.begin() + 8, req.begin() + 15), "tok-123");
-    EXPECT_EQ(testsupport::readLe(req, 40, 4), 124u);  // table number - 1
+    EXPECT_EQ(localop::readLe(req, 40, 4), 124u);  // table number - 1
     EXPECT_EQ(req[1], 255);  // no weapon stored
     EXPECT_EQ(log.count("tok-123"), 0);  // the token is never logged
     ASSERT_GE(proxy.handshakes().size(), 3u);

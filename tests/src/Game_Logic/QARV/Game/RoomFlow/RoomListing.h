@@ -15,12 +15,12 @@
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/Time.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 
 namespace roomflow {
 
-inline void listRoom(testsupport::LocalCentre& centre, uint16_t proxyPort) {
-    centre.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+inline void listRoom(localop::LocalCentre& centre, uint16_t proxyPort) {
+    centre.useCipher(std::make_shared<localop::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
     RoomInfo::m_listRoomInfo.clear();
     CHttpBaseMsg::HttpRoomInfoDef room;
     room.iGameId = 57;

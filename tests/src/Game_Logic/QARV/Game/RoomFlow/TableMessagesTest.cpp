@@ -20,7 +20,7 @@
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_F(QarvTableMessages, HeartbeatCatchesUpOnlyWhenTwentyFramesBehind) {
         SCOPED_TRACE(c.gateFrame);
         gate->frame = c.gateFrame;
         gate->steps = 0;
-        deliver(3, testsupport::heartBeat(c.serverFrame));
+        deliver(3, localop::heartBeat(c.serverFrame));
         EXPECT_EQ(gate->steps, c.framesRun);
         EXPECT_EQ(logic->getTableItem()->m_iServerFrameIndex, c.serverFrame);
     }
@@ -168,7 +168,7 @@ TEST_F(QarvTableMessages, TableLoginStartsTheTableOnlyWhenWholeAndAccepted) {
     QARV_TableItem::g_pSelfNode = selfNode.get();
     QARV_TableItem::g_iServerPos = 0;
 
-    testsupport::TableLogin login;
+    localop::TableLogin login;
     login.tollGate = 5;
     login.swatch = 3;
     login.lineup = 2;
@@ -192,7 +192,7 @@ TEST_F(QarvTableMessages, TableLoginStartsTheTableOnlyWhenWholeAndAccepted) {
         contain->m_bStart = false;
         login.result = c.result;
         login.announcedLength = c.announced;
-        deliver(2, testsupport::tableLoginRes(login));
+        deliver(2, localop::tableLoginRes(login));
         EXPECT_EQ(contain->m_bStart, c.starts);
         QARV_GameContain::Close();
     }
@@ -213,7 +213,7 @@ TEST_F(QarvTableMessages, TableLoginStartsTheTableOnlyWhenWholeAndAccepted) {
 }
 
 TEST_F(QarvTableMessages, ThePlayerExtraInfoOfAFifthSeatIsDropped) {
-    testsupport::LeRecord notice(168);
+    localop::LeRecord notice(168);
     notice.u8(0, 19).u16(4, 4);
     deliver(19, notice.b);
     EXPECT_EQ(log.count(engine::log::Level::Error, "HandlePlayerExtraInfoServer Error pos cPos = 4"), 1);
@@ -221,7 +221,7 @@ TEST_F(QarvTableMessages, ThePlayerExtraInfoOfAFifthSeatIsDropped) {
 }
 
 TEST_F(QarvTableMessages, GameConfigurationFillsTheRoomsBets) {
-    testsupport::LeRecord conf(560);
+    localop::LeRecord conf(560);
     conf.u8(0, 107).u8(1, 2).u8(2, 9).u8(9, 6).u8(10, 7).u8(11, 8).u8(44, 1);
     conf.u64(48, 10).u64(56, 20);
     conf.u32(48 + 480, 301).u32(48 + 496, 45);
@@ -241,7 +241,7 @@ TEST_F(QarvTableMessages, GameConfigurationFillsTheRoomsBets) {
 
 TEST_F(QarvTableMessages, RisingFishBetsAreKeptUnderSeparatedKeys) {
     EXPECT_NE(QARV_FishUdpLogic::RiseFishBaseBetKey(12, 3), QARV_FishUdpLogic::RiseFishBaseBetKey(1, 23));
-    testsupport::LeRecord rise(12);
+    localop::LeRecord rise(12);
     rise.u8(0, 71).u8(2, 3).u32(4, 12).u16(8, 250);
     deliver(71, rise.b);
     EXPECT_EQ(engine::appPrefs().getInt("RiseFishBaseBet_12_3", 0), 250);
@@ -249,7 +249,7 @@ TEST_F(QarvTableMessages, RisingFishBetsAreKeptUnderSeparatedKeys) {
 }
 
 TEST_F(QarvTableMessages, ALeaveOfAStrangerStillTellsTheScreen) {
-    testsupport::LeRecord leave(12);
+    localop::LeRecord leave(12);
     leave.u8(0, 10).u32(4, 4242);
     deliver(10, leave.b);  // nothing seated: no failure
     auto node = std::make_shared<QARV_PlayerNode>();

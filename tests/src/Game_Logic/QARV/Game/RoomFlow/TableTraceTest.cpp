@@ -34,22 +34,22 @@
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
 #include "RoomListing.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
-#include "support/FishTableStandIn.h"
-#include "support/LocalCentre.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/LocalCentre.h"
 #include "support/LogCapture.h"
-#include "support/ProxyServers.h"
+#include "operator/ProxyServers.h"
 #include "support/ScriptHost.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace tablefakes;
-using testsupport::FishTableStandIn;
+using localop::FishTableStandIn;
 
 const std::string kTracePath = std::string(HALL_SOURCE_DIR) + "/content/fishspawn/trace_tg1_swatch1_lineup1.txt";
 constexpr int32_t kJoinAt = 1000;
 
-std::string line(const testsupport::SpawnRecord& r) {
+std::string line(const localop::SpawnRecord& r) {
     std::ostringstream o;
     o << r.frame << ' ' << r.kind << ' ' << r.type << ' ' << r.mainId << ' ' << r.subId << ' ' << r.track << ' '
       << r.start;
@@ -60,7 +60,7 @@ class QarvTableTrace : public ::testing::Test {
 protected:
     QarvTableTrace()
         : settleBefore(CNetSocket::s_iConnectSettleMs), pauseBefore(ServerConnector::s_iServerListPauseMs),
-          trace(*testsupport::FishSpawnTrace::read(kTracePath)), table(trace, testsupport::FishTablePlan::quiet(), 5) {
+          trace(*localop::FishSpawnTrace::read(kTracePath)), table(trace, localop::FishTablePlan::quiet(), 5) {
         CNetSocket::s_iConnectSettleMs = 5;
         ServerConnector::s_iServerListPauseMs = 0;
         registerQARVBindings();
@@ -136,12 +136,12 @@ protected:
         if (QARV_FishMainLogic* logic = QARV_FishMainLogic::existingInst()) logic->LoopLogic();
     }
     bool until(const std::function<bool()>& done) {
-        return testsupport::waitFor(
+        return localop::waitFor(
             [&] {
                 frame();
                 return done();
             },
-            testsupport::Ms(8000));
+            localop::Ms(8000));
     }
     void startTable() {
         QARV_FishMainLogic* logic = QARV_FishMainLogic::sharedInst();
@@ -181,10 +181,10 @@ protected:
     testsupport::LogCapture log;
     testsupport::ScriptHost script;
     Journal journal;
-    testsupport::ConnectProxy proxy;
-    testsupport::LocalCentre centre{{57, 1}};
-    testsupport::FishSpawnTrace trace;
-    testsupport::FishTableStandIn table;
+    localop::ConnectProxy proxy;
+    localop::LocalCentre centre{{57, 1}};
+    localop::FishSpawnTrace trace;
+    localop::FishTableStandIn table;
     std::vector<std::string> made;
 };
 
@@ -203,7 +203,7 @@ TEST_F(QarvTableTrace, AHeartbeatTwentyFramesAheadIsCaughtUpAtOnceAndTheTraceSti
     runTo(kJoinAt + 10);
     const int32_t before = gate()->GetNowTollGateFrameIndex();
     // The table moved on while drawn frames were slow: 60 frames ahead.
-    ASSERT_TRUE(table.server().send({table.server().tableMessage(testsupport::heartBeat(uint16_t(before + 60)))}));
+    ASSERT_TRUE(table.server().send({table.server().tableMessage(localop::heartBeat(uint16_t(before + 60)))}));
     ASSERT_TRUE(until([&] { return gate()->GetNowTollGateFrameIndex() >= before + 60; }));
     // Caught up within a frame or two, not one frame per logic step.
     EXPECT_LE(gate()->GetNowTollGateFrameIndex(), before + 63);
@@ -212,7 +212,7 @@ TEST_F(QarvTableTrace, AHeartbeatTwentyFramesAheadIsCaughtUpAtOnceAndTheTraceSti
     EXPECT_EQ(got, want);
     // Less than 20 frames ahead changes nothing at once.
     const int32_t now = gate()->GetNowTollGateFrameIndex();
-    ASSERT_TRUE(table.server().send({table.server().tableMessage(testsupport::heartBeat(uint16_t(now + 5)))}));
+    ASSERT_TRUE(table.server().send({table.server().tableMessage(localop::heartBeat(uint16_t(now + 5)))}));
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_LT(gate()->GetNowTollGateFrameIndex(), now + 5);
 }

@@ -6,14 +6,14 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_GunMsgHandler.h"
 #include "src/Game_Logic/QARV/Game/Seats/SeatFixture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
 using namespace seatfixture;
-using testsupport::packedFish;
-using testsupport::SettledFish;
-using testsupport::shotNetMessage;
+using localop::packedFish;
+using localop::SettledFish;
+using localop::shotNetMessage;
 using Bytes = std::vector<uint8_t>;
 
 // A fish on the board with its own value; its death is journalled.

@@ -36,8 +36,8 @@
 #include "src/Game_Logic/QARV/Game/Seats/RecordingGun.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace seatfixture {
 
@@ -232,13 +232,13 @@ protected:
     QARV_GunContain* guns() { return QARV_GunContain::Current(); }
     void connectServer() {
         udp->connect("127.0.0.1", server.port());
-        ASSERT_TRUE(testsupport::waitFor([&] { return server.openCount() >= 1; }));
+        ASSERT_TRUE(localop::waitFor([&] { return server.openCount() >= 1; }));
     }
     // The payloads the server read, in order, past the table login the
     // connection sends by itself.
     std::vector<std::vector<uint8_t>> sent(size_t n) {
         std::vector<std::vector<uint8_t>> out;
-        testsupport::waitFor([&] {
+        localop::waitFor([&] {
             out.clear();
             for (const auto& f : server.frames())
                 if (f.type() != 1) out.emplace_back(f.payload.begin(), f.payload.end());
@@ -266,7 +266,7 @@ protected:
     testsupport::ScriptHost script;
     Journal journal;
     RecordingEffects effects{&journal};
-    testsupport::TableServer server;
+    localop::TableServer server;
     tablefakes::FakeFishContain* fishContain = nullptr;
     QARV_FishMainLogic* logic = nullptr;
     QARV_FishUdpLogic* udp = nullptr;

@@ -6,7 +6,7 @@
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
 #include "engine/core/Time.h"
 #include "src/Game_Logic/QARV/Game/Seats/SeatFixture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 

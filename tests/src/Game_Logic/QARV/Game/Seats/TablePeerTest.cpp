@@ -5,12 +5,12 @@
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "engine/platform/Platform.h"
 #include "src/Game_Logic/QARV/Game/Seats/SeatFixture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
 using namespace seatfixture;
-using testsupport::packedFish;
+using localop::packedFish;
 using Bytes = std::vector<uint8_t>;
 
 class QarvTablePeer : public SeatTable {
@@ -24,7 +24,7 @@ protected:
         };
         // The connection's status starts the table, as it does for real.
         connectServer();
-        ASSERT_TRUE(testsupport::waitFor([&] {
+        ASSERT_TRUE(localop::waitFor([&] {
             udp->getUdpSocket()->PumpMsg();
             return udp->gameContainer != nullptr;
         }));
@@ -34,10 +34,10 @@ protected:
     }
     // The server sends each message; the client pumps until all arrived.
     void fromServer(const std::vector<Bytes>& messages, const std::function<bool()>& arrived) {
-        testsupport::PeerActions actions;
+        localop::PeerActions actions;
         for (const Bytes& m : messages) actions.push_back(server.tableMessage(m));
-        ASSERT_TRUE(testsupport::waitFor([&] { return server.send(actions); }));
-        ASSERT_TRUE(testsupport::waitFor([&] {
+        ASSERT_TRUE(localop::waitFor([&] { return server.send(actions); }));
+        ASSERT_TRUE(localop::waitFor([&] {
             udp->getUdpSocket()->PumpMsg();
             return arrived();
         }));
@@ -69,7 +69,7 @@ TEST_F(QarvTablePeer, TheServersMessagesReachTheirHandlers) {
     auto* tollGate = dynamic_cast<QARV_FishTollGate*>(udp->gameContainer->m_fishTollGate.get());
     ASSERT_NE(tollGate, nullptr);
 
-    fromServer({shot, testsupport::shotNetMessage(7, 3, 3, 10, 1, {{packedFish(9, 0, 7), 2}}), change, skill, unlock,
+    fromServer({shot, localop::shotNetMessage(7, 3, 3, 10, 1, {{packedFish(9, 0, 7), 2}}), change, skill, unlock,
                 lockRelease, gate, special, fill, refused},
                [&] { return !self->shotBeingRequested[1]; });
     EXPECT_EQ(other->iMy, 1000 - 10 + 20);  // charged, then a shot box paid for a fish not on the board
@@ -99,7 +99,7 @@ TEST_F(QarvTablePeer, ATouchSendsTheLocalShotAndTheEchoOnlyConfirms) {
     const auto out = sent(1);
     ASSERT_EQ(out.size(), 1u);
     ASSERT_EQ(out[0].size(), 25u);
-    const auto s = testsupport::readClientShot(out[0]);
+    const auto s = localop::readClientShot(out[0]);
     EXPECT_EQ(s.shotId, 1);
     EXPECT_EQ(s.bet, 10);
     EXPECT_EQ(s.virtualPos, 1);

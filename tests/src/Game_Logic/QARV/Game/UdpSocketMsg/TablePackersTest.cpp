@@ -8,12 +8,13 @@
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CTcpClient.h"
 #include "support/LogCapture.h"
-#include "support/PayloadCipher.h"
-#include "support/TableLayouts.h"
+#include "operator/PayloadCipher.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 
 // A plain frame whose payload bytes count up from `seed`.
 Bytes frameOf(size_t payloadSize, uint8_t seed) {

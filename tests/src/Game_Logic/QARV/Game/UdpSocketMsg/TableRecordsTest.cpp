@@ -9,11 +9,12 @@
 #include "PexaBase5/Bindings.h"
 #include "engine/lua/LuaHost.h"
 #include "support/LogCapture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 using P = QARV_UdpPacked;
 
 template <class T>

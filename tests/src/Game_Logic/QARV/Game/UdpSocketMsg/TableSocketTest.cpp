@@ -12,12 +12,13 @@
 #include "PexaBase5/CTcpClient.h"
 #include "engine/core/EngineHost.h"
 #include "support/LogCapture.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace testsupport;
+using namespace localop;
 using Id = QARV_UdpSocketMsgId;
 
 constexpr const char* kPhrase = "tbl0pass9key";

@@ -10,13 +10,13 @@
 #include "Game_Logic/QARV/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
-#include "support/HttpServer.h"
+#include "operator/HttpServer.h"
 #include "support/LogCapture.h"
 
 namespace {
 
-using testsupport::HttpReply;
-using testsupport::Ms;
+using localop::HttpReply;
+using localop::Ms;
 
 struct Info {
     std::string name;
@@ -59,7 +59,7 @@ protected:
 
     testsupport::LogCapture logs;
     engine::EngineHost host;
-    testsupport::HttpServer server;
+    localop::HttpServer server;
 };
 
 TEST_F(InvokeHelperTest, FetchesARecordWithoutLoggingTheBody) {

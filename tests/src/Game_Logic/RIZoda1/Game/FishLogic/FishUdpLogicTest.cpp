@@ -291,9 +291,9 @@ TEST_F(RiZoda1FishUdpLogic, TheConfigurationSetsTheRoomsBetRangeAndAThroughShotE
 #include "Game_Logic/RIZoda1/Game/FishLogic/SpawnData/RiZoda1_FishScriptData.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CNetSocket.h"
-#include "support/TableLayouts.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/TableLayouts.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -301,8 +301,8 @@ namespace {
 // goes out encrypted, the result starts the frame, keep-alives follow.
 TEST_F(RiZoda1FishUdpLogic, ALoopbackTableSeesTheLoginAfterLoadingAndKeepAlives) {
     CNetSocket::s_iConnectSettleMs = 5;
-    testsupport::TableServer server;
-    server.useCipher(std::make_shared<testsupport::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+    localop::TableServer server;
+    server.useCipher(std::make_shared<localop::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
     RiZoda1_AssetLoader::loadSync = [](const std::string& key) -> engine::AssetPtr {
         if (key.ends_with("/track")) return std::make_shared<RiZoda1_FishTrackData>();
         if (key.ends_with("/group")) return std::make_shared<RiZoda1_FishScriptData>();
@@ -320,31 +320,31 @@ TEST_F(RiZoda1FishUdpLogic, ALoopbackTableSeesTheLoginAfterLoadingAndKeepAlives)
         host.step(0.05);
         udp->LoopLogic();
     };
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         pump();
         return server.framesOfType(1).size() == 1;
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     ASSERT_TRUE(udp->gameContainer);
     const auto login = server.framesOfType(1)[0];
     EXPECT_TRUE(login.encrypted);
     EXPECT_TRUE(login.decrypted);
     ASSERT_EQ(login.payload.size(), 404u);
-    EXPECT_EQ(testsupport::readLe(login.payload, 4, 4), 4321u);
-    EXPECT_EQ(testsupport::readLe(login.payload, 40, 4), 5u);  // table number - 1
+    EXPECT_EQ(localop::readLe(login.payload, 4, 4), 4321u);
+    EXPECT_EQ(localop::readLe(login.payload, 40, 4), 5u);  // table number - 1
 
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         return server.send({server.tableMessage(bytesOf(loginRes(0, 232)))});
     }));
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         pump();
         return self->m_bUdpLoginSuccess;
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     EXPECT_TRUE(udp->gameContainer->m_bStart);
     host.manualClock().advanceNs(31'000'000'000);
-    ASSERT_TRUE(testsupport::waitFor([&] {
+    ASSERT_TRUE(localop::waitFor([&] {
         pump();
         return !server.framesOfType(69).empty();
-    }, testsupport::Ms(5000)));
+    }, localop::Ms(5000)));
     udp->Close();
     EXPECT_EQ(RiZoda1_GameContain::Instance(), nullptr);
     RiZoda1_FishConfig::g_bLoginSuccess = false;

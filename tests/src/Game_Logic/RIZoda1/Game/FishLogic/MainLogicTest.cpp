@@ -12,16 +12,16 @@
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "support/LocalCentre.h"
+#include "operator/LocalCentre.h"
 #include "support/LogCapture.h"
-#include "support/ProxyServers.h"
-#include "support/Wait.h"
+#include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 #include "../../../../PexaBase5/Session/SessionFixture.h"
 
 namespace {
 
 using sessiontest::Wire;
-using testsupport::Bytes;
+using localop::Bytes;
 using Link = RiZoda1_TableCoreLink;
 using engine::log::Level;
 
@@ -59,11 +59,11 @@ protected:
         return r;
     }
     bool pumpUntil(RiZoda1_FishMainLogic& logic, const std::function<bool()>& done) {
-        return testsupport::waitFor([&] {
+        return localop::waitFor([&] {
             host.step(0.0);
             logic.LoopLogic();
             return done();
-        }, testsupport::Ms(5000));
+        }, localop::Ms(5000));
     }
     static Bytes udpInfo(int32_t port, int32_t perPort, int32_t first) {
         return Wire(12).le32(0, uint32_t(port)).le32(4, uint32_t(perPort)).le32(8, uint32_t(first)).b;
@@ -92,9 +92,9 @@ TEST_F(RiZoda1MainLogic, GameSocketPortRule) {
 }
 
 TEST_F(RiZoda1MainLogic, LoginThroughTheProxySitsDownOnceAndOpensTheGameSocket) {
-    testsupport::LocalCentre centre({57, 3});
+    localop::LocalCentre centre({57, 3});
     centre.useCipher(cipher);
-    testsupport::ConnectProxy proxy;
+    localop::ConnectProxy proxy;
     RoomInfo::SetRoomList({room(centre.centre().port())});
     Bs_PyLogic::m_listPy = {{"127.0.0.1", proxy.port()}};
     Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();

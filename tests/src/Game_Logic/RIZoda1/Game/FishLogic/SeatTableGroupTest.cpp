@@ -28,10 +28,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
-#include "support/HallMessagePeer.h"
-#include "support/HttpServer.h"
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
 #include "support/LogCapture.h"
-#include "support/Wait.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -371,10 +371,10 @@ protected:
         Bs_GlobalData::current()->iIsTrackerMyOpen = 0;
     }
     bool settle(size_t n) {
-        bool ok = testsupport::waitFor([&] {
+        bool ok = localop::waitFor([&] {
             host.step(0.01);
             return peer.count() >= n;
-        }, testsupport::Ms(5000));
+        }, localop::Ms(5000));
         for (int i = 0; i < 20; ++i) host.step(0.01);
         return ok && peer.count() == n;
     }
@@ -385,8 +385,8 @@ protected:
     }
     testsupport::LogCapture log;
     engine::EngineHost host;
-    testsupport::HallMessagePeer peer;
-    testsupport::HttpServer server;
+    localop::HallMessagePeer peer;
+    localop::HttpServer server;
     RecordingBox box;
 };
 

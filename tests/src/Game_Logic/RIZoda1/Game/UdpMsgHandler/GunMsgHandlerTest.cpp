@@ -12,7 +12,7 @@
 #include "HandlerFakes.h"
 #include "PexaBase5/AppInfo.h"
 #include "engine/prefs/Prefs.h"
-#include "support/RizodaTableLayouts.h"
+#include "operator/RizodaTableLayouts.h"
 
 namespace {
 
@@ -45,9 +45,9 @@ protected:
     // Net results as the table server writes them (independent layouts).
     static NetBytes net(int32_t seat, uint8_t shotId, int64_t bet, const std::vector<DeadFish>& fish,
                         int32_t count = -1) {
-        std::vector<testsupport::rizoda::NetFish> out;
+        std::vector<localop::rizoda::NetFish> out;
         for (const DeadFish& f : fish) {
-            testsupport::rizoda::NetFish n;
+            localop::rizoda::NetFish n;
             n.mainId = uint32_t(f.mainId);
             n.subId = uint32_t(f.subId);
             n.killedType = f.packedType;
@@ -59,7 +59,7 @@ protected:
             }
             out.push_back(n);
         }
-        return testsupport::rizoda::netResult(6, shotId, uint8_t(seat), bet, out, count);
+        return localop::rizoda::netResult(6, shotId, uint8_t(seat), bet, out, count);
     }
     void deliverNet(int32_t type, const NetBytes& b) { Gun::handleUdpShotNetReq(udp.get(), type, b, int32_t(b.size())); }
     static RiZoda1_UdpShotReqDef shot(int32_t seat, int64_t bet, uint8_t special = 0, uint8_t multiply = 0) {

@@ -13,12 +13,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "support/LogCapture.h"
-#include "support/RizodaTableLayouts.h"
+#include "operator/RizodaTableLayouts.h"
 
 namespace {
 
 using namespace testsupport;
-namespace riz = testsupport::rizoda;
+using namespace localop;
+namespace riz = localop::rizoda;
 using P = RiZoda1_UdpPacked;
 
 template <class T>

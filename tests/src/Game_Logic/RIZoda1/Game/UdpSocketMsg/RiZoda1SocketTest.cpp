@@ -11,14 +11,15 @@
 #include "PexaBase5/CTcpClient.h"
 #include "engine/core/EngineHost.h"
 #include "support/LogCapture.h"
-#include "support/RizodaTableLayouts.h"
-#include "support/TableServer.h"
-#include "support/Wait.h"
+#include "operator/RizodaTableLayouts.h"
+#include "operator/TableServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
 using namespace testsupport;
-namespace riz = testsupport::rizoda;
+using namespace localop;
+namespace riz = localop::rizoda;
 using Id = RiZoda1_UdpSocketMsgId;
 
 constexpr int32_t kByPeer = -100 - NES_DISCONNECT_RT;

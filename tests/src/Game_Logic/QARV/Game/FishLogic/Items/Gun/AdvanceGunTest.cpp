@@ -8,12 +8,12 @@
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
 #include "engine/platform/Platform.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/Items/Gun/GunFixture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 
 using namespace gunfixture;
-using testsupport::hexBytes;
+using localop::hexBytes;
 using Bytes = std::vector<uint8_t>;
 
 class QarvAdvanceGun : public GunTable {
@@ -27,7 +27,7 @@ protected:
     void setYaw(float deg) { own->gunBody->transform()->setLocalRotation(engine::Quaternion::euler(0, deg, 0)); }
     std::vector<Bytes> framesOfType(uint8_t type, size_t n) {
         std::vector<Bytes> out;
-        testsupport::waitFor([&] {
+        localop::waitFor([&] {
             out.clear();
             for (const auto& f : server.frames())
                 if (!f.encrypted && f.type() == type) out.push_back(f.payload);

@@ -3,7 +3,7 @@
 // seats' beams, a stuck charge, and the confirmed shot's record.
 #include "Game_Logic/QARV/Game/FishLogic/QARV_LogicRecords.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/Items/Gun/GunFixture.h"
-#include "support/TableLayouts.h"
+#include "operator/TableLayouts.h"
 
 namespace {
 

@@ -125,7 +125,7 @@ protected:
         placeSeats();
         if (connected) {
             connectServer();
-            ASSERT_TRUE(testsupport::waitFor([&] {
+            ASSERT_TRUE(localop::waitFor([&] {
                 udp->getUdpSocket()->PumpMsg();
                 return udp->gameContainer != nullptr;
             }));

@@ -27,20 +27,20 @@ protected:
         other = seat(1, false, 1000);
         placeSeats();
         connectServer();
-        ASSERT_TRUE(testsupport::waitFor([&] {
+        ASSERT_TRUE(localop::waitFor([&] {
             udp->getUdpSocket()->PumpMsg();
             return udp->gameContainer != nullptr;
         }));
         contain = udp->gameContainer;
         contain->GameStart();
-        ASSERT_TRUE(testsupport::waitFor([&] { return server.frameCount() >= 1; }));  // the table login
+        ASSERT_TRUE(localop::waitFor([&] { return server.frameCount() >= 1; }));  // the table login
     }
     void TearDown() override { QARV_ShotWorld::Reset(); }
 
     // The payloads of one message type, waiting until n arrived (or the time-out).
     std::vector<Bytes> ofType(uint8_t type, size_t n) {
         std::vector<Bytes> out;
-        testsupport::waitFor([&] {
+        localop::waitFor([&] {
             out.clear();
             for (const auto& f : server.framesOfType(type)) {
                 EXPECT_FALSE(f.encrypted);  // the table link is plain
@@ -52,7 +52,7 @@ protected:
     }
     // How many of a type came within a short wait; for "nothing sent".
     size_t countOfType(uint8_t type) {
-        testsupport::waitFor([] { return false; }, testsupport::Ms(150));
+        localop::waitFor([] { return false; }, localop::Ms(150));
         return server.framesOfType(type).size();
     }
     void queueNet(int32_t netId, int32_t seatNo, std::vector<std::vector<int32_t>> fish = {},

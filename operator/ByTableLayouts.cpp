@@ -1,0 +1,73 @@
+#include "operator/ByTableLayouts.h"
+
+namespace localop::by {
+
+uint32_t fishInfo(uint32_t mainId, uint32_t subId, uint32_t type, bool drops, bool pool) {
+    return (mainId << 14) | ((subId & 0x1F) << 9) | ((type & 0x7F) << 2) | (pool ? 2u : 0u) | (drops ? 1u : 0u);
+}
+
+Bytes netResult(uint8_t type, uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<NetFish>& fish,
+                int announced) {
+    const auto count = uint16_t(announced < 0 ? fish.size() : size_t(announced));
+    LeRecord head(32);
+    head.u8(0, type).u8(1, shotId).u16(2, uint16_t((count << 4) | (seat & 3))).u64(16, uint64_t(bet));
+    Bytes out = head.b;
+    for (const auto& f : fish) {
+        LeRecord e(4);
+        e.u32(0, fishInfo(f.mainId, f.subId, f.type, f.drops, f.pool));
+        out.insert(out.end(), e.b.begin(), e.b.end());
+        if (!f.drops) continue;
+        LeRecord d(8);
+        d.u16(0, f.prop1).u16(2, f.prop2).u8(4, f.num1).u8(5, f.num2).u8(6, f.avoidGold).u8(7, f.keepAlive);
+        out.insert(out.end(), d.b.begin(), d.b.end());
+    }
+    return out;
+}
+
+Bytes loginResult(const Login& login) {
+    const size_t length = 232 + 12 * login.fish.size();
+    const auto count = uint32_t(login.announcedFish < 0 ? login.fish.size() : size_t(login.announcedFish));
+    LeRecord r(232);
+    r.u8(0, 2)
+        .u8(1, uint8_t((login.tollGate << 2) | (login.result & 3)))
+        .u16(2, uint16_t(login.lineup << 8 | login.swatch))
+        .u16(4, login.frame)
+        .u32(8 + 8, uint32_t(login.userId))
+        .u64(8 + 16, uint64_t(login.gold))
+        .text(8 + 40, login.nick)
+        .u32(156, (uint32_t(length) << 8) | (count & 0xFF));
+    Bytes out = r.b;
+    for (const auto& f : login.fish) {
+        LeRecord e(12);
+        e.u32(0, uint32_t(f[0])).u32(4, uint32_t(f[1])).u32(8, uint32_t(f[2]));
+        out.insert(out.end(), e.b.begin(), e.b.end());
+    }
+    return out;
+}
+
+Bytes propList(const std::vector<std::array<int32_t, 4>>& props, int announced) {
+    const auto count = uint16_t(announced < 0 ? props.size() : size_t(announced));
+    Bytes out = LeRecord(4).u8(0, 116).u16(2, count).b;
+    for (const auto& p : props) {
+        LeRecord e(16);
+        e.u32(0, uint32_t(p[0])).u32(4, uint32_t(p[1])).u32(8, uint32_t(p[2])).u32(12, uint32_t(p[3]));
+        out.insert(out.end(), e.b.begin(), e.b.end());
+    }
+    return out;
+}
+
+Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint32_t trackAndFrame,
+                  uint32_t extraInfo) {
+    return LeRecord(24)
+        .u8(0, 21)
+        .u8(1, fishType)
+        .u16(2, createFrame)
+        .u32(4, trackAndFrame)
+        .u32(8, mainId)
+        .u32(16, extraInfo)
+        .b;
+}
+
+Bytes bossAppear(uint8_t fishType) { return LeRecord(4).u8(0, 64).u8(1, fishType).b; }
+
+}  // namespace localop::by

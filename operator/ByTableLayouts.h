@@ -1,0 +1,49 @@
+#pragma once
+// The first fishing game's table messages as its table server writes them,
+// from the wire tables: little-endian numbers at fixed offsets, the message id
+// in byte 0, no inner head. Independent of the client's records and encoders.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "operator/TableLayouts.h"
+
+namespace localop::by {
+
+// A dead or locked fish: main id bits 14-31, sub id 9-13, type 2-8; pool bit 1, drops bit 0.
+uint32_t fishInfo(uint32_t mainId, uint32_t subId, uint32_t type, bool drops = false, bool pool = false);
+
+// One fish of a net result (6, 7): 4 bytes, then 8 of drops when `drops`.
+struct NetFish {
+    uint32_t mainId = 0, subId = 0, type = 0;
+    bool drops = false, pool = false;
+    uint16_t prop1 = 0, prop2 = 0;
+    uint8_t num1 = 0, num2 = 0, avoidGold = 0, keepAlive = 0;
+};
+// Net result head (32 bytes) and its fish; `announced` < 0: the real count.
+Bytes netResult(uint8_t type, uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<NetFish>& fish,
+                int announced = -1);
+
+// Login result (2): 232 bytes, then 12 per fish (identity, multi flag, frame).
+struct Login {
+    uint8_t result = 1, tollGate = 0, swatch = 0, lineup = 0;
+    uint16_t frame = 0;
+    int32_t userId = 0;
+    int64_t gold = 0;
+    const char* nick = "";
+    std::vector<std::array<int32_t, 3>> fish;
+    int announcedFish = -1;  // < 0: the real count
+};
+Bytes loginResult(const Login& login);
+
+// Prop list (116): [116][0][count LE16], then 16 bytes per prop (id, count, time, used).
+Bytes propList(const std::vector<std::array<int32_t, 4>>& props, int announced = -1);
+
+// Special fish (21): 24 bytes.
+Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint32_t trackAndFrame,
+                  uint32_t extraInfo = 0);
+
+// Boss arriving (64): [64][fish type][0][0].
+Bytes bossAppear(uint8_t fishType);
+
+}  // namespace localop::by

@@ -1,0 +1,222 @@
+#include "operator/CardTableOperators.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <random>
+
+#include "operator/TableLayouts.h"
+
+namespace localop {
+
+namespace {
+
+constexpr uint8_t kRouletteBet = 70, kRouletteResult = 71;
+constexpr uint8_t kBjBet = 90, kBjDeal = 91, kBjHit = 92, kBjCard = 93, kBjStand = 94, kBjSettle = 95;
+constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
+constexpr int32_t kPockets = 38;
+
+int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
+
+// A fresh deck in the generator's order; `suitShift` places the suit.
+std::vector<uint8_t> shuffledDeck(std::mt19937& gen, int suitShift) {
+    std::vector<uint8_t> deck;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 1; value <= 13; ++value) deck.push_back(uint8_t(suit << suitShift | value));
+    for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[gen() % (i + 1)]);
+    return deck;
+}
+
+// Each room's state lives with its handlers; they run on the server's thread.
+template <class State>
+std::shared_ptr<State> stateFor(int32_t gameId) {
+    auto s = std::make_shared<State>();
+    s->gen = tableGenerator(gameId);
+    s->bad = tableRules().badResult;
+    return s;
+}
+
+// A table's room: its generator, and for the card tables the deck of the round.
+struct CardState {
+    std::mutex mutex;
+    std::mt19937 gen;
+    bool bad = false;
+    int32_t round = 0, stake = 0;
+    std::vector<uint8_t> deck;
+    // A bet's round and stake, and a fresh deck for its round.
+    void newRound(const Bytes& body, int suitShift) {
+        round = i32(body, 0);
+        stake = i32(body, 4);
+        deck = shuffledDeck(gen, suitShift);
+    }
+    uint8_t draw() {
+        const uint8_t c = deck.back();
+        deck.pop_back();
+        return c;
+    }
+};
+
+struct BlackjackState : CardState {
+    std::vector<uint8_t> player, dealer;
+};
+
+struct PokerState : CardState {
+    std::vector<uint8_t> hand;
+};
+
+// The operator's pay rules.
+int32_t pokerMultiple(int32_t cls) {
+    static constexpr int32_t kTable[] = {0, 0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
+    return cls >= 1 && cls <= 10 ? kTable[cls] : 0;
+}
+
+// 0 lost, 1 push, 2 won, 3 blackjack; with the payout (stake back included).
+std::pair<uint8_t, int32_t> blackjackSettle(const BlackjackState& s) {
+    const int32_t p = blackjackTotal(s.player), d = blackjackTotal(s.dealer);
+    const bool natural = s.player.size() == 2 && p == 21;
+    if (p > 21) return {0, 0};
+    if (natural && !(s.dealer.size() == 2 && d == 21)) return {3, s.stake * 5 / 2};
+    if (d > 21 || p > d) return {2, s.stake * 2};
+    if (p == d) return {1, s.stake};
+    return {0, 0};
+}
+
+Bytes settleBody(BlackjackState& s) {
+    const auto [outcome, payout] = blackjackSettle(s);
+    LeRecord r(20);
+    r.u32(0, uint32_t(s.round)).u8(4, uint8_t(s.dealer.size()));
+    for (size_t k = 0; k < s.dealer.size() && k < 8; ++k) r.u8(5 + k, s.dealer[k]);
+    r.u8(13, outcome).u32(16, uint32_t(payout));
+    return r.b;
+}
+
+}  // namespace
+
+TableRules& tableRules() {
+    static TableRules rules;
+    return rules;
+}
+
+std::mt19937 tableGenerator(int32_t gameId) { return std::mt19937(tableRules().seed * 1000u + uint32_t(gameId)); }
+
+int32_t pokerClass(const std::vector<uint8_t>& cards) {
+    int counts[14] = {};
+    int suits[4] = {};
+    for (uint8_t c : cards) {
+        ++counts[c & 0x0F];
+        ++suits[(c >> 5) & 3];
+    }
+    std::vector<int> groups;
+    int lo = 14, hi = 0;
+    for (int v = 1; v <= 13; ++v)
+        if (counts[v] > 0) {
+            groups.push_back(counts[v]);
+            lo = std::min(lo, v);
+            hi = std::max(hi, v);
+        }
+    std::sort(groups.rbegin(), groups.rend());
+    const bool flush = *std::max_element(std::begin(suits), std::end(suits)) == 5;
+    const bool broadway = groups.size() == 5 && counts[1] && counts[10] && counts[11] && counts[12] && counts[13];
+    const bool straight = groups.size() == 5 && (hi - lo == 4 || broadway);
+    if (straight && flush) return broadway ? 10 : 9;
+    if (groups[0] == 4) return 8;
+    if (groups[0] == 3 && groups[1] == 2) return 7;
+    if (flush) return 6;
+    if (straight) return 5;
+    if (groups[0] == 3) return 4;
+    if (groups[0] == 2 && groups[1] == 2) return 3;
+    if (groups[0] == 2) {
+        for (int v : {1, 11, 12, 13})
+            if (counts[v] == 2) return 2;
+    }
+    return 1;
+}
+
+int32_t blackjackTotal(const std::vector<uint8_t>& cards) {
+    int32_t total = 0;
+    bool ace = false;
+    for (uint8_t c : cards) {
+        const int32_t v = c & 0x0F;
+        total += std::min(v, 10);
+        ace = ace || v == 1;
+    }
+    return ace && total + 10 <= 21 ? total + 10 : total;
+}
+
+void rouletteOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto s = stateFor<CardState>(31);
+    play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
+        std::lock_guard lock(s->mutex);
+        const Bytes body = f.body();
+        const int32_t round = i32(body, 0), bet = i32(body, 4), stake = i32(body, 8);
+        int32_t pocket = int32_t(s->gen() % kPockets);
+        if (s->bad) pocket = kPockets;
+        s->bad = false;
+        const int32_t payout = pocket == bet ? stake * 36 : 0;
+        return PeerActions{play.sealed(
+            kRouletteResult, LeRecord(12).u32(0, uint32_t(round)).u32(4, uint32_t(pocket)).u32(8, uint32_t(payout)).b)};
+    });
+}
+
+void blackjackOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto s = stateFor<BlackjackState>(21);
+    play.on(kBjBet, [&play, s](const ReceivedFrame& f) {
+        std::lock_guard lock(s->mutex);
+        s->newRound(f.body(), 4);
+        s->player = {s->draw()};
+        s->dealer = {s->draw()};
+        s->player.push_back(s->draw());
+        s->dealer.push_back(s->draw());
+        LeRecord r(8);
+        r.u32(0, uint32_t(s->round)).u8(4, s->player[0]).u8(5, s->player[1]).u8(6, s->dealer[0]).u8(7, 0);
+        if (s->bad) r.u8(5, 0x0E);  // value 14: no card
+        s->bad = false;
+        return PeerActions{play.sealed(kBjDeal, r.b)};
+    });
+    play.on(kBjHit, [&play, s](const ReceivedFrame&) {
+        std::lock_guard lock(s->mutex);
+        s->player.push_back(s->draw());
+        PeerActions out{play.sealed(kBjCard, LeRecord(8).u32(0, uint32_t(s->round)).u8(4, s->player.back()).b)};
+        if (blackjackTotal(s->player) > 21) out.push_back(play.sealed(kBjSettle, settleBody(*s)));
+        return out;
+    });
+    play.on(kBjStand, [&play, s](const ReceivedFrame&) {
+        std::lock_guard lock(s->mutex);
+        // The dealer draws to 17 and stands on every 17.
+        while (blackjackTotal(s->dealer) < 17 && s->dealer.size() < 8) s->dealer.push_back(s->draw());
+        return PeerActions{play.sealed(kBjSettle, settleBody(*s))};
+    });
+}
+
+void videoPokerOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto s = stateFor<PokerState>(32);
+    play.on(kVpDeal, [&play, s](const ReceivedFrame& f) {
+        std::lock_guard lock(s->mutex);
+        s->newRound(f.body(), 5);
+        s->hand.clear();
+        for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
+        LeRecord r(12);
+        r.u32(0, uint32_t(s->round));
+        for (size_t k = 0; k < 5; ++k) r.u8(4 + k, s->hand[k]);
+        if (s->bad) r.u8(6, 0x4E);  // value 14: no card
+        s->bad = false;
+        return PeerActions{play.sealed(kVpHand, r.b)};
+    });
+    play.on(kVpDraw, [&play, s](const ReceivedFrame& f) {
+        std::lock_guard lock(s->mutex);
+        const Bytes body = f.body();
+        for (size_t k = 0; k < 5 && k < s->hand.size(); ++k)
+            if (body.size() <= 4 + k || body[4 + k] == 0) s->hand[k] = s->draw();
+        const int32_t cls = pokerClass(s->hand);
+        LeRecord r(16);
+        r.u32(0, uint32_t(s->round));
+        for (size_t k = 0; k < 5; ++k) r.u8(4 + k, s->hand[k]);
+        r.u8(9, uint8_t(cls)).u32(12, uint32_t(s->stake * pokerMultiple(cls)));
+        return PeerActions{play.sealed(kVpFinal, r.b)};
+    });
+}
+
+}  // namespace localop

@@ -1,0 +1,383 @@
+#include "operator/FishGameTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "operator/ByTableLayouts.h"
+#include "operator/CardTableOperators.h"
+#include "operator/FishTableStandIn.h"
+#include "operator/LocalCentre.h"
+#include "operator/RizodaTableLayouts.h"
+
+namespace localop {
+
+namespace {
+
+constexpr size_t kNetHead = 32, kShotSize = 24;
+constexpr int32_t kFrameMs = 50;
+constexpr int32_t kOvercountAfterArrival = 20;
+
+uint32_t byNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at, 4) >> 2) & 0x7F; }
+uint32_t rizodaNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at + 4, 4)); }
+
+// The two games' login answers take the same fields.
+template <class Login>
+Login loginOf(const TableLogin& l, const std::string& nick) {
+    Login out;
+    out.result = l.result;
+    out.tollGate = l.tollGate;
+    out.swatch = l.swatch;
+    out.lineup = l.lineup;
+    out.frame = l.frame;
+    out.userId = l.userId;
+    out.gold = l.coins;
+    out.nick = nick.c_str();
+    out.fish = l.fish;
+    return out;
+}
+
+Bytes byLogin(const TableLogin& l, const std::string& nick) { return by::loginResult(loginOf<by::Login>(l, nick)); }
+Bytes rizodaLogin(const TableLogin& l, const std::string& nick) {
+    return rizoda::loginResult(loginOf<rizoda::Login>(l, nick));
+}
+
+Bytes byNet(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced) {
+    std::vector<by::NetFish> out;
+    for (const KilledFish& k : fish) out.push_back({k.mainId, k.subId, k.type});
+    return by::netResult(6, shotId, seat, bet, out, announced);
+}
+
+Bytes rizodaNet(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced) {
+    std::vector<rizoda::NetFish> out;
+    for (const KilledFish& k : fish) out.push_back({k.mainId, k.subId, int32_t(k.type)});
+    return rizoda::netResult(6, shotId, seat, bet, out, announced);
+}
+
+Bytes bySpecial(const TablePlan::Special& s, uint16_t frame) {
+    return by::specialFish(uint8_t(s.type), s.mainId, frame, (uint32_t(frame) << 16) | (s.track & 0xFFFF),
+                           s.extraInfo);
+}
+
+Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
+    Bytes b = rizoda::specialFish(s.type, s.mainId, frame, (uint32_t(frame) << 16) | (s.track & 0xFFFF));
+    for (int i = 0; i < 4; ++i) b[20 + size_t(i)] = uint8_t(s.extraInfo >> (8 * i));
+    return b;
+}
+
+Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
+// One charge of the lock skill's prop (10302).
+Bytes byProps() { return by::propList({{10302, 1, 0, 0}}); }
+Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
+// The second game lays its prop list out as the first: the same charge.
+Bytes rizodaProps() { return byProps(); }
+
+}  // namespace
+
+const FishTableWire& byTableWire() {
+    static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss,
+                                    byProps};
+    return wire;
+}
+
+const FishTableWire& rizodaTableWire() {
+    static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
+                                    rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps};
+    return wire;
+}
+
+FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, TablePlan plan, uint16_t port)
+    : wire_(wire),
+      stage_(std::move(stage)),
+      plan_(std::move(plan)),
+      server_(port),
+      random_(plan_.seed),
+      gold_(plan_.startGold) {
+    if (plan_.stageFrames < 1) plan_.stageFrames = 1;
+    server_.on(1, [this](const ReceivedFrame& f) { return onLogin(f); });
+    server_.on(5, [this](const ReceivedFrame& f) { return onShot(f); });
+    server_.on(6, [this](const ReceivedFrame& f) { return onNet(f); });
+    server_.on(12, [this](const ReceivedFrame& f) { return onSkill(f); });
+    server_.on(69, [this](const ReceivedFrame&) {
+        const int32_t now = frameNow();
+        std::lock_guard lock(mutex_);
+        ++counts_.keepAlives;
+        return dueLocked(now);
+    });
+    server_.on(70, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::locks); });
+    server_.on(77, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::skillEnds); });
+}
+
+FishGameTable::~FishGameTable() {
+    {
+        std::lock_guard lock(tickMutex_);
+        stopTicking_ = true;
+    }
+    tickWake_.notify_all();
+    if (ticker_.joinable()) ticker_.join();
+}
+
+void FishGameTable::tick(std::chrono::milliseconds period) {
+    if (ticker_.joinable() || period.count() <= 0) return;
+    ticker_ = std::thread([this, period] {
+        std::unique_lock lock(tickMutex_);
+        while (!tickWake_.wait_for(lock, period, [this] { return stopTicking_; })) {
+            lock.unlock();
+            advanceTo(frameNow());
+            lock.lock();
+        }
+    });
+}
+
+uint16_t FishGameTable::tablePort(uint32_t mainPort, int32_t tablesPerPort, int32_t startTable, int32_t table) {
+    if (tablesPerPort < 1 || table < startTable) return uint16_t(mainPort + 2);
+    return uint16_t(mainPort + uint32_t((table - startTable) / tablesPerPort) + 2);
+}
+
+int32_t FishGameTable::frameNow() const {
+    std::chrono::steady_clock::time_point opened;
+    {
+        std::lock_guard lock(mutex_);
+        if (fixed_) return *fixed_;
+        opened = opened_;
+    }
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened).count();
+    return int32_t(std::min<int64_t>(ms / kFrameMs, INT32_MAX));
+}
+
+void FishGameTable::fixFrame(std::optional<int32_t> frame) {
+    std::lock_guard lock(mutex_);
+    fixed_ = frame;
+}
+
+uint64_t FishGameTable::nextRandom() {
+    // splitmix64: the same kills for a seed on every machine.
+    uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+PeerActions FishGameTable::dueLocked(int32_t frame) {
+    PeerActions out;
+    if (!sentUpTo_ || frame <= *sentUpTo_) return out;
+    auto say = [&](const Bytes& b) { out.push_back(server_.tableMessage(b)); };
+    for (int32_t t = *sentUpTo_ + 1; t <= frame; ++t) {
+        const auto stageAt = uint16_t(stageFrame(t));
+        if (stageAt == 0) {
+            std::array<int64_t, 4> seats{};
+            seats[plan_.seat & 3] = gold_;
+            say(fishwire::stageNotice(1, plan_.tollGate, uint8_t(stage_.swatchId()), uint8_t(stage_.lineupId()),
+                                      seats));
+        }
+        if (plan_.heartbeatEvery > 0 && t % plan_.heartbeatEvery == 0) say(heartBeat(stageAt));
+        if (t == plan_.arriveAt) say(fishwire::playerArrives(plan_.second));
+        if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
+        if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
+        if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
+        // The second seat's net, settled for every client at the table, names more fish than it holds.
+        if (plan_.faults.overcountNet && t == plan_.arriveAt + kOvercountAfterArrival)
+            say(wire_.net(1, plan_.second.seat, 10, {{1, 0, 8}}, 4));
+    }
+    sentUpTo_ = frame;
+    return out;
+}
+
+bool FishGameTable::advanceTo(int32_t frame) {
+    PeerActions due;
+    {
+        std::lock_guard lock(mutex_);
+        due = dueLocked(frame);
+    }
+    return !due.empty() && server_.send(due);
+}
+
+PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
+    if (plan_.firstLoginAt >= 0) {
+        std::lock_guard lock(mutex_);
+        if (counts_.logins == 0)
+            opened_ = std::chrono::steady_clock::now() -
+                      std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * kFrameMs);
+    }
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    ++counts_.logins;
+    TableLogin l;
+    l.result = plan_.faults.refuseLogin ? 0 : 1;
+    l.tollGate = plan_.tollGate;
+    l.swatch = uint8_t(stage_.swatchId());
+    l.lineup = uint8_t(stage_.lineupId());
+    l.frame = uint16_t(stageFrame(now));
+    l.userId = f.payload.size() >= 8 ? int32_t(readLe(f.payload, 4, 4)) : 0;
+    l.coins = gold_;
+    for (const StageSpawn& s : stage_.livingAt(l.frame, plan_.livingWindow))
+        l.fish.push_back({s.mainId, 0, int32_t(l.frame) - s.frame});
+    PeerActions out{server_.tableMessage(wire_.login(l, plan_.nick))};
+    if (plan_.tellProps && wire_.props && !plan_.faults.refuseLogin) out.push_back(server_.tableMessage(wire_.props()));
+    if (plan_.faults.badMark) out.push_back(PeerAction::write({4, 1, 0, 8, 3, 0, 0, 0}));
+    if (!plan_.faults.refuseLogin) sentUpTo_ = now;
+    return out;
+}
+
+PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    PeerActions out = dueLocked(now);
+    if (f.payload.size() < kShotSize) {
+        ++counts_.badRequests;
+        std::fprintf(stderr, "%s: a shot of %zu bytes dropped\n", wire_.name, f.payload.size());
+        return out;
+    }
+    ++counts_.shots;
+    if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0) {
+        ++counts_.refusedShots;
+        out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
+        return out;
+    }
+    // The shot costs its bet once more for each step of the fire buff.
+    const auto bet = int64_t(readLe(f.payload, 8, 8));
+    gold_ -= bet * (int64_t(f.payload[17]) + 1);
+    shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
+    out.push_back(server_.tableMessage(f.payload));
+    return out;
+}
+
+PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    PeerActions out = dueLocked(now);
+    const Bytes& p = f.payload;
+    const size_t count = p.size() >= kNetHead ? size_t(readLe(p, 2, 2) >> 4) : 0;
+    if (p.size() < kNetHead || (p.size() - kNetHead) / wire_.netEntry < count) {
+        ++counts_.badRequests;
+        std::fprintf(stderr, "%s: a net of %zu bytes naming %zu fish dropped\n", wire_.name, p.size(), count);
+        return out;
+    }
+    ++counts_.nets;
+    const auto seat = uint8_t(readLe(p, 2, 2) & 3);
+    // The clients leave the net's bet out: it is the bet of its shot.
+    const auto shotBet = shotBets_.find(uint16_t(seat << 8 | p[1]));
+    const int64_t bet = shotBet != shotBets_.end() ? shotBet->second : int64_t(readLe(p, 16, 8));
+    std::vector<KilledFish> killed;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = kNetHead + i * wire_.netEntry;
+        const auto info = uint32_t(readLe(p, at, 4));
+        if (nextRandom() % 100 >= uint64_t(plan_.killPercent)) continue;
+        KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
+        auto m = plan_.multiples.find(k.type);
+        const int64_t won = bet * (m == plan_.multiples.end() ? 2 : m->second);
+        gold_ += won;
+        counts_.coinsCredited += won;
+        killed.push_back(k);
+    }
+    counts_.kills += killed.size();
+    const int announced = plan_.faults.overcountNet ? int(killed.size()) + 3 : -1;
+    Bytes result = wire_.net(p[1], seat, bet, killed, announced);
+    // Both games keep the seat's gold after the net at 4.
+    for (int i = 0; i < 4; ++i) result[4 + size_t(i)] = uint8_t(uint64_t(gold_) >> (8 * i));
+    out.push_back(server_.tableMessage(result));
+    return out;
+}
+
+PeerActions FishGameTable::onSkill(const ReceivedFrame& f) {
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    PeerActions out = dueLocked(now);
+    if (f.payload.size() < 4) {
+        ++counts_.badRequests;
+        return out;
+    }
+    ++counts_.skills;
+    out.push_back(server_.tableMessage(fishwire::useSkill(uint8_t(f.payload[1] >> 6), 0, f.payload[2], f.payload[3])));
+    return out;
+}
+
+PeerActions FishGameTable::echoAfterDue(const ReceivedFrame& f, size_t Counts::*count) {
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    PeerActions out = dueLocked(now);
+    ++(counts_.*count);
+    out.push_back(server_.tableMessage(f.payload));
+    return out;
+}
+
+FishGameTable::Counts FishGameTable::counts() const {
+    std::lock_guard lock(mutex_);
+    return counts_;
+}
+
+int64_t FishGameTable::gold() const {
+    std::lock_guard lock(mutex_);
+    return gold_;
+}
+
+std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
+    std::vector<StageSpawn> out = stage_.run(lastFrame);
+    const int32_t at = stageFrame(plan_.special.at);
+    if (plan_.special.at < plan_.stageFrames && at <= lastFrame)
+        out.push_back({at, int32_t(plan_.special.mainId), int32_t(plan_.special.type)});
+    std::stable_sort(out.begin(), out.end(),
+                     [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
+    return out;
+}
+
+void rizodaDemoPlan(TablePlan& plan) {
+    plan.special.type = 16;
+    plan.boss.at = 110;
+}
+
+LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
+                                             StageSources (*demo)(const std::string& contentRoot),
+                                             void (*adjust)(TablePlan& plan)) {
+    return [&wire, demo, adjust](LocalCentre& room) {
+        TablePlan plan;
+        plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
+        plan.faults.refuseLogin = tableRules().tableLoginRefused;
+        plan.faults.overcountNet = room.fault() == LocalCentre::Fault::NetOvercount;
+        plan.faults.badMark = room.fault() == LocalCentre::Fault::BadFrameMark;
+        // However long the road to the table took, the client joins the first
+        // stage early, so the kept trace covers what it plays.
+        plan.firstLoginAt = 5;
+        plan.boss.at = 90;
+        plan.tellProps = true;
+        plan.tickMs = 50;
+        if (adjust) adjust(plan);
+        fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
+    };
+}
+
+StageSources StageSources::byDemo(const std::string& contentRoot) {
+    return {contentRoot + "/by/fish_script_plain/lineup.txt", contentRoot + "/by/fish_script_plain/rand_swatch.txt"};
+}
+
+StageSources StageSources::rizodaDemo(const std::string& contentRoot) {
+    return {contentRoot + "/rizoda1/spawn_plain/lineup.txt", contentRoot + "/rizoda1/spawn_plain/rand_swatch.txt", 1,
+            1, false};
+}
+
+LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan) {
+    return [&wire, sources = std::move(sources), plan = std::move(plan)](LocalCentre& room) {
+        std::string error;
+        std::optional<StageTimetable> stage = StageTimetable::read(sources.lineup, sources.swatch, sources.lineupId,
+                                                                   sources.swatchId, sources.lineupRuns, &error);
+        if (!stage) {
+            std::fprintf(stderr, "%s stand-in: %s\n", wire.name, error.c_str());
+            return;
+        }
+        constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
+        auto table = std::make_shared<FishGameTable>(wire, std::move(*stage), plan);
+        // The table speaks the payload cipher of the room's servers.
+        table->server().useCipher(room.play().cipher());
+        table->server().setIdleLimit(LocalCentre::kSessionIdleLimit);
+        if (plan.tickMs > 0) table->tick(std::chrono::milliseconds(plan.tickMs));
+        // Table 125 sits two ports up from the first table port, itself two above the main one.
+        const uint32_t mainPort =
+            uint32_t(table->port()) - (FishGameTable::tablePort(0, kTablesPerPort, kStartTable, kTable));
+        room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
+        room.afterLogin(79, LeRecord(12).u8(8, 15).b);
+        room.seatAs(plan.seat, kTable);
+        room.keep(table);
+    };
+}
+
+}  // namespace localop

@@ -1,0 +1,188 @@
+#pragma once
+// A table of one of the two smaller fishing games on loopback, the operator's
+// side: it runs the stage from the demo timetables with its own reader, tells
+// a joining client where the stage stands, echoes shots, settles nets with
+// seeded kills, and on its own plays a short table life (heartbeats, a second
+// player coming and going, one special fish, a boss, the next stage's notice).
+// Each game speaks its own layouts; the tests and the main run serve from here.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "operator/FishTableMessages.h"
+#include "operator/LoopbackOperator.h"
+#include "operator/StageTimetable.h"
+#include "operator/TableServer.h"
+
+namespace localop {
+
+struct KilledFish {
+    uint32_t mainId = 0, subId = 0, type = 0;
+};
+
+struct TablePlan {
+    struct Special {
+        int32_t at = 100;  // table frame
+        uint32_t type = 20, mainId = 150001, track = 3, extraInfo = 0;
+    };
+    struct Boss {
+        int32_t at = 200;
+        uint8_t type = 30;
+        int64_t leaveStamp = 1798761600000;  // ms; the stone boss's leaving time
+    };
+    struct Faults {
+        bool refuseLogin = false;
+        // A net result announces more fish than it holds: the answers to the
+        // client's nets, and a net of the second seat 20 frames after it came.
+        bool overcountNet = false;
+        bool badMark = false;  // a frame whose flag byte is not 3 after the login answer
+    };
+
+    uint8_t tollGate = 1, seat = 0;
+    int32_t stageFrames = 1200;  // a stage notice opens the next one after these
+    int32_t heartbeatEvery = 40;
+    int32_t livingWindow = 240;
+    uint64_t seed = 5;
+    int killPercent = 40;
+    int failEvery = 7;  // every n-th shot is refused; 0 never
+    int64_t startGold = 100000;
+    std::string nick = "player";
+    std::map<uint32_t, int32_t> multiples;  // by fish type; 2 when not listed
+    int32_t arriveAt = 60, leaveAt = 400;
+    // The table frame the first login comes at, whenever it comes (its clock
+    // is set back or on then); < 0: frames count from the table's opening.
+    int32_t firstLoginAt = -1;
+    // The stand-in advances the table on its own this often (ms); 0 never.
+    int32_t tickMs = 0;
+    // The player's props (the game's own list) follow the login answer.
+    bool tellProps = false;
+    fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
+    Special special;
+    Boss boss;
+    Faults faults;
+};
+
+// How one game lays out what differs between the two.
+struct FishTableWire {
+    const char* name;
+    size_t netEntry;  // bytes a fish of the client's net request
+    uint32_t (*netFishType)(const Bytes& request, size_t entryAt);
+    Bytes (*login)(const TableLogin& login, const std::string& nick);
+    Bytes (*net)(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced);
+    Bytes (*special)(const TablePlan::Special& fish, uint16_t stageFrame);
+    Bytes (*boss)(const TablePlan::Boss& boss);
+    // The player's props, told after the login answer; null: none told.
+    Bytes (*props)();
+};
+// The first fishing game (550) and the second (56).
+const FishTableWire& byTableWire();
+const FishTableWire& rizodaTableWire();
+
+class FishGameTable {
+public:
+    struct Counts {
+        size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
+               skills = 0, skillEnds = 0, badRequests = 0;
+        int64_t coinsCredited = 0;
+    };
+
+    // Port 0: any free port.
+    FishGameTable(const FishTableWire& wire, StageTimetable stage, TablePlan plan = {}, uint16_t port = 0);
+    ~FishGameTable();
+    FishGameTable(const FishGameTable&) = delete;
+    FishGameTable& operator=(const FishGameTable&) = delete;
+
+    // The table port a client computes from the room's table ports (33).
+    static uint16_t tablePort(uint32_t mainPort, int32_t tablesPerPort, int32_t startTable, int32_t table);
+
+    TableServer& server() { return server_; }
+    uint16_t port() const { return server_.port(); }
+    const TablePlan& plan() const { return plan_; }
+
+    // Frames since the table opened (50 ms each); fixed when set.
+    int32_t frameNow() const;
+    void fixFrame(std::optional<int32_t> frame);
+    int32_t stageFrame(int32_t tableFrame) const { return tableFrame % plan_.stageFrames; }
+
+    // Sends what the table says by itself up to `frame`; false when nothing
+    // was due or no client is there.
+    bool advanceTo(int32_t frame);
+    // Advances to frameNow() every `period` on a thread of its own, so that a
+    // client that says little still hears the table; until destroyed.
+    void tick(std::chrono::milliseconds period);
+
+    Counts counts() const;
+    int64_t gold() const;
+    // What the operator made up to stage frame `lastFrame` of the first stage:
+    // the timetable's spawns and the announced special fish.
+    std::vector<StageSpawn> trace(int32_t lastFrame) const;
+
+private:
+    PeerActions dueLocked(int32_t frame);
+    PeerActions onLogin(const ReceivedFrame& f);
+    PeerActions onShot(const ReceivedFrame& f);
+    PeerActions onNet(const ReceivedFrame& f);
+    PeerActions onSkill(const ReceivedFrame& f);
+    // The due messages, then the echo of the payload.
+    PeerActions echoAfterDue(const ReceivedFrame& f, size_t Counts::*count);
+    uint64_t nextRandom();
+
+    const FishTableWire& wire_;
+    StageTimetable stage_;
+    TablePlan plan_;
+    TableServer server_;
+    std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+
+    mutable std::mutex mutex_;
+    std::optional<int32_t> fixed_;
+    std::optional<int32_t> sentUpTo_;  // from the login on
+    uint64_t random_;
+    int64_t gold_;
+    std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
+    Counts counts_;
+
+    std::mutex tickMutex_;
+    std::condition_variable tickWake_;
+    bool stopTicking_ = false;
+    std::thread ticker_;
+};
+
+// Where a game's demo stage comes from.
+struct StageSources {
+    std::string lineup, swatch;
+    int32_t lineupId = 1, swatchId = 1;
+    bool lineupRuns = true;
+
+    // The first game's plain timetables and the second game's, below a content root.
+    static StageSources byDemo(const std::string& contentRoot);
+    static StageSources rizodaDemo(const std::string& contentRoot);
+};
+
+// The stand-in of game 550 or 56 for LoopbackOperator::registerGame: each room
+// opened gets its own table, which the room's table ports (33) lead to; the
+// user's extra info (79, child 15) asks for the sit-down, which seats the user
+// at table 125. A stage that cannot be read is logged and no table is made.
+LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan = {});
+
+// The stand-in the main run registers: at each room's opening the game's
+// demo stage below fishContentRoot(), the seed of tableRules() and the run's
+// faults: the room's (net-overcount, bad-frame-mark) and a refused table login.
+// The second game's demo table: its special fish a bonus fish the game
+// knows (16), its stone boss after it, since while the boss lives every
+// other announced fish is held back.
+void rizodaDemoPlan(TablePlan& plan);
+
+// `adjust` (when given) changes the plan last: a game's own timing.
+LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
+                                             StageSources (*demo)(const std::string& contentRoot),
+                                             void (*adjust)(TablePlan& plan) = nullptr);
+
+}  // namespace localop

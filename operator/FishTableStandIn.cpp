@@ -1,0 +1,431 @@
+#include "operator/FishTableStandIn.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "operator/CardTableOperators.h"
+#include "operator/LocalCentre.h"
+#include "operator/ProxyServers.h"
+
+namespace localop {
+
+namespace {
+
+// "... toll gate 1, swatch 1, line-up 1 ..." of the header comment.
+bool headerValue(const std::string& line, const std::string& name, uint8_t& out) {
+    const size_t at = line.find(name + " ");
+    if (at == std::string::npos) return false;
+    int v = -1;
+    if (std::sscanf(line.c_str() + at + name.size() + 1, "%d", &v) != 1 || v < 0 || v > 255) return false;
+    out = uint8_t(v);
+    return true;
+}
+
+}  // namespace
+
+std::string FishSpawnTrace::demoPath(const std::string& contentRoot) {
+    return contentRoot + "/fishspawn/trace_tg1_swatch1_lineup1.txt";
+}
+
+std::optional<FishSpawnTrace> FishSpawnTrace::read(const std::string& path, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::optional<FishSpawnTrace> {
+        if (error) *error = path + ": " + why;
+        return std::nullopt;
+    };
+    std::ifstream in(path);
+    if (!in) return fail("cannot be read");
+    FishSpawnTrace t;
+    std::string line;
+    if (!std::getline(in, line) || line.rfind("#", 0) != 0 || !headerValue(line, "toll gate", t.tollGate) ||
+        !headerValue(line, "swatch", t.swatch) || !headerValue(line, "line-up", t.lineup))
+        return fail("no header naming the toll gate, swatch and line-up");
+    int number = 1;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty()) continue;
+        std::istringstream fields(line);
+        SpawnRecord r;
+        std::string rest;
+        if (!(fields >> r.frame >> r.kind >> r.type >> r.mainId >> r.subId >> r.track >> r.start) || (fields >> rest))
+            return fail("line " + std::to_string(number) + " is not a record");
+        if (!t.records.empty() && r.frame < t.records.back().frame)
+            return fail("line " + std::to_string(number) + " goes back in time");
+        t.records.push_back(r);
+    }
+    return t;
+}
+
+std::vector<std::pair<int32_t, int32_t>> FishSpawnTrace::livingAt(int32_t frame) const {
+    std::vector<std::pair<int32_t, int32_t>> out;
+    std::set<int32_t> seen;
+    for (const SpawnRecord& r : records)
+        if (r.frame <= frame && r.frame > frame - kLivingWindow && seen.insert(r.mainId).second)
+            out.emplace_back(r.mainId, r.frame);
+    return out;
+}
+
+TableLogin FishSpawnTrace::loginAt(int32_t frame, int32_t userId) const {
+    TableLogin l;
+    l.tollGate = tollGate;
+    l.swatch = swatch;
+    l.lineup = lineup;
+    l.frame = uint16_t(frame);
+    l.userId = userId;
+    l.coins = 100000;
+    for (const auto& [mainId, made] : livingAt(frame)) l.fish.push_back({mainId, 0, made});
+    return l;
+}
+
+FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uint32_t seed)
+    : trace_(std::move(trace)), plan_(plan), kills_(seed) {
+    server_.on(1, [this](const ReceivedFrame& f) {
+        // The user id stands at 4 of the table login.
+        const int32_t userId = int32_t(readLe(f.payload, 4, 4));
+        {
+            std::lock_guard lock(mutex_);
+            loggedIn_ = std::chrono::steady_clock::now();
+            done_ = 0;
+        }
+        wake_.notify_all();
+        TableLogin login = trace_.loginAt(frameNow(), userId);
+        if (plan_.refuseLogin || !tokenAccepted(f.payload)) login.result = 0;
+        return PeerActions{server_.tableMessage(tableLoginRes(login)), server_.tableMessage(gameConfig())};
+    });
+    // Every seat's shot comes back to the table, the shooter's own included.
+    server_.on(5, [this](const ReceivedFrame& f) {
+        const ClientShot shot = readClientShot(f.payload);
+        std::lock_guard lock(mutex_);
+        shots_[shot.shotId] = shot;
+        ++counts_.shotsEchoed;
+        if (shot.lockedMain != 0) ++counts_.lockedShots;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
+    // A net's catch is settled: each fish named dies with the plan's chance
+    // and pays its bet times kKillMultiple; an empty list still gets its head.
+    server_.on(6, [this](const ReceivedFrame& f) {
+        const Bytes& p = f.payload;
+        std::lock_guard lock(mutex_);
+        ++counts_.nets;
+        const uint8_t shotId = p.size() > 1 ? p[1] : 0;
+        const uint32_t named = uint32_t(readLe(p, 2, 2)) >> 4;
+        const auto shot = shots_.find(shotId);
+        const int64_t bet = shot != shots_.end() ? shot->second.bet : 0;
+        std::vector<SettledFish> dead;
+        // Only the records that arrived whole are read.
+        for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
+            const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
+            if (fish == 0 || plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0) continue;
+            dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
+            counts_.coinsWon += bet * kKillMultiple;
+        }
+        counts_.kills += dead.size();
+        return PeerActions{server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead))};
+    });
+    // A bet change is granted as asked.
+    server_.on(9, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        ++counts_.betChanges;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
+    // A skill is granted: the request comes back with result 0 (the seat's bits kept).
+    server_.on(12, [this](const ReceivedFrame& f) {
+        Bytes granted = f.payload;
+        if (granted.size() > 1) granted[1] &= 0xC0;
+        std::lock_guard lock(mutex_);
+        ++counts_.skills;
+        return PeerActions{server_.tableMessage(granted)};
+    });
+    // A seat's lock is told to the table.
+    server_.on(70, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        if (readLe(f.payload, 8, 8) != 0) ++counts_.locks;
+        return PeerActions{server_.tableMessage(f.payload)};
+    });
+    // The keep-alive is answered with where the table stands.
+    server_.on(69, [this](const ReceivedFrame&) {
+        std::lock_guard lock(mutex_);
+        ++counts_.keepAlives;
+        return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
+    });
+    pusher_ = std::thread([this] { run(); });
+}
+
+// The user token of the login (32 bytes from 8, up to the first NUL); never logged.
+bool FishTableStandIn::tokenAccepted(const Bytes& login) const {
+    if (plan_.token.empty()) return true;
+    constexpr size_t kAt = 8, kSize = 32;
+    std::string got;
+    for (size_t i = kAt; i < kAt + kSize && i < login.size() && login[i] != 0; ++i) got.push_back(char(login[i]));
+    return got == plan_.token;
+}
+
+FishTableStandIn::~FishTableStandIn() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    if (pusher_.joinable()) pusher_.join();
+    // Its connections' scripts use this table's state: they end first.
+    server_.stop();
+    if (deadFd_ >= 0) ::close(deadFd_);
+}
+
+int32_t FishTableStandIn::frameNow() const {
+    if (fixed_) return *fixed_;
+    using Clock = std::chrono::steady_clock;
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        Clock::now() - Clock::time_point(Clock::duration(opened_.load())))
+                        .count();
+    const int64_t span = int64_t(trace_.lastFrame()) + 1;
+    return int32_t((ms / 50) % span);
+}
+
+int32_t FishTableStandIn::sinceLogin() const {
+    if (!loggedIn_) return -1;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *loggedIn_).count();
+    return int32_t(ms / 50);
+}
+
+FishTableStandIn::Counts FishTableStandIn::counts() const {
+    std::lock_guard lock(mutex_);
+    return counts_;
+}
+
+std::vector<SpawnRecord> FishTableStandIn::specialsMade() const {
+    std::lock_guard lock(mutex_);
+    return specials_;
+}
+
+void FishTableStandIn::run() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        wake_.wait_for(lock, std::chrono::milliseconds(10));
+        if (stopping_) break;
+        PeerActions out = tick();
+        if (out.empty()) continue;
+        // Written without the lock: the server's scripts take it too.
+        lock.unlock();
+        server_.send(std::move(out));
+        lock.lock();
+    }
+}
+
+// Serves, in order, every frame since the login not served yet.
+PeerActions FishTableStandIn::tick() {
+    PeerActions out;
+    const int32_t now = sinceLogin();
+    for (; loggedIn_ && done_ < now;) {
+        const int32_t k = ++done_;
+        if (plan_.heartbeatEvery > 0 && k % plan_.heartbeatEvery == 0) {
+            out.push_back(server_.tableMessage(heartBeat(uint16_t(frameNow()))));
+            ++counts_.heartbeats;
+        }
+        if (k == plan_.specialAt) {
+            const int32_t at = frameNow();
+            out.push_back(server_.tableMessage(specialFish(kSpecialType, uint16_t(at), kSpecialTrack, 0, kSpecialMain)));
+            specials_.push_back({at, 2, kSpecialType, int32_t(kSpecialMain), 0, kSpecialTrack, 0});
+            ++counts_.specials;
+        }
+        if (plan_.noticeAt > 0 && k == plan_.noticeAt) {
+            out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
+            ++counts_.notices;
+        }
+        if (plan_.noticeAt > 0 && k == plan_.noticeAt + plan_.noticeGap) {
+            out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
+            // The toll gate begins again at its frame 0.
+            opened_ = std::chrono::steady_clock::now().time_since_epoch().count();
+            ++counts_.notices;
+        }
+        if (plan_.otherSeatShots > 0 && plan_.otherSeatEvery > 0 && k % plan_.otherSeatEvery == 0) {
+            const int32_t n = k / plan_.otherSeatEvery;
+            if (n == 1) out.push_back(server_.tableMessage(playerEnters(kOtherSeat, 1, kOtherUser, 50000)));
+            if (n <= plan_.otherSeatShots) {
+                out.push_back(server_.tableMessage(seatShot(uint8_t(n), int16_t(30 * n), kOtherBet, kOtherSeat)));
+                ++counts_.otherShots;
+            }
+        }
+    }
+    return out;
+}
+
+Bytes FishTableStandIn::gameConfig() {
+    LeRecord r(560);
+    r.u8(0, 107).u8(1, 0).u8(2, uint8_t(kBets.size() - 1)).u8(9, 1).u8(10, 1).u8(11, 1);
+    for (size_t i = 0; i < kBets.size(); ++i) r.u64(48 + 8 * i, uint64_t(kBets[i]));
+    return r.b;
+}
+
+Bytes FishTableStandIn::tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup) {
+    return LeRecord(40).u8(0, 8).u8(1, uint8_t((effect & 3) | tollGate << 2)).u16(2, uint16_t(swatch | lineup << 8)).b;
+}
+
+Bytes FishTableStandIn::specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
+                                    uint32_t mainId) {
+    return LeRecord(32)
+        .u8(0, 21)
+        .u16(2, type)
+        .u16(4, createFrame)
+        .u32(8, uint32_t(track) | uint32_t(trackFrame) << 16)
+        .u32(12, mainId)
+        .b;
+}
+
+Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins) {
+    return LeRecord(168)
+        .u8(0, 19)
+        .u8(1, uint8_t(betIndex << 2))
+        .u16(4, seat)
+        .u8(8 + 2, betIndex)  // highest unlocked bet index
+        .u32(8 + 8, uint32_t(userId))
+        .u64(8 + 16, uint64_t(coins))
+        .b;
+}
+
+Bytes FishTableStandIn::seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat) {
+    return LeRecord(32).u8(0, 5).u8(1, shotId).u16(2, uint16_t(angle)).u64(8, uint64_t(bet)).u8(19, seat).b;
+}
+
+void FishTableStandIn::announceIn(LocalCentre& room, int32_t userId) {
+    // Tables from 100 are served 10 a port from the main port, two ports up:
+    // table 125 sits on the main port + 2 + 2.
+    uint16_t port = server_.port();
+    if (plan_.refusePort && deadFd_ < 0) deadFd_ = refusingSocket(&port);
+    const uint32_t mainPort = uint32_t(port) - 4;
+    room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
+    room.afterLogin(79, LeRecord(12).u32(4, uint32_t(userId)).u8(8, 15).b);
+    room.seatAs(kSeat, kTable);
+}
+
+namespace {
+
+std::mutex& rootMutex() {
+    static std::mutex m;
+    return m;
+}
+std::string& root() {
+    static std::string r;
+    return r;
+}
+std::atomic<uint16_t>& proxyPort() {
+    static std::atomic<uint16_t> port{0};
+    return port;
+}
+// The table the main run's last room opened.
+std::mutex& lastTableMutex() {
+    static std::mutex m;
+    return m;
+}
+std::weak_ptr<FishTableStandIn>& lastTable() {
+    static std::weak_ptr<FishTableStandIn> t;
+    return t;
+}
+
+}  // namespace
+
+static std::string& userToken() {
+    static std::string t;
+    return t;
+}
+
+void setFishUserToken(std::string token) {
+    std::lock_guard lock(rootMutex());
+    userToken() = std::move(token);
+}
+
+std::string fishUserToken() {
+    std::lock_guard lock(rootMutex());
+    return userToken();
+}
+
+void setFishContentRoot(std::string contentRoot) {
+    std::lock_guard lock(rootMutex());
+    root() = std::move(contentRoot);
+}
+
+std::string fishContentRoot() {
+    std::lock_guard lock(rootMutex());
+    return root();
+}
+
+uint16_t fishTableProxyPort() { return proxyPort().load(); }
+
+FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight) {
+    auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
+        o->transform()->setPosition(at);
+        o->transform()->setEulerAngles(euler);
+        auto* c = o->add<engine::Camera>();
+        c->orthographic = true;
+        c->orthographicSize = size;
+        return c;
+    };
+    FishTableEyes eyes;
+    const float screenHalf = float(engine::Platform::current().screen.height()) / 2;
+    eyes.ui = eye(engine::SceneObject::create("camera", uiRoot ? uiRoot->transform() : nullptr), {0, 0, -100}, {},
+                  screenHalf);
+    const engine::Vector3 down{90, 0, 0};
+    eye(engine::SceneObject::create("FishGunCamera"), {}, down, tableHalfHeight);
+    eyes.main = eye(engine::SceneObject::create("MainCamera"), {}, down, tableHalfHeight);
+    engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
+    for (const char* layer : {"Top", "Middle", "Bottom"})
+        eye(engine::SceneObject::create(layer, three->transform()), {}, down, tableHalfHeight);
+    return eyes;
+}
+
+static std::shared_ptr<FishTableStandIn> lastOpenTable() {
+    std::lock_guard lock(lastTableMutex());
+    return lastTable().lock();
+}
+
+std::vector<SpawnRecord> fishSpecialsAnnounced() {
+    const auto table = lastOpenTable();
+    return table ? table->specialsMade() : std::vector<SpawnRecord>{};
+}
+
+FishTableStandIn::Counts fishTableCounts() {
+    const auto table = lastOpenTable();
+    return table ? table->counts() : FishTableStandIn::Counts{};
+}
+
+LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
+    return [tracePath, plan, proxy](LocalCentre& room) mutable {
+        plan.refusePort = plan.refusePort || tableRules().tablePortRefused;
+        plan.refuseLogin = plan.refuseLogin || tableRules().tableLoginRefused;
+        if (plan.token.empty()) plan.token = fishUserToken();
+        if (proxy) {
+            auto tunnel = std::make_shared<ConnectProxy>();
+            proxyPort() = tunnel->port();
+            room.keep(tunnel);
+        }
+        std::string error;
+        std::optional<FishSpawnTrace> trace = FishSpawnTrace::read(tracePath, &error);
+        if (!trace) {
+            std::fprintf(stderr, "fish table stand-in: %s\n", error.c_str());
+            return;
+        }
+        auto table = std::make_shared<FishTableStandIn>(std::move(*trace), plan,
+                                                        tableRules().seed * 1000u + uint32_t(room.room().gameId));
+        table->announceIn(room, 0);
+        {
+            std::lock_guard lock(lastTableMutex());
+            lastTable() = table;
+        }
+        room.keep(table);
+    };
+}
+
+LoopbackOperator::StandIn fishTableStandIn() {
+    return [](LocalCentre& room) { fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), {}, true)(room); };
+}
+
+}  // namespace localop

@@ -1,0 +1,215 @@
+#pragma once
+// The largest fishing game's table on loopback, serving fish from the spawning
+// trace kept in content/fishspawn/: the client rebuilds the same fish from the
+// same data, so the server only tells where the table stands (toll gate,
+// swatch, line-up, frame) and which fish are living. The tests' table peer and
+// the main run's local operator both serve from here.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "operator/LoopbackOperator.h"
+#include "operator/TableLayouts.h"
+#include "operator/TableServer.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace localop {
+
+// One creation record: the toll gate's frame, spawn kind, fish type, main and
+// sub id, track and start frame.
+struct SpawnRecord {
+    int32_t frame = 0, kind = 0, type = 0, mainId = 0, subId = 0, track = 0, start = 0;
+};
+
+class FishSpawnTrace {
+public:
+    // A fish of the demo data lives at most this many frames.
+    static constexpr int32_t kLivingWindow = 240;
+
+    // The header comment names the toll gate, swatch and line-up; then a
+    // record a line. None (with the reason) for a missing or malformed file.
+    static std::optional<FishSpawnTrace> read(const std::string& path, std::string* error = nullptr);
+    // The demo trace below a content root ("<content>/fishspawn/...").
+    static std::string demoPath(const std::string& contentRoot);
+
+    uint8_t tollGate = 0, swatch = 0, lineup = 0;
+    std::vector<SpawnRecord> records;
+
+    int32_t lastFrame() const { return records.empty() ? 0 : records.back().frame; }
+    // Fish made in the window up to `frame`: each main id once, with the
+    // frame it was first made.
+    std::vector<std::pair<int32_t, int32_t>> livingAt(int32_t frame) const;
+    // The table login answer (2) of a client joining at `frame`.
+    TableLogin loginAt(int32_t frame, int32_t userId) const;
+};
+
+// What the table does once a player logged in, counted in its frames of
+// 50 ms from the login: heartbeats, one special fish, one change of toll
+// gate (two notices) and the shots of a second player. Zero turns a step off.
+struct FishTablePlan {
+    int32_t heartbeatEvery = 20;      // 3: the frame the table stands at
+    int32_t specialAt = 40;           // 21: a special fish enters at this frame
+    int32_t noticeAt = 0;             // 8: the toll gate ends (its fish leave) ...
+    int32_t noticeGap = 20;           // ... and begins again at its frame 0 this many frames later
+    int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
+    int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
+    uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
+    bool refuseLogin = false;         // 2 with result 0
+    bool refusePort = false;          // 33 leads to a port nothing listens on
+    std::string token;                // the login's user token must be this one; empty: any
+
+    // A table that only answers.
+    static FishTablePlan quiet() {
+        FishTablePlan p;
+        p.heartbeatEvery = p.specialAt = p.otherSeatShots = 0;
+        return p;
+    }
+};
+
+class FishTableStandIn {
+public:
+    static constexpr int32_t kStartTable = 100, kTablesPerPort = 10, kTable = 125;
+    static constexpr uint8_t kSeat = 2, kOtherSeat = 0;
+    static constexpr int32_t kOtherUser = 2002;
+    static constexpr int64_t kOtherBet = 100;
+    // The special fish: its main id (above 199999), type and track.
+    static constexpr uint32_t kSpecialMain = 200001;
+    static constexpr uint16_t kSpecialType = 2;
+    static constexpr uint16_t kSpecialTrack = 2;
+    // The multiple a killed fish pays its bet.
+    static constexpr uint16_t kKillMultiple = 2;
+
+    // Kills are drawn from `seed`: the same seed, the same kills.
+    explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
+    ~FishTableStandIn();
+    FishTableStandIn(const FishTableStandIn&) = delete;
+    FishTableStandIn& operator=(const FishTableStandIn&) = delete;
+
+    TableServer& server() { return server_; }
+    const FishSpawnTrace& trace() const { return trace_; }
+
+    // The frame the table stands at: 50 ms a frame since it opened (or since
+    // its toll gate began again), over the trace's frames again and again;
+    // fixed when set.
+    int32_t frameNow() const;
+    void fixFrame(std::optional<int32_t> frame) { fixed_ = frame; }
+    // The table logins answered so far.
+    size_t logins() const { return server_.framesOfType(1).size(); }
+
+    // What the table said on its own and settled, for the run's checks.
+    struct Counts {
+        size_t heartbeats = 0, shotsEchoed = 0, nets = 0, kills = 0, notices = 0, specials = 0, otherShots = 0,
+               keepAlives = 0;
+        // The player's own asks: bet changes (9), skills (12), locks on a fish (70), shots at a locked fish.
+        size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
+        int64_t coinsWon = 0;  // by the logged-in player's kills
+    };
+    Counts counts() const;
+    // The special fish announced: a creation record in the trace's terms
+    // (frame, kind 2, type, main, sub 0, track, start frame).
+    std::vector<SpawnRecord> specialsMade() const;
+
+    // The room's play server leads to this table: the table ports (33) put it
+    // on this server's port, the user's extra info (79) asks for the sit-down,
+    // and the sit-down seats the user at table 125.
+    void announceIn(LocalCentre& room, int32_t userId);
+
+    // The room's bets by bet index.
+    static constexpr std::array<int64_t, 6> kBets{100, 200, 500, 1000, 2000, 5000};
+
+    // Message bodies as the table writes them, from the wire tables.
+    // 107, behind the login answer: bet indexes 0 to 5 at 1 and 2, the three
+    // multipliers 1 at 9-11, the bets from 48.
+    static Bytes gameConfig();
+    // 8: the effect (0 the toll gate ends, 1 it begins now) with the toll gate in bits 2-7, swatch and line-up.
+    static Bytes tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup);
+    // 21: type at 2, creation frame at 4, track | frame << 16 at 8, main id at 12.
+    static Bytes specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
+                             uint32_t mainId);
+    // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
+    static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
+    // 5 of another seat: shot id, angle, bet at 8, seat at 19.
+    static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
+
+private:
+    bool tokenAccepted(const Bytes& login) const;
+    PeerActions tick();
+    void run();
+    int32_t sinceLogin() const;
+
+    FishSpawnTrace trace_;
+    FishTablePlan plan_;
+    TableServer server_;
+    // When the toll gate began (steady clock ticks).
+    std::atomic<std::chrono::steady_clock::rep> opened_{std::chrono::steady_clock::now().time_since_epoch().count()};
+    std::optional<int32_t> fixed_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::mt19937 kills_;
+    std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
+    std::optional<std::chrono::steady_clock::time_point> loggedIn_;
+    int32_t done_ = 0;  // frames since the login already served
+    Counts counts_;
+    std::vector<SpawnRecord> specials_;
+    int deadFd_ = -1;  // the refused port's socket while refusePort holds
+    bool stopping_ = false;
+    std::thread pusher_;
+};
+
+// The port of the HTTP CONNECT proxy the main run's table stand-in opens
+// with its room (the game reaches its servers only through a proxy); 0
+// before one opened.
+uint16_t fishTableProxyPort();
+
+// The special fish the table of the room opened last announced so far (none
+// without one): the run compares them with the fish its client made.
+std::vector<SpawnRecord> fishSpecialsAnnounced();
+// What the last table opened counted so far; zeros when none is open.
+FishTableStandIn::Counts fishTableCounts();
+
+// The table scene's eyes as the main run builds them, each filling the
+// screen: the interface camera under `uiRoot` (1 unit a pixel, facing the
+// screen), and over the table's plane, seen from above with `tableHalfHeight`
+// units to half the screen's height, "FishGunCamera" (shots and nets),
+// "MainCamera" (fish outlines) and "FishThreeCamera" Top, Middle and Bottom.
+struct FishTableEyes {
+    engine::Camera* ui = nullptr;
+    engine::Camera* main = nullptr;
+};
+FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight);
+
+// The user's token the main run's tables of game 57 expect at their login
+// (empty: any), and that its hall hands the user.
+void setFishUserToken(std::string token);
+std::string fishUserToken();
+
+// The content root the main run's stand-in of game 57 reads its trace below
+// (the run's --content); the source tree's content unless set.
+void setFishContentRoot(std::string root);
+std::string fishContentRoot();
+
+// The stand-in of game 57 for LoopbackOperator::registerGame: each room opened
+// gets its own table serving the trace at `tracePath` (logged and left out
+// when it cannot be read), its kills drawn from the table rules' seed; the
+// rules' table faults refuse its port or its login.
+// With `proxy`, the room also keeps a CONNECT proxy, whose port fishTableProxyPort() gives.
+LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
+// The same over the demo trace below fishContentRoot() at the time a room opens, with the proxy.
+LoopbackOperator::StandIn fishTableStandIn();
+
+}  // namespace localop

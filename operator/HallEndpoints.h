@@ -1,0 +1,71 @@
+#pragma once
+// The operator's hall on loopback, as the client's start-up meets it: the
+// hall's message endpoint ("/hall", addressed "<url>/hall?d=") answering the
+// version check with the addresses of the other local servers and taking the
+// device, user and game events, and the remote configuration
+// "/config/config103.lan" next to the asset address. Other message types get
+// an empty JSON object unless a reply is set for them.
+//
+//   HallEndpoints hall(operatorHttp, "content/operator");
+//   hall.setAssetsUrl(bundles.assetsUrl());
+//   hall.serveConfig(bundles.http());
+//   Bs_MainConf's http_url = hall.messageUrl();
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "operator/HallMessagePeer.h"
+#include "operator/HttpServer.h"
+
+namespace localop {
+
+class HallEndpoints {
+public:
+    static constexpr int32_t kVersionCheckType = 40963;
+    static constexpr int32_t kUserLoginType = 40978;
+    static constexpr const char* kPath = "/hall";
+    static constexpr const char* kConfigFile = "config103.lan";
+
+    // Routes the message endpoint on `http`; the operator's files (the remote
+    // configuration) are read from `filesRoot` on each request.
+    HallEndpoints(HttpServer& http, std::string filesRoot);
+
+    // What the version check replies with; the reply is rebuilt on each change.
+    void setAssetsUrl(const std::string& url);
+    void setChat(const std::string& host, int port);
+    // "flag" of the reply (0: go on; 1 maintenance, 2 optional, 4 forced update).
+    void setFlag(int32_t flag, const std::string& message = {});
+    // The user the login (kUserLoginType) answers with: its reply carries the
+    // user record the client's login reads. Until set the login gets the
+    // empty object, and the client stays a guest.
+    void setUser(int32_t userId, const std::string& token);
+    // The login reply for a user.
+    static std::string loginReply(int32_t userId, const std::string& token);
+    // Serves "/config/<kConfigFile>" on the server of the asset address, where
+    // the client looks for it ("<assets>/../../../config").
+    void serveConfig(HttpServer& assetsHost);
+
+    // The address the client's main configuration names ("...?d=").
+    std::string messageUrl() const { return http_.url(std::string(kPath) + "?d="); }
+    HallMessagePeer& messages() { return peer_; }
+    const HallMessagePeer& messages() const { return peer_; }
+    // Messages of one type received so far.
+    size_t countOf(int32_t type) const;
+    // The version-check reply as sent now.
+    std::string versionReply() const;
+
+private:
+    void rebuild();
+
+    HttpServer& http_;
+    std::string filesRoot_;
+    HallMessagePeer peer_;
+    mutable std::mutex mutex_;
+    std::string assetsUrl_;
+    std::string chatHost_;
+    int chatPort_ = 0;
+    int32_t flag_ = 0;
+    std::string message_;
+};
+
+}  // namespace localop

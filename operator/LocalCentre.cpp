@@ -1,0 +1,254 @@
+#include "operator/LocalCentre.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace localop {
+
+namespace {
+
+constexpr uint8_t kAuthen = 225, kSitDown = 226;
+constexpr uint8_t kServerList = 240, kAuthenRes = 232, kSitDownRes = 233;
+constexpr size_t kRoomRecord = 96;
+
+void put32(Bytes& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) b.at(at + i) = uint8_t(v >> (8 * i));
+}
+
+void putText(Bytes& b, size_t at, const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) b.at(at + i) = uint8_t(s[i]);
+}
+
+// A whole message of `size` zero bytes behind its inner head.
+Bytes blankMessage(uint8_t type, size_t size) {
+    Bytes m = innerHead(type, uint32_t(size - kInnerHeadSize));
+    m.resize(size, 0);
+    return m;
+}
+
+// The body behind the inner head of a whole message.
+Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
+
+}  // namespace
+
+int refusingSocket(uint16_t* port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        if (fd >= 0) ::close(fd);
+        throw std::runtime_error("no loopback port to refuse connects on");
+    }
+    *port = ntohs(a.sin_port);
+    return fd;
+}
+
+const std::vector<std::string>& LocalCentre::faultNames() {
+    static const std::vector<std::string> names{"centre-refused",  "room-full",     "play-refused",
+                                                "login-refused",   "sitdown-refused", "net-overcount",
+                                                "bad-frame-mark"};
+    return names;
+}
+
+std::optional<LocalCentre::Fault> LocalCentre::faultNamed(std::string_view name) {
+    const auto& names = faultNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<Fault>(i + 1);
+    return std::nullopt;
+}
+
+LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
+    if (fault_ == Fault::CentreRefused || fault_ == Fault::PlayRefused) deadFd_ = refusingSocket(&deadPort_);
+    centre_ = std::make_unique<FramedServer>();
+    // The group channel listens on the play server's port + 1.
+    for (int tries = 0; tries < 20 && !group_; ++tries) {
+        play_ = std::make_unique<FramedServer>();
+        try {
+            group_ = std::make_unique<FramedServer>(uint16_t(play_->port() + 1));
+        } catch (const std::exception&) {
+            play_.reset();
+        }
+    }
+    if (!group_) throw std::runtime_error("no two adjacent free ports for the play server");
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->setIdleLimit(kSessionIdleLimit);
+
+    centre_->on(kAuthen, [this](const ReceivedFrame&) {
+        if (fault_ == Fault::RoomFull) return PeerActions{centre_->sealed(kServerList, Bytes(4, 0))};
+        const uint16_t port = fault_ == Fault::PlayRefused ? deadPort_ : play_->port();
+        return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(port)))};
+    });
+    play_->on(kAuthen, [this](const ReceivedFrame&) {
+        const uint8_t result = fault_ == Fault::LoginRefused ? 7 : 0;
+        PeerActions out{play_->sealed(kAuthenRes, bodyOf(authenRes(result, kUserId)))};
+        if (result == 0) {
+            std::lock_guard lock(mutex_);
+            for (const auto& m : afterLogin_) out.push_back(play_->sealed(m.type, m.body));
+        }
+        return out;
+    });
+    play_->on(kSitDown, [this](const ReceivedFrame&) {
+        const uint8_t result = fault_ == Fault::SitDownRefused ? 0 : 1;
+        std::unique_lock lock(mutex_);
+        PeerActions out{play_->sealed(kSitDownRes, bodyOf(sitDownRes(result, seat_, table_)))};
+        lock.unlock();
+        if (result == 1) {
+            std::lock_guard relock(mutex_);
+            for (const auto& m : afterSitDown_) out.push_back(play_->sealed(m.type, m.body));
+        }
+        if (result == 1) seated();
+        return out;
+    });
+    // A keep-alive is answered: a client waits a few seconds for a frame after
+    // each send, and a quiet table would otherwise lose its connection.
+    for (FramedServer* s : {play_.get(), group_.get()})
+        s->on(kKeepAlive, [s](const ReceivedFrame&) { return PeerActions{s->sealed(kKeepAlive)}; });
+    play_->on(kPing, [this](const ReceivedFrame& f) {
+        ++pongs_;
+        return PeerActions{play_->sealed(kPong, f.body())};
+    });
+    pusher_ = std::thread([this] { pusherLoop(); });
+}
+
+// The servers stop first: their scripts reach the state below them.
+LocalCentre::~LocalCentre() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    pusher_.join();
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->stop();
+    if (deadFd_ >= 0) ::close(deadFd_);
+}
+
+void LocalCentre::useCipher(std::shared_ptr<const PayloadCipher> cipher) {
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->useCipher(cipher);
+}
+
+void LocalCentre::afterSitDown(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    afterSitDown_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::afterLogin(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    afterLogin_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::seatAs(uint8_t seat, int32_t table) {
+    std::lock_guard lock(mutex_);
+    seat_ = seat;
+    table_ = table;
+}
+
+void LocalCentre::groupAfterSitDown(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    groupAfterSitDown_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::pushEvery(Ms interval, uint8_t type, Bytes body, size_t count) {
+    {
+        std::lock_guard lock(mutex_);
+        timed_ = Message{type, std::move(body)};
+        interval_ = std::max(interval, Ms(1));
+        timedLeft_ = count;
+    }
+    wake_.notify_all();
+}
+
+bool LocalCentre::push(uint8_t type, const Bytes& body) {
+    if (!play_->send({play_->sealed(type, body)})) return false;
+    ++pushes_;
+    return true;
+}
+
+bool LocalCentre::pushGroup(uint8_t type, const Bytes& body) { return group_->send({group_->sealed(type, body)}); }
+
+// On the play server's thread, right after the seating answer was scripted.
+void LocalCentre::seated() {
+    std::vector<Message> notices;
+    {
+        std::lock_guard lock(mutex_);
+        seated_ = true;
+        notices = groupAfterSitDown_;
+        pushes_ += afterSitDown_.size();
+    }
+    for (const auto& m : notices) pushGroup(m.type, m.body);
+    wake_.notify_all();
+}
+
+void LocalCentre::pusherLoop() {
+    std::unique_lock lock(mutex_);
+    while (!stopping_) {
+        if (!seated_ || !timed_ || timedLeft_ == 0) {
+            wake_.wait(lock);
+            continue;
+        }
+        if (wake_.wait_for(lock, interval_, [this] { return stopping_; })) break;
+        const Message m = *timed_;
+        --timedLeft_;
+        lock.unlock();
+        push(m.type, m.body);
+        lock.lock();
+    }
+}
+
+void LocalCentre::holdWrites(bool on) {
+    for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->holdWrites(on);
+}
+
+bool LocalCentre::idle() { return centre_->idle() && play_->idle() && group_->idle(); }
+
+Bytes LocalCentre::roomListReply() const {
+    const uint16_t port = fault_ == Fault::CentreRefused ? deadPort_ : centre_->port();
+    Bytes out(8 + kRoomRecord, 0);
+    put32(out, 4, 1);  // result 0, one room
+    const size_t r = 8;
+    put32(out, r + 0, uint32_t(room_.gameId));
+    put32(out, r + 4, uint32_t(room_.roomTypeId));
+    put32(out, r + 8, 1);  // base points
+    out.at(r + 60) = 127;  // centre address 127.0.0.1, first number in the lowest byte
+    out.at(r + 63) = 1;
+    put32(out, r + 64, port);
+    put32(out, r + 68, 4);  // players per table
+    return out;
+}
+
+Bytes LocalCentre::serverList(uint16_t port) {
+    Bytes m = blankMessage(kServerList, kInnerHeadSize + 4 + 8);
+    put32(m, 8, 1);
+    m[12] = 127;
+    m[15] = 1;
+    m[16] = uint8_t(port);
+    m[17] = uint8_t(port >> 8);
+    return m;
+}
+
+Bytes LocalCentre::authenRes(uint8_t result, int32_t userId) {
+    Bytes m = blankMessage(kAuthenRes, 376);
+    m[8] = result;
+    put32(m, 84, 1);  // table id
+    const size_t p = 96;  // the player record
+    put32(m, p + 0, uint32_t(userId));
+    putText(m, p + 4, "demo");
+    putText(m, p + 44, "demo-nick");
+    m[p + 100] = 0xff;  // not seated yet
+    return m;
+}
+
+Bytes LocalCentre::sitDownRes(uint8_t result, uint8_t seat, int32_t table) {
+    Bytes m = blankMessage(kSitDownRes, 16);
+    m[8] = result;
+    m[9] = seat;
+    put32(m, 12, uint32_t(table));
+    return m;
+}
+
+}  // namespace localop

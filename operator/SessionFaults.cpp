@@ -1,0 +1,100 @@
+#include "operator/SessionFaults.h"
+
+namespace localop {
+
+namespace {
+
+constexpr uint8_t kAuthen = 225, kSitDown = 226, kServerList = 240, kAuthenRes = 232, kSitDownRes = 233;
+
+void put32(Bytes& b, size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) b.at(at + i) = uint8_t(v >> (8 * i));
+}
+
+// The body of a server list: its count, then the records it really holds.
+Bytes listBody(uint32_t count, uint16_t port, size_t records) {
+    Bytes b(4 + 8 * records, 0);
+    put32(b, 0, count);
+    for (size_t r = 0; r < records; ++r) {
+        b[4 + 8 * r] = 127;
+        b[4 + 8 * r + 3] = 1;
+        b[4 + 8 * r + 4] = uint8_t(port);
+        b[4 + 8 * r + 5] = uint8_t(port >> 8);
+    }
+    return b;
+}
+
+Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
+
+}  // namespace
+
+const std::vector<std::string>& sessionFaultNames() {
+    static const std::vector<std::string> names{"silent-centre", "short-server-list", "huge-server-count",
+                                                "silent-play",   "play-head-only",    "play-protocol-error",
+                                                "short-login",   "short-sitdown",     "sitdown-bad-seat",
+                                                "play-flood"};
+    return names;
+}
+
+std::optional<SessionFault> sessionFaultNamed(std::string_view name) {
+    const auto& names = sessionFaultNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<SessionFault>(i);
+    return std::nullopt;
+}
+
+void applySessionFault(LocalCentre& room, SessionFault fault) {
+    FramedServer& centre = room.centre();
+    FramedServer& play = room.play();
+    const uint16_t playPort = play.port();
+    const Bytes loggedIn = bodyOf(LocalCentre::authenRes(0, LocalCentre::kUserId));
+    switch (fault) {
+        case SessionFault::SilentCentre: centre.reply(kAuthen, {}); break;
+        case SessionFault::ShortServerList:
+            centre.on(kAuthen, [&centre, playPort](const ReceivedFrame&) {
+                return PeerActions{centre.sealed(kServerList, listBody(3, playPort, 1))};
+            });
+            break;
+        case SessionFault::HugeServerCount:
+            centre.on(kAuthen, [&centre, playPort](const ReceivedFrame&) {
+                return PeerActions{centre.sealed(kServerList, listBody(0x7fffffff, playPort, 1))};
+            });
+            break;
+        case SessionFault::SilentPlay:
+            // Says nothing at all: an answered keep-alive would count as an answer.
+            play.reply(kAuthen, {});
+            play.reply(LocalCentre::kKeepAlive, {});
+            break;
+        case SessionFault::PlayHeadOnly:
+            // A plain frame announcing 100 bytes, of which none follow.
+            play.reply(kAuthen, {PeerAction::write(Bytes{3, 1, 0, 100})});
+            break;
+        case SessionFault::PlayProtocolError:
+            play.reply(kAuthen, {PeerAction::write(Bytes{3, 1, 0x80, 0x00, 0, 0, 0, 0})});
+            break;
+        case SessionFault::ShortLogin:
+            play.on(kAuthen, [&play](const ReceivedFrame&) { return PeerActions{play.sealed(kAuthenRes, Bytes{0})}; });
+            break;
+        case SessionFault::ShortSitDown:
+            play.on(kSitDown, [&play](const ReceivedFrame&) { return PeerActions{play.sealed(kSitDownRes, Bytes{1})}; });
+            break;
+        case SessionFault::SitDownBadSeat:
+            play.on(kSitDown, [&play](const ReceivedFrame&) {
+                return PeerActions{play.sealed(kSitDownRes, bodyOf(LocalCentre::sitDownRes(1, 200, 1)))};
+            });
+            break;
+        case SessionFault::PlayFlood:
+            play.on(kAuthen, [&play, loggedIn](const ReceivedFrame&) {
+                PeerActions out{play.sealed(kAuthenRes, loggedIn)};
+                // One sealed message, repeated: the reader takes each copy as a new one.
+                const Bytes frame = play.sealed(LocalCentre::kPong, Bytes(kFloodBodyBytes, 0x5a)).bytes;
+                Bytes flood;
+                flood.reserve(frame.size() * kFloodMessages);
+                for (size_t i = 0; i < kFloodMessages; ++i) flood.insert(flood.end(), frame.begin(), frame.end());
+                out.push_back(PeerAction::write(std::move(flood)));
+                return out;
+            });
+            break;
+    }
+}
+
+}  // namespace localop
