@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::array kEmptyOnPurpose = {
     EmptyHookReason{"NettyClient::s_route.usePy", "no proxy for the chat connection: the hall's proxy list is not kept for it"},
+    EmptyHookReason{"By_Test::livingFish", "the first fishing game's debug panel (debug builds only): no table lists its fish to it"},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 
+#include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimManage.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/HallServices.h"
@@ -31,7 +32,7 @@ void RiZoda1_GlobalData::EnterFromHall(int32_t iGameId, const std::string& strPa
     InstallGameHooks();
     InitBy(strPath, iGameId);
     RiZoda1_EditorPath::Reset();
-    if (initByAnim) initByAnim();
+    RiZoda1_FishAnimManage::InitByAnim();
 }
 
 void RiZoda1_GlobalData::installHallHook() {

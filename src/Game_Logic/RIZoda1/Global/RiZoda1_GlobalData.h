@@ -163,8 +163,6 @@ public:
     static void EnterFromHall(int32_t iGameId, const std::string& strPath);
     // The game's one start-up of hooks (the hall's entry and the runner's start run it).
     static void InstallGameHooks();
-    // The fish animation manager's InitByAnim; unset, the step is skipped.
-    static inline engine::Hook<void()> initByAnim{"RiZoda1_GlobalData::initByAnim", "RIZoda1"};
     // Makes EnterFromHall the hall's fishing-game entry for every fishing game
     // but the first (550) and the largest (57); a hook already installed keeps
     // serving those two.

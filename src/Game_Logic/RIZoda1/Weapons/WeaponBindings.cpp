@@ -91,7 +91,7 @@ void installTableHooks() {
 }
 }  // namespace
 
-void registerRiZoda1WeaponBindings() {
+void installRiZoda1WeaponHooks() {
     installMakers();
     installTableHooks();
 }

@@ -30,9 +30,10 @@ public:
     // What the table's other parts do with the messages and seats handed to
     // them; an unset entry does nothing.
     struct Services {
-        // Messages of the gun, skill and toll-gate handlers (4-9, 12, 21, 64,
-        // 70, 77, 120), after this logic's own steps.
-        engine::Hook<void(int32_t type, const NetBytes& bytes, int32_t len)> forward{"RiZoda1_FishUdpLogic::s_services.forward", "RIZoda1"};
+        // A watcher of the messages handed to the gun, skill and toll-gate
+        // handlers (4-9, 12, 21, 64, 70, 77, 120), after `handle` ran them:
+        // only tests fill it.
+        engine::Hook<void(int32_t type, const NetBytes& bytes, int32_t len)> forward{"RiZoda1_FishUdpLogic::s_services.forward", "RIZoda1", engine::HookUse::Watch};
         // The same messages for the table's handlers, given this logic.
         engine::Hook<void(RiZoda1_FishUdpLogic&, int32_t type, const NetBytes& bytes, int32_t len)> handle{"RiZoda1_FishUdpLogic::s_services.handle", "RIZoda1"};
         engine::Hook<void(int32_t tollGate, int32_t swatch, int32_t lineup, int32_t frame,
