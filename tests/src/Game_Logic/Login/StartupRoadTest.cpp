@@ -269,6 +269,7 @@ TEST_F(StartupRoadTest, TheLoginStartUpWiresTheWholeHall) {
     hallBox->OnBtnCancel(nullptr);
     SoundManager::reset();
     EXPECT_EQ(clips, (std::vector<std::string>{"lobby/sounds/sounds@btn_common", "lobby/sounds/sounds@btn_negative"}));
+    Bs_MsgBox::DestroyUI();  // it lives across scenes: later cases keep their recording box
 
     EXPECT_NE(engine::Shaders::find("CustomUI/SlotGray"), nullptr);
     EXPECT_NE(engine::Shaders::find("Custom/SimpleAlpha"), nullptr);
