@@ -1,15 +1,15 @@
 #include "Game_Logic/Base/EmptyHooks.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/Hook.h"
 
 namespace {
 
-constexpr std::array kEmptyOnPurpose = {
-    EmptyHookReason{"NettyClient::s_route.usePy", "no proxy for the chat connection: the hall's proxy list is not kept for it"},
-    EmptyHookReason{"By_Test::livingFish", "the first fishing game's debug panel (debug builds only): no table lists its fish to it"},
+// Name and reason, one hook a line.
+const std::vector<EmptyHookReason> kEmptyOnPurpose = {
+    {"HallServices::initFishGame", "the fishing games' start-up fills it; the hall and the other games have no fish to set up"},
+    {"By_Test::livingFish", "the first fishing game's debug panel (debug builds only): no table lists its fish to it"},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// How the lobby widgets load their atlases and icon textures. The asset cache
-// installs its own loaders when it starts; the defaults read the engine's
-// built-in resources (an asynchronous load answers on the next main-thread pump).
+// How the lobby widgets load their atlases and icon textures. The hall's
+// start-up points them at its asset cache; unset (reset by tests), they read
+// the engine's built-in resources (an asynchronous load answers on the next
+// main-thread pump).
 #include <functional>
 #include <memory>
 #include <string>

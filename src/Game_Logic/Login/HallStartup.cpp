@@ -6,6 +6,7 @@
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
+#include "engine/render/Material.h"
 
 void installHallHooks() {
     installHallBridgeHooks();
@@ -14,4 +15,7 @@ void installHallHooks() {
     installLobbyHooks();
     installLoginHooks();
     Lb_EventLog::installAsHallReporter();
+    // The shaders the hall ships for every game: the slot reels' and the card tables' grey and fade.
+    for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha"})
+        if (!engine::Shaders::find(shader)) engine::Shaders::add(shader);
 }

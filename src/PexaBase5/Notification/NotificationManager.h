@@ -33,8 +33,11 @@ public:
 
     // The Lua state of the game id (0 the hall); unset, the current state.
     static inline engine::Hook<engine::lua::LuaHost*(int32_t gameId)> s_luaStateFor{"NotificationManager::s_luaStateFor", "hall"};
-    // Makes the implementation at creation; AndroidNotification unless replaced (tests).
-    static inline engine::Hook<std::unique_ptr<INotification>()> s_makeNotification{"NotificationManager::s_makeNotification", "hall"};
+    // This build's implementation: the Android side's alarms.
+    static std::unique_ptr<INotification> makeAndroidNotification();
+    // Makes the implementation at creation; a test may replace it.
+    static inline engine::Hook<std::unique_ptr<INotification>()> s_makeNotification{
+        "NotificationManager::s_makeNotification", "hall", &NotificationManager::makeAndroidNotification};
 
     static NotificationManager* Instance();
 

@@ -130,8 +130,11 @@ public:
     const std::vector<SoundEntity>& trackedSounds() const { return m_pListSound; }
 
     // ---- where the manager reaches others (installed by their owners) ----
-    // Clips by asset path; unset: the asset cache.
-    static inline engine::Hook<Clip(const std::string& path)> loadClip{"SoundManager::loadClip", "hall"};
+    // A clip from the hall's asset cache (bundles, then the built-in resources).
+    static Clip cachedClip(const std::string& path);
+    // Clips by asset path: the asset cache unless a test replaces it.
+    static inline engine::Hook<Clip(const std::string& path)> loadClip{"SoundManager::loadClip", "hall",
+                                                                         &SoundManager::cachedClip};
     // The fishing game's sound engine: whether it exists, and its sync.
     static inline engine::Hook<bool()> fmodCheckInstance{"SoundManager::fmodCheckInstance", "hall"};
     static inline engine::Hook<void()> fmodSyncFromSoundManager{"SoundManager::fmodSyncFromSoundManager", "hall"};
