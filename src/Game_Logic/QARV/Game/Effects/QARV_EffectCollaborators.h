@@ -96,7 +96,7 @@ struct QARV_EffectMakers {
         "QARV_EffectMakers::startCoinNumPerform", "QARV"};
     // Replaces the arrival notices' warm-up, the last step of the table's
     // effect preparation. Empty: the manager's own PreloadBossEffects.
-    static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV"};
+    static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV", engine::HookUse::Watch};
 };
 
 // A gun that can hold its fire tells the lock marks so; a gun without it
@@ -111,7 +111,8 @@ public:
 class QARV_TableCameraShake : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Camera>> cameras;
-    int32_t shakeCount = 0;
+    int32_t shakeCount = 0, cancelCount = 0;
     void AddCamera(engine::Camera* cam);
     void Shake() { ++shakeCount; }
+    void Cancel() { ++cancelCount; }
 };

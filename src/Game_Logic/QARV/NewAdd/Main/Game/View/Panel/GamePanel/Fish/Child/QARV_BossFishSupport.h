@@ -59,5 +59,5 @@ public:
     static void PlaySound(const std::string& path, ESoundGroup group);
     // Music through the facade; `watch` sees it in the BGM group.
     static void PlayMusic(const std::string& path, bool loop);
-    static inline engine::Hook<void(const std::string&, ESoundGroup)> watch{"QARV_BossFishSupport::watch", "QARV"};
+    static inline engine::Hook<void(const std::string&, ESoundGroup)> watch{"QARV_BossFishSupport::watch", "QARV", engine::HookUse::Watch};
 };
