@@ -1,6 +1,7 @@
 // The game's composition root: every hook the game's code and the shared
 // layers below it read, filled when the game's table scene starts (and again
 // harmlessly when the hall's loader enters the game).
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,7 @@
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
@@ -46,6 +48,7 @@
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/VideoGameHooks.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -62,8 +65,15 @@ struct ShotLockManager : IQARV_ShotLockManager {
 
 void useMainLogicHooks() {
     using M = QARV_FishMainLogic;
-    // The table login carries the app's version number.
-    M::s_appVersionNumber = [] { return Bs_GlobalData::current()->getAppVerNum(); };
+    // The table login carries the app's version number; 0 (logged) when the platform cannot tell.
+    M::s_appVersionNumber = [] {
+        try {
+            return Bs_GlobalData::current()->getAppVerNum();
+        } catch (const std::exception& e) {
+            LogManager::getInst()->LogError(std::string("no app version number: ") + e.what());
+            return 0;
+        }
+    };
     // Each prop of the prop list goes to the user's props.
     M::s_addUserProp = [](const CTcpBaseMsg::PropInfoMDef& prop) { QARV_UserInfo::AddProp(prop); };
     M::s_eventLog = [](int32_t id, const std::string& text) { Lb_EventLog::sendEventLog(AppInfo::iGameId, id, text); };
@@ -143,6 +153,8 @@ void useTableParts() {
 void useFishKindHooks() {
     QARV_FishKindHooks::showBombCrabPanel = &QARV_FishAccountPanelManager::ShowBombCrabPanel;
     QARV_FishKindHooks::playFakeBombAnim = &QARV_FishAccountPanelManager::PlayFakeBombAnim;
+    // Leaving the playing state pauses the registered death shows.
+    QARV_GameHooks::pauseTimeLinePlayables = &QARV_FishAccountPanelManager::SetPauseTimeLinePlayables;
     // The occupation notice goes to the live fish of its type that can be occupied.
     QARV_FishMainLogic::s_occupyFish = [](const LdFishNotice& notice, bool mine) {
         QARV_FishContain* fishes = QARV_FishContain::m_instance;
@@ -171,6 +183,10 @@ void useShakeHooks() {
     };
     h.cancelShakeFish = [] {
         if (QARV_EffectManager::HasInstance()) QARV_EffectManager::Instance()->CancelShakeFish();
+    };
+    // A shake token cancels its shake through the table's shake system, when there is one.
+    FCameraShakeToken::s_doCancelShake = [](const std::shared_ptr<CameraShakeData>& data) {
+        if (auto* s = QMXR::Fish::GameSystem::CameraShake::CameraShakeSystem::Get()) s->DoCancelShake(data);
     };
     // The cameras the fishing core shakes itself stay out of the art kit's object shakes.
     Y8_ArtToolKit::Y8_CameraShakeUIX::needShakeOf() = [](const engine::SceneObject& o) {

@@ -4,6 +4,7 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_BackGroundContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
@@ -48,6 +49,10 @@ void QARV_TableLoading::UseTableSubsystems() {
         game.makeGunContain = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_GunContain> {
             return std::make_unique<QARV_GunContain>(dynamic_cast<QARV_FishMainLogic*>(c.fishMainLogic),
                                                      c.fishUdpLogic, &c);
+        };
+    if (!game.makeBgContain)
+        game.makeBgContain = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_BackGroundContain> {
+            return std::make_unique<QARV_BackGroundContain>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
         };
     if (!game.effectManager)
         game.effectManager = []() -> IQARV_EffectManager* {
