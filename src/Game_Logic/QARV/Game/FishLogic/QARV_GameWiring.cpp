@@ -23,7 +23,6 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
-#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_MainSocketMsg.h"
@@ -141,13 +140,6 @@ void useWorldHooks() {
     EasyCore::JsonConfig::s_msgBox = [](const std::string& text) { CMsgBox::showWithMsg(text); };
 }
 
-void useTableParts() {
-    auto& s = QARV_GameContain::s_services;
-    if (!s.makeTollGate)
-        s.makeTollGate = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_FishTollGate> {
-            return std::make_unique<QARV_FishTollGate>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
-        };
-}
 
 // The fish kinds' panels and the occupation notice.
 void useFishKindHooks() {
@@ -247,7 +239,6 @@ void QARV_TableLoading::InstallGameHooks() {
     UseTableSubsystems();
     useMainLogicHooks();
     useWorldHooks();
-    useTableParts();
     useShakeHooks();
     useVideoHooks();
     useFishKindHooks();

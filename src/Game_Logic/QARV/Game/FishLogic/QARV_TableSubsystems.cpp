@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
@@ -50,9 +51,14 @@ void QARV_TableLoading::UseTableSubsystems() {
             return std::make_unique<QARV_GunContain>(dynamic_cast<QARV_FishMainLogic*>(c.fishMainLogic),
                                                      c.fishUdpLogic, &c);
         };
+    if (!game.makeTollGate)
+        game.makeTollGate = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_FishTollGate> {
+            return std::make_unique<QARV_FishTollGate>(c.fishMainLogic, c.fishUdpLogic, &c);
+        };
     if (!game.makeBgContain)
         game.makeBgContain = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_BackGroundContain> {
-            return std::make_unique<QARV_BackGroundContain>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
+            return std::make_unique<QARV_BackGroundContain>(dynamic_cast<QARV_FishMainLogic*>(c.fishMainLogic),
+                                                            c.fishUdpLogic, &c);
         };
     if (!game.effectManager)
         game.effectManager = []() -> IQARV_EffectManager* {

@@ -189,8 +189,8 @@ class LockerTest : public EffectTable {
 protected:
     void SetUp() override {
         engine::Platform::reset().setSandbox(sandbox.path());
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) {
             auto g = std::make_unique<PausableGuns>(&journal);
