@@ -32,7 +32,7 @@ public:
     // Last start time in ms of each effect, by full asset path.
     static inline std::map<std::string, int64_t> soundTime;
     // Loads an asset by its full path; the game's asset cache unless set.
-    static inline engine::Hook<engine::AssetPtr(const std::string&)> loadAsset{"QARV_SoundPlayer::loadAsset", "QARV"};
+    static inline engine::Hook<engine::AssetPtr(const std::string&)> loadAsset{"QARV_SoundPlayer::loadAsset", "QARV", engine::HookUse::Watch};
 
     static QARV_SoundPlayer* Instance();
     static void Close();

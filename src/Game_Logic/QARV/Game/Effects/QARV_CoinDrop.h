@@ -112,7 +112,7 @@ public:
 
     // The payout kind of a fish type (FishKindEnum of the fish table); tests
     // may replace it.
-    static inline engine::Hook<int32_t(int32_t fishType)> fishKindOf{"QARV_CoinDrop::fishKindOf", "QARV"};
+    static inline engine::Hook<int32_t(int32_t fishType)> fishKindOf{"QARV_CoinDrop::fishKindOf", "QARV", engine::HookUse::Watch};
 
     // ---- fields ----
     QARV_EffectManager* manager = nullptr;

@@ -13,6 +13,6 @@ struct QARV_EffectCameras {
     static engine::Camera* Fish();    // the game container's fish camera
     static engine::Camera* Ui();      // uiCamera of the game's data
     static engine::Camera* Effect();  // the effect manager's camera
-    // Replaces the gun camera's lookup (tests, or a table that keeps its own).
-    static inline engine::Hook<engine::Camera*()> gunCamera{"QARV_EffectCameras::gunCamera", "QARV"};
+    // Only tests fill it, with a camera of their own; empty: the scene's "FishGunCamera".
+    static inline engine::Hook<engine::Camera*()> gunCamera{"QARV_EffectCameras::gunCamera", "QARV", engine::HookUse::Watch};
 };

@@ -88,15 +88,17 @@ using QARV_CoinNumPerformStart = std::function<void(int64_t amount, engine::Vect
                                                     int32_t index)>;
 
 struct QARV_EffectMakers {
-    // Empty: the table's own coin and prop drops (tests put fakes here).
-    static inline engine::Hook<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop{"QARV_EffectMakers::makeCoinDrop", "QARV"};
-    static inline engine::Hook<std::unique_ptr<IQARV_PropDrop>()> makePropDrop{"QARV_EffectMakers::makePropDrop", "QARV"};
-    // Empty: the settlement panels' own number-and-coin show.
+    // Only tests fill these, to watch the drops and shows; empty: the table's
+    // own coin and prop drops and the settlement panels' number-and-coin show.
+    static inline engine::Hook<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop{"QARV_EffectMakers::makeCoinDrop", "QARV",
+                                                                               engine::HookUse::Watch};
+    static inline engine::Hook<std::unique_ptr<IQARV_PropDrop>()> makePropDrop{"QARV_EffectMakers::makePropDrop", "QARV",
+                                                                               engine::HookUse::Watch};
     static inline engine::HookOf<QARV_CoinNumPerformStart> startCoinNumPerform{
-        "QARV_EffectMakers::startCoinNumPerform", "QARV"};
+        "QARV_EffectMakers::startCoinNumPerform", "QARV", engine::HookUse::Watch};
     // Replaces the arrival notices' warm-up, the last step of the table's
     // effect preparation. Empty: the manager's own PreloadBossEffects.
-    static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV"};
+    static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV", engine::HookUse::Watch};
 };
 
 // A gun that can hold its fire tells the lock marks so; a gun without it
@@ -111,7 +113,8 @@ public:
 class QARV_TableCameraShake : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Camera>> cameras;
-    int32_t shakeCount = 0;
+    int32_t shakeCount = 0, cancelCount = 0;
     void AddCamera(engine::Camera* cam);
     void Shake() { ++shakeCount; }
+    void Cancel() { ++cancelCount; }
 };

@@ -209,9 +209,10 @@ public:
     void ShowGodLamp(QARV_FishBase* fish);
     void MoveToPlayer(engine::SceneObject* obj, int32_t serverSeat, engine::lua::Callback<void()> onDone);
 
-    // The fish's world position as the pickups and marks place it (its auto-fire
-    // point); tests may replace it.
-    static inline engine::Hook<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition{"QARV_EffectManager::fishAutoFirePosition", "QARV"};
+    // The fish's world position as the pickups and marks place it. Only tests
+    // fill it, to place their stand-in fish; empty: the fish's auto-fire point.
+    static inline engine::Hook<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition{
+        "QARV_EffectManager::fishAutoFirePosition", "QARV", engine::HookUse::Watch};
     static engine::Vector3 AutoFirePositionOf(IQARV_TableFish* fish);
 
 private:

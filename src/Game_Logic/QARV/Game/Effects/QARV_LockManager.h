@@ -41,9 +41,10 @@ public:
     QARV_GameContain* m_gameContain = nullptr;
     std::vector<int32_t> m_restoreLockedList;
 
-    // The board's lockable fish of a type (the fish container's last fish of
-    // that type that may be locked); tests may replace it.
-    static inline engine::Hook<IQARV_TableFish*(int32_t)> findLockableFish{"QARV_LockManager::findLockableFish", "QARV"};
+    // The board's lockable fish of a type. Only tests fill it, with fish of
+    // their own; empty: the fish container's last fish of that type that may be locked.
+    static inline engine::Hook<IQARV_TableFish*(int32_t)> findLockableFish{"QARV_LockManager::findLockableFish", "QARV",
+                                                                           engine::HookUse::Watch};
 
     void Init(QARV_GameContain* gameContain);
     void Clear();

@@ -44,7 +44,7 @@ public:
 
     // Milliseconds since start for the script budget (single precision, as
     // the engine's clock); tests step it per script call.
-    static inline engine::Hook<float()> s_nowMs{"QARV_FishUdpLogic::s_nowMs", "QARV"};
+    static inline engine::Hook<float()> s_nowMs{"QARV_FishUdpLogic::s_nowMs", "QARV", engine::HookUse::Watch};
     // Creates the game container and starts its loading; done runs when it
     // has loaded (the table-start step installs it).
     static inline engine::Hook<QARV_GameContain*(QARV_FishMainLogic*, QARV_FishUdpLogic*, std::function<void()> done)>

@@ -29,8 +29,8 @@ class QARV_TableLoading : public FishBehaviour {
 public:
     struct Steps {
         // Text and bytes of assets by path; the asset cache unless set.
-        engine::Hook<std::optional<std::string>(const std::string&)> loadText{"QARV_TableLoading::s_steps.loadText", "QARV"};
-        engine::Hook<std::optional<std::vector<uint8_t>>(const std::string&)> loadBytes{"QARV_TableLoading::s_steps.loadBytes", "QARV"};
+        engine::Hook<std::optional<std::string>(const std::string&)> loadText{"QARV_TableLoading::s_steps.loadText", "QARV", engine::HookUse::Watch};
+        engine::Hook<std::optional<std::vector<uint8_t>>(const std::string&)> loadBytes{"QARV_TableLoading::s_steps.loadBytes", "QARV", engine::HookUse::Watch};
         // Starts loading a spawning data set; the predicate tells it has loaded.
         engine::Hook<void()> loadTracks{"QARV_TableLoading::s_steps.loadTracks", "QARV"};
         engine::Hook<void()> loadScripts{"QARV_TableLoading::s_steps.loadScripts", "QARV"};
@@ -74,7 +74,7 @@ public:
     // the game reads (the runner's start calls it; tests build tables through it).
     static void InstallGameHooks();
     // Each stage as it runs, for the order (tests read it).
-    static inline engine::Hook<void(const std::string&)> s_trace{"QARV_TableLoading::s_trace", "QARV"};
+    static inline engine::Hook<void(const std::string&)> s_trace{"QARV_TableLoading::s_trace", "QARV", engine::HookUse::Watch};
 
     static constexpr const char* kBankListPath = "torvekby1/config/fmod_banks_config";
     static constexpr const char* kBankFolder = "torvekby1/game/sounds/fmod/";

@@ -115,9 +115,9 @@ class CameraShakeTrigger : public FishBehaviour {
 public:
     struct Hooks {
         engine::Hook<void()> startDefaultShake{"CameraShakeTrigger::hooks().startDefaultShake", "QARV"};  // the effect manager's camera-shake component
-        std::function<void()> cancelShake;
+        engine::Hook<void()> cancelShake{"CameraShakeTrigger::hooks().cancelShake", "QARV"};
         engine::Hook<void(const char*)> callGameUi{"CameraShakeTrigger::hooks().callGameUi", "QARV"};  // the game UI's script call, when a UI exists
-        std::function<void()> doShakeFish;
+        engine::Hook<void()> doShakeFish{"CameraShakeTrigger::hooks().doShakeFish", "QARV"};
         engine::Hook<void()> cancelShakeFish{"CameraShakeTrigger::hooks().cancelShakeFish", "QARV"};
     };
     static Hooks& hooks();

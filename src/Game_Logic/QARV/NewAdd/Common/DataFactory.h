@@ -31,10 +31,10 @@ public:
     using Object = std::shared_ptr<void>;
     using TypeKey = std::type_index;
 
-    static inline engine::Hook<void(const Object&)> onGetEvent{"DataFactory::onGetEvent", "QARV"};
-    static inline engine::Hook<void(const Object&)> onReleaseEvent{"DataFactory::onReleaseEvent", "QARV"};
+    static inline engine::Hook<void(const Object&)> onGetEvent{"DataFactory::onGetEvent", "QARV", engine::HookUse::Watch};
+    static inline engine::Hook<void(const Object&)> onReleaseEvent{"DataFactory::onReleaseEvent", "QARV", engine::HookUse::Watch};
     // (last object dropped or none, objects left, reside count)
-    static inline engine::Hook<void(const Object&, int32_t, int32_t)> onClearEvent{"DataFactory::onClearEvent", "QARV"};
+    static inline engine::Hook<void(const Object&, int32_t, int32_t)> onClearEvent{"DataFactory::onClearEvent", "QARV", engine::HookUse::Watch};
 
     template <class T>
     static std::shared_ptr<T> Get() {

@@ -44,8 +44,10 @@ struct QARV_SpeCreateInfo;
 // test. Empty hooks: no kind registered, no value, no tip.
 struct QARV_FishContainHooks {
     static inline engine::Hook<void(const std::string&, const std::vector<engine::Value>&)> callGameUI{"QARV_FishContainHooks::callGameUI", "QARV"};
-    // Runs fn after seconds of real time (the summons' delayed creation).
-    static inline engine::Hook<void(float, std::function<void()>)> delayRealTime{"QARV_FishContainHooks::delayRealTime", "QARV"};
+    // Runs fn after seconds of real time (the summons' delayed creation). A
+    // clock only tests fill; empty: a real-time delayed call of the tweens.
+    static inline engine::Hook<void(float, std::function<void()>)> delayRealTime{"QARV_FishContainHooks::delayRealTime", "QARV",
+                                                                                engine::HookUse::Watch};
     // The touch position in screen pixels.
     static inline engine::Hook<engine::Vector2()> pointerPosition{"QARV_FishContainHooks::pointerPosition", "QARV"};
     // The lock manager's fish types marked for locking, in its list order.

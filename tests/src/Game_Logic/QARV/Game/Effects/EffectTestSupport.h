@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../FishLogic/TableFakes.h"
+#include "../FishLogic/GameStartUp.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectCameras.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
@@ -184,8 +185,8 @@ protected:
 class EffectContainTable : public EffectTable {
 protected:
     void SetUp() override {
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) {
             return std::make_unique<tablefakes::FakeFishContain>(&journal, &c);
         };

@@ -29,7 +29,7 @@ public:
     bool m_bDissolveAnim = true;
 
     // UTC ms now (tests set it).
-    static inline engine::Hook<int64_t()> nowMs{"QARV_RemoteAttackFish::nowMs", "QARV"};
+    static inline engine::Hook<int64_t()> nowMs{"QARV_RemoteAttackFish::nowMs", "QARV", engine::HookUse::Watch};
 
     bool SetFishInfo(QARV_FishGeneralInfo& fishGeneralInfo, engine::SceneObject* parentObj) override;
     void Hit() override {}

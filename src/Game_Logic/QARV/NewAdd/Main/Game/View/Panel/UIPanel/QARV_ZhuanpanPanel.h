@@ -34,7 +34,7 @@ public:
     static constexpr const char* kItemAsset = "/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item";
     // Whether the fish table gives the type a highest score; unset: the
     // fish base table.
-    static inline engine::Hook<bool(int32_t)> s_hasMaxScore{"QARV_ZhuanpanPanel::s_hasMaxScore", "QARV"};
+    static inline engine::Hook<bool(int32_t)> s_hasMaxScore{"QARV_ZhuanpanPanel::s_hasMaxScore", "QARV", engine::HookUse::Watch};
     static bool HasMaxScore(int32_t fishType);
 
     class ZhuanPanItem;

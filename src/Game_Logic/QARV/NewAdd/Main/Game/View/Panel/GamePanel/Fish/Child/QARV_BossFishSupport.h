@@ -48,9 +48,9 @@ public:
     static void PlayFishClip(QARV_FishBase& fish, const std::string& clip);
     static void StopFishClips(QARV_FishBase& fish);
 
-    // Whose show it is: the own player's seat from the hook when set (a table
-    // without the main logic), else from the skip helper.
-    static inline engine::Hook<int32_t()> selfServerSeat{"QARV_BossFishSupport::selfServerSeat", "QARV"};
+    // Whose show it is: the own player's seat from the hook when set (only
+    // tests fill it, for a table without the main logic), else from the skip helper.
+    static inline engine::Hook<int32_t()> selfServerSeat{"QARV_BossFishSupport::selfServerSeat", "QARV", engine::HookUse::Watch};
     static bool IsSelfSeat(int32_t serverSeat);
     // The player skips other players' shows and this one is another's.
     static bool AutoSkipsSpectator(int32_t killerServerSeat);
@@ -59,5 +59,5 @@ public:
     static void PlaySound(const std::string& path, ESoundGroup group);
     // Music through the facade; `watch` sees it in the BGM group.
     static void PlayMusic(const std::string& path, bool loop);
-    static inline engine::Hook<void(const std::string&, ESoundGroup)> watch{"QARV_BossFishSupport::watch", "QARV"};
+    static inline engine::Hook<void(const std::string&, ESoundGroup)> watch{"QARV_BossFishSupport::watch", "QARV", engine::HookUse::Watch};
 };
