@@ -1,7 +1,7 @@
 #include "Game_Logic/Login/Login_WP.h"
 #include "Game_Logic/Login/HallStartup.h"
 
-#ifndef NDEBUG
+#ifdef HALL_DEVELOPER_BUILD
 #include <charconv>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
