@@ -13,6 +13,8 @@ struct QARV_EffectCameras {
     static engine::Camera* Fish();    // the game container's fish camera
     static engine::Camera* Ui();      // uiCamera of the game's data
     static engine::Camera* Effect();  // the effect manager's camera
-    // Only tests fill it, with a camera of their own; empty: the scene's "FishGunCamera".
-    static inline engine::Hook<engine::Camera*()> gunCamera{"QARV_EffectCameras::gunCamera", "QARV", engine::HookUse::Watch};
+    // The scene's "FishGunCamera" (none when the scene has none).
+    static engine::Camera* SceneGun();
+    // The game's start-up fills it with SceneGun; tests replace it with a camera of their own.
+    static inline engine::Hook<engine::Camera*()> gunCamera{"QARV_EffectCameras::gunCamera", "QARV"};
 };

@@ -88,14 +88,15 @@ using QARV_CoinNumPerformStart = std::function<void(int64_t amount, engine::Vect
                                                     int32_t index)>;
 
 struct QARV_EffectMakers {
-    // Only tests fill these, to watch the drops and shows; empty: the table's
-    // own coin and prop drops and the settlement panels' number-and-coin show.
-    static inline engine::Hook<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop{"QARV_EffectMakers::makeCoinDrop", "QARV",
-                                                                               engine::HookUse::Watch};
-    static inline engine::Hook<std::unique_ptr<IQARV_PropDrop>()> makePropDrop{"QARV_EffectMakers::makePropDrop", "QARV",
-                                                                               engine::HookUse::Watch};
+    // The game's start-up fills these with the table's own coin and prop
+    // drops and the settlement panels' number-and-coin show (InstallDefaults);
+    // tests replace them to watch the drops and shows. A manager built
+    // without the start-up makes the same.
+    static inline engine::Hook<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop{"QARV_EffectMakers::makeCoinDrop", "QARV"};
+    static inline engine::Hook<std::unique_ptr<IQARV_PropDrop>()> makePropDrop{"QARV_EffectMakers::makePropDrop", "QARV"};
     static inline engine::HookOf<QARV_CoinNumPerformStart> startCoinNumPerform{
-        "QARV_EffectMakers::startCoinNumPerform", "QARV", engine::HookUse::Watch};
+        "QARV_EffectMakers::startCoinNumPerform", "QARV"};
+    static void InstallDefaults();
     // Replaces the arrival notices' warm-up, the last step of the table's
     // effect preparation. Empty: the manager's own PreloadBossEffects.
     static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV", engine::HookUse::Watch};

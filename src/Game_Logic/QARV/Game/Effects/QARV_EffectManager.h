@@ -209,10 +209,12 @@ public:
     void ShowGodLamp(QARV_FishBase* fish);
     void MoveToPlayer(engine::SceneObject* obj, int32_t serverSeat, engine::lua::Callback<void()> onDone);
 
-    // The fish's world position as the pickups and marks place it. Only tests
-    // fill it, to place their stand-in fish; empty: the fish's auto-fire point.
+    // The fish's world position as the pickups and marks place it: the game's
+    // start-up fills it with FishAutoFirePoint; tests replace it to place their stand-in fish.
     static inline engine::Hook<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition{
-        "QARV_EffectManager::fishAutoFirePosition", "QARV", engine::HookUse::Watch};
+        "QARV_EffectManager::fishAutoFirePosition", "QARV"};
+    // The fish's auto-fire point (the origin for a fish of no kind the table knows).
+    static engine::Vector3 FishAutoFirePoint(IQARV_TableFish* fish);
     static engine::Vector3 AutoFirePositionOf(IQARV_TableFish* fish);
 
 private:

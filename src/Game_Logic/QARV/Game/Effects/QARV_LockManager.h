@@ -41,10 +41,11 @@ public:
     QARV_GameContain* m_gameContain = nullptr;
     std::vector<int32_t> m_restoreLockedList;
 
-    // The board's lockable fish of a type. Only tests fill it, with fish of
-    // their own; empty: the fish container's last fish of that type that may be locked.
-    static inline engine::Hook<IQARV_TableFish*(int32_t)> findLockableFish{"QARV_LockManager::findLockableFish", "QARV",
-                                                                           engine::HookUse::Watch};
+    // The board's lockable fish of a type: the game's start-up fills it with
+    // the running manager's BoardFish; tests replace it with fish of their own.
+    static inline engine::Hook<IQARV_TableFish*(int32_t)> findLockableFish{"QARV_LockManager::findLockableFish", "QARV"};
+    // The fish container's last fish of that type that may be locked.
+    IQARV_TableFish* BoardFish(int32_t fishId) const;
 
     void Init(QARV_GameContain* gameContain);
     void Clear();

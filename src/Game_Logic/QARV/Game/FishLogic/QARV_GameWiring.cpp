@@ -9,6 +9,7 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_Lockbar.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectCameras.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectCollaborators.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
@@ -26,6 +27,7 @@
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_MainSocketMsg.h"
+#include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/JsonConfig.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
@@ -40,6 +42,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/ILdFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BossFishSupport.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Ostrik.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Vandrel.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
@@ -135,11 +138,29 @@ void useWorldHooks() {
     QARV_FishContainHooks::callGameUI = [](const std::string& name, const std::vector<engine::Value>& args) {
         if (const auto& ui = QARV_GameContain::s_services.callGameUI) ui(name, args);
     };
+    TrackUpdateHooks::InstallDefaults();
     QARV_GameHooks::qualityChanged = [](int32_t level) { QualityManager::ChangeQualityLevel(QualityLevel(level)); };
     EasyCore::JsonConfig::s_lockBar = [](bool show) { show ? Bs_Lockbar::DoLock() : Bs_Lockbar::UnLock(); };
     EasyCore::JsonConfig::s_msgBox = [](const std::string& text) { CMsgBox::showWithMsg(text); };
 }
 
+
+// The effect layer's drops, cameras, lockable fish and fish positions.
+void useEffectHooks() {
+    QARV_EffectMakers::InstallDefaults();
+    QARV_EffectCameras::gunCamera = &QARV_EffectCameras::SceneGun;
+    QARV_EffectManager::fishAutoFirePosition = &QARV_EffectManager::FishAutoFirePoint;
+    QARV_LockManager::findLockableFish = [](int32_t fishId) -> IQARV_TableFish* {
+        QARV_LockManager* m = QARV_LockManager::Current();
+        return m ? m->BoardFish(fishId) : nullptr;
+    };
+    // The boss shows ask whose show it is by the own player's server seat.
+    QARV_BossFishSupport::selfServerSeat = [] {
+        for (int32_t seat = 0; seat < 4; ++seat)
+            if (QARV_PerformFishSkipHelper::IsSelfPerformByServerSeat(seat)) return seat;
+        return -1;
+    };
+}
 
 // The fish kinds' panels and the occupation notice.
 void useFishKindHooks() {
@@ -240,6 +261,9 @@ void QARV_TableLoading::InstallGameHooks() {
     useMainLogicHooks();
     useWorldHooks();
     useShakeHooks();
+    useEffectHooks();
+    QARV_ConfigManager::InstallHooks();
+    QARV_GameUI::InstallHooks();
     useVideoHooks();
     useFishKindHooks();
 }

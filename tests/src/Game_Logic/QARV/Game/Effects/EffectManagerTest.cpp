@@ -236,7 +236,7 @@ TEST_F(EffectManagerTest, ShakesNeedTheTableCamerasFoundAtSetUp) {
 // background and the fish camera, and stops them when it sleeps: the game's
 // start-up connects it to the effect manager and the screen.
 TEST_F(EffectManagerTest, AScreenShakeTriggerShakesTheTableThroughTheGamesStartUp) {
-    qarvtest::useGameStartUp();
+    useTableStartUp();
     auto* mainCam = engine::SceneObject::create("MainCamera");
     mainCam->add<engine::Camera>();
     auto* fishShake = mainCam->add<RFX4_CameraShake>();

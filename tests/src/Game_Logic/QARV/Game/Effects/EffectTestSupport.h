@@ -124,7 +124,7 @@ protected:
             auto it = assets.find(name);
             return it == assets.end() ? nullptr : it->second;
         };
-        QARV_EffectMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
+        recordCoinDrops();
     }
     ~EffectTable() override {
         QARV_EffectManager::Close();
@@ -139,6 +139,16 @@ protected:
         QARV_AssetLoader::loadSync = {};
         QARV_AssetLoader::g_pLoader.reset();
         QARV_GlobalData::Reset();
+    }
+
+    // The managers made from now on drop their coins into the journal.
+    void recordCoinDrops() {
+        QARV_EffectMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
+    }
+    // The game's start-up, then the recording coin drop in place of the table's own.
+    void useTableStartUp() {
+        qarvtest::useGameStartUp();
+        recordCoinDrops();
     }
 
     // The manager after its script and asset set-up, with these answers.
@@ -185,7 +195,7 @@ protected:
 class EffectContainTable : public EffectTable {
 protected:
     void SetUp() override {
-        qarvtest::useGameStartUp();
+        useTableStartUp();
         auto& s = QARV_GameContain::s_services;
         s.makeFishContain = [this](QARV_GameContain& c) {
             return std::make_unique<tablefakes::FakeFishContain>(&journal, &c);

@@ -39,7 +39,7 @@ struct HeldGuns : IQARV_GunContain {
 class LaserBeamTest : public EffectTable {
 protected:
     void SetUp() override {
-        qarvtest::useGameStartUp();
+        useTableStartUp();
         auto& s = QARV_GameContain::s_services;
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) {

@@ -189,7 +189,7 @@ class LockerTest : public EffectTable {
 protected:
     void SetUp() override {
         engine::Platform::reset().setSandbox(sandbox.path());
-        qarvtest::useGameStartUp();
+        useTableStartUp();
         auto& s = QARV_GameContain::s_services;
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) {

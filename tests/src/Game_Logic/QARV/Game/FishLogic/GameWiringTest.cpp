@@ -1,6 +1,7 @@
 // What the game's one start-up of hooks gives the pieces below it: touch
 // positions from the engine's input, the video clips' assets through the
-// game's path and loader, the timeline video event, the art kit's shake list.
+// game's path and loader, the timeline video event, the art kit's shake list,
+// the quality setting's listeners and the level profiles' bar.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,7 +9,11 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
+#include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_LevelProfiles.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
+#include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
@@ -95,6 +100,32 @@ TEST_F(QarvGameWiring, TheArtKitLeavesTheCamerasTheFishingCoreShakes) {
     EXPECT_TRUE(need(*shaken));
     EXPECT_FALSE(need(*stacked));
     EXPECT_FALSE(need(*plain));
+}
+
+// The game's quality setting reaches the table's quality listeners.
+TEST_F(QarvGameWiring, AQualityChangeReachesTheListeners) {
+    struct Listener : IQualityListener {
+        std::vector<QualityLevel> told;
+        QualityLevel CheckQualityLevel() override { return QualityLevel::Low; }
+        void OnQualityChange(QualityLevel level) override { told.push_back(level); }
+    } listener;
+    QualityManager::Reset();
+    QualityManager::AddListener(&listener, false);
+    QARV_GlobalMethod::ChangeQualityLevel(int32_t(QualityLevel::High));
+    EXPECT_EQ(listener.told, (std::vector<QualityLevel>{QualityLevel::High}));
+    EXPECT_EQ(QualityManager::GetCurrentQuality(), QualityLevel::High);
+    QualityManager::Reset();
+}
+
+// The level bar reads the level profiles: full at the top level, empty at
+// level 0, whatever the experience.
+TEST_F(QarvGameWiring, TheLevelBarReadsTheLevelProfiles) {
+    QARV_LevelProfiles::Reset();
+    QARV_UserInfo::SetNowLevelAndExp(30, 5);
+    EXPECT_EQ(QARV_UserInfo::iNowLvPercent, 100);
+    QARV_UserInfo::SetNowLevelAndExp(0, 5);
+    EXPECT_EQ(QARV_UserInfo::iNowLvPercent, 0);
+    QARV_UserInfo::Reset();
 }
 
 }  // namespace

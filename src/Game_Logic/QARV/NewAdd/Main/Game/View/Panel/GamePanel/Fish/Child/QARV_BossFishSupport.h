@@ -48,9 +48,10 @@ public:
     static void PlayFishClip(QARV_FishBase& fish, const std::string& clip);
     static void StopFishClips(QARV_FishBase& fish);
 
-    // Whose show it is: the own player's seat from the hook when set (only
-    // tests fill it, for a table without the main logic), else from the skip helper.
-    static inline engine::Hook<int32_t()> selfServerSeat{"QARV_BossFishSupport::selfServerSeat", "QARV", engine::HookUse::Watch};
+    // Whose show it is: the own player's server seat (-1 when not seated).
+    // The game's start-up fills it from the main logic's players; tests
+    // replace it for a table without the main logic. Empty: the skip helper's answer.
+    static inline engine::Hook<int32_t()> selfServerSeat{"QARV_BossFishSupport::selfServerSeat", "QARV"};
     static bool IsSelfSeat(int32_t serverSeat);
     // The player skips other players' shows and this one is another's.
     static bool AutoSkipsSpectator(int32_t killerServerSeat);
