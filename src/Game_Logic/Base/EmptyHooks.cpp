@@ -9,7 +9,6 @@ namespace {
 // Name and reason, one hook a line.
 const std::vector<EmptyHookReason> kEmptyOnPurpose = {
     {"HallServices::initFishGame", "the fishing games' start-up fills it; the hall and the other games have no fish to set up"},
-    {"By_Test::livingFish", "the first fishing game's debug panel (debug builds only): no table lists its fish to it"},
 };
 
 }  // namespace
@@ -29,6 +28,7 @@ std::vector<std::string> hookOwnersOfGame(int32_t gameId) {
         case 56: owners.insert(owners.end(), {"RIZoda1", "video"}); break;  // the second
         case 550: owners.insert(owners.end(), {"By", "video"}); break;      // the first
         case 20: owners.emplace_back("Qelt"); break;                         // the mahjong table
+        case 33: owners.emplace_back("Jewel"); break;                        // the jewel board
         default: break;
     }
     return owners;

@@ -822,7 +822,7 @@ TEST(MainRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
           "result         failed at table login: game 550: the table refused the login"}},
         {"", "bundles/by/game/fish_script/track", 1,
          {"table socket: ok (", "table login: FAILED: game 550: ",
-          "(message box: The fishing table's data by/game/fish_script/track could not be loaded)",
+          "(message box: The fishing table could not be loaded.)",
           "result         failed at table login: game 550: "}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;

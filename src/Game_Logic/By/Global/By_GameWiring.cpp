@@ -15,6 +15,9 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_SupportContain.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
+#include "engine/ui/RectTransform.h"  // the panel's scroll view needs the whole rect transform
+#include "Game_Logic/By/Lobby/By_Test.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/Video/VideoGameHooks.h"
@@ -81,9 +84,28 @@ void useVideoHooks() {
     V::removeTimelineVideoListener = [](int) {};
 }
 
+// The debug panel freezes living fish of the running table, each known by its body.
+void useDebugPanelHooks() {
+    By_Test::livingFish = [] {
+        std::vector<By_Test::LiveFish> out;
+        const By_GameContain* table = By_GameContain::Instance();
+        const std::vector<By_FishBase*>* fishes = table ? table->GetFishs() : nullptr;
+        if (!fishes) return out;
+        for (By_FishBase* fish : *fishes) {
+            if (!fish || !fish->m_pFishBodyInfo) continue;
+            out.push_back({engine::Ref<engine::Object>(fish->m_pFishBodyInfo.get()), [fish](int32_t delay, int32_t status) {
+                               fish->m_iDeadDelay = delay;
+                               fish->m_fishStatus = By_FishBase::FishStatus(status);
+                           }});
+        }
+        return out;
+    };
+}
+
 }  // namespace
 
 void By_GlobalData::InstallGameHooks() {
+    useDebugPanelHooks();
     By_DataHooks::Install();
     useTableParts();
     installByPresentationHooks();

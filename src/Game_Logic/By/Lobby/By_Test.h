@@ -31,7 +31,8 @@ public:
         engine::Ref<engine::Object> fish;
         std::function<void(int32_t deadDelay, int32_t status)> freeze;
     };
-    // The game container's living fish (By_GameContain.GetFishs); unset: none.
+    // The game container's living fish (By_GameContain.GetFishs), filled by
+    // the game's start-up; unset: none.
     static inline engine::Hook<std::vector<LiveFish>()> livingFish{"By_Test::livingFish", "By"};
 
     engine::Ref<engine::TextInput> field;

@@ -17,6 +17,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_SupportContain.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
+#include "Game_Logic/By/Lobby/By_Test.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/Video/VideoGameHooks.h"
 #include "PexaBase5/Video/VideoInstance.h"
@@ -59,8 +60,10 @@ TEST_F(ByGameWiring, EnteringIntoASeatedTableLeavesOnlyTheListedHooksEmpty) {
 
     const EmptyHooks empty = emptyHooksOf({"By", "video"});
     EXPECT_EQ(empty.unexpected, std::vector<std::string>{});
-    EXPECT_EQ(empty.onPurpose, std::vector<std::string>{"By_Test::livingFish"});
-    EXPECT_FALSE(whyEmpty("By_Test::livingFish").empty());
+    EXPECT_EQ(empty.onPurpose, std::vector<std::string>{});
+    // The debug panel lists the table's living fish: none yet.
+    ASSERT_TRUE(By_Test::livingFish);
+    EXPECT_TRUE(By_Test::livingFish().empty());
     // The table's own parts, not the do-nothing ones.
     EXPECT_TRUE(dynamic_cast<By_GunContain*>(game->m_gunContain.get()));
     EXPECT_TRUE(dynamic_cast<By_SupportContain*>(game->m_supportContain.get()));
