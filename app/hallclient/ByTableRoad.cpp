@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "FishTableDrive.h"
-#include "Game_Logic/By/Data/By_DataLoad.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
@@ -85,7 +84,6 @@ public:
     ~ByTable() override {
         *self_ = nullptr;
         unhook();
-        By_DataLoad::onFailed = {};
         if (runner()) By_GameLogicRunner::Disconnect();
         else if (mainLogic()) By_FishMainLogic::Close();
     }
@@ -98,8 +96,6 @@ public:
         // The game's own texts, as its room lobby would have loaded them.
         if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
             LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
-        // A data table that cannot be read ends the loading with a box, not a wait.
-        By_DataLoad::onFailed = &tableDataMissing;
         hookStage(By_GameContain::s_services);
         engine::SceneObject* ui = engine::SceneObject::create("uiroot");
         camera("camera", ui);

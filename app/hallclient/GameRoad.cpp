@@ -12,6 +12,7 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
+#include "Game_Logic/Base/EmptyHooks.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
@@ -220,7 +221,21 @@ private:
                 if (auto wrong = step.check()) return fail(step.name, *wrong);
             report_.passed(step.name, step.detail ? step.detail() : std::string());
         }
+        if (!hooksFilled()) return false;
         if (const std::string m = road_->milestone(); !m.empty()) report_.reached(m);
+        return true;
+    }
+
+    // Once the table runs, every hook it reads is filled but those left empty on purpose.
+    bool hooksFilled() {
+        auto joined = [](const std::vector<std::string>& names) {
+            std::string out;
+            for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+            return out;
+        };
+        const EmptyHooks empty = emptyHooksOf(hookOwnersOfGame(gameId_));
+        if (!empty.unexpected.empty()) return fail("hooks", "empty: " + joined(empty.unexpected));
+        report_.passed("hooks", empty.onPurpose.empty() ? "none empty" : "empty on purpose: " + joined(empty.onPurpose));
         return true;
     }
 

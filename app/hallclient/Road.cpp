@@ -70,13 +70,19 @@ std::optional<std::string> waitStep(engine::EngineHost& host, HeadlessMsgBox& bo
     return box.IsVisible() ? stuck : timedOut(stuck, timeoutSeconds);
 }
 
-HeadlessMsgBox::HeadlessMsgBox() { CMsgBox::sharedInst().ImpMsgBox(this); }
+// Every text shown reaches the run, whichever box draws it: this one until
+// the login loads the hall's own box.
+HeadlessMsgBox::HeadlessMsgBox() {
+    CMsgBox::s_shown = [this](const std::string& msg) { shown_.push_back(msg); };
+    if (!CMsgBox::sharedInst().m_sMsgBoxImp) CMsgBox::sharedInst().ImpMsgBox(this);
+}
 
 HeadlessMsgBox::~HeadlessMsgBox() {
+    CMsgBox::s_shown = nullptr;
     if (auto* box = CMsgBox::existingInst(); box && box->m_sMsgBoxImp == this) box->ImpMsgBox(nullptr);
 }
 
-void HeadlessMsgBox::show(const std::string& msg, VoidFunc, VoidFunc, bool, int32_t) { shown_.push_back(msg); }
+void HeadlessMsgBox::show(const std::string&, VoidFunc, VoidFunc, bool, int32_t) {}
 
 std::vector<std::string> HeadlessMsgBox::take() {
     std::vector<std::string> out;

@@ -18,11 +18,8 @@
 #include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Utils/Bindings.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
-#include "Game_Logic/Base/HallBridgeHooks.h"
-#include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Channel/AgYp.h"
 #include "Game_Logic/Login/Bindings.h"
-#include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/By/ShellBindings.h"
@@ -45,10 +42,7 @@
 #include "Game_Logic/Vyq/Bindings.h"
 #include "Game_Logic/Zelu/Bindings.h"
 #include "Game_Logic/Utils/MacEventLog.h"
-#include "Game_Logic/Utils/UtilsHooks.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
-#include "Game_Logic/Lobby/Lb_EventLog.h"
-#include "Game_Logic/Lobby/LobbyHooks.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/Loader/AbHeadRule.h"
@@ -296,11 +290,7 @@ int main(int argc, char** argv) {
     engine::Platform::current().app.version = road::kAppVersion;
     // No Android side on the desktop: its classes answer with fixed values.
     if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
-    installHallBridgeHooks();
-    installHallDataHooks();
-    installUtilsHooks();
-    installLobbyHooks();
-    installLoginHooks();
+    // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
     registerHallBaseBindings();
@@ -332,7 +322,6 @@ int main(int argc, char** argv) {
     registerVideoBindings();
     Qelt_Loader::RegisterScenes();
     road::registerScenes();
-    Lb_EventLog::installAsHallReporter();
     report.passed("engine", "seed " + std::to_string(o.seed) + (stepped ? ", stepped clock" : ""));
     std::unique_ptr<road::Trace> trace;
     if (!o.tracePath.empty()) {

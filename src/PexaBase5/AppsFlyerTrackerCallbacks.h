@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/Hook.h"
 
 class CHttpRequest;
 
@@ -44,7 +45,7 @@ public:
 
     // The downloaded remote configuration's "appfly_send_msg_delay" when
     // present (may throw when it is not a number); unset: none.
-    static inline std::function<std::optional<int32_t>()> s_sendDelayConfig;
+    static inline engine::Hook<std::optional<int32_t>()> s_sendDelayConfig{"AppsFlyerTrackerCallbacks::s_sendDelayConfig", "hall"};
 
     static AppsFlyerTrackerCallbacks* getInst();
     static bool exists() { return static_cast<bool>(_instance); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "PexaBase5/RawImageCache.h"
+#include "engine/core/Hook.h"
 
 namespace Utilities {
 
@@ -20,7 +21,7 @@ class BagImageCache : public engine::Component {
 public:
     static constexpr int32_t kDefaultCacheMinutes = 1440;
     // The remote configuration's "bagicon_cache" when present; the hall installs it.
-    static inline std::function<std::optional<int32_t>()> s_cacheMinutes;
+    static inline engine::Hook<std::optional<int32_t>()> s_cacheMinutes{"BagImageCache::s_cacheMinutes", "hall"};
 
     static BagImageCache* getInst();
 

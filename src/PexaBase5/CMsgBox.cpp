@@ -20,6 +20,7 @@ CMsgBox& CMsgBox::sharedInst() {
 }
 
 void CMsgBox::show(const std::string& msg, VoidFunc ok, VoidFunc cancell, bool defaultOK, int32_t clock) {
+    if (s_shown) s_shown(msg);
     if (!m_sMsgBoxImp) {
         DebugTools::LogError("CMsgBox: no message box attached, dropped: " + msg);
         return;

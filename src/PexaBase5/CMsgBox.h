@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "IMsgBox.h"
+#include "engine/core/Hook.h"
 
 class CMsgBox : public IMsgBox {
 public:
@@ -38,6 +39,9 @@ public:
     static void showWithKeyParam(std::string_view key, VoidFunc ok, VoidFunc cancel, const std::vector<std::string>& param);
 
     IMsgBox* m_sMsgBoxImp = nullptr;
+    // Only a watcher fills it (a test, the main run's report): every text
+    // shown, whichever box draws it.
+    static inline engine::Hook<void(const std::string&)> s_shown{"CMsgBox::s_shown", "hall", engine::HookUse::Watch};
 
 private:
     static inline CMsgBox* g_sMsgBox = nullptr;

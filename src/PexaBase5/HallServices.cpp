@@ -1,6 +1,7 @@
 #include "PexaBase5/HallServices.h"
 
 #include <map>
+#include <memory>
 
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/PlatformApi/PlatformAPI.h"
@@ -10,9 +11,29 @@
 
 namespace {
 
-std::map<std::string, std::function<void()>, std::less<>>& steps() {
-    static std::map<std::string, std::function<void()>, std::less<>> s;
-    return s;
+using StepHook = engine::Hook<void()>;
+
+void savePrefs() { engine::appPrefs().save(); }
+
+// One hook per step the hall runs, so an uninstalled step shows among the
+// empty hooks. The stored-settings save has its default; the Lua host's
+// destruction is only noted in the trace.
+std::map<std::string, std::unique_ptr<StepHook>, std::less<>>& steps() {
+    static auto* s = [] {
+        using S = HallServices;
+        auto* m = new std::map<std::string, std::unique_ptr<StepHook>, std::less<>>;
+        for (std::string_view name :
+             {S::kSavePrefs, S::kWebSocketClear, S::kTweensKill, S::kHttpHandlersClear, S::kBundleUtrCallbacksClear,
+              S::kGameIconCallbacksClear, S::kChatCallbacksClear, S::kBullTweenerClear, S::kSocialCallbackDrop,
+              S::kAssetCacheClear, S::kAssetManifestClear, S::kChatClose, S::kSocialLogout, S::kMsgBoxClearAndHide,
+              S::kMsgBoxClearQueue, S::kMsgBoxLoadUI, S::kMsgBoxClearMsg, S::kMsgBoxDestroyUI})
+            m->emplace(name, std::make_unique<StepHook>("HallServices step " + std::string(name), "hall"));
+        m->emplace(S::kLuaHostDestroy, std::make_unique<StepHook>("HallServices step " + std::string(S::kLuaHostDestroy),
+                                                                   "hall", engine::HookUse::Watch));
+        *m->at(std::string(S::kSavePrefs)) = savePrefs;
+        return m;
+    }();
+    return *s;
 }
 
 std::vector<std::string>& traceList() {
@@ -24,20 +45,17 @@ std::vector<std::string>& traceList() {
 
 void HallServices::setStep(std::string_view name, std::function<void()> fn) {
     auto& s = steps();
-    if (fn)
-        s.insert_or_assign(std::string(name), std::move(fn));
-    else if (auto it = s.find(name); it != s.end())
-        s.erase(it);
+    auto it = s.find(name);
+    if (it == s.end()) it = s.emplace(std::string(name), std::make_unique<StepHook>("HallServices step " + std::string(name), "hall")).first;
+    *it->second = std::move(fn);
 }
 
 void HallServices::runStep(std::string_view name) {
     traceList().emplace_back(name);
     auto& s = steps();
-    if (auto it = s.find(name); it != s.end()) {
-        auto fn = it->second;  // a step may replace itself
+    if (auto it = s.find(name); it != s.end() && *it->second) {
+        std::function<void()> fn = *it->second;  // a step may replace itself
         fn();
-    } else if (name == kSavePrefs) {
-        engine::appPrefs().save();
     }
 }
 
@@ -61,7 +79,8 @@ std::shared_ptr<engine::Texture> HallServices::loadTexture(const std::string& pa
 }
 
 void HallServices::reset() {
-    steps().clear();
+    for (auto& [name, step] : steps()) *step = nullptr;
+    *steps().at(std::string(kSavePrefs)) = savePrefs;
     traceList().clear();
     useAssetBundle = false;
     loadTextAsset = [](const std::string& path) -> std::optional<std::string> {

@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/ui/UiInput.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Label;
@@ -46,8 +47,8 @@ public:
     static int64_t processMemory();
     static int64_t scriptMemory();
     // The "mem" and "mono" figures; the process's own by default, 0 when emptied.
-    static inline std::function<int64_t()> totalAllocatedMemory = &ProfileTool::processMemory;
-    static inline std::function<int64_t()> managedHeapSize = &ProfileTool::scriptMemory;
+    static inline engine::Hook<int64_t()> totalAllocatedMemory{"ProfileTool::totalAllocatedMemory", "hall", &ProfileTool::processMemory};
+    static inline engine::Hook<int64_t()> managedHeapSize{"ProfileTool::managedHeapSize", "hall", &ProfileTool::scriptMemory};
 
     engine::Ref<engine::Label> m_pText;
     engine::Ref<engine::RectTransform> m_pRcTrans;

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/Value.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Texture;
@@ -34,7 +35,7 @@ public:
     static constexpr int32_t STATE_SAVED = 2;
 
     // The head-icon base address (the hall's global data); the hall installs it.
-    static inline std::function<std::string()> s_headUrl;
+    static inline engine::Hook<std::string()> s_headUrl{"RawImageCache::s_headUrl", "hall"};
 
     static RawImageCache* getInst();
 

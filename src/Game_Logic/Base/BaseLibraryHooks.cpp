@@ -10,7 +10,10 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "PexaBase5/CHttpBaseClient.h"
+#include "PexaBase5/GameRecorders/GameRecorder.h"
+#include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "PexaBase5/HallServices.h"
+#include "engine/tween/Tween.h"
 
 void installBaseLibraryHooks() {
     using S = HallServices;
@@ -35,4 +38,26 @@ void installBaseLibraryHooks() {
         return true;
     };
     S::returnToLogin = [](bool waitForLua) { Bs_GameLoader::returnToLogin(waitForLua); };
+
+    // The game id every later hall message carries in its head: the hall's
+    // own client and the game-progress recorder's, each when it has the
+    // hall's packer; and the recorder's own id.
+    S::setPackerGameId = [](int32_t gameId) {
+        if (Bs_HttpUpperPacker* packer = Bs_GlobalHttpLogic::getInst()->getUpperPacker()) packer->SetGameId(gameId);
+        Utilities::GameRecorderAdapter* adapter = Utilities::GameRecorderAdapter::sharedInst();
+        if (CHttpBaseClient* client = adapter->getHttpClient())
+            if (auto packer = std::dynamic_pointer_cast<Bs_HttpUpperPacker>(client->GetUpperPacker()))
+                packer->SetGameId(gameId);
+        if (auto* recorder = adapter->getRecorder()) recorder->setGameId(gameId);
+    };
+    S::recordByMac = [](int32_t slot, int32_t value) {
+        auto* recorder = Utilities::GameRecorderAdapter::getRecorder();
+        return recorder && recorder->recordByMac(slot, value);
+    };
+    S::recordByUserId = [](int32_t slot, int32_t value) {
+        auto* recorder = Utilities::GameRecorderAdapter::getRecorder();
+        return recorder && recorder->recordByUserId(slot, value);
+    };
+    S::setStep(S::kTweensKill, [] { engine::Tweens::killAll(); });
+    S::setStep(S::kHttpHandlersClear, [] { Bs_GlobalHttpLogic::getInst()->clearHandler(); });
 }

@@ -12,6 +12,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Value.h"
 #include "engine/text/Json.h"
+#include "engine/core/Hook.h"
 
 class Bs_LocalConfig {
 public:
@@ -22,7 +23,7 @@ public:
     static inline std::shared_ptr<const engine::Json> jsonData;
 
     // The crash-report receiver's switch ("error_send_close"), installed by its owner.
-    static inline std::function<void(int32_t)> onErrorSendClose;
+    static inline engine::Hook<void(int32_t)> onErrorSendClose{"Bs_LocalConfig::onErrorSendClose", "hall"};
     // Tries of one download pass, and the passes.
     static constexpr int kTriesPerPass = 3;
     static constexpr int kPasses = 2;

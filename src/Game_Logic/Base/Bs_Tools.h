@@ -14,6 +14,7 @@
 #include "PexaBase5/BuildFlags.h"
 #include "engine/core/Vector.h"
 #include "engine/text/Json.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -141,7 +142,7 @@ public:
                                                         int32_t height, int32_t format);
     // The render-pipeline camera component's base camera, when that component
     // exists (it installs this); otherwise the camera of the object "MainCamera".
-    static inline std::function<engine::Camera*()> urpBaseCamera;
+    static inline engine::Hook<engine::Camera*()> urpBaseCamera{"Bs_Tools::urpBaseCamera", "hall"};
     // Uncompressed colour formats a read-back texture can take (the numbering
     // the scripts pass).
     static bool isPictureFormat(int32_t format);

@@ -6,7 +6,9 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/Base/Bs_Tools.h"
+#include "PexaBase5/AppsFlyerKit.h"
 #include "PexaBase5/AppsFlyerTrackerCallbacks.h"
+#include "PexaBase5/IOSLogReceiver.h"
 #include "PexaBase5/BagImageCache.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
@@ -46,6 +48,9 @@ void installHallDataHooks() {
     };
 
     PlatformAPI::s_agentId = [] { return Bs_AgentConf::getInst()->m_iAgentID; };
+    PlatformAPI::s_afId = [] { return appsFlyerKit().getAppsFlyerId(); };
+    // Each reading of the local configuration switches the crash reports' sending.
+    Bs_LocalConfig::onErrorSendClose = [](int32_t close) { IOSLogReceiver::SetHostErrorSendClose(close); };
     NettyClient::s_route.chatAddress = [] {
         const Bs_GlobalData& g = *Bs_GlobalData::current();
         return std::pair<std::string, int32_t>(g.ChatIP, g.ChatPORT);

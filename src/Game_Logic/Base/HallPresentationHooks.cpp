@@ -7,6 +7,8 @@
 #include "Game_Logic/Base/Bs_Lockbar.h"
 #include "Game_Logic/Base/Bs_MsgBox.h"
 #include "PexaBase5/HallServices.h"
+#include "PexaBase5/RawImageCache.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
 
 void installHallPresentationHooks() {
     using S = HallServices;
@@ -19,6 +21,17 @@ void installHallPresentationHooks() {
         Bs_MsgBox::HideUI();
     });
     S::setStep(S::kMsgBoxClearQueue, [] { Bs_MsgBox::ClearMsg(); });
+    // The app-wide object's own steps with the hall's box.
+    S::setStep(S::kMsgBoxLoadUI, [] { Bs_MsgBox::LoadUI(); });
+    S::setStep(S::kMsgBoxClearMsg, [] { Bs_MsgBox::ClearMsg(); });
+    S::setStep(S::kMsgBoxDestroyUI, [] { Bs_MsgBox::DestroyUI(); });
+    S::playEffect = [](const std::string& path) { SoundManager::getInst()->playEffect(path); };
+    S::fetchHeadIcon = [](const std::string& url, const std::string& openId,
+                          std::function<void(std::shared_ptr<engine::Texture>)> done) {
+        Utilities::RawImageCache::getInst()->getIconFromFB(
+            url, [done = std::move(done)](std::shared_ptr<engine::Texture> tex, engine::Value) { done(std::move(tex)); },
+            engine::Value(), openId);
+    };
     S::setStep(S::kSocialLogout, [] { Bs_FBHelper::getInst()->FBLogout(); });
     S::setStep(S::kSocialCallbackDrop, [] {
         if (auto info = Bs_GlobalData::current()->fbInfo) info->fnCallback.reset();

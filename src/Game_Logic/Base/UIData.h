@@ -10,6 +10,7 @@
 #include "Game_Logic/Base/UIEventTypes.h"
 #include "engine/core/Component.h"
 #include "engine/lua/Callback.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Button;
@@ -28,8 +29,8 @@ public:
     float m_fButtonClickTime = 0;
 
     // The icon button lives with the shared widgets, which install these.
-    static inline std::function<engine::Button*(engine::SceneObject*)> findIconButton;
-    static inline std::function<void(engine::Button*, bool)> setIconInteractable;
+    static inline engine::Hook<engine::Button*(engine::SceneObject*)> findIconButton{"UIData::findIconButton", "hall"};
+    static inline engine::Hook<void(engine::Button*, bool)> setIconInteractable{"UIData::setIconInteractable", "hall"};
 
     engine::Toggle* m_toggle();
     engine::Button* m_button();

@@ -101,15 +101,6 @@ void bindBoard() {
 
 }  // namespace
 
-void installJewelViews(JewelPresentation& pieces) {
-    Jewel_Elem::Install(pieces);
-    pieces.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_MatrixBg>(); };
-    pieces.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_BrickBg>(); };
-    pieces.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Effect>(); };
-    pieces.addRecord = [](engine::SceneObject* o) -> engine::Component* { return o->add<Jewel_Record>(); };
-    pieces.sound = std::make_shared<Jewel_Sound>();
-}
-
 void registerJewelBindings() {
     registerPexaBase5Bindings();
     engine::registerPhysicsBindings();
@@ -130,7 +121,6 @@ void registerJewelBindings() {
         Jewel_EliOnce::eliOncePfb = {};
         Jewel_EliOnce::eliOnceGoList.Clear();
     });
-    installJewelViews(JewelPresentation::installed());
     reg::runOnce("Game_Logic.Jewel", [] {
         bindConfig();
         bindBoard();

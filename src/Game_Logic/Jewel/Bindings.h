@@ -1,8 +1,4 @@
 #pragma once
 // The jewel board's script surface: configuration, board entry and the Bezier
-// mover; registering also puts the real presentation pieces in the board's hook.
-struct JewelPresentation;
-
+// mover. The presentation's hooks are the board's start-up's (Jewel_Slot).
 void registerJewelBindings();
-// Fills the hook with the real presentation pieces built so far.
-void installJewelViews(JewelPresentation& pieces);

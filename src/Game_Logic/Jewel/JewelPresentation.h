@@ -1,8 +1,7 @@
 #pragma once
 // What the board drives of its presentation (element views, backgrounds,
 // brick wall, effects, record panel, sounds): small interfaces, and the
-// factories that put the real pieces in place. A piece that is not installed
-// is skipped.
+// hooks that put the real pieces in place. A piece whose hook is empty is skipped.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +9,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Component.h"
+#include "engine/core/Hook.h"
 #include "engine/core/Vector.h"
 #include "Game_Logic/Jewel/Jewel_BoardData.h"
 
@@ -89,19 +89,24 @@ public:
     virtual void PlayEffectBomb() {}
 };
 
+// The board's presentation hooks: the game's start-up (Jewel_Slot's
+// InstallGameHooks, run when the board is created) fills each with the real
+// piece; tests replace single ones afterwards.
 struct JewelPresentation {
     // Each adds its piece to the given object and returns it (a component
     // implementing the matching interface).
-    std::function<engine::Component*(engine::SceneObject*)> addMatrixBg;
-    std::function<engine::Component*(engine::SceneObject*)> addBrickBg;
-    std::function<engine::Component*(engine::SceneObject*)> addEffect;
-    std::function<engine::Component*(engine::SceneObject*)> addRecord;
+    engine::Hook<engine::Component*(engine::SceneObject*)> addMatrixBg{"JewelPresentation::addMatrixBg", "Jewel"};
+    engine::Hook<engine::Component*(engine::SceneObject*)> addBrickBg{"JewelPresentation::addBrickBg", "Jewel"};
+    engine::Hook<engine::Component*(engine::SceneObject*)> addEffect{"JewelPresentation::addEffect", "Jewel"};
+    engine::Hook<engine::Component*(engine::SceneObject*)> addRecord{"JewelPresentation::addRecord", "Jewel"};
     // The element views' set-up: the board's sibling "matrixForward" and the
     // two templates loaded by path.
-    std::function<void(engine::Transform*, engine::AssetPtr, engine::AssetPtr)> initElems;
+    engine::Hook<void(engine::Transform*, engine::AssetPtr, engine::AssetPtr)> initElems{"JewelPresentation::initElems",
+                                                                                         "Jewel"};
     // An idle element view of the kind (a component implementing IJewelElem).
-    std::function<engine::Component*(Jewel_ElemType)> createElem;
-    std::shared_ptr<IJewelSound> sound;
+    engine::Hook<engine::Component*(Jewel_ElemType)> createElem{"JewelPresentation::createElem", "Jewel"};
+    // The board's sounds (they live as long as the process).
+    engine::Hook<IJewelSound*()> sound{"JewelPresentation::sound", "Jewel"};
 
     static JewelPresentation& installed();
 };

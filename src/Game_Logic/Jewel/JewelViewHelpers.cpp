@@ -39,6 +39,9 @@ const Jewel_GameConfig& conf() {
 
 IJewelEffect* effect() { return Jewel_Slot::Instance ? Jewel_Slot::Instance->effect() : nullptr; }
 IJewelBrickBg* brickWall() { return Jewel_Slot::Instance ? Jewel_Slot::Instance->brickBg() : nullptr; }
-IJewelSound* sound() { return JewelPresentation::installed().sound.get(); }
+IJewelSound* sound() {
+    const auto& s = JewelPresentation::installed().sound;
+    return s ? s() : nullptr;
+}
 
 }  // namespace jewelview

@@ -31,7 +31,10 @@ void destroyLater(engine::SceneObject* obj, float seconds) {
     });
 }
 
-IJewelSound* sound() { return JewelPresentation::installed().sound.get(); }
+IJewelSound* sound() {
+    const auto& s = JewelPresentation::installed().sound;
+    return s ? s() : nullptr;
+}
 
 }  // namespace
 

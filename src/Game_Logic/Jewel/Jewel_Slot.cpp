@@ -139,6 +139,8 @@ void Jewel_Slot::AutoDestroy(engine::SceneObject* go, float time) {
     go->add<::AutoDestroy>()->fLife = time;
 }
 
+void Jewel_Slot::onCreate() { InstallGameHooks(); }
+
 void Jewel_Slot::onDestroy() {
     if (Instance.get() == this) Instance = {};
 }

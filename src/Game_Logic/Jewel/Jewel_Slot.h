@@ -30,6 +30,10 @@ public:
 
     static engine::Ref<Jewel_Slot> Instance;
 
+    // The game's start-up: fills every presentation hook with the real piece.
+    // Run when the board is created, before its script initialises it.
+    static void InstallGameHooks();
+
     std::shared_ptr<SpriteAtlas> m_sprAtlas;
     std::shared_ptr<Jewel_GameConfig> m_conf;
     engine::Ref<engine::Component> m_matrixBg;
@@ -72,6 +76,7 @@ public:
     // The configuration in use; all zeros before Init.
     const Jewel_GameConfig& conf() const;
 
+    void onCreate() override;
     void onDestroy() override;
 
 private:

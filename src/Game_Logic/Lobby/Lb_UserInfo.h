@@ -19,6 +19,7 @@
 #include "Game_Logic/Lobby/Lb_Records.h"
 #include "engine/core/Object.h"
 #include "engine/text/DateTime.h"
+#include "engine/core/Hook.h"
 
 class Lb_UserInfo : public engine::Object {
 public:
@@ -26,20 +27,20 @@ public:
     // global data installs these; the defaults keep a bare record usable
     // (device UTC+8 as server time, no VIP levels).
     struct Hall {
-        std::function<engine::DateTime()> serverTime;
-        std::function<int32_t()> agentId;
-        std::function<void(const std::string& start, const std::string& end)> setSalesPromotionTime;
-        std::function<void(int64_t coin, const std::string& url)> setCommentCoin;
-        std::function<void(int32_t userId, const std::string& userName)> onUserKnown;  // crash reporter, recorder
+        engine::Hook<engine::DateTime()> serverTime{"Lb_UserInfo::hall().serverTime", "hall"};
+        engine::Hook<int32_t()> agentId{"Lb_UserInfo::hall().agentId", "hall"};
+        engine::Hook<void(const std::string& start, const std::string& end)> setSalesPromotionTime{"Lb_UserInfo::hall().setSalesPromotionTime", "hall"};
+        engine::Hook<void(int64_t coin, const std::string& url)> setCommentCoin{"Lb_UserInfo::hall().setCommentCoin", "hall"};
+        engine::Hook<void(int32_t userId, const std::string& userName)> onUserKnown{"Lb_UserInfo::hall().onUserKnown", "hall"};  // crash reporter, recorder
         // VIP configuration.
-        std::function<int32_t(int64_t points, int64_t bet)> getVipLevel;
-        std::function<int32_t(int64_t bet)> getVipByBet;
-        std::function<int32_t(int32_t hisVipMax)> getMinVip;
+        engine::Hook<int32_t(int64_t points, int64_t bet)> getVipLevel{"Lb_UserInfo::hall().getVipLevel", "hall"};
+        engine::Hook<int32_t(int64_t bet)> getVipByBet{"Lb_UserInfo::hall().getVipByBet", "hall"};
+        engine::Hook<int32_t(int32_t hisVipMax)> getMinVip{"Lb_UserInfo::hall().getMinVip", "hall"};
         // {pointFuzhi, pointBet} of a level; none above the maximum.
-        std::function<std::optional<std::pair<int64_t, int64_t>>(int32_t level)> getByVipLevel;
-        std::function<int32_t()> keepPoint;        // s_iKeepPoint
-        std::function<int32_t()> unlimitedVipState;  // iUnlimiitedVipState
-        std::function<int32_t()> maxVipLevel;      // iMaxVipLevel
+        engine::Hook<std::optional<std::pair<int64_t, int64_t>>(int32_t level)> getByVipLevel{"Lb_UserInfo::hall().getByVipLevel", "hall"};
+        engine::Hook<int32_t()> keepPoint{"Lb_UserInfo::hall().keepPoint", "hall"};  // s_iKeepPoint
+        engine::Hook<int32_t()> unlimitedVipState{"Lb_UserInfo::hall().unlimitedVipState", "hall"};  // iUnlimiitedVipState
+        engine::Hook<int32_t()> maxVipLevel{"Lb_UserInfo::hall().maxVipLevel", "hall"};  // iMaxVipLevel
     };
     static Hall& hall();
     // Back to the defaults (tests).

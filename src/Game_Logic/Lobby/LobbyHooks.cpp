@@ -4,14 +4,22 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_SpiritConfig.h"
 #include "Game_Logic/Base/Bs_VipConfig.h"
+#include "Game_Logic/Lobby/Lb_Assets.h"
 #include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/HallServices.h"
+#include "PexaBase5/Loader/AssetCache.h"
 
 void installLobbyHooks() {
     HallServices::setStep(HallServices::kGameIconCallbacksClear, [] { Lb_GameIcon::clearCallback(); });
     HallServices::setStep(HallServices::kBullTweenerClear, [] { Lb_BullHelper::clearTweener(); });
+
+    // The lobby's atlases and icons come from the hall's asset cache (bundles, then the built-in resources).
+    Lb_Assets::loadSync = [](const std::string& path) { return AssetCache::Instance()->GetAssetSync(path); };
+    Lb_Assets::loadAsync = [](const std::string& path, Lb_Assets::Loaded done) {
+        AssetCache::Instance()->GetAssetAsync(path, std::move(done));
+    };
 
     // What the user record asks of the hall: server clock, agent, VIP table, promotion period.
     Lb_UserInfo::Hall& hall = Lb_UserInfo::hall();

@@ -1,4 +1,5 @@
 #include "Game_Logic/Login/Lb_LoginUi.h"
+#include "Game_Logic/Login/HallStartup.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -110,6 +111,7 @@ std::string trim(const std::string& s) {
 // ---- scene load ----
 
 void Lb_LoginUi::onCreate() {
+    installHallHooks();
     Lb_StartupServices::run(Lb_StartupServices::initErrorReports);
     Lb_StartupServices::run(Lb_StartupServices::globalMono);
 

@@ -1,6 +1,7 @@
 #include "Game_Logic/Login/LoginHooks.h"
 
 #include "Game_Logic/Base/Bs_GameLoadingInfo.h"
+#include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_StartupServices.h"
 #include "Game_Logic/Lobby/Lb_GameEventInfo.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
@@ -37,6 +38,8 @@ void installLoginHooks() {
     S::globalMono = [] { GlobalMono::GetInst(); };
     S::clearGameInfo = [] { Bs_GameLoadingInfo::GetInst()->ClearGameInfo(); };
     S::showUtDialog = Lb_UtUi::showDialog;
+    S::msgBoxLoadUI = [] { Bs_MsgBox::LoadUI(); };
+    S::msgBoxDestroyUI = [] { Bs_MsgBox::DestroyUI(); };
 }
 
 void registerLoginScene(const std::string& scriptName, const std::string& funcName, int32_t defaultLanguage) {

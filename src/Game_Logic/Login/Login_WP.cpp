@@ -1,4 +1,5 @@
 #include "Game_Logic/Login/Login_WP.h"
+#include "Game_Logic/Login/HallStartup.h"
 
 #ifdef HALL_DEVELOPER_BUILD
 #include <charconv>
@@ -40,6 +41,7 @@ engine::Task waitAndBind(Screen* screen) {
 }
 
 void commonCreate() {
+    installHallHooks();
     Lb_StartupServices::run(Lb_StartupServices::msgBoxLoadUI);
     engine::Platform::current().app.sleepTimeout = -1;
     DebugConsole::InitDebug();

@@ -25,7 +25,10 @@ using engine::lua::LuaHost;
 Qelt_LogicRunner::Qelt_LogicRunner() = default;
 Qelt_LogicRunner::~Qelt_LogicRunner() = default;
 
-void Qelt_LogicRunner::onCreate() { s_pInst = engine::Ref<Qelt_LogicRunner>(this); }
+void Qelt_LogicRunner::onCreate() {
+    InstallGameHooks();
+    s_pInst = engine::Ref<Qelt_LogicRunner>(this);
+}
 
 void Qelt_LogicRunner::onStart() { startTask(start()); }
 

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class Qelt_LogicRunner : public CustomBehaviour {
 public:
@@ -32,8 +33,10 @@ public:
     std::string m_sIP;
     int32_t m_iPort = 0;
 
-    // Closes the table view; set by the view.
-    static inline std::function<void()> closeTableView;
+    // Closes the table view.
+    static inline engine::Hook<void()> closeTableView{"Qelt_LogicRunner::closeTableView", "Qelt"};
+    // Installs every hook of the game; the runner calls it when it is created.
+    static void InstallGameHooks();
 
     static Qelt_LogicRunner* getInst() { return s_pInst.get(); }
     engine::lua::LuaHost* getLuaSvr() const { return m_pLuaSvr; }

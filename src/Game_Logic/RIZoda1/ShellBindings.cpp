@@ -7,7 +7,6 @@
 #include <string>
 
 #include "Game_Logic/RIZoda1/Game/Effects/EffectBindings.h"
-#include "Game_Logic/RIZoda1/Weapons/WeaponBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Collision/MotionBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/CoreBindings.h"
@@ -395,6 +394,5 @@ void registerRiZoda1ShellBindings() {
     registerRiZoda1HandlerBindings();
     registerRiZoda1EffectBindings();
     registerRiZoda1UIBindings();
-    registerRiZoda1WeaponBindings();
     RiZoda1_GlobalData::installHallHook();
 }

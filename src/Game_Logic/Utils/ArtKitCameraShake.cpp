@@ -69,11 +69,6 @@ Y8_CameraShakeUIX::SystemShakes& Y8_CameraShakeUIX::system() {
     return shakes;
 }
 
-std::function<bool(const engine::SceneObject&)>& Y8_CameraShakeUIX::needShakeOf() {
-    static std::function<bool(const engine::SceneObject&)> fn;
-    return fn;
-}
-
 bool Y8_CameraShakeUIX::excluded(const engine::Transform* t) const {
     auto& need = needShakeOf();
     return !t || (need && need(*t->sceneObject()));

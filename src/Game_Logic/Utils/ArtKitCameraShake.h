@@ -16,6 +16,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Hook.h"
 
 struct Y8_PosAngleInfo {
     engine::Vector3 pos;
@@ -32,8 +33,8 @@ public:
     // What the running camera shake system tells about a camera; filled by the
     // system while one exists (empty: no system).
     struct SystemView {
-        std::function<bool(engine::Camera*)> holds;
-        std::function<void(engine::Camera*, engine::Vector3&, engine::Quaternion&)> restPose;
+        engine::Hook<bool(engine::Camera*)> holds{"Y8_CameraShake::system().holds", "QARV"};
+        engine::Hook<void(engine::Camera*, engine::Vector3&, engine::Quaternion&)> restPose{"Y8_CameraShake::system().restPose", "QARV"};
     };
     static SystemView& system();
 
@@ -67,17 +68,18 @@ public:
     // The system's operations, filled by the system while one exists (empty: none).
     struct SystemShakes {
         // A noise shake (duration, magnitude, speed), not started yet.
-        std::function<ShakeHandle(float, float, float)> makeNoise;
+        engine::Hook<ShakeHandle(float, float, float)> makeNoise{"Y8_CameraShakeUIX::system().makeNoise", "QARV"};
         // Starts a shake on the system's default group.
-        std::function<void(const ShakeHandle&)> shakeDefault;
+        engine::Hook<void(const ShakeHandle&)> shakeDefault{"Y8_CameraShakeUIX::system().shakeDefault", "QARV"};
         // Starts an object shake on the group of the camera; null when the system refused it.
-        std::function<ShakeHandle(const ObjectShake&, engine::Camera*)> shakeCamera;
-        std::function<void(const ShakeHandle&)> cancel;
+        engine::Hook<ShakeHandle(const ObjectShake&, engine::Camera*)> shakeCamera{"Y8_CameraShakeUIX::system().shakeCamera", "QARV"};
+        engine::Hook<void(const ShakeHandle&)> cancel{"Y8_CameraShakeUIX::system().cancel", "QARV"};
     };
     static SystemShakes& system();
     // Whether an object is a fishing camera that shakes by itself (its
     // AddCameraToStack has NeedShake set); filled by the fishing core, empty: none is.
-    static std::function<bool(const engine::SceneObject&)>& needShakeOf();
+    static engine::Hook<bool(const engine::SceneObject&)>& needShakeOf() { return s_needShakeOf; }
+    static inline engine::Hook<bool(const engine::SceneObject&)> s_needShakeOf{"Y8_CameraShakeUIX::needShakeOf", "QARV"};
 
     Y8_ShakeMode y8_ShakeMode = Y8_ShakeMode::NoCamera_3D;
     engine::Ref<engine::Camera> targetCamera;

@@ -1,7 +1,10 @@
 #include "Game_Logic/Utils/UtilsHooks.h"
 
 #include "Game_Logic/Utils/AnimationPlayer.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Utils/PageOpenCloseReceiver.h"
+#include "Game_Logic/Utils/Sound/FmodSoundManager.h"
+#include "Game_Logic/Utils/URPCamera.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/HallServices.h"
 #include "engine/core/SceneObject.h"
@@ -23,4 +26,8 @@ void installUtilsHooks() {
     S::pauseClipPlayer = [](engine::ClipPlayer* player, bool pause) {
         Utilities::AnimationPlayer::SetAnimationPause(player, "", pause);
     };
+    // The sound engine's hooks follow its instance (nothing happens while none lives).
+    FmodSoundManager::installSlots();
+    // Picture capture renders through the render pipeline's base camera.
+    Bs_Tools::urpBaseCamera = [] { return URPCamera::BaseCamera.get(); };
 }

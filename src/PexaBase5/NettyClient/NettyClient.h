@@ -20,6 +20,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/Callback.h"
+#include "engine/core/Hook.h"
 
 // Synchronised first-in first-out queue of connector events.
 class NettyMsgQueue {
@@ -38,12 +39,12 @@ private:
 // The hall's global data and proxy logic install these; unset, the address is
 // empty and no proxy is used.
 struct NettyRoute {
-    std::function<std::pair<std::string, int32_t>()> chatAddress;  // ChatIP, ChatPORT
-    std::function<bool()> usePy;                                     // the proxy switch
-    std::function<void()> initPy;                                    // asks for a proxy list (game id 0)
-    std::function<bool()> pyReady;                                   // the list's answer came
-    std::function<std::optional<std::pair<std::string, std::string>>()> getPyInfo;  // first proxy
-    std::function<void()> pyFailed;                                  // drops the first proxy
+    engine::Hook<std::pair<std::string, int32_t>()> chatAddress{"NettyClient::s_route.chatAddress", "hall"};  // ChatIP, ChatPORT
+    engine::Hook<bool()> usePy{"NettyClient::s_route.usePy", "hall"};  // the proxy switch
+    engine::Hook<void()> initPy{"NettyClient::s_route.initPy", "hall"};  // asks for a proxy list (game id 0)
+    engine::Hook<bool()> pyReady{"NettyClient::s_route.pyReady", "hall"};  // the list's answer came
+    engine::Hook<std::optional<std::pair<std::string, std::string>>()> getPyInfo{"NettyClient::s_route.getPyInfo", "hall"};  // first proxy
+    engine::Hook<void()> pyFailed{"NettyClient::s_route.pyFailed", "hall"};  // drops the first proxy
 };
 
 class NettyClient : public engine::Component {

@@ -20,8 +20,12 @@ NotificationManager* NotificationManager::Instance() {
     return s_instance.get();
 }
 
+std::unique_ptr<INotification> NotificationManager::makeAndroidNotification() {
+    return std::make_unique<AndroidNotification>();
+}
+
 void NotificationManager::onCreate() {
-    m_notification = s_makeNotification ? s_makeNotification() : std::make_unique<AndroidNotification>();
+    m_notification = s_makeNotification ? s_makeNotification() : makeAndroidNotification();
 }
 
 // Tasks run only on an active component: the request starts before the first frame.

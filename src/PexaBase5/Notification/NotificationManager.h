@@ -11,6 +11,7 @@
 #include "PexaBase5/Notification/INotification.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 namespace engine::lua {
 class LuaHost;
@@ -31,9 +32,12 @@ public:
     };
 
     // The Lua state of the game id (0 the hall); unset, the current state.
-    static inline std::function<engine::lua::LuaHost*(int32_t gameId)> s_luaStateFor;
-    // Makes the implementation at creation; AndroidNotification unless replaced (tests).
-    static inline std::function<std::unique_ptr<INotification>()> s_makeNotification;
+    static inline engine::Hook<engine::lua::LuaHost*(int32_t gameId)> s_luaStateFor{"NotificationManager::s_luaStateFor", "hall"};
+    // This build's implementation: the Android side's alarms.
+    static std::unique_ptr<INotification> makeAndroidNotification();
+    // Makes the implementation at creation; a test may replace it.
+    static inline engine::Hook<std::unique_ptr<INotification>()> s_makeNotification{
+        "NotificationManager::s_makeNotification", "hall", &NotificationManager::makeAndroidNotification};
 
     static NotificationManager* Instance();
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/Hook.h"
 
 class PlatformAPI {
 public:
@@ -20,9 +21,9 @@ public:
 
     // What the facade needs from other subsystems; the hall installs them.
     // Unset: agent 0, no attribution id, user events dropped.
-    static inline std::function<int32_t()> s_agentId;
-    static inline std::function<std::string()> s_afId;
-    static inline std::function<void(int32_t position, int32_t type, const std::string& detail)> s_sendEventLog;
+    static inline engine::Hook<int32_t()> s_agentId{"PlatformAPI::s_agentId", "hall"};
+    static inline engine::Hook<std::string()> s_afId{"PlatformAPI::s_afId", "hall"};
+    static inline engine::Hook<void(int32_t position, int32_t type, const std::string& detail)> s_sendEventLog{"PlatformAPI::s_sendEventLog", "hall"};
 
     // Device and app identity.
     static std::string GetMacAddress();

@@ -57,12 +57,14 @@ void SoundManager::reset() {
     if (_sound) _sound->kill(false);
     _sound.reset();
     fmodTimelineVolume = 1;
+    loadClip = &cachedClip;
 }
 
-SoundManager::Clip SoundManager::load(const std::string& path) {
-    if (loadClip) return loadClip(path);
+SoundManager::Clip SoundManager::cachedClip(const std::string& path) {
     return std::dynamic_pointer_cast<engine::AudioClip>(AssetCache::Instance()->GetAssetSync(path));
 }
+
+SoundManager::Clip SoundManager::load(const std::string& path) { return loadClip ? loadClip(path) : cachedClip(path); }
 
 // ---- volumes ----
 

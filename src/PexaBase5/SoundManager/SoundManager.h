@@ -22,6 +22,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Hook.h"
 
 class SoundPlayer;
 
@@ -129,11 +130,14 @@ public:
     const std::vector<SoundEntity>& trackedSounds() const { return m_pListSound; }
 
     // ---- where the manager reaches others (installed by their owners) ----
-    // Clips by asset path; unset: the asset cache.
-    static inline std::function<Clip(const std::string& path)> loadClip;
+    // A clip from the hall's asset cache (bundles, then the built-in resources).
+    static Clip cachedClip(const std::string& path);
+    // Clips by asset path: the asset cache unless a test replaces it.
+    static inline engine::Hook<Clip(const std::string& path)> loadClip{"SoundManager::loadClip", "hall",
+                                                                         &SoundManager::cachedClip};
     // The fishing game's sound engine: whether it exists, and its sync.
-    static inline std::function<bool()> fmodCheckInstance;
-    static inline std::function<void()> fmodSyncFromSoundManager;
+    static inline engine::Hook<bool()> fmodCheckInstance{"SoundManager::fmodCheckInstance", "hall"};
+    static inline engine::Hook<void()> fmodSyncFromSoundManager{"SoundManager::fmodSyncFromSoundManager", "hall"};
     // The global volume multiplier of the middleware's timeline clips.
     static inline float fmodTimelineVolume = 1;
 

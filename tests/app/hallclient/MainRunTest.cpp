@@ -679,7 +679,7 @@ TEST(MainRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 22 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
-                "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ",
+                "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (login result 1, ", "return to lobby: ok", "game 57: ok (fishing table: ",
                 "summary:", "  game 57        fishing table: login result 1, ", "  at fish table ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
@@ -759,7 +759,7 @@ TEST(MainRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
         r.out, {"games: ok (550)", "550 enters by_game)", "resource update by: ok", "resource check by: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (by_game)", "table runner: ok (room type 1)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
-                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100 in ",
+                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100 in ", "hooks: ok (",
                 "fishing table: ok (", "return to lobby: ok", "game 550: ok (fishing table: ", "summary:",
                 "  game 550       fishing table: ", "  at the first fishing table ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
@@ -856,7 +856,7 @@ TEST(MainRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
           "result         failed at table login: game 550: the table refused the login"}},
         {"", "bundles/by/game/fish_script/track", 1,
          {"table socket: ok (", "table login: FAILED: game 550: ",
-          "(message box: The fishing table's data by/game/fish_script/track could not be loaded)",
+          "(message box: The fishing table could not be loaded.)",
           "result         failed at table login: game 550: "}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -918,7 +918,8 @@ TEST(MainRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (rizoda1_game)",
                 "table runner: ok (room type 1)", "centre server: ok (1 play server(s))", "play server login: ok",
                 "sit-down: ok (table 125)", "table socket: ok (port ", " for table 125)",
-                "table login: ok (stage frame 5, 0 fish living, loading at 100% in ", "second fishing table: ok (",
+                "table login: ok (stage frame 5, 0 fish living, loading at 100% in ", "hooks: ok (",
+                "second fishing table: ok (",
                 "return to lobby: ok", "game 56: ok (second fishing table: ", "summary:",
                 "  game 56        second fishing table: ", "  at the second fishing table ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;

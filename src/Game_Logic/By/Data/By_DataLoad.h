@@ -10,14 +10,16 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Hook.h"
 
 class By_DataLoad {
 public:
     By_DataLoad() = delete;
 
     using Decode = std::function<bool(std::span<const uint8_t>)>;
-    // Told the asset path of every table that failed to load.
-    static inline std::function<void(const std::string& path)> onFailed;
+    // Told the asset path of every table that failed to load (the failure
+    // is logged and kept in lastFailure): only tests watch it.
+    static inline engine::Hook<void(const std::string& path)> onFailed{"By_DataLoad::onFailed", "By", engine::HookUse::Watch};
     // The last path that failed (empty when none), for the loading sequence.
     static inline std::string lastFailure;
 

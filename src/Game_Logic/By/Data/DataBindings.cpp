@@ -339,7 +339,6 @@ void registerByDataBindings() {
         bindConfig();
         bindRecords();
         bindProfiles();
-        By_DataHooks::Install();
         engine::EngineHost::addResetHook("By.data", [] { By_DataHooks::ResetAll(); });
     });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class SceneObject;
@@ -24,5 +25,5 @@ public:
 struct By_FishKindHooks {
     // Adds the lightning component to the object, initialised with the
     // effect manager; the object owns it.
-    static inline std::function<IBy_FishLighting*(engine::SceneObject*)> makeLighting;
+    static inline engine::Hook<IBy_FishLighting*(engine::SceneObject*)> makeLighting{"By_FishKindHooks::makeLighting", "By"};
 };

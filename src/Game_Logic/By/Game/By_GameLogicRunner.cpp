@@ -41,6 +41,7 @@ engine::Task By_GameLogicRunner::LoadEffectAssets() {
 }
 
 engine::Task By_GameLogicRunner::start() {
+    By_GlobalData::InstallGameHooks();
     engine::Platform::current().app.targetFrameRate = kTargetFrameRate;
     engine::Time::setFixedDeltaTime(kTargetFixedStep);
     co_await InitLuaSvr();

@@ -85,6 +85,10 @@ public:
 
     static bool inByLobby();
     static bool inByGame();
+    // Fills every hook the game's code reads (its composition root): called
+    // when the hall's loader enters the game and when its table's runner
+    // starts; each call overwrites what another game left in shared hooks.
+    static void InstallGameHooks();
     // Every static back to its first-use value (tests).
     static void resetDefaults();
 };

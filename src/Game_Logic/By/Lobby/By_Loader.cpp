@@ -36,6 +36,7 @@ void buildFromTemplate(const char* assetPath) {
 
 void By_Loader::loadBy() {
     LogManager::getInst()->Log("load by start.");
+    By_GlobalData::InstallGameHooks();
     By_GlobalData::firstEnterBy = true;
     By_GlobalData::needGetProp = true;
     loadLobby();

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/core/Hook.h"
 
 class By_Test : public engine::Component {
 public:
@@ -30,8 +31,9 @@ public:
         engine::Ref<engine::Object> fish;
         std::function<void(int32_t deadDelay, int32_t status)> freeze;
     };
-    // The game container's living fish (By_GameContain.GetFishs); unset: none.
-    static inline std::function<std::vector<LiveFish>()> livingFish;
+    // The game container's living fish (By_GameContain.GetFishs), filled by
+    // the game's start-up; unset: none.
+    static inline engine::Hook<std::vector<LiveFish>()> livingFish{"By_Test::livingFish", "By"};
 
     engine::Ref<engine::TextInput> field;
     engine::Ref<engine::Image> background;

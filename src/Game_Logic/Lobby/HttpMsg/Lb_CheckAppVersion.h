@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/text/Json.h"
+#include "engine/core/Hook.h"
 
 class Bs_GlobalData;
 class CHttpRequest;
@@ -26,7 +27,7 @@ public:
     static constexpr int32_t FLAG_OPTIONAL_UT = 0x02;
     static constexpr int32_t FLAG_FORCE_UT = 0x04;
 
-    static inline std::function<void()> onNotUtApp;
+    static inline engine::Hook<void()> onNotUtApp{"Lb_CheckAppVersionHandler::onNotUtApp", "hall"};
 
     static void checkAppVersion();
     static void handleCheckAppVersionRes(const std::shared_ptr<CHttpRequest>& request,

@@ -7,22 +7,23 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "engine/core/Hook.h"
 
 struct Lb_StartupServices {
     // Recorder step of the first lobby state (per device).
-    static inline std::function<void(int32_t step)> recordStep;
+    static inline engine::Hook<void(int32_t step)> recordStep{"Lb_StartupServices::recordStep", "hall"};
     // The recorder's addresses and identity: (url, url2, device id, agent id, app version).
-    static inline std::function<void(const std::string&, const std::string&, const std::string&, int32_t, float)>
-        setupRecorder;
-    static inline std::function<void(const std::string& name, const std::string& order, double amount)> gameEvent;
-    static inline std::function<void()> initErrorReports;
-    static inline std::function<void()> msgBoxLoadUI;
-    static inline std::function<void()> msgBoxDestroyUI;
-    static inline std::function<void()> clearGameInfo;
-    static inline std::function<void()> globalMono;
+    static inline engine::Hook<void(const std::string&, const std::string&, const std::string&, int32_t, float)>
+        setupRecorder{"Lb_StartupServices::setupRecorder", "hall"};
+    static inline engine::Hook<void(const std::string& name, const std::string& order, double amount)> gameEvent{"Lb_StartupServices::gameEvent", "hall"};
+    static inline engine::Hook<void()> initErrorReports{"Lb_StartupServices::initErrorReports", "hall"};
+    static inline engine::Hook<void()> msgBoxLoadUI{"Lb_StartupServices::msgBoxLoadUI", "hall"};
+    static inline engine::Hook<void()> msgBoxDestroyUI{"Lb_StartupServices::msgBoxDestroyUI", "hall"};
+    static inline engine::Hook<void()> clearGameInfo{"Lb_StartupServices::clearGameInfo", "hall"};
+    static inline engine::Hook<void()> globalMono{"Lb_StartupServices::globalMono", "hall"};
     // The update dialog of the login screen: (message, update, later or none, awards).
-    static inline std::function<void(const std::string&, std::function<void()>, std::function<void()>, int64_t)>
-        showUtDialog;
+    static inline engine::Hook<void(const std::string&, std::function<void()>, std::function<void()>, int64_t)>
+        showUtDialog{"Lb_StartupServices::showUtDialog", "hall"};
 
     static void record(int32_t step) {
         if (recordStep) recordStep(step);

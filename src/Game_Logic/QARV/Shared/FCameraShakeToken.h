@@ -3,6 +3,7 @@
 // system handed out, or none.
 #include <functional>
 #include <memory>
+#include "engine/core/Hook.h"
 
 struct CameraShakeData;
 
@@ -12,8 +13,8 @@ struct FCameraShakeToken {
     FCameraShakeToken() = default;
     explicit FCameraShakeToken(std::shared_ptr<CameraShakeData> data) : m_CameraShakeData(std::move(data)) {}
 
-    // The running camera shake system's cancel; empty while no system exists.
-    static inline std::function<void(const std::shared_ptr<CameraShakeData>&)> s_doCancelShake;
+    // The camera shake system's cancel, which does nothing while no system exists.
+    static inline engine::Hook<void(const std::shared_ptr<CameraShakeData>&)> s_doCancelShake{"FCameraShakeToken::s_doCancelShake", "QARV"};
 
     bool IsValid() const { return static_cast<bool>(m_CameraShakeData); }
     void CancelShake() const {

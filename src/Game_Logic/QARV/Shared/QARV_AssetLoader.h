@@ -8,6 +8,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 class QARV_AssetLoader : public engine::Object {
 public:
@@ -17,8 +18,8 @@ public:
 
     static inline std::unique_ptr<QARV_AssetLoader> g_pLoader;
     // Where assets come from; the asset cache unless set (tests).
-    static inline std::function<engine::AssetPtr(const std::string&)> loadSync;
-    static inline std::function<void(const std::string&, AssetCallback)> loadAsync;
+    static inline engine::Hook<engine::AssetPtr(const std::string&)> loadSync{"QARV_AssetLoader::loadSync", "QARV", engine::HookUse::Watch};
+    static inline engine::Hook<void(const std::string&, AssetCallback)> loadAsync{"QARV_AssetLoader::loadAsync", "QARV", engine::HookUse::Watch};
 
     static QARV_AssetLoader* sharedInst();
     // Drops the game's cached assets (strGamePath + "/") and the loader.

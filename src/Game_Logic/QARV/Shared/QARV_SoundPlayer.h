@@ -13,6 +13,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class AudioSource;
@@ -31,7 +32,7 @@ public:
     // Last start time in ms of each effect, by full asset path.
     static inline std::map<std::string, int64_t> soundTime;
     // Loads an asset by its full path; the game's asset cache unless set.
-    static inline std::function<engine::AssetPtr(const std::string&)> loadAsset;
+    static inline engine::Hook<engine::AssetPtr(const std::string&)> loadAsset{"QARV_SoundPlayer::loadAsset", "QARV", engine::HookUse::Watch};
 
     static QARV_SoundPlayer* Instance();
     static void Close();

@@ -87,7 +87,6 @@ QELT_GameView* QELT_GameView::OpenUI() {
         QELT_Sound::Init();
         s_pInst = std::make_shared<QELT_GameView>();
         msg()->SetView(s_pInst);
-        Qelt_LogicRunner::closeTableView = [] { Close(); };
     }
     return s_pInst.get();
 }

@@ -1,5 +1,6 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 
+#include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimManage.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/HallServices.h"
@@ -28,9 +29,10 @@ bool RiZoda1_GlobalData::inByLobby() { return AppInfo::iGameId == values.GAME_ID
 bool RiZoda1_GlobalData::inByGame() { return AppInfo::iGameId == values.GAME_ID && AppInfo::iRoomTypeId != 0; }
 
 void RiZoda1_GlobalData::EnterFromHall(int32_t iGameId, const std::string& strPath) {
+    InstallGameHooks();
     InitBy(strPath, iGameId);
     RiZoda1_EditorPath::Reset();
-    if (initByAnim) initByAnim();
+    RiZoda1_FishAnimManage::InitByAnim();
 }
 
 void RiZoda1_GlobalData::installHallHook() {

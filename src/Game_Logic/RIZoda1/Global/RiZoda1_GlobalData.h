@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -160,8 +161,8 @@ public:
     // The hall's entry for a listed fishing game: InitBy, the editor paths'
     // Reset and the animation manager's InitByAnim.
     static void EnterFromHall(int32_t iGameId, const std::string& strPath);
-    // The fish animation manager's InitByAnim; unset, the step is skipped.
-    static inline std::function<void()> initByAnim;
+    // The game's one start-up of hooks (the hall's entry and the runner's start run it).
+    static void InstallGameHooks();
     // Makes EnterFromHall the hall's fishing-game entry for every fishing game
     // but the first (550) and the largest (57); a hook already installed keeps
     // serving those two.

@@ -132,10 +132,9 @@ void RiZoda1_GameUI::installHooks() {
     auto forward = [](const std::string& name, const std::vector<engine::Value>& args) {
         return Call(name, engine::ValueArray(args));
     };
-    // A hook already set (a test's, or a script host's) is kept.
-    if (!RiZoda1_HandlerHooks::callGameUI) RiZoda1_HandlerHooks::callGameUI = forward;
-    if (!RiZoda1_FishUdpLogic::s_services.callGameUI) RiZoda1_FishUdpLogic::s_services.callGameUI = forward;
-    if (!RiZoda1_GameContain::s_services.callGameUI) RiZoda1_GameContain::s_services.callGameUI = forward;
-    if (!RiZoda1_FishTollGate::s_showTollgateFrame) RiZoda1_FishTollGate::s_showTollgateFrame = &ShowTollgateFrame;
-    if (!RiZoda1_GameLogicRunner::s_openUI) RiZoda1_GameLogicRunner::s_openUI = [] { OpenUI(); };
+    RiZoda1_HandlerHooks::callGameUI = forward;
+    RiZoda1_FishUdpLogic::s_services.callGameUI = forward;
+    RiZoda1_GameContain::s_services.callGameUI = forward;
+    RiZoda1_FishTollGate::s_showTollgateFrame = &ShowTollgateFrame;
+    RiZoda1_GameLogicRunner::s_openUI = [] { OpenUI(); };
 }

@@ -406,19 +406,15 @@ void RiZoda1_GuideUI::ResetStatics() {
 }
 
 void RiZoda1_GuideUI::installHooks() {
-    // A hook already set (a test's) is kept.
-    if (!RiZoda1_HandlerHooks::isShowedCatchTip) RiZoda1_HandlerHooks::isShowedCatchTip = &isShowedCatchTip;
-    if (!RiZoda1_HandlerHooks::callGuide)
-        RiZoda1_HandlerHooks::callGuide = [](const std::string& name, const std::vector<engine::Value>& args) {
-            if (RiZoda1_GuideUI* g = Instance()) g->CallFunc(name, engine::ValueArray(args));
-        };
+    RiZoda1_HandlerHooks::isShowedCatchTip = &isShowedCatchTip;
+    RiZoda1_HandlerHooks::callGuide = [](const std::string& name, const std::vector<engine::Value>& args) {
+        if (RiZoda1_GuideUI* g = Instance()) g->CallFunc(name, engine::ValueArray(args));
+    };
     // The own gun asks for the lock tip on each shot while it is unseen.
-    if (!RiZoda1_WeaponHooks::isShowedLock) RiZoda1_WeaponHooks::isShowedLock = &isShowedLock;
-    if (!RiZoda1_WeaponHooks::showLock)
-        RiZoda1_WeaponHooks::showLock = [] {
-            if (RiZoda1_GuideUI* g = Instance()) g->CallFunc("showLock", std::nullopt);
-        };
-    if (RiZoda1_FishUdpLogic::s_services.guide) return;
+    RiZoda1_WeaponHooks::isShowedLock = &isShowedLock;
+    RiZoda1_WeaponHooks::showLock = [] {
+        if (RiZoda1_GuideUI* g = Instance()) g->CallFunc("showLock", std::nullopt);
+    };
     RiZoda1_FishUdpLogic::s_services.guide = [](bool shownBefore, int32_t weaponId, int64_t bet) {
         RiZoda1_GuideUI* g = Instance();
         if (!g) return;

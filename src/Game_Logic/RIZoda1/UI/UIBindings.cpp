@@ -132,6 +132,4 @@ void registerRiZoda1UIBindings() {
         bindSingleRoller();
     });
     registerRiZoda1DevBindings();
-    RiZoda1_GameUI::installHooks();
-    RiZoda1_GuideUI::installHooks();
 }

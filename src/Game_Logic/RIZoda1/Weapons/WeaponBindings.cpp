@@ -73,7 +73,7 @@ void installTableHooks() {
     u.removeShot2 = [](int32_t seat, int32_t shotId) {
         if (RiZoda1_ShotContain* s = shots()) s->RemoveShot2(seat, shotId);
     };
-    if (!u.removeSeat.target<RemoveSeat>()) u.removeSeat = RemoveSeat{u.removeSeat};
+    if (!u.removeSeat.function().target<RemoveSeat>()) u.removeSeat = RemoveSeat{u.removeSeat};
 
     using Link = RiZoda1_TableCoreLink;
     Link::changeBet = [](int32_t seat, int64_t bet) {
@@ -91,7 +91,7 @@ void installTableHooks() {
 }
 }  // namespace
 
-void registerRiZoda1WeaponBindings() {
+void installRiZoda1WeaponHooks() {
     installMakers();
     installTableHooks();
 }

@@ -66,7 +66,7 @@ FmodSoundManager* FmodSoundManager::getInst() {
     auto* self = obj->add<FmodSoundManager>();
     s_pInst = engine::Ref<FmodSoundManager>(self);
     self->initEngine();
-    installSlots();
+    installSlots();  // the same functions the hall's start-up installed
     return self;
 }
 
@@ -95,14 +95,6 @@ void FmodSoundManager::installSlots() {
     };
 }
 
-void FmodSoundManager::clearSlots() {
-    SoundManager::fmodCheckInstance = nullptr;
-    SoundManager::fmodSyncFromSoundManager = nullptr;
-    HallServices::soundEngineExists = nullptr;
-    HallServices::soundEngineSetMute = nullptr;
-    HallServices::unloadSoundBanks = nullptr;
-}
-
 void FmodSoundManager::ReleaseInstance() {
     FmodSoundManager* self = s_pInst.get();
     if (!self) return;
@@ -117,7 +109,6 @@ void FmodSoundManager::ReleaseInstance() {
     self->m_soundEngine.reset();
     engine::destroyNow(self->sceneObject());
     s_pInst = {};
-    clearSlots();
 }
 
 void FmodSoundManager::onDestroy() {
@@ -128,7 +119,6 @@ void FmodSoundManager::onDestroy() {
     m_soundEngine.reset();
     if (s_pInst.get() == this || !s_pInst) {
         s_pInst = {};
-        clearSlots();
     }
 }
 

@@ -39,6 +39,9 @@ public:
     static bool CheckInstance() { return s_pInst.get() != nullptr; }
     // Unloads every folder it loaded, disposes the engine and destroys the object at once.
     static void ReleaseInstance();
+    // Points the hall's sound hooks at the live engine (they do nothing while none
+    // lives); the hall's start-up calls it.
+    static void installSlots();
 
     QMXR::SoundEngine* SoundEngine() const { return m_soundEngine.get(); }
     float EFFECT_VOLUME() const { return m_effectVolume; }
@@ -102,8 +105,6 @@ private:
     void rebuildWhiteList();
     void unloadFolder(const std::string& folder);
     void unloadTrackedBanks(const std::string& folder);
-    static void installSlots();
-    static void clearSlots();
 
     static inline engine::Ref<FmodSoundManager> s_pInst;
     std::unique_ptr<QMXR::SoundEngine> m_soundEngine;

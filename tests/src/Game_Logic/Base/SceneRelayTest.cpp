@@ -1,9 +1,12 @@
 #include "HallFixture.h"
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
+#include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "Game_Logic/Login/HallStartup.h"
 #include "Game_Logic/Base/Ol/Ol_Loader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -196,6 +199,25 @@ TEST_F(SceneRelay, LoadGameRecordsAndEntersTheGame) {
     EXPECT_TRUE(Lb_SceneReflect::waitForCloseLua);
     frames(1.2);
     EXPECT_NE(timeOf("game_entry"), -1);
+}
+
+// With the hall's own steps, entering a game stops the hall's tweens and
+// forgets its HTTP reply handlers.
+TEST_F(SceneRelay, EnteringAGameKillsTheTweensAndDropsTheHallsHttpHandlers) {
+    const auto games = S::findGame.function();
+    const auto loadUi = S::showLoadUi.function();
+    installHallHooks();
+    S::findGame = games;  // the fixture's game list and loading screen
+    S::showLoadUi = loadUi;
+    float value = 0;
+    auto tween = engine::Tweens::to<float>([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 10.0f);
+    host.step(0.05);
+    ASSERT_EQ(engine::Tweens::activeCount(), 1);
+    Bs_GlobalHttpLogic::getInst()->addHandler(7, [](const auto&, const auto&) {});
+    Bs_GameLoader::loadGame(77);
+    EXPECT_EQ(engine::Tweens::activeCount(), 0);
+    EXPECT_FALSE(Bs_GlobalHttpLogic::getInst()->hasHandler(7));
+    EXPECT_EQ(Lb_SceneReflect::reflectSceneName, "game_entry");
 }
 
 TEST_F(SceneRelay, UnknownGameShowsTheBoxAndChangesNothing) {

@@ -12,8 +12,7 @@ namespace {
 class JewelWall : public JewelBoard {
 protected:
     JewelWall() {
-        auto& p = JewelPresentation::installed();
-        installJewelViews(p);
+        Jewel_Slot::InstallGameHooks();
         conf->m_lv1StartX = -500;
         conf->m_lv1StartY = 100;
         conf->m_lv1Space = 20;

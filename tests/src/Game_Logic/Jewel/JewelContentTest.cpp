@@ -18,7 +18,7 @@ namespace {
 class JewelContent : public JewelBoard {
 protected:
     JewelContent() {
-        installJewelViews(JewelPresentation::installed());
+        Jewel_Slot::InstallGameHooks();
         SoundManager::reset();
         SoundManager::loadClip = nullptr;
         init();

@@ -14,7 +14,7 @@ namespace {
 class JewelFx : public JewelBoard {
 protected:
     JewelFx() {
-        installJewelViews(JewelPresentation::installed());
+        Jewel_Slot::InstallGameHooks();
         SoundManager::reset();
         SoundManager::loadClip = [this](const std::string& path) -> SoundManager::Clip {
             played.push_back(std::to_string(Trace::frame()) + " " + path);

@@ -47,10 +47,10 @@ class JewelElems : public JewelBoard {
 protected:
     JewelElems() {
         auto& p = JewelPresentation::installed();
-        installJewelViews(p);
+        Jewel_Slot::InstallGameHooks();
         p.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<ViewEffect>(); };
         p.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<ViewWall>(); };
-        p.sound = std::make_shared<ViewSound>();
+        p.sound = [s = std::make_shared<ViewSound>()]() -> IJewelSound* { return s.get(); };
         engine::Random::initState(11);
         conf->m_speedElemMove = 100;
         conf->m_timeSortRand = 0.25f;

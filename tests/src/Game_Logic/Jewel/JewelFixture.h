@@ -232,25 +232,6 @@ protected:
         LogManager::getInst()->SetLogEnable(true);
         LogManager::getInst()->resetRates();
         g_trace = &trace;
-        auto& p = JewelPresentation::installed();
-        p = JewelPresentation{};
-        p.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecMatrixBg>(); };
-        p.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecBrickBg>(); };
-        p.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecEffect>(); };
-        p.addRecord = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecRecord>(); };
-        p.initElems = [this](engine::Transform* forward, engine::AssetPtr, engine::AssetPtr) {
-            forwardSeen = forward;
-        };
-        p.createElem = [this](Jewel_ElemType t) -> engine::Component* {
-            auto* o = engine::SceneObject::create("elem");
-            o->setActive(false);
-            auto* e = o->add<RecElem>();
-            e->kind = t;
-            e->moveTime = moveTime;
-            views.emplace_back(e);
-            return e;
-        };
-        p.sound = std::make_shared<RecSound>();
         Jewel_Matrix::SeedRandom(7);
         Jewel_Matrix::aijiTrans = {};
         Jewel_Matrix::shotTime = 0;
@@ -289,6 +270,25 @@ protected:
         child(aiji, "spellPoint1");
         child(aiji, "spellPoint2")->transform()->setLocalPosition({300, 0, 0});
         slot = view->add<Jewel_Slot>();
+        // The board's start-up filled the presentation; the recorders replace every piece.
+        auto& p = JewelPresentation::installed();
+        p.addMatrixBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecMatrixBg>(); };
+        p.addBrickBg = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecBrickBg>(); };
+        p.addEffect = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecEffect>(); };
+        p.addRecord = [](engine::SceneObject* o) -> engine::Component* { return o->add<RecRecord>(); };
+        p.initElems = [this](engine::Transform* forward, engine::AssetPtr, engine::AssetPtr) {
+            forwardSeen = forward;
+        };
+        p.createElem = [this](Jewel_ElemType t) -> engine::Component* {
+            auto* o = engine::SceneObject::create("elem");
+            o->setActive(false);
+            auto* e = o->add<RecElem>();
+            e->kind = t;
+            e->moveTime = moveTime;
+            views.emplace_back(e);
+            return e;
+        };
+        p.sound = [s = std::make_shared<RecSound>()]() -> IJewelSound* { return s.get(); };
         slot->m_onStart = [this](int32_t exp) { trace.add("onStart(" + std::to_string(exp) + ")"); };
         slot->m_onShowBox = [this](int32_t kind, engine::Vector3) { trace.add("onShowBox(" + std::to_string(kind) + ")"); };
         slot->m_onEliDirll = [this] { trace.add("onEliDirll"); };

@@ -14,7 +14,7 @@ namespace {
 class JewelRec : public JewelBoard {
 protected:
     JewelRec() {
-        installJewelViews(JewelPresentation::installed());
+        Jewel_Slot::InstallGameHooks();
         auto* content = view->transform()->find("root/content")->sceneObject();
         auto* rec = content->transform()->find("record")->sceneObject();
         child(rec, "combo")->add<engine::Label>();

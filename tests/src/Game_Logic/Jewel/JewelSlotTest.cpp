@@ -1,5 +1,7 @@
 // The board's script entry: set-up, the script surface and the helpers.
 #include "JewelFixture.h"
+#include "Game_Logic/Jewel/Jewel_Effects.h"
+#include "engine/core/Hook.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Renderer.h"
 #include "PexaBase5/UIDepth.h"
@@ -30,6 +32,17 @@ TEST_F(JewelBoard, InitAddsAndPreparesThePiecesInOrder) {
     engine::destroy(view);
     host.step(kFrame);
     EXPECT_FALSE(Jewel_Slot::Instance);
+}
+
+// The board's creation is the game's start-up: it fills every presentation hook.
+TEST_F(JewelBoard, CreatingTheBoardFillsEveryPresentationHook) {
+    JewelPresentation::installed() = JewelPresentation{};
+    ASSERT_FALSE(engine::hooks::unfilled("Jewel").empty());
+    engine::SceneObject::create("jewel2")->add<Jewel_Slot>();
+    EXPECT_EQ(engine::hooks::unfilled("Jewel"), std::vector<std::string>{});
+    auto& p = JewelPresentation::installed();
+    ASSERT_TRUE(p.sound);
+    EXPECT_NE(dynamic_cast<Jewel_Sound*>(p.sound()), nullptr);
 }
 
 TEST_F(JewelBoard, MissingPartsAreSkipped) {

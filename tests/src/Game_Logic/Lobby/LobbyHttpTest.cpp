@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Base/Bs_GameLoader.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Base/HttpLogic/Bs_HttpCryptor.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_HttpMsgId.h"
@@ -13,18 +14,24 @@
 #include "Game_Logic/Lobby/Lb_GameEventInfo.h"
 #include "Game_Logic/Lobby/Lb_HttpFacts.h"
 #include "Game_Logic/Lobby/Lb_RecordSth.h"
+#include "Game_Logic/Login/HallStartup.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
+#include "PexaBase5/GameRecorders/GameRecorder.h"
+#include "PexaBase5/GameRecorders/GameRecorderAdapter.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/Prefs.h"
 #include "operator/HallMessagePeer.h"
 #include "operator/HttpServer.h"
 #include "operator/Wait.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -250,6 +257,46 @@ TEST_F(LobbyEventSendTest, CallIntoAClosedScriptStateIsReportedAndTheHallReporte
         << sent[1].body;
     engine::lua::setClosedStateHook({});
     HallServices::sendEventLog = nullptr;
+}
+
+// With the hall's own hooks, entering a game reaches every hall head: the
+// hall's client and the game-progress recorder's carry the game's id (twice
+// the id in the head's first word) and the records name it in their body.
+TEST_F(LobbyEventSendTest, AfterEnteringAGameHallHeadsAndProgressRecordsCarryItsId) {
+    testsupport::TempDir sandbox{"hall_wiring"};
+    engine::Platform::reset().setSandbox(sandbox.path());
+    engine::appPrefs().deleteAll();
+    installHallHooks();
+    Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
+    Utilities::GameRecorderAdapter::sharedInst()->setReleaseUrl(server.url("/hall?d="));
+    Utilities::GameRecorder* rec = Utilities::GameRecorderAdapter::getRecorder();
+    ASSERT_NE(rec, nullptr);
+    rec->setMac("dev");
+    rec->setUserId(1001);
+
+    Bs_GameLoader::changeGameId(291);
+    Lb_EventLog::sendEventLog(1, 100, "x");
+    EXPECT_TRUE(HallServices::recordByMac(Utilities::STATE_FIELD0, 5));
+    EXPECT_TRUE(HallServices::recordByUserId(Utilities::STATE_FIELD0, 6));
+    ASSERT_TRUE(settle(3));
+
+    Bytes head291;
+    le32(head291, 2 * 291);
+    std::vector<int32_t> types;
+    for (const HallMessage& m : peer.messages()) {
+        SCOPED_TRACE(m.type);
+        types.push_back(m.type);
+        EXPECT_EQ(Bytes(m.head.begin(), m.head.begin() + 4), head291);
+        if (m.type != 40977) {
+            ASSERT_GE(m.body.size(), 4u);
+            EXPECT_EQ(Bytes(m.body.begin(), m.body.begin() + 4), (Bytes{0x23, 0x01, 0, 0}));  // iGameID 291
+        }
+    }
+    std::sort(types.begin(), types.end());
+    EXPECT_EQ(types, (std::vector<int32_t>{40977, 41104, 41105}));
+    engine::destroyNow(Utilities::GameRecorderAdapter::sharedInst()->sceneObject());
+    HallServices::reset();
+    engine::Platform::reset();
 }
 
 }  // namespace

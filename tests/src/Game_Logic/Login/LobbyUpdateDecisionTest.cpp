@@ -38,11 +38,12 @@ protected:
         side->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath", sandbox.str());
         saved = engine::BuiltinResources::main().root();
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
-        Lb_StartupServices::recordStep = [this](int32_t step) { steps.push_back(step); };
         Bs_GlobalData::setCurrent(std::make_shared<Bs_GlobalData>());
         // The controller without its start task (no frame is stepped).
         auto* holder = engine::SceneObject::create("login");
         ui = holder->add<Lb_LoginUi>();
+        // The controller installed the hall's hooks; the steps are recorded here.
+        Lb_StartupServices::recordStep = [this](int32_t step) { steps.push_back(step); };
         bundles = AssetLoader::AssetBundlePath();
         fs::remove_all(fs::path(bundles) / "lobby");
         fs::remove(fs::path(bundles) / "game_vers.txt");

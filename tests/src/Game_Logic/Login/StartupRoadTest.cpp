@@ -15,6 +15,8 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LocalConfig.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
+#include "Game_Logic/Base/Bs_MsgBox.h"
+#include "Game_Logic/Base/EmptyHooks.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
 #include "Game_Logic/Lobby/HttpMsg/Lb_CheckAppVersion.h"
 #include "Game_Logic/Login/Bindings.h"
@@ -27,6 +29,7 @@
 #include "PexaBase5/KeySaver/KeySaver.h"
 #include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AssetLoader.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -34,6 +37,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/text/Json.h"
 #include "engine/ui/Bindings.h"
 #include "src/Game_Logic/Base/HallFixture.h"
@@ -116,7 +120,6 @@ protected:
         scripts["login/uiqv/uiqv@login_main"] =
             "function login_main(ui) launched_name = ui.scriptName; launched_version = ui.localVersion end";
         Lb_LoginUi::showedPlovik = false;
-        Lb_StartupServices::recordStep = [this](int32_t step) { steps.push_back(step); };
         MacEventLog::closeFlag = 0;
     }
     void TearDown() override {
@@ -141,6 +144,9 @@ protected:
         ui->funcName = "login_main";
         ui->defaultLanguage = 2;
         holder->setActive(true);
+        // The scene installed the hall's hooks; the road starts on the first frame.
+        Lb_StartupServices::recordStep = [this](int32_t step) { steps.push_back(step); };
+        if (keepRecordingBox) Lb_StartupServices::msgBoxLoadUI = [] {};
         // The asset cache now serves script texts; the test's scripts come first.
         auto fromAssets = HallServices::loadTextAsset;
         HallServices::loadTextAsset = [this, fromAssets](const std::string& path) -> std::optional<std::string> {
@@ -165,6 +171,7 @@ protected:
     HttpServer server;
     std::string savedResources;
     std::vector<int32_t> steps;
+    bool keepRecordingBox = true;  // the hall's own box stays unloaded: the boxes are recorded
 };
 
 TEST_F(StartupRoadTest, ColdStartReachesTheLoginScriptInOrder) {
@@ -237,6 +244,35 @@ TEST_F(StartupRoadTest, FailedExtractionOffersARetryThatCanSucceed) {
     box.pressOk();
     ASSERT_TRUE(runUntil([&] { return ui->launched(); })) << ::testing::PrintToString(ui->passedWaits());
     EXPECT_EQ(steps, (std::vector<int32_t>{1, 4, 5, 7, 15, 18}));
+}
+
+// The login scene's own start-up leaves no hall hook empty but those listed
+// as empty on purpose, loads the hall's message box (whose buttons sound
+// through the sound manager) and registers the shaders the games share.
+TEST_F(StartupRoadTest, TheLoginStartUpWiresTheWholeHall) {
+    engine::Shaders::clear();
+    keepRecordingBox = false;
+    Lb_LoginUi* ui = loadLoginScene();
+    ASSERT_TRUE(runUntil([&] { return ui->launched(); })) << ::testing::PrintToString(ui->passedWaits());
+    const EmptyHooks empty = emptyHooksOf({"hall"});
+    EXPECT_EQ(empty.unexpected, std::vector<std::string>{});
+    for (const std::string& name : empty.onPurpose) EXPECT_FALSE(whyEmpty(name).empty()) << name;
+
+    Bs_MsgBox* hallBox = Bs_MsgBox::instance();
+    ASSERT_NE(hallBox, nullptr);
+    std::vector<std::string> clips;
+    SoundManager::loadClip = [&clips](const std::string& path) {
+        clips.push_back(path);
+        return SoundManager::Clip();
+    };
+    hallBox->OnBtnOk(nullptr);
+    hallBox->OnBtnCancel(nullptr);
+    SoundManager::reset();
+    EXPECT_EQ(clips, (std::vector<std::string>{"lobby/sounds/sounds@btn_common", "lobby/sounds/sounds@btn_negative"}));
+    Bs_MsgBox::DestroyUI();  // it lives across scenes: later cases keep their recording box
+
+    EXPECT_NE(engine::Shaders::find("CustomUI/SlotGray"), nullptr);
+    EXPECT_NE(engine::Shaders::find("Custom/SimpleAlpha"), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #ifdef HALL_DEVELOPER_BUILD
 #include <string>
 
+#include "Game_Logic/Base/Bs_MsgBox.h"
 #include "PexaBase5/AppInfo.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -61,6 +62,8 @@ TEST_F(TestLoginTest, ButtonIsBoundOnceTheHallStateRunsAndANonNumberIdStoresNoth
 
 TEST_F(TestLoginTest, TheFirstToggleThatIsOnChoosesTheGame) {
     Login_WP* screen = makeScreen<Login_WP>(true);
+    Bs_MsgBox::DestroyUI();  // the screen loads the hall's box when its template is found: boxes are recorded here
+    CMsgBox::sharedInst().ImpMsgBox(&box);
     name->setText("77");
     EXPECT_TRUE(screen->TestClick());  // no toggle on: nothing more
     EXPECT_TRUE(box.shown.empty());

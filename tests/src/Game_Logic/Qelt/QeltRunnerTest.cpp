@@ -4,6 +4,7 @@
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/Base/EmptyHooks.h"
 #include "Game_Logic/Qelt/Bindings.h"
 #include "Game_Logic/Qelt/Qelt_GlobalData.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
@@ -43,6 +44,16 @@ protected:
     void returnsTo(bool invalid, const char* scene);
     testsupport::LogCapture log;
 };
+
+// The runner is the game's start-up: once it runs, none of the game's hooks is empty.
+TEST_F(QeltRunner, TheRunnersStartUpFillsEveryHookOfTheGame) {
+    Qelt_LogicRunner::closeTableView = nullptr;
+    runner(2);
+    host.stepFrames(3, 0.02);
+    const EmptyHooks empty = emptyHooksOf({"Qelt"});
+    EXPECT_EQ(empty.unexpected, std::vector<std::string>{});
+    EXPECT_TRUE(Qelt_LogicRunner::closeTableView);
+}
 
 TEST_F(QeltRunner, LobbyAndGameByGameIdAndRoomType) {
     struct Case {

@@ -29,27 +29,6 @@ By_BackGroundContain* background() {
     return g ? dynamic_cast<By_BackGroundContain*>(g->m_bgContain.get()) : nullptr;
 }
 
-void installMakers() {
-    auto& s = By_GameContain::s_services;
-    s.makeBgContain = [](By_GameContain& g) {
-        return std::make_unique<By_BackGroundContain>(g.fishMainLogic, g.fishUdpLogic, &g);
-    };
-    s.effectManager = [] { return static_cast<IBy_EffectManager*>(By_EffectManager::Instance()); };
-    s.closeEffectManager = [] { By_EffectManager::Close(); };
-    s.fishAnimStartInit = [] {
-        auto* m = dynamic_cast<By_FishAnimManage*>(By_FishContain::g_fishAnimManage.get());
-        return m ? m->StartInit() : nothingToLoad();
-    };
-    By_FishContain::s_makeFishAnimManage = [](engine::SceneObject* host) -> engine::Component* {
-        return host->add<By_FishAnimManage>();
-    };
-    By_FishKindHooks::makeLighting = [](engine::SceneObject* o) -> IBy_FishLighting* {
-        if (!o) return nullptr;
-        auto* l = o->add<By_Lighting>();
-        l->Init(By_EffectManager::Instance());
-        return l;
-    };
-}
 
 
 using BakkaDone = engine::lua::Callback<void(By_CoinDrop::BakkaGold*)>;
@@ -224,8 +203,29 @@ void bindManager() {
 
 }  // namespace
 
+void installByPresentationHooks() {
+    auto& s = By_GameContain::s_services;
+    s.makeBgContain = [](By_GameContain& g) {
+        return std::make_unique<By_BackGroundContain>(g.fishMainLogic, g.fishUdpLogic, &g);
+    };
+    s.effectManager = [] { return static_cast<IBy_EffectManager*>(By_EffectManager::Instance()); };
+    s.closeEffectManager = [] { By_EffectManager::Close(); };
+    s.fishAnimStartInit = [] {
+        auto* m = dynamic_cast<By_FishAnimManage*>(By_FishContain::g_fishAnimManage.get());
+        return m ? m->StartInit() : nothingToLoad();
+    };
+    By_FishContain::s_makeFishAnimManage = [](engine::SceneObject* host) -> engine::Component* {
+        return host->add<By_FishAnimManage>();
+    };
+    By_FishKindHooks::makeLighting = [](engine::SceneObject* o) -> IBy_FishLighting* {
+        if (!o) return nullptr;
+        auto* l = o->add<By_Lighting>();
+        l->Init(By_EffectManager::Instance());
+        return l;
+    };
+}
+
 void registerByPresentationBindings() {
-    installMakers();
     using B = By_BackGroundContain;
     reg::Class<B>("By_BackGroundContain")
         .staticProp("current", [] { return background(); })

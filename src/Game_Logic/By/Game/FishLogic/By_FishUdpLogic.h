@@ -17,6 +17,7 @@
 #include "PexaBase5/NetTypes.h"
 #include "PexaBase5/XConvert.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class By_FishMainLogic;
 class By_GameContain;
@@ -32,12 +33,12 @@ public:
     // travels in clear; off only for a table server that takes plain frames.
     static inline bool s_bEncryptTable = true;
     // Creates the game container and starts its loading; done runs once it
-    // has loaded. Tests put a stand-in here.
-    static inline std::function<By_GameContain*(By_FishMainLogic*, By_FishUdpLogic*, std::function<void()> done)>
-        s_startContainer;
+    // has loaded. Unset: the game's own container. Only tests fill it, with a stand-in.
+    static inline engine::Hook<By_GameContain*(By_FishMainLogic*, By_FishUdpLogic*, std::function<void()> done)>
+        s_startContainer{"By_FishUdpLogic::s_startContainer", "By", engine::HookUse::Watch};
 
-    // Tests read the payloads sent here instead of the socket (type, bytes).
-    static inline std::function<int32_t(int32_t, const std::vector<uint8_t>&)> s_sendTap;
+    // Only tests fill it: they read the payloads sent here instead of the socket (type, bytes).
+    static inline engine::Hook<int32_t(int32_t, const std::vector<uint8_t>&)> s_sendTap{"By_FishUdpLogic::s_sendTap", "By", engine::HookUse::Watch};
 
     explicit By_FishUdpLogic(By_FishMainLogic* mainLogic);
     ~By_FishUdpLogic() override;

@@ -18,6 +18,7 @@
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Canvas;
@@ -111,7 +112,7 @@ public:
 
     // The payout kind of a fish type (FishKindEnum of the fish table); tests
     // may replace it.
-    static inline std::function<int32_t(int32_t fishType)> fishKindOf;
+    static inline engine::Hook<int32_t(int32_t fishType)> fishKindOf{"QARV_CoinDrop::fishKindOf", "QARV", engine::HookUse::Watch};
 
     // ---- fields ----
     QARV_EffectManager* manager = nullptr;

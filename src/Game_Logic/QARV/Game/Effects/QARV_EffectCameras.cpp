@@ -6,8 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 
-engine::Camera* QARV_EffectCameras::Gun() {
-    if (gunCamera) return gunCamera();
+engine::Camera* QARV_EffectCameras::Gun() { return gunCamera ? gunCamera() : SceneGun(); }
+
+engine::Camera* QARV_EffectCameras::SceneGun() {
     engine::SceneObject* go = engine::SceneObject::find(QARV_GlobalData::NODE_FISH_GUN_CAMERA);
     return go ? go->get<engine::Camera>() : nullptr;
 }

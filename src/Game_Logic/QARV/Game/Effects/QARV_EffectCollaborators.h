@@ -16,6 +16,7 @@
 #include "engine/core/Value.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -87,14 +88,18 @@ using QARV_CoinNumPerformStart = std::function<void(int64_t amount, engine::Vect
                                                     int32_t index)>;
 
 struct QARV_EffectMakers {
-    // Empty: the table's own coin and prop drops (tests put fakes here).
-    static inline std::function<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop;
-    static inline std::function<std::unique_ptr<IQARV_PropDrop>()> makePropDrop;
-    // Empty: the settlement panels' own number-and-coin show.
-    static inline QARV_CoinNumPerformStart startCoinNumPerform;
+    // The game's start-up fills these with the table's own coin and prop
+    // drops and the settlement panels' number-and-coin show (InstallDefaults);
+    // tests replace them to watch the drops and shows. A manager built
+    // without the start-up makes the same.
+    static inline engine::Hook<std::unique_ptr<IQARV_CoinDrop>()> makeCoinDrop{"QARV_EffectMakers::makeCoinDrop", "QARV"};
+    static inline engine::Hook<std::unique_ptr<IQARV_PropDrop>()> makePropDrop{"QARV_EffectMakers::makePropDrop", "QARV"};
+    static inline engine::HookOf<QARV_CoinNumPerformStart> startCoinNumPerform{
+        "QARV_EffectMakers::startCoinNumPerform", "QARV"};
+    static void InstallDefaults();
     // Replaces the arrival notices' warm-up, the last step of the table's
     // effect preparation. Empty: the manager's own PreloadBossEffects.
-    static inline std::function<engine::Task()> preloadBossEffects;
+    static inline engine::Hook<engine::Task()> preloadBossEffects{"QARV_EffectMakers::preloadBossEffects", "QARV", engine::HookUse::Watch};
 };
 
 // A gun that can hold its fire tells the lock marks so; a gun without it
@@ -109,7 +114,8 @@ public:
 class QARV_TableCameraShake : public engine::Component {
 public:
     std::vector<engine::Ref<engine::Camera>> cameras;
-    int32_t shakeCount = 0;
+    int32_t shakeCount = 0, cancelCount = 0;
     void AddCamera(engine::Camera* cam);
     void Shake() { ++shakeCount; }
+    void Cancel() { ++cancelCount; }
 };

@@ -59,6 +59,15 @@ void QARV_TableCameraShake::AddCamera(engine::Camera* cam) {
     if (cam) cameras.emplace_back(cam);
 }
 
+void QARV_EffectMakers::InstallDefaults() {
+    makeCoinDrop = [] { return std::unique_ptr<IQARV_CoinDrop>(std::make_unique<QARV_CoinDrop>()); };
+    makePropDrop = [] { return std::unique_ptr<IQARV_PropDrop>(std::make_unique<QARV_PropDrop>()); };
+    startCoinNumPerform = [](int64_t amount, engine::Vector3 numPos, float delay, engine::SceneObject* parent,
+                             QARV_PlayerNode* target, int32_t index) {
+        FishCoinNumPerformItem3::ShowRandomNum(amount, numPos, delay, parent, target, index, {}, false);
+    };
+}
+
 QARV_EffectManager::QARV_EffectManager()
     : coinDrop(QARV_EffectMakers::makeCoinDrop ? QARV_EffectMakers::makeCoinDrop() : nullptr),
       propDrop(QARV_EffectMakers::makePropDrop ? QARV_EffectMakers::makePropDrop() : nullptr),
@@ -351,7 +360,10 @@ void QARV_EffectManager::AddFlyProp(QARV_PlayerNode* node, engine::Vector3 pos, 
 }
 
 engine::Vector3 QARV_EffectManager::AutoFirePositionOf(IQARV_TableFish* fish) {
-    if (fishAutoFirePosition) return fishAutoFirePosition(fish);
+    return fishAutoFirePosition ? fishAutoFirePosition(fish) : FishAutoFirePoint(fish);
+}
+
+engine::Vector3 QARV_EffectManager::FishAutoFirePoint(IQARV_TableFish* fish) {
     if (auto* f = dynamic_cast<QARV_FishBase*>(fish)) return f->GetAutoFirePosition();
     return {};
 }

@@ -23,6 +23,7 @@
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -143,7 +144,7 @@ public:
     void AddDropDrillGun(QARV_PlayerNode* node, IQARV_TableFish* fish) override;
     void AddDropLaserGun(QARV_PlayerNode* node, IQARV_TableFish* fish, int64_t bet) override;
     void ShowLock(QARV_PlayerNode* node, IQARV_TableFish* fish, int32_t gunPos) override;
-    void RemoveEffect(QARV_PlayerNode* node);
+    void RemoveEffect(QARV_PlayerNode* node) override;
     void NotifyFishOutBoard(IQARV_TableFish* fish);
 
     // ---- shakes and utilities ----
@@ -208,9 +209,12 @@ public:
     void ShowGodLamp(QARV_FishBase* fish);
     void MoveToPlayer(engine::SceneObject* obj, int32_t serverSeat, engine::lua::Callback<void()> onDone);
 
-    // The fish's world position as the pickups and marks place it (its auto-fire
-    // point); tests may replace it.
-    static inline std::function<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition;
+    // The fish's world position as the pickups and marks place it: the game's
+    // start-up fills it with FishAutoFirePoint; tests replace it to place their stand-in fish.
+    static inline engine::Hook<engine::Vector3(IQARV_TableFish*)> fishAutoFirePosition{
+        "QARV_EffectManager::fishAutoFirePosition", "QARV"};
+    // The fish's auto-fire point (the origin for a fish of no kind the table knows).
+    static engine::Vector3 FishAutoFirePoint(IQARV_TableFish* fish);
     static engine::Vector3 AutoFirePositionOf(IQARV_TableFish* fish);
 
 private:

@@ -153,7 +153,10 @@ bool QARV_LockManager::checkCanLock(int32_t fishId) const {
 }
 
 IQARV_TableFish* QARV_LockManager::getLockFish(int32_t fishId) {
-    if (findLockableFish) return findLockableFish(fishId);
+    return findLockableFish ? findLockableFish(fishId) : BoardFish(fishId);
+}
+
+IQARV_TableFish* QARV_LockManager::BoardFish(int32_t fishId) const {
     if (!m_gameContain) return nullptr;
     auto* fishes = dynamic_cast<QARV_FishContain*>(m_gameContain->m_fishContain.get());
     return fishes ? fishes->FindFishById(fishId) : nullptr;

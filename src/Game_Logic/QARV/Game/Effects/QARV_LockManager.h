@@ -13,6 +13,7 @@
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 class QARV_GameContain;
 class IQARV_TableFish;
@@ -40,9 +41,11 @@ public:
     QARV_GameContain* m_gameContain = nullptr;
     std::vector<int32_t> m_restoreLockedList;
 
-    // The board's lockable fish of a type (the fish container's last fish of
-    // that type that may be locked); tests may replace it.
-    static inline std::function<IQARV_TableFish*(int32_t)> findLockableFish;
+    // The board's lockable fish of a type: the game's start-up fills it with
+    // the running manager's BoardFish; tests replace it with fish of their own.
+    static inline engine::Hook<IQARV_TableFish*(int32_t)> findLockableFish{"QARV_LockManager::findLockableFish", "QARV"};
+    // The fish container's last fish of that type that may be locked.
+    IQARV_TableFish* BoardFish(int32_t fishId) const;
 
     void Init(QARV_GameContain* gameContain);
     void Clear();

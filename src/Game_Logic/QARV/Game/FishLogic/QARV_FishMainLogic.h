@@ -14,6 +14,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "PexaBase5/GameLogicBase.h"
+#include "engine/core/Hook.h"
 
 class QARV_GameLogicRunner;
 class QARV_GameGlobalParam;
@@ -28,16 +29,16 @@ public:
     static inline uint16_t g_iServerPort = 0;
     static inline std::string g_strTestIP = "127.0.0.1";
     // The hall's event log (id, kind, text); unset: nothing is sent.
-    static inline std::function<void(int32_t, const std::string&)> s_eventLog;
+    static inline engine::Hook<void(int32_t, const std::string&)> s_eventLog{"QARV_FishMainLogic::s_eventLog", "QARV"};
     // Pieces of the table that other parts of the game fill in while they
     // live; unset: the step is skipped.
-    static inline std::function<int32_t()> s_appVersionNumber;
-    static inline std::function<void(const CTcpBaseMsg::PropInfoMDef&)> s_addUserProp;
+    static inline engine::Hook<int32_t()> s_appVersionNumber{"QARV_FishMainLogic::s_appVersionNumber", "QARV"};
+    static inline engine::Hook<void(const CTcpBaseMsg::PropInfoMDef&)> s_addUserProp{"QARV_FishMainLogic::s_addUserProp", "QARV"};
     // True when a live rising fish took the bet (main, sub, base bet).
-    static inline std::function<bool(int32_t, int32_t, int32_t)> s_setRiseFishBet;
-    static inline std::function<void(const LdFishNotice& notice, bool byLocalUser)> s_occupyFish;
+    static inline engine::Hook<bool(int32_t, int32_t, int32_t)> s_setRiseFishBet{"QARV_FishMainLogic::s_setRiseFishBet", "QARV"};
+    static inline engine::Hook<void(const LdFishNotice& notice, bool byLocalUser)> s_occupyFish{"QARV_FishMainLogic::s_occupyFish", "QARV"};
     // Drops the skip-settlement dial timers of a client seat.
-    static inline std::function<void(int32_t)> s_dropSkipTimers;
+    static inline engine::Hook<void(int32_t)> s_dropSkipTimers{"QARV_FishMainLogic::s_dropSkipTimers", "QARV"};
     // The scene's fish type parameters, or null.
     static QARV_GameGlobalParam* globalParam();
 

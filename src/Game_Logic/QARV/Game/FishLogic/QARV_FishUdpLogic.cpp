@@ -483,6 +483,7 @@ void QARV_FishUdpLogic::handleUdpPlayerLeave(const engine::Bytes& pMsg, int32_t 
         if (!node || node->iUserID != notice.iLeaveUserID) continue;
         const int32_t serverSeat = node->cTableNumExtra;
         callGameUI("ShowGunInfo", {QARV_ScriptArg(node), engine::Value(false)});
+        if (IQARV_TableEffects* fx = IQARV_TableEffects::s_current) fx->RemoveEffect(node);
         if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && serverSeat >= 0)
             self->SetRageRemainFrame(serverSeat, 0);
         if (IQARV_TableEffects* fx = IQARV_TableEffects::s_current; fx && fx->HasLaserBeam(node->displayPos))

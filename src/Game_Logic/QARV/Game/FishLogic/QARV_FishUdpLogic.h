@@ -20,6 +20,7 @@
 #include "PexaBase5/NetTypes.h"
 #include "PexaBase5/XConvert.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class QARV_FishMainLogic;
 class QARV_GameContain;
@@ -43,11 +44,11 @@ public:
 
     // Milliseconds since start for the script budget (single precision, as
     // the engine's clock); tests step it per script call.
-    static inline std::function<float()> s_nowMs;
+    static inline engine::Hook<float()> s_nowMs{"QARV_FishUdpLogic::s_nowMs", "QARV", engine::HookUse::Watch};
     // Creates the game container and starts its loading; done runs when it
     // has loaded (the table-start step installs it).
-    static inline std::function<QARV_GameContain*(QARV_FishMainLogic*, QARV_FishUdpLogic*, std::function<void()> done)>
-        s_startContainer;
+    static inline engine::Hook<QARV_GameContain*(QARV_FishMainLogic*, QARV_FishUdpLogic*, std::function<void()> done)>
+        s_startContainer{"QARV_FishUdpLogic::s_startContainer", "QARV"};
 
     explicit QARV_FishUdpLogic(QARV_FishMainLogic* mainLogic);
     ~QARV_FishUdpLogic() override;
@@ -57,7 +58,7 @@ public:
     void RegistGameHandlers();
     // The local player has entered: the fish container adjusts to the
     // seat's side.
-    static inline std::function<void()> s_selfEntered;
+    static inline engine::Hook<void()> s_selfEntered{"QARV_FishUdpLogic::s_selfEntered", "QARV"};
     void RegistFunc(int32_t key, Handler func);
     bool HasHandler(int32_t key) const { return m_dicFunc.count(key) != 0; }
 

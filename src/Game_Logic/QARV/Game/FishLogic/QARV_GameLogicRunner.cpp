@@ -33,6 +33,7 @@ engine::Camera* cameraAt(const char* path) {
 void QARV_GameLogicRunner::onStart() { startTask(start()); }
 
 engine::Task QARV_GameLogicRunner::start() {
+    QARV_TableLoading::InstallGameHooks();
     engine::Platform::current().app.targetFrameRate = 60;
     engine::Time::setFixedDeltaTime(0.05f);
 
@@ -60,8 +61,6 @@ engine::Task QARV_GameLogicRunner::start() {
 
     // The table's loading runs on the container this start-up makes.
     QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
-    QARV_TableLoading::UseSpawningData();
-    QARV_TableLoading::UseTableSubsystems();
     m_sGameLogic = QARV_FishMainLogic::sharedInst();
     m_sGameLogic->setRunner(this);
     m_sGameLogic->Initialise();

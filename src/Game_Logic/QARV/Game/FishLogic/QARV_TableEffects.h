@@ -19,6 +19,8 @@ public:
     virtual ~IQARV_TableEffects() = default;
 
     // ---- effect manager ----
+    // Drops a seat's lock marks and flying coins (a player left).
+    virtual void RemoveEffect(QARV_PlayerNode* node) = 0;
     virtual void ShowLock(QARV_PlayerNode* node, IQARV_TableFish* fish, int32_t gunPos) = 0;
     virtual void AddDropLaserGun(QARV_PlayerNode* node, IQARV_TableFish* fish, int64_t bet) = 0;
     virtual void AddDropDrillGun(QARV_PlayerNode* node, IQARV_TableFish* fish) = 0;

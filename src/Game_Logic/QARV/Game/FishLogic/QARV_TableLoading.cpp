@@ -30,6 +30,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 
+QARV_TableLoading::Steps QARV_TableLoading::s_steps;
+
 namespace {
 
 LogManager& logs() { return *LogManager::getInst(); }

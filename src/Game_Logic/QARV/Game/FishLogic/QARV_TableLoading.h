@@ -15,6 +15,7 @@
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -28,28 +29,40 @@ class QARV_TableLoading : public FishBehaviour {
 public:
     struct Steps {
         // Text and bytes of assets by path; the asset cache unless set.
-        std::function<std::optional<std::string>(const std::string&)> loadText;
-        std::function<std::optional<std::vector<uint8_t>>(const std::string&)> loadBytes;
+        engine::Hook<std::optional<std::string>(const std::string&)> loadText{"QARV_TableLoading::s_steps.loadText", "QARV", engine::HookUse::Watch};
+        engine::Hook<std::optional<std::vector<uint8_t>>(const std::string&)> loadBytes{"QARV_TableLoading::s_steps.loadBytes", "QARV", engine::HookUse::Watch};
         // Starts loading a spawning data set; the predicate tells it has loaded.
-        std::function<void()> loadTracks, loadScripts, loadTollGates;
-        std::function<void(int32_t roomType)> loadRandSwatches, loadLineups;
-        std::function<bool()> tracksLoaded, scriptsLoaded, randSwatchesLoaded, tollGatesLoaded, lineupsLoaded;
+        engine::Hook<void()> loadTracks{"QARV_TableLoading::s_steps.loadTracks", "QARV"};
+        engine::Hook<void()> loadScripts{"QARV_TableLoading::s_steps.loadScripts", "QARV"};
+        engine::Hook<void()> loadTollGates{"QARV_TableLoading::s_steps.loadTollGates", "QARV"};
+        engine::Hook<void(int32_t roomType)> loadRandSwatches{"QARV_TableLoading::s_steps.loadRandSwatches", "QARV"};
+        engine::Hook<void(int32_t roomType)> loadLineups{"QARV_TableLoading::s_steps.loadLineups", "QARV"};
+        engine::Hook<bool()> tracksLoaded{"QARV_TableLoading::s_steps.tracksLoaded", "QARV"};
+        engine::Hook<bool()> scriptsLoaded{"QARV_TableLoading::s_steps.scriptsLoaded", "QARV"};
+        engine::Hook<bool()> randSwatchesLoaded{"QARV_TableLoading::s_steps.randSwatchesLoaded", "QARV"};
+        engine::Hook<bool()> tollGatesLoaded{"QARV_TableLoading::s_steps.tollGatesLoaded", "QARV"};
+        engine::Hook<bool()> lineupsLoaded{"QARV_TableLoading::s_steps.lineupsLoaded", "QARV"};
         // Start-up tasks of the fish container and its animations, and the
         // effect manager's preparation.
-        std::function<void()> initFishContain;
-        std::function<engine::Task()> fishAnimStartUp, fishContainStartUp, effectPreInit;
-        std::function<void()> initGunPos;
+        engine::Hook<void()> initFishContain{"QARV_TableLoading::s_steps.initFishContain", "QARV"};
+        engine::Hook<engine::Task()> fishAnimStartUp{"QARV_TableLoading::s_steps.fishAnimStartUp", "QARV"};
+        engine::Hook<engine::Task()> fishContainStartUp{"QARV_TableLoading::s_steps.fishContainStartUp", "QARV"};
+        engine::Hook<engine::Task()> effectPreInit{"QARV_TableLoading::s_steps.effectPreInit", "QARV"};
+        engine::Hook<void()> initGunPos{"QARV_TableLoading::s_steps.initGunPos", "QARV"};
         // The asset path of a fish type's body.
-        std::function<std::string(int32_t)> fishPath;
+        engine::Hook<std::string(int32_t)> fishPath{"QARV_TableLoading::s_steps.fishPath", "QARV"};
         // Fills "ManagerFactory" (queues, lock list) and the seat effects.
-        std::function<void(engine::SceneObject*, QARV_GameContain*)> makeManagers;
-        std::function<void(engine::SceneObject*, int32_t index)> addLaserBeam, addCoinBack;
+        engine::Hook<void(engine::SceneObject*, QARV_GameContain*)> makeManagers{"QARV_TableLoading::s_steps.makeManagers", "QARV"};
+        engine::Hook<void(engine::SceneObject*, int32_t index)> addLaserBeam{"QARV_TableLoading::s_steps.addLaserBeam", "QARV"};
+        engine::Hook<void(engine::SceneObject*, int32_t index)> addCoinBack{"QARV_TableLoading::s_steps.addCoinBack", "QARV"};
         // The effect manager's object (the laser root's parent), or null.
-        std::function<engine::SceneObject*()> effectObject;
+        engine::Hook<engine::SceneObject*()> effectObject{"QARV_TableLoading::s_steps.effectObject", "QARV"};
         // Tear-down pieces, in the order they run.
-        std::function<void()> dropCameraLayers, dropManagers, forceStopBossMusic;
+        engine::Hook<void()> dropCameraLayers{"QARV_TableLoading::s_steps.dropCameraLayers", "QARV"};
+        engine::Hook<void()> dropManagers{"QARV_TableLoading::s_steps.dropManagers", "QARV"};
+        engine::Hook<void()> forceStopBossMusic{"QARV_TableLoading::s_steps.forceStopBossMusic", "QARV"};
     };
-    static inline Steps s_steps;
+    static Steps s_steps;  // in the .cpp: the enclosing class must be complete first
     // The spawning data sets (tracks, fish scripts, random swatches and
     // line-ups of the room, toll gates) into the empty slots of s_steps.
     static void UseSpawningData();
@@ -57,8 +70,11 @@ public:
     // effect manager, managers, seat lasers, boss music) into the empty slots
     // of s_steps and of the game container's services.
     static void UseTableSubsystems();
+    // The game's one start-up of hooks: the two above and every other hook
+    // the game reads (the runner's start calls it; tests build tables through it).
+    static void InstallGameHooks();
     // Each stage as it runs, for the order (tests read it).
-    static inline std::function<void(const std::string&)> s_trace;
+    static inline engine::Hook<void(const std::string&)> s_trace{"QARV_TableLoading::s_trace", "QARV", engine::HookUse::Watch};
 
     static constexpr const char* kBankListPath = "torvekby1/config/fmod_banks_config";
     static constexpr const char* kBankFolder = "torvekby1/game/sounds/fmod/";

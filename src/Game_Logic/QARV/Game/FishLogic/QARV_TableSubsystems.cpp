@@ -4,12 +4,14 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LockManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_BackGroundContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
@@ -48,6 +50,15 @@ void QARV_TableLoading::UseTableSubsystems() {
         game.makeGunContain = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_GunContain> {
             return std::make_unique<QARV_GunContain>(dynamic_cast<QARV_FishMainLogic*>(c.fishMainLogic),
                                                      c.fishUdpLogic, &c);
+        };
+    if (!game.makeTollGate)
+        game.makeTollGate = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_FishTollGate> {
+            return std::make_unique<QARV_FishTollGate>(c.fishMainLogic, c.fishUdpLogic, &c);
+        };
+    if (!game.makeBgContain)
+        game.makeBgContain = [](QARV_GameContain& c) -> std::unique_ptr<IQARV_BackGroundContain> {
+            return std::make_unique<QARV_BackGroundContain>(dynamic_cast<QARV_FishMainLogic*>(c.fishMainLogic),
+                                                            c.fishUdpLogic, &c);
         };
     if (!game.effectManager)
         game.effectManager = []() -> IQARV_EffectManager* {

@@ -140,7 +140,7 @@ struct QARV_InitFishGameHook {
 
 void installHallSlots() {
     Bs_Tools::setFishGameSvr(QARV_GlobalData::values.GAME_ID, [] { return QARV_GlobalData::values.gameSvr; });
-    if (!HallServices::initFishGame.target<QARV_InitFishGameHook>())
+    if (!HallServices::initFishGame.function().target<QARV_InitFishGameHook>())
         HallServices::initFishGame = QARV_InitFishGameHook{HallServices::initFishGame};
 }
 

@@ -18,10 +18,9 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
 
-namespace {
-
-// The native parts that call the screen by name reach it through these while it is open.
-void installHooks() {
+// The native parts that call the screen by name reach it through these while
+// it is open (they do nothing while it is not).
+void QARV_GameUI::InstallHooks() {
     QARV_GameHooks::callGameUI = [](const std::string& name, QARV_PlayerNode* node) {
         if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->CallLuaFunc(name, node);
     };
@@ -39,10 +38,7 @@ void installHooks() {
     };
 }
 
-void removeHooks() {
-    QARV_GameHooks::callGameUI = {};
-    QARV_GameContain::s_services.callGameUI = {};
-}
+namespace {
 
 template <class T>
 T* componentAt(engine::Transform* root, const char* path) {
@@ -77,7 +73,6 @@ void QARV_GameUI::onCreate() {
         return;
     }
     _self = engine::Ref<QARV_GameUI>(this);
-    installHooks();
     engine::Ref<QARV_GameUI> self(this);
     m_scoreHandler = engine::lua::Event<QARV_FishScoreEventInfo>::Handler([self](QARV_FishScoreEventInfo info) {
         if (QARV_GameUI* ui = self.get()) ui->OnFishScoreShown(info);
@@ -99,10 +94,7 @@ void QARV_GameUI::onCreate() {
 
 void QARV_GameUI::onDestroy() {
     if (m_scoreHandler) QARV_EffectManager::OnFishScoreShown.remove(m_scoreHandler);
-    if (_self.get() == this) {
-        _self = nullptr;
-        removeHooks();
-    }
+    if (_self.get() == this) _self = nullptr;
 }
 
 engine::Value QARV_GameUI::CallLuaFuncWithArgs(const std::string& funcName, const engine::ValueArray& args) {
@@ -139,10 +131,7 @@ void QARV_GameUI::onBtnDebug() {
 void QARV_GameUI::Close() {
     luaTable.reset();
     m_dicLuaFunc.clear();
-    if (_self.get() == this) {
-        _self = nullptr;
-        removeHooks();
-    }
+    if (_self.get() == this) _self = nullptr;
     engine::destroy(sceneObject());
 }
 

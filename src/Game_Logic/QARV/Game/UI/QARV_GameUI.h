@@ -35,6 +35,8 @@ public:
     static QARV_GameUI* Instance() { return _self.get(); }
     // The screen under the game's UI parent, unless one is open.
     static void OpenUI();
+    // The game's start-up: the hooks through which the table calls the open screen.
+    static void InstallHooks();
 
     engine::lua::TableRef luaTable;
     engine::lua::LuaHost* luaState = nullptr;

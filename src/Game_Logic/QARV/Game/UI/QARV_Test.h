@@ -11,6 +11,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Button;
@@ -28,7 +29,7 @@ public:
     static constexpr int32_t kHoldDeadDelay = 9999;
     // Puts a fish into its spastic status with a long death delay; a fish
     // base unless replaced.
-    static inline std::function<void(IQARV_TableFish*)> s_holdFish;
+    static inline engine::Hook<void(IQARV_TableFish*)> s_holdFish{"QARV_Test::s_holdFish", "QARV", engine::HookUse::Watch};
 
     engine::Ref<engine::TextInput> field;
     engine::Ref<engine::Image> background;

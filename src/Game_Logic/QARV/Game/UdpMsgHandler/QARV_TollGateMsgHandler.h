@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/Value.h"
+#include "engine/core/Hook.h"
 
 class QARV_FishUdpLogic;
 struct QARV_SpeCreateInfo;
@@ -18,7 +19,7 @@ public:
     static constexpr float kBossDelaySeconds = 2.5f;
 
     // Preloads the performance fish of the new toll gate; unset: skipped.
-    static inline std::function<void()> s_preloadPerformFish;
+    static inline engine::Hook<void()> s_preloadPerformFish{"QARV_TollGateMsgHandler::s_preloadPerformFish", "QARV"};
 
     static void handleTollGateNotice(QARV_FishUdpLogic* udpLogic, const engine::Bytes& pMsg, int32_t iMsgLen);
     static void handleSpeFishCreateNotice(QARV_FishUdpLogic* udpLogic, const engine::Bytes& pMsg, int32_t iMsgLen);

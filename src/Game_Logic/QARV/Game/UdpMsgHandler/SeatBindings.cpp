@@ -322,14 +322,4 @@ void registerQARVSeatBindings() {
     bindContainers();
     bindHandlers();
     bindWheels();
-    // The table's own pieces, unless another maker is set.
-    auto& s = QARV_GameContain::s_services;
-    if (!s.makeGunContain)
-        s.makeGunContain = [](QARV_GameContain& c) {
-            return std::make_unique<QARV_GunContain>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
-        };
-    if (!s.makeBgContain)
-        s.makeBgContain = [](QARV_GameContain& c) {
-            return std::make_unique<QARV_BackGroundContain>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
-        };
 }

@@ -10,6 +10,7 @@
 
 #include "Game_Logic/QARV/Global/Config/ConfVerInfo.h"
 #include "engine/core/Object.h"
+#include "engine/core/Hook.h"
 
 namespace EasyCore {
 
@@ -44,8 +45,8 @@ public:
     static void ReadFileData(JsonInfo& info);
 
     // The hall's wait overlay and message box; tests replace them.
-    static inline std::function<void(bool show)> s_lockBar;
-    static inline std::function<void(const std::string& text)> s_msgBox;
+    static inline engine::Hook<void(bool show)> s_lockBar{"EasyCore::JsonConfig::s_lockBar", "QARV"};
+    static inline engine::Hook<void(const std::string& text)> s_msgBox{"EasyCore::JsonConfig::s_msgBox", "QARV"};
 
 private:
     static std::optional<std::string> loadProfile();

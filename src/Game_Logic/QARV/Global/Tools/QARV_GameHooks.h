@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/core/Hook.h"
 
 class QARV_PlayerNode;
 
@@ -31,22 +32,22 @@ public:
 
 struct QARV_GameHooks {
     // Pauses every running death-performance timeline.
-    static inline std::function<void()> pauseTimeLinePlayables;
+    static inline engine::Hook<void()> pauseTimeLinePlayables{"QARV_GameHooks::pauseTimeLinePlayables", "QARV"};
     // The running game container's lock manager; null without a container.
-    static inline std::function<IQARV_LockList*()> lockList;
+    static inline engine::Hook<IQARV_LockList*()> lockList{"QARV_GameHooks::lockList", "QARV"};
     // The background container of the running table, told of a quality change.
-    static inline std::function<void(int32_t)> qualityChanged;
+    static inline engine::Hook<void(int32_t)> qualityChanged{"QARV_GameHooks::qualityChanged", "QARV"};
     // The table screen's script function of that name, called with a seat.
-    static inline std::function<void(const std::string&, QARV_PlayerNode*)> callGameUI;
+    static inline engine::Hook<void(const std::string&, QARV_PlayerNode*)> callGameUI{"QARV_GameHooks::callGameUI", "QARV"};
     // The fish profiles' gold value of a fish type.
-    static inline std::function<int32_t(int32_t)> fishGoldValue;
+    static inline engine::Hook<int32_t(int32_t)> fishGoldValue{"QARV_GameHooks::fishGoldValue", "QARV"};
     // Whether the fish profiles mark the type special.
-    static inline std::function<bool(int32_t)> isSpeFish;
+    static inline engine::Hook<bool(int32_t)> isSpeFish{"QARV_GameHooks::isSpeFish", "QARV"};
     // Level profiles: the level and the percentage of a total experience, and
     // the percentage of an experience within a level.
-    static inline std::function<int32_t(int64_t)> userLevel;
-    static inline std::function<int32_t(int64_t)> levelPercent;
-    static inline std::function<int32_t(int32_t, int64_t)> levelPercent1;
+    static inline engine::Hook<int32_t(int64_t)> userLevel{"QARV_GameHooks::userLevel", "QARV"};
+    static inline engine::Hook<int32_t(int64_t)> levelPercent{"QARV_GameHooks::levelPercent", "QARV"};
+    static inline engine::Hook<int32_t(int32_t, int64_t)> levelPercent1{"QARV_GameHooks::levelPercent1", "QARV"};
 
     static void Reset() {
         pauseTimeLinePlayables = {};

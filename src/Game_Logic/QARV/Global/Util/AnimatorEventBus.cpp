@@ -3,11 +3,49 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
 
 namespace Games_Logic::Main::Common::Util {
+
+namespace {
+
+std::map<std::string, AnimatorEventBus::EventMaker>& eventKinds() {
+    static std::map<std::string, AnimatorEventBus::EventMaker> kinds;
+    return kinds;
+}
+
+std::unique_ptr<AbsAnimatorEvent> eventOf(const engine::Value& entry) {
+    const engine::ValueArray& a = entry.asArray();
+    const std::string& kind = a.at(0).asString();
+    auto maker = eventKinds().find(kind);
+    if (maker == eventKinds().end()) throw std::runtime_error("unknown event kind " + kind);
+    std::unique_ptr<AbsAnimatorEvent> event = maker->second(a, 4);
+    if (!event) throw std::runtime_error("event kind " + kind + " made nothing");
+    event->StateName = a.at(1).asString();
+    event->TriggerTime = float(a.at(2).asDouble());
+    event->LoopTrigger = a.at(3).asBool();
+    return event;
+}
+
+}  // namespace
+
+void AnimatorEventBus::RegisterEventKind(const std::string& kind, EventMaker make) { eventKinds()[kind] = std::move(make); }
+
+void AnimatorEventBus::SetEventList(const engine::ValueArray& entries) {
+    _eventList.clear();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        try {
+            _eventList.push_back(eventOf(entries[i]));
+        } catch (const std::exception& e) {
+            ENGINE_LOG_ERROR("AnimatorEventBus: event {} dropped: {}", i, e.what());
+            _eventList.push_back(nullptr);
+        }
+    }
+}
 
 // Subscribers stay with the original; each configured event is copied.
 AnimatorEventBus::AnimatorEventBus(const AnimatorEventBus& other) : FishBehaviour(other) {

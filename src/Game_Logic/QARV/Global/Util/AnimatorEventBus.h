@@ -13,6 +13,7 @@
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/lua/Callback.h"
 
 namespace Games_Logic::Main::Common::Util {
@@ -86,6 +87,15 @@ public:
 
     AnimatorEventBus() = default;
     AnimatorEventBus(const AnimatorEventBus& other);
+
+    // The configured events as the animation assets carry them: one array per
+    // event, [kind, StateName, TriggerTime, LoopTrigger, the kind's own values...].
+    // An entry of a kind nobody registered, or a malformed one, is logged and
+    // stays empty.
+    void SetEventList(const engine::ValueArray& entries);
+    // Makes an event of a kind from the kind's own values (after the four common ones).
+    using EventMaker = std::function<std::unique_ptr<AbsAnimatorEvent>(const engine::ValueArray& values, size_t first)>;
+    static void RegisterEventKind(const std::string& kind, EventMaker make);
 
     void onCreate() override;
     void onEnable() override;

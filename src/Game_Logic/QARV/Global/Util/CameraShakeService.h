@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "Game_Logic/QARV/NewAdd/Framework/Service/IGameService.h"
+#include "engine/core/Hook.h"
 
 namespace Games_Logic::Service {
 
@@ -113,11 +114,11 @@ namespace Games_Logic::Common::Util {
 class CameraShakeTrigger : public FishBehaviour {
 public:
     struct Hooks {
-        std::function<void()> startDefaultShake;  // the effect manager's camera-shake component
-        std::function<void()> cancelShake;
-        std::function<void(const char*)> callGameUi;  // the game UI's script call, when a UI exists
-        std::function<void()> doShakeFish;
-        std::function<void()> cancelShakeFish;
+        engine::Hook<void()> startDefaultShake{"CameraShakeTrigger::hooks().startDefaultShake", "QARV"};  // the effect manager's camera-shake component
+        engine::Hook<void()> cancelShake{"CameraShakeTrigger::hooks().cancelShake", "QARV"};
+        engine::Hook<void(const char*)> callGameUi{"CameraShakeTrigger::hooks().callGameUi", "QARV"};  // the game UI's script call, when a UI exists
+        engine::Hook<void()> doShakeFish{"CameraShakeTrigger::hooks().doShakeFish", "QARV"};
+        engine::Hook<void()> cancelShakeFish{"CameraShakeTrigger::hooks().cancelShakeFish", "QARV"};
     };
     static Hooks& hooks();
 

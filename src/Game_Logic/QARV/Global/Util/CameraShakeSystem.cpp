@@ -219,9 +219,6 @@ CameraShakeSystem::CameraShakeSystem() : m_DefaultShakeData(std::make_shared<Cur
 
 void CameraShakeSystem::onCreate() {
     SingletonObject<CameraShakeSystem>::onCreate();
-    FCameraShakeToken::s_doCancelShake = [](const std::shared_ptr<CameraShakeData>& data) {
-        if (auto* s = CameraShakeSystem::Get()) s->DoCancelShake(data);
-    };
     auto& view = Y8_ArtToolKit::Y8_CameraShake::system();
     view.holds = [](Camera* c) { auto* s = CameraShakeSystem::Get(); return s && s->GetCameraState(c); };
     view.restPose = [](Camera* c, engine::Vector3& p, engine::Quaternion& q) {

@@ -14,6 +14,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class AudioSource;
@@ -34,7 +35,7 @@ public:
     // Last start time in ms of each effect, by full asset path.
     static inline std::map<std::string, int64_t> soundTime;
     // Loads an asset by its full path; the asset cache unless set.
-    static inline std::function<engine::AssetPtr(const std::string&)> loadAsset;
+    static inline engine::Hook<engine::AssetPtr(const std::string&)> loadAsset{"QARV_SoundPlayerMain::loadAsset", "QARV", engine::HookUse::Watch};
 
     static QARV_SoundPlayerMain* Instance();
     static void Close();

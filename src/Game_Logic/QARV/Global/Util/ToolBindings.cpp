@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/Global/Util/ConstData.h"
 #include "Game_Logic/QARV/Global/Util/Delay.h"
 #include "Game_Logic/QARV/Global/Util/EffRotationFollow.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineSignalBindings.h"
@@ -91,7 +92,18 @@ void bindParticlesAndConstants() {
 void bindAnimatorEvents() {
     using namespace Games_Logic::Main::Common::Util;
     // The bus's notifications are for native listeners; scripts reach the clip-event relay.
-    reg::Class<AnimatorEventBus>("Games_Logic.Main.Common.Util.AnimatorEventBus").base<FishBehaviour>();
+    // The bus's events come with the animation assets: [kind, state, time, loop, kind's values...].
+    reg::Class<AnimatorEventBus>("Games_Logic.Main.Common.Util.AnimatorEventBus")
+        .base<FishBehaviour>()
+        .writeOnly("_eventList", [](AnimatorEventBus& b, engine::ValueArray entries) { b.SetEventList(entries); },
+                   reg::serialized);
+    // The track pause: [.., Pause, OnlyPauseMono].
+    AnimatorEventBus::RegisterEventKind("SetFishTrackUpdaterPauseEvent", [](const engine::ValueArray& v, size_t first) {
+        auto e = std::make_unique<SetFishTrackUpdaterPauseEvent>();
+        e->Pause = v.size() > first && v[first].asBool();
+        e->OnlyPauseMono = v.size() > first + 1 && v[first + 1].asBool();
+        return std::unique_ptr<AbsAnimatorEvent>(std::move(e));
+    });
     engine::registerComponentType<AnimatorEventBus>("Games_Logic.Main.Common.Util.AnimatorEventBus");
     reg::Class<AnimatorStateHandler>("Games_Logic.Main.Common.Util.AnimatorStateHandler")
         .base<engine::StateBehaviour>();

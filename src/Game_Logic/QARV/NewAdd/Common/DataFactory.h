@@ -19,6 +19,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include "engine/core/Hook.h"
 
 namespace Vellu_Qorb::Pool {
 
@@ -30,10 +31,10 @@ public:
     using Object = std::shared_ptr<void>;
     using TypeKey = std::type_index;
 
-    static inline std::function<void(const Object&)> onGetEvent;
-    static inline std::function<void(const Object&)> onReleaseEvent;
+    static inline engine::Hook<void(const Object&)> onGetEvent{"DataFactory::onGetEvent", "QARV", engine::HookUse::Watch};
+    static inline engine::Hook<void(const Object&)> onReleaseEvent{"DataFactory::onReleaseEvent", "QARV", engine::HookUse::Watch};
     // (last object dropped or none, objects left, reside count)
-    static inline std::function<void(const Object&, int32_t, int32_t)> onClearEvent;
+    static inline engine::Hook<void(const Object&, int32_t, int32_t)> onClearEvent{"DataFactory::onClearEvent", "QARV", engine::HookUse::Watch};
 
     template <class T>
     static std::shared_ptr<T> Get() {

@@ -189,28 +189,23 @@ void bindComponents() {
     engine::registerComponentType<CameraShake>("CameraShake");
 }
 
-// The table reaches the effects through the hooks it was built with.
-void installHooks() {
+}  // namespace
+
+void installRiZoda1EffectHooks() {
     auto& s = RiZoda1_GameContain::s_services;
     // Made on first use once a table is open (its loading asks first).
-    if (!s.effectManager)
-        s.effectManager = []() -> IRiZoda1_EffectManager* {
-            if (RiZoda1_EffectManager* m = live()) return m;
-            return RiZoda1_GameContain::Instance() ? RiZoda1_EffectManager::Instance() : nullptr;
-        };
-    if (!RiZoda1_TableCoreLink::showNoLock)
-        RiZoda1_TableCoreLink::showNoLock = [](RiZoda1_PlayerNode& node, int32_t barrel) {
-            if (RiZoda1_EffectManager* m = live()) m->ShowLock(&node, nullptr, barrel);
-        };
-    auto& u = RiZoda1_FishUdpLogic::s_services;
-    if (!u.removeSeat)
-        u.removeSeat = [](int32_t seat) {
-            if (RiZoda1_EffectManager* m = live())
-                if (RiZoda1_PlayerNode* node = RiZoda1_EffectSeats::Player(seat)) m->RemoveEffect(node);
-        };
+    s.effectManager = []() -> IRiZoda1_EffectManager* {
+        if (RiZoda1_EffectManager* m = live()) return m;
+        return RiZoda1_GameContain::Instance() ? RiZoda1_EffectManager::Instance() : nullptr;
+    };
+    RiZoda1_TableCoreLink::showNoLock = [](RiZoda1_PlayerNode& node, int32_t barrel) {
+        if (RiZoda1_EffectManager* m = live()) m->ShowLock(&node, nullptr, barrel);
+    };
+    RiZoda1_FishUdpLogic::s_services.removeSeat = [](int32_t seat) {
+        if (RiZoda1_EffectManager* m = live())
+            if (RiZoda1_PlayerNode* node = RiZoda1_EffectSeats::Player(seat)) m->RemoveEffect(node);
+    };
 }
-
-}  // namespace
 
 void registerRiZoda1EffectBindings() {
     registerRiZoda1FishBindings();
@@ -219,5 +214,4 @@ void registerRiZoda1EffectBindings() {
         bindCoinDrop();
         bindComponents();
     });
-    installHooks();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class SceneObject;
@@ -32,7 +33,7 @@ public:
 
     // Turns the gun of a server seat into its through-gun body; unset, the
     // open table's gun container does it.
-    static inline std::function<void(int32_t seat)> changeThroughGunBody;
+    static inline engine::Hook<void(int32_t seat)> changeThroughGunBody{"RiZoda1_ThroughGunDrop::changeThroughGunBody", "RIZoda1"};
 
     RiZoda1_EffectManager* manager = nullptr;
     engine::Ref<engine::Transform> dropParent;

@@ -145,5 +145,4 @@ void registerRiZoda1HandlerBindings() {
         bindHandlers();
         bindTollGate();
     });
-    installRiZoda1TableHandlers();
 }

@@ -14,5 +14,5 @@ void installRiZoda1TableHandlers();
 // One message for its handler (records decoded here); false for an id no
 // handler here is registered for.
 bool dispatchRiZoda1TableMsg(RiZoda1_FishUdpLogic& udp, int32_t type, const NetBytes& msg, int32_t len);
-// Script bindings (once) and the wiring above (every call).
+// Script bindings (once); the game's start-up installs the wiring above.
 void registerRiZoda1HandlerBindings();

@@ -13,6 +13,7 @@
 #include "PexaBase5/NetTypes.h"
 #include "PexaBase5/XConvert.h"
 #include "engine/core/Value.h"
+#include "engine/core/Hook.h"
 
 class RiZoda1_FishUdpLogic;
 class RiZoda1_FishMainLogic;
@@ -24,10 +25,10 @@ class IRiZoda1_GunContain;
 
 struct RiZoda1_HandlerHooks {
     // The game UI's script table (RiZoda1_GameUI.CallLuaFunc).
-    static inline std::function<engine::Value(const std::string&, const std::vector<engine::Value>&)> callGameUI;
+    static inline engine::Hook<engine::Value(const std::string&, const std::vector<engine::Value>&)> callGameUI{"RiZoda1_HandlerHooks::callGameUI", "RIZoda1"};
     // The guide: whether the catch tip was seen, and its script functions.
-    static inline std::function<bool()> isShowedCatchTip;
-    static inline std::function<void(const std::string&, const std::vector<engine::Value>&)> callGuide;
+    static inline engine::Hook<bool()> isShowedCatchTip{"RiZoda1_HandlerHooks::isShowedCatchTip", "RIZoda1"};
+    static inline engine::Hook<void(const std::string&, const std::vector<engine::Value>&)> callGuide{"RiZoda1_HandlerHooks::callGuide", "RIZoda1"};
 
     static void Reset() {
         callGameUI = nullptr;

@@ -230,7 +230,8 @@ TEST_F(ByGameContain, LoadingRunsTheDataTablesBodiesAndEffectsThenCallsBack) {
     EXPECT_TRUE(By_FishTrackUtil::g_bLoadTrackOk);
     EXPECT_TRUE(By_FishTollGateUtil::g_bLoadTollGateOk);
     EXPECT_TRUE(c->m_fishContain->loadOk);
-    EXPECT_EQ(game->global("seen").asString(), "18 21 24 27 30 33 56 56 68 80 85 90 ");
+    // The fish-animation manager's start-up reports its own steps (33, 44).
+    EXPECT_EQ(game->global("seen").asString(), "18 21 24 27 30 33 33 44 56 56 68 80 85 90 ");
     EXPECT_EQ(logs.count("preinit effect ok!!!"), 1);
     By_LuaCall::Close();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../Data/ByDataFixture.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Data/By_BetProfiles.h"
 #include "Game_Logic/By/Data/By_FishParam.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
@@ -139,7 +140,8 @@ protected:
 
     ByTableTest() {
         engine::WallClock::setEpochUnixMs(kEpochMs);
-        By_GameContain::s_services = {};
+        // The game's own start-up, then recording parts in place of the table's.
+        By_GlobalData::InstallGameHooks();
         By_GameContain::s_services.makeGunContain = [this](By_GameContain&) { return std::make_unique<RecordingGuns>(&log); };
         By_GameContain::s_services.makeShotContain = [this](By_GameContain&) { return std::make_unique<RecordingShots>(&log); };
         By_GameContain::s_services.makeNetContain = [this](By_GameContain&) { return std::make_unique<RecordingNets>(&log); };

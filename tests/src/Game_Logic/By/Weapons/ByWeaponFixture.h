@@ -22,13 +22,14 @@ namespace bytest {
 class ByWeaponTest : public ByTableTest {
 protected:
     ByWeaponTest() {
+        // The game's own guns, shots, nets and collision; the table's
+        // recording background and effects stay.
         auto& s = By_GameContain::s_services;
-        s.makeGunContain = nullptr;
-        s.makeShotContain = nullptr;
-        s.makeNetContain = nullptr;
-        s.makeFishShotContain = nullptr;
-        s.makeSupportContain = nullptr;
-        s.makeCollisionOperator = nullptr;
+        const auto bg = s.makeBgContain;
+        const auto effects = s.effectManager;
+        By_GlobalData::InstallGameHooks();
+        s.makeBgContain = bg;
+        s.effectManager = effects;
         By_FishUdpLogic::s_sendTap = [this](int32_t type, const std::vector<uint8_t>& bytes) {
             wire.push_back({type, bytes});
             return int32_t(bytes.size());

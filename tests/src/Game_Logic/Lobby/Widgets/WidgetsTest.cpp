@@ -170,7 +170,11 @@ TEST_F(Widgets, IconRequestsShareOneLoadAndEveryCallerIsAnswered) {
     // A scene switch drops the pending callers; the load still fills the cache.
     assets["lobby/gameicon_texture/shark"] = std::make_shared<engine::Texture>("shark", 8, 8);
     answers.clear();
+    const auto loadSync = Lb_Assets::loadSync.function();
+    const auto loadAsync = Lb_Assets::loadAsync.function();
     installLobbyHooks();
+    Lb_Assets::loadSync = loadSync;  // the test's assets again
+    Lb_Assets::loadAsync = loadAsync;
     Lb_GameIcon::loadIconAsync("shark", answer("dropped"));
     HallServices::runStep(HallServices::kGameIconCallbacksClear);
     host.step(0.05);

@@ -13,6 +13,7 @@
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimManage.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
@@ -63,7 +64,6 @@ protected:
         RiZoda1_AssetLoader::g_pLoader.reset();
         RiZoda1_ConfigManager::stages = {};
         D::values = {};
-        D::initByAnim = {};
         S::reset();
         AppInfo::iGameId = 0;
         AppInfo::iRoomTypeId = 0;
@@ -122,8 +122,8 @@ TEST_F(RiZoda1ShellGlobal, LobbyAndGameNeedTheHallInThisGame) {
 }
 
 TEST_F(RiZoda1ShellGlobal, TheHallEntryServesEveryFishingGameButTheFirstAndTheLargest) {
-    int anims = 0;
-    D::initByAnim = [&] { ++anims; };
+    using Anim = RiZoda1_FishAnimManage;
+    Anim::actNameArr_FishAniAct = Anim::ActNames550();
     std::vector<int32_t> passedOn;
     S::initFishGame = [&](int32_t id, const std::string&) { passedOn.push_back(id); };
     registerRiZoda1ShellBindings();  // installs in front of the hook already there
@@ -132,12 +132,13 @@ TEST_F(RiZoda1ShellGlobal, TheHallEntryServesEveryFishingGameButTheFirstAndTheLa
     EXPECT_EQ(D::GAME_ID, 56);
     EXPECT_EQ(D::strGamePath, "rz");
     EXPECT_TRUE(D::bUseControlDepth);
-    EXPECT_EQ(anims, 1);
+    EXPECT_EQ(Anim::actNameArr_FishAniAct, Anim::ActNamesOther());  // the action names of game 56
+    Anim::actNameArr_FishAniAct = Anim::ActNames550();
     S::initFishGame(550, "by");
     S::initFishGame(57, "big");
     EXPECT_EQ(D::GAME_ID, 56);
     EXPECT_EQ(D::strGamePath, "rz");
-    EXPECT_EQ(anims, 1);
+    EXPECT_EQ(Anim::actNameArr_FishAniAct, Anim::ActNames550());  // not entered again
     EXPECT_EQ(passedOn, (std::vector<int32_t>{550, 57}));
 }
 
@@ -146,18 +147,19 @@ TEST_F(RiZoda1ShellGlobal, TheHallsEnterGameScreenRunsTheEntry) {
     auto* hall = Bs_GlobalData::current();
     hall->byGameId = engine::Array<std::string>{"550", "56", "57"};
     hall->gameInfo()->parseGameList("ver:1\nx\t56\trz\t1\t0\t1\t0\tscene\t1\t1\t0\t1\t0\n", 0, false);
-    int anims = 0;
-    D::initByAnim = [&] { ++anims; };
+    using Anim = RiZoda1_FishAnimManage;
+    Anim::actNameArr_FishAniAct = Anim::ActNames550();
     AppInfo::iGameId = 56;
     Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);
     EXPECT_EQ(Bs_LoadUi::loadType, Bs_LoadUi::TYPE_ENTER_BUYU_NEW);
     EXPECT_EQ(D::GAME_ID, 56);
     EXPECT_EQ(D::strGamePath, "rz");
-    EXPECT_EQ(anims, 1);
+    EXPECT_EQ(Anim::actNameArr_FishAniAct, Anim::ActNamesOther());
+    Anim::actNameArr_FishAniAct = Anim::ActNames550();
     AppInfo::iGameId = 57;
     Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);  // the largest fishing game: not this game's entry
     EXPECT_EQ(D::GAME_ID, 56);
-    EXPECT_EQ(anims, 1);
+    EXPECT_EQ(Anim::actNameArr_FishAniAct, Anim::ActNames550());
     Bs_LoadUi::reset();
     Bs_GlobalData::setCurrent(nullptr);
 }

@@ -60,6 +60,7 @@ protected:
         engine::registerTweenBindings();
         Utilities::ButtonListener::registerType();
         registerRiZoda1UIBindings();
+        RiZoda1_GlobalData::InstallGameHooks();
         RiZoda1_GlobalData::values = {};
         RiZoda1_GlobalData::strGamePath = "rizoda1";
         RiZoda1_GlobalData::GAME_ID = 550;

@@ -5,6 +5,7 @@
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_SupportContain.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_NetBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_SplitControl.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Weapons/WeaponBindings.h"
 
 namespace {
@@ -14,7 +15,7 @@ using namespace rzweap;
 class RiZoda1WeaponWiring : public WeaponTable {};
 
 TEST_F(RiZoda1WeaponWiring, ANewTableGetsTheRealContainers) {
-    registerRiZoda1WeaponBindings();
+    RiZoda1_GlobalData::InstallGameHooks();
     RiZoda1_GameContain::Close();
     contain = RiZoda1_GameContain::create(&main, nullptr);
     ASSERT_TRUE(contain);
@@ -36,8 +37,8 @@ TEST_F(RiZoda1WeaponWiring, ALeavingSeatLosesItsEffectsGunAndShots) {
     int effects = 0;
     auto& u = RiZoda1_FishUdpLogic::s_services;
     u.removeSeat = [&](int32_t seat) { effects += seat; };
-    registerRiZoda1WeaponBindings();
-    registerRiZoda1WeaponBindings();
+    installRiZoda1WeaponHooks();
+    installRiZoda1WeaponHooks();
     seatGuns();
     auto r = contain->GetIdleShotGeneral();
     r->iPos = kOtherSeat;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Game_Logic/Utils/Sound/FmodSoundManager.h"
+#include "Game_Logic/Utils/UtilsHooks.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "SoundFixture.h"
@@ -63,34 +64,42 @@ TEST_F(FmodSoundManagerTest, OneSceneSurvivingInstanceMadeFromTheHallVolumes) {
     EXPECT_FLOAT_EQ(FmodSoundManager::getInst()->MUSIC_VOLUME(), 0.25f);
 }
 
-TEST_F(FmodSoundManagerTest, TheHallSlotsAreFilledWhileItLives) {
-    auto filled = [] {
-        return std::vector<bool>{static_cast<bool>(SoundManager::fmodCheckInstance),
-                                 static_cast<bool>(SoundManager::fmodSyncFromSoundManager),
-                                 static_cast<bool>(HallServices::soundEngineExists),
-                                 static_cast<bool>(HallServices::soundEngineSetMute),
-                                 static_cast<bool>(HallServices::unloadSoundBanks)};
-    };
-    EXPECT_EQ(filled(), std::vector<bool>(5, false));
-    FmodSoundManager* m = FmodSoundManager::getInst();
-    EXPECT_EQ(filled(), std::vector<bool>(5, true));
-    EXPECT_TRUE(HallServices::soundEngineExists());
+// The hall's start-up fills the sound hooks once; they reach the engine only while it lives.
+TEST_F(FmodSoundManagerTest, TheHallsSoundHooksFollowTheLiveEngine) {
+    HallServices::reset();
+    SoundManager::fmodCheckInstance = nullptr;
+    SoundManager::fmodSyncFromSoundManager = nullptr;
+    installUtilsHooks();
+    for (bool filled : {static_cast<bool>(SoundManager::fmodCheckInstance),
+                        static_cast<bool>(SoundManager::fmodSyncFromSoundManager),
+                        static_cast<bool>(HallServices::soundEngineExists),
+                        static_cast<bool>(HallServices::soundEngineSetMute),
+                        static_cast<bool>(HallServices::unloadSoundBanks)})
+        EXPECT_TRUE(filled);
+    EXPECT_FALSE(HallServices::soundEngineExists());
+    EXPECT_FALSE(SoundManager::fmodCheckInstance());
+    HallServices::soundEngineSetMute(true);  // no engine: nothing to do, nothing made
+    HallServices::unloadSoundBanks(kPlain);
+    EXPECT_FALSE(FmodSoundManager::CheckInstance());
 
+    FmodSoundManager* m = FmodSoundManager::getInst();
+    EXPECT_TRUE(HallServices::soundEngineExists());
     HallServices::soundEngineSetMute(true);
     EXPECT_EQ(m->volumeMultiplier(), 0.0f);
     HallServices::soundEngineSetMute(false);
-    SoundManager::setVolume(0.3f);  // the hall's setter syncs through the slot
+    SoundManager::setVolume(0.3f);  // the hall's setter syncs through the hook
     EXPECT_FLOAT_EQ(engine().globalBgmVolume(), 0.3f);
     EXPECT_TRUE(loadAll(kPlain));
     HallServices::unloadSoundBanks(kPlain);
     EXPECT_EQ(log.count(Level::Info, "[FmodSoundManager] UnloadFmodAll complete: plaingame/sounds/fmod/"), 1);
 
     FmodSoundManager::ReleaseInstance();
-    EXPECT_EQ(filled(), std::vector<bool>(5, false));
+    EXPECT_FALSE(HallServices::soundEngineExists());
     FmodSoundManager::getInst();
     engine::destroyNow(FmodSoundManager::getInst()->sceneObject());  // destroyed from outside
     EXPECT_FALSE(FmodSoundManager::CheckInstance());
-    EXPECT_EQ(filled(), std::vector<bool>(5, false));
+    EXPECT_FALSE(SoundManager::fmodCheckInstance());
+    HallServices::reset();
 }
 
 TEST_F(FmodSoundManagerTest, MuteMultipliesTheHallVolumesAndSyncKeepsTheMute) {

@@ -18,6 +18,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
+#include "engine/core/Hook.h"
 
 class By_FishBase;
 class By_FishMainLogic;
@@ -45,7 +46,7 @@ public:
     // The fish-animation manager attached by Init (none until then).
     static inline engine::Ref<engine::Component> g_fishAnimManage;
     // Makes the animation manager component on "fishContain"; unset: none.
-    static inline std::function<engine::Component*(engine::SceneObject*)> s_makeFishAnimManage;
+    static inline engine::Hook<engine::Component*(engine::SceneObject*)> s_makeFishAnimManage{"By_FishContain::s_makeFishAnimManage", "By"};
 
     By_FishContain(By_FishMainLogic* mainLogic, By_FishUdpLogic* udpLogic, By_GameContain* contain);
     ~By_FishContain();

@@ -40,22 +40,16 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiInput.h"
 
+By_GameContain::Services By_GameContain::s_services;
+
 engine::Task IBy_EffectManager::PreInitEff() { co_return; }
 
 namespace {
 
 template <class T>
-std::unique_ptr<T> make(const std::function<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c) {
+std::unique_ptr<T> make(const engine::Hook<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c) {
     std::unique_ptr<T> part = maker ? maker(c) : nullptr;
     return part ? std::move(part) : std::make_unique<T>();
-}
-
-// Without a maker the table's own part.
-template <class T, class Own>
-std::unique_ptr<T> makeOr(const std::function<std::unique_ptr<T>(By_GameContain&)>& maker, By_GameContain& c,
-                          Own own) {
-    std::unique_ptr<T> part = maker ? maker(c) : nullptr;
-    return part ? std::move(part) : own();
 }
 
 bool contains(const std::vector<int32_t>& list, int32_t v) { return std::find(list.begin(), list.end(), v) != list.end(); }
@@ -85,20 +79,14 @@ By_GameContain* By_GameContain::create(By_FishMainLogic* mainLogic, By_FishUdpLo
     self->fishMainLogic = mainLogic;
     self->fishUdpLogic = udpLogic;
     self->m_fishContain = std::make_unique<By_FishContain>(mainLogic, udpLogic, self);
-    self->m_gunContain = makeOr(s_services.makeGunContain, *self,
-                                [&] { return std::make_unique<By_GunContain>(mainLogic, udpLogic, self); });
-    self->m_shotContain = makeOr(s_services.makeShotContain, *self,
-                                 [&] { return std::make_unique<By_ShotContain>(mainLogic, udpLogic, self); });
-    self->m_netContain = makeOr(s_services.makeNetContain, *self,
-                                [&] { return std::make_unique<By_NetContain>(mainLogic, udpLogic, self); });
+    self->m_gunContain = make(s_services.makeGunContain, *self);
+    self->m_shotContain = make(s_services.makeShotContain, *self);
+    self->m_netContain = make(s_services.makeNetContain, *self);
     self->m_fishTollGate = std::make_unique<By_FishTollGate>(mainLogic, udpLogic, self);
-    self->m_fishShotContain = makeOr(s_services.makeFishShotContain, *self,
-                                     [&] { return std::make_unique<By_FishShotContain>(mainLogic, udpLogic, self); });
-    self->m_supportContain = makeOr(s_services.makeSupportContain, *self,
-                                    [&] { return std::make_unique<By_SupportContain>(mainLogic, udpLogic, self); });
+    self->m_fishShotContain = make(s_services.makeFishShotContain, *self);
+    self->m_supportContain = make(s_services.makeSupportContain, *self);
     self->m_bgContain = make(s_services.makeBgContain, *self);
-    self->m_collisionOperator =
-        makeOr(s_services.makeCollisionOperator, *self, [&] { return By_CollisionOperator::MakeFor(*self); });
+    self->m_collisionOperator = make(s_services.makeCollisionOperator, *self);
     _self = engine::Ref<By_GameContain>(self);
     return self;
 }

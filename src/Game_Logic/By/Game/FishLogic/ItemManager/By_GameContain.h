@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -48,26 +49,26 @@ public:
     // Makers of the parts built elsewhere; an empty maker gives a part that
     // does nothing.
     struct Services {
-        std::function<std::unique_ptr<IBy_GunContain>(By_GameContain&)> makeGunContain;
-        std::function<std::unique_ptr<IBy_ShotContain>(By_GameContain&)> makeShotContain;
-        std::function<std::unique_ptr<IBy_NetContain>(By_GameContain&)> makeNetContain;
-        std::function<std::unique_ptr<IBy_FishShotContain>(By_GameContain&)> makeFishShotContain;
-        std::function<std::unique_ptr<IBy_SupportContain>(By_GameContain&)> makeSupportContain;
-        std::function<std::unique_ptr<IBy_BackGroundContain>(By_GameContain&)> makeBgContain;
-        std::function<std::unique_ptr<IBy_CollisionOperator>(By_GameContain&)> makeCollisionOperator;
+        engine::Hook<std::unique_ptr<IBy_GunContain>(By_GameContain&)> makeGunContain{"By_GameContain::s_services.makeGunContain", "By"};
+        engine::Hook<std::unique_ptr<IBy_ShotContain>(By_GameContain&)> makeShotContain{"By_GameContain::s_services.makeShotContain", "By"};
+        engine::Hook<std::unique_ptr<IBy_NetContain>(By_GameContain&)> makeNetContain{"By_GameContain::s_services.makeNetContain", "By"};
+        engine::Hook<std::unique_ptr<IBy_FishShotContain>(By_GameContain&)> makeFishShotContain{"By_GameContain::s_services.makeFishShotContain", "By"};
+        engine::Hook<std::unique_ptr<IBy_SupportContain>(By_GameContain&)> makeSupportContain{"By_GameContain::s_services.makeSupportContain", "By"};
+        engine::Hook<std::unique_ptr<IBy_BackGroundContain>(By_GameContain&)> makeBgContain{"By_GameContain::s_services.makeBgContain", "By"};
+        engine::Hook<std::unique_ptr<IBy_CollisionOperator>(By_GameContain&)> makeCollisionOperator{"By_GameContain::s_services.makeCollisionOperator", "By"};
         // The scene's effect manager, or null.
-        std::function<IBy_EffectManager*()> effectManager;
+        engine::Hook<IBy_EffectManager*()> effectManager{"By_GameContain::s_services.effectManager", "By"};
         // The fish-animation manager's start-up; none: nothing to wait for.
-        std::function<engine::Task()> fishAnimStartInit;
+        engine::Hook<engine::Task()> fishAnimStartInit{"By_GameContain::s_services.fishAnimStartInit", "By"};
         // Closes the scene's effect manager; unset: nothing to close.
-        std::function<void()> closeEffectManager;
+        engine::Hook<void()> closeEffectManager{"By_GameContain::s_services.closeEffectManager", "By"};
         // Watchers for a run's report: each fish or group the stage makes
         // (stage frame, main id, type; not those rebuilt on joining), and the
         // seconds each logic frame took.
-        std::function<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn;
-        std::function<void(double seconds)> onLogicFrame;
+        engine::Hook<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn{"By_GameContain::s_services.onSpawn", "By", engine::HookUse::Watch};
+        engine::Hook<void(double seconds)> onLogicFrame{"By_GameContain::s_services.onLogicFrame", "By", engine::HookUse::Watch};
     };
-    static inline Services s_services;
+    static Services s_services;  // in the .cpp: the enclosing class must be complete first
 
     By_GameContain();
     ~By_GameContain() override;

@@ -14,6 +14,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 class By_FishMainLogic;
 class By_FishUdpLogic;
@@ -60,10 +61,10 @@ public:
     By_FishUdpLogic* fishUdpLogic = nullptr;
     By_GameContain* gameContainer = nullptr;
 
-    // Makes the object of a shot type; the kind table of the game unless a
-    // test replaces it.
+    // Makes the object of a shot type; unset: the kind table of the game
+    // (MakeShotKind). Only tests fill it.
     using KindMaker = std::function<std::unique_ptr<By_ShotBase>(By_ShotContain*, By_ShotClassType)>;
-    static inline KindMaker s_makeShot;
+    static inline engine::HookOf<KindMaker> s_makeShot{"By_ShotContain::s_makeShot", "By", engine::HookUse::Watch};
     static std::unique_ptr<By_ShotBase> MakeShotKind(By_ShotContain* contain, By_ShotClassType type);
 
     void Init() override;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Hook.h"
 
 namespace qarv_spawnasset {
 
@@ -16,7 +17,8 @@ using Decode = std::function<bool(std::span<const uint8_t>)>;
 
 // Where the loads go; the asset cache when empty (tests serve files directly).
 using Loader = std::function<void(const std::string& path, std::function<void(engine::AssetPtr)> done)>;
-inline Loader s_loader;
+inline engine::Hook<void(const std::string& path, std::function<void(engine::AssetPtr)> done)> s_loader{
+    "qarv_spawnasset::s_loader", "QARV", engine::HookUse::Watch};
 
 void Load(const std::string& path, const std::string& kind, Decode decode, std::function<void()> done);
 // The completion's work, for one loaded object (null when missing).

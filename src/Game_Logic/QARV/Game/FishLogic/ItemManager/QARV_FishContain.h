@@ -23,6 +23,7 @@
 #include "engine/core/Quaternion.h"
 #include "engine/core/Value.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class SceneObject;
@@ -42,13 +43,15 @@ struct QARV_SpeCreateInfo;
 // registry's classes and values, the summon tip, the support queue's seat
 // test. Empty hooks: no kind registered, no value, no tip.
 struct QARV_FishContainHooks {
-    static inline std::function<void(const std::string&, const std::vector<engine::Value>&)> callGameUI;
-    // Runs fn after seconds of real time (the summons' delayed creation).
-    static inline std::function<void(float, std::function<void()>)> delayRealTime;
+    static inline engine::Hook<void(const std::string&, const std::vector<engine::Value>&)> callGameUI{"QARV_FishContainHooks::callGameUI", "QARV"};
+    // Runs fn after seconds of real time (the summons' delayed creation). A
+    // clock only tests fill; empty: a real-time delayed call of the tweens.
+    static inline engine::Hook<void(float, std::function<void()>)> delayRealTime{"QARV_FishContainHooks::delayRealTime", "QARV",
+                                                                                engine::HookUse::Watch};
     // The touch position in screen pixels.
-    static inline std::function<engine::Vector2()> pointerPosition;
+    static inline engine::Hook<engine::Vector2()> pointerPosition{"QARV_FishContainHooks::pointerPosition", "QARV"};
     // The lock manager's fish types marked for locking, in its list order.
-    static inline std::function<std::vector<int32_t>()> lockableTypes;
+    static inline engine::Hook<std::vector<int32_t>()> lockableTypes{"QARV_FishContainHooks::lockableTypes", "QARV"};
     static void Reset() {
         lockableTypes = {};
         callGameUI = {};

@@ -27,6 +27,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiInput.h"
 
+QARV_GameContain::Services QARV_GameContain::s_services;
+
 namespace {
 
 constexpr const char* kQuietMissingPrefix = "fish/fishgame/game/fish_panel/";
@@ -54,7 +56,6 @@ QARV_GameContain* QARV_GameContain::create(IQARV_MainLogic* mainLogic, QARV_Fish
     c->m_shotContain = std::make_unique<QARV_ShotContain>(mainLogic, udpLogic, c);
     c->m_netContain = std::make_unique<QARV_NetContain>(mainLogic, udpLogic, c);
     if (s.makeTollGate) c->m_fishTollGate = s.makeTollGate(*c);
-    else c->m_fishTollGate = std::make_unique<QARV_FishTollGate>(mainLogic, udpLogic, c);
     c->m_fishShotContain = std::make_unique<QARV_FishShotContain>(mainLogic, udpLogic, c);
     if (s.makeBgContain) c->m_bgContain = s.makeBgContain(*c);
     c->m_collisionOperator = std::make_unique<QARV_CollisionOperator>(

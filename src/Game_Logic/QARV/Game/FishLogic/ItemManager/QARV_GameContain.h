@@ -21,6 +21,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class SceneObject;
@@ -58,19 +59,19 @@ public:
     // Makers of the pieces built elsewhere, and the services the container
     // calls; an empty entry leaves the piece out.
     struct Services {
-        std::function<std::unique_ptr<IQARV_FishContain>(QARV_GameContain&)> makeFishContain;
-        std::function<std::unique_ptr<IQARV_GunContain>(QARV_GameContain&)> makeGunContain;
-        std::function<std::unique_ptr<IQARV_FishTollGate>(QARV_GameContain&)> makeTollGate;
-        std::function<std::unique_ptr<IQARV_BackGroundContain>(QARV_GameContain&)> makeBgContain;
+        engine::Hook<std::unique_ptr<IQARV_FishContain>(QARV_GameContain&)> makeFishContain{"QARV_GameContain::s_services.makeFishContain", "QARV"};
+        engine::Hook<std::unique_ptr<IQARV_GunContain>(QARV_GameContain&)> makeGunContain{"QARV_GameContain::s_services.makeGunContain", "QARV"};
+        engine::Hook<std::unique_ptr<IQARV_FishTollGate>(QARV_GameContain&)> makeTollGate{"QARV_GameContain::s_services.makeTollGate", "QARV"};
+        engine::Hook<std::unique_ptr<IQARV_BackGroundContain>(QARV_GameContain&)> makeBgContain{"QARV_GameContain::s_services.makeBgContain", "QARV"};
         // The scene's effect manager, or null.
-        std::function<IQARV_EffectManager*()> effectManager;
+        engine::Hook<IQARV_EffectManager*()> effectManager{"QARV_GameContain::s_services.effectManager", "QARV"};
         // Loads the asset of a pool key synchronously (null when missing).
-        std::function<std::shared_ptr<engine::Asset>(const std::string&)> loadAsset;
+        engine::Hook<std::shared_ptr<engine::Asset>(const std::string&)> loadAsset{"QARV_GameContain::s_services.loadAsset", "QARV"};
         // The table screen's script function of that name.
-        std::function<void(const std::string&, const std::vector<engine::Value>&)> callGameUI;
-        std::function<void()> forceStopBossMusic;
+        engine::Hook<void(const std::string&, const std::vector<engine::Value>&)> callGameUI{"QARV_GameContain::s_services.callGameUI", "QARV"};
+        engine::Hook<void()> forceStopBossMusic{"QARV_GameContain::s_services.forceStopBossMusic", "QARV"};
     };
-    static inline Services s_services;
+    static Services s_services;  // in the .cpp: the enclosing class must be complete first
 
     // Catch-up runs at most this many frames at once (a minute of play); the
     // rest is left to the next heartbeat.

@@ -13,6 +13,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class SceneObject;
@@ -27,9 +28,9 @@ class QARV_GunBase;
 class QARV_GunContain : public IQARV_GunContain {
 public:
     // Makes the gun of a seat; unset: the advanced gun.
-    static inline std::function<std::unique_ptr<IQARV_SeatGun>()> s_makeGun;
+    static inline engine::Hook<std::unique_ptr<IQARV_SeatGun>()> s_makeGun{"QARV_GunContain::s_makeGun", "QARV", engine::HookUse::Watch};
     // Whether the pointer is over a UI element; unset: the UI's raycast.
-    static inline std::function<bool()> s_pointerOverUi;
+    static inline engine::Hook<bool()> s_pointerOverUi{"QARV_GunContain::s_pointerOverUi", "QARV", engine::HookUse::Watch};
     // The running table's gun container, or null.
     static QARV_GunContain* Current();
 

@@ -196,15 +196,3 @@ std::shared_ptr<QARV_FishBase> QARV_FishProfiles::GetFishBaseByType(int32_t fish
     if (it == idMapCustomFishBaseDic.end() || !it->second->Create) return nullptr;
     return it->second->Create();
 }
-
-void QARV_FishProfiles::InstallHooks(std::shared_ptr<QARV_FishProfiles> profiles) {
-    std::weak_ptr<QARV_FishProfiles> weak = profiles;
-    QARV_GameHooks::fishGoldValue = [weak](int32_t type) {
-        auto p = weak.lock();
-        return p ? p->GetFishGoldNum(type) : 0;
-    };
-    QARV_GameHooks::isSpeFish = [weak](int32_t type) {
-        auto p = weak.lock();
-        return p && p->IsSpeFish(type);
-    };
-}

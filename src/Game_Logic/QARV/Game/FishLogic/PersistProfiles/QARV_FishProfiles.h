@@ -67,8 +67,6 @@ public:
     // A new fish of the kind registered for the type; null without one.
     std::shared_ptr<QARV_FishBase> GetFishBaseByType(int32_t fishType) const;
 
-    // Points the global helpers' fish hooks at the given profiles.
-    static void InstallHooks(std::shared_ptr<QARV_FishProfiles> profiles);
 
 private:
     void InitRoomMap();

@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_SkillProfiles.h"
 #include "Game_Logic/QARV/Global/Config/Data/ConfigManager.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_PropManage.h"
+#include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/LogManager.h"
 
@@ -36,8 +37,13 @@ engine::Result<void> QARV_ConfigManager::loadConfig(const std::string& profileDa
         if (auto done = step(profile); !done) return done;
     }
     m_fishConfig = std::make_shared<QARV_FishProfiles>();
-    QARV_FishProfiles::InstallHooks(m_fishConfig);
     return {};
+}
+
+void QARV_ConfigManager::InstallHooks() {
+    QARV_GameHooks::fishGoldValue = [](int32_t type) { return m_fishConfig ? m_fishConfig->GetFishGoldNum(type) : 0; };
+    QARV_GameHooks::isSpeFish = [](int32_t type) { return m_fishConfig && m_fishConfig->IsSpeFish(type); };
+    QARV_LevelProfiles::InstallHooks();
 }
 
 void QARV_ConfigManager::Reset() {

@@ -20,5 +20,10 @@ public:
     // is an error; what was built before it stays.
     static engine::Result<void> loadConfig(const std::string& profileDataPath, const std::string& secondPath);
 
+    // The game hooks that read the fish profiles (gold value, special fish)
+    // and the level profiles: the game's start-up fills them; before the
+    // profiles load they answer 0 / false.
+    static void InstallHooks();
+
     static void Reset();
 };

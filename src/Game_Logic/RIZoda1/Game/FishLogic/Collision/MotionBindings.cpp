@@ -111,6 +111,4 @@ void registerRiZoda1MotionBindings() {
         bindTrack();
         bindAnimation();
     });
-    // The hall's entry resets the action-name table, unless a hook is in place already.
-    if (!RiZoda1_GlobalData::initByAnim) RiZoda1_GlobalData::initByAnim = [] { RiZoda1_FishAnimManage::InitByAnim(); };
 }

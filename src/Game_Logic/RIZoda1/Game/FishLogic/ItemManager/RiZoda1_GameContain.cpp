@@ -33,6 +33,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiInput.h"
 
+RiZoda1_GameContain::Services RiZoda1_GameContain::s_services;
+
 namespace {
 
 constexpr int64_t kFrameMs = RiZoda1_FishConfig::FRAME_TIME;

@@ -19,6 +19,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Task.h"
 #include "engine/core/Value.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -37,30 +38,30 @@ public:
     // Makers of the parts built beside this container, and the services it
     // calls; an unset maker leaves its part out (GameStart then refuses).
     struct Services {
-        std::function<std::unique_ptr<IRiZoda1_GunContain>(RiZoda1_GameContain&)> makeGunContain;
-        std::function<std::unique_ptr<IRiZoda1_ShotContain>(RiZoda1_GameContain&)> makeShotContain;
-        std::function<std::unique_ptr<IRiZoda1_NetContain>(RiZoda1_GameContain&)> makeNetContain;
-        std::function<std::unique_ptr<IRiZoda1_FishTollGate>(RiZoda1_GameContain&)> makeTollGate;
-        std::function<std::unique_ptr<IRiZoda1_FrameStep>(RiZoda1_GameContain&)> makeFishShotContain;
-        std::function<std::unique_ptr<IRiZoda1_FrameStep>(RiZoda1_GameContain&)> makeSupportContain;
-        std::function<std::unique_ptr<IRiZoda1_CollisionOperator>(RiZoda1_GameContain&)> makeCollisionOperator;
-        std::function<IRiZoda1_EffectManager*()> effectManager;
+        engine::Hook<std::unique_ptr<IRiZoda1_GunContain>(RiZoda1_GameContain&)> makeGunContain{"RiZoda1_GameContain::s_services.makeGunContain", "RIZoda1"};
+        engine::Hook<std::unique_ptr<IRiZoda1_ShotContain>(RiZoda1_GameContain&)> makeShotContain{"RiZoda1_GameContain::s_services.makeShotContain", "RIZoda1"};
+        engine::Hook<std::unique_ptr<IRiZoda1_NetContain>(RiZoda1_GameContain&)> makeNetContain{"RiZoda1_GameContain::s_services.makeNetContain", "RIZoda1"};
+        engine::Hook<std::unique_ptr<IRiZoda1_FishTollGate>(RiZoda1_GameContain&)> makeTollGate{"RiZoda1_GameContain::s_services.makeTollGate", "RIZoda1"};
+        engine::Hook<std::unique_ptr<IRiZoda1_FrameStep>(RiZoda1_GameContain&)> makeFishShotContain{"RiZoda1_GameContain::s_services.makeFishShotContain", "RIZoda1"};
+        engine::Hook<std::unique_ptr<IRiZoda1_FrameStep>(RiZoda1_GameContain&)> makeSupportContain{"RiZoda1_GameContain::s_services.makeSupportContain", "RIZoda1"};
+        engine::Hook<std::unique_ptr<IRiZoda1_CollisionOperator>(RiZoda1_GameContain&)> makeCollisionOperator{"RiZoda1_GameContain::s_services.makeCollisionOperator", "RIZoda1"};
+        engine::Hook<IRiZoda1_EffectManager*()> effectManager{"RiZoda1_GameContain::s_services.effectManager", "RIZoda1"};
         // The stage tables' loader and its flag; unset: nothing to load.
-        std::function<void()> loadAllTollGateData;
-        std::function<bool()> tollGateDataLoaded;
+        engine::Hook<void()> loadAllTollGateData{"RiZoda1_GameContain::s_services.loadAllTollGateData", "RIZoda1"};
+        engine::Hook<bool()> tollGateDataLoaded{"RiZoda1_GameContain::s_services.tollGateDataLoaded", "RIZoda1"};
         // The game UI's script function.
-        std::function<void(const std::string&, const std::vector<engine::Value>&)> callGameUI;
+        engine::Hook<void(const std::string&, const std::vector<engine::Value>&)> callGameUI{"RiZoda1_GameContain::s_services.callGameUI", "RIZoda1"};
         // Watchers for a run's report: each fish or group the stage makes
         // (stage frame, main id, type; an announced fish at its creation
         // frame; not those rebuilt on joining), and the seconds each logic
         // frame took.
-        std::function<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn;
-        std::function<void(double seconds)> onLogicFrame;
+        engine::Hook<void(int32_t frame, int32_t mainId, int32_t type)> onSpawn{"RiZoda1_GameContain::s_services.onSpawn", "RIZoda1", engine::HookUse::Watch};
+        engine::Hook<void(double seconds)> onLogicFrame{"RiZoda1_GameContain::s_services.onLogicFrame", "RIZoda1", engine::HookUse::Watch};
         // A spawn-data asset ("track", "group", "rand", "tollgate", "lineup")
         // did not load while the table loads.
-        std::function<void(const std::string& what)> onDataMissing;
+        engine::Hook<void(const std::string& what)> onDataMissing{"RiZoda1_GameContain::s_services.onDataMissing", "RIZoda1", engine::HookUse::Watch};
     };
-    static inline Services s_services;
+    static Services s_services;  // in the .cpp: the enclosing class must be complete first
 
     static constexpr const char* TAG = "RiZoda1_GameContain ";
     static constexpr const char* ADD_BOSS_FISH = "addBossFish";

@@ -6,7 +6,6 @@
 #include <tuple>
 #include <type_traits>
 
-#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileStages.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_BetProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_LevelProfiles.h"
@@ -173,7 +172,6 @@ void registerRiZoda1ProfileBindings() {
     reg::runOnce("Game_Logic.RIZoda1.profiles", [] {
         bindRecords();
         bindProfiles();
-        rizoda1_profile_stages::Install();
         engine::EngineHost::addResetHook("RIZoda1.profiles", [] {
             RiZoda1_BetProfiles::Reset();
             RiZoda1_FishProfiles::Reset();

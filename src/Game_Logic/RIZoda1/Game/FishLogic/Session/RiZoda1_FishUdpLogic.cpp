@@ -40,6 +40,8 @@
 #include "engine/lua/Callback.h"
 #include "engine/prefs/Prefs.h"
 
+RiZoda1_FishUdpLogic::Services RiZoda1_FishUdpLogic::s_services;
+
 namespace {
 
 using Id = RiZoda1_UdpSocketMsgId;

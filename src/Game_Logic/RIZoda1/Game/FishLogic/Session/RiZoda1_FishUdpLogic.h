@@ -17,6 +17,7 @@
 #include "PexaBase5/XConvert.h"
 #include "engine/core/Value.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class RiZoda1_FishMainLogic;
 class RiZoda1_GameContain;
@@ -29,27 +30,27 @@ public:
     // What the table's other parts do with the messages and seats handed to
     // them; an unset entry does nothing.
     struct Services {
-        // Messages of the gun, skill and toll-gate handlers (4-9, 12, 21, 64,
-        // 70, 77, 120), after this logic's own steps.
-        std::function<void(int32_t type, const NetBytes& bytes, int32_t len)> forward;
+        // A watcher of the messages handed to the gun, skill and toll-gate
+        // handlers (4-9, 12, 21, 64, 70, 77, 120), after `handle` ran them:
+        // only tests fill it.
+        engine::Hook<void(int32_t type, const NetBytes& bytes, int32_t len)> forward{"RiZoda1_FishUdpLogic::s_services.forward", "RIZoda1", engine::HookUse::Watch};
         // The same messages for the table's handlers, given this logic.
-        std::function<void(RiZoda1_FishUdpLogic&, int32_t type, const NetBytes& bytes, int32_t len)> handle;
-        std::function<void(int32_t tollGate, int32_t swatch, int32_t lineup, int32_t frame,
+        engine::Hook<void(RiZoda1_FishUdpLogic&, int32_t type, const NetBytes& bytes, int32_t len)> handle{"RiZoda1_FishUdpLogic::s_services.handle", "RIZoda1"};
+        engine::Hook<void(int32_t tollGate, int32_t swatch, int32_t lineup, int32_t frame,
                            const std::vector<int32_t>& mainIds, const std::vector<int32_t>& multiFlags,
-                           const std::vector<int32_t>& frames)>
-            setNowTollGateInfo;
-        std::function<void(int64_t bet, int32_t seat, int32_t displaySeat)> addGun;
-        std::function<void(int32_t seat, int32_t status)> addGunStatus;
-        std::function<void(int32_t seat)> changeThroughGunBody;
-        std::function<void(int32_t seat)> changeNormalGunBody;
+                           const std::vector<int32_t>& frames)> setNowTollGateInfo{"RiZoda1_FishUdpLogic::s_services.setNowTollGateInfo", "RIZoda1"};
+        engine::Hook<void(int64_t bet, int32_t seat, int32_t displaySeat)> addGun{"RiZoda1_FishUdpLogic::s_services.addGun", "RIZoda1"};
+        engine::Hook<void(int32_t seat, int32_t status)> addGunStatus{"RiZoda1_FishUdpLogic::s_services.addGunStatus", "RIZoda1"};
+        engine::Hook<void(int32_t seat)> changeThroughGunBody{"RiZoda1_FishUdpLogic::s_services.changeThroughGunBody", "RIZoda1"};
+        engine::Hook<void(int32_t seat)> changeNormalGunBody{"RiZoda1_FishUdpLogic::s_services.changeNormalGunBody", "RIZoda1"};
         // A leaving player's effects, gun and shots.
-        std::function<void(int32_t seat)> removeSeat;
-        std::function<void(int32_t seat, int32_t shotId)> removeShot2;
+        engine::Hook<void(int32_t seat)> removeSeat{"RiZoda1_FishUdpLogic::s_services.removeSeat", "RIZoda1"};
+        engine::Hook<void(int32_t seat, int32_t shotId)> removeShot2{"RiZoda1_FishUdpLogic::s_services.removeShot2", "RIZoda1"};
         // The guide's first tips: shown before (true) or not.
-        std::function<void(bool shownBefore, int32_t weaponId, int64_t bet)> guide;
-        std::function<void(const std::string&, const std::vector<engine::Value>&)> callGameUI;
+        engine::Hook<void(bool shownBefore, int32_t weaponId, int64_t bet)> guide{"RiZoda1_FishUdpLogic::s_services.guide", "RIZoda1"};
+        engine::Hook<void(const std::string&, const std::vector<engine::Value>&)> callGameUI{"RiZoda1_FishUdpLogic::s_services.callGameUI", "RIZoda1"};
     };
-    static inline Services s_services;
+    static Services s_services;  // in the .cpp: the enclosing class must be complete first
 
     static constexpr const char* kMsgTable = "by_gamemsg";
     static constexpr int32_t kCatchUpFrames = 20;

@@ -40,6 +40,7 @@ engine::Task RiZoda1_GameLogicRunner::LoadEffectAssets() {
 }
 
 engine::Task RiZoda1_GameLogicRunner::start() {
+    RiZoda1_GlobalData::InstallGameHooks();
     engine::Platform::current().app.targetFrameRate = 30;
     engine::Time::setFixedDeltaTime(0.05f);
     co_await InitLuaSvr();

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/core/Hook.h"
 
 class RiZoda1_GameLogicRunner : public engine::Component {
 public:
@@ -18,7 +19,7 @@ public:
 
     RiZoda1_FishMainLogic* m_sGameLogic = nullptr;  // the singleton; not owned
     // Opens the game interface once the UI roots are known.
-    static inline std::function<void()> s_openUI;
+    static inline engine::Hook<void()> s_openUI{"RiZoda1_GameLogicRunner::s_openUI", "RIZoda1"};
 
     // Play, group and game sockets closed and emptied, tweens stopped, the
     // game's singletons closed.

@@ -16,6 +16,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Lineup/RiZoda1_FishLineup.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/RandSwatch/RiZoda1_FishRandSwatch.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpSpareMsg.h"
+#include "engine/core/Hook.h"
 
 class RiZoda1_FishGroup;
 class RiZoda1_FishMainLogic;
@@ -37,9 +38,9 @@ public:
 
     // The game UI's stage display, and the hall's event log (the lobby's
     // sender when unset).
-    static inline std::function<void(int32_t tollGate, int32_t frame, int32_t lineup, int32_t swatch)>
-        s_showTollgateFrame;
-    static inline std::function<void(int32_t pos, int32_t type, const std::string& text)> s_sendEventLog;
+    static inline engine::Hook<void(int32_t tollGate, int32_t frame, int32_t lineup, int32_t swatch)>
+        s_showTollgateFrame{"RiZoda1_FishTollGate::s_showTollgateFrame", "RIZoda1"};
+    static inline engine::Hook<void(int32_t pos, int32_t type, const std::string& text)> s_sendEventLog{"RiZoda1_FishTollGate::s_sendEventLog", "RIZoda1"};
 
     RiZoda1_FishTollGate(RiZoda1_FishMainLogic* mainLogic, RiZoda1_FishUdpLogic* udpLogic, RiZoda1_GameContain* container);
     ~RiZoda1_FishTollGate() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EffectTestSupport.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
 #include "Game_Logic/QARV/Game/UI/QARV_DrawLines.h"
 #include "Game_Logic/QARV/Game/UI/QARV_GameUI.h"
 #include "Game_Logic/Utils/EffectCameraShake.h"
@@ -229,6 +230,35 @@ TEST_F(EffectManagerTest, ShakesNeedTheTableCamerasFoundAtSetUp) {
     EXPECT_EQ(mgr->cameraShake->shakeCount, 1);
     mgr->DrawCollision(true);  // works while stopped
     EXPECT_NE(uiMain->sceneObject()->get<QARV_DrawLines>(), nullptr);
+}
+
+// A screen-shake trigger that wakes shakes the table's cameras, the screen's
+// background and the fish camera, and stops them when it sleeps: the game's
+// start-up connects it to the effect manager and the screen.
+TEST_F(EffectManagerTest, AScreenShakeTriggerShakesTheTableThroughTheGamesStartUp) {
+    useTableStartUp();
+    auto* mainCam = engine::SceneObject::create("MainCamera");
+    mainCam->add<engine::Camera>();
+    auto* fishShake = mainCam->add<RFX4_CameraShake>();
+    fishShake->setEnabled(false);
+    auto* three = engine::SceneObject::create("FishThreeCamera");
+    engine::SceneObject::create("Top", three->transform())->add<engine::Camera>();
+    QARV_GlobalData::values.uiMainCamera = engine::SceneObject::create("uiMain")->add<engine::Camera>();
+    scripts["torvekby1/uiqv/game/uiqv@torvekby1_gameui"] =
+        "torvekby1_gameui = {}\n"
+        "function torvekby1_gameui.PlayBgShake() bgShakes = (bgShakes or 0) + 1 end\n";
+    QARV_GameUI::OpenUI();
+    QARV_EffectManager* mgr = ready();
+    ASSERT_TRUE(mgr->bShakeInited);
+
+    auto* trigger = engine::SceneObject::create("shake")->add<Games_Logic::Common::Util::CameraShakeTrigger>();
+    EXPECT_EQ(mgr->cameraShake->shakeCount, 1);
+    EXPECT_EQ(script->global("bgShakes").asInt(), 1);
+    EXPECT_TRUE(fishShake->enabled());
+    trigger->setEnabled(false);
+    EXPECT_EQ(mgr->cameraShake->cancelCount, 1);
+    EXPECT_FALSE(fishShake->enabled());
+    if (QARV_GameUI* ui = QARV_GameUI::Instance()) ui->Close();
 }
 
 TEST_F(EffectManagerTest, DrawCollisionNeedsTheUiMainCamera) {

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../FishLogic/TableFakes.h"
+#include "../FishLogic/GameStartUp.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectCameras.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
@@ -123,7 +124,7 @@ protected:
             auto it = assets.find(name);
             return it == assets.end() ? nullptr : it->second;
         };
-        QARV_EffectMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
+        recordCoinDrops();
     }
     ~EffectTable() override {
         QARV_EffectManager::Close();
@@ -138,6 +139,16 @@ protected:
         QARV_AssetLoader::loadSync = {};
         QARV_AssetLoader::g_pLoader.reset();
         QARV_GlobalData::Reset();
+    }
+
+    // The managers made from now on drop their coins into the journal.
+    void recordCoinDrops() {
+        QARV_EffectMakers::makeCoinDrop = [this] { return std::make_unique<RecordingCoinDrop>(&journal); };
+    }
+    // The game's start-up, then the recording coin drop in place of the table's own.
+    void useTableStartUp() {
+        qarvtest::useGameStartUp();
+        recordCoinDrops();
     }
 
     // The manager after its script and asset set-up, with these answers.
@@ -184,8 +195,8 @@ protected:
 class EffectContainTable : public EffectTable {
 protected:
     void SetUp() override {
+        useTableStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) {
             return std::make_unique<tablefakes::FakeFishContain>(&journal, &c);
         };

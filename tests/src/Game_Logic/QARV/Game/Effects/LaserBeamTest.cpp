@@ -39,8 +39,8 @@ struct HeldGuns : IQARV_GunContain {
 class LaserBeamTest : public EffectTable {
 protected:
     void SetUp() override {
+        useTableStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) {
             auto g = std::make_unique<HeldGuns>(&journal);

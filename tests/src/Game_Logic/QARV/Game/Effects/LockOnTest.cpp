@@ -10,6 +10,9 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_Locker.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotWorld.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
@@ -125,6 +128,28 @@ TEST_F(LockManagerTest, TheMostValuableLockableKindOnTheBoardIsTheTarget) {
     EXPECT_FALSE(manager->checkCanLock(25));
 }
 
+TEST_F(LockManagerTest, SplitShotsRetargetThroughTheRunningTablesManager) {
+    QARV_TableLoading::InstallGameHooks();
+    QARV_FishBase near17, far25;
+    near17.m_iFishType = 17;
+    far25.m_iFishType = 25;
+    std::map<int32_t, IQARV_TableFish*> board{{17, &near17}, {25, &far25}};
+    QARV_LockManager::findLockableFish = [&](int32_t id) -> IQARV_TableFish* {
+        auto it = board.find(id);
+        return it == board.end() ? nullptr : it->second;
+    };
+    ASSERT_TRUE(QARV_ShotWorld::lockManager);
+    EXPECT_EQ(QARV_ShotWorld::lockManager(), nullptr);  // no table's manager yet
+    manager->Init(nullptr);
+    IQARV_ShotLockManager* shots = QARV_ShotWorld::lockManager();
+    ASSERT_NE(shots, nullptr);
+    EXPECT_EQ(shots->getRandomLockFish(), &far25);
+    manager->setLockFishID(25, false);
+    EXPECT_EQ(shots->getRandomLockFish(), &near17);
+    board.clear();
+    EXPECT_EQ(shots->getRandomLockFish(), nullptr);
+}
+
 TEST_F(LockManagerTest, TheGlobalHelpersReachTheManagerOnceItIsSetUp) {
     EXPECT_EQ(QARV_GameHooks::lockList ? QARV_GameHooks::lockList() : nullptr, nullptr);
     manager->Init(nullptr);
@@ -164,8 +189,8 @@ class LockerTest : public EffectTable {
 protected:
     void SetUp() override {
         engine::Platform::reset().setSandbox(sandbox.path());
+        useTableStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) {
             auto g = std::make_unique<PausableGuns>(&journal);

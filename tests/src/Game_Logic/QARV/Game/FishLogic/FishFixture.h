@@ -25,6 +25,7 @@
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/Video/RenderTexturePool.h"
 #include "TableFakes.h"
+#include "GameStartUp.h"
 #include "engine/anim/Bindings.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/render/Bindings.h"
@@ -67,8 +68,7 @@ protected:
         QARV_GlobalData::strGamePath = "g";
         QARV_FishBase::ResetStatics();
         QARV_TransforUtil::ClearMap();
-        QARV_FishWorld::Reset();
-        QARV_FishContainHooks::Reset();
+        qarvtest::useGameStartUp();
         QARV_FishWorld::speedRecord = &speed;
         // The sound player asks the device for its storage root.
         auto* side = engine::Platform::current().scripted();
@@ -86,7 +86,6 @@ protected:
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/fixtures/fish");
         engine::BuiltinResources::main().unloadAll();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.loadAsset = [this](const std::string& key) -> std::shared_ptr<engine::Asset> {
             ++loads[key];
             const std::string name = key.substr(key.rfind('/') + 1);

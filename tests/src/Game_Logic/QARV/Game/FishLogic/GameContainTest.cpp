@@ -8,6 +8,7 @@
 
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "PexaBase5/CMsgBox.h"
+#include "GameStartUp.h"
 #include "TableFakes.h"
 #include "engine/assets/Template.h"
 #include "engine/core/EngineHost.h"
@@ -42,8 +43,8 @@ protected:
     void SetUp() override {
         QARV_GlobalData::iFishGameState = 1;
         QARV_TableItem::g_pSelfNode = nullptr;
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) {
             auto f = std::make_unique<FakeFishContain>(&journal, &c);
             fish = f.get();

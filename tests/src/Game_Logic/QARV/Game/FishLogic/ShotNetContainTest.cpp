@@ -6,6 +6,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/QARV_CollisionOperator.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "GameStartUp.h"
 #include "TableFakes.h"
 #include "engine/core/EngineHost.h"
 #include "support/LogCapture.h"
@@ -19,7 +20,7 @@ class ShotNetContainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         QARV_GlobalData::iFishGameState = 1;
-        QARV_GameContain::s_services = {};
+        qarvtest::useGameStartUp();
         QARV_GameContain::s_services.makeFishContain = [this](QARV_GameContain& c) {
             auto f = std::make_unique<FakeFishContain>(&journal, &c);
             fish = f.get();

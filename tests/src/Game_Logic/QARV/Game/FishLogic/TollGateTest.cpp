@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishGroup.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "SpawnDataFixtures.h"
+#include "GameStartUp.h"
 #include "TableFakes.h"
 #include "engine/core/EngineHost.h"
 #include "support/LogCapture.h"
@@ -217,7 +218,7 @@ TEST_F(TollGateTest, LeftTimeIsCutTowardZero) {
 TEST_F(TollGateTest, TheContainerMakesTheRealTollGateAndTakesItsRecords) {
     engine::EngineHost host;
     QARV_GlobalData::iFishGameState = 1;
-    QARV_GameContain::s_services = {};
+    qarvtest::useGameStartUp();
     QARV_GameContain* c = QARV_GameContain::create(&main, nullptr);
     auto* real = dynamic_cast<QARV_FishTollGate*>(c->m_fishTollGate.get());
     ASSERT_NE(real, nullptr);

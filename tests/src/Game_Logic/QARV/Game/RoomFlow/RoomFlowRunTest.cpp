@@ -22,6 +22,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/Time.h"
 #include "RoomListing.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "operator/LocalCentre.h"
 #include "support/LogCapture.h"
@@ -60,12 +61,11 @@ protected:
             loading_progress = { utProgress = function(i, n) table.insert(seen, i) end }
             torvekby1_gamemsg = { handleMsg = function() end, handleMainMsg = function() end })"));
         QARV_LuaCall::setLuaSvr(script.lua.get());
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) { return std::make_unique<FakeGunContain>(&journal); };
         s.makeTollGate = [](QARV_GameContain&) { return std::make_unique<FrameTollGate>(); };
-        QARV_TableLoading::s_steps = {};
         QARV_TableLoading::s_steps.loadText = [](const std::string&) { return std::optional<std::string>{}; };
         QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
 
@@ -111,6 +111,7 @@ protected:
 
     int settleBefore;
     int32_t pauseBefore;
+    qarvtest::DesktopDevice device;
     engine::EngineHost host;
     testsupport::LogCapture log;
     testsupport::ScriptHost script;

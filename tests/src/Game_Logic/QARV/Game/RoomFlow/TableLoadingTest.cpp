@@ -26,6 +26,7 @@
 #include "engine/core/Transform.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_SpawnAsset.h"
 #include "engine/assets/BuiltinResources.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "support/LogCapture.h"
@@ -49,7 +50,7 @@ protected:
             seen = {}
             loading_progress = { utProgress = function(i, n) table.insert(seen, i) end })"));
         QARV_LuaCall::setLuaSvr(script.lua.get());
-        L::s_steps = {};
+        qarvtest::useGameStartUp();
         L::s_steps.loadText = [this](const std::string& p) -> std::optional<std::string> {
             if (p != L::kBankListPath || !bankList) return std::nullopt;
             return *bankList;
@@ -61,7 +62,6 @@ protected:
             return std::vector<uint8_t>(json.begin(), json.end());
         };
         L::s_trace = [this](const std::string& s) { trace.push_back(s); };
-        QARV_GameContain::s_services = {};
     }
     ~QarvTableLoading() override {
         if (L::Current()) L::Close();
@@ -79,6 +79,7 @@ protected:
 
     // Before the script host: its Lua state sees only the classes registered by then.
     bool registered = (registerQARVBindings(), true);
+    qarvtest::DesktopDevice device;
     engine::EngineHost host;
     testsupport::LogCapture log;
     testsupport::ScriptHost script;

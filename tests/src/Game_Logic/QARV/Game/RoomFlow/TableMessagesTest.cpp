@@ -17,6 +17,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "engine/core/EngineHost.h"
 #include "engine/prefs/Prefs.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
@@ -68,8 +69,8 @@ protected:
         QARV_GlobalData::values.gameSvr = script.lua.get();
         QARV_LuaCall::setLuaSvr(script.lua.get());
         QARV_FishUdpLogic::s_nowMs = [this] { return float(script.global("now").asDouble()); };
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) { return std::make_unique<FakeGunContain>(&journal); };
         s.makeTollGate = [this](QARV_GameContain&) {
@@ -110,6 +111,7 @@ protected:
         return udp->gameContainer;
     }
 
+    qarvtest::DesktopDevice device;
     engine::EngineHost host;
     testsupport::LogCapture log;
     testsupport::ScriptHost script;

@@ -33,6 +33,7 @@
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
 #include "RoomListing.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
 #include "operator/FishTableStandIn.h"
 #include "operator/LocalCentre.h"
@@ -74,11 +75,10 @@ protected:
             loading_progress = { utProgress = function(i, n) end }
             torvekby1_gamemsg = { handleMsg = function() end, handleMainMsg = function() end })"));
         QARV_LuaCall::setLuaSvr(script.lua.get());
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) { return std::make_unique<FakeFishContain>(&journal, &c); };
         s.makeGunContain = [this](QARV_GameContain&) { return std::make_unique<FakeGunContain>(&journal); };
-        QARV_TableLoading::s_steps = {};
         QARV_TableLoading::s_steps.loadText = [](const std::string&) { return std::optional<std::string>{}; };
         QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
 
@@ -177,6 +177,7 @@ protected:
     int settleBefore;
     int32_t pauseBefore;
     std::string previousRoot;
+    qarvtest::DesktopDevice device;
     engine::EngineHost host{engine::EngineHost::ClockKind::Manual};
     testsupport::LogCapture log;
     testsupport::ScriptHost script;

@@ -33,6 +33,7 @@
 #include "engine/platform/PlatformSide.h"
 #include "engine/prefs/Prefs.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
 #include "src/Game_Logic/QARV/Game/Seats/RecordingGun.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
@@ -70,6 +71,9 @@ struct RecordingEffects : IQARV_TableEffects {
     }
     void ShowBossCome(int32_t gold, int32_t type) override {
         add("ShowBossCome(" + std::to_string(gold) + "," + std::to_string(type) + ")");
+    }
+    void RemoveEffect(QARV_PlayerNode* node) override {
+        add("RemoveEffect(" + std::to_string(node ? node->iUserID : 0) + ")");
     }
     void ShowWaveCome() override { add("ShowWaveCome"); }
     void PreInitEff() override { add("PreInitEff"); }
@@ -159,15 +163,12 @@ protected:
         QARV_LuaCall::setLuaSvr(script.lua.get());
         QARV_GameUI::OpenUI();
         IQARV_TableEffects::s_current = &effects;
+        qarvtest::useGameStartUp();
         auto& s = QARV_GameContain::s_services;
-        s = {};
         s.makeFishContain = [this](QARV_GameContain& c) {
             auto f = std::make_unique<tablefakes::FakeFishContain>(&journal, &c);
             fishContain = f.get();
             return f;
-        };
-        s.makeGunContain = [](QARV_GameContain& c) {
-            return std::make_unique<QARV_GunContain>(QARV_FishMainLogic::existingInst(), c.fishUdpLogic, &c);
         };
         // The handlers are tested against a recording gun.
         QARV_GunContain::s_makeGun = [] { return std::make_unique<RecordingGun>(); };

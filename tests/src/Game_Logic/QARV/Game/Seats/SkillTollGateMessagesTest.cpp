@@ -118,6 +118,15 @@ TEST_F(QarvSkillTollGate, LockNotices) {
     EXPECT_EQ(journalText(), "StopLaserBeam(1)");
 }
 
+TEST_F(QarvSkillTollGate, ALeavingPlayersMarksAndCoinsGoWithTheSeat) {
+    // Message 10: the user of server seat 1 leaves; a user nobody holds changes nothing.
+    deliver(10, {10, 0, 0, 0, 0xD1, 0x07, 0, 0, 0});  // user 2001
+    EXPECT_EQ(journalText(), "RemoveEffect(2001)");
+    journal.clear();
+    deliver(10, {10, 0, 0, 0, 0x39, 0x05, 0, 0, 0});  // user 1337
+    EXPECT_EQ(journalText(), "");
+}
+
 TEST_F(QarvSkillTollGate, TollGateNoticeKinds) {
     table()->m_iTollGateStartTime = 0;
     udp->gameContainer->AddFishGeneral(udp->gameContainer->GetIdleFishGeneral(), QARV_FishGeneralType::LINEUP);

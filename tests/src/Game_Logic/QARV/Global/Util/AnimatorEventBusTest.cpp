@@ -7,6 +7,10 @@
 
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "support/LogCapture.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
@@ -168,6 +172,38 @@ TEST_F(AnimationEventTest, DisplayRunsCallbacksUnlessStoppedOrCleared) {
     ev->DisplayEvent("missing");
     ev->ClearAllEvent();
     EXPECT_TRUE(ev->animationEvents.empty());
+}
+
+TEST(AnimatorEventBusScene, TheEventsComeWithTheAnimationAssets) {
+    registerQARVBindings();
+    engine::EngineHost host;
+    testsupport::LogCapture log;
+    const std::string json = R"({ "format": "template/1", "root": { "name": "fish", "components": [
+        { "type": "Games_Logic.Main.Common.Util.AnimatorEventBus", "fields": { "_eventList": [
+            ["SetFishTrackUpdaterPauseEvent", "swim", 0.75, true, true, false],
+            ["NoSuchEvent", "swim", 0, false],
+            ["SetFishTrackUpdaterPauseEvent", "die"] ] } } ] } })";
+    std::string error;
+    auto tpl = engine::Template::parse("fish", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    ASSERT_TRUE(tpl) << error;
+    engine::SceneObject* obj = engine::instantiateTemplate(*tpl);
+    ASSERT_NE(obj, nullptr);
+    auto* bus = obj->get<AnimatorEventBus>();
+    ASSERT_NE(bus, nullptr);
+    ASSERT_EQ(bus->_eventList.size(), 3u);
+    auto* pause = dynamic_cast<SetFishTrackUpdaterPauseEvent*>(bus->_eventList[0].get());
+    ASSERT_NE(pause, nullptr);
+    EXPECT_EQ(pause->StateName, "swim");
+    EXPECT_FLOAT_EQ(pause->TriggerTime, 0.75f);
+    EXPECT_TRUE(pause->LoopTrigger);
+    EXPECT_TRUE(pause->Pause);
+    EXPECT_FALSE(pause->OnlyPauseMono);
+    // An unknown kind and a short entry stay empty, each with its error line.
+    EXPECT_EQ(bus->_eventList[1], nullptr);
+    EXPECT_EQ(bus->_eventList[2], nullptr);
+    EXPECT_EQ(log.count("AnimatorEventBus: event"), 2);
+    EXPECT_EQ(bus->_stateEventDic.count(engine::nameHash("swim")), 1u);
+    engine::destroyNow(obj);
 }
 
 }  // namespace

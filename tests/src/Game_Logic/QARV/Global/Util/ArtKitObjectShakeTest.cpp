@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "engine/core/EngineHost.h"
@@ -199,6 +200,8 @@ TEST_F(ArtKitShake, WithoutTheSystemTheSystemStepsAreSkipped) {
 class ArtKitSystemShake : public ArtKitShake {
 protected:
     ArtKitSystemShake() {
+        // The game's start-up wires the shake tokens to the system.
+        QARV_TableLoading::InstallGameHooks();
         system = engine::SceneObject::create("shake")->add<CameraShakeSystem>();
         cam = engine::SceneObject::create("cam")->add<engine::Camera>();
         cam->transform()->setLocalPosition({0, 0, -10});

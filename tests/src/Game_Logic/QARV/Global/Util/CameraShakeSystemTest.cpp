@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "engine/core/EngineHost.h"
@@ -34,6 +35,8 @@ class CameraShake : public ::testing::Test {
 protected:
     CameraShake() {
         engine::Random::initState(7);
+        // The game's start-up wires the shake tokens to the system.
+        QARV_TableLoading::InstallGameHooks();
         system = engine::SceneObject::create("shake")->add<CameraShakeSystem>();
     }
     Camera* camera(const char* name, float depth = 0, Vector3 at = {1, 2, 3}) {

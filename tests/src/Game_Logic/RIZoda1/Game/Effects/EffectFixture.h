@@ -99,6 +99,7 @@ protected:
         engine::registerAnimBindings();
         engine::registerTweenBindings();
         registerRiZoda1EffectBindings();
+        RiZoda1_GlobalData::InstallGameHooks();
         engine::reg::runOnce("tests.RIZoda1.Effects.TestFish",
                              [] { engine::reg::Class<TestFish>("TestFish").base<RiZoda1_FishBase>(); });
         RiZoda1_GlobalData::values = {};

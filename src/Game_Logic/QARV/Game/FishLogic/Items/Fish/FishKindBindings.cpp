@@ -367,15 +367,6 @@ void bindVisualHelpers() {
 
 void registerQARVFishKindBindings() {
     registerQARVFishBindings();
-    // Set on every registration: a host's reset empties the kinds' hooks.
-    QARV_FishKindHooks::showBombCrabPanel = &QARV_FishAccountPanelManager::ShowBombCrabPanel;
-    QARV_FishKindHooks::playFakeBombAnim = &QARV_FishAccountPanelManager::PlayFakeBombAnim;
-    // The occupation notice goes to the live fish of its type that can be occupied.
-    QARV_FishMainLogic::s_occupyFish = [](const LdFishNotice& notice, bool mine) {
-        QARV_FishContain* fishes = QARV_FishContain::m_instance;
-        if (auto* ld = dynamic_cast<ILdFish*>(fishes ? fishes->GetFishByTypeOne(notice.iFishType) : nullptr))
-            ld->HandleOccupyLdFish(notice, mine);
-    };
     reg::runOnce("Game_Logic.QARV.FishKinds", [] {
         bindBodyParts();
         bindSmallKinds();

@@ -8,31 +8,32 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 class QARV_FishBase;
 
 struct QARV_FishKindHooks {
     // fishType, mainId, needWheel
-    static inline std::function<void(int32_t, int32_t, bool)> showBombCrabPanel;
+    static inline engine::Hook<void(int32_t, int32_t, bool)> showBombCrabPanel{"QARV_FishKindHooks::showBombCrabPanel", "QARV"};
     // fishType, mainId, shotBet, iTotalMulti, iBehaveIndex, iBehaveMax, iPos, bShowNumsUp, iPercentIndex
-    static inline std::function<void(int32_t, int32_t, int64_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t)>
-        playFakeBombAnim;
+    static inline engine::Hook<void(int32_t, int32_t, int64_t, int32_t, int32_t, int32_t, int32_t, bool, int32_t)>
+        playFakeBombAnim{"QARV_FishKindHooks::playFakeBombAnim", "QARV"};
 
     // The story id of the table's last boss creation (0: none).
-    static inline std::function<int32_t()> lastBossStoryId;
+    static inline engine::Hook<int32_t()> lastBossStoryId{"QARV_FishKindHooks::lastBossStoryId", "QARV"};
 
     // The gun container's attacked position of a seat index.
-    static inline std::function<engine::Vector3(int32_t)> attackedPos;
+    static inline engine::Hook<engine::Vector3(int32_t)> attackedPos{"QARV_FishKindHooks::attackedPos", "QARV"};
 
     static engine::Vector3 GetAttackedPos(int32_t seat) { return attackedPos ? attackedPos(seat) : engine::Vector3{}; }
     // The remaining life (iFishLeftTime) of a special fish already out, by main id.
-    static inline std::function<std::optional<int32_t>(int32_t)> speLifeLeft;
+    static inline engine::Hook<std::optional<int32_t>(int32_t)> speLifeLeft{"QARV_FishKindHooks::speLifeLeft", "QARV"};
 
     static std::optional<int32_t> SpeLifeLeft(int32_t mainId) {
         return speLifeLeft ? speLifeLeft(mainId) : std::nullopt;
     }
     // bTrackAttack of the table's last fish shot.
-    static inline std::function<bool()> lastFishShotTrackAttack;
+    static inline engine::Hook<bool()> lastFishShotTrackAttack{"QARV_FishKindHooks::lastFishShotTrackAttack", "QARV"};
     // The table's numb fish that had their death order (m_listNumbFishInfo);
     // a numb fish leaves it when it is destroyed, so it never holds a pooled fish.
     static inline std::vector<QARV_FishBase*> m_listNumbFishInfo;

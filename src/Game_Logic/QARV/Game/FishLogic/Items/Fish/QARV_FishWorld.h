@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -26,10 +27,10 @@ struct QARV_FishWorld {
     static inline IQARV_FishSpeedRecord* speedRecord = nullptr;
     static inline std::shared_ptr<QARV_FishProfiles> profiles;
     // The own player node sits on the far side (its view is turned).
-    static inline std::function<bool()> selfIsOpposite;
-    static inline std::function<engine::Camera*()> fourCamera;
+    static inline engine::Hook<bool()> selfIsOpposite{"QARV_FishWorld::selfIsOpposite", "QARV"};
+    static inline engine::Hook<engine::Camera*()> fourCamera{"QARV_FishWorld::fourCamera", "QARV"};
     // The camera that fish aim points and speech go through.
-    static inline std::function<engine::Camera*()> fishCamera;
+    static inline engine::Hook<engine::Camera*()> fishCamera{"QARV_FishWorld::fishCamera", "QARV"};
 
     static float GetSpeed(int32_t mainId, int32_t subId) { return speedRecord ? speedRecord->GetSpeed(mainId, subId) : 1.0f; }
     static bool GetPause(int32_t mainId, int32_t subId) { return speedRecord && speedRecord->GetPause(mainId, subId); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Shader;
@@ -28,7 +29,7 @@ public:
     bool m_bDissolveAnim = true;
 
     // UTC ms now (tests set it).
-    static inline std::function<int64_t()> nowMs;
+    static inline engine::Hook<int64_t()> nowMs{"QARV_RemoteAttackFish::nowMs", "QARV", engine::HookUse::Watch};
 
     bool SetFishInfo(QARV_FishGeneralInfo& fishGeneralInfo, engine::SceneObject* parentObj) override;
     void Hit() override {}

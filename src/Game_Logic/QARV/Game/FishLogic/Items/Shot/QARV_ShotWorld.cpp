@@ -41,7 +41,7 @@ void QARV_ShotWorld::Reset() {
     gunCamera = {};
     fishCamera = {};
     findFish = {};
-    lockManager = nullptr;
+    lockManager = {};
     eventLog = {};
     isWinAgent = {};
     isHeroBoss = {};

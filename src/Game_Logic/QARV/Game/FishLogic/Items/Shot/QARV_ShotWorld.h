@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -22,21 +23,25 @@ public:
 };
 
 struct QARV_ShotWorld {
-    static inline std::function<engine::Camera*()> gunCamera;
-    static inline std::function<engine::Camera*()> fishCamera;
+    static inline engine::Hook<engine::Camera*()> gunCamera{"QARV_ShotWorld::gunCamera", "QARV"};
+    static inline engine::Hook<engine::Camera*()> fishCamera{"QARV_ShotWorld::fishCamera", "QARV"};
     // The last fish with these ids in normal status, or none.
-    static inline std::function<QARV_FishBase*(int32_t mainId, int32_t subId)> findFish;
-    static inline IQARV_ShotLockManager* lockManager = nullptr;
+    static inline engine::Hook<QARV_FishBase*(int32_t mainId, int32_t subId)> findFish{"QARV_ShotWorld::findFish", "QARV"};
+    // The running table's lock manager, or null.
+    static inline engine::Hook<IQARV_ShotLockManager*()> lockManager{"QARV_ShotWorld::lockManager", "QARV"};
     // (position, event id, text) into the hall's event log.
-    static inline std::function<void(int32_t, int32_t, const std::string&)> eventLog;
-    static inline std::function<bool()> isWinAgent;
+    static inline engine::Hook<void(int32_t, int32_t, const std::string&)> eventLog{"QARV_ShotWorld::eventLog", "QARV"};
+    static inline engine::Hook<bool()> isWinAgent{"QARV_ShotWorld::isWinAgent", "QARV"};
     // The hero bosses whose nets sit 20 units nearer the gun camera.
-    static inline std::function<bool(QARV_FishBase*)> isHeroBoss;
+    static inline engine::Hook<bool(QARV_FishBase*)> isHeroBoss{"QARV_ShotWorld::isHeroBoss", "QARV"};
 
     static engine::Camera* GunCamera() { return gunCamera ? gunCamera() : nullptr; }
     static engine::Camera* FishCamera();
     static QARV_FishBase* FindFish(int32_t mainId, int32_t subId);
-    static QARV_FishBase* GetRandomLockFish() { return lockManager ? lockManager->getRandomLockFish() : nullptr; }
+    static QARV_FishBase* GetRandomLockFish() {
+        IQARV_ShotLockManager* m = lockManager ? lockManager() : nullptr;
+        return m ? m->getRandomLockFish() : nullptr;
+    }
     static void SendEventLog(int32_t pos, int32_t id, const std::string& text);
     static bool IsWinAgent() { return isWinAgent && isWinAgent(); }
     static bool IsHeroBoss(QARV_FishBase* fish) { return isHeroBoss && isHeroBoss(fish); }

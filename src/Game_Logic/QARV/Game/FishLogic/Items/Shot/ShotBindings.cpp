@@ -39,5 +39,4 @@ void registerQARVShotBindings() {
     fishShots["QARV_OctIceShot"] = maker<QARV_OctIceShot, QARV_FishShotContain>();
     fishShots["QARV_PufferPosionShot"] = maker<QARV_PufferPosionShot, QARV_FishShotContain>();
     fishShots["QARV_SeahorseConShot"] = maker<QARV_SeahorseConShot, QARV_FishShotContain>();
-    if (!QARV_ShotWorld::gunCamera) QARV_ShotWorld::InstallDefaults();
 }

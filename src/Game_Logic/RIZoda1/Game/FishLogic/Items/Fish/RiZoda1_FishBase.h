@@ -23,6 +23,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -274,8 +275,9 @@ public:
     static const std::string& ActName(int32_t index);
     uint32_t lifeId() const { return m_iLifeId; }
 
-    // Draws of RandomBelow come from here when set (tests script them).
-    static inline std::function<int32_t(int32_t)> s_randomSource;
+    // Draws of RandomBelow come from here when set, else from the engine's
+    // random state: only tests fill it (to script the draws).
+    static inline engine::Hook<int32_t(int32_t)> s_randomSource{"RiZoda1_FishBase::s_randomSource", "RIZoda1", engine::HookUse::Watch};
 
 protected:
     // The fish's actions, through the animation manager.

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
+#include "Game_Logic//QARV/Game/FishLogic/Items/Fish/FishKindBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKindHooks.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
@@ -427,7 +428,7 @@ TEST_F(Ending, BombFishPlayTheirStepsOnTheCrabPanelAndCreditOnce) {
 
 TEST_F(Ending, TheGameSetUpHandsTheKindsCrabPanelCallToTheCrabPanel) {
     QARV_FishKindHooks::Reset();
-    registerQARVFishKindBindings();
+    QARV_TableLoading::InstallGameHooks();
     auto* crab = accountPanel<QARV_BombCrabAccountPanel>(1595, 6);
     QARV_FishKindHooks::ShowBombCrabPanel(1595, 6, true);
     EXPECT_TRUE(crab->bNeedShowZhuanpan);

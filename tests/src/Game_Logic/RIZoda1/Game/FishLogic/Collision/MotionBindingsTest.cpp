@@ -11,11 +11,9 @@ namespace {
 
 TEST(RiZoda1MotionBindings, ScriptsTestPointsAndReadTheActionNames) {
     engine::EngineHost engineHost;
-    RiZoda1_GlobalData::initByAnim = {};
     registerRiZoda1MotionBindings();
-    ASSERT_TRUE(RiZoda1_GlobalData::initByAnim) << "the hall's entry resets the action names";
     RiZoda1_GlobalData::GAME_ID = 56;
-    RiZoda1_GlobalData::initByAnim();
+    RiZoda1_FishAnimManage::InitByAnim();
     auto host = engine::lua::LuaHost::create();
     host->init(false);
     std::string errors;
@@ -36,7 +34,6 @@ TEST(RiZoda1MotionBindings, ScriptsTestPointsAndReadTheActionNames) {
     EXPECT_EQ(host->global("swim").asString(), "idle");
     EXPECT_TRUE(host->global("skin").asBool());
     host->close();
-    RiZoda1_GlobalData::initByAnim = {};
     RiZoda1_GlobalData::GAME_ID = 550;
     RiZoda1_FishAnimManage::InitByAnim();
 }

@@ -29,6 +29,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/TableFakes.h"
+#include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
 #include "src/Game_Logic/QARV/Game/Seats/SeatFixture.h"
 #include "support/LogCapture.h"
 
@@ -64,6 +65,7 @@ class ShotTable : public ::testing::Test {
 protected:
     void SetUp() override {
         QARV_GlobalData::Reset();
+        qarvtest::useGameStartUp();
         QARV_GlobalData::iFishGameState = 1;
         QARV_FishParam::Reset();
         QARV_GameGlobalParam::ResetStatics();
@@ -73,9 +75,7 @@ protected:
         savedH = engine::Platform::current().screen.height();
         engine::Platform::current().screen.setSize(1200, 720);
         QARV_FishParam::TakeScreenSize();
-        QARV_ShotWorld::Reset();
         registerQARVShotBindings();
-        QARV_ShotWorld::Reset();
         camObj = engine::SceneObject::create("FishGunCamera");
         camObj->transform()->setPosition({0, 100, 0});
         camObj->transform()->setEulerAngles({90, 0, 0});
@@ -89,11 +89,10 @@ protected:
                 if ((*it)->m_iMainID == mainId && (*it)->m_iSubID == subId && (*it)->IsNormalStatus()) return it->get();
             return nullptr;
         };
-        QARV_ShotWorld::lockManager = &lockManager;
+        QARV_ShotWorld::lockManager = [this]() -> IQARV_ShotLockManager* { return &lockManager; };
         QARV_ShotWorld::eventLog = [this](int32_t pos, int32_t id, const std::string& text) {
             events.push_back(std::to_string(pos) + "|" + std::to_string(id) + "|" + text);
         };
-        QARV_GameContain::s_services = {};
         QARV_GameContain::s_services.makeFishContain = [this](QARV_GameContain& c) {
             auto f = std::make_unique<tablefakes::FakeFishContain>(&journal, &c);
             fishContain = f.get();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../../../Game/FishLogic/GameStartUp.h"
 #include "../../../../Game/FishLogic/TableFakes.h"
 #include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
@@ -670,8 +671,8 @@ TEST_F(TimelineHandlerTest, OnlyFish174HasStoryBoards) {
 TEST_F(TimelineHandlerTest, TheStoryBoardComesFromThePoolAndGoesBackAfterItsDelay) {
     tablefakes::Journal journal;
     tablefakes::FakeMainLogic main;
+    qarvtest::useGameStartUp();
     auto& s = QARV_GameContain::s_services;
-    s = {};
     s.makeFishContain = [&](QARV_GameContain& c) { return std::make_unique<tablefakes::FakeFishContain>(&journal, &c); };
     s.makeGunContain = [&](QARV_GameContain&) { return std::make_unique<tablefakes::FakeGunContain>(&journal); };
     s.makeTollGate = [&](QARV_GameContain&) { return std::make_unique<tablefakes::FakeTollGate>(&journal); };

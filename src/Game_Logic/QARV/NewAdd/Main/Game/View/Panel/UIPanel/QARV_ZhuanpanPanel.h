@@ -16,6 +16,7 @@
 #include "Game_Logic/QARV/Shared/QARV_EffectManager.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class SceneObject;
@@ -33,7 +34,7 @@ public:
     static constexpr const char* kItemAsset = "/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item";
     // Whether the fish table gives the type a highest score; unset: the
     // fish base table.
-    static inline std::function<bool(int32_t)> s_hasMaxScore;
+    static inline engine::Hook<bool(int32_t)> s_hasMaxScore{"QARV_ZhuanpanPanel::s_hasMaxScore", "QARV", engine::HookUse::Watch};
     static bool HasMaxScore(int32_t fishType);
 
     class ZhuanPanItem;

@@ -1,3 +1,4 @@
+#include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SmallFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BombCrab.h"
@@ -203,6 +204,7 @@ TEST_F(PagodaNoticeTest, TheOccupationNoticeReachesTheLivePagoda) {
     LdFishNotice n;
     n.iUserId[0] = 2002;
     n.iFishType = 192;
+    QARV_TableLoading::InstallGameHooks();
     ASSERT_TRUE(QARV_FishMainLogic::s_occupyFish);
     QARV_FishMainLogic::s_occupyFish(n, false);
     EXPECT_EQ(queue()->GetQueueCount(), 1);

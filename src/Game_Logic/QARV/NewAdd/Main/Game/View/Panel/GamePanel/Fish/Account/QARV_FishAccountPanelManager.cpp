@@ -154,8 +154,6 @@ void QARV_FishAccountPanelManager::ReleasePool(int32_t fishType, int32_t mainId,
 
 void QARV_FishAccountPanelManager::AddTimeLinePlayable(int32_t iFishType, engine::TimelinePlayer* director) {
     if (!director) return;
-    // Leaving the playing state pauses the registered shows.
-    if (!QARV_GameHooks::pauseTimeLinePlayables) QARV_GameHooks::pauseTimeLinePlayables = &SetPauseTimeLinePlayables;
     auto& list = m_pTimeLinePlayables[iFishType];
     for (const auto& d : list)
         if (d.get() == director) return;

@@ -8,6 +8,7 @@
 
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/core/Vector.h"
+#include "engine/core/Hook.h"
 
 namespace engine {
 class Camera;
@@ -47,9 +48,10 @@ public:
     static void PlayFishClip(QARV_FishBase& fish, const std::string& clip);
     static void StopFishClips(QARV_FishBase& fish);
 
-    // Whose show it is: the own player's seat from the hook when set (a table
-    // without the main logic), else from the skip helper.
-    static inline std::function<int32_t()> selfServerSeat;
+    // Whose show it is: the own player's server seat (-1 when not seated).
+    // The game's start-up fills it from the main logic's players; tests
+    // replace it for a table without the main logic. Empty: the skip helper's answer.
+    static inline engine::Hook<int32_t()> selfServerSeat{"QARV_BossFishSupport::selfServerSeat", "QARV"};
     static bool IsSelfSeat(int32_t serverSeat);
     // The player skips other players' shows and this one is another's.
     static bool AutoSkipsSpectator(int32_t killerServerSeat);
@@ -58,5 +60,5 @@ public:
     static void PlaySound(const std::string& path, ESoundGroup group);
     // Music through the facade; `watch` sees it in the BGM group.
     static void PlayMusic(const std::string& path, bool loop);
-    static inline std::function<void(const std::string&, ESoundGroup)> watch;
+    static inline engine::Hook<void(const std::string&, ESoundGroup)> watch{"QARV_BossFishSupport::watch", "QARV", engine::HookUse::Watch};
 };

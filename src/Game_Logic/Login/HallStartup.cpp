@@ -1,0 +1,21 @@
+#include "Game_Logic/Login/HallStartup.h"
+
+#include "Game_Logic/Base/HallBridgeHooks.h"
+#include "Game_Logic/Base/HallDataHooks.h"
+#include "Game_Logic/Lobby/Lb_EventLog.h"
+#include "Game_Logic/Lobby/LobbyHooks.h"
+#include "Game_Logic/Login/LoginHooks.h"
+#include "Game_Logic/Utils/UtilsHooks.h"
+#include "engine/render/Material.h"
+
+void installHallHooks() {
+    installHallBridgeHooks();
+    installHallDataHooks();
+    installUtilsHooks();
+    installLobbyHooks();
+    installLoginHooks();
+    Lb_EventLog::installAsHallReporter();
+    // The shaders the hall ships for every game: the slot reels' and the card tables' grey and fade.
+    for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha"})
+        if (!engine::Shaders::find(shader)) engine::Shaders::add(shader);
+}
