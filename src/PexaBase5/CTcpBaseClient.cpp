@@ -180,9 +180,15 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
                     ClearMsg();
                     return false;
                 }
+                const int32_t type = decodeType(*plain);
+                // Type 0 is what the pump reports as the peer's close: so it is one.
+                if (type == 0) {
+                    DebugTools::LogError("CNetClient: message of type 0 received, closed as the server's close");
+                    return false;
+                }
                 engine::net::countReceived(0, 1);
                 Pt pkg;
-                pkg.iMsgType = decodeType(*plain);
+                pkg.iMsgType = type;
                 pkg.data = std::move(*plain);
                 PushPkg(std::move(pkg));
             }
@@ -217,6 +223,10 @@ void CTcpBaseClient::PushPkg(Pt pkg) {
 void CTcpBaseClient::PutBackMsg(NetBytes msg) {
     Pt pkg;
     pkg.iMsgType = decodeType(msg);
+    if (pkg.iMsgType == 0) {
+        DebugTools::LogError("CNetClient: message of type 0 put back, dropped (it would report a close)");
+        return;
+    }
     pkg.data = std::move(msg);
     std::lock_guard lock(m_cAutoEvent);
     countLockQueued(pkg, 1);

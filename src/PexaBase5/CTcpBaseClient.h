@@ -17,8 +17,9 @@
 // s_iMaxQueuedPkgs packets and s_iMaxQueuedBytes payload bytes (past that they
 // are emptied and the connection closes with a logged error), and with an
 // answer deadline set a send that no complete frame follows within it closes
-// the connection. Both, like a frame that breaks the layout, reach the
-// listener as a close by the peer (NES_DISCONNECT_RT).
+// the connection. Both, like a frame that breaks the layout or a message of
+// type 0 (the type the pump reports as a close), reach the listener as a close
+// by the peer (NES_DISCONNECT_RT), and the socket is closed with it.
 #include <algorithm>
 #include <atomic>
 #include <memory>

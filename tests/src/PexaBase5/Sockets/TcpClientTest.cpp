@@ -202,6 +202,35 @@ TEST_F(TcpClientTest, FramesThatBreakTheLayoutCloseTheConnectionAsThePeersClose)
     }
 }
 
+// A message of type 0 reads as the peer's close: the session sees one close by
+// the peer, after what came before it, and the socket is gone with it, so the
+// reconnect the session then makes starts on a fresh socket.
+TEST_F(TcpClientTest, AMessageOfTypeZeroClosesTheConnectionAsThePeersClose) {
+    server.onConnect({PeerAction::write(
+        concat({outerFrame(message(5, {1})), outerFrame(message(0, {7, 7})), outerFrame(message(6))}))});
+    engine::log::LogCapture logs;
+    connect(server.port());
+    ASSERT_TRUE(pumpUntil(2));
+    for (int i = 0; i < 5; ++i) client.PumpMsg();
+    EXPECT_EQ(listener.types(), (std::vector<int32_t>{5, kByPeer}));
+    EXPECT_FALSE(client.IsConnect());
+    EXPECT_FALSE(client.hasSocket());
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "message of type 0"), 1u);
+
+    // Put back by a script it is refused: it would report a close that did not happen.
+    listener.events.clear();
+    client.GetLowerPacker()->Reset();
+    server.onConnect({});
+    connect(server.port());
+    client.PutBackMsg(message(0, {1}));
+    client.PutBackMsg(message(9));
+    client.PumpMsg();
+    client.PumpMsg();
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{9});
+    EXPECT_TRUE(client.IsConnect());
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "message of type 0"), 2u);
+}
+
 TEST_F(TcpClientTest, ANewConnectionStartsWithAnEmptyReceiveRing) {
     // The first connection ends after half a frame: its 4-byte head and two
     // payload bytes. The next connection's first frame must come out whole.
