@@ -153,7 +153,7 @@ void CTcpBaseClient::checkAnswerDeadline() {
 }
 
 bool CTcpBaseClient::queueHasRoom(size_t bytes) const {
-    return QueuedPkgs() < s_iMaxQueuedPkgs.load() && QueuedBytes() + int64_t(bytes) <= s_iMaxQueuedBytes.load();
+    return QueueHasRoom(QueuedPkgs(), QueuedBytes(), bytes);
 }
 
 // Pool thread, with the socket state locked.

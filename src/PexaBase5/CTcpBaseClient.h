@@ -33,9 +33,6 @@
 class CTcpBaseClient : public CNetSocket, public INetClient {
 public:
     static constexpr int32_t NET_STATUS_MSG_ID = -1;
-    // Settings: the most packets and payload bytes the receive queues hold.
-    static inline std::atomic<int64_t> s_iMaxQueuedPkgs{4096};
-    static inline std::atomic<int64_t> s_iMaxQueuedBytes{int64_t(16) << 20};
 
     CTcpBaseClient();
     ~CTcpBaseClient() override;

@@ -526,6 +526,48 @@ TEST(CNetUdpTest, QueuesDatagramsWithTheirSenderAndDropsStrangersOnceTheServerIs
     EXPECT_EQ(udp.send(Bytes{}, "127.0.0.1", server.port()), -1);
 }
 
+// Scripts open datagram sockets, so a flood must not grow the queue without
+// bound: past either cap the datagram is dropped, the first drop of a spell
+// logged, and the count told once the queue has room again.
+TEST(CNetUdpTest, AFloodPastTheQueueCapsDropsDatagramsAndLogsOncePerSpell) {
+    const int64_t savedPkgs = CNetSocket::s_iMaxQueuedPkgs, savedBytes = CNetSocket::s_iMaxQueuedBytes;
+    struct Case {
+        const char* name;
+        int64_t maxPkgs, maxBytes;
+        size_t body;
+        size_t kept;
+    } cases[] = {{"count", 5, 1 << 20, 8, 5}, {"bytes", 1000, 100, 40, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetSocket::s_iMaxQueuedPkgs = c.maxPkgs;
+        CNetSocket::s_iMaxQueuedBytes = c.maxBytes;
+        engine::EngineHost host;
+        engine::log::LogCapture logs;
+        DatagramPeer server;
+        CNetUdp udp;
+        ASSERT_TRUE(udp.Open("127.0.0.1", 0));
+        constexpr size_t kSent = 20;
+        for (size_t i = 0; i < kSent; ++i) ASSERT_TRUE(server.sendTo(udp.localPort(), Bytes(c.body, uint8_t(i))));
+        ASSERT_TRUE(waitFor([&] { return udp.DroppedCount() == int64_t(kSent - c.kept); }));
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "receive queue full"), 1u);
+        EXPECT_EQ(udp.PendingPkgCount(), c.kept);
+        EXPECT_EQ(udp.LockQueuedBytes(), int64_t(c.kept * c.body));
+        for (size_t i = 0; i < c.kept; ++i) EXPECT_EQ(udp.PopPkg()->data, Bytes(c.body, uint8_t(i)));
+        EXPECT_EQ(udp.LockQueuedPkgs(), 0);
+
+        ASSERT_TRUE(server.sendTo(udp.localPort(), Bytes{0x77}));
+        ASSERT_TRUE(waitFor([&] { return udp.PendingPkgCount() == 1; }));
+        EXPECT_EQ(udp.PopPkg()->data, Bytes{0x77});
+        EXPECT_EQ(logs.count(engine::log::Level::Warning,
+                             "has room again, " + std::to_string(kSent - c.kept) + " datagrams dropped"),
+                  1u);
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "receive queue full"), 1u);
+        EXPECT_EQ(udp.DroppedCount(), int64_t(kSent - c.kept));
+    }
+    CNetSocket::s_iMaxQueuedPkgs = savedPkgs;
+    CNetSocket::s_iMaxQueuedBytes = savedBytes;
+}
+
 }  // namespace
 
 namespace {
