@@ -635,7 +635,11 @@ void pushObject(lua_State* L, Object* obj, const reg::ClassInfo* staticCls) {
     const reg::ClassInfo* cls = reg::classOfObject(*obj, staticCls);
     void* ptr = cls && cls->fromObject ? cls->fromObject(obj) : nullptr;
     if (!ptr) throw Mismatch{"registered type", reg::typeName(*obj)};
-    lua_rawgetp(L, LUA_REGISTRYINDEX, &kObjectCacheKey);
+    // The cache comes with init: a state never initialised cannot hold objects.
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kObjectCacheKey) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        throw Mismatch{"an initialised script host", "a " + cls->name + " for a host never initialised"};
+    }
     auto id = static_cast<lua_Integer>(obj->instanceId());
     if (lua_rawgeti(L, -1, id) == LUA_TUSERDATA) {
         Box* b = toBox(L, -1);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/core/Log.h"
+#include "engine/platform/PrivateFiles.h"
 #include "engine/text/Codec.h"
 #include "engine/text/Json.h"
 #include "engine/text/NumberFormat.h"
@@ -24,6 +25,9 @@ FilePrefsStorage::FilePrefsStorage(std::filesystem::path path, unsigned mode) : 
 Result<std::optional<std::string>> FilePrefsStorage::read() {
     std::error_code ec;
     if (!std::filesystem::exists(path_, ec)) return std::optional<std::string>{};
+    if (ownerOnly(mode_))
+        if (auto tightened = tightenFileMode(path_, mode_); !tightened)
+            ENGINE_LOG_ERROR("prefs: {}", tightened.error());
     auto size = std::filesystem::file_size(path_, ec);
     if (ec) return makeError(fmt::format("cannot read {}: {}", path_.string(), ec.message()));
     if (size > kMaxFileBytes) return makeError(fmt::format("{} is {} bytes, too large", path_.string(), size));
@@ -36,7 +40,13 @@ Result<std::optional<std::string>> FilePrefsStorage::read() {
 
 Result<void> FilePrefsStorage::write(const std::string& text) {
     std::error_code ec;
-    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+    if (path_.has_parent_path()) {
+        // A folder made for secrets is its owner's alone.
+        if (ownerOnly(mode_))
+            (void)createPrivateFolders(path_.parent_path());
+        else
+            std::filesystem::create_directories(path_.parent_path(), ec);
+    }
     AtomicWriteOptions options;
     options.mode = mode_;
     options.beforeRename = beforeRename_;

@@ -17,7 +17,7 @@ struct OrdinaryRegMsg {
     static constexpr auto fields() {
         return std::tuple{field("iMsgType", &OrdinaryRegMsg::iMsgType),
                           field("szUserName", &OrdinaryRegMsg::szUserName),
-                          field("szPassword", &OrdinaryRegMsg::szPassword),
+                          secretField("szPassword", &OrdinaryRegMsg::szPassword),
                           field("szMac", &OrdinaryRegMsg::szMac),
                           field("szOsName", &OrdinaryRegMsg::szOsName),
                           field("iVersionNum", &OrdinaryRegMsg::iVersionNum),
@@ -38,7 +38,7 @@ struct UserLoginMsg {
     static constexpr auto fields() {
         return std::tuple{field("iMsgType", &UserLoginMsg::iMsgType),
                           field("szUserName", &UserLoginMsg::szUserName),
-                          field("szPassword", &UserLoginMsg::szPassword),
+                          secretField("szPassword", &UserLoginMsg::szPassword),
                           field("szMac", &UserLoginMsg::szMac),
                           field("szOsName", &UserLoginMsg::szOsName),
                           field("iVersionNum", &UserLoginMsg::iVersionNum),
@@ -75,7 +75,7 @@ public:
                           field("iUserID", &UserLoginRes::iUserID),
                           field("szNickName", &UserLoginRes::szNickName),
                           field("szRealUserName", &UserLoginRes::szRealUserName),
-                          field("szUserToken", &UserLoginRes::szUserToken),
+                          secretField("szUserToken", &UserLoginRes::szUserToken),
                           field("iMy", &UserLoginRes::iMy),
                           field("iBkMy", &UserLoginRes::iBkMy),
                           field("iYBNum", &UserLoginRes::iYBNum),
@@ -136,7 +136,7 @@ struct UserInfo {
         return std::tuple{field("iUserID", &UserInfo::iUserID),
                           field("szNickName", &UserInfo::szNickName),
                           field("szRealUserName", &UserInfo::szRealUserName),
-                          field("szUserToken", &UserInfo::szUserToken),
+                          secretField("szUserToken", &UserInfo::szUserToken),
                           field("iMy", &UserInfo::iMy),
                           field("iBkMy", &UserInfo::iBkMy),
                           field("iYBNum", &UserInfo::iYBNum),
@@ -176,7 +176,7 @@ struct PhoneRegRes {
         return std::tuple{field("iResult", &PhoneRegRes::iResult),
                           field("szMsgText", &PhoneRegRes::szMsgText),
                           field("szUserName", &PhoneRegRes::szUserName),
-                          field("szPasswd", &PhoneRegRes::szPasswd)};
+                          secretField("szPasswd", &PhoneRegRes::szPasswd)};
     }
 };
 static_assert(XConvert::GetObjectSize<PhoneRegRes>() == 168 && XConvert::GetAlignSize<PhoneRegRes>() == 4);
@@ -311,8 +311,8 @@ struct UserLoginDataDef {
                           field("iUserID", &UserLoginDataDef::iUserID),
                           field("szUserName", &UserLoginDataDef::szUserName),
                           field("szNickName", &UserLoginDataDef::szNickName),
-                          field("szPasswd", &UserLoginDataDef::szPasswd),
-                          field("szUserToken", &UserLoginDataDef::szUserToken),
+                          secretField("szPasswd", &UserLoginDataDef::szPasswd),
+                          secretField("szUserToken", &UserLoginDataDef::szUserToken),
                           field("iMy", &UserLoginDataDef::iMy),
                           field("iYBNum", &UserLoginDataDef::iYBNum),
                           field("iBkYBNum", &UserLoginDataDef::iBkYBNum),
@@ -415,7 +415,7 @@ struct RandRegRes {
         return std::tuple{field("iResult", &RandRegRes::iResult),
                           field("szMsgText", &RandRegRes::szMsgText),
                           field("szUserName", &RandRegRes::szUserName),
-                          field("szPasswd", &RandRegRes::szPasswd)};
+                          secretField("szPasswd", &RandRegRes::szPasswd)};
     }
 };
 static_assert(XConvert::GetObjectSize<RandRegRes>() == 168 && XConvert::GetAlignSize<RandRegRes>() == 4);

@@ -37,6 +37,13 @@ public:
     static inline std::atomic<int32_t> s_iConnectSettleMs{500};
     // The pause before the second try of a failed synchronous connect.
     static inline std::atomic<int32_t> s_iRetryWaitMs{100};
+    // Settings: the most packets and payload bytes a socket's receive queues hold.
+    static inline std::atomic<int64_t> s_iMaxQueuedPkgs{4096};
+    static inline std::atomic<int64_t> s_iMaxQueuedBytes{int64_t(16) << 20};
+    // Whether `adding` more payload bytes fit beside `pkgs` packets of `bytes` bytes.
+    static bool QueueHasRoom(int64_t pkgs, int64_t bytes, size_t adding) {
+        return pkgs < s_iMaxQueuedPkgs.load() && bytes + int64_t(adding) <= s_iMaxQueuedBytes.load();
+    }
 
     CNetSocket();
     virtual ~CNetSocket();
@@ -107,8 +114,7 @@ protected:
     void detach();
     void startReceive();
 
-    // With m_cAutoEvent held: a packet entering (+1) or leaving (-1) the lock
-    // queue. Datagram subclasses that queue directly are not counted.
+    // With m_cAutoEvent held: a packet entering (+1) or leaving (-1) the lock queue.
     void countLockQueued(const Pt& pkg, int sign);
 
     mutable std::mutex m_cAutoEvent;

@@ -35,10 +35,22 @@ bool CNetUdp::OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::
             return true;
         }
     }
-    Pt pkg;
-    pkg.data.assign(data.begin(), data.end());
-    pkg.addr = from;
-    std::lock_guard lock(m_cAutoEvent);
-    m_cPackList.push_back(std::move(pkg));
+    // Only this receive adds to the queue, so room seen here is still there at the push.
+    if (QueueHasRoom(LockQueuedPkgs(), LockQueuedBytes(), data.size())) {
+        if (m_iDropped > 0)
+            DebugTools::LogWarning("NetUdp: receive queue has room again, " + std::to_string(m_iDropped) +
+                                   " datagrams dropped");
+        m_iDropped = 0;
+        Pt pkg;
+        pkg.data.assign(data.begin(), data.end());
+        pkg.addr = from;
+        PushPkg(std::move(pkg));
+        return true;
+    }
+    // The first drop of a spell is logged, not each one: a flood must not flood the log.
+    if (m_iDropped++ == 0)
+        DebugTools::LogError("NetUdp: receive queue full (" + std::to_string(LockQueuedPkgs()) + " datagrams, " +
+                             std::to_string(LockQueuedBytes()) + " bytes), datagrams dropped");
+    ++m_iDroppedTotal;
     return true;
 }

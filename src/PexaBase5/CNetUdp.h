@@ -5,6 +5,11 @@
 // A datagram can come from anyone. Once SetAcceptedPeer names the server,
 // datagrams from any other sender are dropped and logged; without it the owner
 // must check Pt::addr before trusting a packet.
+//
+// The queue keeps to the socket caps (s_iMaxQueuedPkgs, s_iMaxQueuedBytes):
+// a datagram past them is dropped, logged once per spell of drops; the socket
+// stays open, as datagrams never end it.
+#include <atomic>
 #include <optional>
 
 #include "PexaBase5/CNetSocket.h"
@@ -18,6 +23,8 @@ public:
     int32_t send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to);
     int32_t send(std::span<const uint8_t> data, const std::string& host, uint16_t port);
     void SetAcceptedPeer(std::optional<boost::asio::ip::udp::endpoint> peer);
+    // Datagrams dropped for a full queue since the socket object was made.
+    int64_t DroppedCount() const { return m_iDroppedTotal.load(); }
 
 protected:
     bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) override;
@@ -25,4 +32,6 @@ protected:
 private:
     std::mutex m_peerLock;
     std::optional<boost::asio::ip::udp::endpoint> m_acceptedPeer;
+    int64_t m_iDropped = 0;  // datagrams dropped since the queue last had room; pool thread only
+    std::atomic<int64_t> m_iDroppedTotal{0};
 };

@@ -153,7 +153,7 @@ void CTcpBaseClient::checkAnswerDeadline() {
 }
 
 bool CTcpBaseClient::queueHasRoom(size_t bytes) const {
-    return QueuedPkgs() < s_iMaxQueuedPkgs.load() && QueuedBytes() + int64_t(bytes) <= s_iMaxQueuedBytes.load();
+    return QueueHasRoom(QueuedPkgs(), QueuedBytes(), bytes);
 }
 
 // Pool thread, with the socket state locked.
@@ -186,9 +186,15 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
                     ClearMsg();
                     return false;
                 }
+                const int32_t type = decodeType(*plain);
+                // Type 0 is what the pump reports as the peer's close: so it is one.
+                if (type == 0) {
+                    DebugTools::LogError("CNetClient: message of type 0 received, closed as the server's close");
+                    return false;
+                }
                 engine::net::countReceived(0, 1);
                 Pt pkg;
-                pkg.iMsgType = decodeType(*plain);
+                pkg.iMsgType = type;
                 pkg.data = std::move(*plain);
                 PushPkg(std::move(pkg));
             }
@@ -223,6 +229,10 @@ void CTcpBaseClient::PushPkg(Pt pkg) {
 void CTcpBaseClient::PutBackMsg(NetBytes msg) {
     Pt pkg;
     pkg.iMsgType = decodeType(msg);
+    if (pkg.iMsgType == 0) {
+        DebugTools::LogError("CNetClient: message of type 0 put back, dropped (it would report a close)");
+        return;
+    }
     pkg.data = std::move(msg);
     std::lock_guard lock(m_cAutoEvent);
     countLockQueued(pkg, 1);

@@ -17,8 +17,9 @@
 // s_iMaxQueuedPkgs packets and s_iMaxQueuedBytes payload bytes (past that they
 // are emptied and the connection closes with a logged error), and with an
 // answer deadline set a send that no readable frame follows within it closes
-// the connection. Both, like a frame that breaks the layout, reach the
-// listener as a close by the peer (NES_DISCONNECT_RT).
+// the connection. Both, like a frame that breaks the layout or a message of
+// type 0 (the type the pump reports as a close), reach the listener as a close
+// by the peer (NES_DISCONNECT_RT), and the socket is closed with it.
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -32,9 +33,6 @@
 class CTcpBaseClient : public CNetSocket, public INetClient {
 public:
     static constexpr int32_t NET_STATUS_MSG_ID = -1;
-    // Settings: the most packets and payload bytes the receive queues hold.
-    static inline std::atomic<int64_t> s_iMaxQueuedPkgs{4096};
-    static inline std::atomic<int64_t> s_iMaxQueuedBytes{int64_t(16) << 20};
 
     CTcpBaseClient();
     ~CTcpBaseClient() override;

@@ -83,7 +83,7 @@ struct AuthenReqDef {
     static constexpr auto fields() {
         return std::tuple{field("msgHeadInfo", &AuthenReqDef::msgHeadInfo),
                           field("iUserID", &AuthenReqDef::iUserID),
-                          field("szUserToken", &AuthenReqDef::szUserToken),
+                          secretField("szUserToken", &AuthenReqDef::szUserToken),
                           field("szIP", &AuthenReqDef::szIP),
                           field("szVersionNum", &AuthenReqDef::szVersionNum),
                           field("cNowVerType", &AuthenReqDef::cNowVerType),

@@ -141,6 +141,7 @@ struct XField {
     using Member = M;
     std::string_view name;
     M R::*member;
+    bool secret = false;  // debug printing and scripts' tostring show "***" for it
 
     static constexpr MyAttribute attribute() {
         if constexpr (requires { M::SizeConst; }) {
@@ -158,6 +159,13 @@ struct XField {
 template <class R, class M>
 constexpr XField<R, M> field(std::string_view name, M R::*member) {
     return {name, member};
+}
+
+// A field that carries a token, a password or a key: on the wire as any other,
+// never printed.
+template <class R, class M>
+constexpr XField<R, M> secretField(std::string_view name, M R::*member) {
+    return {name, member, true};
 }
 
 // The result of an encode or a decode: a value, or the error that stopped it.
@@ -543,6 +551,18 @@ void printValue(const M& v, std::string& out) {
     }
 }
 
+// An empty secret text prints as empty, since that tells nothing of a secret.
+template <class M>
+void printSecret(const M& v, std::string& out) {
+    if constexpr (IsFixedText<M>::value) {
+        if (v.empty()) {
+            out += "\"\"";
+            return;
+        }
+    }
+    out += "***";
+}
+
 template <XRecord R>
 void printRecord(const R& rec, std::string& out) {
     out += R::recordName;
@@ -555,7 +575,10 @@ void printRecord(const R& rec, std::string& out) {
                 first = false;
                 out += fld.name;
                 out += '=';
-                printValue(rec.*(fld.member), out);
+                if (fld.secret)
+                    printSecret(rec.*(fld.member), out);
+                else
+                    printValue(rec.*(fld.member), out);
             };
             (one(f), ...);
         },
@@ -660,7 +683,7 @@ public:
     // The part of a text before its first NUL.
     static std::string ByteArray2Str(std::string_view text);
 
-    // "Name{field=value, ...}", texts cut at their first NUL.
+    // "Name{field=value, ...}", texts cut at their first NUL, secret fields as "***".
     template <XRecord T>
     static std::string ToDebugString(const T& rec) {
         std::string out;

@@ -7,6 +7,7 @@
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PathTool.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/PrivateFiles.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/text/NumberFormat.h"
 
@@ -22,12 +23,22 @@ void KeyStoreFile::ensureLoaded() {
         std::string root = m_config.folder ? m_config.folder() : std::string();
         if (root.empty()) throw std::runtime_error("no storage root");
         reached = PathTool::ConcatDir(root, "/syscon");
-        fs::create_directories(reached);
+        const bool secret = engine::ownerOnly(m_config.fileMode);
+        if (!secret)
+            fs::create_directories(reached);
+        else if (auto made = engine::createPrivateFolders(reached); !made)
+            throw std::runtime_error(made.error());
         reached = PathTool::ConcatDir(reached, m_config.fileName);
         g_strPath = reached;
+        engine::AtomicWriteOptions options;
+        options.mode = m_config.fileMode;
         if (!fs::exists(g_strPath)) {
-            std::ofstream(g_strPath, std::ios::binary).close();
-            fs::permissions(g_strPath, fs::perms(m_config.fileMode), fs::perm_options::replace);
+            // Made with its mode from the start: no moment in which others may open it.
+            if (auto made = engine::writeFileAtomic(g_strPath, {}, options); !made)
+                throw std::runtime_error(made.error());
+        } else if (secret) {
+            if (auto tightened = engine::tightenFileMode(g_strPath, m_config.fileMode); !tightened)
+                LogManager::getInst()->LogError("KeySaver: " + tightened.error());
         }
         std::ifstream in(g_strPath, std::ios::binary);
         if (!in) throw std::runtime_error("cannot open " + g_strPath);

@@ -3,7 +3,9 @@
 // store and into section "info" of a key file kept in memory; reads take the
 // settings first and fall back to the file's memory. The file is written only
 // by flush, whole, in the "MIRROR" form, through a temporary file and a rename
-// (a crash leaves the old file or the new one, never half of one).
+// (a crash leaves the old file or the new one, never half of one). With an
+// owner-only file mode (0600) the "syscon" folder it makes is 0700 and an
+// existing file is tightened to the mode when loaded.
 // Main thread only.
 #include <cstdint>
 #include <filesystem>

@@ -36,6 +36,25 @@ float storedVolume(const char* key) {
 
 std::string volumeText(float v) { return engine::formatNumber(v); }
 
+bool gated(ESoundGroup group) {
+    return AppInfo::iGameId == SoundManager::kMutedGroupsGame && SoundManager::IsGroupMuted(group);
+}
+
+// Music played in a group is silent while that group is muted where groups mute.
+ESoundGroup g_musicGroup = ESoundGroup::Default;  // group of the music last played
+
+// The background volume: the music volume, or 0 while the music's group is muted.
+float musicVolume() { return gated(g_musicGroup) ? 0.0f : SoundManager::volume(); }
+
+// The music silences with its group and comes back at the music volume; the
+// background volume is only touched when the music's silence changes.
+template <class F>
+void changeMutedGroups(F&& change) {
+    const bool wasSilent = gated(g_musicGroup);
+    change();
+    if (gated(g_musicGroup) != wasSilent) SoundPlayer::SetBgVolume(musicVolume());
+}
+
 }  // namespace
 
 const char* soundGroupName(ESoundGroup group) {
@@ -54,6 +73,7 @@ void SoundManager::reset() {
     m_pInst.reset();
     _volume = _volumeEff = _vol_msg = -1;
     _mutedGroups.clear();
+    g_musicGroup = ESoundGroup::Default;
     if (_sound) _sound->kill(false);
     _sound.reset();
     fmodTimelineVolume = 1;
@@ -77,7 +97,7 @@ void SoundManager::setVolume(float value) {
     if (value == _volume) return;
     _volume = clamp01(value);
     engine::appPrefs().setFloat(kVolumeKey, value);
-    SoundPlayer::SetBgVolume(_volume);
+    SoundPlayer::SetBgVolume(musicVolume());
     SyncFmodSoundManagerVolume();
 }
 
@@ -122,10 +142,12 @@ void SoundManager::SyncFmodSoundManagerVolume() {
 bool SoundManager::IsGroupMuted(ESoundGroup group) { return _mutedGroups.count(group) > 0; }
 
 void SoundManager::MuteGroup(ESoundGroup group, bool mute) {
-    if (mute)
-        _mutedGroups.insert(group);
-    else
-        _mutedGroups.erase(group);
+    changeMutedGroups([&] {
+        if (mute)
+            _mutedGroups.insert(group);
+        else
+            _mutedGroups.erase(group);
+    });
     std::string names;
     for (ESoundGroup g : _mutedGroups) {
         if (!names.empty()) names += ", ";
@@ -137,7 +159,7 @@ void SoundManager::MuteGroup(ESoundGroup group, bool mute) {
 
 void SoundManager::UnmuteAllGroups() {
     LogManager::getInst()->Log("[SoundGroup] UnmuteAllGroups=112133=4455");
-    _mutedGroups.clear();
+    changeMutedGroups([] { _mutedGroups.clear(); });
 }
 
 void SoundManager::DumpGroupStatus() {
@@ -171,27 +193,30 @@ SoundManager::Clip SoundManager::crossBGM(const Clip& newClip, const std::string
     if (SoundMonitor* bg = SoundPlayer::GetBackground())
         if (engine::AudioSource* src = bg->GetAudioSource(); src && src->clip())
             old = Clip(std::shared_ptr<void>(), src->clip());  // owned by whoever loaded it
+    g_musicGroup = ESoundGroup::Default;
     SoundPlayer::PlayBackground(newClip, true);
     return old;
 }
 
 // ---- music ----
 
-void SoundManager::playMusic(const std::string& path, bool loop, ESoundGroup) {
+void SoundManager::playMusic(const std::string& path, bool loop, ESoundGroup group) {
     Clip clip = load(path);
     if (!clip) {
         LogManager::getInst()->Log("[SoundGroup][SoundManager] playMusic: " + path + " ac is null");
         return;
     }
+    g_musicGroup = group;
     SoundPlayer::PlayBackground(clip, loop);
-    SoundPlayer::SetBgVolume(volume());
+    SoundPlayer::SetBgVolume(musicVolume());
     LogManager::getInst()->Log("[SoundGroup][SoundManager] playMusic: " + path + " volume: " + volumeText(volume()));
 }
 
 void SoundManager::playMusicAudioClip(const Clip& clip, bool loop, const std::string&) {
     if (!clip) return;
+    g_musicGroup = ESoundGroup::Default;
     SoundPlayer::PlayBackground(clip, loop);
-    SoundPlayer::SetBgVolume(volume());
+    SoundPlayer::SetBgVolume(musicVolume());
 }
 
 void SoundManager::stopMusic(float fadeTime) {
@@ -206,7 +231,7 @@ void SoundManager::unpauseMusic(float fadeTime) { SoundPlayer::UnpauseBackground
 
 void SoundManager::fadeVolumeMusic(float fadeTime, float beginFactor, float endFactor) {
     LogManager::getInst()->Log("=============fadeVolumeMusic=============");
-    SoundPlayer::FadeVolumeBackground(fadeTime, volume() * beginFactor, volume() * endFactor);
+    SoundPlayer::FadeVolumeBackground(fadeTime, musicVolume() * beginFactor, musicVolume() * endFactor);
 }
 
 void SoundManager::playGameMusic(const std::string& path, bool) { (void)load(path); }
@@ -227,12 +252,6 @@ float SoundManager::playEffect1WithGroup(const std::string& path, ESoundGroup gr
                                          float vol, bool loop) {
     return playEffectAC(load(path), path, position, vol, loop, group);
 }
-
-namespace {
-bool gated(ESoundGroup group) {
-    return AppInfo::iGameId == SoundManager::kMutedGroupsGame && SoundManager::IsGroupMuted(group);
-}
-}  // namespace
 
 float SoundManager::playEffectAC(const Clip& clip, const std::string& path, engine::Vector3 position, float vol,
                                  bool loop, ESoundGroup group) {

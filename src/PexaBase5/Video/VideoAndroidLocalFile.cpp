@@ -129,7 +129,10 @@ bool VideoAndroidLocalFile::IsValidLocalVideoFile(const std::string& path) {
     Bytes bytes(static_cast<size_t>(n));
     in.read(reinterpret_cast<char*>(bytes.data()), n);
     if (in.gcount() != n) return false;
-    return VideoMp4::IsPlayableMp4Bytes(bytes);
+    if (!VideoMp4::IsPlayableMp4Bytes(bytes)) return false;
+    // A clip cut short after a complete "moov" still passes that; its boxes,
+    // which then claim more than the file holds, tell.
+    return VideoLocalFile::BoxesReachFileEnd(path, bytes, VideoMp4::FindFtypBox(bytes, 0, n), n);
 }
 
 bool VideoAndroidLocalFile::WriteVideoBytes(const std::string& path, const Bytes& bytes) {

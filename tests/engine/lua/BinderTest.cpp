@@ -449,4 +449,26 @@ TEST_F(BinderTest, MethodsOnlyClassesLookUpInAPlainTableAndStillCheckTheirSelf) 
     EXPECT_EQ(tally.total, 5);
 }
 
+// A state made but never initialised has no object cache: objects handed to
+// it fail with a clear error, from a global set as from a call's arguments.
+TEST(BinderUninitialisedHostTest, ObjectsPassedToAHostNeverInitialisedFailWithAClearError) {
+    registerTestClasses();
+    auto host = engine::lua::LuaHost::create();
+    ASSERT_FALSE(host->initialized());
+    Creature creature;
+    try {
+        host->setGlobal("c", Value(&creature));
+        ADD_FAILURE() << "no error";
+    } catch (const engine::lua::Mismatch& e) {
+        EXPECT_EQ(std::string(e.expected), "an initialised script host");
+    }
+    ASSERT_TRUE(host->doString("function take(x) return x end"));
+    EXPECT_THROW(host->callRef(host->function("take"), {Value(&creature)}), engine::lua::Mismatch);
+    // Plain values still cross, and the state is usable once initialised.
+    EXPECT_EQ(host->callRef(host->function("take"), {Value(3)})[0].asInt(), 3);
+    host->init(false);
+    ASSERT_TRUE(host->setGlobal("c", Value(&creature)));
+    ASSERT_TRUE(host->doString("assert(c.hp == 10)"));
+}
+
 }  // namespace

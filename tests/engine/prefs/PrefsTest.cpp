@@ -189,6 +189,38 @@ TEST(ProtectedStore, FileIsOwnerOnlyAndValuesNeverLogged) {
     for (const auto& line : logs.lines()) EXPECT_EQ(line.text.find("s3cr3t"), std::string::npos) << line.text;
 }
 
+// Before any save: a store file an older build left readable by others is
+// tightened as soon as it is opened, and a folder the store makes is 0700.
+TEST(ProtectedStore, OpeningTightensALooseFileAndSavingMakesAPrivateFolder) {
+    TempDir dir;
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    const fsys::path loose = dir / "old.dat";
+    {
+        ProtectedStore store(loose);
+        store.setString("token", "t");
+        ASSERT_TRUE(store.save());
+    }
+    ASSERT_EQ(::chmod(loose.c_str(), 0644), 0);
+    ProtectedStore reopened(loose);
+    EXPECT_EQ(reopened.getString("token"), "t");
+    struct stat st {};
+    ASSERT_EQ(::stat(loose.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const fsys::path nested = dir / "keys" / "inner" / "tokens.dat";
+    ProtectedStore store(nested);
+    store.setString("token", "t");
+    ASSERT_TRUE(store.save());
+    for (const fsys::path& folder : {dir / "keys", dir / "keys" / "inner"}) {
+        ASSERT_EQ(::stat(folder.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
+    }
+    ASSERT_EQ(::stat(nested.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(dir.path().c_str(), &st), 0);
+    EXPECT_NE(st.st_mode & 0077, 0u);  // a folder already there keeps its mode
+}
+
 TEST(AppStores, LiveInTheDataFolderAndAreSavedByQuit) {
     TempDir dir;
     Platform& p = Platform::reset();

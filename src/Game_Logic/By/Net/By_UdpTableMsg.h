@@ -57,7 +57,7 @@ struct By_UdpLoginReqDef {
                           field("cClientWeapon", &By_UdpLoginReqDef::cClientWeapon),
                           field("sUnused", &By_UdpLoginReqDef::sUnused),
                           field("iUserID", &By_UdpLoginReqDef::iUserID),
-                          field("szUserToken", &By_UdpLoginReqDef::szUserToken),
+                          secretField("szUserToken", &By_UdpLoginReqDef::szUserToken),
                           field("iTableID", &By_UdpLoginReqDef::iTableID),
                           field("szOpenID", &By_UdpLoginReqDef::szOpenID),
                           field("szFaceBookName", &By_UdpLoginReqDef::szFaceBookName),

@@ -58,7 +58,7 @@ struct Lb_DailyLoginAwardReq {
         return std::tuple{field("pMsgHead", &Lb_DailyLoginAwardReq::pMsgHead),
                           field("iUserID", &Lb_DailyLoginAwardReq::iUserID),
                           field("iType", &Lb_DailyLoginAwardReq::iType),
-                          field("szUserToken", &Lb_DailyLoginAwardReq::szUserToken)};
+                          secretField("szUserToken", &Lb_DailyLoginAwardReq::szUserToken)};
     }
 };
 
@@ -87,7 +87,7 @@ struct Lb_DailyLoginAwardReq3 {
     static constexpr auto fields() {
         return std::tuple{field("pMsgHead", &Lb_DailyLoginAwardReq3::pMsgHead),
                           field("userID", &Lb_DailyLoginAwardReq3::userID),
-                          field("szToken", &Lb_DailyLoginAwardReq3::szToken),
+                          secretField("szToken", &Lb_DailyLoginAwardReq3::szToken),
                           field("agentID", &Lb_DailyLoginAwardReq3::agentID),
                           field("version", &Lb_DailyLoginAwardReq3::version),
                           field("getIndex", &Lb_DailyLoginAwardReq3::getIndex)};
@@ -247,7 +247,7 @@ struct Lb_GetFreeMyReq {
     static constexpr auto fields() {
         return std::tuple{field("pMsgHead", &Lb_GetFreeMyReq::pMsgHead),
                           field("iUserID", &Lb_GetFreeMyReq::iUserID),
-                          field("szUserToken", &Lb_GetFreeMyReq::szUserToken),
+                          secretField("szUserToken", &Lb_GetFreeMyReq::szUserToken),
                           field("iVersion", &Lb_GetFreeMyReq::iVersion)};
     }
 };
@@ -308,7 +308,7 @@ struct Lb_RefreshMyReq {
     static constexpr auto fields() {
         return std::tuple{field("pMsgHead", &Lb_RefreshMyReq::pMsgHead),
                           field("iUserID", &Lb_RefreshMyReq::iUserID),
-                          field("szUserToken", &Lb_RefreshMyReq::szUserToken)};
+                          secretField("szUserToken", &Lb_RefreshMyReq::szUserToken)};
     }
 };
 
@@ -351,7 +351,7 @@ struct Lb_SpiritConfig {
     static constexpr auto fields() {
         return std::tuple{field("pMsgHead", &Lb_SpiritConfig::pMsgHead),
                           field("iUserID", &Lb_SpiritConfig::iUserID),
-                          field("szUserToken", &Lb_SpiritConfig::szUserToken),
+                          secretField("szUserToken", &Lb_SpiritConfig::szUserToken),
                           field("iVersion", &Lb_SpiritConfig::iVersion)};
     }
 };
@@ -376,9 +376,9 @@ struct Lb_UserLoginReq {
     static constexpr auto fields() {
         return std::tuple{field("pMsgHead", &Lb_UserLoginReq::pMsgHead),
                           field("strAgentName", &Lb_UserLoginReq::strAgentName),
-                          field("strAgentToken", &Lb_UserLoginReq::strAgentToken),
+                          secretField("strAgentToken", &Lb_UserLoginReq::strAgentToken),
                           field("strExtraInfo", &Lb_UserLoginReq::strExtraInfo),
-                          field("strAgentPasswd", &Lb_UserLoginReq::strAgentPasswd),
+                          secretField("strAgentPasswd", &Lb_UserLoginReq::strAgentPasswd),
                           field("szMac", &Lb_UserLoginReq::szMac),
                           field("szOsName", &Lb_UserLoginReq::szOsName),
                           field("iLoginType", &Lb_UserLoginReq::iLoginType),
@@ -417,10 +417,10 @@ struct Lb_UserLogin2Res {
     int32_t iFirstFuzhiFlag = 0;
     static constexpr auto fields() {
         return std::tuple{field("strAgentName", &Lb_UserLogin2Res::strAgentName),
-                          field("strPasswd", &Lb_UserLogin2Res::strPasswd),
+                          secretField("strPasswd", &Lb_UserLogin2Res::strPasswd),
                           field("strUserName", &Lb_UserLogin2Res::strUserName),
                           field("iUserID", &Lb_UserLogin2Res::iUserID),
-                          field("strUserToken", &Lb_UserLogin2Res::strUserToken),
+                          secretField("strUserToken", &Lb_UserLogin2Res::strUserToken),
                           field("strNickName", &Lb_UserLogin2Res::strNickName),
                           field("iMy", &Lb_UserLogin2Res::iMy),
                           field("iGetFreeMyNum", &Lb_UserLogin2Res::iGetFreeMyNum),
@@ -445,7 +445,7 @@ struct Lb_OpenWebUrlReq {
     static constexpr auto fields() {
         return std::tuple{field("msgHead", &Lb_OpenWebUrlReq::msgHead),
                           field("iUserId", &Lb_OpenWebUrlReq::iUserId),
-                          field("szUserToken", &Lb_OpenWebUrlReq::szUserToken),
+                          secretField("szUserToken", &Lb_OpenWebUrlReq::szUserToken),
                           field("szMAC", &Lb_OpenWebUrlReq::szMAC),
                           field("iActionType", &Lb_OpenWebUrlReq::iActionType)};
     }

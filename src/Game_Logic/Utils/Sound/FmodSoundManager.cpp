@@ -311,8 +311,19 @@ void FmodSoundManager::unloadTrackedBanks(const std::string& folder) {
     auto it = m_loadedBanksByPath.find(folder);
     if (it == m_loadedBanksByPath.end()) return;
     const std::vector<std::string> banks = *it->second;
+    m_loadedBanksByPath.erase(it);
+    // A bank two folders load is loaded once; it stays while another folder still holds it.
+    auto heldElsewhere = [this](const std::string& bank) {
+        return std::any_of(m_loadedBanksByPath.begin(), m_loadedBanksByPath.end(), [&](const auto& entry) {
+            return std::find(entry.second->begin(), entry.second->end(), bank) != entry.second->end();
+        });
+    };
     for (const std::string& bank : banks) {
         if (!bank.empty() && s_setPreservedBankNames.count(bank)) continue;
+        if (heldElsewhere(bank)) {
+            logger().Log("[FmodSoundManager] Bank kept, another folder holds it: " + bank);
+            continue;
+        }
         try {
             engine::EventAudio::shared().unloadBank(bank);
             logger().Log("[FmodSoundManager] Bank unloaded: " + bank);
@@ -320,7 +331,6 @@ void FmodSoundManager::unloadTrackedBanks(const std::string& folder) {
             logger().LogWarning("[FmodSoundManager] UnloadBank failed '" + bank + "': " + e.what());
         }
     }
-    m_loadedBanksByPath.erase(folder);
 }
 
 std::optional<std::vector<std::string>> FmodSoundManager::loadedBanks(const std::string& fmodResourcePath) const {

@@ -306,7 +306,16 @@ float SoundEngine::GetGroupVolume(ESoundGroup group) const {
     return it == m_dicGroupVolumes.end() ? 1.0f : it->second;
 }
 
-float SoundEngine::groupFactor(ESoundGroup group) const { return IsGroupMuted(group) ? 0.0f : GetGroupVolume(group); }
+engine::Bus SoundEngine::groupBus(ESoundGroup group) const {
+    auto bus = m_dicGroupBuses.find(group);
+    return bus != m_dicGroupBuses.end() && bus->second.isValid() ? bus->second : engine::Bus{};
+}
+
+// A group with a bus has its volume applied by the bus, so instances must not take it again.
+float SoundEngine::groupFactor(ESoundGroup group) const {
+    if (IsGroupMuted(group)) return 0.0f;
+    return groupBus(group).isValid() ? 1.0f : GetGroupVolume(group);
+}
 
 float SoundEngine::globalSfxFactor() const { return m_sfxVCA.isValid() ? 1.0f : m_fGlobalSfxVolume; }
 
@@ -359,8 +368,8 @@ bool SoundEngine::SetSoundEffectVolume(float volume) {
 bool SoundEngine::SetGroupVolume(ESoundGroup group, float volume) {
     const float v = clamp01(volume);
     m_dicGroupVolumes[group] = v;
-    if (auto bus = m_dicGroupBuses.find(group); bus != m_dicGroupBuses.end() && bus->second.isValid())
-        return bus->second.setVolume(v * (IsGroupMuted(group) ? 0.0f : 1.0f));
+    if (engine::Bus bus = groupBus(group); bus.isValid())
+        return bus.setVolume(v * (IsGroupMuted(group) ? 0.0f : 1.0f));
     refreshGroup(group);
     return true;
 }
@@ -370,9 +379,12 @@ bool SoundEngine::MuteGroup(ESoundGroup group, bool mute) {
         m_setMutedGroups.insert(group);
     else
         m_setMutedGroups.erase(group);
-    if (auto bus = m_dicGroupBuses.find(group); bus != m_dicGroupBuses.end() && bus->second.isValid())
-        return bus->second.setMute(mute);
-    refreshGroup(group);
+    refreshGroup(group);  // instances made while muted were made silent, bus or not
+    if (engine::Bus bus = groupBus(group); bus.isValid()) {
+        // A volume set while muted left the bus at 0: unmuting brings the group volume back.
+        if (!mute && !bus.setVolume(GetGroupVolume(group))) return false;
+        return bus.setMute(mute);
+    }
     return true;
 }
 

@@ -114,6 +114,7 @@ private:
     void stopTask(engine::TaskHandle& handle);
     engine::TaskHandle start(engine::Task task);
     bool isWhiteListed(const std::string& name) const;
+    engine::Bus groupBus(ESoundGroup group) const;  // the group's valid bus, or an invalid one
     float groupFactor(ESoundGroup group) const;
     float globalSfxFactor() const;
     float effectVolume(float base, ESoundGroup group) const;

@@ -149,11 +149,27 @@ TEST_F(KeySaverTest, AccountsStayInPrivateStorage) {
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(file.parent_path().c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);  // the folder it made is the owner's alone
     EXPECT_FALSE(engine::appPrefs().hasKey("open_pass"));
     EXPECT_EQ(KeySaver::get("open_pass"), std::nullopt);
     restartWithoutSettings();
     EXPECT_EQ(AccountSaver::get("open_pass"), "secret");
     EXPECT_EQ(AccountSaver::getI("uid"), 42);
+}
+
+// An account file an older build left readable by others is tightened when the
+// store opens it; its content stays.
+TEST_F(KeySaverTest, AnAccountFileLeftOpenToOthersIsTightenedOnOpen) {
+    AccountSaver::set("open_pass", "secret");
+    AccountSaver::flush();
+    fs::path file = engine::Platform::current().app.persistentFolder() / "syscon/acct.ini";
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    restartWithoutSettings();
+    EXPECT_EQ(AccountSaver::get("open_pass"), "secret");
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST_F(KeySaverTest, ScriptsReachBothStores) {

@@ -64,6 +64,19 @@ TEST_F(RecordScripts, TextsReadWholeAndArraysAreCheckedWhenEncoded) {
     EXPECT_EQ(global("text").asString(), "ServerInfoDef{iIP=0, sPort=0}");
 }
 
+TEST_F(RecordScripts, TostringHidesTheTokenThatTheFieldStillGives) {
+    ASSERT_TRUE(run(R"(
+        local req = CTcpBaseMsg.AuthenReqDef()
+        req.szUserToken = "tok-9f3e"
+        text = tostring(req)
+        token = XConvert.ByteArray2Str(req.szUserToken)
+    )")) << errors_;
+    const std::string text = global("text").asString();
+    EXPECT_EQ(text.find("tok-9f3e"), std::string::npos) << text;
+    EXPECT_NE(text.find("szUserToken=***"), std::string::npos) << text;
+    EXPECT_EQ(global("token").asString(), "tok-9f3e");
+}
+
 TEST_F(RecordScripts, OutOfRangeNumbersAreRefusedAtTheBoundary) {
     EXPECT_FALSE(run("local h = CTcpBaseMsg.MsgHeadDef(); h.cMsgType = 300"));
     EXPECT_NE(errors_.find("cMsgType"), std::string::npos);

@@ -403,6 +403,37 @@ TEST(XConvertDebug, PrintsEveryFieldByName) {
     EXPECT_NE(XConvert::ToDebugString(r).find("szEmpty=\"ab\""), std::string::npos);
 }
 
+// Records are printed to logs and by scripts' tostring: tokens, passwords and
+// keys print as "***" (an empty one as ""), while the wire keeps them.
+TEST(XConvertDebug, SecretFieldsPrintAsStarsAndStayOnTheWire) {
+    AuthenReqDef authen;
+    authen.iUserID = 7;
+    authen.szUserToken = "tok-9f3e";
+    CHttpBaseMsg::UserLoginMsg login;
+    login.szUserName = "ann";
+    login.szPassword = "hunter2";
+    CHttpBaseMsg::UserLoginDataDef data;
+    data.szPasswd = "pw-1";
+    CHttpBaseMsg::UserLoginRes res;
+    res.szUserToken = "tok-abc";
+    struct Case {
+        std::string printed, secret, shown;
+    } cases[] = {
+        {XConvert::ToDebugString(authen), "tok-9f3e", "iUserID=7, szUserToken=***, szIP=\"\""},
+        {XConvert::ToDebugString(login), "hunter2", "szUserName=\"ann\", szPassword=***, szMac"},
+        {XConvert::ToDebugString(data), "pw-1", "szPasswd=***, szUserToken=\"\", iMy=0"},
+        {XConvert::ToDebugString(res), "tok-abc", "szUserToken=***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printed);
+        EXPECT_EQ(c.printed.find(c.secret), std::string::npos);
+        EXPECT_NE(c.printed.find(c.shown), std::string::npos);
+    }
+    auto wire = XConvert::ToByte(authen);
+    ASSERT_TRUE(wire);
+    EXPECT_EQ(std::string(wire->begin() + 12, wire->begin() + 21), std::string("tok-9f3e\0", 9));
+}
+
 TEST(XConvertDebug, FieldsCarryTheirSizeAnnotation) {
     constexpr auto f = Arrays::fields();
     static_assert(std::get<0>(f).attribute().SizeConst == 0);  // a scalar has none

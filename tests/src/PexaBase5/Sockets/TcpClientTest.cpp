@@ -204,6 +204,35 @@ TEST_F(TcpClientTest, FramesThatBreakTheLayoutCloseTheConnectionAsThePeersClose)
     }
 }
 
+// A message of type 0 reads as the peer's close: the session sees one close by
+// the peer, after what came before it, and the socket is gone with it, so the
+// reconnect the session then makes starts on a fresh socket.
+TEST_F(TcpClientTest, AMessageOfTypeZeroClosesTheConnectionAsThePeersClose) {
+    server.onConnect({PeerAction::write(
+        concat({outerFrame(message(5, {1})), outerFrame(message(0, {7, 7})), outerFrame(message(6))}))});
+    engine::log::LogCapture logs;
+    connect(server.port());
+    ASSERT_TRUE(pumpUntil(2));
+    for (int i = 0; i < 5; ++i) client.PumpMsg();
+    EXPECT_EQ(listener.types(), (std::vector<int32_t>{5, kByPeer}));
+    EXPECT_FALSE(client.IsConnect());
+    EXPECT_FALSE(client.hasSocket());
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "message of type 0"), 1u);
+
+    // Put back by a script it is refused: it would report a close that did not happen.
+    listener.events.clear();
+    client.GetLowerPacker()->Reset();
+    server.onConnect({});
+    connect(server.port());
+    client.PutBackMsg(message(0, {1}));
+    client.PutBackMsg(message(9));
+    client.PumpMsg();
+    client.PumpMsg();
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{9});
+    EXPECT_TRUE(client.IsConnect());
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "message of type 0"), 2u);
+}
+
 TEST_F(TcpClientTest, ANewConnectionStartsWithAnEmptyReceiveRing) {
     // The first connection ends after half a frame: its 4-byte head and two
     // payload bytes. The next connection's first frame must come out whole.
@@ -500,6 +529,48 @@ TEST(CNetUdpTest, QueuesDatagramsWithTheirSenderAndDropsStrangersOnceTheServerIs
     EXPECT_EQ(udp.send(Bytes{6}, "127.0.0.1", server.port()), 1);
     EXPECT_TRUE(server.waitForDatagrams(1));
     EXPECT_EQ(udp.send(Bytes{}, "127.0.0.1", server.port()), -1);
+}
+
+// Scripts open datagram sockets, so a flood must not grow the queue without
+// bound: past either cap the datagram is dropped, the first drop of a spell
+// logged, and the count told once the queue has room again.
+TEST(CNetUdpTest, AFloodPastTheQueueCapsDropsDatagramsAndLogsOncePerSpell) {
+    const int64_t savedPkgs = CNetSocket::s_iMaxQueuedPkgs, savedBytes = CNetSocket::s_iMaxQueuedBytes;
+    struct Case {
+        const char* name;
+        int64_t maxPkgs, maxBytes;
+        size_t body;
+        size_t kept;
+    } cases[] = {{"count", 5, 1 << 20, 8, 5}, {"bytes", 1000, 100, 40, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CNetSocket::s_iMaxQueuedPkgs = c.maxPkgs;
+        CNetSocket::s_iMaxQueuedBytes = c.maxBytes;
+        engine::EngineHost host;
+        engine::log::LogCapture logs;
+        DatagramPeer server;
+        CNetUdp udp;
+        ASSERT_TRUE(udp.Open("127.0.0.1", 0));
+        constexpr size_t kSent = 20;
+        for (size_t i = 0; i < kSent; ++i) ASSERT_TRUE(server.sendTo(udp.localPort(), Bytes(c.body, uint8_t(i))));
+        ASSERT_TRUE(waitFor([&] { return udp.DroppedCount() == int64_t(kSent - c.kept); }));
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "receive queue full"), 1u);
+        EXPECT_EQ(udp.PendingPkgCount(), c.kept);
+        EXPECT_EQ(udp.LockQueuedBytes(), int64_t(c.kept * c.body));
+        for (size_t i = 0; i < c.kept; ++i) EXPECT_EQ(udp.PopPkg()->data, Bytes(c.body, uint8_t(i)));
+        EXPECT_EQ(udp.LockQueuedPkgs(), 0);
+
+        ASSERT_TRUE(server.sendTo(udp.localPort(), Bytes{0x77}));
+        ASSERT_TRUE(waitFor([&] { return udp.PendingPkgCount() == 1; }));
+        EXPECT_EQ(udp.PopPkg()->data, Bytes{0x77});
+        EXPECT_EQ(logs.count(engine::log::Level::Warning,
+                             "has room again, " + std::to_string(kSent - c.kept) + " datagrams dropped"),
+                  1u);
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "receive queue full"), 1u);
+        EXPECT_EQ(udp.DroppedCount(), int64_t(kSent - c.kept));
+    }
+    CNetSocket::s_iMaxQueuedPkgs = savedPkgs;
+    CNetSocket::s_iMaxQueuedBytes = savedBytes;
 }
 
 }  // namespace

@@ -198,6 +198,33 @@ TEST_F(SoundManagerTest, MusicAndCrossing) {
     SoundManager::fmodSyncFromSoundManager = nullptr;
 }
 
+// Music played in a group goes quiet while that group is muted in the largest
+// fishing game, and comes back at the music volume; elsewhere groups leave it alone.
+TEST_F(SoundManagerTest, MutingTheMusicsGroupSilencesItWhereGroupsMute) {
+    SoundManager::setVolume(0.5f);
+    AppInfo::iGameId = 57;
+    sm()->playMusic("a", true, ESoundGroup::BGM);
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0.5f);
+    SoundManager::MuteGroup(ESoundGroup::BGM, true);
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0);
+    SoundManager::setVolume(0.8f);  // a volume change while muted stays silent
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0);
+    sm()->playMusic("b", true, ESoundGroup::BGM);  // started while muted: silent too
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0);
+    SoundManager::MuteGroup(ESoundGroup::Cannon, true);  // another group: no change
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0);
+    SoundManager::UnmuteAllGroups();
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(stored("sound_volume"), 0.8f);
+
+    SoundManager::MuteGroup(ESoundGroup::BGM, true);
+    sm()->playMusic("a", true);  // music of the default group
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0.8f);
+    AppInfo::iGameId = 56;
+    sm()->playMusic("a", true, ESoundGroup::BGM);
+    EXPECT_FLOAT_EQ(SoundPlayer::GetBgVolume(), 0.8f);
+}
+
 TEST_F(SoundManagerTest, BusVolumesAndFadeUp) {
     sm()->SetFmodBusVolume("bus:/nowhere", 0.5f);  // an invalid bus is ignored
     EXPECT_EQ(log.count(Level::Warning, "SetFmodBusVolume failed"), 0);

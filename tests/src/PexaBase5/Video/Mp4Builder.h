@@ -93,4 +93,43 @@ inline Mp4Bytes simpleMp4(uint32_t scale = 1000, uint64_t duration = 12346, size
     return cat({ftyp(), box("moov", mvhd(scale, duration)), mdat(mdatSize)});
 }
 
+// Clips whole and cut short (a download or write that stopped), and whether a
+// cache may take each: the boxes from "ftyp" must end exactly at the file's end.
+struct Mp4Case {
+    const char* name;
+    Mp4Bytes bytes;
+    bool valid;
+};
+
+inline std::vector<Mp4Case> clipsWholeAndCutShort() {
+    auto cut = [](Mp4Bytes b, size_t n) {
+        b.resize(b.size() - n);
+        return b;
+    };
+    const Mp4Bytes clip = simpleMp4();
+    const Mp4Bytes moov = box("moov", mvhd(1000, 2000));
+    const Mp4Bytes fragmented = cat({ftyp(), box("moov", cat({mvhd(1000, 0), box("mvex", box("trex", Mp4Bytes(24, 0)))})),
+                                     box("moof", box("mfhd", Mp4Bytes(8, 0))), mdat(40),
+                                     box("moof", box("mfhd", Mp4Bytes(8, 1))), mdat(40)});
+    const size_t beyondHead = 600 * 1024;  // boxes past a 512 KiB head
+    const Mp4Bytes longClip = cat({ftyp(), moov, mdat(beyondHead), box("free", Mp4Bytes(8, 0)), mdat(100)});
+    return {
+        {"whole", clip, true},
+        {"last byte missing", cut(clip, 1), false},
+        {"cut inside moov", Mp4Bytes(clip.begin(), clip.begin() + 60), false},
+        {"bytes after the last box", cat({clip, Mp4Bytes(3, 0x11)}), false},
+        {"a box after the last box", cat({clip, box("free")}), true},
+        {"64-bit mdat", cat({ftyp(), moov, asLarge(mdat(64))}), true},
+        {"64-bit mdat cut", cut(cat({ftyp(), moov, asLarge(mdat(64))}), 1), false},
+        {"mdat of size 0 to the end", cat({ftyp(), moov, toEnd(mdat(64))}), true},
+        {"fragmented", fragmented, true},
+        {"fragmented, last fragment cut", cut(fragmented, 10), false},
+        {"long, whole", longClip, true},
+        {"long, last box cut", cut(longClip, 1), false},
+        {"long, cut inside the big mdat", Mp4Bytes(longClip.begin(), longClip.begin() + 520 * 1024), false},
+        {"prefix, whole", cat({Mp4Bytes(100, 0xEE), clip}), true},
+        {"prefix, cut", cat({Mp4Bytes(100, 0xEE), cut(clip, 8)}), false},
+    };
+}
+
 }  // namespace videotest

@@ -162,3 +162,12 @@ TEST_F(VideoAndroidLocalFileTest, FileCheckReadsTheWholeFile) {
     EXPECT_FALSE(VideoAndroidLocalFile::IsValidLocalVideoFile(put(cache + "/cut.mp4", cut)));
     EXPECT_FALSE(VideoAndroidLocalFile::IsValidLocalVideoFile(put(cache + "/ftyp.mp4", ftyp(16))));
 }
+
+// The same walk as the newer cache: a complete "moov" does not make a clip cut
+// short after it valid.
+TEST_F(VideoAndroidLocalFileTest, FilesWhoseBoxesDoNotAddUpToTheirLengthAreRefused) {
+    for (const Mp4Case& k : clipsWholeAndCutShort()) {
+        const std::string file = put(cache + "/case.mp4", k.bytes);
+        EXPECT_EQ(VideoAndroidLocalFile::IsValidLocalVideoFile(file), k.valid) << k.name;
+    }
+}

@@ -28,7 +28,7 @@ struct QARV_UdpLoginReqDef {
                           field("cClientWeapon", &QARV_UdpLoginReqDef::cClientWeapon),
                           field("sUnused", &QARV_UdpLoginReqDef::sUnused),
                           field("iUserID", &QARV_UdpLoginReqDef::iUserID),
-                          field("szUserToken", &QARV_UdpLoginReqDef::szUserToken),
+                          secretField("szUserToken", &QARV_UdpLoginReqDef::szUserToken),
                           field("iTableID", &QARV_UdpLoginReqDef::iTableID),
                           field("szOpenID", &QARV_UdpLoginReqDef::szOpenID),
                           field("szFaceBookName", &QARV_UdpLoginReqDef::szFaceBookName),

@@ -57,7 +57,7 @@ struct RiZoda1_UdpLoginReqDef {
                           field("cClientWeapon", &RiZoda1_UdpLoginReqDef::cClientWeapon),
                           field("sUnused", &RiZoda1_UdpLoginReqDef::sUnused),
                           field("iUserID", &RiZoda1_UdpLoginReqDef::iUserID),
-                          field("szUserToken", &RiZoda1_UdpLoginReqDef::szUserToken),
+                          secretField("szUserToken", &RiZoda1_UdpLoginReqDef::szUserToken),
                           field("iTableID", &RiZoda1_UdpLoginReqDef::iTableID),
                           field("szOpenID", &RiZoda1_UdpLoginReqDef::szOpenID),
                           field("szFaceBookName", &RiZoda1_UdpLoginReqDef::szFaceBookName),

@@ -220,7 +220,7 @@ TEST_F(FmodSoundManagerTest, AFolderWithoutBankListStillLoadsTheMasterBanksAndCo
     EXPECT_EQ(log.count(Level::Info, "LoadFmodAllAsync complete: plaingame/sounds/fmod/"), 1);
 }
 
-TEST_F(FmodSoundManagerTest, LoadedBanksAreNotLoadedAgainAndUnloadingKeepsTheMasters) {
+TEST_F(FmodSoundManagerTest, LoadedBanksAreNotLoadedAgainAndUnloadingKeepsTheMastersAndSharedBanks) {
     FmodSoundManager* m = FmodSoundManager::getInst();
     ASSERT_TRUE(loadAll(kFish));
     ASSERT_TRUE(loadAll(kSlot));
@@ -237,7 +237,9 @@ TEST_F(FmodSoundManagerTest, LoadedBanksAreNotLoadedAgainAndUnloadingKeepsTheMas
     m->UnloadFmodAll("slotgame/sounds/fmod");
     EXPECT_FALSE(m->GetCurrentFmodBgmInstance().IsValid());  // all sound stopped first
     EXPECT_FALSE(audio().isBankLoaded("Slot"));
-    EXPECT_FALSE(audio().isBankLoaded("Sfx"));
+    EXPECT_TRUE(audio().isBankLoaded("Sfx"));  // the fishing folder still plays from it
+    EXPECT_EQ(log.count(Level::Info, "[FmodSoundManager] Bank kept, another folder holds it: Sfx"), 1);
+    EXPECT_FLOAT_EQ(m->GetSoundLength("hit"), 0.8f);
     EXPECT_TRUE(audio().isBankLoaded("Master"));
     EXPECT_TRUE(audio().isBankLoaded("Master.strings"));
     EXPECT_EQ(log.count(Level::Info, "[FmodSoundManager] Bank unloaded: Slot"), 1);
@@ -247,6 +249,7 @@ TEST_F(FmodSoundManagerTest, LoadedBanksAreNotLoadedAgainAndUnloadingKeepsTheMas
 
     FmodSoundManager::ReleaseInstance();  // the remaining folder goes too
     EXPECT_FALSE(audio().isBankLoaded("Music"));
+    EXPECT_FALSE(audio().isBankLoaded("Sfx"));
     EXPECT_TRUE(audio().isBankLoaded("Master"));
 }
 

@@ -408,6 +408,19 @@ TEST_F(SoundEngineTest, GroupBusesTakeGroupVolumeAndMute) {
     EXPECT_EQ(bus.volume(), 0.0f);  // muted: volume x 0
     EXPECT_FLOAT_EQ(engine.GetGroupVolume(G::Effect), 0.8f);
     EXPECT_EQ(engine.GetGroupVolume(G::Cannon), 1.0f);
+
+    // An instance made while the bus is muted is not started; unmuting brings back
+    // the bus at the group volume and the instance at its own volume, not x 0.8 again.
+    SoundEventInstance quiet = engine.CreateSoundInstance("hit", true, G::Effect, 0.5f);
+    host.step(kDt);
+    EXPECT_EQ(quiet.m_eventInstance.playbackState(), engine::PlaybackState::Stopped);
+    EXPECT_TRUE(engine.MuteGroup(G::Effect, false));
+    EXPECT_FALSE(bus.mute());
+    EXPECT_FLOAT_EQ(bus.volume(), 0.8f);
+    EXPECT_FLOAT_EQ(quiet.m_eventInstance.volume(), 0.5f);
+    SoundEventInstance later = engine.CreateSoundInstance("hit", true, G::Effect, 1);
+    EXPECT_FLOAT_EQ(later.m_eventInstance.volume(), 1.0f);
+    EXPECT_FLOAT_EQ(fx.m_eventInstance.volume(), 1.0f);
 }
 
 TEST_F(SoundEngineTest, MusicVolumeThroughTheMixerControlOrTheInstance) {
