@@ -106,14 +106,12 @@ function(hall_add_fuzz_targets root)
     foreach(lib engine client)
       target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
     endforeach()
-    # Clang 14 cannot emit the coverage of some coroutine frames ("Cannot
-    # represent a difference across sections"): these few build uninstrumented.
-    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 15)
-      set(plain src/Game_Logic/Base/Bs_LocalConfig.cpp src/Game_Logic/Base/Bs_MaskWord.cpp
-                src/Game_Logic/Login/Login_WP.cpp src/PexaBase5/Loader/AssetContent.cpp
-                src/PexaBase5/BundleDd/FileDder.cpp)
-      list(TRANSFORM plain PREPEND ${CMAKE_SOURCE_DIR}/)
-      set_source_files_properties(${plain} PROPERTIES COMPILE_OPTIONS -fno-sanitize=fuzzer-no-link)
+    # Clang before 16 cannot place the function-type check's prologue data
+    # beside some coroutines' split parts once coverage is on ("Cannot represent
+    # a difference across sections"; the client's tasks hit it): the client
+    # leaves that one check out and keeps its coverage in every file.
+    if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 16)
+      target_compile_options(client PRIVATE -fno-sanitize=function)
     endif()
     add_custom_target(fuzz_all)
   endif()

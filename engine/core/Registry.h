@@ -236,6 +236,8 @@ public:
         return [](A... a) {
             if constexpr (std::is_base_of_v<Object, T> || !std::is_copy_constructible_v<T>)
                 return std::make_shared<T>(std::forward<A>(a)...);
+            else if constexpr (std::is_aggregate_v<T>)
+                return T{std::forward<A>(a)...};  // clang before 16 has no T(...) for aggregates
             else
                 return T(std::forward<A>(a)...);
         };

@@ -51,9 +51,9 @@ public:
     std::string playString = "play";
     engine::Ref<engine::StateAnimator> animator;
 
-    void onStart() override { animator = sceneObject()->get<engine::StateAnimator>(); }
+    void onStart() override { animator = sceneObject()->template get<engine::StateAnimator>(); }
     void onEnable() override {
-        if (!animator) animator = sceneObject()->get<engine::StateAnimator>();
+        if (!animator) animator = sceneObject()->template get<engine::StateAnimator>();
         if (animator) animator->setTrigger(playString);
     }
 };

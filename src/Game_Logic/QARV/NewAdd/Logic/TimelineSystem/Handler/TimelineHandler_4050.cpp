@@ -26,7 +26,7 @@ void TimelineHandler_4050::RegisterEventMethods(EventMethodTable& table) {
         {"PlayMusicJueXing", &TimelineHandler_4050::PlayMusicJueXing},
         {"PlayBGM1", &TimelineHandler_4050::PlayMusic1},
     };
-    for (auto [name, fn] : methods) table.add({name}, [this, fn] { (this->*fn)(); });
+    for (auto [name, fn] : methods) table.add({name}, [this, fn = fn] { (this->*fn)(); });
 }
 
 const std::vector<int32_t>* TimelineHandler_4050::Scores() const {

@@ -29,7 +29,7 @@ void TimelineHandler_4059::RegisterEventMethods(EventMethodTable& table) {
         {"SoundJueXingSuccess", &TimelineHandler_4059::PlayAudioJueXingSuccess},
         {"SoundJueXingFail", &TimelineHandler_4059::PlayAudioJueXingFail},
     };
-    for (auto [name, fn] : methods) table.add({name}, [this, fn] { (this->*fn)(); });
+    for (auto [name, fn] : methods) table.add({name}, [this, fn = fn] { (this->*fn)(); });
 }
 
 const std::vector<int32_t>* TimelineHandler_4059::Scores() const {
