@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/ClassInfo.h"
@@ -42,9 +43,10 @@ struct Built {
 
 class Builder {
 public:
-    explicit Builder(const Template& t) : t_(t) {}
+    Builder(const Template& t, const AssetResolver& resolver) : t_(t), resolver_(resolver) {}
 
-    std::vector<SceneObject*> run(Transform* parent) {
+    // Empty with `error` set ("path: problem") when the tree does not build.
+    std::vector<SceneObject*> run(Transform* parent, std::string& error) {
         SceneObject* holder = SceneObject::create("(template)");
         holder->setActive(false);
         std::vector<SceneObject*> roots;
@@ -58,7 +60,7 @@ public:
             }
             for (auto& b : built_) setComponents(b);
         } catch (const Failure& f) {
-            ENGINE_LOG_ERROR("Template {}: {}", t_.name(), f.text);
+            error = f.text;
             destroyNow(holder);
             return {};
         }
@@ -199,7 +201,7 @@ private:
             case Json::value_t::object:
                 if (auto r = v.find("ref"); r != v.end() && r->is_string()) return reference(v, *r, at);
                 if (auto a = v.find("asset"); a != v.end() && a->is_string()) {
-                    AssetPtr asset = assetResolver() ? assetResolver()(a->get<std::string>()) : nullptr;
+                    AssetPtr asset = resolver_ ? resolver_(a->get<std::string>()) : nullptr;
                     if (!asset) throw Failure{at + ": missing asset '" + a->get<std::string>() + "'"};
                     keep_.push_back(asset);
                     return Value(asset.get());
@@ -228,6 +230,7 @@ private:
     }
 
     const Template& t_;
+    const AssetResolver& resolver_;
     std::vector<Built> built_;
     std::map<std::string, SceneObject*> paths_;
     std::set<std::string> duplicates_;
@@ -241,7 +244,16 @@ void setTemplateAssetResolver(AssetResolver resolver) { assetResolver() = std::m
 void setRectTransformMaker(std::function<Transform*(SceneObject*)> maker) { rectMaker() = std::move(maker); }
 
 std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent) {
-    return Builder(t).run(parent);
+    std::string error;
+    auto roots = instantiateRoots(t, parent, error, assetResolver());
+    if (!error.empty()) ENGINE_LOG_ERROR("Template {}: {}", t.name(), error);
+    return roots;
+}
+
+std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent, std::string& error,
+                                           const AssetResolver& resolver) {
+    error.clear();
+    return Builder(t, resolver).run(parent, error);
 }
 
 SceneObject* instantiateTemplate(const Template& t, Transform* parent) {
@@ -249,11 +261,23 @@ SceneObject* instantiateTemplate(const Template& t, Transform* parent) {
     return roots.empty() ? nullptr : roots.front();
 }
 
+Scenes::Builder sceneBuilder(std::shared_ptr<const Template> scene, std::string file, AssetResolver resolver) {
+    return [scene = std::move(scene), file = std::move(file), resolver = std::move(resolver)] {
+        std::string error;
+        instantiateRoots(*scene, nullptr, error, resolver ? resolver : assetResolver());
+        if (!error.empty()) throw std::runtime_error(file + ": " + error);
+    };
+}
+
 void installSceneTemplates(BuiltinResources& resources) {
-    Scenes::setTemplateLoader([&resources](const std::string& name) -> Scenes::Builder {
-        auto t = resources.load<Template>("scenes/" + name);
-        if (!t) return {};
-        return [t] { instantiateRoots(*t); };
+    Scenes::setTemplateLoader([&resources](const std::string& name, std::string& why) -> Scenes::Builder {
+        const std::string path = "scenes/" + name;
+        auto t = resources.load<Template>(path);
+        if (!t) {
+            why = "no scene file " + path + ".scene.json";
+            return {};
+        }
+        return sceneBuilder(t, path + ".scene.json", {});
     });
 }
 

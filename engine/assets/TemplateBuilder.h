@@ -21,6 +21,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Scenes.h"
 
 namespace engine {
 
@@ -39,9 +40,18 @@ void setRectTransformMaker(std::function<Transform*(SceneObject*)> maker);
 SceneObject* instantiateTemplate(const Template& t, Transform* parent = nullptr);
 // Every root of a scene (or the one of a template); empty on failure (logged).
 std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent = nullptr);
+// The same without a log line: on failure empty, with `error` ("path: problem");
+// {"asset": ...} values come from `resolver` (an empty one finds none).
+std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent, std::string& error,
+                                           const AssetResolver& resolver);
+
+// Builds a scene from its file's template, its assets from `resolver` (empty:
+// the one setTemplateAssetResolver installed). A file that does not instantiate
+// throws, naming `file` and the path at fault, and leaves nothing behind.
+Scenes::Builder sceneBuilder(std::shared_ptr<const Template> scene, std::string file, AssetResolver resolver);
 
 // Builds scenes from "scenes/<name>" of the given resources when no builder is
-// registered for them.
+// registered for them (a loader for tests and tools; the client installs its own).
 void installSceneTemplates(BuiltinResources& resources);
 
 }  // namespace engine

@@ -189,3 +189,65 @@ TEST_F(TemplateBuilderTest, ScenesLoadFromTheirTemplates) {
     EXPECT_TRUE(SceneObject::find("MainCamera"));
     Scenes::setTemplateLoader({});
 }
+
+// A scene file that is missing or does not instantiate: one error line that
+// names the file and, for a bad one, the path at fault; nothing of it stays.
+TEST_F(TemplateBuilderTest, ASceneFileThatIsMissingOrBrokenIsOneLineNamingIt) {
+    TempDir dir;
+    dir.write("scenes/hall.scene.json", R"({"roots": [{"name": "HallRoot"}]})");
+    const std::pair<std::string, std::string> broken[] = {
+        {R"({"type": "NoSuchRunner"})", "roots[1].components[0]: unknown component type 'NoSuchRunner'"},
+        {R"({"type": "Probe", "target": {"ref": "Nowhere"}})", "roots[1].components[0].target: missing reference 'Nowhere'"},
+        {R"({"type": "Probe", "count": "many"})", "roots[1].components[0].count"},
+    };
+    for (size_t i = 0; i < std::size(broken); ++i)
+        dir.write("scenes/bad" + std::to_string(i) + ".scene.json",
+                  R"({"roots": [{"name": "Camera"}, {"name": "Runner", "components": [)" + broken[i].first + "]}]}");
+    BuiltinResources res(dir.str());
+    installSceneTemplates(res);
+    auto enterHall = [&] {
+        Scenes::load("hall");
+        host.step(0.02);
+        ASSERT_TRUE(SceneObject::find("HallRoot"));
+    };
+    enterHall();
+    {
+        log::LogCapture capture;
+        Scenes::load("gone");
+        host.step(0.02);
+        EXPECT_EQ(capture.count(log::Level::Error), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, "scene 'gone' not found (no scene file scenes/gone.scene.json)"), 1u);
+        EXPECT_TRUE(SceneObject::find("HallRoot"));
+    }
+    for (size_t i = 0; i < std::size(broken); ++i) {
+        SCOPED_TRACE(broken[i].first);
+        enterHall();
+        const std::string name = "bad" + std::to_string(i);
+        log::LogCapture capture;
+        Scenes::load(name);
+        host.step(0.02);
+        EXPECT_EQ(capture.count(log::Level::Error), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, "scenes/" + name + ".scene.json: " + broken[i].second), 1u)
+            << (capture.lines().empty() ? "" : capture.lines().front().text);
+        EXPECT_FALSE(SceneObject::find("Camera"));
+        EXPECT_FALSE(SceneObject::find("HallRoot"));
+        EXPECT_TRUE(hooks().empty());
+    }
+    Scenes::setTemplateLoader({});
+}
+
+TEST_F(TemplateBuilderTest, AnInstantiationWithItsOwnResolverReportsInsteadOfLogging) {
+    auto icon = std::make_shared<TextAsset>("coin", ByteBuffer{'c'});
+    const AssetResolver resolver = [&](std::string_view path) -> AssetPtr { return path == "ui@coin" ? icon : nullptr; };
+    auto good = fixture(R"({"format": "template/1", "root": {"components": [{"type": "Probe", "icon": {"asset": "ui@coin"}}]}})");
+    auto bad = fixture(R"({"format": "template/1", "root": {"components": [{"type": "Probe", "icon": {"asset": "ui@none"}}]}})");
+    log::LogCapture capture;
+    std::string error = "left over";
+    auto roots = instantiateRoots(*good, nullptr, error, resolver);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(roots[0]->get<Probe>()->icon.get(), icon.get());
+    EXPECT_TRUE(instantiateRoots(*bad, nullptr, error, resolver).empty());
+    EXPECT_EQ(error, "root.components[0].icon: missing asset 'ui@none'");
+    EXPECT_EQ(capture.count(log::Level::Error), 0u);
+}
