@@ -6,7 +6,7 @@ ARGS ?=
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: setup run test bench tsan fuzz fuzz-run clean
+.PHONY: setup run test bench tsan fuzz fuzz-run coverage clean
 
 setup:
 	@scripts/setup
@@ -31,7 +31,13 @@ test: setup
 bench: setup
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DHALL_TESTS=OFF -DHALL_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	@for b in build/bench/bench_*; do echo "== $$b"; $$b $(ARGS) || exit 1; done
+	@rm -f build/bench/results.log
+	@for b in build/bench/bench_*; do \
+	  echo "== $$b" | tee -a build/bench/results.log; \
+	  $$b $(ARGS) > build/bench/last.log 2>&1; rc=$$?; cat build/bench/last.log; cat build/bench/last.log >> build/bench/results.log; \
+	  test $$rc -eq 0 || exit 1; \
+	done
+	@bench/results.py build/bench/results.log || true
 
 # Threaded tests under ThreadSanitizer; TSAN_TESTS picks them by ctest name regex.
 TSAN_TESTS ?= .
@@ -51,6 +57,18 @@ fuzz: setup
 FUZZ_SECONDS ?= 60
 fuzz-run: fuzz
 	fuzz/run-all build/fuzz fuzz/corpus $(FUZZ_SECONDS)
+
+# The client built with gcc's --coverage (no tests, no sanitizers), the default
+# main run (ARGS passes options), then the share of lines it ran per folder and in
+# total; per-file figures in build/coverage/coverage-files.txt. The target fails
+# when the run failed, after printing the shares.
+coverage: setup
+	cmake -S . -B build/coverage $(GEN) -DCMAKE_BUILD_TYPE=Coverage -DHALL_TESTS=OFF \
+	  -DCMAKE_CXX_FLAGS_COVERAGE="-O0 --coverage" -DCMAKE_C_FLAGS_COVERAGE="-O0 --coverage" \
+	  -DCMAKE_EXE_LINKER_FLAGS_COVERAGE="--coverage"
+	cmake --build build/coverage -j $(JOBS) --target hallclient
+	find build/coverage -name '*.gcda' -delete
+	build/coverage/hallclient $(ARGS); rc=$$?; scripts/coverage-report build/coverage && exit $$rc
 
 clean:
 	rm -rf build

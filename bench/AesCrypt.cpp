@@ -100,8 +100,10 @@ int main(int argc, char** argv) {
                             r.ratio(std::string("BM_EvpReused") + dir + "/" + size, ours),
                             r.ratio(std::string("BM_EvpFresh") + dir + "/" + size, ours));
             }
-        std::printf("1 KiB share of reused EVP AES-128-CBC: encrypt %.2f, decrypt %.2f (target >= 0.9)\n",
-                    r.ratio("BM_EvpReusedEncrypt/1024", "BM_AESCryptEncrypt/1024"),
-                    r.ratio("BM_EvpReusedDecrypt/1024", "BM_AESCryptDecrypt/1024"));
+        // 1 KiB throughput as a share of reused EVP AES-128-CBC.
+        bench::result("aes_encrypt_1k_share_of_evp", r.ratio("BM_EvpReusedEncrypt/1024", "BM_AESCryptEncrypt/1024"),
+                      "x", ">=", 0.9);
+        bench::result("aes_decrypt_1k_share_of_evp", r.ratio("BM_EvpReusedDecrypt/1024", "BM_AESCryptDecrypt/1024"),
+                      "x", ">=", 0.9);
     });
 }

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
                     f.packedBytes, f.bytes);
         std::printf("our block decoder / in-process liblz4 throughput: %.2f\n",
                     r.ratio("BM_Liblz4Blocks", "BM_OurDecoderBlocks"));
-        std::printf("bundle extraction / in-process liblz4 throughput: %.2f (target >= 0.8)\n",
-                    r.ratio("BM_Liblz4Blocks", "BM_BundleExtract"));
+        bench::result("bundle_extract_throughput_vs_liblz4", r.ratio("BM_Liblz4Blocks", "BM_BundleExtract"), "x", ">=",
+                      0.8);
     });
 }

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
         std::printf("unpacking one type (20 x 30 x 800): %.2f ms, %.2f x a plain copy of its frames (%.2f ms)\n",
                     unpackMs, r.ratio("BM_UnpackOneType", "BM_CopyOneType"), copyMs);
         const double us = r.real("BM_BakedPlaybackFrame");
-        std::printf("300 baked fish of 800 vertices on the 20 ms clock / 33 ms drawn frame: %.2f%% (target <= 2%%)\n",
-                    us / 33000.0 * 100.0);
+        // 300 baked fish of 800 vertices on the 20 ms clock.
+        bench::result("by_baked_playback_share_of_33ms_frame", us / 33000.0 * 100.0, "%", "<=", 2);
     });
 }

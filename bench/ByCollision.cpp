@@ -110,9 +110,8 @@ BENCHMARK(BM_ByNets40)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_ByCollisionFrame");
-        std::printf("collision + fast tick, 1000 fish x 200 shots + 50 nets / 50 ms logic frame: %.2f%% (target <= 2%%)\n",
-                    us / 50000.0 * 100.0);
-        std::printf("nets, 40 nets x 500 fish / 50 ms logic frame: %.3f%% (target <= 2%%)\n",
-                    r.real("BM_ByNets40") / 50000.0 * 100.0);
+        // Collision + fast tick, 1000 fish x 200 shots + 50 nets; nets, 40 nets x 500 fish.
+        bench::result("by_collision_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
+        bench::result("by_nets40_share_of_50ms_frame", r.real("BM_ByNets40") / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -129,6 +129,6 @@ int main(int argc, char** argv) {
         std::printf("unpacking 100,000 track points: %.3f ms (copying their bytes: %.3f ms, %.1fx)\n",
                     r.real("BM_UnpackTracks") * per100k / 1e6, r.real("BM_CopyTrackBytes") * per100k / 1e6,
                     r.ratio("BM_UnpackTracks", "BM_CopyTrackBytes"));
-        std::printf("all five tables: %.1f ms (target: within 100 ms)\n", r.real("BM_UnpackAllFiveTables"));
+        bench::result("by_fish_data_all_five_tables", r.real("BM_UnpackAllFiveTables"), "ms", "<=", 100);
     });
 }

@@ -82,8 +82,8 @@ BENCHMARK(BM_ByFishUpdate)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_ByFishUpdate");
-        std::printf("first-game fish updates (%.0f fish, %.0f points each) / 50 ms budget: %.2f%% (target <= 2%%)\n",
-                    r.counter("BM_ByFishUpdate", "fish"), r.counter("BM_ByFishUpdate", "points"),
-                    us / 50000.0 * 100.0);
+        std::printf("first-game fish updates: %.0f fish, %.0f points each\n", r.counter("BM_ByFishUpdate", "fish"),
+                    r.counter("BM_ByFishUpdate", "points"));
+        bench::result("by_fish_update_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -104,7 +104,7 @@ BENCHMARK(BM_ByLogicFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_ByLogicFrame");
-        std::printf("first-game logic frame (%.0f fish, scheduler spawning) / 50 ms budget: %.2f%% (target <= 2%%)\n",
-                    r.counter("BM_ByLogicFrame", "fish"), us / 50000.0 * 100.0);
+        std::printf("first-game logic frame: %.0f fish, scheduler spawning\n", r.counter("BM_ByLogicFrame", "fish"));
+        bench::result("by_logic_frame_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
                     1e9 / r.real("BM_ShotSendPlain"), 1e9 / r.real("BM_ShotSendEncrypted"));
         std::printf("1,000 shot frames received, plain pipeline / raw cipher time: %.2f\n",
                     r.ratio("BM_Pipeline1000Plain", "BM_RawCipher1000"));
-        std::printf("encrypted pipeline rate / raw cipher rate: %.2f (target >= 0.7)\n",
-                    r.real("BM_RawCipher1000") / r.real("BM_Pipeline1000Encrypted"));
+        bench::result("by_encrypted_pipeline_rate_vs_raw_cipher", r.ratio("BM_RawCipher1000", "BM_Pipeline1000Encrypted"),
+                      "x", ">=", 0.7);
     });
 }

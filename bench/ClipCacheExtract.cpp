@@ -337,7 +337,7 @@ int main(int argc, char** argv) {
                     double(g_peaks.heapBytes) / (1 << 20), double(g_peaks.residentKb) / 1024);
         std::printf("first request / reading and unpacking: %.2f\n", r.ratio("BM_FirstLocalFilePath", "BM_ReadAndUnpack"));
         std::printf("first request / plain copy: %.2f\n", r.ratio("BM_FirstLocalFilePath", "BM_PlainCopy"));
-        std::printf("first request / copy written as the cache writes: %.2f (target <= 1.5)\n",
-                    r.ratio("BM_FirstLocalFilePath", "BM_SafeCopy"));
+        bench::result("clip_cache_first_request_vs_cache_style_copy", r.ratio("BM_FirstLocalFilePath", "BM_SafeCopy"),
+                      "x", "<=", 1.5);
     });
 }

@@ -116,7 +116,9 @@ int main(int argc, char** argv) {
         const double live = r.counter(b, "to_lobby_cpu_s"), ended = r.counter(b, "to_lobby_ended_cpu_s");
         std::printf("to the lobby: client cpu %.3f s in its live threads, %.3f s with every ended thread counted as its own\n",
                     live, live + ended);
-        std::printf("to the lobby: wall %.3f s, client cpu at most %.3f s (target <= 0.2 s); peak memory %.1f MB (target < 150 MB)\n",
-                    r.counter(b, "to_lobby_s"), live + ended, r.counter(b, "peak_rss_mb"));
+        std::printf("to the lobby: wall %.3f s\n", r.counter(b, "to_lobby_s"));
+        bench::result("cold_start_peak_memory", r.counter(b, "peak_rss_mb"), "MB", "<", 150);
+        // At most: every ended thread counted as the client's.
+        bench::result("cold_start_client_cpu_to_lobby", live + ended, "s", "<=", 0.2);
     });
 }

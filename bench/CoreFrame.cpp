@@ -54,7 +54,6 @@ BENCHMARK(BM_CreateAndDestroy)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        std::printf("idle frame / updating frame: %.3f (no target set)\n",
-                    r.ratio("BM_FrameIdle/10000", "BM_FrameUpdating/10000"));
+        bench::result("core_idle_frame_vs_updating_frame", r.ratio("BM_FrameIdle/10000", "BM_FrameUpdating/10000"), "x");
     });
 }

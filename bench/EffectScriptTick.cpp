@@ -60,7 +60,7 @@ BENCHMARK(BM_EffectScriptTick);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double ns = r.real("BM_EffectScriptTick");
-        std::printf("effect script tick: %.0f ns, %.4f %% of the 50 ms logic frame (target <= 1 %%)\n", ns,
-                    ns / 50e6 * 100.0);
+        std::printf("effect script tick: %.0f ns\n", ns);
+        bench::result("effect_script_tick_share_of_50ms_frame", ns / 50e6 * 100.0, "%", "<=", 1);
     });
 }

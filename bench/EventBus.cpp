@@ -6,8 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "Report.h"
 
 #include "Game_Logic/QARV/NewAdd/Common/DataFactory.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventTypes.h"
@@ -84,3 +87,12 @@ void BM_ListenerChurn1000(benchmark::State& state) {
 BENCHMARK(BM_EventUtilsDispatch20);
 BENCHMARK(BM_DirectCalls20);
 BENCHMARK(BM_ListenerChurn1000);
+
+int main(int argc, char** argv) {
+    return bench::run(argc, argv, [](const bench::Report& r) {
+        std::printf("bus dispatch to 20 listeners / 20 direct calls: %.2f\n",
+                    r.ratio("BM_EventUtilsDispatch20", "BM_DirectCalls20"));
+        bench::result("event_bus_stores_made_per_cycle", r.counter("BM_ListenerChurn1000", "stores_made_per_cycle"), "",
+                      "<=", 0);
+    });
+}

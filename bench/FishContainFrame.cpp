@@ -99,7 +99,7 @@ BENCHMARK(BM_FishFrameAndTouch)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_FishFrameAndTouch");
-        std::printf("fish frame and touch pick (%.0f fish) / 50 ms budget: %.2f%% (target <= 2%%)\n",
-                    r.counter("BM_FishFrameAndTouch", "fish"), us / 50000.0 * 100.0);
+        std::printf("fish frame and touch pick: %.0f fish\n", r.counter("BM_FishFrameAndTouch", "fish"));
+        bench::result("fish_frame_and_touch_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -299,10 +299,13 @@ void printTable(const bench::Report& r, const char* name, const char* title) {
     const double perLogicMs = r.cpu(name) * 3600.0 / frames / 1000.0;
     std::printf("%s: %.0f logic frames, %.0f spawns, %.0f fish living at the end\n", title, frames,
                 r.counter(name, "spawns"), r.counter(name, "fish_living"));
-    std::printf("%s: logic frame mean %.3f%% worst %.3f%% of 50 ms (target: mean <= 2%%); "
+    std::printf("%s: logic frame worst %.3f%% of 50 ms; "
                 "CPU per logic frame with the drawn frames between %.3f ms, %.3f%%\n",
-                title, 100.0 * r.counter(name, "mean_share"), 100.0 * r.counter(name, "worst_share"), perLogicMs,
-                100.0 * perLogicMs / (kLogicFrame * 1000.0));
+                title, 100.0 * r.counter(name, "worst_share"), perLogicMs, 100.0 * perLogicMs / (kLogicFrame * 1000.0));
+}
+
+void resultOf(const bench::Report& r, const char* name, const char* result) {
+    bench::result(result, 100.0 * r.counter(name, "mean_share"), "%", "<=", 2);
 }
 
 }  // namespace
@@ -314,5 +317,7 @@ int main(int argc, char** argv) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
+        resultOf(r, "BM_ByTableLoop", "first_fish_table_mean_logic_frame_share_of_50ms");
+        resultOf(r, "BM_RizodaTableLoop", "second_fish_table_mean_logic_frame_share_of_50ms");
     });
 }

@@ -101,7 +101,8 @@ BENCHMARK(BM_LogicFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_LogicFrame");  // microseconds
-        std::printf("logic frame (1000 fish, %.0f shots, %.0f nets) / 50 ms budget: %.2f%% (target <= 2%%)\n",
-                    r.counter("BM_LogicFrame", "shots"), r.counter("BM_LogicFrame", "nets"), us / 50000.0 * 100.0);
+        std::printf("logic frame: 1000 fish, %.0f shots, %.0f nets\n", r.counter("BM_LogicFrame", "shots"),
+                    r.counter("BM_LogicFrame", "nets"));
+        bench::result("fish_logic_frame_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("decoding all spawning assets / copying their bytes: %.1fx\n",
                     r.ratio("BM_DecodeSpawningAssets", "BM_CopySpawningAssetBytes"));
-        std::printf("toll-gate step (busy swatch, %.0f groups) / 50 ms budget: %.3f%% (target <= 0.5%%)\n",
-                    r.counter("BM_TollGateStep", "groups"), r.real("BM_TollGateStep") / 50000.0 * 100.0);
+        std::printf("toll-gate step: busy swatch, %.0f groups\n", r.counter("BM_TollGateStep", "groups"));
+        bench::result("toll_gate_step_share_of_50ms_frame", r.real("BM_TollGateStep") / 50000.0 * 100.0, "%", "<=", 0.5);
     });
 }

@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         getrusage(RUSAGE_SELF, &usage);
         std::printf("logic frames run: %.0f of 3600 drawn frames\n", r.counter("BM_TableLoop", "logic_frames"));
         std::printf("peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
-        std::printf("CPU per 50 ms logic frame: %.3f ms, %.2f%% of its 50 ms (target <= 5%%)\n", perLogicMs,
-                    100.0 * perLogicMs / kLogicFrameMs);
+        std::printf("CPU per 50 ms logic frame: %.3f ms\n", perLogicMs);
+        bench::result("fish_table_loop_cpu_share_of_50ms_frame", 100.0 * perLogicMs / kLogicFrameMs, "%", "<=", 5);
     });
 }

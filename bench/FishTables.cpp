@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("first query of one row / decoding all rows: %.3f\n",
                     r.ratio("BM_FirstQueryOfOneRow", "BM_DecodeAllRows"));
-        std::printf("decoding all rows / copying the data file: %.0fx (no target: the copy is the floor)\n",
-                    r.ratio("BM_DecodeAllRows", "BM_CopyDataFile"));
+        // No target: the copy is the floor.
+        bench::result("fish_tables_decode_all_rows_vs_copy", r.ratio("BM_DecodeAllRows", "BM_CopyDataFile"), "x");
     });
 }

@@ -83,9 +83,9 @@ BENCHMARK(BM_UpdateTransform1000)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_UpdateTransform1000");
-        std::printf("allocations per drawn frame: %.2f (target 0)\n",
-                    r.counter("BM_UpdateTransform1000", "allocs_per_frame"));
-        std::printf("UpdateTransform of 1000 classic fish / 16.7 ms drawn frame: %.2f%% (target <= 3%%)\n",
-                    us / 16700.0 * 100.0);
+        bench::result("fish_track_allocations_per_frame", r.counter("BM_UpdateTransform1000", "allocs_per_frame"), "",
+                      "<=", 0);
+        // UpdateTransform of 1000 classic fish.
+        bench::result("fish_track_update_share_of_16.7ms_frame", us / 16700.0 * 100.0, "%", "<=", 3);
     });
 }

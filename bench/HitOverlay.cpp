@@ -66,8 +66,8 @@ BENCHMARK(BM_HitOverlay200)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_HitOverlay200");
-        std::printf("allocations per drawn frame: %.2f (target 0)\n", r.counter("BM_HitOverlay200", "allocs_per_frame"));
-        std::printf("hit overlay of 200 fish x 8 materials / 16.7 ms drawn frame: %.2f%% (target <= 1%%)\n",
-                    us / 16700.0 * 100.0);
+        bench::result("hit_overlay_allocations_per_frame", r.counter("BM_HitOverlay200", "allocs_per_frame"), "", "<=", 0);
+        // 200 fish x 8 materials.
+        bench::result("hit_overlay_share_of_16.7ms_frame", us / 16700.0 * 100.0, "%", "<=", 1);
     });
 }

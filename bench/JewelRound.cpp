@@ -96,5 +96,6 @@ int main(int argc, char** argv) {
                     r.real("BM_JewelBuildFrameSized") / 1e6, 100 * r.real("BM_JewelBuildFrameSized") / frame);
         std::printf("largest reply (%zu bytes): %.3f ms, %.1f%% of a 16.7 ms frame\n", largest().size(),
                     r.real("BM_JewelBuildLargest") / 1e6, 100 * r.real("BM_JewelBuildLargest") / frame);
+        bench::result("jewel_largest_reply_build", r.real("BM_JewelBuildLargest") / 1e6, "ms");
     });
 }

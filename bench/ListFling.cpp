@@ -85,7 +85,6 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double frameUs = 1e6 / 60;
         std::printf("masked fling frame share of 16.7 ms: %.3f%%\n", 100 * r.real("BM_ListFling/1") / frameUs);
-        std::printf("fling frame share of 16.7 ms: %.3f%% (target <= 2%%)\n",
-                    100 * r.real("BM_ListFling/0") / frameUs);
+        bench::result("list_fling_share_of_16.7ms_frame", 100 * r.real("BM_ListFling/0") / frameUs, "%", "<=", 2);
     });
 }

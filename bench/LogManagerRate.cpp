@@ -64,7 +64,7 @@ BENCHMARK(BM_LogManagerOff);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("refused line / one map look-up: %.2f\n", r.ratio("BM_LogManagerRefusedLine", "BM_OneMapLookup"));
-        std::printf("refused line / written line: %.2f (target <= 0.33)\n",
-                    r.ratio("BM_LogManagerRefusedLine", "BM_LogManagerWrittenLine"));
+        bench::result("log_refused_line_vs_written_line", r.ratio("BM_LogManagerRefusedLine", "BM_LogManagerWrittenLine"),
+                      "x", "<=", 0.33);
     });
 }

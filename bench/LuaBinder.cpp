@@ -2,16 +2,20 @@
 // method call against a raw C API call whose __index is the methods table, a
 // bound field read and write against a hand-written __index/__newindex; a
 // script loop with the instruction budget on against the same loop without
-// it; and the cost of binding many classes into a fresh state. Ends with the
-// method call ratio (target <= 1.15).
+// it; constructing a value object from Lua against a hand-written userdata
+// constructor; pushing one plain struct pointer twice against raw pushes;
+// calling a Lua function from C++ through Callback against a bare lua_pcall;
+// and the cost of binding many classes into a fresh state. Ends with a RESULT
+// line per target.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
-#include "engine/lua/Binder.h"
 #include "Report.h"
+#include "engine/lua/Binder.h"
 #include "engine/lua/LuaHost.h"
 
 namespace {
@@ -134,6 +138,136 @@ BENCHMARK(BM_FieldRead_Raw);
 BENCHMARK(BM_FieldWrite_Bound);
 BENCHMARK(BM_FieldWrite_Raw);
 
+// Construction from Lua as Point(x, y): a copyable value with a two-argument
+// constructor, bound, against a raw constructor placing the struct in its
+// userdata, called through a class table's __call the same way.
+struct Point {
+    int x = 0, y = 0;
+    Point() = default;
+    Point(int a, int b) : x(a), y(b) {}
+};
+
+const char* kRawPointMeta = "RawPoint";
+
+int rawPointNew(lua_State* L) {
+    int a = static_cast<int>(luaL_checkinteger(L, 2));
+    int b = static_cast<int>(luaL_checkinteger(L, 3));
+    new (lua_newuserdatauv(L, sizeof(Point), 0)) Point(a, b);
+    luaL_setmetatable(L, kRawPointMeta);
+    return 1;
+}
+
+void registerPoint() {
+    reg::runOnce("bench.point", [] {
+        reg::Class<Point>("Point").ctor<int, int>().field("x", &Point::x).field("y", &Point::y);
+    });
+}
+
+void constructLoop(benchmark::State& state, bool bound) {
+    registerPoint();
+    auto host = LuaHost::create();
+    host->init(false);
+    host->doString("function constructLoop(make, n) local p for i = 1, n do p = make(i, 2) end return p end");
+    lua_State* L = host->state();
+    luaL_newmetatable(L, kRawPointMeta);
+    lua_pop(L, 1);
+    lua_newtable(L);  // the raw class table
+    lua_createtable(L, 0, 1);
+    lua_pushcfunction(L, rawPointNew);
+    lua_setfield(L, -2, "__call");
+    lua_setmetatable(L, -2);
+    lua_setglobal(L, "RawPoint");
+    for (auto _ : state) {
+        lua_getglobal(L, "constructLoop");
+        lua_getglobal(L, bound ? "Point" : "RawPoint");
+        lua_pushinteger(L, kLoop);
+        if (lua_pcall(L, 2, 1, 0) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
+        lua_pop(L, 1);
+    }
+    state.SetItemsProcessed(state.iterations() * kLoop);
+}
+void BM_Construct_Bound(benchmark::State& s) { constructLoop(s, true); }
+void BM_Construct_Raw(benchmark::State& s) { constructLoop(s, false); }
+BENCHMARK(BM_Construct_Bound);
+BENCHMARK(BM_Construct_Raw);
+
+// One plain struct pointer pushed twice while the first push lives: the
+// binder against two raw pushes of a fresh pointer userdata. The counter
+// tells how many boxes the two pushes made.
+struct Plain {
+    int v = 0;
+};
+
+void registerPlain() {
+    reg::runOnce("bench.plain", [] { reg::Class<Plain>("Plain").field("v", &Plain::v); });
+}
+
+void pushTwice(benchmark::State& state, bool bound) {
+    registerPlain();
+    auto host = LuaHost::create();
+    host->init(false);
+    lua_State* L = host->state();
+    Plain plain;
+    luaL_newmetatable(L, "RawPlain");
+    lua_pop(L, 1);
+    int64_t pairs = 0, shared = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kLoop; ++i) {
+            for (int k = 0; k < 2; ++k) {
+                if (bound) {
+                    engine::lua::Stack<Plain*>::push(L, &plain);
+                } else {
+                    *static_cast<Plain**>(lua_newuserdatauv(L, sizeof(Plain*), 0)) = &plain;
+                    luaL_setmetatable(L, "RawPlain");
+                }
+            }
+            shared += lua_rawequal(L, -1, -2);
+            ++pairs;
+            lua_pop(L, 2);
+        }
+    }
+    state.counters["boxes_per_two_pushes"] = pairs ? 2.0 - double(shared) / double(pairs) : 0;
+    state.SetItemsProcessed(state.iterations() * kLoop);
+}
+void BM_PlainPointerPushTwice_Bound(benchmark::State& s) { pushTwice(s, true); }
+void BM_PlainPointerPushTwice_Raw(benchmark::State& s) { pushTwice(s, false); }
+BENCHMARK(BM_PlainPointerPushTwice_Bound);
+BENCHMARK(BM_PlainPointerPushTwice_Raw);
+
+// Calling a two-argument Lua function from C++: Callback<int(int, int)>
+// against a bare lua_pcall of the same function from the registry.
+void callbackLoop(benchmark::State& state, bool bound) {
+    auto host = LuaHost::create();
+    host->init(false);
+    host->doString("function add(a, b) return a + b end");
+    lua_State* L = host->state();
+    lua_getglobal(L, "add");
+    auto cb = engine::lua::Stack<engine::Callback<int(int, int)>>::check(L, -1);
+    const int ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    int64_t sum = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kLoop; ++i) {
+            if (bound) {
+                sum += cb(i, 2);
+            } else {
+                lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+                lua_pushinteger(L, i);
+                lua_pushinteger(L, 2);
+                if (lua_pcall(L, 2, 1, 0) != LUA_OK) state.SkipWithError(lua_tostring(L, -1));
+                sum += lua_tointeger(L, -1);
+                lua_pop(L, 1);
+            }
+        }
+    }
+    benchmark::DoNotOptimize(sum);
+    luaL_unref(L, LUA_REGISTRYINDEX, ref);
+    state.SetItemsProcessed(state.iterations() * kLoop);
+}
+void BM_Callback_Bound(benchmark::State& s) { callbackLoop(s, true); }
+void BM_Callback_Raw(benchmark::State& s) { callbackLoop(s, false); }
+BENCHMARK(BM_Callback_Bound);
+BENCHMARK(BM_Callback_Raw);
+
 // A plain script loop called through the host, as frame callbacks are, with
 // the default instruction budget and with none.
 void budgetLoop(benchmark::State& state, int64_t budget) {
@@ -235,12 +369,18 @@ BENCHMARK(BM_First500Metatables)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        auto line = [&](const char* what, const char* a, const char* b, const char* target) {
-            std::printf("%-40s %.3f (%s)\n", what, r.ratio(a, b), target);
+        auto ratio = [&](const char* name, const char* a, const char* b, const char* op, double target) {
+            bench::result(name, r.ratio(a, b), "x", op, target);
         };
-        line("field read / hand-written __index", "BM_FieldRead_Bound", "BM_FieldRead_Raw", "target <= 1.0");
-        line("field write / hand-written __newindex", "BM_FieldWrite_Bound", "BM_FieldWrite_Raw", "no target set");
-        line("script loop, budget on / off", "BM_ScriptLoop_Budget", "BM_ScriptLoop_NoBudget", "target <= 1.05");
-        line("method call / raw, methods table", "BM_MethodCall_Bound", "BM_MethodCall_Raw", "target <= 1.15");
+        std::printf("plain pointer pushed twice / two raw pushes: %.3f\n",
+                    r.ratio("BM_PlainPointerPushTwice_Bound", "BM_PlainPointerPushTwice_Raw"));
+        ratio("lua_field_read_vs_hand_written_index", "BM_FieldRead_Bound", "BM_FieldRead_Raw", "<=", 1.0);
+        ratio("lua_field_write_vs_hand_written_newindex", "BM_FieldWrite_Bound", "BM_FieldWrite_Raw", nullptr, 0);
+        ratio("lua_script_loop_budget_on_vs_off", "BM_ScriptLoop_Budget", "BM_ScriptLoop_NoBudget", "<=", 1.05);
+        ratio("lua_construct_vs_raw_userdata_constructor", "BM_Construct_Bound", "BM_Construct_Raw", "<=", 1.5);
+        bench::result("lua_plain_pointer_boxes_per_two_pushes",
+                      r.counter("BM_PlainPointerPushTwice_Bound", "boxes_per_two_pushes"), "", "<=", 1);
+        ratio("lua_callback_vs_bare_pcall", "BM_Callback_Bound", "BM_Callback_Raw", "<=", 1.2);
+        ratio("lua_method_call_vs_raw_methods_table", "BM_MethodCall_Bound", "BM_MethodCall_Raw", "<=", 1.15);
     });
 }

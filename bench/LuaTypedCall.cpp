@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("typed call allocations per call: %.2f (host path %.2f)\n",
                     r.counter("BM_TypedCall4", "heap_allocs_per_call"), r.counter("BM_HostCall4", "heap_allocs_per_call"));
-        std::printf("typed argument arrays per call: %.0f (target 0)\n", r.counter("BM_TypedCall4", "arg_arrays_per_call"));
         std::printf("typed four-argument call vs the host by path: %.2f\n", r.ratio("BM_TypedCall4", "BM_HostCall4"));
+        bench::result("lua_typed_call_argument_arrays_per_call", r.counter("BM_TypedCall4", "arg_arrays_per_call"), "",
+                      "<=", 0);
     });
 }

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_PerformanceTick");
         std::printf("running events: %.0f\n", r.counter("BM_PerformanceTick", "running_events"));
-        std::printf("allocations per tick: %.2f (target 0)\n", r.counter("BM_PerformanceTick", "allocs_per_tick"));
-        std::printf("performance tick / 33 ms frame: %.3f%% (target <= 0.5%%)\n", us / 33000.0 * 100.0);
+        bench::result("performance_tick_allocations", r.counter("BM_PerformanceTick", "allocs_per_tick"), "", "<=", 0);
+        bench::result("performance_tick_share_of_33ms_frame", us / 33000.0 * 100.0, "%", "<=", 0.5);
     });
 }

@@ -78,5 +78,6 @@ int main(int argc, char** argv) {
         const double deal = r.real("BM_Pk5Deal") / 1e6, draw = r.real("BM_Pk5Draw") / 1e6;
         std::printf("one draw: %.6f ms, %.5f%% of a 16.7 ms frame\n", draw, draw / 16.7 * 100);
         std::printf("one deal: %.6f ms, %.5f%% of a 16.7 ms frame\n", deal, deal / 16.7 * 100);
+        bench::result("pk5_judge_hands_per_second", r.counter("BM_Pk5JudgeEveryHand", "hands_per_s"), "/s");
     });
 }

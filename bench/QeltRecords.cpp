@@ -149,6 +149,6 @@ int main(int argc, char** argv) {
         const double n = double(messages().size());
         std::printf("per message: decode %.1f ns, dispatch %.1f ns, copy %.1f ns\n", r.real("BM_QeltDecodeEach") / n,
                     r.real("BM_QeltHandleMsgEach") / n, r.real("BM_QeltCopyEach") / n);
-        std::printf("decode / copy: %.2fx\n", r.ratio("BM_QeltDecodeEach", "BM_QeltCopyEach"));
+        bench::result("qelt_records_decode_vs_copy", r.ratio("BM_QeltDecodeEach", "BM_QeltCopyEach"), "x");
     });
 }

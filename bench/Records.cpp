@@ -122,6 +122,6 @@ BENCHMARK(BM_ChatNoticeMemcpy);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("ChatNoticeDef decode / one memcpy: %.2fx\n", r.ratio("BM_ChatNoticeDecode", "BM_ChatNoticeMemcpy"));
-        std::printf("encode+decode / memcpy: %.2fx (target <= 3x)\n", r.ratio("BM_RecordsEncodeDecode", "BM_RecordsMemcpy"));
+        bench::result("records_encode_decode_vs_memcpy", r.ratio("BM_RecordsEncodeDecode", "BM_RecordsMemcpy"), "x", "<=", 3);
     });
 }

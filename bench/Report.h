@@ -3,7 +3,8 @@
 // stated in: each run's real and CPU time is kept by its full name
 // ("BM_X/1024", without options such as iterations; the median when
 // repetitions are asked for), and after all runs
-// `finish` prints the ratios, the last line being the one the target names.
+// `finish` prints the figures, its targets last as RESULT lines (`result`),
+// which bench/results.py gathers into one table.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -45,6 +46,17 @@ private:
     }
     std::map<std::string, double> real_, cpu_, counters_;
 };
+
+// "RESULT <name>: <value><unit> (target <op> <target><unit>)": the figure and
+// its target in one unit, so a script can tell whether it was met. `op` is
+// one of <=, <, >=, >. A figure without a target passes op = nullptr and reads
+// "(no target)"; it is listed, never counted as missed.
+inline void result(const char* name, double value, const char* unit, const char* op = nullptr, double target = 0) {
+    if (op)
+        std::printf("RESULT %s: %.4g%s (target %s %g%s)\n", name, value, unit, op, target, unit);
+    else
+        std::printf("RESULT %s: %.4g%s (no target)\n", name, value, unit);
+}
 
 // Runs every benchmark through a Report, then `finish` with it.
 inline int run(int argc, char** argv, const std::function<void(const Report&)>& finish) {

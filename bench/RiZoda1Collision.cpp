@@ -97,7 +97,7 @@ BENCHMARK(BM_UtCollisionOperate)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_UtCollisionOperate");
-        std::printf("UtCollisionOperate, 1000 fish x 200 shots + 20 nets / 50 ms logic frame: %.2f%% (target <= 2%%)\n",
-                    us / 50000.0 * 100.0);
+        // UtCollisionOperate, 1000 fish x 200 shots + 20 nets.
+        bench::result("rizoda1_collision_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -88,7 +88,7 @@ BENCHMARK(BM_DrawnFrameMotion)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_DrawnFrameMotion");
-        std::printf("1000 track updates + 100 baked fish of 500 vertices / 33 ms drawn frame: %.2f%% (target <= 3%%)\n",
-                    us / 33000.0 * 100.0);
+        // 1000 track updates + 100 baked fish of 500 vertices.
+        bench::result("rizoda1_fish_motion_share_of_33ms_frame", us / 33000.0 * 100.0, "%", "<=", 3);
     });
 }

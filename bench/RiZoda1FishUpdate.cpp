@@ -92,8 +92,8 @@ BENCHMARK(BM_RiZoda1FishUpdate)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_RiZoda1FishUpdate");
-        std::printf("second-game fish steps and frames (%.0f fish, %.0f points each) / 50 ms budget: %.2f%% (target <= 1%%)\n",
-                    r.counter("BM_RiZoda1FishUpdate", "fish"), r.counter("BM_RiZoda1FishUpdate", "points"),
-                    us / 50000.0 * 100.0);
+        std::printf("second-game fish steps and frames: %.0f fish, %.0f points each\n",
+                    r.counter("BM_RiZoda1FishUpdate", "fish"), r.counter("BM_RiZoda1FishUpdate", "points"));
+        bench::result("rizoda1_fish_update_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 1);
     });
 }

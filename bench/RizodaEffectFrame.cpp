@@ -142,6 +142,7 @@ BENCHMARK(BM_EffectFrame);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double ns = r.real("BM_EffectFrame");
-        std::printf("effect frame: %.0f ns, %.3f %% of the 33 ms drawn frame (target <= 3 %%)\n", ns, ns / 33e6 * 100.0);
+        std::printf("effect frame: %.0f ns\n", ns);
+        bench::result("rizoda_effect_frame_share_of_33ms_frame", ns / 33e6 * 100.0, "%", "<=", 3);
     });
 }

@@ -130,7 +130,8 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_StageFrame");
-        std::printf("stage step + 50-fish net result (%.0f live fish, %d pending) / 50 ms frame: %.3f%% (target <= 1%%)\n",
-                    r.counter("BM_StageFrame", "fish"), kPending, us / 50000.0 * 100.0);
+        std::printf("stage step + 50-fish net result: %.0f live fish, %d pending\n", r.counter("BM_StageFrame", "fish"),
+                    kPending);
+        bench::result("rizoda_stage_frame_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 1);
     });
 }

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("1,000 table frames cut and decoded / memcpy: %.2f\n",
                     r.ratio("BM_Frames1000CutAndDecoded", "BM_Frames1000Memcpy"));
-        std::printf("1,000 table frames cut and decoded, share of a 50 ms logic frame: %.3f %% (target <= 1 %%)\n",
-                    r.real("BM_Frames1000CutAndDecoded") / 50e6 * 100.0);
+        bench::result("rizoda_1000_table_frames_share_of_50ms_frame", r.real("BM_Frames1000CutAndDecoded") / 50e6 * 100.0,
+                      "%", "<=", 1);
     });
 }

@@ -98,7 +98,7 @@ BENCHMARK(BM_TablePositionStep)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_TablePositionStep");
-        std::printf("track and shot moves (%.0f fish, %d shots) / 50 ms frame: %.2f%% (target <= 2%%)\n",
-                    r.counter("BM_TablePositionStep", "fish"), kShots, us / 50000.0 * 100.0);
+        std::printf("track and shot moves: %.0f fish, %d shots\n", r.counter("BM_TablePositionStep", "fish"), kShots);
+        bench::result("rizoda_table_positions_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

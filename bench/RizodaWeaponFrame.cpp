@@ -152,6 +152,7 @@ BENCHMARK(BM_WeaponFrame);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double ns = r.real("BM_WeaponFrame");
-        std::printf("weapon frame: %.0f ns, %.3f %% of the 50 ms logic frame (target <= 2 %%)\n", ns, ns / 50e6 * 100.0);
+        std::printf("weapon frame: %.0f ns\n", ns);
+        bench::result("rizoda_weapon_frame_share_of_50ms_frame", ns / 50e6 * 100.0, "%", "<=", 2);
     });
 }

@@ -118,9 +118,8 @@ BENCHMARK(BM_ShotFrame)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double us = r.real("BM_ShotFrame");  // microseconds
-        std::printf("shot motion allocations per logic frame: %.2f (target 0)\n",
-                    r.counter("BM_ShotFrame", "motion_allocs"));
-        std::printf("shots (%.0f, 3 drawn frames) + collision against 1000 fish / 50 ms budget: %.2f%% (target <= 2%%)\n",
-                    r.counter("BM_ShotFrame", "shots"), us / 50000.0 * 100.0);
+        std::printf("shots: %.0f, 3 drawn frames, collision against 1000 fish\n", r.counter("BM_ShotFrame", "shots"));
+        bench::result("shot_motion_allocations_per_frame", r.counter("BM_ShotFrame", "motion_allocs"), "", "<=", 0);
+        bench::result("shot_flight_share_of_50ms_frame", us / 50000.0 * 100.0, "%", "<=", 2);
     });
 }

@@ -148,13 +148,13 @@ int main(int argc, char** argv) {
         const double all = r.real("BM_JackpotCountersFixedStep/1") * 1000.0;
         const double units = r.real("BM_JackpotCountersFixedStep/0") * 1000.0;
         const double reel = r.real("BM_BrakReelFrame") * 1000.0;
-        std::printf("BM_BrakReelFrame: %.3f us per frame; %.4f %% of a 16.7 ms frame (target <= 1 %%)\n", reel / 1000.0,
-                    100.0 * reel / kFrameNs);
+        std::printf("BM_BrakReelFrame: %.3f us per frame\n", reel / 1000.0);
         std::printf("BM_JackpotCountersFixedStep/0: %.2f us per fixed step, units places rolling; %.3f %% of a 16.7 ms "
                     "frame\n",
                     units / 1000.0, 100.0 * units / kFrameNs);
-        std::printf("BM_JackpotCountersFixedStep/1: %.2f us per fixed step of %.0f places all rolling; %.3f %% of a "
-                    "16.7 ms frame (target <= 1 %%)\n",
-                    all / 1000.0, r.counter("BM_JackpotCountersFixedStep/1", "places"), 100.0 * all / kFrameNs);
+        std::printf("BM_JackpotCountersFixedStep/1: %.2f us per fixed step of %.0f places all rolling\n", all / 1000.0,
+                    r.counter("BM_JackpotCountersFixedStep/1", "places"));
+        bench::result("brak_reel_frame_share_of_16.7ms_frame", 100.0 * reel / kFrameNs, "%", "<=", 1);
+        bench::result("jackpot_counters_all_rolling_share_of_16.7ms_frame", 100.0 * all / kFrameNs, "%", "<=", 1);
     });
 }

@@ -71,9 +71,12 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         for (const char* name : {"BM_SlotPrize243Ways", "BM_SlotPrize50Lines"}) {
             const double ns = r.real(name) * 1000.0;  // reported in microseconds
-            std::printf("%s: %.1f us per setResult, %.0f allocations, %.0f prize items; %.3f %% of a 33 ms frame "
-                        "(target <= 1 %%)\n",
-                        name, ns / 1000.0, r.counter(name, "allocs"), r.counter(name, "items"), 100.0 * ns / kFrameNs);
+            std::printf("%s: %.1f us per setResult, %.0f allocations, %.0f prize items\n", name, ns / 1000.0,
+                        r.counter(name, "allocs"), r.counter(name, "items"));
         }
+        bench::result("slot_prize_243_ways_share_of_33ms_frame", 100.0 * r.real("BM_SlotPrize243Ways") * 1000.0 / kFrameNs,
+                      "%", "<=", 1);
+        bench::result("slot_prize_50_lines_share_of_33ms_frame", 100.0 * r.real("BM_SlotPrize50Lines") * 1000.0 / kFrameNs,
+                      "%", "<=", 1);
     });
 }

@@ -72,9 +72,8 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const char* name = "BM_SlotPrizeOld100Lines";
         const double ns = r.real(name) * 1000.0;  // reported in microseconds
-        std::printf("%s: %.1f us per setResult, %.0f line prizes, scatter x%.0f, bonus x%.0f; %.3f %% of a 16.7 ms "
-                    "frame (target <= 1 %%)\n",
-                    name, ns / 1000.0, r.counter(name, "items"), r.counter(name, "scatter"), r.counter(name, "bonus"),
-                    100.0 * ns / kFrameNs);
+        std::printf("%s: %.1f us per setResult, %.0f line prizes, scatter x%.0f, bonus x%.0f\n", name, ns / 1000.0,
+                    r.counter(name, "items"), r.counter(name, "scatter"), r.counter(name, "bonus"));
+        bench::result("slot_prize_old_100_lines_share_of_16.7ms_frame", 100.0 * ns / kFrameNs, "%", "<=", 1);
     });
 }

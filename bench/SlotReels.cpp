@@ -109,10 +109,12 @@ int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         for (const char* name : {"BM_SlotReels6x4", "BM_SlotReels5x3"}) {
             const double ns = r.real(name) * 1000.0;  // reported in microseconds
-            std::printf("%s: %.2f us per frame of all reels, %.1f allocations per frame, %.0f objects created per spin; "
-                        "%.3f %% of a 33 ms frame (target <= 1 %%)\n",
-                        name, ns / 1000.0, r.counter(name, "allocs"), r.counter(name, "objectsPerSpin"),
-                        100.0 * ns / kFrameNs);
+            std::printf("%s: %.2f us per frame of all reels, %.1f allocations per frame, %.0f objects created per spin\n",
+                        name, ns / 1000.0, r.counter(name, "allocs"), r.counter(name, "objectsPerSpin"));
         }
+        bench::result("slot_reels_6x4_share_of_33ms_frame", 100.0 * r.real("BM_SlotReels6x4") * 1000.0 / kFrameNs, "%",
+                      "<=", 1);
+        bench::result("slot_reels_5x3_share_of_33ms_frame", 100.0 * r.real("BM_SlotReels5x3") * 1000.0 / kFrameNs, "%",
+                      "<=", 1);
     });
 }

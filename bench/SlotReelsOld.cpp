@@ -69,8 +69,8 @@ BENCHMARK(BM_SlotReelsOld5x6)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double ns = r.real("BM_SlotReelsOld5x6") * 1000.0;  // reported in microseconds
-        std::printf("BM_SlotReelsOld5x6: %.2f us per frame of all reels, %.1f allocations per frame; "
-                    "%.3f %% of a 16.7 ms frame (target <= 0.5 %%)\n",
-                    ns / 1000.0, r.counter("BM_SlotReelsOld5x6", "allocs"), 100.0 * ns / kFrameNs);
+        std::printf("BM_SlotReelsOld5x6: %.2f us per frame of all reels, %.1f allocations per frame\n", ns / 1000.0,
+                    r.counter("BM_SlotReelsOld5x6", "allocs"));
+        bench::result("slot_reels_old_5x6_share_of_16.7ms_frame", 100.0 * ns / kFrameNs, "%", "<=", 0.5);
     });
 }

@@ -74,8 +74,8 @@ BENCHMARK(BM_SlotSpBoardOld30Cells)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double ns = r.real("BM_SlotSpBoardOld30Cells") * 1000.0;  // reported in microseconds
-        std::printf("BM_SlotSpBoardOld30Cells: %.2f us per frame of all cells, %.1f allocations per frame; "
-                    "%.3f %% of a 16.7 ms frame (target <= 0.5 %%)\n",
-                    ns / 1000.0, r.counter("BM_SlotSpBoardOld30Cells", "allocs"), 100.0 * ns / kFrameNs);
+        std::printf("BM_SlotSpBoardOld30Cells: %.2f us per frame of all cells, %.1f allocations per frame\n", ns / 1000.0,
+                    r.counter("BM_SlotSpBoardOld30Cells", "allocs"));
+        bench::result("slot_sp_board_old_30_cells_share_of_16.7ms_frame", 100.0 * ns / kFrameNs, "%", "<=", 0.5);
     });
 }

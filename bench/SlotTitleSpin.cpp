@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
         const double spinNs = r.real("BM_SlotTitleSpin") * 1.0e6;  // reported in milliseconds
         const double frames = r.counter("BM_SlotTitleSpin", "frames");
         const double perFrame = frames > 0 ? spinNs / frames : 0;
-        std::printf("BM_SlotTitleSpin: %.0f frames a spin, %.1f us per frame; %.3f %% of a 33 ms frame (target <= 5 %%)\n",
-                    frames, perFrame / 1000.0, 100.0 * perFrame / kFrameNs);
+        std::printf("BM_SlotTitleSpin: %.0f frames a spin, %.1f us per frame\n", frames, perFrame / 1000.0);
+        bench::result("slot_title_spin_share_of_33ms_frame", 100.0 * perFrame / kFrameNs, "%", "<=", 5);
     });
 }

@@ -139,7 +139,6 @@ BENCHMARK(BM_ReceivedFramesThroughThePump)->ArgNames({"bytes", "encrypted"})->Ar
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        std::printf("packers and cipher / cipher alone: %.2f (no target set)\n",
-                    r.ratio("BM_PackersAndCipher", "BM_CipherAlone"));
+        bench::result("socket_packers_and_cipher_vs_cipher", r.ratio("BM_PackersAndCipher", "BM_CipherAlone"), "x");
     });
 }

@@ -95,9 +95,9 @@ BENCHMARK(BM_Frames1kFromTheRing);
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        std::printf("1 KiB frames from the ring / memcpy: %.2f (target <= 3)\n",
-                    r.ratio("BM_Frames1kFromTheRing", "BM_Frames1kMemcpy"));
-        std::printf("100-fish settlement decode / memcpy: %.2f (target <= 3)\n",
-                    r.ratio("BM_SettlementDecode", "BM_SettlementMemcpy"));
+        bench::result("table_1k_frames_from_ring_vs_memcpy", r.ratio("BM_Frames1kFromTheRing", "BM_Frames1kMemcpy"), "x",
+                      "<=", 3);
+        bench::result("table_settlement_decode_vs_memcpy", r.ratio("BM_SettlementDecode", "BM_SettlementMemcpy"), "x",
+                      "<=", 3);
     });
 }

@@ -67,9 +67,8 @@ int main(int argc, char** argv) {
         const double pass = r.real("BM_LatePass500") * 1000.0;  // reported in microseconds
         std::printf("BM_CancelAndSchedule: %.0f ns per cycle, %.2f allocations per cycle\n",
                     r.real("BM_CancelAndSchedule"), r.counter("BM_CancelAndSchedule", "allocs"));
-        std::printf("BM_LatePass500: %.1f us per pass, %.0f firings, %.2f allocations per pass; %.3f %% of a 16.7 ms "
-                    "frame (target <= 1 %%)\n",
-                    pass / 1000.0, r.counter("BM_LatePass500", "fired_per_pass"), r.counter("BM_LatePass500", "allocs"),
-                    100.0 * pass / kFrameNs);
+        std::printf("BM_LatePass500: %.1f us per pass, %.0f firings, %.2f allocations per pass\n", pass / 1000.0,
+                    r.counter("BM_LatePass500", "fired_per_pass"), r.counter("BM_LatePass500", "allocs"));
+        bench::result("timer_late_pass_500_share_of_16.7ms_frame", 100.0 * pass / kFrameNs, "%", "<=", 1);
     });
 }

@@ -82,7 +82,6 @@ BENCHMARK(BM_GradientMaskCut)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        std::printf("four edges / two edges: %.2f (no target set)\n",
-                    r.ratio("BM_GradientMaskCut/1", "BM_GradientMaskCut/0"));
+        bench::result("gradient_mask_cut_four_vs_two_edges", r.ratio("BM_GradientMaskCut/1", "BM_GradientMaskCut/0"), "x");
     });
 }

@@ -24,7 +24,7 @@ DatagramPeer::DatagramPeer() {
 }
 
 DatagramPeer::~DatagramPeer() {
-    stop_ = true;
+    stop_.raise();
     thread_.join();
     ::close(fd_);
 }
@@ -63,9 +63,9 @@ bool DatagramPeer::waitForDatagrams(size_t n, Ms timeout) const {
 
 void DatagramPeer::loop() {
     std::vector<uint8_t> buf(65536);
-    while (!stop_) {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0) continue;
+    while (!stop_.raised()) {
+        // Sleeps until a datagram comes or the peer stops.
+        if (waitReady(fd_, POLLIN, StopSignal::Clock::time_point::max(), &stop_) < 0) break;
         sockaddr_in from{};
         socklen_t len = sizeof from;
         ssize_t n = ::recvfrom(fd_, buf.data(), buf.size(), 0, reinterpret_cast<sockaddr*>(&from), &len);

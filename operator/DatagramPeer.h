@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "operator/Layouts.h"
+#include "operator/StopSignal.h"
 #include "operator/Wait.h"
 
 namespace localop {
@@ -40,7 +41,7 @@ private:
     void loop();
     int fd_ = -1;
     uint16_t port_ = 0;
-    std::atomic<bool> stop_{false};
+    StopSignal stop_;
     mutable std::mutex mutex_;
     Script script_;
     std::vector<Datagram> received_;

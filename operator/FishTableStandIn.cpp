@@ -210,7 +210,11 @@ std::vector<SpawnRecord> FishTableStandIn::specialsMade() const {
 void FishTableStandIn::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
-        wake_.wait_for(lock, std::chrono::milliseconds(10));
+        // Sleeps until the login, then until the next 50 ms frame is due.
+        if (!loggedIn_)
+            wake_.wait(lock);
+        else
+            wake_.wait_until(lock, *loggedIn_ + std::chrono::milliseconds(50) * (int64_t(done_) + 1));
         if (stopping_) break;
         PeerActions out = tick();
         if (out.empty()) continue;

@@ -20,26 +20,17 @@
 namespace localop {
 namespace {
 
-constexpr Ms kSlice(20);
+using Clock = std::chrono::steady_clock;
 
-// Waits for fd to become readable (or writable) for at most `wait`, in slices
-// so that a stop is seen.
-int pollFor(int fd, short events, Ms wait, const std::atomic<bool>* stop) {
-    auto end = std::chrono::steady_clock::now() + wait;
-    while (true) {
-        if (stop && stop->load()) return -1;
-        auto left = std::chrono::duration_cast<Ms>(end - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return 0;
-        pollfd p{fd, events, 0};
-        int r = ::poll(&p, 1, int(std::min(left, kSlice).count()));
-        if (r > 0) return 1;
-        if (r < 0 && errno != EINTR) return -1;
-    }
+// Waits for fd to become readable (or writable) for at most `wait`, or until
+// the peer stops: 1 ready, 0 time is up, -1 stopping or failed.
+int pollFor(int fd, short events, Ms wait, const StopSignal* stop) {
+    return waitReady(fd, events, Clock::now() + wait, stop);
 }
 
 }  // namespace
 
-Connection::Connection(int fd, const std::atomic<bool>* stop) : fd_(fd), stop_(stop) {
+Connection::Connection(int fd, const StopSignal* stop) : fd_(fd), stop_(stop) {
     int one = 1;
     ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
@@ -218,13 +209,10 @@ void Connection::reset() {
 void Connection::interrupt() { ::shutdown(fd_, SHUT_RDWR); }
 
 bool Connection::pause(Ms duration) {
-    auto end = std::chrono::steady_clock::now() + duration;
-    while (std::chrono::steady_clock::now() < end) {
-        if (stopping()) return false;
-        auto left = std::chrono::duration_cast<Ms>(end - std::chrono::steady_clock::now());
-        std::this_thread::sleep_for(std::min(left, Ms(5)));
-    }
-    return !stopping();
+    const auto end = Clock::now() + duration;
+    if (stop_) return stop_->sleepUntil(end);
+    std::this_thread::sleep_until(end);
+    return true;
 }
 
 PeerServer::~PeerServer() { stop(); }
@@ -254,12 +242,19 @@ void PeerServer::start(uint16_t port) {
 
 void PeerServer::acceptLoop() {
     constexpr size_t kMaxConnections = 256;
-    while (!stop_) {
-        if (pollFor(listenFd_, POLLIN, Ms(50), &stop_) <= 0) continue;
+    while (!stop_.raised()) {
+        // Sleeps until a client knocks or stop() raises the signal; a poll
+        // that fails for good ends accepting rather than spinning.
+        if (waitReady(listenFd_, POLLIN, Clock::time_point::max(), &stop_) < 0) break;
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0) continue;
+        if (fd < 0) {
+            // Out of descriptors the listener stays readable: breathe, not spin.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                stop_.sleepUntil(Clock::now() + Ms(50));
+            continue;
+        }
         std::lock_guard lock(mutex_);
-        if (accepted_ >= kMaxConnections || stop_) {
+        if (accepted_ >= kMaxConnections || stop_.raised()) {
             ::close(fd);
             continue;
         }
@@ -298,7 +293,7 @@ void PeerServer::closeAll() {
 }
 
 void PeerServer::stop() {
-    if (stop_.exchange(true)) return;
+    if (!stop_.raise()) return;
     if (acceptThread_.joinable()) acceptThread_.join();
     std::vector<std::thread> threads;
     {

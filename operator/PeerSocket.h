@@ -1,7 +1,8 @@
 #pragma once
 // The socket layer under every loopback peer: a listener on 127.0.0.1 with a
 // free port, one thread per accepted connection, and reads that never wait past
-// their bound or past the peer's stop.
+// their bound or past the peer's stop. Every wait sleeps in one poll on the
+// socket and the peer's stop signal: an idle peer costs no processor time.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "operator/Layouts.h"
+#include "operator/StopSignal.h"
 
 typedef struct ssl_ctx_st SSL_CTX;
 typedef struct ssl_st SSL;
@@ -27,7 +29,7 @@ using Ms = std::chrono::milliseconds;
 // from the connection's thread.
 class Connection {
 public:
-    Connection(int fd, const std::atomic<bool>* stop);
+    Connection(int fd, const StopSignal* stop);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -59,16 +61,16 @@ public:
     bool closed() const { return closed_; }
     int fd() const { return fd_; }
 
-    // Sleeps in short slices; false once the peer is stopping.
+    // Sleeps until `duration` passes or the peer stops; false once it is stopping.
     bool pause(Ms duration);
 
 private:
     long rawRead(void* buf, size_t max, Ms wait);
     bool rawWrite(const void* data, size_t n);
-    bool stopping() const { return stop_ && stop_->load(); }
+    bool stopping() const { return stop_ && stop_->raised(); }
 
     int fd_;
-    const std::atomic<bool>* stop_;
+    const StopSignal* stop_;
     SSL* ssl_ = nullptr;
     std::string pending_;
     std::mutex writeMutex_;
@@ -103,7 +105,7 @@ protected:
     // Runs on the accept thread, under the peer's lock, before the
     // connection's own thread starts: a connection counted open is addressable.
     virtual void accepted(Connection&) {}
-    bool stopping() const { return stop_; }
+    bool stopping() const { return stop_.raised(); }
     // Calls fn on every open connection, under the peer's lock.
     void forEachOpen(const std::function<void(Connection&)>& fn);
     // How long a connection may stay idle before the peer drops it.
@@ -113,7 +115,7 @@ private:
     void acceptLoop();
     int listenFd_ = -1;
     uint16_t port_ = 0;
-    std::atomic<bool> stop_{false};
+    StopSignal stop_;
     std::atomic<size_t> accepted_{0};
     std::thread acceptThread_;
     mutable std::mutex mutex_;

@@ -65,18 +65,15 @@ std::unique_ptr<Connection> ProxyServer::openTarget(const std::string& host, uin
 }
 
 void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) {
+    // Each way blocks in its read; the way that ends first interrupts the
+    // other, and stop() interrupts the client's side.
     std::atomic<bool> done{false};
     std::thread back([&] {
         char buf[16384];
-        auto idle = std::chrono::steady_clock::now();
         while (!done && !stopping()) {
-            long n = target->readSome(buf, sizeof buf, Ms(50));
-            if (n == 0) break;
-            if (n < 0) {
-                if (std::chrono::steady_clock::now() - idle > idleLimit) break;
-                continue;
-            }
-            idle = std::chrono::steady_clock::now();
+            // Nothing from the target for the idle limit ends the tunnel.
+            long n = target->readSome(buf, sizeof buf, idleLimit);
+            if (n <= 0) break;
             if (!client.write(buf, size_t(n))) break;
         }
         done = true;
@@ -84,7 +81,7 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
     });
     char buf[16384];
     while (!done && !stopping()) {
-        long n = client.readSome(buf, sizeof buf, Ms(50));
+        long n = client.readSome(buf, sizeof buf, idleLimit);
         if (n == 0) break;
         if (n > 0 && !target->write(buf, size_t(n))) break;
     }

@@ -1,5 +1,6 @@
 #include "operator/WebSocketServer.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <set>
@@ -31,8 +32,8 @@ using tcp = asio::ip::tcp;
 struct WebSocketServer::Impl {
     struct Session {
         virtual ~Session() = default;
-        virtual void send(const std::string& text) = 0;
-        virtual void close(const std::string& reason) = 0;
+        virtual void send(const std::string& data, bool binary) = 0;
+        virtual void close(const std::string& reason, uint16_t code) = 0;
         virtual void drop() = 0;
     };
 
@@ -42,7 +43,7 @@ struct WebSocketServer::Impl {
         Ws ws;
         size_t index;
         beast::flat_buffer buffer;
-        std::deque<std::string> outbox;
+        std::deque<std::pair<std::string, bool>> outbox;  // data, binary
         bool writing = false, done = false;
         beast::http::request<beast::http::string_body> request;
 
@@ -69,6 +70,9 @@ struct WebSocketServer::Impl {
                 if (ec || !websocket::is_upgrade(self->request)) return self->finish();
                 beast::get_lowest_layer(self->ws).expires_never();
                 self->ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+                self->ws.control_callback([s = self.get()](websocket::frame_type kind, beast::string_view) {
+                    if (kind == websocket::frame_type::ping) ++s->server.pings;
+                });
                 self->ws.async_accept(self->request, [self](beast::error_code ec) {
                     if (ec) return self->finish();
                     self->server.opened(self, std::string(self->request.target()));
@@ -82,24 +86,29 @@ struct WebSocketServer::Impl {
             buffer.consume(buffer.size());
             ws.async_read(buffer, [self](beast::error_code ec, size_t) {
                 if (ec) return self->finish();
-                std::string text = beast::buffers_to_string(self->buffer.data());
-                for (auto& reply : self->server.received(self->index, text)) self->send(reply);
+                WebSocketText got{self->index, beast::buffers_to_string(self->buffer.data()), self->ws.got_binary()};
+                auto replies = self->server.received(got);
+                if (self->server.frozen()) {
+                    self->outbox.clear();
+                    return;  // no read pending: nothing answers the client's pings
+                }
+                for (auto& [data, binary] : replies) self->send(data, binary);
                 self->read();
             });
         }
 
-        void send(const std::string& text) override {
-            if (done) return;
-            outbox.push_back(text);
+        void send(const std::string& data, bool binary) override {
+            if (done || server.frozen()) return;
+            outbox.emplace_back(data, binary);
             pump();
         }
 
         void pump() {
-            if (writing || outbox.empty() || done) return;
+            if (writing || outbox.empty() || done || server.frozen()) return;
             writing = true;
             auto self = this->shared_from_this();
-            ws.text(true);
-            ws.async_write(asio::buffer(outbox.front()), [self](beast::error_code ec, size_t) {
+            ws.binary(outbox.front().second);
+            ws.async_write(asio::buffer(outbox.front().first), [self](beast::error_code ec, size_t) {
                 self->writing = false;
                 self->outbox.pop_front();
                 if (ec) return self->finish();
@@ -107,10 +116,10 @@ struct WebSocketServer::Impl {
             });
         }
 
-        void close(const std::string& reason) override {
+        void close(const std::string& reason, uint16_t code) override {
             if (done) return;
             auto self = this->shared_from_this();
-            ws.async_close(websocket::close_reason(websocket::close_code::normal, reason),
+            ws.async_close(websocket::close_reason(websocket::close_code(code), reason),
                            [self](beast::error_code) { self->finish(); });
         }
 
@@ -138,6 +147,10 @@ struct WebSocketServer::Impl {
     std::vector<WebSocketText> texts;
     std::vector<std::string> targets;
     size_t accepted = 0, live = 0, nextIndex = 0;
+    std::atomic<bool> isFrozen{false};
+    std::atomic<size_t> pings{0};
+
+    bool frozen() const { return isFrozen; }
 
     void opened(const std::shared_ptr<Session>& s, std::string target) {
         open.insert(s);
@@ -157,14 +170,18 @@ struct WebSocketServer::Impl {
             }
     }
 
-    std::vector<std::string> received(size_t index, const std::string& text) {
+    // The replies to a message: (data, binary) each.
+    std::vector<std::pair<std::string, bool>> received(const WebSocketText& got) {
         Script fn;
         {
             std::lock_guard lock(mutex);
-            texts.push_back({index, text});
+            texts.push_back(got);
             fn = script;
         }
-        return fn ? fn({index, text}) : std::vector<std::string>{text};
+        if (!fn) return {{got.text, got.binary}};
+        std::vector<std::pair<std::string, bool>> out;
+        for (auto& text : fn(got)) out.emplace_back(std::move(text), false);
+        return out;
     }
 
     void accept() {
@@ -225,17 +242,19 @@ void WebSocketServer::onText(Script script) {
 void WebSocketServer::sendToAll(const std::string& text) {
     auto* i = impl_.get();
     asio::post(i->io, [i, text] {
-        for (auto& s : i->open) s->send(text);
+        for (auto& s : i->open) s->send(text, false);
     });
 }
 
-void WebSocketServer::closeAll(const std::string& reason) {
+void WebSocketServer::closeAll(const std::string& reason, uint16_t code) {
     auto* i = impl_.get();
-    asio::post(i->io, [i, reason] {
+    asio::post(i->io, [i, reason, code] {
         auto sessions = i->open;
-        for (auto& s : sessions) s->close(reason);
+        for (auto& s : sessions) s->close(reason, code);
     });
 }
+
+void WebSocketServer::freeze() { impl_->isFrozen = true; }
 
 void WebSocketServer::dropAll() {
     auto* i = impl_.get();
@@ -271,6 +290,12 @@ size_t WebSocketServer::openCount() const {
 
 bool WebSocketServer::waitForOpen(size_t n, Ms timeout) const {
     return waitFor([&] { return openCount() >= n; }, timeout);
+}
+
+size_t WebSocketServer::pingCount() const { return impl_->pings; }
+
+bool WebSocketServer::waitForPings(size_t n, Ms timeout) const {
+    return waitFor([&] { return pingCount() >= n; }, timeout);
 }
 
 std::vector<std::string> WebSocketServer::targets() const {

@@ -108,8 +108,10 @@ std::string updateFolder(engine::EngineHost& host, const BundleFolder& folder, d
     u->localVersion = "0";  // a fresh data folder: the whole pack
     u->rtVersion = folder.rtVersion;
     // 2 only says the download waits for a slot; 0 and 1 end it.
-    u->onDded = [&result](int32_t r, BundleUtr*) {
+    std::string why;
+    u->onDded = [&result, &why](int32_t r, BundleUtr* done) {
         if (r != 2) result = r;
+        if (r == 0 && done) why = done->failReason;
     };
     engine::Ref<BundleUtr> alive(u);
     u->startUt();
@@ -121,7 +123,8 @@ std::string updateFolder(engine::EngineHost& host, const BundleFolder& folder, d
         }
         return timedOut("no answer from " + folder.rtBaseUrl, timeoutSeconds);
     }
-    return result == 1 ? std::string() : "the pack of " + folder.rtBaseUrl + " could not be downloaded";
+    if (result == 1) return {};
+    return "the pack of " + folder.rtBaseUrl + " could not be installed" + (why.empty() ? "" : ": " + why);
 }
 
 std::string checkFolder(engine::EngineHost& host, const BundleFolder& folder, double timeoutSeconds,

@@ -21,6 +21,7 @@ namespace {
 [[maybe_unused]] const bool kCoreRegisteredAtStart = reg::addStartupRegistration(&registerCoreBindings);
 
 char kObjectCacheKey;
+char kBorrowedCacheKey;
 char kBoundKey;
 
 std::map<std::string, void (*)(lua_State*, int), std::less<>>& arrayMakers() {
@@ -199,7 +200,10 @@ int instanceNewIndex(lua_State* L) {
 }
 
 int boxGc(lua_State* L) {
-    if (Box* b = toBox(L, 1)) b->~Box();
+    if (Box* b = toBox(L, 1)) {
+        if (b->destroyValue) b->destroyValue(b->ptr);
+        b->~Box();
+    }
     return 0;
 }
 
@@ -581,11 +585,38 @@ const char* typeNameAt(lua_State* L, int idx) {
 
 void mismatch(lua_State* L, int idx, std::string expected) { throw Mismatch{std::move(expected), typeNameAt(L, idx)}; }
 
-Box* newBox(lua_State* L, const reg::ClassInfo* cls) {
-    void* mem = lua_newuserdatauv(L, sizeof(Box), 0);
+Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t extra, int userValues) {
+    void* mem = lua_newuserdatauv(L, sizeof(Box) + extra, userValues);
     Box* b = new (mem) Box();
     b->cls = cls;
     pushMetatable(L, cls);
+    lua_setmetatable(L, -2);
+    return b;
+}
+
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t extra) {
+    void* mem = lua_newuserdatauv(L, sizeof(Box) + extra, 0);
+    Box* b = new (mem) Box();
+    b->cls = cls;
+    // The class's metatable without __gc, under the key one past the class:
+    // no ClassInfo starts there.
+    const void* key = reinterpret_cast<const char*>(cls) + 1;
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) != LUA_TTABLE) {
+        lua_pop(L, 1);
+        pushMetatable(L, cls);
+        lua_createtable(L, 0, 12);
+        lua_pushnil(L);
+        while (lua_next(L, -3)) {
+            lua_pushvalue(L, -2);
+            lua_insert(L, -2);
+            lua_rawset(L, -4);
+        }
+        lua_remove(L, -2);
+        lua_pushnil(L);
+        lua_setfield(L, -2, "__gc");
+        lua_pushvalue(L, -1);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, key);
+    }
     lua_setmetatable(L, -2);
     return b;
 }
@@ -619,6 +650,39 @@ void pushObject(lua_State* L, Object* obj, const reg::ClassInfo* staticCls) {
     b->anchor = obj->anchor();
     lua_pushvalue(L, -1);
     lua_rawseti(L, -3, id);
+    lua_remove(L, -2);
+}
+
+namespace {
+// Pushes the registry's table at `key`, made with weak values when missing:
+// an entry goes with its box.
+void pushBoxCache(lua_State* L, const void* key) {
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "v");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, key);
+}
+}  // namespace
+
+void pushBorrowed(lua_State* L, void* p, const reg::ClassInfo* cls) {
+    // One entry per address; a box of another class at that address takes the entry over.
+    pushBoxCache(L, &kBorrowedCacheKey);
+    if (lua_rawgetp(L, -1, p) == LUA_TUSERDATA) {
+        const Box* b = toBox(L, -1);
+        if (b && b->cls == cls && b->ptr == p) {
+            lua_remove(L, -2);
+            return;
+        }
+    }
+    lua_pop(L, 1);
+    newPlainBox(L, cls)->ptr = p;  // borrowed: nothing to release
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, -3, p);
     lua_remove(L, -2);
 }
 
@@ -721,17 +785,8 @@ int arrayIndexError(lua_State* L, int64_t index, size_t size) {
 void bindRegistry(lua_State* L, bool extended) {
     addBuiltinArrays();
     bytesClass();
-    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kObjectCacheKey) != LUA_TTABLE) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "v");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, &kObjectCacheKey);
-    } else {
-        lua_pop(L, 1);
-    }
+    pushBoxCache(L, &kObjectCacheKey);
+    lua_pop(L, 1);
     // Classes bound in this state already (by ClassInfo), so a second call adds only new ones.
     if (lua_rawgetp(L, LUA_REGISTRYINDEX, &kBoundKey) != LUA_TTABLE) {
         lua_pop(L, 1);
@@ -775,11 +830,18 @@ void bindRegistry(lua_State* L, bool extended) {
 namespace detail {
 
 int eventGet(lua_State* L, void* ev, const reg::ClassInfo* cls, const Box* holder) {
-    Box* b = newBox(L, cls);
+    // A holder whose value lives in its own userdata (at 1 here) is kept
+    // alive by the event's box through a user value.
+    const bool inHolder = holder && holder->destroyValue && lua_touserdata(L, 1) == holder;
+    Box* b = newBox(L, cls, 0, inHolder ? 1 : 0);
     b->ptr = ev;
     if (holder) {  // the event lives inside its holder: same lifetime rules
         b->anchor = holder->anchor;
         b->owner = holder->owner;
+    }
+    if (inHolder) {
+        lua_pushvalue(L, 1);
+        lua_setiuservalue(L, -2, 1);
     }
     return 1;
 }

@@ -48,7 +48,7 @@ struct StateLink : std::enable_shared_from_this<StateLink> {
     lua_State* L = nullptr;   // null once closed
     LuaHost* host = nullptr;  // null once the host object is gone
     int depth = 0;            // protected calls from C++ running now
-    struct BudgetCall* budgetCall = nullptr;  // the outermost call's budget while one runs (LuaHost.cpp)
+    std::shared_ptr<struct BudgetSlot> budget;  // the outermost calls' budget, made at the first (LuaHost.cpp)
     bool closePending = false;
     std::string lastError;
 };
@@ -89,6 +89,11 @@ struct TopGuard {
 // Calls the function below `nargs` arguments, protected, with the host's
 // instruction budget and error hook. Leaves `nresults` results. Throws ScriptError.
 void protectedCall(lua_State* L, int nargs, int nresults);
+// Pushes the message handler protected calls use. A caller that pushed it
+// below the function itself calls protectedCallAbove, which leaves the handler
+// in place (the caller's stack guard removes it).
+void pushMessageHandler(lua_State* L);
+void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults);
 // The same, reporting instead of throwing: false on failure.
 bool protectedCallNoThrow(lua_State* L, int nargs, int nresults);
 // Finishes a close asked for during a call, once no call runs. Every entry
@@ -155,14 +160,16 @@ public:
         }
         detail::CallScope scope(L);
         detail::TopGuard guard(L);
-        lua_checkstack(L, static_cast<int>(sizeof...(A)) + 4);
+        lua_checkstack(L, static_cast<int>(sizeof...(A)) + 5);
+        detail::pushMessageHandler(L);
+        const int handler = lua_gettop(L);
         script_->push(L);
         try {
             (Stack<std::remove_cvref_t<A>>::push(L, args), ...);
         } catch (const Mismatch& e) {
             throw ScriptError("bad callback argument: " + e.expected + " (" + e.found + ")", "");
         }
-        detail::protectedCall(L, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1);
+        detail::protectedCallAbove(L, handler, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1);
         return detail::readResult<R>(L, -1);
     }
 

@@ -18,19 +18,27 @@
 
 namespace engine::lua {
 
-// The instruction budget of one outermost call from C++. A count hook makes
-// Lua check every instruction, so none is set while the call is within its
-// time budget (the instruction budget at 5 ns an instruction: about a second
-// for the default). Past that, the watchdog sets the count hook with the
-// whole instruction budget on the state and on the coroutine running in it:
-// a runaway script is stopped, with its traceback, and a call is never
+// The instruction budget of the outermost calls from C++ into one state. A
+// count hook makes Lua check every instruction, so none is set while a call is
+// within its time budget (the instruction budget at 5 ns an instruction: about
+// a second for the default). Past that, the watchdog sets the count hook with
+// the whole instruction budget on the state and on the coroutine running in
+// it: a runaway script is stopped, with its traceback, and a call is never
 // stopped sooner than a hook set at its start would have stopped it.
-struct BudgetCall {
-    lua_State* L = nullptr;
-    int count = 0;
-    std::chrono::steady_clock::time_point deadline;
-    bool armed = false;                // guarded by the watchdog's lock, as is `running`
-    std::vector<lua_State*> running;  // coroutines resumed within the call, innermost last
+//
+// A call costs its thread two stores and a load: it numbers itself (`epoch`,
+// odd while it runs) and the watchdog times each number from the tick it first
+// sees it, so it starts the clock late, never early. A hook set for a call
+// that has just ended is ignored when it fires, and cleared by the next call.
+struct BudgetSlot {
+    std::atomic<lua_State*> L{nullptr};   // the thread the running call entered on
+    std::atomic<uint64_t> epoch{0};       // written by the state's thread only
+    std::atomic<int> count{0};            // the running call's instruction budget
+    std::atomic<uint64_t> armedEpoch{0};  // the call the hook was set for; 0: none
+    std::vector<lua_State*> running;      // coroutines resumed within the call, innermost last (watchdog lock)
+    // The watchdog's own, under its lock.
+    uint64_t seenEpoch = 0;
+    std::chrono::steady_clock::time_point seenAt;
 };
 
 namespace {
@@ -55,7 +63,13 @@ int messageHandler(lua_State* L) {
     return 1;
 }
 
-void budgetHook(lua_State* L, lua_Debug*) { luaL_error(L, "instruction budget exceeded"); }
+void budgetHook(lua_State* L, lua_Debug*) {
+    if (const BudgetSlot* slot = linkOf(L)->budget.get()) {
+        const uint64_t armed = slot->armedEpoch.load(std::memory_order_acquire);
+        if (armed == 0 || armed != slot->epoch.load(std::memory_order_relaxed)) return;  // set for an ended call
+    }
+    luaL_error(L, "instruction budget exceeded");
+}
 
 constexpr int64_t kNanosecondsPerInstruction = 5;
 
@@ -68,25 +82,27 @@ public:
         static Watchdog* watchdog = new Watchdog();  // lives as long as the process
         return *watchdog;
     }
-    void begin(BudgetCall& call) {
+    void add(std::shared_ptr<BudgetSlot> slot) {
         std::lock_guard hold(lock_);
-        calls_.push_back(&call);
+        slots_.push_back(std::move(slot));
     }
-    void end(BudgetCall& call) {
+    // Clears a hook set for a call that has ended.
+    void disarm(BudgetSlot& slot) {
         std::lock_guard hold(lock_);
-        std::erase(calls_, &call);
-        if (call.armed) lua_sethook(call.L, nullptr, 0, 0);
+        if (slot.armedEpoch.load(std::memory_order_relaxed) == 0) return;
+        slot.armedEpoch.store(0, std::memory_order_relaxed);
+        if (lua_State* L = slot.L.load(std::memory_order_relaxed)) lua_sethook(L, nullptr, 0, 0);
     }
     // `co` is being resumed inside the call (it is alive until leave).
-    void enter(BudgetCall& call, lua_State* co) {
+    void enter(BudgetSlot& slot, lua_State* co) {
         std::lock_guard hold(lock_);
-        call.running.push_back(co);
-        if (call.armed) arm(co, call.count);
+        slot.running.push_back(co);
+        if (slot.armedEpoch.load(std::memory_order_relaxed) != 0) arm(co, slot.count.load(std::memory_order_relaxed));
     }
-    void leave(BudgetCall& call, lua_State* co) {
+    void leave(BudgetSlot& slot, lua_State* co) {
         std::lock_guard hold(lock_);
-        if (!call.running.empty()) call.running.pop_back();
-        if (call.armed) lua_sethook(co, nullptr, 0, 0);
+        if (!slot.running.empty()) slot.running.pop_back();
+        if (slot.armedEpoch.load(std::memory_order_relaxed) != 0) lua_sethook(co, nullptr, 0, 0);
     }
 
 private:
@@ -105,25 +121,36 @@ private:
     void check() {
         std::lock_guard hold(lock_);
         const auto now = std::chrono::steady_clock::now();
-        for (BudgetCall* call : calls_) {
-            if (call->armed || now < call->deadline) continue;
-            call->armed = true;
-            arm(call->L, call->count);
-            for (lua_State* co : call->running) arm(co, call->count);
+        // A slot only the watchdog holds belongs to a state gone.
+        std::erase_if(slots_, [](const std::shared_ptr<BudgetSlot>& s) { return s.use_count() == 1; });
+        for (const auto& slot : slots_) {
+            const uint64_t e = slot->epoch.load(std::memory_order_acquire);
+            if (e != slot->seenEpoch) {
+                slot->seenEpoch = e;
+                slot->seenAt = now;
+                continue;
+            }
+            if (!(e & 1) || slot->armedEpoch.load(std::memory_order_relaxed) == e) continue;
+            const int count = slot->count.load(std::memory_order_relaxed);
+            if (now - slot->seenAt < std::chrono::nanoseconds(int64_t{count} * kNanosecondsPerInstruction)) continue;
+            slot->armedEpoch.store(e, std::memory_order_release);
+            arm(slot->L.load(std::memory_order_relaxed), count);
+            for (lua_State* co : slot->running) arm(co, count);
         }
     }
     boost::asio::steady_timer timer_;
     std::mutex lock_;
-    std::vector<BudgetCall*> calls_;
+    std::vector<std::shared_ptr<BudgetSlot>> slots_;
 };
 
 // Calls Lua's resume at `fn` (its arguments above it) with the budget told
 // that `co` runs meanwhile.
 int resumeTelling(lua_State* L, lua_State* co, int fn) {
-    BudgetCall* call = linkOf(L)->budgetCall;
-    if (call) Watchdog::get().enter(*call, co);
+    BudgetSlot* slot = linkOf(L)->budget.get();
+    if (slot && !(slot->epoch.load(std::memory_order_relaxed) & 1)) slot = nullptr;  // no budgeted call runs
+    if (slot) Watchdog::get().enter(*slot, co);
     const int st = lua_pcall(L, lua_gettop(L) - fn, LUA_MULTRET, 0);
-    if (call) Watchdog::get().leave(*call, co);
+    if (slot) Watchdog::get().leave(*slot, co);
     return st;
 }
 
@@ -252,30 +279,35 @@ CallScope::~CallScope() {
     if (link->closePending && link->depth == 0) finishClose(*link);
 }
 
-bool protectedCallNoThrow(lua_State* L, int nargs, int nresults) {
-    StateLink* link = linkOf(L);
+namespace {
+
+// The call below `nargs` arguments, with the handler at `handler`; the
+// budget runs for the outermost call.
+int budgetedCall(lua_State* L, StateLink* link, int handler, int nargs, int nresults) {
     LuaHost* host = link->host;
-    int base = lua_gettop(L) - nargs;
-    lua_pushcfunction(L, messageHandler);
-    lua_insert(L, base);
-    BudgetCall budget;
+    BudgetSlot* slot = nullptr;
     if (link->depth++ == 0 && host && host->instructionBudget() > 0) {
-        const int64_t instructions = std::min<int64_t>(host->instructionBudget(), INT32_MAX);
-        budget.L = L;
-        budget.count = static_cast<int>(instructions);
-        budget.deadline = std::chrono::steady_clock::now() +
-                          std::chrono::nanoseconds(instructions * kNanosecondsPerInstruction);
-        link->budgetCall = &budget;
-        Watchdog::get().begin(budget);
+        if (!link->budget) {
+            link->budget = std::make_shared<BudgetSlot>();
+            Watchdog::get().add(link->budget);
+        }
+        slot = link->budget.get();
+        if (slot->armedEpoch.load(std::memory_order_relaxed) != 0) Watchdog::get().disarm(*slot);
+        slot->L.store(L, std::memory_order_relaxed);
+        slot->count.store(static_cast<int>(std::min<int64_t>(host->instructionBudget(), INT32_MAX)),
+                          std::memory_order_relaxed);
+        slot->epoch.store(slot->epoch.load(std::memory_order_relaxed) + 1, std::memory_order_release);
     }
-    int st = lua_pcall(L, nargs, nresults, base);
+    const int st = lua_pcall(L, nargs, nresults, handler);
     --link->depth;
-    if (link->budgetCall == &budget) {
-        Watchdog::get().end(budget);
-        link->budgetCall = nullptr;
+    if (slot) {
+        slot->epoch.store(slot->epoch.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        if (slot->armedEpoch.load(std::memory_order_relaxed) != 0) Watchdog::get().disarm(*slot);
     }
-    lua_remove(L, base);
-    if (st == LUA_OK) return true;
+    return st;
+}
+
+bool reportFailure(lua_State* L, StateLink* link) {
     const char* msg = lua_tostring(L, -1);
     link->lastError = msg ? msg : "error";
     lua_pop(L, 1);
@@ -284,6 +316,30 @@ bool protectedCallNoThrow(lua_State* L, int nargs, int nresults) {
     else
         ENGINE_LOG_ERROR("{}", link->lastError);
     return false;
+}
+
+}  // namespace
+
+void pushMessageHandler(lua_State* L) { lua_pushcfunction(L, messageHandler); }
+
+void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults) {
+    StateLink* link = linkOf(L);
+    if (budgetedCall(L, link, handler, nargs, nresults) == LUA_OK) return;
+    reportFailure(L, link);
+    std::string message, traceback;
+    splitError(link->lastError, message, traceback);
+    throw ScriptError(message, traceback);
+}
+
+bool protectedCallNoThrow(lua_State* L, int nargs, int nresults) {
+    StateLink* link = linkOf(L);
+    int base = lua_gettop(L) - nargs;
+    lua_pushcfunction(L, messageHandler);
+    lua_insert(L, base);
+    const int st = budgetedCall(L, link, base, nargs, nresults);
+    lua_remove(L, base);
+    if (st == LUA_OK) return true;
+    return reportFailure(L, link);
 }
 
 void protectedCall(lua_State* L, int nargs, int nresults) {

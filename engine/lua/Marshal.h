@@ -9,9 +9,11 @@
 //   "object destroyed" and engine.alive(x) is false. One object gives one
 //   userdata per state, so objects work as table keys and compare with ==.
 // - Value types (vectors, colours, records registered with valueType()) are
-//   copied every time they cross; the script's copy is its own.
+//   copied every time they cross; the script's copy is its own, built inside
+//   its userdata.
 // - Bytes and Array<T> cross as shared handles: both sides see one buffer.
 // - Other classes pushed by pointer are borrowed: they must outlive the state.
+//   One pointer gives one userdata per state and class while that userdata lives.
 //   Pushed by std::shared_ptr they are shared with the script until collected.
 // - Script functions stored in C++ (Callback, FunctionRef) keep the function
 //   alive until released or the state closes; calling one after close is a
@@ -27,6 +29,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -45,12 +48,13 @@ struct Box {
     const reg::ClassInfo* cls = nullptr;
     void* ptr = nullptr;                          // the value as an instance of `cls`
     std::shared_ptr<engine::detail::Anchor> anchor;  // engine objects (and their events): null object once destroyed
-    std::shared_ptr<void> owner;                  // keeps shared and copied values alive
+    std::shared_ptr<void> owner;                  // keeps shared values alive
+    void (*destroyValue)(void*) = nullptr;        // a value built in the userdata, after the box
     bool alive() const { return !anchor || anchor->object != nullptr; }
 };
 
 inline Box* toBox(lua_State* L, int idx) {
-    if (lua_type(L, idx) != LUA_TUSERDATA || lua_rawlen(L, idx) != sizeof(Box)) return nullptr;
+    if (lua_type(L, idx) != LUA_TUSERDATA || lua_rawlen(L, idx) < sizeof(Box)) return nullptr;
     auto* b = static_cast<Box*>(lua_touserdata(L, idx));
     return b->magic == kBoxMagic ? b : nullptr;
 }
@@ -74,7 +78,29 @@ struct AsHandled {
 const char* typeNameAt(lua_State* L, int idx);
 [[noreturn]] void mismatch(lua_State* L, int idx, std::string expected);
 // Pushes a new box of `cls` with its metatable; the caller fills ptr/owner/anchor.
-Box* newBox(lua_State* L, const reg::ClassInfo* cls);
+// `extra` bytes follow the box in the userdata (for a value built there).
+Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t extra = 0, int userValues = 0);
+// The same for a box that never holds an owner, an anchor or a value needing
+// destruction: no finalizer runs when it is collected.
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t extra = 0);
+// Pushes the box of a borrowed pointer: the one pushed before while it lives.
+void pushBorrowed(lua_State* L, void* p, const reg::ClassInfo* cls);
+
+// Pushes a box holding a T built from `a` inside the userdata itself.
+template <class T, class... A>
+T* pushInlineValue(lua_State* L, const reg::ClassInfo* cls, A&&... a) {
+    static_assert(alignof(T) <= alignof(Box));
+    constexpr size_t at = (sizeof(Box) + alignof(T) - 1) / alignof(T) * alignof(T);
+    constexpr size_t extra = at - sizeof(Box) + sizeof(T);
+    constexpr bool trivial = std::is_trivially_destructible_v<T>;
+    Box* b = trivial ? newPlainBox(L, cls, extra) : newBox(L, cls, extra);
+    T* v = new (reinterpret_cast<char*>(b) + at) T(std::forward<A>(a)...);
+    b->ptr = v;
+    // Set once built (a throwing constructor leaves none); also marks the box
+    // as holding its value.
+    b->destroyValue = trivial ? [](void*) {} : [](void* p) { static_cast<T*>(p)->~T(); };
+    return v;
+}
 // Pushes nil for null or destroyed objects; one userdata per object and state.
 void pushObject(lua_State* L, Object* obj, const reg::ClassInfo* staticCls);
 void pushValue(lua_State* L, const Value& v);
@@ -142,7 +168,7 @@ void pushClassPtr(lua_State* L, T* p) {
         }
         const reg::ClassInfo* cls = reg::classOf<T>();
         if (!cls) throw Mismatch{"registered type", typeid(T).name()};
-        newBox(L, cls)->ptr = p;
+        pushBorrowed(L, const_cast<std::remove_cv_t<T>*>(p), cls);
     }
 }
 
@@ -367,6 +393,10 @@ struct Stack<std::shared_ptr<T>> {
         T* p = checkClassPtr<T>(L, idx, true);
         if (!p) return nullptr;
         Box* b = toBox(L, idx);
+        if constexpr (std::is_copy_constructible_v<T> && !std::is_abstract_v<T>) {
+            // A value living in its userdata cannot be shared: C++ gets its own copy.
+            if (b->destroyValue && !b->owner) return std::make_shared<T>(*p);
+        }
         return std::shared_ptr<T>(b->owner, p);
     }
     static void push(lua_State* L, const std::shared_ptr<T>& v) {
@@ -396,10 +426,14 @@ struct Stack<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object
     static void push(lua_State* L, const T& v) {
         const reg::ClassInfo* cls = reg::classOf<T>();
         if (!cls) throw Mismatch{"registered type", typeid(T).name()};
-        auto sp = std::make_shared<T>(v);
-        Box* b = newBox(L, cls);
-        b->ptr = sp.get();
-        b->owner = std::move(sp);
+        if constexpr (alignof(T) <= alignof(Box)) {
+            pushInlineValue<T>(L, cls, v);
+        } else {
+            auto sp = std::make_shared<T>(v);
+            Box* b = newBox(L, cls);
+            b->ptr = sp.get();
+            b->owner = std::move(sp);
+        }
     }
 };
 

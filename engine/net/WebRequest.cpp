@@ -178,7 +178,7 @@ private:
         curl_easy_setopt(h, CURLOPT_PRIVATE, s.get());
         if (s->connectTimeoutMs > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, s->connectTimeoutMs);
         if (s->timeoutMs > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, s->timeoutMs);
-        if (s->lowSpeedLimit > 0) {
+        if (s->lowSpeedLimit > 0 && s->lowSpeedWindow > 0) {
             curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, s->lowSpeedLimit);
             curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, s->lowSpeedWindow);
         }
@@ -305,7 +305,36 @@ private:
 
 }  // namespace
 
-WebRequest::WebRequest(Method method, std::string url) : method_(method), url_(std::move(url)) {}
+namespace {
+
+std::mutex& deadlinesMutex() {
+    static std::mutex m;
+    return m;
+}
+
+WebRequest::Deadlines& deadlines() {
+    static WebRequest::Deadlines d;
+    return d;
+}
+
+}  // namespace
+
+WebRequest::Deadlines WebRequest::defaultDeadlines() {
+    std::lock_guard lock(deadlinesMutex());
+    return deadlines();
+}
+
+void WebRequest::setDefaultDeadlines(const Deadlines& d) {
+    std::lock_guard lock(deadlinesMutex());
+    deadlines() = d;
+}
+
+WebRequest::WebRequest(Method method, std::string url) : method_(method), url_(std::move(url)) {
+    const Deadlines d = defaultDeadlines();
+    connectTimeout_ = d.connect;
+    lowSpeedLimit_ = d.lowSpeedBytes;
+    lowSpeedWindow_ = d.lowSpeedWindow;
+}
 
 WebRequest::~WebRequest() {
     if (shared_) {

@@ -3,7 +3,9 @@
 // is made and read on the main thread; its progress and completion change only
 // when the main-thread queue is pumped (the frame's network step), so a frame
 // sees one consistent state. Certificates are always checked; at most
-// kMaxRedirects redirects; file:// URLs are read too.
+// kMaxRedirects redirects; file:// URLs are read too. Every request starts with
+// the process-wide deadlines, so a peer that never answers or trickles cannot
+// hold one for ever.
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,20 @@ namespace engine::net {
 class WebRequest {
 public:
     enum class Method { Get, Head, Post, Put };
+
+    // What a request gives up on unless it sets its own. No total time-out:
+    // a large download on a slow but moving link is fine.
+    struct Deadlines {
+        // Reaching the server, TLS handshake included.
+        std::chrono::milliseconds connect{10000};
+        // Stalled: fewer than lowSpeedBytes a second, either way, for
+        // lowSpeedWindow on end. Above 1 so that a one-byte-a-second trickle fails.
+        long lowSpeedBytes = 16;
+        std::chrono::seconds lowSpeedWindow{30};
+    };
+    // Read when a request is made; thread-safe.
+    static Deadlines defaultDeadlines();
+    static void setDefaultDeadlines(const Deadlines& deadlines);
 
     WebRequest(Method method, std::string url);
     ~WebRequest();  // aborts a running transfer
@@ -36,8 +52,9 @@ public:
     // The body goes to this file instead of memory: written to a temporary
     // beside it and renamed on success, so a failed transfer leaves no file.
     void setDownloadFile(std::string path);
+    // 0: no deadline of ours (libcurl's own, 300 s, still holds).
     void setConnectTimeout(std::chrono::milliseconds t) { connectTimeout_ = t; }
-    // Fails when fewer than `bytesPerSecond` arrive for `window` on end.
+    // Fails when fewer than `bytesPerSecond` move for `window` on end; 0 turns it off.
     void setLowSpeedTimeout(long bytesPerSecond, std::chrono::seconds window);
     void setTimeout(std::chrono::milliseconds total) { timeout_ = total; }
     // A body above this size ends the transfer as a connection error and is
@@ -84,10 +101,10 @@ private:
     std::string requestBody_;
     bool hasBody_ = false;
     std::string downloadFile_;
-    std::chrono::milliseconds connectTimeout_{0};
+    std::chrono::milliseconds connectTimeout_;
     std::chrono::milliseconds timeout_{0};
-    long lowSpeedLimit_ = 0;
-    std::chrono::seconds lowSpeedWindow_{0};
+    long lowSpeedLimit_;
+    std::chrono::seconds lowSpeedWindow_;
     uint64_t maxBodyBytes_ = 0;
     std::string caFile_;
     std::function<void(WebRequest&)> onDone_;

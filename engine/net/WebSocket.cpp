@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/net/NetPool.h"
 #include "engine/net/Traffic.h"
+#include "engine/text/Utf.h"
 
 namespace engine::net {
 namespace {
@@ -78,9 +79,14 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
         std::unique_ptr<Secure> secure;
         tcp::resolver resolver;
         beast::flat_buffer buffer;
-        std::deque<std::string> outbox;
+        struct Outgoing {
+            std::string data;
+            bool binary;
+        };
+        std::deque<Outgoing> outbox;
         bool writing = false;
         bool ended = false;
+        std::chrono::milliseconds idleTimeout{0};  // as set when it opened
         std::string closeReason;
         explicit Session(Strand& s) : resolver(s) {}
         beast::tcp_stream& tcpLayer() { return secure ? beast::get_lowest_layer(*secure) : beast::get_lowest_layer(*plain); }
@@ -93,16 +99,18 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     Strand strand;
     std::string caFile;  // strand
     std::chrono::milliseconds connectTimeout{5000};
+    std::chrono::milliseconds idleTimeout{WebSocket::kDefaultIdleTimeout};
     std::shared_ptr<Session> current;  // strand
     bool connectAfterClose = false;    // strand
     std::atomic<State> state{State::Closed};
     mutable std::mutex queueMutex;
     std::deque<WebSocketEvent> events;
 
-    void report(Kind kind, std::string text) {
+    void report(WebSocketEvent e) {
         std::lock_guard lock(queueMutex);
-        events.push_back({kind, std::move(text)});
+        events.push_back(std::move(e));
     }
+    void report(Kind kind, std::string text) { report({kind, std::move(text)}); }
 
     template <class Fn>
     void onStrand(Fn fn) {
@@ -110,17 +118,18 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     }
 
     // The one end of a session: Error (when it was not a clean close) and/or Close.
-    void end(const std::shared_ptr<Session>& s, bool wasOpen, const std::string& error, const std::string& reason) {
+    void end(const std::shared_ptr<Session>& s, bool wasOpen, const std::string& error, const std::string& reason,
+             uint16_t code = WebSocketEvent::kNoCloseFrame) {
         if (s->ended) return;
         s->ended = true;
         if (current == s) current.reset();
         bool closing = state == State::Closing;
         state = State::Closed;
         if (closing) {
-            report(Kind::Close, s->closeReason);
+            report({Kind::Close, s->closeReason, false, uint16_t(websocket::close_code::normal)});
         } else {
             if (!error.empty()) report(Kind::Error, error);
-            if (wasOpen) report(Kind::Close, reason);
+            if (wasOpen) report({Kind::Close, reason, false, code});
         }
         if (std::exchange(connectAfterClose, false)) start();
     }
@@ -134,7 +143,14 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
             if (s->ended) return;
             if (ec) return end(s, false, "WebSocket handshake failed: " + ec.message(), "");
             beast::get_lowest_layer(ws).expires_never();
-            ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+            auto limits = websocket::stream_base::timeout::suggested(beast::role_type::client);
+            limits.handshake_timeout = connectTimeout;  // also bounds the closing handshake
+            if (idleTimeout.count() > 0) {
+                limits.idle_timeout = idleTimeout;
+                limits.keep_alive_pings = true;
+            }
+            ws.set_option(limits);
+            s->idleTimeout = idleTimeout;
             state = State::Open;
             report(Kind::Open, "");
             read(s, ws);
@@ -146,9 +162,17 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
         ws.async_read(s->buffer, asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t n) {
             if (s->ended) return;
             if (!ec) countReceived(n, 1);
-            if (ec == websocket::error::closed) return end(s, true, "", std::string(ws.reason().reason.c_str()));
+            if (ec == websocket::error::closed) {
+                const auto& got = ws.reason();
+                const uint16_t code = got.code == websocket::close_code::none ? WebSocketEvent::kNoCodeGiven
+                                                                               : uint16_t(got.code);
+                return end(s, true, "", std::string(got.reason.c_str()), code);
+            }
+            if (ec == beast::error::timeout)
+                return end(s, true, "WebSocket peer silent for " + std::to_string(s->idleTimeout.count()) +
+                                        " ms, ping unanswered: closed", "");
             if (ec) return end(s, true, ec.message(), "");
-            report(Kind::Message, beast::buffers_to_string(s->buffer.data()));
+            report({Kind::Message, beast::buffers_to_string(s->buffer.data()), ws.got_binary()});
             s->buffer.consume(s->buffer.size());
             read(s, ws);
         }));
@@ -158,8 +182,8 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
     void write(const std::shared_ptr<Session>& s, Ws& ws) {
         if (s->writing || s->outbox.empty() || s->ended) return;
         s->writing = true;
-        ws.text(true);
-        ws.async_write(asio::buffer(s->outbox.front()),
+        ws.binary(s->outbox.front().binary);
+        ws.async_write(asio::buffer(s->outbox.front().data),
                        asio::bind_executor(strand, [this, self = shared_from_this(), s, &ws](beast::error_code ec, size_t n) {
                            s->writing = false;
                            if (s->ended) return;
@@ -220,10 +244,10 @@ struct WebSocket::Impl : std::enable_shared_from_this<WebSocket::Impl> {
         }));
     }
 
-    void send(std::string text) {
+    void send(std::string data, bool binary) {
         auto s = current;
         if (!s || state != State::Open) return;
-        s->outbox.push_back(std::move(text));
+        s->outbox.push_back({std::move(data), binary});
         withStream(s, [&](auto& ws) { write(s, ws); });
     }
 
@@ -282,8 +306,26 @@ void WebSocket::connect() {
     impl_->onStrand([](Impl& i) { i.start(); });
 }
 
-void WebSocket::sendText(std::string text) {
-    impl_->onStrand([text = std::move(text)](Impl& i) mutable { i.send(std::move(text)); });
+void WebSocket::setIdleTimeout(std::chrono::milliseconds t) {
+    impl_->onStrand([t](Impl& i) { i.idleTimeout = t; });
+}
+
+bool WebSocket::sendText(std::string text) {
+    // A peer must close on a text message that is not UTF-8; say why here instead.
+    if (!isValidUtf8(text)) {
+        ENGINE_LOG_ERROR("WebSocket: text message of {} bytes is not UTF-8; not sent", text.size());
+        impl_->report(Kind::Error, "text message is not valid UTF-8; not sent");
+        return false;
+    }
+    if (impl_->state != State::Open) return false;
+    impl_->onStrand([text = std::move(text)](Impl& i) mutable { i.send(std::move(text), false); });
+    return true;
+}
+
+bool WebSocket::sendBinary(std::string bytes) {
+    if (impl_->state != State::Open) return false;
+    impl_->onStrand([bytes = std::move(bytes)](Impl& i) mutable { i.send(std::move(bytes), true); });
+    return true;
 }
 
 void WebSocket::close(std::string reason) {

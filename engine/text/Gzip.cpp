@@ -1,5 +1,6 @@
 #include "engine/text/Gzip.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -25,6 +26,10 @@ const char* formatName(ZFormat format) {
         case ZFormat::Raw: return "deflate";
     }
     return "deflate";
+}
+
+bool onlyZeros(std::span<const uint8_t> bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
 }
 
 }  // namespace
@@ -70,6 +75,10 @@ Result<ByteVector> decompress(std::span<const uint8_t> bytes, ZFormat format, si
         out.insert(out.end(), chunk, chunk + produced);
         if (rc == Z_STREAM_END) {
             if (pos == bytes.size()) break;
+            // Tape blocks and some servers pad the last member with zeros; gunzip
+            // reads past them, and so do we. Anything else after a member must
+            // be a member.
+            if (format == ZFormat::Gzip && onlyZeros(bytes.subspan(pos))) break;
             if (format != ZFormat::Gzip) {
                 failure = fmt::format("{}: {} bytes after the end of the stream", name, bytes.size() - pos);
                 break;

@@ -20,7 +20,8 @@ inline constexpr size_t kDefaultMaxInflated = size_t(256) << 20;
 // level: 0..9, or -1 for zlib's default.
 ByteVector compress(std::span<const uint8_t> bytes, ZFormat format = ZFormat::Gzip, int level = -1);
 // Gzip input may hold several members back to back (as `cat a.gz b.gz`); all are
-// read. Bytes after the end of a zlib or raw stream are an error.
+// read, and zero bytes after the last one are padding. Other bytes after the
+// last gzip member, or any after the end of a zlib or raw stream, are an error.
 Result<ByteVector> decompress(std::span<const uint8_t> bytes, ZFormat format = ZFormat::Gzip,
                          size_t maxOutput = kDefaultMaxInflated);
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -67,6 +69,19 @@ zip_file_t* openEntry(zip_t* zip, zip_uint64_t index) {
     return zip_fopen_index(zip, index, 0);
 }
 
+// libzip's consistency mode (ZIP_CHECKCONS) would also refuse what standard
+// tools write: data descriptors after streamed entries (Info-ZIP keeps the
+// uncompressed size in the local header) and zip64 folders whose local header
+// needs a newer version than the directory. Every read is checked against the
+// directory's CRC and sizes anyway; of that mode's checks only the one against
+// two entries of one name matters to extraction, so it is kept here.
+std::string duplicateName(const std::vector<ZipEntryInfo>& entries) {
+    std::unordered_set<std::string_view> seen;
+    for (const ZipEntryInfo& e : entries)
+        if (!seen.insert(e.name).second) return e.name;
+    return "";
+}
+
 bool isInside(const fsys::path& base, const fsys::path& p) {
     auto b = base.begin(), e = base.end();
     auto q = p.begin();
@@ -79,6 +94,14 @@ bool isInside(const fsys::path& base, const fsys::path& p) {
 }  // namespace
 
 ZipArchive::ZipArchive(std::unique_ptr<Impl> impl) : impl_(std::move(impl)), entries_(listEntries(impl_->zip)) {}
+
+Result<ZipArchive> ZipArchive::adopt(std::unique_ptr<Impl> impl, const std::string& what) {
+    ZipArchive zip(std::move(impl));
+    if (std::string name = duplicateName(zip.entries_); !name.empty())
+        return makeError(fmt::format("zip: {} holds two entries named \"{}\"", what, name));
+    return zip;
+}
+
 ZipArchive::ZipArchive(ZipArchive&&) noexcept = default;
 ZipArchive& ZipArchive::operator=(ZipArchive&&) noexcept = default;
 ZipArchive::~ZipArchive() = default;
@@ -87,9 +110,9 @@ Result<ZipArchive> ZipArchive::openFile(const std::string& path) {
     int code = 0;
     auto impl = std::make_unique<Impl>();
     std::lock_guard lock(directoryMutex());
-    impl->zip = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &code);
+    impl->zip = zip_open(path.c_str(), ZIP_RDONLY, &code);
     if (!impl->zip) return makeError(fmt::format("zip: cannot open {}: {}", path, zipErrorText(code)));
-    return ZipArchive(std::move(impl));
+    return adopt(std::move(impl), path);
 }
 
 Result<ZipArchive> ZipArchive::openBytes(ByteVector bytes) {
@@ -105,7 +128,7 @@ Result<ZipArchive> ZipArchive::openBytes(ByteVector bytes) {
         zip_error_fini(&err);
         return makeError("zip: " + text);
     }
-    impl->zip = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
+    impl->zip = zip_open_from_source(src, ZIP_RDONLY, &err);
     if (!impl->zip) {
         std::string text = zip_error_strerror(&err);
         zip_error_fini(&err);
@@ -113,7 +136,7 @@ Result<ZipArchive> ZipArchive::openBytes(ByteVector bytes) {
         return makeError("zip: cannot open archive from memory: " + text);
     }
     zip_error_fini(&err);
-    return ZipArchive(std::move(impl));
+    return adopt(std::move(impl), "archive from memory");
 }
 
 int64_t ZipArchive::find(const std::string& name) const {

@@ -1,5 +1,7 @@
 #pragma once
 // Zip archives through libzip: listing, reading one entry, extracting all.
+// Zip64 records and data descriptors (streamed entries) are read like any
+// other; an archive holding two entries of one name does not open.
 //
 // Extraction confines every entry to the target folder: an absolute name, a
 // drive letter, a ".." part, a symbolic link, a name that resolves outside the
@@ -91,6 +93,8 @@ public:
 private:
     struct Impl;
     explicit ZipArchive(std::unique_ptr<Impl> impl);
+    // Lists the opened archive; an error when two entries share a name.
+    static Result<ZipArchive> adopt(std::unique_ptr<Impl> impl, const std::string& what);
     Result<ZipReport> extractLocked(const std::string& folder, const ZipProgressFn& progress, const ZipLimits& limits);
     std::unique_ptr<Impl> impl_;
     std::vector<ZipEntryInfo> entries_;

@@ -19,7 +19,9 @@ bool AllStackBase::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgConte
     }
     static const NetBytes none;
     const auto* bytes = std::any_cast<NetBytes>(&oMsgContent);
-    return HandleAllStack(iMsgType, bytes ? *bytes : none, iMsgLen);
+    const NetBytes& msg = bytes ? *bytes : none;
+    if (!GameLogicBase::InnerHeadFits(msg, iMsgType, "AllStackBase")) return true;
+    return HandleAllStack(iMsgType, msg, iMsgLen);
 }
 
 void AllStackBase::HandleStatus(int32_t, int32_t iStatus) {

@@ -141,7 +141,9 @@ std::optional<NetBytes> CSimpleHttp::visit(const std::string& url, int32_t redir
         uint16_t port = 0;
         const std::string head = makeReqStr(url, host, port);
         NetBytes reply = exchange(url, head, host, port);
-        if (reply.empty()) return std::nullopt;  // no answer at all: the request's time-out ends it
+        // Closed (or reset) with nothing said: no answer will come, so the
+        // request fails now instead of waiting out its time-out.
+        if (reply.empty()) throw std::runtime_error("connection closed with no reply");
         NetBytes parsed = ParseResponseHeader(reply);
         const std::string location = responseHeader("Location");
         if (StatusCode == 302 && !location.empty()) {

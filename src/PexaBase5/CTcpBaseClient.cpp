@@ -166,10 +166,16 @@ bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip
         int32_t flag = 0;
         auto payload = m_pLowerPacker->UnPack(data, int32_t(data.size()), flag);
         while (payload) {
-            ++m_iFramesIn;
             // A frame that does not decrypt, or has no inner head, is dropped; the
-            // frames behind it still come through.
+            // frames behind it still come through. It answers nothing: the
+            // deadline counts only frames that were read.
             auto plain = m_pCryptor->DeCryptTaken(std::move(*payload), flag);
+            if (!plain && m_bUnreadableCloses) {
+                DebugTools::LogError("CNetClient: a frame from " + m_strServer + ":" + std::to_string(m_iPort) +
+                                     " does not decrypt, closed");
+                return false;
+            }
+            if (plain) ++m_iFramesIn;
             if (plain && plain->size() < size_t(m_iShortestPayload)) {
                 DebugTools::LogWarning("CNetClient: payload of " + std::to_string(plain->size()) + " bytes dropped");
             } else if (plain) {

@@ -16,7 +16,7 @@
 // Against a peer that misbehaves: the two queues together hold at most
 // s_iMaxQueuedPkgs packets and s_iMaxQueuedBytes payload bytes (past that they
 // are emptied and the connection closes with a logged error), and with an
-// answer deadline set a send that no complete frame follows within it closes
+// answer deadline set a send that no readable frame follows within it closes
 // the connection. Both, like a frame that breaks the layout, reach the
 // listener as a close by the peer (NES_DISCONNECT_RT).
 #include <algorithm>
@@ -83,6 +83,9 @@ public:
     // least: an empty packet is the queue's close notice).
     void SetShortestPayload(int32_t bytes) { m_iShortestPayload = std::max(bytes, 1); }
     int32_t GetShortestPayload() const { return m_iShortestPayload; }
+    // On: a frame that does not decrypt closes the connection as a fault
+    // instead of being skipped (a peer each of whose answers must be read).
+    void SetUnreadableCloses(bool on) { m_bUnreadableCloses = on; }
 
     // Owners may take over delivery; the default hands messages to the listener.
     virtual void OnGameNetMessage(int32_t iMsgType, const NetBytes* pMsg, int32_t len);
@@ -123,6 +126,7 @@ private:
 
     float m_fAnswerDeadline = 0.0f;
     int32_t m_iShortestPayload = 2;
+    std::atomic<bool> m_bUnreadableCloses{false};
     std::atomic<uint64_t> m_iFramesIn{0};  // complete frames received (pool thread)
     bool m_bAwaitAnswer = false;           // a sent message has no frame after it yet
     uint64_t m_iAwaitFrames = 0;           // m_iFramesIn when it was sent

@@ -114,11 +114,23 @@ void GameLogicBase::PumpWithinBudget(bool bPlay) {
 void GameLogicBase::LoopLogic() {
     PumpWithinBudget(true);
     PumpWithinBudget(false);
-    if (CTcpClient* play = PlaySocket(); play && play->IsConnect() && KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval)) {
+    CTcpClient* play = PlaySocket();
+    const bool up = play && play->IsConnect();
+    // The first keep-alive of a connection goes out at once, so that the
+    // interval counts from the connection, not from the engine's start or an
+    // earlier connection's last one.
+    if (up && (!m_bPlayWasUp || KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval))) {
         SendKeepAlive();
         m_iLastKeepAliveTM = RealTimeSeconds();
     }
+    m_bPlayWasUp = up;
     if (m_sAllStack) m_sAllStack->LoopLogic();
+}
+
+float GameLogicBase::AnswerSeconds() const {
+    // Two keep-alive periods by default: one always goes out within the first, and is answered.
+    const float set = s_fPlayAnswerSeconds.load();
+    return set > 0.0f ? set : 2.0f * float(std::max(m_iKeepAliveInterval, 1));
 }
 
 int32_t GameLogicBase::SendOnPlay(int32_t iType, const PackInput& msg) {
@@ -211,6 +223,7 @@ bool GameLogicBase::HandleMsg(int32_t, int32_t iMsgType, const MsgContent& oMsgC
     static const NetBytes none;
     const auto* bytes = std::any_cast<NetBytes>(&oMsgContent);
     const NetBytes& msg = bytes ? *bytes : none;
+    if (!InnerHeadFits(msg, iMsgType, "GameLogicBase")) return true;
     try {
         switch (iMsgType) {
             case CTcpBaseMsgID::SERVE_ORTHER_INFO_RES: HandleServerOtherInfo(msg, iMsgLen); return true;
@@ -234,6 +247,19 @@ bool GameLogicBase::HandleMsg(int32_t, int32_t iMsgType, const MsgContent& oMsgC
     }
 }
 
+bool GameLogicBase::InnerHeadFits(const NetBytes& msg, int32_t iMsgType, const char* where) {
+    // Shorter messages are their handlers' to refuse.
+    if (msg.size() < size_t(XConvert::GetObjectSize<MsgHeadDef>())) return true;
+    auto head = XConvert::ToObject<MsgHeadDef>(msg);
+    if (!head) return true;
+    // Either reading of the length (body alone, or head and body) fits the bytes received.
+    if (head->iMsgBodyLen >= 0 && size_t(head->iMsgBodyLen) <= msg.size()) return true;
+    DebugTools::LogError(std::string(where) + ": message " + std::to_string(iMsgType) + " of " +
+                         std::to_string(msg.size()) + " bytes claims " +
+                         std::to_string(uint32_t(head->iMsgBodyLen)) + ", dropped");
+    return false;
+}
+
 void GameLogicBase::NotifyReconnectResult(bool a, bool bOk, int32_t iCount) {
     try {
         if (onReconnectResult) onReconnectResult(a, bOk, iCount);
@@ -254,9 +280,7 @@ void GameLogicBase::HandleConnectResult(bool bOk) {
         if (play) {
             play->ClearNoLockMsgType();
             for (int32_t id : GetNoLockMsgType()) play->AddNoLockMsgType(id);
-            // Two keep-alive periods by default: one always goes out within the first, and is answered.
-            const float set = s_fPlayAnswerSeconds.load();
-            play->SetAnswerDeadline(set > 0.0f ? set : 2.0f * float(std::max(m_iKeepAliveInterval, 1)));
+            play->SetAnswerDeadline(AnswerSeconds());
         }
         SendAuthenMsg();
         return;
@@ -344,6 +368,8 @@ void GameLogicBase::CallAuthenOK(const AuthenResDef& res) {
     if (m_sAllStack && play && !play->GetHost().empty()) {
         CTcpClient& group = m_sAllStack->GetTcpClient();
         group.SetPyInfo(play->GetPyInfo());
+        // A group server that stops answering is closed like a silent play server.
+        group.SetAnswerDeadline(AnswerSeconds());
         group.Connect(play->GetHost(), uint16_t(play->GetPort() + 1), wasReconnect);
     }
 }

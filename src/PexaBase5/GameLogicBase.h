@@ -15,10 +15,12 @@
 // table; a message with a seat outside it is logged and dropped. An answer of
 // the session's own steps (login 232, sit-down 233) too short for its record
 // or seating outside the table ends the session: logged, disconnected and the
-// connection-lost box shown. Each frame hands over the messages waiting on the
+// connection-lost box shown. A message whose inner head claims more bytes than
+// it holds is logged and dropped. Each frame hands over the messages waiting on the
 // play socket (then the centre's) up to s_iPumpBudgetMsgs pumps and
 // s_fPumpBudgetSeconds; a sent message waits at most s_fPlayAnswerSeconds for
-// the server's next frame.
+// the server's next frame, on the play socket and on the group channel. The
+// first keep-alive of a connection goes out on the first loop after it is up.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -67,6 +69,9 @@ public:
 
     // Whole seconds of the engine's real-time clock.
     static int32_t RealTimeSeconds();
+    // False (logged with `where`) for a message whose inner head claims more
+    // bytes than it holds, or a negative count: it is dropped, not handled.
+    static bool InnerHeadFits(const NetBytes& msg, int32_t iMsgType, const char* where);
     // The real-time clock minus the stored whole second exceeds the interval.
     static bool KeepAliveDue(int32_t iLastTM, int32_t iInterval);
     static int32_t GetUserExpLevel(int32_t iLevel) { return iLevel; }
@@ -167,6 +172,9 @@ public:
     ReconnectCallback onReconnectAuth;
 
 protected:
+    // Seconds a message sent on the play socket or the group channel may wait
+    // for the server's next frame (s_fPlayAnswerSeconds, else two keep-alive periods).
+    float AnswerSeconds() const;
     // Seat a client seat from a server seat, or -1 (logged) when it falls
     // outside the table.
     int32_t CheckedClientPos(int32_t iServerSeat, const char* where);
@@ -179,4 +187,6 @@ protected:
 private:
     // Pumps one of the connector's sockets while it has messages, within the budget.
     void PumpWithinBudget(bool bPlay);
+    // The play socket was connected at the last loop.
+    bool m_bPlayWasUp = false;
 };

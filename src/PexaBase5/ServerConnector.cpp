@@ -29,6 +29,8 @@ std::unique_ptr<CTcpClient> makeSocket(IMsgListener* listener) {
 
 ServerConnector::ServerConnector() {
     m_sCentServerSocket = makeSocket(this);
+    // The centre answers once: an answer that does not decrypt is no answer to wait past.
+    m_sCentServerSocket->SetUnreadableCloses(true);
     m_sServerSocket = makeSocket(this);
 }
 
@@ -38,13 +40,20 @@ ServerConnector::~ServerConnector() {
     if (m_sServerSocket->GetListener() == this) m_sServerSocket->SetListener(nullptr);
 }
 
-bool ServerConnector::HandleMsg(int32_t, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) {
+bool ServerConnector::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) {
     if (iMsgType == CTcpBaseMsgID::CLIENT_GET_CSERVER_LIST_MSG) {
         if (const auto* bytes = std::any_cast<NetBytes>(&oMsgContent)) HandleServerListMsg(*bytes, iMsgLen);
         return true;
     }
     if (iMsgType == CTcpBaseClient::NET_STATUS_MSG_ID) {
         if (const auto* status = std::any_cast<int32_t>(&oMsgContent)) HandleStatus(*status);
+        return true;
+    }
+    // The centre's one answer is the list: anything else from it is an answer
+    // that cannot be read, and waiting on would only wait for nothing.
+    if (m_bCentServer && iClientID == m_sCentServerSocket->GetClientID()) {
+        EndCentrePhase("ServerConnector: the centre answered with message " + std::to_string(iMsgType) + " of " +
+                       std::to_string(iMsgLen) + " bytes instead of its server list");
         return true;
     }
     return false;
@@ -104,11 +113,7 @@ void ServerConnector::SendCentAuthenReq() {
 
 bool ServerConnector::TakeServerList(const NetBytes& msg, const char* maintainKey) {
     auto malformed = [this](const std::string& why) {
-        DebugTools::LogError("HandleServerListMsg: malformed server list: " + why);
-        // The centre phase ends here, shown once: its own close reports nothing.
-        m_bCentServer = false;
-        m_sCentServerSocket->DisConnect();
-        CMsgBox::showWithKey("base.msgbox.center.off");
+        EndCentrePhase("HandleServerListMsg: malformed server list: " + why);
         return false;
     };
     const auto headSize = size_t(XConvert::GetObjectSize<CTcpBaseMsg::CenterServerResDef>());
@@ -134,6 +139,14 @@ bool ServerConnector::TakeServerList(const NetBytes& msg, const char* maintainKe
     std::this_thread::sleep_for(std::chrono::milliseconds(s_iServerListPauseMs.load()));
     m_sServerSocket->ClearMsg();
     return true;
+}
+
+void ServerConnector::EndCentrePhase(const std::string& why) {
+    DebugTools::LogError(why);
+    // The centre phase ends here, shown once: its own close reports nothing.
+    m_bCentServer = false;
+    m_sCentServerSocket->DisConnect();
+    CMsgBox::showWithKey("base.msgbox.center.off");
 }
 
 void ServerConnector::HandleServerListMsg(const NetBytes& msg, int32_t) {

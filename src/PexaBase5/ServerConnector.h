@@ -6,7 +6,9 @@
 // restarts the connection to the same play server when the session reconnects.
 //
 // Main thread only. Connect results come from the sockets' connect calls or
-// pumps; the session pumps both sockets every frame.
+// pumps; the session pumps both sockets every frame. A centre answer that
+// does not decrypt, or is anything but the server list, ends the centre phase
+// at once with "base.msgbox.center.off", as a silent centre does at its deadline.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -96,4 +98,7 @@ protected:
     bool TakeServerList(const NetBytes& msg, const char* maintainKey);
     // The session takes the play socket's messages and the connect result.
     void HandToSession(bool bOk);
+    // The centre's answer could not be used: logged, the centre closed quietly,
+    // "base.msgbox.center.off" shown once.
+    void EndCentrePhase(const std::string& why);
 };

@@ -49,7 +49,7 @@ void registerLoginBindings() {
             .staticProp("mac", [] { return MacEventLog::mac(); })
             .staticProp("closeFlag", &MacEventLog::getCloseFlag, &MacEventLog::setCloseFlag);
 
-#ifndef NDEBUG
+#ifdef HALL_DEVELOPER_BUILD
         reg::Class<Login_WP>("Login_WP").base<engine::Component>().method("TestClick", &Login_WP::TestClick);
         reg::Class<test_Login_UI>("test_Login_UI").base<engine::Component>().method("TestClick", &test_Login_UI::TestClick);
 #endif

@@ -622,7 +622,7 @@ void Lb_LoginUi::onNeedDd(BundleUtr* updater, int64_t size) {
     showProgress();
 }
 
-void Lb_LoginUi::onUtDone(int32_t status, BundleUtr*) {
+void Lb_LoginUi::onUtDone(int32_t status, BundleUtr* updater) {
     Bs_TimeChecker::log("utRes");
     if (status == 1) {
         macEvent(32, "更改大厅完毕");
@@ -640,8 +640,13 @@ void Lb_LoginUi::onUtDone(int32_t status, BundleUtr*) {
     }
     macEvent(31, "更改大厅失败");
     recordStep(20);
+    // The updater logged why; the box says it too, so a refused pack is told
+    // from a network that failed.
+    const std::string why = updater ? updater->failReason : std::string();
+    std::string text = LocalizationHelper::GetTip("lobby.ut.res.failed");
+    if (!why.empty()) text += (text.empty() ? "" : " (") + why + (text.empty() ? "" : ")");
     engine::Ref<Lb_LoginUi> self(this);
-    CMsgBox::showWithKey("lobby.ut.res.failed", [self] {
+    CMsgBox::showWithMsg(text, [self] {
         if (auto* ui = self.get()) ui->startLobbyUpdate();
     });
 }

@@ -92,6 +92,9 @@ public:
     void lobbyUpdateDecision();
     // The updater's size report; a large update asks first (agents below 10003).
     void onNeedDd(BundleUtr* updater, int64_t size);
+    // The lobby updater's end: 1 loads the new lobby; a failure shows the
+    // retry box with the updater's reason.
+    void onUtDone(int32_t status, BundleUtr* updater);
 
     // What the start task has passed, in order (for the start-up's own checks).
     const std::vector<std::string>& passedWaits() const { return m_passed; }
@@ -108,7 +111,6 @@ private:
     bool isNewVersion() const;
     void storeExtractedVersion();
     void startLobbyUpdate();
-    void onUtDone(int32_t status, BundleUtr* updater);
     void plovikTick();
     // The lobby's bundles did not give a running login script.
     void lobbyUnusable(const std::string& why);

@@ -1,6 +1,6 @@
 #include "Game_Logic/Login/Login_WP.h"
 
-#ifndef NDEBUG
+#ifdef HALL_DEVELOPER_BUILD
 #include <charconv>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"

@@ -1,8 +1,9 @@
 #pragma once
 // Test login screens that skip the hall login: a tester types a user id and a
 // token and enters a game (Login_WP) or the lobby (test_Login_UI) directly.
-// They exist in debug builds only; the servers must check the token anyway.
-#ifndef NDEBUG
+// They exist in developer builds only (HALL_DEVELOPER, refused outside Debug);
+// the servers must check the token anyway.
+#ifdef HALL_DEVELOPER_BUILD
 #include <cstdint>
 #include <string>
 

@@ -249,12 +249,7 @@ void bindGlobalMethod() {
 }
 
 void bindSessionClasses() {
-    reg::Class<QARV_PlayerNode>("QARV_PlayerNode")
-        .base<PlayerNodeBase>()
-        .ctor<>()
-        .method("AddGold", &QARV_PlayerNode::AddGold)
-        .method("ReduceGold", &QARV_PlayerNode::ReduceGold)
-        .method("ResetGold", &QARV_PlayerNode::ResetGold);
+    // QARV_PlayerNode is registered with the seats (SeatBindings.cpp).
     reg::Class<QARV_TableItem>("QARV_TableItem").base<TableItemBase>().ctor<>();
     using F = QARV_FactoryGlobalParams;
     reg::Class<F>("QARV_FactoryGlobalParams")

@@ -259,9 +259,20 @@ void Slot_PrizeMain::mark(SlotIntArray& flags, int64_t pos) const { Rules::mark(
 
 int32_t Slot_PrizeMain::lineCell(const SlotIntArray& rule, int32_t col) const { return Rules::lineCell(rule, col); }
 
+bool Slot_PrizeMain::boardInLayout(const char* where) const {
+    using C = Slot_GameConfig;
+    if (m_iGridCount >= 0 && m_iGridCount <= C::PRIZE_MAX_GRID_NUM && m_iColCount >= 0 && m_iColCount <= C::PRIZE_MAX_COL)
+        return true;
+    // The counts are the scripts' to set: arrays are never sized past the largest board.
+    slotprize::error(std::string(where) + " refused: " + std::to_string(m_iColCount) + " columns and " +
+                     std::to_string(m_iGridCount) + " cells, the most are " + std::to_string(C::PRIZE_MAX_COL) +
+                     " and " + std::to_string(C::PRIZE_MAX_GRID_NUM));
+    return false;
+}
+
 std::shared_ptr<Slot_PrizeItem> Slot_PrizeMain::initPrizeItem() const {
     auto item = std::make_shared<Slot_PrizeItem>();
-    item->iPosFlags = SlotIntArray(static_cast<size_t>(std::max(m_iGridCount, 0)));
+    if (boardInLayout("initPrizeItem")) item->iPosFlags = SlotIntArray(static_cast<size_t>(m_iGridCount));
     return item;
 }
 
@@ -288,6 +299,7 @@ void Slot_PrizeMain::addPrizeItem(const std::shared_ptr<Slot_PrizeItem>& item) {
 }
 
 void Slot_PrizeMain::reset() {
+    if (!boardInLayout("reset")) return;
     if (!m_pSlotPrizeResult) m_pSlotPrizeResult = std::make_shared<Slot_PrizeResult>();
     m_pSlotPrizeResult->reset(m_iColCount, m_iGridCount);
     const size_t g = static_cast<size_t>(std::max(m_iGridCount, 0));

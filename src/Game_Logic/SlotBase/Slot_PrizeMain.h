@@ -146,6 +146,8 @@ private:
     void prizeError(const std::string& text) const;
     // The sizes scripts may have changed, against the fixed limits.
     bool withinLimits() const;
+    // The column and cell counts fit the largest board; else logged with `where`.
+    bool boardInLayout(const char* where) const;
     // Symbol id of a cell; a position outside the grid or an id below -1 reads
     // as "not a symbol" (logged).
     int32_t symbolAt(int64_t pos) const;

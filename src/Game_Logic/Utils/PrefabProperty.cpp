@@ -123,6 +123,8 @@ void PrefabProperty::setEntries(const engine::ValueArray& entries) {
         }
     }
     lstObject = std::move(kept);
+    // The lookup tables were built from the old list: the next lookup rebuilds them.
+    m_bInited = false;
 }
 
 }  // namespace Utilities

@@ -61,6 +61,7 @@ void registerBundleDdBindings() {
             .field("m_strLocalUrl", &BundleUtr::m_strLocalUrl)
             .field("m_strRtUrl", &BundleUtr::m_strRtUrl)
             .field("m_strFileName", &BundleUtr::m_strFileName)
+            .field("failReason", &BundleUtr::failReason)
             .field("notifyNeedDdRes", &BundleUtr::notifyNeedDdRes)
             .field("onVerDd", &BundleUtr::onVerDd)
             .field("onDding", &BundleUtr::onDding)

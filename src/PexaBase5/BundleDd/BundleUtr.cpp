@@ -50,6 +50,12 @@ void BundleUtr::clearUtrCallback() {
     }
 }
 
+void BundleUtr::fail(const std::string& why) {
+    if (!failReason.empty()) return;
+    failReason = why;
+    LogManager::getInst()->LogError("bundle update of " + rtBaseUrl + " failed: " + why);
+}
+
 void BundleUtr::leaveList(bool minus) {
     std::erase(ddList, this);
     // The slot goes with the download that took it, however the updater ends.
@@ -146,8 +152,8 @@ engine::Task BundleUtr::_checkDdSize() {
         co_await FileDder::getFileSize(m_strRtUrl, [&size](int64_t s) { size = s; });
     }
     const int64_t cap = maxPackSize > 0 ? maxPackSize : FileDder::s_iMaxDownloadBytes.load();
-    if (size > cap) LogManager::getInst()->LogError(m_strRtUrl + " announces " + std::to_string(size) +
-                                                    " bytes, more than " + std::to_string(cap));
+    if (size > cap) fail(m_strRtUrl + " announces " + std::to_string(size) + " bytes, more than " + std::to_string(cap));
+    if (size <= 0) fail(m_strRtUrl + (size < 0 ? " could not be reached" : " has no pack size"));
     if (size <= 0 || size > cap) {
         reportFailure( std::to_string(intParam) + ":" + m_strFileName);
         if (onDded) onDded(0, this);
@@ -193,7 +199,7 @@ bool BundleUtr::moveIn(const std::string& staging, const std::string& folder) {
         fs::create_directories(target.parent_path(), ec);
         fs::rename(f, target, ec);
         if (ec) {
-            LogManager::getInst()->LogError("pack file not moved in: " + target.string() + ": " + ec.message());
+            fail("pack file not moved in: " + target.string() + ": " + ec.message());
             return false;
         }
     }
@@ -225,6 +231,7 @@ engine::Task BundleUtr::_dd() {
     bool extracted = false;
     if (!ok) {
         LogManager::getInst()->Log("dd zip failed: " + m_strRtUrl);
+        fail(m_strRtUrl + " could not be downloaded");
         co_await engine::seconds(0.5f);
     } else {
         ddSeconds = nowMs() - start;
@@ -232,7 +239,7 @@ engine::Task BundleUtr::_dd() {
         try {
             folder = PathTool::ExpandDir(localBasePath);
         } catch (const std::exception& e) {
-            LogManager::getInst()->LogError("bad local folder " + localBasePath + ": " + e.what());
+            fail("bad local folder " + localBasePath + ": " + e.what());
         }
         const std::string staging = folder + ".staging";
         std::error_code ec;
@@ -269,6 +276,10 @@ engine::Task BundleUtr::_dd() {
             }
         }
         m_pZip = nullptr;
+        if (m_iZipStatus != ZipFileHelper::Done) {
+            const std::string why = zip ? zip->errorReason() : std::string();
+            fail("the pack " + m_strFileName + " was refused: " + (why.empty() ? "its extraction stopped" : why));
+        }
         extracted = m_iZipStatus == ZipFileHelper::Done && moveIn(staging, folder);
         fs::remove_all(staging, ec);
         co_await engine::seconds(0.5f);

@@ -55,6 +55,9 @@ public:
     int64_t maxPackSize = 0;      // the most bytes a pack may announce; 0: FileDder's cap
     std::string localVersion;
     std::string rtVersion;
+    // Why the last update failed (empty while none has): the download, the
+    // pack's announced size, or the entry the extraction refused. Logged when set.
+    std::string failReason;
 
     static BundleUtr* create();
     void startUt();
@@ -76,6 +79,8 @@ private:
     // Moves the extracted staging folder's files over the local folder, version file last.
     bool moveIn(const std::string& staging, const std::string& folder);
     void leaveList(bool minus);
+    // Keeps and logs why this update failed; the first reason stays.
+    void fail(const std::string& why);
 
     bool m_bHoldsSlot = false;  // counted in ddingCount
     bool m_bEnded = false;

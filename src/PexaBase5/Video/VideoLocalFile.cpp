@@ -412,6 +412,28 @@ std::optional<VideoLocalFile::Bytes> VideoLocalFile::ReadFileHead(const std::str
     return head;
 }
 
+bool VideoLocalFile::BoxesReachFileEnd(const std::string& path, const Bytes& head, int64_t start, int64_t length) {
+    std::ifstream in;
+    int64_t p = start;
+    for (int boxes = 0; p < length; ++boxes) {
+        if (boxes == s_iMaxTopLevelBoxes) return false;
+        const int64_t want = std::min<int64_t>(length - p, VideoMp4::s_iMp4LargeBoxHeaderSize);
+        uint8_t header[VideoMp4::s_iMp4LargeBoxHeaderSize];
+        if (p + want <= static_cast<int64_t>(head.size())) {
+            std::copy_n(head.begin() + p, want, header);
+        } else {
+            if (!in.is_open()) in.open(path, std::ios::binary);
+            in.seekg(p);
+            in.read(reinterpret_cast<char*>(header), want);
+            if (in.gcount() != want) return false;
+        }
+        int64_t size = 0;
+        if (!VideoMp4::TryReadBoxSize({header, static_cast<size_t>(want)}, length - p, size)) return false;
+        p += size;
+    }
+    return p == length;
+}
+
 bool VideoLocalFile::IsValidLocalVideoFile(const std::string& path) {
     if (!isFile(path)) return false;
     const int64_t n = fileLength(path);
@@ -421,7 +443,10 @@ bool VideoLocalFile::IsValidLocalVideoFile(const std::string& path) {
     const auto len = static_cast<int64_t>(head->size());
     const int64_t ftyp = VideoMp4::FindFtypBox(*head, 0, len);
     if (ftyp < 0) return false;
-    return ftyp == 0 || VideoMp4::HasMoovBoxInHead(*head, ftyp, len);
+    if (ftyp != 0 && !VideoMp4::HasMoovBoxInHead(*head, ftyp, len)) return false;
+    // A clip cut short (a download or write that stopped) still starts well;
+    // only its boxes, which then claim more than the file holds, tell.
+    return BoxesReachFileEnd(path, *head, ftyp, n);
 }
 
 void VideoLocalFile::DeleteStale(const std::string& safeName, const std::string& ext, const std::string& keepPath) {

@@ -40,6 +40,9 @@ public:
     static constexpr int s_iMaxVersionWalk = 8;
     static constexpr int64_t s_iMaxVideoBytes = 67108864;
     static constexpr size_t s_iMaxSafeNameLength = 96;
+    // Far more top-level boxes than a fragmented clip of 64 MiB has; a file of
+    // millions of tiny boxes is refused rather than read header by header.
+    static constexpr int s_iMaxTopLevelBoxes = 65536;
 
     static std::map<std::string, std::string> s_dicClipToLocalPath;
     static std::map<std::string, std::string> s_dicLocalIndex;
@@ -87,7 +90,13 @@ public:
     static void LoadVersionHashFile(const std::string& folder, const std::string& versionFilePath);
 
     // Files.
+    // Between 16 bytes and 64 MiB, an "ftyp" box in the first 512 KiB (with a
+    // "moov" header there too when something comes before it), and top-level
+    // boxes from that "ftyp" that end exactly at the end of the file.
     static bool IsValidLocalVideoFile(const std::string& path);
+    // Whether whole boxes from `start` fill the file of `length` bytes; headers
+    // past `head` (the file's first bytes) are read from the file.
+    static bool BoxesReachFileEnd(const std::string& path, const Bytes& head, int64_t start, int64_t length);
     static std::optional<Bytes> ReadFileHead(const std::string& path, int64_t maxBytes);
     static void DeleteStaleLocalFilesByMediaPath(const std::string& mediaPath, const std::string& keepPath);
     static void DeleteStaleLocalFiles(const engine::VideoClip* clip, const std::string& keepPath);

@@ -57,19 +57,10 @@ int64_t VideoMp4::FindFtypBox(Span data, int64_t start, int64_t end) {
 
 bool VideoMp4::HasMoovBox(Span data, int64_t start, int64_t end) {
     end = clampEnd(data, end);
-    int64_t p = std::max<int64_t>(start, 0);
-    while (p <= end - 8) {
-        uint64_t size = ReadUInt32BE(data, p);
-        if (size == s_uMp4LargeBoxSize) {
-            if (p > end - 16) return false;
-            size = ReadUInt64BE(data, p + 8);
-            if (size < 16) return false;
-        } else if (size < 8) {
-            return false;
-        }
-        if (size > static_cast<uint64_t>(end - p)) return false;
+    int64_t p = std::max<int64_t>(start, 0), size = 0;
+    while (p <= end - 8 && TryReadMp4BoxSize(data, p, end, size)) {
         if (IsBoxType(data, p + 4, "moov")) return true;
-        p += static_cast<int64_t>(size);
+        p += size;
     }
     return false;
 }
@@ -102,20 +93,20 @@ bool VideoMp4::IsPlayableMp4Bytes(Span bytes) {
 
 double VideoMp4::ReadMvhdDuration(Span data, int64_t start, int64_t end) {
     end = clampEnd(data, end);
-    int64_t p = std::max<int64_t>(start, 0);
-    while (p <= end - 8) {
-        const uint32_t size = ReadUInt32BE(data, p);
-        if (size < 8 || size > static_cast<uint64_t>(end - p)) return 0;
+    int64_t p = std::max<int64_t>(start, 0), size = 0;
+    while (p <= end - 8 && TryReadMp4BoxSize(data, p, end, size)) {
         if (IsBoxType(data, p + 4, "mvhd")) {
+            // Fields count from the end of the header, which a 64-bit size makes longer.
+            const int64_t body = p + BoxHeaderSize(data, p);
             uint64_t scale = 0, duration = 0;
-            if (p + 8 < end && data[static_cast<size_t>(p + 8)] == 1) {
-                if (size < 40) return 0;
-                scale = ReadUInt32BE(data, p + 28);
-                duration = ReadUInt64BE(data, p + 32);
+            if (body < end && data[static_cast<size_t>(body)] == s_bMvhdVersion1) {
+                if (size < body - p + s_iMvhdVersion1TimeScaleOffset + 12) return 0;
+                scale = ReadUInt32BE(data, body + s_iMvhdVersion1TimeScaleOffset);
+                duration = ReadUInt64BE(data, body + s_iMvhdVersion1TimeScaleOffset + 4);
             } else {
-                if (size < 28) return 0;
-                scale = ReadUInt32BE(data, p + 20);
-                duration = ReadUInt32BE(data, p + 24);
+                if (size < body - p + s_iMvhdVersion0TimeScaleOffset + 8) return 0;
+                scale = ReadUInt32BE(data, body + s_iMvhdVersion0TimeScaleOffset);
+                duration = ReadUInt32BE(data, body + s_iMvhdVersion0TimeScaleOffset + 4);
             }
             return scale > 0 && duration > 0 ? static_cast<double>(duration) / static_cast<double>(scale) : 0;
         }
@@ -127,35 +118,43 @@ double VideoMp4::ReadMvhdDuration(Span data, int64_t start, int64_t end) {
 double VideoMp4::GetMp4Duration(Span data, int64_t start, int64_t length) {
     if (!fits(start, length, static_cast<int64_t>(data.size()))) return 0;
     const int64_t end = start + length;
-    int64_t p = start;
-    while (p <= end - 8) {
-        const uint32_t size = ReadUInt32BE(data, p);
-        if (size < 8 || size > static_cast<uint64_t>(end - p)) return 0;
-        if (IsBoxType(data, p + 4, "moov")) return ReadMvhdDuration(data, p + 8, p + size);
+    int64_t p = start, size = 0;
+    while (p <= end - 8 && TryReadMp4BoxSize(data, p, end, size)) {
+        if (IsBoxType(data, p + 4, "moov")) return ReadMvhdDuration(data, p + BoxHeaderSize(data, p), p + size);
         p += size;
     }
     return 0;
 }
 
-bool VideoMp4::TryReadMp4BoxSize(Span data, int64_t p, int64_t end, int64_t& size) {
-    end = clampEnd(data, end);
-    if (p < 0 || p > end - 8) return false;
-    const uint32_t small = ReadUInt32BE(data, p);
+bool VideoMp4::TryReadBoxSize(Span header, int64_t room, int64_t& size) {
+    const auto have = static_cast<int64_t>(header.size());
+    if (room < 8 || have < 8) return false;
+    const uint32_t small = ReadUInt32BE(header, 0);
     if (small == s_uMp4LargeBoxSize) {
-        if (p > end - 16) return false;
-        const uint64_t large = ReadUInt64BE(data, p + 8);
-        if (large < 16 || large > static_cast<uint64_t>(end - p)) return false;
+        if (room < 16 || have < 16) return false;
+        const uint64_t large = ReadUInt64BE(header, 8);
+        if (large < 16 || large > static_cast<uint64_t>(room)) return false;
         size = static_cast<int64_t>(large);
         return true;
     }
     if (small == s_uMp4BoxSizeToEnd) {
-        if (end - p <= 7) return false;
-        size = end - p;
+        size = room;
         return true;
     }
-    if (small < 8 || small > static_cast<uint64_t>(end - p)) return false;
+    if (small < 8 || small > static_cast<uint64_t>(room)) return false;
     size = small;
     return true;
+}
+
+bool VideoMp4::TryReadMp4BoxSize(Span data, int64_t p, int64_t end, int64_t& size) {
+    end = clampEnd(data, end);
+    if (p < 0 || p > end - 8) return false;
+    return TryReadBoxSize(data.subspan(static_cast<size_t>(p), static_cast<size_t>(std::min<int64_t>(end - p, 16))),
+                          end - p, size);
+}
+
+int64_t VideoMp4::BoxHeaderSize(Span data, int64_t p) {
+    return ReadUInt32BE(data, p) == s_uMp4LargeBoxSize ? s_iMp4LargeBoxHeaderSize : s_iMp4BoxHeaderSize;
 }
 
 bool VideoMp4::IsMp4ContainerBox(Span data, int64_t offset) {
@@ -190,9 +189,7 @@ void VideoMp4::PatchChunkOffsets(std::span<uint8_t> data, int64_t start, int64_t
             PatchStcoEntries(data, p, size, delta, true);
         } else if (IsMp4ContainerBox(data, p + 4)) {
             // Children start after the whole header, the 64-bit size included.
-            const int64_t header = ReadUInt32BE(data, p) == s_uMp4LargeBoxSize ? s_iMp4LargeBoxHeaderSize
-                                                                                 : s_iMp4BoxHeaderSize;
-            PatchChunkOffsets(data, p + header, p + size, delta, depth + 1);
+            PatchChunkOffsets(data, p + BoxHeaderSize(data, p), p + size, delta, depth + 1);
         }
         p += size;
     }

@@ -15,6 +15,10 @@ struct VideoMp4 {
     static constexpr int s_iMp4LargeBoxHeaderSize = 16;
     static constexpr uint32_t s_uMp4LargeBoxSize = 1;
     static constexpr uint32_t s_uMp4BoxSizeToEnd = 0;
+    // "mvhd" fields, counted from the end of its header.
+    static constexpr int s_iMvhdVersion0TimeScaleOffset = 12;
+    static constexpr int s_iMvhdVersion1TimeScaleOffset = 20;
+    static constexpr uint8_t s_bMvhdVersion1 = 1;
     // Deeper than any real movie box (moov/trak/mdia/minf/stbl is 5).
     static constexpr int s_iMaxBoxDepth = 16;
 
@@ -25,11 +29,14 @@ struct VideoMp4 {
     static uint64_t ReadUInt64BE(Span data, int64_t offset);
     // First "ftyp" box (size 16 to 256) from start; -1 when none.
     static int64_t FindFtypBox(Span data, int64_t start, int64_t end);
+    // Whole boxes from start (a size of 0 runs to end); true when one is "moov".
     static bool HasMoovBox(Span data, int64_t start, int64_t end);
     // The same over a head that may end inside a box.
     static bool HasMoovBoxInHead(Span data, int64_t start, int64_t end);
     static bool IsPlayableMp4Bytes(Span bytes);
-    // Seconds from the first movie box's "mvhd"; 0 when unknown.
+    // Seconds from the first movie box's "mvhd"; 0 when unknown. Top-level boxes
+    // and the movie box's children may have 64-bit sizes; a size of 0 runs to
+    // the end of the range.
     static double GetMp4Duration(Span data, int64_t start, int64_t length);
     static double ReadMvhdDuration(Span data, int64_t start, int64_t end);
 
@@ -42,6 +49,11 @@ struct VideoMp4 {
     // data; `bytes` changes only when the answer is Rewritten.
     static Reorder RewriteMp4WithMoovFirstInPlace(Bytes& bytes);
     static bool TryReadMp4BoxSize(Span data, int64_t position, int64_t end, int64_t& size);
+    // The size of the box whose header (8 bytes, or 16 with a 64-bit size)
+    // starts `header`, with `room` bytes from its start to the end of its range.
+    static bool TryReadBoxSize(Span header, int64_t room, int64_t& size);
+    // 16 for a box with a 64-bit size, else 8.
+    static int64_t BoxHeaderSize(Span data, int64_t position);
     static void PatchChunkOffsets(std::span<uint8_t> data, int64_t start, int64_t end, int64_t delta, int depth = 0);
     static void PatchStcoEntries(std::span<uint8_t> data, int64_t boxStart, int64_t boxSize, int64_t delta,
                                  bool is64);

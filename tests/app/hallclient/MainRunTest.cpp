@@ -435,12 +435,13 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
-                "mahjong round: ok (result type 1, requests 9 129 134, 8 messages)", "return to lobby: ok",
-                "game 20: ok (mahjong table: result type 1, requests 9 129 134, 8 messages)", "frames: ok",
+                "mahjong round: ok (result type 1, requests 9 129 134, 9 messages)", "return to lobby: ok",
+                "game 20: ok (mahjong table: result type 1, requests 9 129 134, 9 messages)", "frames: ok",
                 "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
-    // What the table received, in order, and what it asked for: user id 1001 (the
+    // What the table received, in order (the keep-alive that went out with the
+    // login is answered before the seat), and what it asked for: user id 1001 (the
     // user the hall logged in), then the request's fields (the bet index 6 of the start
     // information, the change declined, the drawn tile 0x29 thrown, no ready hand).
     std::vector<std::string> received, sent;
@@ -452,7 +453,7 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         if (way == "recv") received.push_back(type);
         if (way == "send") sent.push_back(type + " " + hex);
     }
-    EXPECT_EQ(received, (std::vector<std::string>{"232", "233", "105", "128", "130", "133", "135", "150"}));
+    EXPECT_EQ(received, (std::vector<std::string>{"232", "224", "233", "105", "128", "130", "133", "135", "150"}));
     EXPECT_EQ(sent, (std::vector<std::string>{"9 e903000006000000", "129 e903000000000000", "134 e903000029000000"}));
 }
 
@@ -915,10 +916,11 @@ TEST(MainRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_EQ(line->lock, "asked") << r.out;
     EXPECT_EQ(line->skill, "108 asked") << r.out;  // the god lamp: the profile has it, the table told its prop
     // The script saw every table message first and kept only refused shots;
-    // it took the one play-server message no handler has; one bulletin came.
+    // it took the one play-server message no handler has, beside the answers
+    // to the session's keep-alives (one at the connection); one bulletin came.
     EXPECT_GE(line->offered, line->shots + 1) << r.out;
     EXPECT_LE(line->claimed, line->shots) << r.out;
-    EXPECT_EQ(line->playServer, 1) << r.out;
+    EXPECT_GE(line->playServer, 2) << r.out;
     EXPECT_EQ(line->bulletins, 1) << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
 }

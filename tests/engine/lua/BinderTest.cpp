@@ -17,6 +17,13 @@ struct Vec2 {
     bool operator==(const Vec2&) const = default;
 };
 
+// A value whose copies own memory: one left undestroyed shows as a leak.
+struct Note {
+    std::string text;
+    Note() = default;
+    explicit Note(std::string t) : text(std::move(t)) {}
+};
+
 enum class Tint { Red = 1, Green = 2, Blue = 4 };
 
 struct Creature : engine::Object {
@@ -90,6 +97,7 @@ void registerTestClasses() {
             .op("__mul", [](const Vec2& a, float s) { return Vec2(a.x * s, a.y * s); })
             .op("__sub", [](const Vec2& a, const Vec2& b) { return Vec2(a.x - b.x, a.y - b.y); })
             .tostring([](const Vec2& v) { return "(" + std::to_string(int(v.x)) + ", " + std::to_string(int(v.y)) + ")"; });
+        reg::Class<Note>("Note").ctor<std::string>().field("text", &Note::text);
         reg::Enum<Tint>("Tint").value("Red", Tint::Red).value("Green", Tint::Green).value("Blue", Tint::Blue);
         reg::Enum<Tint>("Widget.Shade").value("Dark", Tint::Blue);  // nested in a class table
         reg::Class<Creature>("Creature").field("hp", &Creature::hp).method("Kind", &Creature::kind);
@@ -371,6 +379,41 @@ TEST_F(BinderTest, ValuesRoundTripThroughScripts) {
     ASSERT_TRUE(t.isScript());
     EXPECT_EQ(t.asScript()->kind(), engine::ScriptHandle::Kind::Table);
     EXPECT_TRUE(host->callRef(host->function("same"), {t})[0] == t);
+}
+
+// A borrowed pointer keeps one userdata while that lives; values live in
+// their own userdata and are destroyed with it.
+TEST_F(BinderTest, BorrowedPointersKeepOneBoxAndValuesLiveInTheirUserdata) {
+    using engine::lua::Stack;
+    lua_State* L = host->state();
+    Vec2 v(1, 2);
+    Stack<Vec2*>::push(L, &v);
+    Stack<Vec2*>::push(L, &v);
+    EXPECT_TRUE(lua_rawequal(L, -1, -2));
+    lua_setglobal(L, "p1");
+    lua_setglobal(L, "p2");
+    ASSERT_TRUE(run("local t = {[p1] = 1}; assert(t[p2] == 1); p1.x = 5"));
+    EXPECT_EQ(v.x, 5);
+    ASSERT_TRUE(run("p1 = nil; p2 = nil; collectgarbage(); collectgarbage()"));
+    Stack<Vec2*>::push(L, &v);  // its box was collected: a new one
+    lua_setglobal(L, "p3");
+    ASSERT_TRUE(run("assert(p3.x == 5)"));
+
+    ASSERT_TRUE(run(R"(
+        local a = Vec2(1, 2); local b = a + Vec2(3, 4)
+        for i = 1, 200 do local n = Note(string.rep('x', 100 + i)) end
+        local kept = Note(string.rep('y', 64))
+        collectgarbage(); collectgarbage()
+        assert(a.x == 1 and b.x == 4 and #kept.text == 64)
+    )"));
+    // C++ asking for a shared value gets its own copy: the script's may go.
+    ASSERT_TRUE(run("q = Note(string.rep('z', 40))"));
+    lua_getglobal(L, "q");
+    auto note = Stack<std::shared_ptr<Note>>::check(L, -1);
+    lua_pop(L, 1);
+    ASSERT_TRUE(run("q = nil; collectgarbage(); collectgarbage()"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text, std::string(40, 'z'));
 }
 
 TEST_F(BinderTest, DestroyedObjectsRaiseOnAccessAndReadDeadInAlive) {

@@ -4,6 +4,10 @@
 #include <fstream>
 #include <thread>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
 #include "engine/net/WebRequest.h"
@@ -263,6 +267,83 @@ TEST_F(WebRequestTest, TimeoutsEndStalledTransfers) {
         EXPECT_EQ(r->errorKind(), ErrorKind::Connection);
         EXPECT_NE(r->error().find("Timeout"), std::string::npos) << r->error();
     }
+}
+
+// A loopback listener that accepts nothing and whose queue is full, so a
+// further connect waits for an answer that never comes.
+class DeafListener {
+public:
+    DeafListener() {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in at = loopback(0);
+        socklen_t len = sizeof at;
+        if (::bind(listen_, reinterpret_cast<sockaddr*>(&at), len) != 0 || ::listen(listen_, 0) != 0) return;
+        ::getsockname(listen_, reinterpret_cast<sockaddr*>(&at), &len);
+        port_ = ntohs(at.sin_port);
+        for (int i = 0; i < 4; ++i) {
+            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            sockaddr_in to = loopback(port_);
+            (void)::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
+            fillers_.push_back(fd);
+        }
+    }
+    ~DeafListener() {
+        for (int fd : fillers_) ::close(fd);
+        ::close(listen_);
+    }
+    DeafListener(const DeafListener&) = delete;
+    DeafListener& operator=(const DeafListener&) = delete;
+    uint16_t port() const { return port_; }
+
+private:
+    static sockaddr_in loopback(uint16_t port) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(port);
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return a;
+    }
+    int listen_ = -1;
+    uint16_t port_ = 0;
+    std::vector<int> fillers_;
+};
+
+TEST_F(WebRequestTest, ADefaultRequestGivesUpOnAPeerThatNeverAnswersOrTrickles) {
+    const WebRequest::Deadlines shipped = WebRequest::defaultDeadlines();
+    // The shipped ones too: a byte a second is below their low-speed floor.
+    EXPECT_GT(shipped.connect.count(), 0);
+    EXPECT_GT(shipped.lowSpeedBytes, 1);
+    EXPECT_GT(shipped.lowSpeedWindow.count(), 0);
+    WebRequest::setDefaultDeadlines({Ms(300), 16, std::chrono::seconds(1)});
+    struct Restore {
+        WebRequest::Deadlines d;
+        ~Restore() { WebRequest::setDefaultDeadlines(d); }
+    } restore{shipped};
+
+    auto silent = HttpReply::text("late");
+    silent.delayBeforeHead = Ms(60000);
+    server.route("/silent", silent);
+    auto trickle = HttpReply::text(std::string(200, 't'));
+    trickle.pieceSize = 1;
+    trickle.delayPerPiece = Ms(1000);
+    server.route("/trickle", trickle);
+    DeafListener deaf;
+    ASSERT_NE(deaf.port(), 0);
+
+    const std::string urls[] = {server.url("/silent"), server.url("/trickle"),
+                                "http://127.0.0.1:" + std::to_string(deaf.port()) + "/"};
+    std::vector<std::unique_ptr<WebRequest>> requests;
+    for (const auto& url : urls) {
+        requests.push_back(WebRequest::get(url));
+        requests.back()->send();
+    }
+    // Without the deadlines none of these would ever end; the bound is only a backstop.
+    for (auto& r : requests) {
+        ASSERT_TRUE(finish(*r, Ms(20000))) << r->url();
+        EXPECT_EQ(r->errorKind(), ErrorKind::Connection) << r->url();
+        EXPECT_NE(r->error().find("Timeout"), std::string::npos) << r->url() << ": " << r->error();
+    }
+    EXPECT_LT(requests[1]->downloadedBytes(), 200u);
 }
 
 TEST_F(WebRequestTest, BodiesAboveTheLimitAreDropped) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/net/WebSocket.h"
 #include "operator/TestCertificates.h"
 #include "operator/WebSocketServer.h"
@@ -12,8 +13,8 @@ using Kind = WebSocketEvent::Kind;
 using localop::Ms;
 using localop::WebSocketServer;
 
-// The next event, waiting for it within the bound.
-std::optional<WebSocketEvent> next(WebSocket& ws, Ms timeout = Ms(3000)) {
+// The next event, waiting for it; the bound is a backstop for a loaded machine.
+std::optional<WebSocketEvent> next(WebSocket& ws, Ms timeout = Ms(10000)) {
     std::optional<WebSocketEvent> e;
     localop::waitFor([&] { return (e = ws.pollEvent()).has_value(); }, timeout);
     return e;
@@ -43,23 +44,104 @@ TEST(WebSocketTest, ExchangesTextsInOrderBothWays) {
     EXPECT_EQ(server.targets().at(0), "/chat?room=1");
 }
 
-TEST(WebSocketTest, ReportsTheServersCloseReasonAndConnectsAgain) {
+TEST(WebSocketTest, ReportsTheCodeAndReasonTheServerClosedWithAndConnectsAgain) {
     WebSocketServer server;
     WebSocket ws(server.url());
-    ws.connect();
-    expectEvent(ws, Kind::Open);
-    ASSERT_TRUE(server.waitForOpen(1));
-    server.closeAll("maintenance");
-    expectEvent(ws, Kind::Close, "maintenance");
-    EXPECT_EQ(ws.state(), WebSocket::State::Closed);
-    ws.sendText("ignored while closed");
-
+    struct Case {
+        uint16_t sent;  // 0: a close frame without a code
+        std::string reason;
+        uint16_t reported;
+    } cases[] = {
+        {4001, "maintenance", 4001},
+        {1001, "", 1001},
+        {0, "", WebSocketEvent::kNoCodeGiven},
+    };
+    size_t round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sent);
+        ws.connect();
+        expectEvent(ws, Kind::Open);
+        ASSERT_TRUE(localop::waitFor([&] { return server.openCount() == 1 && server.acceptedCount() == round + 1; }));
+        server.closeAll(c.reason, c.sent);
+        auto e = next(ws);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(int(e->kind), int(Kind::Close)) << e->text;
+        EXPECT_EQ(e->closeCode, c.reported);
+        EXPECT_EQ(e->text, c.reason);
+        EXPECT_EQ(ws.state(), WebSocket::State::Closed);
+        EXPECT_FALSE(ws.sendText("ignored while closed"));
+        ++round;
+    }
     ws.connect();
     expectEvent(ws, Kind::Open);
     ws.sendText("again");
     expectEvent(ws, Kind::Message, "again");
-    EXPECT_EQ(server.acceptedCount(), 2u);
     EXPECT_EQ(server.receivedCount(), 1u);
+}
+
+TEST(WebSocketTest, SendsBinaryAndRefusesTextThatIsNotUtf8) {
+    WebSocketServer server;
+    WebSocket ws(server.url());
+    ws.connect();
+    expectEvent(ws, Kind::Open);
+    const std::string bytes("\x00\xff\x80\xc3", 4);  // not UTF-8, fine as binary
+    EXPECT_TRUE(ws.sendBinary(bytes));
+    auto e = next(ws);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(int(e->kind), int(Kind::Message));
+    EXPECT_TRUE(e->binary);
+    EXPECT_EQ(e->text, bytes);
+
+    engine::log::LogCapture logs;
+    EXPECT_FALSE(ws.sendText(bytes));
+    e = next(ws);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(int(e->kind), int(Kind::Error));
+    EXPECT_NE(e->text.find("UTF-8"), std::string::npos) << e->text;
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "not UTF-8"), 1u);
+
+    // Nothing went out: the connection is still open and texts still flow.
+    EXPECT_TRUE(ws.sendText("caf\xc3\xa9"));
+    e = next(ws);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(int(e->kind), int(Kind::Message));
+    EXPECT_FALSE(e->binary);
+    EXPECT_EQ(e->text, "caf\xc3\xa9");
+    ASSERT_TRUE(server.waitForTexts(2));
+    auto got = server.received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_TRUE(got[0].binary);
+    EXPECT_EQ(got[0].text, bytes);
+    EXPECT_FALSE(got[1].binary);
+    EXPECT_EQ(ws.state(), WebSocket::State::Open);
+}
+
+TEST(WebSocketTest, APeerThatAnswersPingsStaysOpenAFrozenOneEndsInACloseWithinTheIdleTimeout) {
+    WebSocketServer server;
+    WebSocket ws(server.url());
+    ws.setIdleTimeout(Ms(1000));  // half of it is what a pong may take
+    ws.connect();
+    expectEvent(ws, Kind::Open);
+    // A second ping comes only once the first was answered: the server said
+    // nothing else for a whole idle time-out, and the client stayed.
+    ASSERT_TRUE(server.waitForPings(2, Ms(10000)));
+    EXPECT_EQ(ws.pendingEvents(), 0u);
+    ws.sendText("still here");
+    expectEvent(ws, Kind::Message, "still here");
+
+    server.freeze();
+    ws.sendText("hang");
+    ASSERT_TRUE(server.waitForTexts(2));
+    // Without the idle time-out nothing would ever come.
+    auto e = next(ws);
+    ASSERT_TRUE(e) << "no event while the peer is frozen";
+    EXPECT_EQ(int(e->kind), int(Kind::Error));
+    EXPECT_NE(e->text.find("silent for 1000 ms"), std::string::npos) << e->text;
+    e = next(ws);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(int(e->kind), int(Kind::Close));
+    EXPECT_EQ(e->closeCode, WebSocketEvent::kNoCloseFrame);
+    EXPECT_EQ(ws.state(), WebSocket::State::Closed);
 }
 
 TEST(WebSocketTest, OwnCloseAndDropsEndWithOneClose) {
@@ -68,7 +150,11 @@ TEST(WebSocketTest, OwnCloseAndDropsEndWithOneClose) {
     ws.connect();
     expectEvent(ws, Kind::Open);
     ws.close("bye");
-    expectEvent(ws, Kind::Close, "bye");
+    auto own = next(ws);
+    ASSERT_TRUE(own);
+    EXPECT_EQ(int(own->kind), int(Kind::Close));
+    EXPECT_EQ(own->text, "bye");
+    EXPECT_EQ(own->closeCode, 1000);
     ASSERT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }));
 
     ws.connect();
@@ -78,37 +164,43 @@ TEST(WebSocketTest, OwnCloseAndDropsEndWithOneClose) {
     auto e = next(ws);
     ASSERT_TRUE(e);
     EXPECT_EQ(int(e->kind), int(Kind::Error));
-    expectEvent(ws, Kind::Close, "");
+    e = next(ws);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(int(e->kind), int(Kind::Close));
+    EXPECT_EQ(e->closeCode, WebSocketEvent::kNoCloseFrame);
     EXPECT_FALSE(next(ws, Ms(100)).has_value());
 }
 
 TEST(WebSocketTest, AConnectDuringItsOwnCloseConnectsOnceTheCloseIsReported) {
+    // The peer answers no close (each connection hangs after its first text),
+    // so a close stays under way until its handshake time-out while the calls
+    // after it are queued, however loaded the machine.
     WebSocketServer server;
+    server.freeze();
     WebSocket ws(server.url());
+    ws.setConnectTimeout(Ms(1000));  // also bounds a closing handshake
+    auto hang = [&](size_t texts) {
+        ws.sendText("hang");
+        ASSERT_TRUE(server.waitForTexts(texts));
+    };
     ws.connect();
     expectEvent(ws, Kind::Open);
-    ASSERT_TRUE(server.waitForOpen(1));
+    hang(1);
     ws.close("bye");
-    ws.connect();  // before the server has answered the close
+    ws.connect();
     expectEvent(ws, Kind::Close, "bye");
     expectEvent(ws, Kind::Open);
-    ASSERT_TRUE(localop::waitFor([&] { return server.acceptedCount() == 2; }));
+    EXPECT_TRUE(localop::waitFor([&] { return server.acceptedCount() == 2; }));
 
-    // A close after such a connect wins: the client stays closed. When the
-    // first close is answered before the connect is queued (a loaded
-    // machine), that connect starts afresh and the second close ends it.
+    // A close after such a connect wins: the client stays closed.
+    hang(2);
     ws.close("first");
     ws.connect();
     ws.close("second");
     expectEvent(ws, Kind::Close, "first");
-    std::vector<WebSocketEvent> after;
-    while (auto e = next(ws, Ms(200))) after.push_back(*e);
-    if (!after.empty()) {
-        EXPECT_EQ(int(after.back().kind), int(Kind::Close));
-        EXPECT_EQ(after.back().text, "second");
-    }
+    EXPECT_FALSE(next(ws, Ms(200)).has_value());
     EXPECT_EQ(ws.state(), WebSocket::State::Closed);
-    EXPECT_LE(server.acceptedCount(), after.empty() ? 2u : 3u);
+    EXPECT_EQ(server.acceptedCount(), 2u);
 }
 
 TEST(WebSocketTest, FailuresToConnectAreErrors) {

@@ -26,6 +26,44 @@ TEST(Gzip, ReadsEveryMemberOfAConcatenatedFile) {
     EXPECT_EQ(toString(*r), kHello + "second member\n");
 }
 
+TEST(Gzip, ZerosAfterTheLastMemberArePaddingAsForGunzipAnythingElseFails) {
+    const ByteVector one = readFile(fixture("hello.txt.gz"));
+    const ByteVector two = readFile(fixture("two-members.gz"));
+    auto join = [](std::initializer_list<ByteVector> parts) {
+        ByteVector r;
+        for (const ByteVector& p : parts) r.insert(r.end(), p.begin(), p.end());
+        return r;
+    };
+    const ByteVector tape(512, 0);
+    struct Case {
+        const char* what;
+        ByteVector bytes;
+        const char* text;  // nullptr: must fail
+    };
+    const Case cases[] = {
+        {"one member, a tape block of zeros", join({one, tape}), kHello.c_str()},
+        {"two members, then zeros", join({two, tape}), "second member\n"},
+        {"a single zero", join({one, {0}}), kHello.c_str()},
+        {"zeros, then a byte", join({one, tape, {'x'}}), nullptr},
+        {"zeros, then another member", join({one, {0, 0, 0, 0}, one}), nullptr},
+        {"text after the member", join({one, {'g', 'a', 'r', 'b', 'a', 'g', 'e'}}), nullptr},
+        {"zeros only", tape, nullptr},
+        {"a cut member, then zeros", join({ByteVector(one.begin(), one.end() - 4), tape}), nullptr},
+    };
+    for (const Case& c : cases) {
+        auto r = gzipDecompress(c.bytes);
+        if (!c.text) {
+            EXPECT_FALSE(r.ok()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(r.ok()) << c.what << ": " << r.error();
+        const std::string got = toString(*r);
+        EXPECT_TRUE(got.ends_with(c.text)) << c.what << ": " << got;
+    }
+    // Padding belongs to gzip files; a zlib stream still ends where it ends.
+    EXPECT_FALSE(decompress(join({compress(asBytes("abc"), ZFormat::Zlib), tape}), ZFormat::Zlib).ok());
+}
+
 TEST(Gzip, CompressWritesAGzipHeaderAndRoundTripsInEachFormat) {
     ByteVector big;
     for (int i = 0; i < 100000; ++i) big.push_back(static_cast<uint8_t>(i * 7 % 251));

@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <span>
 #include <thread>
 
 #include "TextTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/text/Crc32.h"
 
 using namespace engine;
 using texttest::fixture;
@@ -201,5 +206,207 @@ TEST(Zip, AnEntryDeclaringMoreThanExpectedOrACancelEndsTheExtraction) {
         EXPECT_LT(filesIn(dir), 2u);
         for (const auto& e : fsys::recursive_directory_iterator(dir.path()))
             EXPECT_NE(e.path().extension(), ".part") << e.path();
+    }
+}
+
+namespace {
+
+// ---- archives as streaming writers and zip64 writers lay them out
+
+void le(ByteVector& out, uint64_t v, int n) {
+    for (int i = 0; i < n; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+struct Stored {
+    std::string name, body;
+    uint32_t mode = 0100644;  // Unix mode, kept in the high half of the external attributes
+};
+
+struct Layout {
+    bool zip64 = false;          // sizes and offsets in zip64 fields, zip64 end records
+    bool descriptorSign = true;  // "PK\7\8" before the data descriptor (it is optional)
+    uint64_t declaredSize = 0;   // when set, the directory declares this size for every entry
+};
+
+// Stored (uncompressed) entries, each with its CRC and sizes left out of the
+// local header and given after the data in a data descriptor, as a writer to
+// a pipe does; the central directory holds the real values.
+ByteVector streamedArchive(const std::vector<Stored>& files, const Layout& how) {
+    ByteVector out, central;
+    const uint32_t mark = how.zip64 ? 0xFFFFFFFF : 0;
+    for (const Stored& f : files) {
+        const uint64_t offset = out.size();
+        const auto body = std::span(reinterpret_cast<const uint8_t*>(f.body.data()), f.body.size());
+        const uint32_t crc = crc::crc32(body);
+        const uint64_t size = f.body.size();
+        const uint64_t declared = how.declaredSize ? how.declaredSize : size;
+        le(out, 0x04034b50, 4), le(out, how.zip64 ? 45 : 20, 2), le(out, 0x0008, 2), le(out, 0, 2);
+        le(out, 0x5a21, 4), le(out, 0, 4), le(out, mark, 4), le(out, mark, 4);
+        le(out, f.name.size(), 2), le(out, how.zip64 ? 20 : 0, 2);
+        out.insert(out.end(), f.name.begin(), f.name.end());
+        if (how.zip64) le(out, 0x0001, 2), le(out, 16, 2), le(out, 0, 8), le(out, 0, 8);
+        out.insert(out.end(), body.begin(), body.end());
+        if (how.descriptorSign) le(out, 0x08074b50, 4);
+        le(out, crc, 4), le(out, size, how.zip64 ? 8 : 4), le(out, size, how.zip64 ? 8 : 4);
+
+        le(central, 0x02014b50, 4), le(central, 0x031e, 2), le(central, how.zip64 ? 45 : 20, 2);
+        le(central, 0x0008, 2), le(central, 0, 2), le(central, 0x5a21, 4), le(central, crc, 4);
+        le(central, how.zip64 ? 0xFFFFFFFF : size, 4), le(central, how.zip64 ? 0xFFFFFFFF : declared, 4);
+        le(central, f.name.size(), 2), le(central, how.zip64 ? 28 : 0, 2), le(central, 0, 2);
+        le(central, 0, 2), le(central, 0, 2), le(central, uint64_t{f.mode} << 16, 4);
+        le(central, how.zip64 ? 0xFFFFFFFF : offset, 4);
+        central.insert(central.end(), f.name.begin(), f.name.end());
+        if (how.zip64) le(central, 0x0001, 2), le(central, 24, 2), le(central, declared, 8), le(central, size, 8), le(central, offset, 8);
+    }
+    const uint64_t cdOffset = out.size(), cdSize = central.size(), n = files.size();
+    out.insert(out.end(), central.begin(), central.end());
+    if (how.zip64) {
+        const uint64_t record = out.size();
+        le(out, 0x06064b50, 4), le(out, 44, 8), le(out, 0x031e, 2), le(out, 45, 2), le(out, 0, 4), le(out, 0, 4);
+        le(out, n, 8), le(out, n, 8), le(out, cdSize, 8), le(out, cdOffset, 8);
+        le(out, 0x07064b50, 4), le(out, 0, 4), le(out, record, 8), le(out, 1, 4);
+    }
+    le(out, 0x06054b50, 4), le(out, 0, 2), le(out, 0, 2);
+    le(out, how.zip64 ? 0xFFFF : n, 2), le(out, how.zip64 ? 0xFFFF : n, 2);
+    le(out, how.zip64 ? 0xFFFFFFFF : cdSize, 4), le(out, how.zip64 ? 0xFFFFFFFF : cdOffset, 4), le(out, 0, 2);
+    return out;
+}
+
+void writeFile(const fsys::path& path, const std::string& bytes) {
+    fsys::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void writeFile(const fsys::path& path, const ByteVector& bytes) { writeFile(path, toString(bytes)); }
+
+std::string quoted(const fsys::path& p) { return "'" + p.string() + "'"; }
+
+// Relative path -> bytes of every file below `root`, "/" for every folder.
+std::map<std::string, std::string> tree(const fsys::path& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fsys::recursive_directory_iterator(root)) {
+        const std::string rel = fsys::relative(e.path(), root).generic_string();
+        out[rel] = e.is_directory() ? "/" : toString(readFile(e.path().string()));
+    }
+    return out;
+}
+
+// What the standard tools make archives of: text, bytes that do not compress,
+// an empty file and nested folders.
+std::map<std::string, std::string> sourceFiles() {
+    std::string noise(20000, 0);
+    uint32_t x = 2463534242u;
+    for (char& c : noise) {
+        x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    std::string text;
+    while (text.size() < 30000) text += "hello, archive\n";
+    return {{"one.txt", "one\n"}, {"empty.txt", ""}, {"sub/noise.bin", noise}, {"sub/deeper/text.txt", text}};
+}
+
+}  // namespace
+
+// Each archive is extracted by us and by unzip: the two trees must be the same
+// byte for byte (and hold what went in, where the source is known).
+TEST(Zip, Zip64AndStreamedArchivesExtractLikeUnzip) {
+    TempDir dir;
+    const fsys::path src = dir / "src";
+    for (const auto& [name, body] : sourceFiles()) writeFile(src / name, body);
+    const std::vector<Stored> stored = {{"a.txt", "alpha\n"}, {"folder/b.bin", std::string("\0\1\2\3\xff", 5)},
+                                        {"folder/", "", 040755}, {"zero.txt", ""}};
+    writeFile(dir / "hand-zip64.zip", streamedArchive(stored, {.zip64 = true}));
+    writeFile(dir / "hand-descriptor.zip", streamedArchive(stored, {}));
+    writeFile(dir / "hand-unsigned.zip", streamedArchive(stored, {.descriptorSign = false}));
+    const std::string cd = "cd " + quoted(src) + " && ";
+    ASSERT_EQ(std::system((cd + "zip -q -r -fz ../zip64.zip .").c_str()), 0);
+    ASSERT_EQ(std::system((cd + "zip -q -r - . | cat > ../streamed.zip").c_str()), 0);
+    ASSERT_EQ(std::system((cd + "zip -q -r -fz -0 ../zip64-stored.zip .").c_str()), 0);
+    fsys::copy_file(fixture("python-stream.zip"), dir / "python-stream.zip");
+
+    struct Case {
+        const char* archive;
+        bool fromSource;  // holds the source folder
+    };
+    const Case cases[] = {{"zip64.zip", true},         {"streamed.zip", true},        {"zip64-stored.zip", true},
+                          {"python-stream.zip", false}, {"hand-zip64.zip", false},     {"hand-descriptor.zip", false},
+                          {"hand-unsigned.zip", false}};
+    std::map<std::string, std::string> sourceTree = tree(src);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.archive);
+        const fsys::path archive = dir / c.archive;
+        const fsys::path byUnzip = dir / (std::string("unzip-") + c.archive);
+        ASSERT_EQ(std::system(("unzip -q -o " + quoted(archive) + " -d " + quoted(byUnzip)).c_str()), 0);
+        auto zip = ZipArchive::openFile(archive.string());
+        ASSERT_TRUE(zip.ok()) << zip.error();
+        const fsys::path byUs = dir / (std::string("ours-") + c.archive);
+        auto report = zip->extractAll(byUs.string());
+        ASSERT_TRUE(report.ok()) << report.error();
+        EXPECT_TRUE(report->refused.empty());
+        const auto ours = tree(byUs);
+        EXPECT_EQ(ours, tree(byUnzip));
+        if (c.fromSource) {
+            EXPECT_EQ(ours, sourceTree);
+        }
+        // Reading entries from memory gives the same bytes.
+        auto inMemory = ZipArchive::openBytes(readFile(archive.string()));
+        ASSERT_TRUE(inMemory.ok()) << inMemory.error();
+        for (size_t i = 0; i < inMemory->entries().size(); ++i) {
+            const ZipEntryInfo& e = inMemory->entries()[i];
+            if (e.isDirectory) continue;
+            auto bytes = inMemory->read(static_cast<int64_t>(i));
+            ASSERT_TRUE(bytes.ok()) << e.name << ": " << bytes.error();
+            EXPECT_EQ(toString(*bytes), ours.at(e.name)) << e.name;
+        }
+    }
+    EXPECT_EQ(tree(dir / "ours-hand-zip64.zip").at("folder/b.bin"), std::string("\0\1\2\3\xff", 5));
+}
+
+TEST(Zip, StreamedAndZip64ArchivesKeepEverySafetyCheck) {
+    TempDir dir;
+    const fsys::path out = dir / "out";
+    for (bool zip64 : {false, true}) {
+        SCOPED_TRACE(zip64 ? "zip64" : "descriptor");
+        const std::vector<Stored> hostile = {{"ok.txt", "fine"},
+                                             {"../up.txt", "out"},
+                                             {"/abs.txt", "out"},
+                                             {"link", "/etc", 0120777}};
+        auto zip = ZipArchive::openBytes(streamedArchive(hostile, {.zip64 = zip64}));
+        ASSERT_TRUE(zip.ok()) << zip.error();
+        log::LogCapture logs;
+        auto report = zip->extractAll(out.string());
+        ASSERT_TRUE(report.ok()) << report.error();
+        EXPECT_EQ(report->refused, (std::vector<std::string>{"../up.txt", "/abs.txt", "link"}));
+        EXPECT_TRUE(logs.contains("symbolic link"));
+        EXPECT_EQ(toString(readFile((out / "ok.txt").string())), "fine");
+        EXPECT_FALSE(fsys::exists(dir / "up.txt"));
+        EXPECT_FALSE(fsys::exists(out / "link"));
+
+        // Two entries of one name: the archive does not open, in either form.
+        const ByteVector twice = streamedArchive({{"a.txt", "first"}, {"a.txt", "second"}}, {.zip64 = zip64});
+        auto dup = ZipArchive::openBytes(twice);
+        ASSERT_FALSE(dup.ok());
+        EXPECT_NE(dup.error().find("two entries named \"a.txt\""), std::string::npos) << dup.error();
+        writeFile(dir / "twice.zip", twice);
+        EXPECT_FALSE(ZipArchive::openFile((dir / "twice.zip").string()).ok());
+
+        // A declared 5 GiB (zip64) or 3 GiB entry is over the default entry cap.
+        const uint64_t huge = zip64 ? uint64_t(5) << 30 : uint64_t(3) << 30;
+        auto big = ZipArchive::openBytes(streamedArchive({{"big.bin", "tiny"}}, {.zip64 = zip64, .declaredSize = huge}));
+        ASSERT_TRUE(big.ok()) << big.error();
+        EXPECT_EQ(big->entries()[0].size, huge);
+        auto capped = big->extractAll((dir / "big").string());
+        ASSERT_TRUE(capped.ok()) << capped.error();
+        EXPECT_EQ(capped->refused, std::vector<std::string>{"big.bin"});
+        EXPECT_FALSE(big->read(0).ok());
+
+        // The directory's CRC still checks the data of a streamed entry.
+        ByteVector damaged = streamedArchive({{"a.txt", "alpha and omega"}}, {.zip64 = zip64});
+        damaged[30 + 5 + (zip64 ? 20 : 0) + 3] ^= 0x20;
+        auto bad = ZipArchive::openBytes(damaged);
+        ASSERT_TRUE(bad.ok()) << bad.error();
+        EXPECT_FALSE(bad->read(0).ok());
+        EXPECT_FALSE(bad->extractAll((dir / "bad").string()).ok());
+        EXPECT_FALSE(fsys::exists(dir / "bad/a.txt"));
     }
 }

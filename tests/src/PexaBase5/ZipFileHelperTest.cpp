@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -263,6 +264,28 @@ TEST_F(ZipFileHelperTest, PacksOverWhatTheirVersionFilesListFailBeforeWriting) {
     }
     ZipFileHelper::s_iMaxEntryBytes = savedEntry;
     ZipFileHelper::s_iUnlistedBytes = savedSlack;
+}
+
+// Packs as the zip tool writes them to a pipe (data descriptors) and with zip64
+// records unpack like any other, their version file's sizes checked.
+TEST_F(ZipFileHelperTest, PacksTheZipToolStreamsOrWritesWithZip64Unpack) {
+    const fsys::path src = tmp / "pack_src";
+    fsys::create_directories(src / "lobby");
+    writeAll(src / "lobby/version.txt", "ver:3\na.ab\th1\t6000\nb.ab\th2\t5\n");
+    writeAll(src / "lobby/a.ab", std::string(6000, 'a'));
+    writeAll(src / "lobby/b.ab", "bbbbb");
+    const std::string cd = "cd '" + src.string() + "' && ";
+    ASSERT_EQ(std::system((cd + "zip -q -r - lobby | cat > ../streamed.zip").c_str()), 0);
+    ASSERT_EQ(std::system((cd + "zip -q -r -fz ../zip64.zip lobby").c_str()), 0);
+    for (const char* pack : {"streamed.zip", "zip64.zip"}) {
+        SCOPED_TRACE(pack);
+        const fsys::path out = tmp / (std::string("out_") + pack);
+        auto got = extract(tmp / pack, out);
+        ASSERT_FALSE(got.empty());
+        EXPECT_EQ(std::get<2>(got.back()), ZipFileHelper::Done) << lastReason;
+        EXPECT_EQ(readAll(out / "lobby/a.ab"), std::string(6000, 'a'));
+        EXPECT_EQ(readAll(out / "lobby/b.ab"), "bbbbb");
+    }
 }
 
 }  // namespace

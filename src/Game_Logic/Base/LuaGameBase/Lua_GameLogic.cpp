@@ -49,10 +49,12 @@ std::unique_ptr<ServerConnector> Lua_GameLogic::GenServerConnector() {
 }
 
 bool Lua_GameLogic::HandleMsg(int32_t iClientID, int32_t iMsgType, const MsgContent& oMsgContent, int32_t iMsgLen) {
+    const auto* raw = std::any_cast<NetBytes>(&oMsgContent);
+    // Dropped before the base or the script sees it.
+    if (raw && iMsgType >= 0 && !InnerHeadFits(*raw, iMsgType, "Lua_GameLogic")) return true;
     bool handled = GameLogicBase::HandleMsg(iClientID, iMsgType, oMsgContent, iMsgLen);
     if (iMsgType < 0 && iMsgLen == 0) return false;
     if (!globalNetHandler) return handled;
-    const auto* raw = std::any_cast<NetBytes>(&oMsgContent);
     try {
         return globalNetHandler(iClientID, iMsgLen, raw ? engine::Bytes(*raw) : engine::Bytes(), iMsgLen);
     } catch (const std::exception& e) {

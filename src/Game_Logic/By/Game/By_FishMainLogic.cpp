@@ -171,6 +171,8 @@ void By_FishMainLogic::HandleConnectResult(bool bOk) {
     if (bOk) {
         play->ClearNoLockMsgType();
         for (int32_t t : GetNoLockMsgType()) play->AddNoLockMsgType(t);
+        // A play server that stops answering ends the session like the base's.
+        play->SetAnswerDeadline(AnswerSeconds());
         By_LuaCall::showLoadingProgress(4, 100);
         SendAuthenMsg();
     } else {
@@ -179,8 +181,20 @@ void By_FishMainLogic::HandleConnectResult(bool bOk) {
     }
 }
 
-void By_FishMainLogic::HandleDisconnect(bool) {
+void By_FishMainLogic::HandleDisconnect(bool bCloseByRt) {
     if (m_sAllStack) m_sAllStack->GetTcpClient().DisConnect();
+    // Once the table socket is up it reports its own loss; before, a play
+    // server that closes (or breaks its frames, or falls silent) would leave
+    // the entry waiting with no word.
+    if (bCloseByRt && !TableConnected()) {
+        DebugTools::LogError("By_FishMainLogic: the play server closed the session before the table was reached");
+        CMsgBox::showWithKey("base.msgbox.connect.off");
+    }
+}
+
+bool By_FishMainLogic::TableConnected() const {
+    CTcpClient* table = m_pUdpLogic ? m_pUdpLogic->getUdpSocket() : nullptr;
+    return table && table->IsConnect();
 }
 
 void By_FishMainLogic::CallAuthenFailed(int32_t cResult) {

@@ -106,6 +106,8 @@ public:
     void LoopLogic() override;
 
 private:
+    // The table socket is connected (it then reports its own loss).
+    bool TableConnected() const;
     void SitDownOrMatch();
     void HandleUserProps(const NetBytes& msg, int32_t iLen);
     void HandleRefreshMyRes(const NetBytes& msg, int32_t iLen);

@@ -68,8 +68,19 @@ void RiZoda1_GunContain::AddGun(int64_t betValue, int32_t seat, int32_t displayS
 
 void RiZoda1_GunContain::RemoveGun(int32_t seat) {
     if (!validSeat(seat)) return;
-    if (RiZoda1_GunBase* gun = m_arrGun[size_t(seat)].get()) gun->Destroy();
-    m_arrGun[size_t(seat)] = {};
+    const size_t i = size_t(seat);
+    // The gun's component goes with its objects, else every player who sits
+    // down and leaves leaves one more on "gunContain"; a seat that shows its
+    // split control drops the gun kept behind it as well.
+    RiZoda1_GunBase* gun = m_arrGun[i].get();
+    RiZoda1_GunBase* behind = m_arrOldBackGun[i].get();
+    for (RiZoda1_GunBase* g : {gun, behind == gun ? nullptr : behind}) {
+        if (!g) continue;
+        g->Destroy();
+        if (g != m_arrSplitGun[i].get()) engine::destroy(g);
+    }
+    m_arrGun[i] = {};
+    m_arrOldBackGun[i] = {};
 }
 
 void RiZoda1_GunContain::AddGunStatus(int32_t seat, int32_t status) {

@@ -5,6 +5,7 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_GroupLogic.h"
 #include "Game_Logic/Base/PyConnector.h"
 #include "PexaBase5/NetTypes.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -197,6 +198,50 @@ TEST_F(LuaSession, GroupChannelMessagesReachOnlyTheOtherHandler) {
     EXPECT_TRUE(group->HandleMsg(2, 90, MsgContent(NetBytes{3, 90, 0, 0, 9, 0, 0, 0, 1}), 9));
     EXPECT_TRUE(group->HandleMsg(2, -1, MsgContent(int32_t(NES_DISCONNECT_RT)), 0));
     EXPECT_EQ(seen, std::vector<std::string>{"other 90 9"});
+}
+
+TEST_F(LuaSession, MessagesWhoseHeadClaimsMoreThanTheyHoldReachNoScript) {
+    std::vector<std::string> seen;
+    session.otherMsgHandler = [&](int32_t type, engine::Bytes) { seen.push_back("other " + std::to_string(type)); };
+    session.globalNetHandler = [&](int32_t, int32_t, engine::Bytes bytes, int32_t) {
+        seen.push_back("net " + std::to_string(bytes.vec()[1]));
+        return engine::AsHandled{true};
+    };
+    // A pong of a 40-byte body behind its head, with the length field at offset 4.
+    auto pong = [](uint32_t length) {
+        NetBytes m(48, 0x61);
+        m[0] = 3;
+        m[1] = 51;
+        m[2] = m[3] = 0;
+        for (int i = 0; i < 4; ++i) m[size_t(4 + i)] = uint8_t(length >> (8 * i));
+        return m;
+    };
+    struct Case {
+        uint32_t length;
+        bool reaches;
+    } cases[] = {
+        {0xFFFFFFF0u, false},  // negative
+        {49, false},           // one byte more than there is
+        {0x7FFFFFFFu, false},
+        {40, true},  // the body alone
+        {48, true},  // head and body
+        {0, true},   // left unset
+    };
+    AllStackBase* group = session.GetAllStack();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        seen.clear();
+        testsupport::LogCapture logs;
+        EXPECT_TRUE(deliver(51, pong(c.length)) || c.reaches);
+        group->HandleMsg(2, 51, MsgContent(pong(c.length)), 48);
+        if (c.reaches) {
+            EXPECT_EQ(seen, (std::vector<std::string>{"other 51", "net 51", "other 51"}));
+            EXPECT_EQ(logs.count(engine::log::Level::Error, "claims"), 0);
+        } else {
+            EXPECT_TRUE(seen.empty());
+            EXPECT_EQ(logs.count(engine::log::Level::Error, "message 51 of 48 bytes claims " + std::to_string(c.length)), 2);
+        }
+    }
 }
 
 TEST_F(LuaSession, ScriptsSetTheRelayAndCallTheLoaders) {

@@ -163,6 +163,35 @@ TEST_F(LobbyUpdateDecisionTest, AVersionFileThatDoesNotReadIsShownAndRetryFetche
     }
 }
 
+TEST_F(LobbyUpdateDecisionTest, AFailedLobbyUpdateShowsWhyAndRetryUpdatesAgain) {
+    LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
+    Bs_GlobalData::current()->sAssetsUrl = "http://127.0.0.1:9/";
+    struct Case {
+        std::string reason;
+        std::string shown;
+    } cases[] = {
+        {"the pack lobby.ab was refused: refused entry \"../escape\"",
+         "lobby.ut.res.failed (the pack lobby.ab was refused: refused entry \"../escape\")"},
+        {"", "lobby.ut.res.failed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        box.shown.clear();
+        steps.clear();
+        BundleUtr* failed = BundleUtr::create();
+        failed->failReason = c.reason;
+        ui->onUtDone(0, failed);
+        EXPECT_EQ(box.messages(), std::vector<std::string>{c.shown});
+        EXPECT_EQ(steps, std::vector<int32_t>{20});
+        failed->release();
+        const size_t before = BundleUtr::ddList.size();
+        box.pressOk();
+        ASSERT_EQ(BundleUtr::ddList.size(), before + 1);
+        EXPECT_EQ(BundleUtr::ddList.back()->rtBaseUrl, "http://127.0.0.1:9/lobby");
+        BundleUtr::ddList.back()->release();
+    }
+}
+
 TEST_F(LobbyUpdateDecisionTest, ALoginScriptTheLobbyCannotRunIsShownAndRetryTakesTheWholeLobbyAgain) {
     LocalizationHelper::SetData("login_boxes", "[0]\nlobby.ut.res.failed=lobby.ut.res.failed\n[1]\nlobby.ut.res.failed=lobby.ut.res.failed\n");
     ui->setEnabled(false);  // no start task: the test drives the controller

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#ifndef NDEBUG
+#ifdef HALL_DEVELOPER_BUILD
 #include <string>
 
 #include "PexaBase5/AppInfo.h"

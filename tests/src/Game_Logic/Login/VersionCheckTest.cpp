@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -15,14 +17,18 @@
 #include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
 #include "Game_Logic/Utils/MacEventLog.h"
 #include "PexaBase5/AppsFlyerKit.h"
+#include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/RawImageCache.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Json.h"
 #include "engine/ui/Bindings.h"
 #include "engine/ui/Controls.h"
 #include "src/Game_Logic/Base/HallFixture.h"
+#include "operator/FramedServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -225,6 +231,58 @@ TEST_F(VersionCheckTest, RequestCarriesTheSixteenKeysInOrder) {
     EXPECT_EQ(j["mac"], "mac-v");
     EXPECT_EQ(j["with_appopen"], 1);
     EXPECT_TRUE(j["agent_id"].is_number());
+}
+
+// The check against a hall that is there but does not serve it: the box with
+// its retry comes once the request has failed, and its OK asks again.
+TEST_F(VersionCheckTest, AHallThatResetsOrNeverAnswersGivesTheRetryBox) {
+    struct Case {
+        const char* name;
+        localop::PeerActions onConnect;
+        double mostSeconds;  // of the engine's clock before the box
+    } cases[] = {
+        {"every connection reset", {localop::PeerAction::reset()}, 5.0},
+        // Two tries of the hall's request time-out, on the main and the second address.
+        {"never an answer", {localop::PeerAction::wait(localop::Ms(600000))},
+         2.0 * Bs_GlobalHttpLogic::kTimeOutSeconds + 2.0},
+    };
+    CAsyncTcpClient::s_iConnectSettleMs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        localop::FramedServer hall;
+        hall.onConnect(c.onConnect);
+        CHttpRequest::ResetFailCounts();
+        Bs_GlobalHttpLogic* http = Bs_GlobalHttpLogic::getInst();
+        const std::string url = "http://127.0.0.1:" + std::to_string(hall.port()) + "/hall?";
+        http->setURL(url);
+        http->setURL2(url);
+        box.shown.clear();
+        steps.clear();
+        const double start = engine::Time::realtimeSinceStartupAsDouble();
+        Lb_CheckAppVersionHandler::checkAppVersion();
+        ASSERT_TRUE(localop::waitFor(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                host.step(0.1);
+                return !box.shown.empty() || engine::Time::realtimeSinceStartupAsDouble() - start > c.mostSeconds;
+            },
+            localop::Ms(20000)));
+        ASSERT_EQ(box.messages(), std::vector<std::string>{LocalizationHelper::GetTip("lobby.msgbox.app.check.error")});
+        EXPECT_EQ(steps, (std::vector<int32_t>{7, 6}));
+        EXPECT_EQ(wentOn, 0);
+        // OK asks the hall again.
+        const size_t before = hall.acceptedCount();
+        box.pressOk();
+        EXPECT_TRUE(localop::waitFor([&] {
+            host.step(0.1);
+            return hall.acceptedCount() > before;
+        }));
+        http->clearHandler();
+        http->setURL("");
+        http->setURL2("");
+        for (int i = 0; i < 10; ++i) host.step(0.1);
+    }
+    CAsyncTcpClient::s_iConnectSettleMs = 500;
 }
 
 }  // namespace

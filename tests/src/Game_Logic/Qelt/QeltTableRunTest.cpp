@@ -153,8 +153,9 @@ protected:
         ASSERT_EQ(ready.size(), 1u);
         EXPECT_TRUE(ready[0].decrypted);
         EXPECT_EQ(ready[0].payload, (Bytes{3, 9, 0, 0, 16, 0, 0, 0, 4, 3, 2, 1, 6, 0, 0, 0}));
-        // The login and seating answers reach the script too; the dispatcher leaves them.
-        EXPECT_EQ(handled(), "232-|233-|105+");
+        // The login and seating answers reach the script too, and the answer to
+        // the keep-alive that went out with the login; the dispatcher leaves them.
+        EXPECT_EQ(handled(), "232-|224-|233-|105+");
         EXPECT_EQ(QELT_GameData::GetInst()->GetBetPoint(), 106);
     }
 

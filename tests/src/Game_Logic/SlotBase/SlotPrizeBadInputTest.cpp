@@ -113,6 +113,41 @@ TEST_F(SlotPrizeBadInputTest, ModeLimitsRefuseOversizedBoards) {
     }
 }
 
+TEST_F(SlotPrizeBadInputTest, ScriptSetCountsPastTheLargestBoardSizeNoArrays) {
+    Slot_PrizeMain* p = evaluator(config(kTitle));
+    p->setResult(SlotIntArray(kMiddleA), SlotIntArray(V(15, 0)));
+    const auto before = p->m_pSlotPrizeResult;
+    testsupport::ScriptHost lua;
+    lua.set("prize", engine::Value(p));
+    struct Case {
+        const char* set;  // what the script changes before it calls reset and initPrizeItem
+        bool refused;
+    } cases[] = {
+        {"prize.m_iGridCount = 2147483647", true},
+        {"prize.m_iGridCount = -1", true},
+        {"prize.m_iGridCount = 81", true},
+        {"prize.m_iGridCount = 15; prize.m_iColCount = 9", true},
+        {"prize.m_iGridCount = 80; prize.m_iColCount = 8", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        logs.clear();
+        LogManager::getInst()->resetRates();
+        ASSERT_TRUE(lua.run(std::string(c.set) + "; prize:reset(); cells = #prize:initPrizeItem().iPosFlags"));
+        EXPECT_EQ(logs.count(Level::Error, "reset refused"), c.refused ? 1 : 0);
+        EXPECT_EQ(logs.count(Level::Error, "initPrizeItem refused"), c.refused ? 1 : 0);
+        EXPECT_EQ(lua.global("cells").asInt(), c.refused ? 0 : 80);
+        if (c.refused) {
+            // The last evaluation's result stays as it was.
+            EXPECT_EQ(p->m_pSlotPrizeResult, before);
+            EXPECT_EQ(p->m_pSlotPrizeResult->iPosFlags.size(), 15u);
+        } else {
+            EXPECT_EQ(p->iWildMultiples.size(), 80u);
+        }
+    }
+    lua.lua->close();
+}
+
 TEST_F(SlotPrizeBadInputTest, ScriptCallsWithBadArgumentsAreLoggedOrRaised) {
     Slot_PrizeMain* p = evaluator(config(kTitle));
     p->setResult(SlotIntArray(kMiddleA), SlotIntArray(V(15, 0)));

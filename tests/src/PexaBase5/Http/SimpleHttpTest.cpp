@@ -7,6 +7,7 @@
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CSimpleHttp.h"
 #include "engine/net/Traffic.h"
+#include "operator/FramedServer.h"
 #include "operator/HttpServer.h"
 #include "operator/Wait.h"
 
@@ -147,12 +148,29 @@ TEST_F(SimpleHttpTest, FailuresEndDoneWithTheirErrors) {
         const char* path;
         const char* error;
     };
+    localop::FramedServer resets;  // accepts and resets every connection before a word
+    resets.onConnect({localop::PeerAction::reset()});
+    localop::FramedServer closes;  // reads the request and closes
+    closes.onConnect({localop::PeerAction::wait(Ms(50)), localop::PeerAction::close()});
+    const std::string resetUrl = "http://127.0.0.1:" + std::to_string(resets.port());
+    const std::string closeUrl = "http://127.0.0.1:" + std::to_string(closes.port());
     for (const Case& c : {Case{"/missing", "Exception: Error StatusCode 404"},
                           Case{"/cut", "Exception: reply shorter than its Content-Length"},
                           // Reading stops a little above 1 MiB, so the announced length is never met.
-                          Case{"/huge", "Exception: reply shorter than its Content-Length"}}) {
+                          Case{"/huge", "Exception: reply shorter than its Content-Length"},
+                          // A closed or reset connection ends the fetch at once, not at the request's time-out.
+                          Case{"reset", nullptr}, Case{"close", "Exception: connection closed with no reply"}}) {
         auto http = std::make_shared<CSimpleHttp>();
-        EXPECT_FALSE(http->SyncVisit(server.url(c.path))) << c.path;
+        const std::string url = c.path == std::string("reset")   ? resetUrl + "/"
+                                : c.path == std::string("close") ? closeUrl + "/"
+                                                                 : server.url(c.path);
+        EXPECT_FALSE(http->SyncVisit(url)) << c.path;
+        if (!c.error) {
+            // A reset reads as a closed connection or as the reset itself, as the kernel reports it.
+            EXPECT_TRUE(http->isDone());
+            EXPECT_EQ(http->getError().rfind("Exception: ", 0), 0u) << http->getError();
+            continue;
+        }
         EXPECT_TRUE(http->isDone());
         EXPECT_EQ(http->getError(), c.error) << c.path;
         EXPECT_FALSE(http->getText());

@@ -6,6 +6,7 @@
 #include "PexaBase5/Loader/AssetBundleAsyncLoader.h"
 #include "engine/core/Scenes.h"
 #include "engine/net/HttpClient.h"
+#include "engine/net/WebRequest.h"
 #include "operator/HttpServer.h"
 #include "operator/TestCertificates.h"
 
@@ -405,8 +406,8 @@ protected:
         AsyncLoaderTest::TearDown();
     }
     // Real sockets: frames with short real pauses, bounded.
-    bool framesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+    bool framesUntil(const std::function<bool()>& done, int most = 500) {
+        for (int i = 0; i < most && !done(); ++i) {
             host.step(0.01);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
@@ -461,6 +462,29 @@ TEST_P(WebLoadTest, AFailedDownloadIsLoggedAndCallsBackOnceWithNothing) {
     EXPECT_EQ(calls[0].bytes, "<none>");
     EXPECT_FALSE(calls[0].content->GetObject());
     EXPECT_EQ(capture.count(engine::log::Level::Error, "404"), 1u);
+}
+
+TEST_P(WebLoadTest, AServerThatNeverAnswersEndsAtTheRequestDeadlineWithNothing) {
+    const bool secure = GetParam();
+    localop::TestCertificates certs;
+    if (secure) engine::net::HttpClient::setExtraCaFile(certs.caFile());
+    localop::HttpServer server(secure ? &certs : nullptr);
+    auto silent = localop::HttpReply::text("late");
+    silent.delayBeforeHead = std::chrono::milliseconds(60000);
+    server.route("/silent.asset", silent);
+    const auto shipped = engine::net::WebRequest::defaultDeadlines();
+    engine::net::WebRequest::setDefaultDeadlines({std::chrono::milliseconds(300), 16, std::chrono::seconds(1)});
+    loader->SetBasePath("");
+    loader->SetRtSupport(RtAssetSupport::ALL_SUPPORT);
+    engine::log::LogCapture capture;
+    loader->LoadAsync(server.url("/silent.asset"), callback("x"));
+    // Without a deadline the load would never end; the bound is only a backstop.
+    const bool called = framesUntil([&] { return !calls.empty(); }, 4000);
+    engine::net::WebRequest::setDefaultDeadlines(shipped);
+    ASSERT_TRUE(called);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].bytes, "<none>");
+    EXPECT_EQ(capture.count(engine::log::Level::Error, "Timeout"), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainAndSecure, WebLoadTest, ::testing::Bool());

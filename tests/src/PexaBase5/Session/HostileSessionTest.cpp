@@ -84,6 +84,51 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
 }
 
 
+// A centre whose answer cannot be read fails as soon as it is read, not at its deadline.
+TEST_F(HostileSession, AnUnreadableCentreAnswerEndsTheCentreAtOnce) {
+    ServerConnector::s_fCentAnswerSeconds = 30.0f;
+    struct Case {
+        const char* name;
+        localop::PeerActions answer;
+        const char* log;
+    } cases[] = {
+        // A plain frame is refused while the session encrypts.
+        {"a plain frame of another message",
+         {localop::FramedServer::frame(localop::message(232, Bytes(20, 0)))}, "does not decrypt, closed"},
+        // Sealed with another pass phrase: it opens into bytes that are no server list.
+        {"a frame sealed with another key",
+         {localop::FramedServer::frame(
+             localop::PayloadCipher("0therphrase1", kPad).encrypt(localop::message(240, Bytes(12, 1)), {}), true)},
+         "instead of its server list"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalCentre room({57, 3});
+        room.useCipher(cipher);
+        room.centre().reply(225, c.answer);
+        box.shown.clear();
+        engine::log::LogCapture logs;
+        TestSession session;
+        session.Initialise();
+        session.CentServerStart("127.0.0.1", room.centre().port());
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(localop::waitFor(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                host.step(0.01);
+                session.LoopLogic();
+                return !box.shown.empty();
+            },
+            localop::Ms(8000)));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+        for (int i = 0; i < 5; ++i) session.LoopLogic();
+        EXPECT_EQ(box.shown, std::vector<std::string>{"base.msgbox.center.off"});
+        EXPECT_EQ(logs.count(engine::log::Level::Error, c.log), 1u);
+        EXPECT_FALSE(session.GetConnector()->CentServerSocket().IsConnect());
+        EXPECT_EQ(room.play().acceptedCount(), 0u);
+    }
+}
+
 TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
     PlayPair pair;
     localop::FramedServer& play = *pair.play;

@@ -170,7 +170,7 @@ class SessionFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::log::setStderrEnabled(false);
-        host.manualClock().advance(1000.5);
+        host.manualClock().advance(startClock);
         CNetSocket::s_iConnectSettleMs = 0;
         CNetSocket::s_iRetryWaitMs = 0;
         ServerConnector::s_iServerListPauseMs = 0;
@@ -216,6 +216,8 @@ protected:
         engine::log::setStderrEnabled(true);
     }
 
+    // Seconds on the engine's clock when the test starts.
+    double startClock = 1000.5;
     engine::EngineHost host;
     std::shared_ptr<localop::PayloadCipher> cipher;
     RecordingBox box;

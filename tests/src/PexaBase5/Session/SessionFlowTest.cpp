@@ -32,6 +32,14 @@ protected:
             return done();
         }, limit));
     }
+    // A play server that logs the player in, and its group channel; both speak the cipher.
+    PlayPair loggingIn() {
+        PlayPair pair;
+        for (FramedServer* s : {pair.play.get(), pair.group.get()}) s->useCipher(cipher);
+        FramedServer* play = pair.play.get();
+        play->on(225, [play](const ReceivedFrame&) { return PeerActions{play->sealed(232, bodyOf(authenResBytes(0)))}; });
+        return pair;
+    }
     TestSession session;
 };
 
@@ -92,6 +100,59 @@ TEST_F(SessionFlow, CentreToPlayServerToSeatWithKeepAlivesOnBothChannels) {
     EXPECT_EQ(play.framesOfType(224).size(), 1u);
     host.manualClock().advance(0.2);  // 1030.1: more than 30 s after the stored 1000
     pumpUntil([&] { return play.framesOfType(224).size() == 2 && group.framesOfType(224).size() == 2; });
+}
+
+TEST_F(SessionFlow, AGroupChannelThatStopsAnsweringIsClosedLikeThePlayServer) {
+    PlayPair pair = loggingIn();
+    FramedServer& play = *pair.play;
+    FramedServer& group = *pair.group;
+    play.on(224, [&](const ReceivedFrame&) { return PeerActions{play.sealed(224)}; });
+    // The group server reads everything and answers nothing.
+    GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
+    engine::log::LogCapture logs;
+    session.Initialise();
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    CTcpClient& channel = session.GetAllStack()->GetTcpClient();
+    pumpUntil([&] { return group.framesOfType(224).size() == 1; });
+    ASSERT_TRUE(channel.IsConnect());
+    pumpUntil([&] {
+        host.manualClock().advance(0.05);
+        return !channel.IsConnect();
+    });
+    GameLogicBase::s_fPlayAnswerSeconds = 0.0f;
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "no answer from 127.0.0.1:" + std::to_string(group.port())), 1u);
+    EXPECT_TRUE(session.GetConnector()->ServerSocket().IsConnect());
+}
+
+// Entered a few seconds after the engine started: the play connection's
+// keep-alives still count from each connection, not from the engine's start.
+class SessionFlowEarly : public SessionFlow {
+protected:
+    SessionFlowEarly() { startClock = 5.0; }
+};
+
+TEST_F(SessionFlowEarly, KeepAlivesCountFromTheConnectionNotFromTheEnginesStart) {
+    PlayPair pair = loggingIn();
+    FramedServer& play = *pair.play;
+    FramedServer& group = *pair.group;
+    session.Initialise();
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    pumpUntil([&] { return play.framesOfType(224).size() == 1 && group.acceptedCount() == 1; });
+    // 30 s after the engine's start is no keep-alive time for a connection made at 5 s.
+    host.manualClock().advance(26.0);  // 31.0
+    for (int i = 0; i < 20; ++i) session.LoopLogic();
+    EXPECT_FALSE(play.waitForFrames(play.frameCount() + 1, localop::Ms(100)));
+    EXPECT_EQ(play.framesOfType(224).size(), 1u);
+    host.manualClock().advance(4.2);  // 35.2: more than 30 s after the stored 5
+    pumpUntil([&] { return play.framesOfType(224).size() == 2; });
+
+    // A new connection of the same session sends its own at once.
+    session.GetConnector()->ServerSocket().DisConnect();
+    session.LoopLogic();
+    session.GetConnector()->ConnectServer(0);
+    pumpUntil([&] { return play.framesOfType(224).size() == 3; });
 }
 
 TEST_F(SessionFlow, APassTriesServersInOrderFromItsStartAndHandsTheLastFailureOn) {

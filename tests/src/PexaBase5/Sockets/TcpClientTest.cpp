@@ -24,6 +24,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/net/Traffic.h"
 #include "operator/DatagramPeer.h"
 #include "operator/FramedServer.h"
 #include "operator/ProxyServers.h"
@@ -76,8 +77,9 @@ protected:
         client.SetListener(&listener);
         client.SetClientID(7);
     }
-    // Pumps once per frame until `n` events arrived (bounded).
-    bool pumpUntil(size_t n, Ms timeout = Ms(3000)) {
+    // Pumps once per frame until `n` events arrived. The bounds are backstops
+    // for a loaded machine, never part of what a test shows.
+    bool pumpUntil(size_t n, Ms timeout = Ms(15000)) {
         return waitFor([&] {
             host.step(0.02);
             client.PumpMsg();
@@ -85,7 +87,7 @@ protected:
         }, timeout);
     }
     bool queued(size_t n) {
-        return waitFor([&] { return client.PendingPkgCount() + client.PendingNoLockCount() >= n; });
+        return waitFor([&] { return client.PendingPkgCount() + client.PendingNoLockCount() >= n; }, Ms(15000));
     }
     void connect(uint16_t port) {
         client.Connect("127.0.0.1", port, false);
@@ -274,14 +276,18 @@ TEST_F(TcpClientTest, ASendThatNoWholeFrameFollowsClosesAtTheAnswerDeadline) {
         client.GetLowerPacker()->Reset();  // the last case's half frame
         connect(server.port());
         client.SetAnswerDeadline(2.0f);
+        const size_t framesBefore = server.frameCount();
+        const uint64_t bytesBefore = engine::net::traffic().bytesReceived;
         ASSERT_GT(client.Send(60, PackInput(XRecordRef(PingReqDef{}))), 0);
-        ASSERT_TRUE(server.waitForFrames(server.frameCount()));  // it arrived
-        // What it answers arrives before the clock moves (under load a fixed
-        // sleep was not always enough for the answered case).
-        if (c.closes)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        else
+        ASSERT_TRUE(server.waitForFrames(framesBefore + 1, Ms(15000)));
+        // Whatever it answers has reached the client before the clock moves.
+        size_t answerBytes = 0;
+        for (const auto& a : c.answer) answerBytes += a.bytes.size();
+        ASSERT_TRUE(waitFor([&] { return engine::net::traffic().bytesReceived >= bytesBefore + answerBytes; },
+                            Ms(15000)));
+        if (!c.closes) {
             ASSERT_TRUE(queued(1));
+        }
         host.step(1.9);
         client.PumpMsg();
         EXPECT_TRUE(client.hasSocket());
@@ -309,17 +315,16 @@ TEST_F(TcpClientTest, ASendThatNoWholeFrameFollowsClosesAtTheAnswerDeadline) {
 }
 
 TEST_F(TcpClientTest, AFrameErrorWhileASendIsStuckOnAFullBufferEndsTheSendAndCloses) {
-    // The peer reads nothing for 5 s; the garbage it writes first makes the
-    // receive side close the socket while the main thread's send is blocked.
-    server.onConnect({PeerAction::wait(Ms(300)), PeerAction::garbage(8), PeerAction::wait(Ms(5000))});
+    // The peer reads nothing until the test ends; the garbage it writes first
+    // makes the receive side close the socket while the main thread's send is
+    // blocked (the pause lets the sends fill the socket buffers first).
+    server.onConnect({PeerAction::wait(Ms(300)), PeerAction::garbage(8), PeerAction::wait(Ms(60000))});
     connect(server.port());
     const NetBytes big(32000, 0x5A);
-    const auto start = std::chrono::steady_clock::now();
     int32_t sent = 0;
     for (int i = 0; i < 4096 && sent >= 0; ++i) sent = client.SendRaw(0, big);
-    const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(sent, -1);
-    EXPECT_LT(took, std::chrono::seconds(3)) << "the close ended the stuck send, not the peer's reading";
+    EXPECT_EQ(server.frameCount() + server.badFrames(), 0u) << "the close ended the stuck send, not the peer's reading";
     ASSERT_TRUE(pumpUntil(1));
     EXPECT_EQ(listener.types(), std::vector<int32_t>{kByPeer});
     EXPECT_FALSE(client.hasSocket());

@@ -37,6 +37,17 @@ inline Mp4Bytes largeBox(const std::string& type, const Mp4Bytes& payload = {}) 
     return r;
 }
 
+// The same box with its size in the 64-bit field (size 1).
+inline Mp4Bytes asLarge(const Mp4Bytes& b) {
+    return largeBox(std::string(b.begin() + 4, b.begin() + 8), Mp4Bytes(b.begin() + 8, b.end()));
+}
+
+// The same box with size 0: it runs to the end of what holds it.
+inline Mp4Bytes toEnd(Mp4Bytes b) {
+    b[0] = b[1] = b[2] = b[3] = 0;
+    return b;
+}
+
 // A box of exactly `total` bytes: the payload, then a "free" child filling the rest.
 inline Mp4Bytes sizedBox(const std::string& type, const Mp4Bytes& payload, size_t total) {
     const size_t fill = total - 8 - payload.size();

@@ -119,6 +119,61 @@ TEST_F(VideoLocalFileTest, FileChecks) {
     EXPECT_FALSE(VideoLocalFile::IsValidLocalVideoFile(cache + "/missing.mp4"));
 }
 
+// A clip cut short keeps its good start; its boxes no longer add up to its length.
+TEST_F(VideoLocalFileTest, FilesWhoseBoxesDoNotAddUpToTheirLengthAreRefused) {
+    auto cut = [](Mp4Bytes b, size_t n) {
+        b.resize(b.size() - n);
+        return b;
+    };
+    const Mp4Bytes clip = simpleMp4();
+    const Mp4Bytes moov = box("moov", mvhd(1000, 2000));
+    const Mp4Bytes fragmented = cat({ftyp(), box("moov", cat({mvhd(1000, 0), box("mvex", box("trex", Mp4Bytes(24, 0)))})),
+                                     box("moof", box("mfhd", Mp4Bytes(8, 0))), mdat(40),
+                                     box("moof", box("mfhd", Mp4Bytes(8, 1))), mdat(40)});
+    const size_t beyondHead = 600 * 1024;  // boxes past the 512 KiB head
+    const Mp4Bytes longClip = cat({ftyp(), moov, mdat(beyondHead), box("free", Mp4Bytes(8, 0)), mdat(100)});
+    struct Case {
+        const char* name;
+        Mp4Bytes bytes;
+        bool valid;
+    };
+    const std::vector<Case> cases = {
+        {"whole", clip, true},
+        {"last byte missing", cut(clip, 1), false},
+        {"cut inside moov", Mp4Bytes(clip.begin(), clip.begin() + 60), false},
+        {"bytes after the last box", cat({clip, Mp4Bytes(3, 0x11)}), false},
+        {"a box after the last box", cat({clip, box("free")}), true},
+        {"64-bit mdat", cat({ftyp(), moov, asLarge(mdat(64))}), true},
+        {"64-bit mdat cut", cut(cat({ftyp(), moov, asLarge(mdat(64))}), 1), false},
+        {"mdat of size 0 to the end", cat({ftyp(), moov, toEnd(mdat(64))}), true},
+        {"fragmented", fragmented, true},
+        {"fragmented, last fragment cut", cut(fragmented, 10), false},
+        {"long, whole", longClip, true},
+        {"long, last box cut", cut(longClip, 1), false},
+        {"long, cut inside the big mdat", Mp4Bytes(longClip.begin(), longClip.begin() + 520 * 1024), false},
+        {"prefix, whole", cat({Mp4Bytes(100, 0xEE), clip}), true},
+        {"prefix, cut", cat({Mp4Bytes(100, 0xEE), cut(clip, 8)}), false},
+    };
+    for (const Case& k : cases) {
+        const std::string file = put(cache + "/case.mp4", k.bytes);
+        EXPECT_EQ(VideoLocalFile::IsValidLocalVideoFile(file), k.valid) << k.name;
+    }
+}
+
+TEST_F(VideoLocalFileTest, ACachedClipCutShortIsWrittenAgainNotReused) {
+    put(base + "/sd/assets/video/boss.ab", engine::container::write({{"CAB-1", moovLast()}}));
+    const std::string path = VideoLocalFile::GetLocalFilePath("Assets/Video/boss@intro.mp4");
+    ASSERT_FALSE(path.empty());
+    const auto whole = fs::file_size(path);
+    fs::resize_file(path, whole - 50);  // inside the media data
+    restart();
+    log.clear();
+    EXPECT_EQ(VideoLocalFile::GetLocalFilePath("Assets/Video/boss@intro.mp4"), path);
+    EXPECT_EQ(fs::file_size(path), whole);
+    EXPECT_EQ(log.count("Video local file reuse"), 0);
+    EXPECT_EQ(log.count("Video extract match: "), 1);
+}
+
 TEST_F(VideoLocalFileTest, StaleFilesMatchTheExactNameForm) {
     for (const char* name : {"intro.mp4", "intro_5_0_7.mp4", "intro_5_1200_7.mp4", "intro_9_800.mp4", "intro_old.mp4",
                              "intro_x_1_0_7.mp4", "intro2_1_0_7.mp4", "intro_6_0_7.mp4", "intro_5_0_7.mov"})

@@ -59,6 +59,7 @@ TEST(VideoMp4Checks, FtypAndMoovDecidePlayable) {
          }(), false},
         {"64-bit moov", cat({ftyp(), largeBox("moov", mvhd(1, 1))}), true},
         {"box of size 0 before moov", cat({ftyp(), Mp4Bytes{0, 0, 0, 0, 'f', 'r', 'e', 'e'}, moov}), false},
+        {"moov of size 0 last", cat({ftyp(), mdat(40), toEnd(moov)}), true},
         {"under 16 bytes", Mp4Bytes(15, 0), false},
     };
     for (const Case& k : cases) EXPECT_EQ(VideoMp4::IsPlayableMp4Bytes(k.bytes), k.playable) << k.name;
@@ -87,9 +88,47 @@ TEST(VideoMp4Checks, DurationFromMvhdOfBothVersions) {
     const Mp4Bytes noScale = simpleMp4(0, 100);
     EXPECT_EQ(VideoMp4::GetMp4Duration(noScale, 0, static_cast<int64_t>(noScale.size())), 0);
     EXPECT_EQ(VideoMp4::GetMp4Duration(v0, 10, static_cast<int64_t>(v0.size())), 0);  // range past the end
-    // A 64-bit box before moov ends the walk.
-    const Mp4Bytes large = cat({ftyp(), largeBox("free"), box("moov", mvhd(1, 5))});
-    EXPECT_EQ(VideoMp4::GetMp4Duration(large, 0, static_cast<int64_t>(large.size())), 0);
+}
+
+// Writers use a 64-bit size for large media data (and some for every box), and
+// size 0 for a last box written before its length was known.
+TEST(VideoMp4Checks, DurationIsTheMovieHeadersThrough64BitAndToTheEndSizes) {
+    const Mp4Bytes moov = box("moov", mvhd(600, 3000));  // 5 s
+    Mp4Bytes tooLarge = asLarge(mdat(40));
+    tooLarge[15] = 41;  // one byte past the range
+    Mp4Bytes below16 = asLarge(mdat(40));
+    below16[15] = 15;
+    const Mp4Bytes fragments = cat({box("moof", box("mfhd", Mp4Bytes(8, 0))), mdat(32),
+                                    box("moof", box("mfhd", Mp4Bytes(8, 1))), mdat(48)});
+    const Mp4Bytes mehd = box("mvex", cat({box("mehd", {0, 0, 0, 0, 0, 0, 0x23, 0x28}), box("trex", Mp4Bytes(24, 0))}));
+    struct Case {
+        const char* name;
+        Mp4Bytes bytes;
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {"64-bit mdat before moov", cat({ftyp(), asLarge(mdat(100)), moov}), 5.0},
+        {"64-bit free before moov", cat({ftyp(), largeBox("free"), moov}), 5.0},
+        {"64-bit moov", cat({ftyp(), asLarge(moov), mdat(16)}), 5.0},
+        {"64-bit child before mvhd", cat({ftyp(), box("moov", cat({asLarge(box("udta")), mvhd(600, 3000)}))}), 5.0},
+        {"64-bit mvhd, version 0", cat({ftyp(), box("moov", asLarge(mvhd(600, 3000)))}), 5.0},
+        {"64-bit mvhd, version 1", cat({ftyp(), box("moov", asLarge(mvhd(600, 6000000000ull, 1)))}), 10000000.0},
+        {"mdat of size 0 after moov", cat({ftyp(), moov, toEnd(mdat(64))}), 5.0},
+        {"moov of size 0 last", cat({ftyp(), mdat(40), toEnd(moov)}), 5.0},
+        {"size 0 inside moov", cat({ftyp(), box("moov", toEnd(mvhd(600, 3000)))}), 5.0},
+        {"fragmented, duration in mvhd", cat({ftyp(), box("moov", cat({mvhd(1000, 8000), mehd})), fragments}), 8.0},
+        {"fragmented, mvhd duration 0", cat({ftyp(), box("moov", cat({mvhd(1000, 0), mehd})), fragments}), 0},
+        {"size 0 before moov takes the rest", cat({ftyp(), toEnd(mdat(40)), moov}), 0},
+        {"64-bit size past the range", cat({ftyp(), tooLarge, moov}), 0},
+        {"64-bit size below 16", cat({ftyp(), below16, moov}), 0},
+    };
+    for (const Case& k : cases)
+        EXPECT_DOUBLE_EQ(VideoMp4::GetMp4Duration(k.bytes, 0, static_cast<int64_t>(k.bytes.size())), k.seconds) << k.name;
+    // The range given is the file: a size 0 runs to its end, not to the data's.
+    const Mp4Bytes two = cat({ftyp(), toEnd(moov), simpleMp4(1000, 2000)});
+    EXPECT_DOUBLE_EQ(VideoMp4::GetMp4Duration(two, 0, 24 + static_cast<int64_t>(moov.size())), 5.0);
+    const auto second = 24 + static_cast<int64_t>(moov.size());
+    EXPECT_DOUBLE_EQ(VideoMp4::GetMp4Duration(two, second, static_cast<int64_t>(two.size()) - second), 2.0);
 }
 
 TEST(VideoMp4Checks, BoxSizes) {

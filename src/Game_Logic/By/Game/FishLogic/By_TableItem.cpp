@@ -9,6 +9,7 @@ By_TableItem::By_TableItem() = default;
 
 void By_TableItem::Update() {
     if (auto self = SelfNode()) self->Update();
+    m_fishSpeStatusData.Update(By_GameFishData::kLostNoticeGraceFrames);
 }
 
 void By_TableItem::AddNetExplosionGold(int32_t netId, int32_t gold) {

@@ -253,6 +253,7 @@ void QARV_TableLoading::FindCameras() {
 
 void QARV_TableLoading::MakeSeatEffects() {
     if (engine::SceneObject* old = m_laserRoot.get()) engine::destroy(old);
+    DropCoinBacks();
     engine::SceneObject* parent = s_steps.effectObject ? s_steps.effectObject() : nullptr;
     engine::Transform* under = parent ? parent->transform() : nullptr;
     m_laserRoot = engine::SceneObject::create(QARV_GlobalData::GO_LASER_BEAM_ROOT, under);
@@ -265,6 +266,14 @@ void QARV_TableLoading::MakeSeatEffects() {
         if (s_steps.addCoinBack) s_steps.addCoinBack(coin, i);
         m_coinBackEffects[size_t(i)] = coin;
     }
+}
+
+// The coin-backs sit under the effect object, which outlives the table: each
+// table takes its own four with it.
+void QARV_TableLoading::DropCoinBacks() {
+    for (auto& coin : m_coinBackEffects)
+        if (engine::SceneObject* o = coin.get()) engine::destroy(o);
+    m_coinBackEffects.fill(nullptr);
 }
 
 void QARV_TableLoading::RegisterService() {
@@ -296,6 +305,7 @@ void QARV_TableLoading::Clear() {
     if (engine::SceneObject* root = m_laserRoot.get()) engine::destroy(root);
     m_laserRoot = nullptr;
     m_laserBeamEffects.fill(nullptr);
+    DropCoinBacks();
     trace("sound");
     SoundManager::UnmuteAllGroups();
     if (s_steps.forceStopBossMusic) s_steps.forceStopBossMusic();

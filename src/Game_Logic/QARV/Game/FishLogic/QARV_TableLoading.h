@@ -96,6 +96,7 @@ private:
     void LoadBank(const std::string& name);
     void FindCameras();
     void MakeSeatEffects();
+    void DropCoinBacks();
     static void trace(const std::string& step) {
         if (s_trace) s_trace(step);
     }

@@ -121,8 +121,9 @@ void BaseQueueManager::Register(Entry data) { _list.push_back(std::move(data)); 
 
 void BaseQueueManager::UnRegister(const Entry& data) {
     if (!data) return;
-    const std::string tag = data->getTag();
-    auto it = std::find_if(_list.begin(), _list.end(), [&](const Entry& e) { return e && e->getTag() == tag; });
+    // The entry itself, not the first of its tag: two fish of one type queue
+    // equal tags, and one fish's tear-down must not take the other's turn.
+    auto it = std::find(_list.begin(), _list.end(), data);
     if (it == _list.end()) return;
     const bool wasRunningHead = it == _list.begin() && m_bIsInEvent;
     Entry gone = std::move(*it);

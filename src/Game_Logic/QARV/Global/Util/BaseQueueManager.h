@@ -33,6 +33,7 @@ public:
     virtual void SetEventWaitTime(float time) { m_event_wait_time = time; }
     virtual float GetEventWaitTime() const { return m_event_wait_time; }
     virtual void Register(Entry data);
+    // Removes that very entry (an equal tag is not enough); a running head ends.
     virtual void UnRegister(const Entry& data);
     virtual void PopEvent();
     virtual void DoAfterUpdate() {}

@@ -2,6 +2,7 @@
 // play server and its group channel from LocalCentre; the table connection is
 // recorded, not opened.
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "Game_Logic/Base/Bs_PyLogic.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "src/PexaBase5/Session/SessionFixture.h"
 #include "operator/LocalCentre.h"
+#include "operator/SessionFaults.h"
 #include "operator/Wait.h"
 
 namespace {
@@ -124,6 +126,94 @@ TEST_F(FishMainLogic, EntryReachesTheTablePortAndFastMatchRoomsDoNotSit) {
         EXPECT_EQ(s.iClientKickLimit, 42);
         EXPECT_TRUE(box.shown.empty());
     }
+}
+
+// A play or centre server that breaks off or answers what cannot be read ends
+// the entry with its box, within about the answer time, never the step bound.
+TEST_F(FishMainLogic, HostileServersEndTheEntryWithTheirBoxInAboutASecond) {
+    using localop::FramedServer;
+    using localop::PeerAction;
+    using localop::PeerActions;
+    using localop::ReceivedFrame;
+    ServerConnector::s_fCentAnswerSeconds = 5.0f;  // longer than any case may take
+    GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
+    const Bytes answer = LocalCentre::authenRes(0, LocalCentre::kUserId);
+    const Bytes loggedIn(answer.begin() + 8, answer.end());
+    struct Case {
+        const char* name;
+        std::function<void(LocalCentre&)> script;
+        const char* box;
+        const char* log;
+        double most;  // seconds of real time
+    };
+    const std::vector<Case> cases = {
+        {"silent play server",
+         [](LocalCentre& r) { localop::applySessionFault(r, localop::SessionFault::SilentPlay); },
+         "base.msgbox.connect.off", "no answer from 127.0.0.1", 3.0},
+        {"a frame head and nothing more",
+         [](LocalCentre& r) { localop::applySessionFault(r, localop::SessionFault::PlayHeadOnly); },
+         "base.msgbox.connect.off", "no answer from 127.0.0.1", 3.0},
+        {"closed in the middle of the answer",
+         [&](LocalCentre& r) {
+             FramedServer& play = r.play();
+             play.on(225, [&play, loggedIn](const ReceivedFrame&) {
+                 const Bytes whole = play.sealed(232, loggedIn).bytes;
+                 return PeerActions{PeerAction::write(Bytes(whole.begin(), whole.begin() + 40)), PeerAction::close()};
+             });
+         },
+         "base.msgbox.connect.off", "closed the session before the table", 1.5},
+        {"a frame longer than any may be",
+         [](LocalCentre& r) { localop::applySessionFault(r, localop::SessionFault::PlayProtocolError); },
+         "base.msgbox.connect.off", "closed the session before the table", 1.5},
+        {"random bytes", [](LocalCentre& r) { r.play().reply(225, {PeerAction::garbage(64)}); },
+         "base.msgbox.connect.off", "closed the session before the table", 1.5},
+        // A plain frame is refused while the session encrypts: it answers nothing.
+        {"a plain login answer",
+         [loggedIn](LocalCentre& r) {
+             r.play().reply(225, {FramedServer::frame(localop::message(232, loggedIn))});
+             r.play().reply(LocalCentre::kKeepAlive, {});  // an answered keep-alive would count as an answer
+         },
+         "base.msgbox.connect.off", "no answer from 127.0.0.1", 3.0},
+        {"a plain centre answer",
+         [](LocalCentre& r) { r.centre().reply(225, {FramedServer::frame(localop::message(240, Bytes(12, 1)))}); },
+         "base.msgbox.center.off", "does not decrypt, closed", 1.5},
+        // Sealed with another pass phrase: it opens into bytes that are no server list.
+        {"a centre answer sealed with another key",
+         [](LocalCentre& r) {
+             r.centre().reply(225, {FramedServer::frame(localop::PayloadCipher("0therphrase1", 0x5a).encrypt(
+                                                            localop::message(240, Bytes(12, 1)), {}),
+                                                        true)});
+         },
+         "base.msgbox.center.off", "instead of its server list", 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalCentre room({AppInfo::iGameId, 3});
+        room.useCipher(cipher);
+        c.script(room);
+        RoomInfo::m_listRoomInfo.clear();
+        addRoom(3, room.centre().port());
+        box.shown.clear();
+        engine::log::LogCapture logs;
+        By_FishMainLogic s;
+        s.Initialise();
+        std::vector<int32_t> tables;
+        s.m_oTable.connect = [&](const std::string&, int32_t p) { tables.push_back(p); };
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(s.LoginGame(3));
+        ASSERT_TRUE(run(s, [&] { return !box.shown.empty(); }, 6000));
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, c.most);
+        // One box, nothing after it: the closes that follow are quiet.
+        run(s, [] { return false; }, 200);
+        EXPECT_EQ(box.shown, std::vector<std::string>{c.box});
+        EXPECT_GE(logs.count(engine::log::Level::Error, c.log), 1u);
+        EXPECT_FALSE(s.GetConnector()->ServerSocket().IsConnect());
+        EXPECT_FALSE(s.GetConnector()->CentServerSocket().IsConnect());
+        EXPECT_TRUE(tables.empty());
+    }
+    ServerConnector::s_fCentAnswerSeconds = 10.0f;
+    GameLogicBase::s_fPlayAnswerSeconds = 0.0f;
 }
 
 TEST_F(FishMainLogic, ScriptBodiesGetAFreshHeadAndOnlyAllowedTypesLeave) {

@@ -6,6 +6,8 @@
 #include "Game_Logic/By/Data/By_FishTollGateUtil.h"
 #include "Game_Logic/By/Data/By_FishTrackUtil.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
+#include "PexaBase5/LocalizationHelper.h"
+#include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 
 namespace bytest {
@@ -230,6 +232,58 @@ TEST_F(ByGameContain, LoadingRunsTheDataTablesBodiesAndEffectsThenCallsBack) {
     EXPECT_TRUE(c->m_fishContain->loadOk);
     EXPECT_EQ(game->global("seen").asString(), "18 21 24 27 30 33 56 56 68 80 85 90 ");
     EXPECT_EQ(logs.count("preinit effect ok!!!"), 1);
+    By_LuaCall::Close();
+}
+
+TEST_F(ByGameContain, ADataSetThatFailsOrNeverComesEndsTheLoadingWithItsBox) {
+    auto game = engine::lua::LuaHost::create();
+    ASSERT_TRUE(game->doString("seen = ''; loading_progress = { utProgress = function(i, n) seen = seen .. i .. ' ' end }"));
+    By_LuaCall::setLuaSvr(game.get());
+    // Every table loaded once, so that each case below breaks just one.
+    By_FishTrackUtil::LoadAllTrackData();
+    By_FishScriptUtil::LoadAllScriptData();
+    ASSERT_TRUE(stepUntil([] { return By_FishTrackUtil::g_bLoadTrackOk && By_FishScriptUtil::g_bLoadScriptOk; }));
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        const char* logged;
+        const char* progress;
+        double seconds;  // about when the box shows
+    } cases[] = {
+        // Loaded tables are not asked for again: a flag that stays down never rises.
+        {"a table that never reports", [] { By_FishScriptUtil::g_bLoadScriptOk = false; },
+         "loading stopped: the fish scripts not loaded in 30 s", "18 21 ", 30.0},
+        {"a table that cannot be read",
+         [&] {
+             By_FishTrackUtil::ClearAllTrackData();
+             useResources(sandbox.path());  // no tables there
+         },
+         "loading stopped: the tracks by/", "18 ", 0.2},
+    };
+    LocalizationHelper::SetData("load-texts", "[0]\nfish.msgbox.load.failed=fish.msgbox.load.failed\n");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        k.breakIt();
+        box.shown.clear();
+        logs.clear();
+        ASSERT_TRUE(game->doString("seen = ''"));
+        By_GameContain* c = By_GameContain::create(main, nullptr);
+        bool done = false;
+        c->Initialize([&] { done = true; });
+        const double start = engine::Time::realtimeSinceStartupAsDouble();
+        ASSERT_TRUE(stepUntil([&] { return !box.shown.empty(); }, 4000, 0.02));
+        EXPECT_NEAR(engine::Time::realtimeSinceStartupAsDouble() - start, k.seconds, 0.3);
+        EXPECT_EQ(box.messages(), std::vector<std::string>{"fish.msgbox.load.failed"});
+        EXPECT_EQ(logs.count(engine::log::Level::Error, k.logged), 1);
+        // Nothing follows: no login, no second box.
+        stepUntil([] { return false; }, 100);
+        EXPECT_FALSE(done);
+        EXPECT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(game->global("seen").asString(), k.progress);
+        By_GameContain::Close();
+        host.step(0.02);
+    }
+    LocalizationHelper::Clear("load-texts");
     By_LuaCall::Close();
 }
 

@@ -27,7 +27,18 @@ constexpr uint32_t kStop = 1u << 24;
 constexpr uint32_t slow(uint32_t n) { return n << 21; }
 constexpr uint32_t fast(uint32_t n) { return n << 18; }
 
-using ByGameFishData = ByTableTest;
+class ByGameFishData : public ByTableTest {
+protected:
+    // A table whose pool holds the frozen-sea overlay, with an animator.
+    By_GameContain* tableWithOverlay(engine::SceneObject** overlay, engine::StateAnimator** animator = nullptr) {
+        By_GameContain* c = startTable();
+        *overlay = engine::SceneObject::create("overlay");
+        auto* a = (*overlay)->add<engine::StateAnimator>();
+        if (animator) *animator = a;
+        c->ReturnGameObject(By_GameFishData::path_BingDongBg, *overlay, true);
+        return c;
+    }
+};
 
 TEST_F(ByGameFishData, NoticeFieldsDecode) {
     const auto minutes = By_GameFishData::ResolveLogicStatus(notice(70000, 3, 0x85, 1, kStop | slow(2) | fast(5) | (1u << 17)));
@@ -73,10 +84,9 @@ TEST_F(ByGameFishData, ElectricDefenceAndViolentAreNotRecordedAndRepeatsRefresh)
 }
 
 TEST_F(ByGameFishData, OverlayShowsOncePerFreezeAndMeltsWithTheLastFrozenFish) {
-    By_GameContain* c = startTable();
-    auto* overlay = engine::SceneObject::create("overlay");
-    auto* animator = overlay->add<engine::StateAnimator>();
-    c->ReturnGameObject(By_GameFishData::path_BingDongBg, overlay, true);
+    engine::SceneObject* overlay = nullptr;
+    engine::StateAnimator* animator = nullptr;
+    By_GameContain* c = tableWithOverlay(&overlay, &animator);
     By_GameFishData& data = table()->m_fishSpeStatusData;
     data.AddFishSpeStatus(notice(1, 0, 5, 5), c);
     EXPECT_EQ(By_GameFishData::go_BingDongBg.get(), overlay);
@@ -92,6 +102,42 @@ TEST_F(ByGameFishData, OverlayShowsOncePerFreezeAndMeltsWithTheLastFrozenFish) {
     EXPECT_FALSE(By_GameFishData::isShowBingDongBg);
     data.AddFishSpeStatus(notice(3, 0, 5, 5), c);
     EXPECT_EQ(animator->speed, 1.0f);  // replayed forwards
+}
+
+TEST_F(ByGameFishData, ALostDisappearNoticeEndsTheFreezeASecondAfterItsTime) {
+    engine::SceneObject* overlay = nullptr;
+    engine::StateAnimator* animator = nullptr;
+    By_GameContain* c = tableWithOverlay(&overlay, &animator);
+    By_GameFishData& data = table()->m_fishSpeStatusData;
+    data.AddFishSpeStatus(notice(1, 0, 5, 5, kStop), c);  // 100 logic frames
+    data.AddFishSpeStatus(notice(2, 0, 0x81, 6, kStop), c);  // a show ends with its act, never by time
+    const int32_t grace = By_GameFishData::kLostNoticeGraceFrames;
+    // Its time and the grace after it: the server's notice is still awaited.
+    c->SkipFrame(100 + grace - 1);
+    EXPECT_TRUE(data.GetPause(1, 0));
+    EXPECT_EQ(animator->speed, 1.0f);
+    // No notice came: the table lets the fish go and the sea melts.
+    c->SkipFrame(1);
+    EXPECT_FALSE(data.GetPause(1, 0));
+    EXPECT_EQ(animator->speed, -1.0f);
+    EXPECT_FALSE(By_GameFishData::isShowBingDongBg);
+    c->SkipFrame(5000);
+    EXPECT_TRUE(data.GetPause(2, 0));
+    EXPECT_TRUE(data.FishIsHaveSpeState(2, 0, By_FishSpeStatus::Show_Fish_STATUS));
+}
+
+TEST_F(ByGameFishData, TheNextTableShowsItsOwnFirstFreeze) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        engine::SceneObject* overlay = nullptr;
+        By_GameContain* c = tableWithOverlay(&overlay);
+        // The first table is left while its fish is still frozen.
+        table()->m_fishSpeStatusData.AddFishSpeStatus(notice(uint32_t(1 + round), 0, 5, 5), c);
+        EXPECT_EQ(By_GameFishData::go_BingDongBg.get(), overlay);
+        EXPECT_TRUE(overlay->activeSelf());
+        By_GameContain::Close();
+        host.step(0.02);
+    }
 }
 
 TEST_F(ByGameFishData, WithoutAnOverlayAssetTheFreezeStillCounts) {

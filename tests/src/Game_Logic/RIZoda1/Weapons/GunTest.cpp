@@ -5,6 +5,7 @@
 #include "WeaponFixture.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_AdvanceGun.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_SplitControl.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_SplitGun.h"
 #include "engine/core/Quaternion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -488,6 +489,34 @@ TEST_F(RiZoda1GunContain, AddingAGunOverAnotherDestroysTheOldOne) {
     gc->RemoveGun(kOwnSeat);
     EXPECT_EQ(ownGun(), nullptr);
     gc->RemoveGun(kOwnSeat);  // an empty seat: nothing
+}
+
+TEST_F(RiZoda1GunContain, PlayersComingAndGoingLeaveNoGunsBehindOnTheContainer) {
+    seatGuns();
+    auto guns = [&] {
+        host.step(0.01);  // destroyed components go at the end of the frame
+        // The seats' own guns: the split control and its barrels are kept for the next split.
+        size_t n = 0;
+        for (RiZoda1_GunBase* g : gc->m_gunContain->getAll<RiZoda1_GunBase>())
+            if (!dynamic_cast<RiZoda1_SplitControl*>(g) && !dynamic_cast<RiZoda1_SplitGun*>(g)) ++n;
+        return n;
+    };
+    const size_t seated = guns();
+    for (int i = 0; i < 5; ++i) {
+        gc->RemoveGun(kOtherSeat);
+        gc->AddGun(10, kOtherSeat, kOtherSeat);
+    }
+    EXPECT_EQ(guns(), seated);
+    // A player who leaves while the split control shows takes the gun behind it along.
+    gc->AddGunStatus(kOwnSeat, RiZoda1_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    ASSERT_TRUE(dynamic_cast<RiZoda1_SplitControl*>(ownGun()));
+    gc->RemoveGun(kOwnSeat);
+    EXPECT_EQ(guns(), seated - 1);
+    EXPECT_EQ(gc->m_arrOldBackGun[kOwnSeat].get(), nullptr);
+    gc->AddGun(100, kOwnSeat, kOwnSeat);
+    gc->AddGunStatus(kOwnSeat, RiZoda1_GunStatus::GUNBASE_DOUBLESHOT_STATUS);
+    EXPECT_EQ(guns(), seated);
+    EXPECT_LE(gc->m_gunContain->getAll<RiZoda1_SplitControl>().size(), 1u);
 }
 
 TEST_F(RiZoda1GunContain, AShotForABadOrEmptySeatIsLogged) {

@@ -174,9 +174,13 @@ TEST_F(PropertyTable, TemplateFormFillsTheTableAndDropsMalformedEntries) {
     }));
     EXPECT_EQ(p->lstObject.size(), 2u);
     EXPECT_EQ(logs.count("PrefabProperty: entry 2 dropped"), 1);
-    p->m_bInited = false;
     EXPECT_EQ(p->GetComponent("title", Kind::Text), titleText);
     EXPECT_EQ(p->GetArrayGameObject("rows", 3), icon);
+    // A second list replaces the first for the lookups that follow.
+    p->setEntries(ValueArray(std::vector<Value>{arr({Value("icon"), Value(false), arr({arr({Value(int64_t{0}), Value(icon)})})})}));
+    EXPECT_EQ(p->GetGameObject("icon"), icon);
+    EXPECT_EQ(p->GetComponent("title", Kind::Text), nullptr);
+    EXPECT_EQ(p->GetArrayGameObject("rows", 3), nullptr);
 }
 
 // A panel template whose table names its title text, its icon and two rows.

@@ -8,6 +8,7 @@
 #include "UpdateFixture.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/HttpClient.h"
+#include "support/LogCapture.h"
 #include "operator/TestCertificates.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,10 @@ protected:
         u->intParam = gameId;
         u->localVersion = std::move(localVer);
         u->rtVersion = std::move(rtVer);
-        u->onDded = [&watch](int32_t r, BundleUtr*) { watch.results.push_back(r); };
+        u->onDded = [&watch](int32_t r, BundleUtr* self) {
+            watch.results.push_back(r);
+            if (r == 0) watch.reasons.push_back(self->failReason);
+        };
         u->onDding = [&watch](int32_t p, BundleUtr*) { watch.progress.push_back(p); };
         return u;
     }
@@ -116,6 +120,7 @@ TEST_F(BundleUtrTest, NoPackAtAllReportsFailureOnceWithEvent301) {
     ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
     host->stepFrames(10, 0.1);
     EXPECT_EQ(w.results, (std::vector<int32_t>{0}));
+    EXPECT_EQ(w.reasons, (std::vector<std::string>{server.folderUrl("game7") + "/game7.ab?v=2 could not be reached"}));
     EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}}));
     EXPECT_EQ(BundleUtr::ddingCount, 0);
     EXPECT_TRUE(BundleUtr::ddList.empty());
@@ -210,13 +215,20 @@ TEST_F(BundleUtrTest, DeclinedDownloadEndsSilently) {
 }
 
 TEST_F(BundleUtrTest, UnsafeOrBrokenPacksChangeNothing) {
+    std::string badDirectory = BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"ui.ab", "x"}});
+    const size_t dir = badDirectory.find("PK\x01\x02");
+    ASSERT_NE(dir, std::string::npos);
+    badDirectory[dir + 3] = '\x7f';  // the central directory's first record no longer reads
     struct Case {
         const char* name;
         std::string pack;
+        const char* reason;  // in the updater's reason and its log line
     } cases[] = {
-        {"parent entry", BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"../escaped.txt", "x"}})},
-        {"absolute entry", BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"/tmp/abs_escape.txt", "x"}})},
-        {"not a zip", "this is not a zip archive"},
+        {"parent entry", BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"../escaped.txt", "x"}}), "../escaped.txt"},
+        {"absolute entry", BundleServer::makeZip({{"version.txt", "ver:9\n"}, {"/tmp/abs_escape.txt", "x"}}),
+         "/tmp/abs_escape.txt"},
+        {"not a zip", "this is not a zip archive", "the pack game7.ab was refused: "},
+        {"bad central directory", badDirectory, "the pack game7.ab was refused: "},
     };
     for (const auto& c : cases) {
         install("game7", 1);
@@ -224,9 +236,13 @@ TEST_F(BundleUtrTest, UnsafeOrBrokenPacksChangeNothing) {
         server.serve("game7/game7.ab", c.pack);
         events.clear();
         Watch w;
+        testsupport::LogCapture logs;
         updater("game7", 7, "0", "2", w)->startUt();
         ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); })) << c.name;
         EXPECT_EQ(w.results, (std::vector<int32_t>{0})) << c.name;
+        ASSERT_EQ(w.reasons.size(), 1u) << c.name;
+        EXPECT_NE(w.reasons[0].find(c.reason), std::string::npos) << c.name << ": " << w.reasons[0];
+        EXPECT_EQ(logs.count(engine::log::Level::Error, "failed: " + w.reasons[0]), 1) << c.name;
         EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}})) << c.name;
         EXPECT_EQ(versionLine("game7"), "ver:1") << c.name;
         EXPECT_EQ(read(local("game7") + "/ui.ab"), before) << c.name;
@@ -337,16 +353,17 @@ TEST_F(BundleUtrTest, PacksLargerThanAnnouncedOrListedFailWithoutTouchingTheFold
         std::string pack;      // served as the whole pack; empty: the published one
         int64_t maxPackSize;
         bool downloaded;
+        const char* reason;
     } cases[] = {
         // The HEAD size is refused before the owner is asked or anything is fetched.
-        {"announced over the owner's limit", "", 100, false},
+        {"announced over the owner's limit", "", 100, false, "bytes, more than 100"},
         // Three entries of a few packed KiB that unpack to far more than the pack's version file lists.
         {"entries over what the version file lists",
          BundleServer::makeZip({{"version.txt", "ver:2\nui.ab\tx\t5\nsound.ab\tx\t5\n"},
                                 {"ui.ab", std::string(3 << 20, '\0')},
                                 {"sound.ab", std::string(3 << 20, '\0')},
                                 {"extra.ab", std::string(3 << 20, '\0')}}),
-         0, true},
+         0, true, "the pack game7.ab was refused: "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -365,6 +382,8 @@ TEST_F(BundleUtrTest, PacksLargerThanAnnouncedOrListedFailWithoutTouchingTheFold
         ASSERT_TRUE(stepUntil([&] { return !w.results.empty(); }));
         host->stepFrames(30, 0.1);
         EXPECT_EQ(w.results, (std::vector<int32_t>{0}));
+        ASSERT_EQ(w.reasons.size(), 1u);
+        EXPECT_NE(w.reasons[0].find(c.reason), std::string::npos) << w.reasons[0];
         EXPECT_EQ(events, (std::vector<Event>{{301, "7:game7.ab"}}));
         EXPECT_EQ(asked, c.downloaded);
         EXPECT_EQ(server.requestCount("GET", "game7/game7.ab") - gets, c.downloaded ? 1u : 0u);

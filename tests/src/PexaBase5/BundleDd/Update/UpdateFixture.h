@@ -36,6 +36,7 @@ protected:
     struct Watch {
         std::vector<int32_t> results;
         std::vector<int32_t> progress;
+        std::vector<std::string> reasons;  // failReason of each failed result
     };
     struct Event {
         int32_t type;

@@ -5,6 +5,7 @@
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/By/Data/By_DataLoad.h"
 #include "Game_Logic/By/Data/By_FishLineupUtil.h"
 #include "Game_Logic/By/Data/By_FishRandSwatchUtil.h"
 #include "Game_Logic/By/Data/By_FishScriptUtil.h"
@@ -24,11 +25,13 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_LogicRecords.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -106,6 +109,8 @@ void By_GameContain::Close() {
 }
 
 void By_GameContain::Clear() {
+    // The frozen-sea overlay is this table's: the next one starts without a freeze shown.
+    By_GameFishData::ResetOverlay();
     m_fishContain.reset();
     if (m_shotContain) m_shotContain->Release();
     m_shotContain.reset();
@@ -307,7 +312,27 @@ void By_GameContain::JudgeContainFish() {
 
 bool By_GameContain::IsPointerOverGameObject() { return engine::UiInput::current().isPointerOverUi(); }
 
+bool By_GameContain::LoadStepWaiting(bool ready, double since) {
+    if (ready) return false;
+    if (!By_DataLoad::lastFailure.empty()) return false;
+    return engine::Time::realtimeSinceStartupAsDouble() - since <= double(s_fLoadStepSeconds);
+}
+
+bool By_GameContain::LoadStepFailed(bool ready, const char* what) {
+    if (ready) return false;
+    const std::string why = By_DataLoad::lastFailure.empty()
+                                ? "not loaded in " + std::to_string(int(s_fLoadStepSeconds)) + " s"
+                                : By_DataLoad::lastFailure + " could not be read";
+    LogManager::getInst()->LogError(std::string(TAG) + "loading stopped: the " + what + " " + why);
+    // The table login is never sent: the player leaves through the box.
+    const std::string text = LocalizationHelper::GetTip(kLoadFailedKey);
+    CMsgBox::showWithMsg(text.empty() ? std::string("The fishing table could not be loaded.") : text);
+    return true;
+}
+
 engine::Task By_GameContain::_loadRes() {
+    // A failure reported before this table's loading is not this table's.
+    By_DataLoad::lastFailure.clear();
     if (Bs_AgentConf::isWinAgent())
         if (engine::SceneObject* cams = engine::SceneObject::find("cameras"))
             for (engine::Camera* cam : cams->getAllInChildren<engine::Camera>(true)) UIHelper::ProcessLeftCamera(cam, true);
@@ -316,21 +341,29 @@ engine::Task By_GameContain::_loadRes() {
     By_LuaCall::showLoadingProgress(18, 100);
     m_fishCamera = engine::Ref<engine::Camera>(cameraAt("cameras/FishMainCamera"));
     if (Bs_AgentConf::isDogAgent()) Bs_LoadUi::showByEnterGameTip(2);
-    By_FishTrackUtil::LoadAllTrackData();
-    co_await engine::until([] { return By_FishTrackUtil::g_bLoadTrackOk; });
-    By_LuaCall::showLoadingProgress(21, 100);
-    By_FishScriptUtil::LoadAllScriptData();
-    co_await engine::until([] { return By_FishScriptUtil::g_bLoadScriptOk; });
-    By_LuaCall::showLoadingProgress(24, 100);
-    By_FishRandSwatchUtil::LoadAllRandSwatchData(By_GlobalData::selectedRoomType);
-    co_await engine::until([] { return By_FishRandSwatchUtil::g_bLoadRandSwatchOk; });
-    By_LuaCall::showLoadingProgress(27, 100);
-    By_FishTollGateUtil::LoadAllTollGateData();
-    co_await engine::until([] { return By_FishTollGateUtil::g_bLoadTollGateOk; });
-    By_LuaCall::showLoadingProgress(30, 100);
-    By_FishLineupUtil::LoadAllFishLieupData(By_GlobalData::selectedRoomType);
-    co_await engine::until([] { return By_FishLineupUtil::g_bLoadLieupOk; });
-    By_LuaCall::showLoadingProgress(33, 100);
+    // Each data set gets its own time; one that fails or never comes ends the loading.
+    struct Step {
+        const char* what;
+        void (*load)();
+        const bool* ready;
+        int32_t progress;
+    };
+    static const Step steps[] = {
+        {"tracks", [] { By_FishTrackUtil::LoadAllTrackData(); }, &By_FishTrackUtil::g_bLoadTrackOk, 21},
+        {"fish scripts", [] { By_FishScriptUtil::LoadAllScriptData(); }, &By_FishScriptUtil::g_bLoadScriptOk, 24},
+        {"random swatches", [] { By_FishRandSwatchUtil::LoadAllRandSwatchData(By_GlobalData::selectedRoomType); },
+         &By_FishRandSwatchUtil::g_bLoadRandSwatchOk, 27},
+        {"stages", [] { By_FishTollGateUtil::LoadAllTollGateData(); }, &By_FishTollGateUtil::g_bLoadTollGateOk, 30},
+        {"line-ups", [] { By_FishLineupUtil::LoadAllFishLieupData(By_GlobalData::selectedRoomType); },
+         &By_FishLineupUtil::g_bLoadLieupOk, 33},
+    };
+    for (const Step& step : steps) {
+        step.load();
+        const double since = engine::Time::realtimeSinceStartupAsDouble();
+        co_await engine::until([&step, since] { return !LoadStepWaiting(*step.ready, since); });
+        if (LoadStepFailed(*step.ready, step.what)) co_return;
+        By_LuaCall::showLoadingProgress(step.progress, 100);
+    }
     co_await engine::seconds(0.05f);
     if (m_fishContain) m_fishContain->Init();
     if (Bs_AgentConf::isDogAgent()) Bs_LoadUi::showByEnterGameTip(3);

@@ -40,6 +40,10 @@ public:
     static constexpr int64_t kFrameMs = 50;
     static constexpr int64_t kFastMs = 25;
     static constexpr int32_t kLeaveUpdatesPerStep = 6;
+    // The box of a table whose data did not load.
+    static constexpr const char* kLoadFailedKey = "fish.msgbox.load.failed";
+    // Setting: real seconds one data set of the loading may take.
+    static inline float s_fLoadStepSeconds = 30.0f;
 
     // Makers of the parts built elsewhere; an empty maker gives a part that
     // does nothing.
@@ -169,6 +173,10 @@ public:
 private:
     static inline engine::Ref<By_GameContain> _self;
     engine::Task _loadRes();
+    // A data set's wait goes on: not ready, no load failed, and within its time.
+    static bool LoadStepWaiting(bool ready, double since);
+    // Not ready after its wait: logged with why and the box shown.
+    static bool LoadStepFailed(bool ready, const char* what);
     bool allFishLeave() const;
 
     By_CreationQueue<By_FishGeneralInfo> m_queFishGenerals;

@@ -128,12 +128,17 @@ void By_GameFishData::RemoveAllFish() {
     IsHideBingDongBg();
 }
 
-void By_GameFishData::Update() {
+void By_GameFishData::Update(int32_t graceFrames) {
     bool removed = false;
     for (auto& fish : m_lisLogicFishs) {
         auto& list = fish.m_lisLogicFishStatus;
         for (auto it = list.begin(); it != list.end();) {
-            if (it->speStatus != By_FishSpeStatus::Show_Fish_STATUS && --it->iContinueTime <= 0) {
+            if (it->speStatus == By_FishSpeStatus::Show_Fish_STATUS) {
+                ++it;
+                continue;
+            }
+            // Removed at -grace at the latest, so the count never runs down far.
+            if (--it->iContinueTime <= -std::max(graceFrames, 0)) {
                 it = list.erase(it);
                 removed = true;
             } else {

@@ -55,8 +55,13 @@ public:
     void RemoveFishSpeStatus(const By_FishStatusDisappearNoticeDef& notice);
     void RemoveFishAllSpeStatus(int32_t iMainID, int32_t iSubID);
     void RemoveAllFish();
-    // One countdown step (not run by the table in this game).
-    void Update();
+    // Logic frames past its end a status outlives a lost disappear notice.
+    static constexpr int32_t kLostNoticeGraceFrames = 20;
+    // One countdown step: a status other than a show ends once its time is
+    // `graceFrames` past 0. The table runs it each logic frame with
+    // kLostNoticeGraceFrames, so that the server's notice normally ends a
+    // status and a lost one does not leave the fish frozen for good.
+    void Update(int32_t graceFrames = 0);
     float GetSpeed(int32_t iMainID, int32_t iSubID) const;
     std::map<int32_t, float> GetSpeed(int32_t iMainID) const;
     bool GetPause(int32_t iMainID, int32_t iSubID) const;

@@ -151,8 +151,19 @@ void RiZoda1_FishMainLogic::HandleConnectResult(bool bOk) {
     CMsgBox::showWithKey("fish.msgbox.connect.server.failed");
 }
 
-void RiZoda1_FishMainLogic::HandleDisconnect(bool) {
+void RiZoda1_FishMainLogic::HandleDisconnect(bool bCloseByRt) {
     if (m_sAllStack) m_sAllStack->GetTcpClient().DisConnect();
+    // Once the game socket is up it reports its own loss; before, a play
+    // server that closes would leave the entry waiting with no word.
+    if (bCloseByRt && !GameSocketConnected()) {
+        logger().LogError("RiZoda1_FishMainLogic: the play server closed the session before the table was reached");
+        CMsgBox::showWithKey("base.msgbox.connect.off");
+    }
+}
+
+bool RiZoda1_FishMainLogic::GameSocketConnected() const {
+    CTcpClient* socket = m_pUdpLogic ? m_pUdpLogic->getUdpSocket() : nullptr;
+    return socket && socket->IsConnect();
 }
 
 void RiZoda1_FishMainLogic::CallAuthenOK(const CTcpBaseMsg::AuthenResDef& res) {

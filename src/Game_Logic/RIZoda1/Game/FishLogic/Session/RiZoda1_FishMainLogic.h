@@ -98,6 +98,8 @@ public:
     int32_t m_iSitdownRequests = 0;
 
 private:
+    // The game socket is connected (it then reports its own loss).
+    bool GameSocketConnected() const;
     void handleServerExtraInfo(const NetBytes& msg);
     void handleUserPropRes(const NetBytes& msg);
     void handleFishMain(const NetBytes& msg);

@@ -23,6 +23,7 @@
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_SpawnAsset.h"
 #include "engine/assets/BuiltinResources.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
@@ -143,6 +144,31 @@ TEST_F(QarvTableLoading, TearDownRunsInItsOrder) {
                                                "cameras on", "lasers", "sound", "boss music", "destroy"}));
     EXPECT_EQ(QARV_GameContain::Instance(), nullptr);
     EXPECT_EQ(L::Current(), nullptr);
+}
+
+TEST_F(QarvTableLoading, TablesAfterTablesLeaveNoSeatEffectsUnderTheKeptEffectObject) {
+    // The effect manager's object lives across tables.
+    engine::Ref<engine::SceneObject> effects(engine::SceneObject::create("EffectManager"));
+    L::s_steps.effectObject = [&] { return effects.get(); };
+    auto children = [&](const std::string& prefix) {
+        host.step(0.02);  // what was destroyed goes at the end of the frame
+        size_t n = 0;
+        for (engine::Transform* c : effects->transform()->children())
+            if (c->sceneObject()->name().rfind(prefix, 0) == 0) ++n;
+        return n;
+    };
+    for (int table = 0; table < 3; ++table) {
+        SCOPED_TRACE(table);
+        int logins = 0;
+        L::Start(nullptr, nullptr, [&] { ++logins; });
+        for (int i = 0; i < 200 && logins == 0; ++i) host.step(0.02);
+        ASSERT_EQ(logins, 1);
+        EXPECT_EQ(children("CoinBackEffect_"), 4u);
+        EXPECT_EQ(children("LaserBeamEffects"), 1u);
+        L::Close();
+        EXPECT_EQ(children("CoinBackEffect_"), 0u);
+        EXPECT_EQ(children("LaserBeamEffects"), 0u);
+    }
 }
 
 TEST_F(QarvTableLoading, TheRoomsSpawningDataLoadsBeforeTheLogin) {

@@ -2,10 +2,15 @@
 // the rage count-down, seats and the seat's requests on the wire.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <tuple>
+
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
+#include "engine/core/ClassInfo.h"
 #include "src/Game_Logic/QARV/Game/Seats/SeatFixture.h"
 
 namespace {
@@ -251,6 +256,22 @@ TEST_F(QarvPlayerNode, UnlockBetAsksForTheNextLevelOnlyWithAnEntry) {
     const auto got = sent(1);
     EXPECT_EQ(got[0], (Bytes{0x78, 0x40, 0x01, 0x04}));
     QARV_BetProfiles::s_listBetInfo.vec().clear();
+}
+
+TEST_F(QarvPlayerNode, TheScriptsSeeOneRegistrationOfTheSeat) {
+    const engine::reg::ClassInfo* cls = engine::reg::find("QARV_PlayerNode");
+    ASSERT_NE(cls, nullptr);
+    // A second registration would add a second constructor and a second copy of every member it repeats.
+    EXPECT_EQ(cls->constructors.size(), 1u);
+    std::map<std::tuple<std::string, int, int>, int> seen;
+    for (const auto& m : cls->members) ++seen[{m->name, int(m->kind), m->arity}];
+    for (const auto& [key, n] : seen) EXPECT_EQ(n, 1) << std::get<0>(key);
+    // The members both registrations had are all still reachable.
+    for (const char* name : {"AddGold", "ReduceGold", "ResetGold", "AddGoldNew", "IsOppositePosition"}) {
+        bool found = false;
+        for (const auto& m : cls->members) found = found || m->name == name;
+        EXPECT_TRUE(found) << name;
+    }
 }
 
 }  // namespace

@@ -117,14 +117,18 @@ TEST_F(PresentationQueueTest, UnRegisterHeadWaitingAndSameTag) {
     perform->Register(b1);
     perform->Register(b2);
     host.step(0.1);
-    perform->UnRegister(entry<PerformQueueData>("B"));  // another object, same tag: the first goes
+    perform->UnRegister(entry<PerformQueueData>("B"));  // another object, same tag: nothing goes
+    EXPECT_EQ(perform->GetQueueCount(), 3);
+    perform->UnRegister(b2);  // the second of two equal tags: the first keeps its turn
     EXPECT_EQ(perform->GetQueueCount(), 2);
-    EXPECT_EQ(perform->_list[1], b2);
+    EXPECT_EQ(perform->_list[1], b1);
     perform->UnRegister(a);  // the running head: ends at once
     EXPECT_FALSE(perform->m_bIsInEvent);
     host.step(0.1);
     perform->UnRegister(entry<PerformQueueData>("missing"));
+    perform->UnRegister(b2);  // already gone
     EXPECT_EQ(log, (std::vector<std::string>{"start A", "UnRegistered B", "UnRegistered A", "start B"}));
+    EXPECT_EQ(perform->_list[0], b1);
 }
 
 TEST_F(PresentationQueueTest, ClearTellsEveryEntry) {

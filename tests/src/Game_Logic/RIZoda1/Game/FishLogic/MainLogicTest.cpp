@@ -3,6 +3,10 @@
 // game-socket port rule, and the handlers of the game's own main messages.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
@@ -13,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "operator/LocalCentre.h"
+#include "operator/SessionFaults.h"
 #include "support/LogCapture.h"
 #include "operator/ProxyServers.h"
 #include "operator/Wait.h"
@@ -120,6 +125,51 @@ TEST_F(RiZoda1MainLogic, LoginThroughTheProxySitsDownOnceAndOpensTheGameSocket) 
     EXPECT_EQ(RiZoda1_TableItem::g_pSelfNode->iUserID, 1001);
     EXPECT_GE(proxy.handshakes().size(), 2u);  // centre and play through the proxy
     EXPECT_TRUE(box.shown.empty());
+}
+
+TEST_F(RiZoda1MainLogic, APlayServerThatBreaksOffBeforeTheTableShowsTheLostBox) {
+    using localop::PeerAction;
+    GameLogicBase::s_fPlayAnswerSeconds = 1.0f;
+    Bs_PyLogic::Instance()->m_bUsePy = false;  // straight to the room's servers
+    struct Case {
+        const char* name;
+        std::function<void(localop::LocalCentre&)> script;
+    } cases[] = {
+        {"closed with half a frame",
+         [](localop::LocalCentre& c) { c.play().reply(225, {PeerAction::write(Bytes{3, 1, 0, 60, 3, 232}), PeerAction::close()}); }},
+        {"random bytes", [](localop::LocalCentre& c) { c.play().reply(225, {PeerAction::garbage(40)}); }},
+        {"silent", [](localop::LocalCentre& c) { localop::applySessionFault(c, localop::SessionFault::SilentPlay); }},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        localop::LocalCentre centre({57, 3});
+        centre.useCipher(cipher);
+        k.script(centre);
+        RoomInfo::SetRoomList({room(centre.centre().port())});
+        Bs_PyLogic::m_listPy.assign(1, {});  // no proxy list is due
+        Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
+        box.shown.clear();
+        auto* logic = RiZoda1_FishMainLogic::sharedInst();
+        logic->Initialise();
+        ASSERT_TRUE(logic->LoginGame(3));
+        const auto start = std::chrono::steady_clock::now();
+        // The engine's clock keeps up with the peer's real time, so the answer time can pass.
+        ASSERT_TRUE(localop::waitFor(
+            [&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                host.step(0.01);
+                logic->LoopLogic();
+                return !box.shown.empty();
+            },
+            localop::Ms(5000)));
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 3.0);
+        for (int i = 0; i < 20; ++i) logic->LoopLogic();
+        EXPECT_EQ(box.shown, std::vector<std::string>{"base.msgbox.connect.off"});
+        EXPECT_TRUE(opened.empty());
+        RiZoda1_FishMainLogic::Close();
+    }
+    GameLogicBase::s_fPlayAnswerSeconds = 0.0f;
+    Bs_PyLogic::Instance()->m_bUsePy = true;
 }
 
 TEST_F(RiZoda1MainLogic, ARoomTheListLacksStopsTheLogin) {
