@@ -25,6 +25,11 @@ AssetResolver& assetResolver() {
     return r;
 }
 
+std::vector<std::function<std::optional<Value>(const AssetPtr&)>>& assetSharers() {
+    static std::vector<std::function<std::optional<Value>(const AssetPtr&)>> s;
+    return s;
+}
+
 std::function<Transform*(SceneObject*)>& rectMaker() {
     static std::function<Transform*(SceneObject*)> m;
     return m;
@@ -157,17 +162,50 @@ private:
                 tries = {Value::boxed(Vector4(f[0], f[1], f[2], f[3])), Value::boxed(Color(f[0], f[1], f[2], f[3])),
                          Value::boxed(Quaternion(f[0], f[1], f[2], f[3])), Value::boxed(Rect(f[0], f[1], f[2], f[3]))};
             tries.push_back(toValue(v, at));
-            for (size_t i = 0; i + 1 < tries.size(); ++i) {
-                try {
-                    reg::setField(target, field, tries[i]);
-                    return;
-                } catch (const ValueError&) {
-                }
-            }
+            for (size_t i = 0; i + 1 < tries.size(); ++i)
+                if (trySet(target, field, tries[i], at)) return;
             setMember(target, field, tries.back(), at);
             return;
         }
+        if (isAsset(v)) {
+            // An asset goes to a field that holds a reference as an object; one
+            // that keeps a std::shared_ptr of its type gets a share instead.
+            AssetPtr asset = resolveAsset(v, at);
+            if (trySet(target, field, Value(asset.get()), at)) return;
+            std::optional<Value> share;
+            for (const auto& sharer : assetSharers())
+                if ((share = sharer(asset))) break;
+            setMember(target, field, share ? *share : Value(asset.get()), at);
+            return;
+        }
         setMember(target, field, toValue(v, at), at);
+    }
+
+    static bool isAsset(const Json& v) {
+        if (!v.is_object()) return false;
+        auto r = v.find("ref");
+        auto a = v.find("asset");
+        return !(r != v.end() && r->is_string()) && a != v.end() && a->is_string();
+    }
+
+    AssetPtr resolveAsset(const Json& v, const std::string& at) {
+        const std::string name = v["asset"].get<std::string>();
+        AssetPtr asset = resolver_ ? resolver_(name) : nullptr;
+        if (!asset) throw Failure{at + ": missing asset '" + name + "'"};
+        keep_.push_back(asset);
+        return asset;
+    }
+
+    // False when the field takes no value of this kind; any other fault fails the load.
+    static bool trySet(Object& target, const std::string& field, const Value& value, const std::string& at) {
+        try {
+            reg::setField(target, field, value);
+            return true;
+        } catch (const ValueError&) {
+            return false;
+        } catch (const std::exception& e) {
+            throw Failure{at + ": " + e.what()};
+        }
     }
 
     void setMember(Object& target, const std::string& field, const Value& value, const std::string& at) {
@@ -200,12 +238,7 @@ private:
             }
             case Json::value_t::object:
                 if (auto r = v.find("ref"); r != v.end() && r->is_string()) return reference(v, *r, at);
-                if (auto a = v.find("asset"); a != v.end() && a->is_string()) {
-                    AssetPtr asset = resolver_ ? resolver_(a->get<std::string>()) : nullptr;
-                    if (!asset) throw Failure{at + ": missing asset '" + a->get<std::string>() + "'"};
-                    keep_.push_back(asset);
-                    return Value(asset.get());
-                }
+                if (isAsset(v)) return Value(resolveAsset(v, at).get());
                 throw Failure{at + ": an object value needs \"ref\" or \"asset\""};
             default:
                 throw Failure{at + ": unsupported value"};
@@ -240,6 +273,10 @@ private:
 }  // namespace
 
 void setTemplateAssetResolver(AssetResolver resolver) { assetResolver() = std::move(resolver); }
+
+void addAssetSharer(std::function<std::optional<Value>(const AssetPtr&)> sharer) {
+    assetSharers().push_back(std::move(sharer));
+}
 
 void setRectTransformMaker(std::function<Transform*(SceneObject*)> maker) { rectMaker() = std::move(maker); }
 

@@ -13,8 +13,11 @@
 // 3 or 4 become the vector, colour, quaternion or rect the field takes (tried in
 // that order), other arrays a ValueArray; {"ref": "a/b"} the object at that path
 // from the template's root ("" = the root; "component": "Type" for one of its
-// components); {"asset": "bundle@name"} the asset the asset resolver gives.
+// components); {"asset": "bundle@name"} the asset the asset resolver gives, as
+// an object, or as a share of it to a field that keeps a std::shared_ptr of
+// its type (registerSharedAssetType below).
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Value.h"
 
 namespace engine {
 
@@ -35,6 +39,19 @@ void setTemplateAssetResolver(AssetResolver resolver);
 // Makes an object's transform a rect transform (installed by the UI module);
 // without one, a template object with "rect" fails to instantiate.
 void setRectTransformMaker(std::function<Transform*(SceneObject*)> maker);
+
+// Lets {"asset": ...} values of type T set fields that keep a std::shared_ptr<T>
+// (a renderer's sharedMaterial): where the asset as an object does not fit the
+// field, it gets a share of it, which keeps the asset however its bundle unloads.
+template <class T>
+void registerSharedAssetType() {
+    addAssetSharer([](const AssetPtr& asset) -> std::optional<Value> {
+        auto shared = std::dynamic_pointer_cast<T>(asset);
+        if (!shared) return std::nullopt;
+        return Value::boxed(std::move(shared));
+    });
+}
+void addAssetSharer(std::function<std::optional<Value>(const AssetPtr&)> sharer);
 
 // The root of the new copy (for a scene, the first root), or null (logged).
 SceneObject* instantiateTemplate(const Template& t, Transform* parent = nullptr);

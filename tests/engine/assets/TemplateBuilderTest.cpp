@@ -7,6 +7,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
+#include "engine/render/Bindings.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
@@ -199,6 +202,8 @@ TEST_F(TemplateBuilderTest, ASceneFileThatIsMissingOrBrokenIsOneLineNamingIt) {
         {R"({"type": "NoSuchRunner"})", "roots[1].components[0]: unknown component type 'NoSuchRunner'"},
         {R"({"type": "Probe", "target": {"ref": "Nowhere"}})", "roots[1].components[0].target: missing reference 'Nowhere'"},
         {R"({"type": "Probe", "count": "many"})", "roots[1].components[0].count"},
+        // A number array is tried as several kinds: a field that takes none fails like any other.
+        {R"({"type": "Probe", "secret": [1, 0, 0, 1]})", "roots[1].components[0].secret: Probe has no serialized field secret"},
     };
     for (size_t i = 0; i < std::size(broken); ++i)
         dir.write("scenes/bad" + std::to_string(i) + ".scene.json",
@@ -250,4 +255,37 @@ TEST_F(TemplateBuilderTest, AnInstantiationWithItsOwnResolverReportsInsteadOfLog
     EXPECT_TRUE(instantiateRoots(*bad, nullptr, error, resolver).empty());
     EXPECT_EQ(error, "root.components[0].icon: missing asset 'ui@none'");
     EXPECT_EQ(capture.count(log::Level::Error), 0u);
+}
+
+// A field that keeps a std::shared_ptr of an asset (a renderer's shared
+// material) takes a share of the resolved asset, which outlives the resolver's
+// own; an asset of another type fails the file naming the field.
+TEST_F(TemplateBuilderTest, AnAssetGoesToASharedFieldAsAShareOfItsType) {
+    registerRenderBindings();
+    std::weak_ptr<Material> watched;
+    std::shared_ptr<Template> stage;
+    {
+        auto floor = std::make_shared<Material>("Unlit/Texture", "floor");
+        auto note = std::make_shared<TextAsset>("note", ByteBuffer{'n'});
+        watched = floor;
+        const AssetResolver resolver = [&](std::string_view path) -> AssetPtr {
+            if (path == "stage@floor") return floor;
+            return path == "stage@note" ? note : nullptr;
+        };
+        stage = fixture(R"({"format": "template/1", "root": {"name": "stage", "components": [
+            {"type": "MeshRenderer", "sharedMaterial": {"asset": "stage@floor"}}]}})");
+        auto wrong = fixture(R"({"format": "template/1", "root": {"components": [
+            {"type": "MeshRenderer", "sharedMaterial": {"asset": "stage@note"}}]}})");
+        std::string error;
+        auto roots = instantiateRoots(*stage, nullptr, error, resolver);
+        ASSERT_EQ(roots.size(), 1u) << error;
+        ASSERT_NE(roots[0]->get<MeshRenderer>(), nullptr);
+        EXPECT_EQ(roots[0]->get<MeshRenderer>()->sharedMaterial().get(), floor.get());
+        EXPECT_TRUE(instantiateRoots(*wrong, nullptr, error, resolver).empty());
+        EXPECT_TRUE(error.starts_with("root.components[0].sharedMaterial: cannot convert object")) << error;
+    }
+    // The resolver and its material are gone; the renderer keeps its share.
+    auto* renderer = SceneObject::find("stage")->get<MeshRenderer>();
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(renderer->sharedMaterial()->name(), "floor");
 }
