@@ -19,7 +19,7 @@
 
 #include <fmt/format.h>
 
-#include "Game_Logic/BJack/BJ_LogicRunner.h"
+#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_LogicRunner.h"
 #include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
@@ -65,7 +65,7 @@ struct TableKind {
     std::string module;      // the script's table
     std::string agreeOn;     // what the two readings are compared on
     double secondsNeeded;    // the rounds' own timings
-    std::function<void()> scene;
+    std::function<void()> scene;  // empty: the game's bundle holds its entry scene
     // The report line from the script's counts; none: rounds, results shown, agreed, mismatches.
     std::function<std::string(const std::function<int64_t(const std::string&)>& count)> line = {};
     bool takesSpins = false;  // the script's `spins` is set from --spins
@@ -79,6 +79,8 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
+    // Blackjack and video poker enter from their bundles' scene files.
+    bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
     double playSecondsNeeded() const override { return table_.secondsNeeded * (table_.takesSpins ? spins_ : 1); }
@@ -267,15 +269,9 @@ void slotScene(const std::string& folder) {
 void slotTitleScene() { slotScene<Slot_Main, Slot_PrizeMain, Slot_EffectMain>("game_41"); }
 void oldSlotTitleScene() { slotScene<Slot_Main_Old, Slot_PrizeMain_Old, Slot_EffectMain_Old>("game_42"); }
 
-template <class Runner>
-std::function<void()> runnerScene() {
-    return [] { engine::SceneObject::create("runner")->add<Runner>(); };
-}
-
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, rouletteScene};
-const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, runnerScene<BJ_LogicRunner>()};
-const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0,
-                            runnerScene<Lua_LogicRunner>()};
+const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}};
+const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
 const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleScene,

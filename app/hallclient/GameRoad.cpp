@@ -25,7 +25,6 @@
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Random.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
@@ -165,11 +164,12 @@ private:
         if (!ids) return fail("game list", why);
         auto entry = Bs_GlobalData::current()->gameInfo()->getById(gameId_);
         if (!entry) return fail("game list", "not in the game list (" + *ids + ")");
-        // The relay loads the entry scene the list names: the game's runner or
-        // shell lives there, while this game's road does.
-        engine::Scenes::registerBuilder(entry->sGameEntryScene, [road = std::weak_ptr<GameRoad>(road_)] {
-            if (auto r = road.lock()) r->buildEntryScene();
-        });
+        // The relay loads the entry scene the list names, from the game's
+        // bundle; a road whose game has no scene file yet fills it while it lives.
+        if (road_->buildsEntryScene())
+            engine::Scenes::registerBuilder(entry->sGameEntryScene, [road = std::weak_ptr<GameRoad>(road_)] {
+                if (auto r = road.lock()) r->buildEntryScene();
+            });
         report_.passed("game list", "games " + *ids + "; " + id_ + " enters " + entry->sGameEntryScene);
         game_ = entry;
         return true;
@@ -303,10 +303,6 @@ std::string joinedIds(const std::vector<int32_t>& ids) {
     std::string out;
     for (int32_t id : ids) out += (out.empty() ? "" : ", ") + std::to_string(id);
     return out;
-}
-
-void installLobbyScene() {
-    engine::Scenes::registerBuilder("lobby", [] { engine::SceneObject::create("lobby")->add<Lb_GameLogic>(); });
 }
 
 std::optional<GameChoice> parseGames(const std::string& text, std::string* why) {

@@ -49,9 +49,6 @@ struct StepFailure {
     std::string why;
 };
 
-// Installs the lobby scene the relay returns to; call before the lobby starts.
-void installLobbyScene();
-
 // "901, 990".
 std::string joinedIds(const std::vector<int32_t>& ids);
 

@@ -1,6 +1,6 @@
 #pragma once
-// One game's part of the main run, plugged in by game id: what its entry
-// scene holds, how the run knows it is entered and seated, what playing for
+// One game's part of the main run, plugged in by game id: how the run knows
+// it is entered and seated, what playing for
 // `--play` seconds means for it (what it sends, what it waits for), how it
 // leaves, and the line it adds to the summary; with it, what the game's
 // servers say on the local operator. Each game kind has its own file, which
@@ -45,8 +45,13 @@ public:
 
     // What the summary calls the game's kind ("demo table").
     virtual std::string kind() const = 0;
-    // Fills the entry scene the relay loads: the game's runner or shell.
-    virtual void buildEntryScene() = 0;
+    // Whether the road still fills the entry scene the relay loads (the game's
+    // runner or shell) in buildEntryScene, because the game's bundle holds no
+    // scene file for it yet. Without it the relay's switch instantiates the
+    // bundle's scenes/<entry scene>.scene.json, as the hall does for every
+    // game: a road must build no scene object of its own.
+    virtual bool buildsEntryScene() const { return true; }
+    virtual void buildEntryScene() {}
     // From the loader's scene switch to a game ready to play, "enter game" first.
     virtual std::vector<RoadStep> enterSteps() = 0;
     // The milestone the summary names once the game is entered ("at fish

@@ -105,7 +105,6 @@ void useAddressConfig(std::string text) {
 
 void registerScenes() {
     registerLoginScene(kLoginScript, kLoginFunction, kLoginLanguage);
-    installLobbyScene();
 }
 
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,

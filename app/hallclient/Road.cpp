@@ -11,6 +11,7 @@
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/CMsgBox.h"
 #include "engine/core/EngineHost.h"
+#include "engine/core/Scenes.h"
 #include "engine/lua/LuaHost.h"
 
 namespace road {
@@ -65,8 +66,18 @@ std::string timedOut(const std::string& what, double seconds) { return fmt::form
 
 std::optional<std::string> waitStep(engine::EngineHost& host, HeadlessMsgBox& box, const std::function<bool()>& done,
                                     const std::string& stuck, double timeoutSeconds, double frameRate) {
-    if (frameUntil(host, [&] { return done() || box.IsVisible(); }, timeoutSeconds, frameRate) && done())
-        return std::nullopt;
+    // A scene the step switches to that is not found or does not build ends it at once.
+    std::optional<std::string> sceneFailed;
+    struct Listener {
+        int id;
+        ~Listener() { engine::Scenes::removeFailed(id); }
+    } listener{engine::Scenes::onFailed([&sceneFailed](const std::string&, const std::string& why) {
+        if (!sceneFailed) sceneFailed = why;
+    })};
+    const bool ended =
+        frameUntil(host, [&] { return done() || box.IsVisible() || sceneFailed; }, timeoutSeconds, frameRate);
+    if (sceneFailed) return sceneFailed;
+    if (ended && done()) return std::nullopt;
     return box.IsVisible() ? stuck : timedOut(stuck, timeoutSeconds);
 }
 

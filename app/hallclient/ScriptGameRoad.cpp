@@ -6,7 +6,6 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Road.h"
 #include "Trace.h"
-#include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 
 namespace road {
@@ -39,8 +38,6 @@ int64_t ScriptGameRoad::count(const std::string& field) const {
     const engine::Value n = game ? game->global(module_ + "." + field) : engine::Value();
     return n.isInt() ? n.asInt() : 0;
 }
-
-void ScriptGameRoad::buildEntryScene() { engine::SceneObject::create("runner")->add<Lua_LogicRunner>(); }
 
 bool ScriptGameRoad::started() {
     if (!scriptFlag(gameState(), module_ + ".started")) return false;

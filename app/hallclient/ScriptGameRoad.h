@@ -1,6 +1,6 @@
 #pragma once
-// The road of a script-driven game: its entry scene gets a Lua_LogicRunner,
-// whose script "main_<id>" sets the global table `module` ("demo_game"):
+// The road of a script-driven game: its bundle's entry scene holds the runner
+// (a Lua_LogicRunner or one derived from it), whose script "main_<id>" sets the global table `module` ("demo_game"):
 // `started` once main ran, `centre` the room's centre it connects to, and a
 // function `leave` that takes the game back to the lobby. The session's
 // callbacks are watched from the start, so the kinds below count what the
@@ -25,7 +25,7 @@ public:
     ScriptGameRoad(const RoadContext& context, std::string module);
     ~ScriptGameRoad() override;
 
-    void buildEntryScene() override;
+    bool buildsEntryScene() const override { return false; }
     // "enter game", then the centre server, the play server's login and the sit-down.
     std::vector<RoadStep> enterSteps() override;
     GameLogicBase* session() const override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/ClassInfo.h"
@@ -24,6 +25,11 @@ AssetResolver& assetResolver() {
     return r;
 }
 
+std::vector<std::function<std::optional<Value>(const AssetPtr&)>>& assetSharers() {
+    static std::vector<std::function<std::optional<Value>(const AssetPtr&)>> s;
+    return s;
+}
+
 std::function<Transform*(SceneObject*)>& rectMaker() {
     static std::function<Transform*(SceneObject*)> m;
     return m;
@@ -42,9 +48,10 @@ struct Built {
 
 class Builder {
 public:
-    explicit Builder(const Template& t) : t_(t) {}
+    Builder(const Template& t, const AssetResolver& resolver) : t_(t), resolver_(resolver) {}
 
-    std::vector<SceneObject*> run(Transform* parent) {
+    // Empty with `error` set ("path: problem") when the tree does not build.
+    std::vector<SceneObject*> run(Transform* parent, std::string& error) {
         SceneObject* holder = SceneObject::create("(template)");
         holder->setActive(false);
         std::vector<SceneObject*> roots;
@@ -58,7 +65,7 @@ public:
             }
             for (auto& b : built_) setComponents(b);
         } catch (const Failure& f) {
-            ENGINE_LOG_ERROR("Template {}: {}", t_.name(), f.text);
+            error = f.text;
             destroyNow(holder);
             return {};
         }
@@ -155,17 +162,50 @@ private:
                 tries = {Value::boxed(Vector4(f[0], f[1], f[2], f[3])), Value::boxed(Color(f[0], f[1], f[2], f[3])),
                          Value::boxed(Quaternion(f[0], f[1], f[2], f[3])), Value::boxed(Rect(f[0], f[1], f[2], f[3]))};
             tries.push_back(toValue(v, at));
-            for (size_t i = 0; i + 1 < tries.size(); ++i) {
-                try {
-                    reg::setField(target, field, tries[i]);
-                    return;
-                } catch (const ValueError&) {
-                }
-            }
+            for (size_t i = 0; i + 1 < tries.size(); ++i)
+                if (trySet(target, field, tries[i], at)) return;
             setMember(target, field, tries.back(), at);
             return;
         }
+        if (isAsset(v)) {
+            // An asset goes to a field that holds a reference as an object; one
+            // that keeps a std::shared_ptr of its type gets a share instead.
+            AssetPtr asset = resolveAsset(v, at);
+            if (trySet(target, field, Value(asset.get()), at)) return;
+            std::optional<Value> share;
+            for (const auto& sharer : assetSharers())
+                if ((share = sharer(asset))) break;
+            setMember(target, field, share ? *share : Value(asset.get()), at);
+            return;
+        }
         setMember(target, field, toValue(v, at), at);
+    }
+
+    static bool isAsset(const Json& v) {
+        if (!v.is_object()) return false;
+        auto r = v.find("ref");
+        auto a = v.find("asset");
+        return !(r != v.end() && r->is_string()) && a != v.end() && a->is_string();
+    }
+
+    AssetPtr resolveAsset(const Json& v, const std::string& at) {
+        const std::string name = v["asset"].get<std::string>();
+        AssetPtr asset = resolver_ ? resolver_(name) : nullptr;
+        if (!asset) throw Failure{at + ": missing asset '" + name + "'"};
+        keep_.push_back(asset);
+        return asset;
+    }
+
+    // False when the field takes no value of this kind; any other fault fails the load.
+    static bool trySet(Object& target, const std::string& field, const Value& value, const std::string& at) {
+        try {
+            reg::setField(target, field, value);
+            return true;
+        } catch (const ValueError&) {
+            return false;
+        } catch (const std::exception& e) {
+            throw Failure{at + ": " + e.what()};
+        }
     }
 
     void setMember(Object& target, const std::string& field, const Value& value, const std::string& at) {
@@ -198,12 +238,7 @@ private:
             }
             case Json::value_t::object:
                 if (auto r = v.find("ref"); r != v.end() && r->is_string()) return reference(v, *r, at);
-                if (auto a = v.find("asset"); a != v.end() && a->is_string()) {
-                    AssetPtr asset = assetResolver() ? assetResolver()(a->get<std::string>()) : nullptr;
-                    if (!asset) throw Failure{at + ": missing asset '" + a->get<std::string>() + "'"};
-                    keep_.push_back(asset);
-                    return Value(asset.get());
-                }
+                if (isAsset(v)) return Value(resolveAsset(v, at).get());
                 throw Failure{at + ": an object value needs \"ref\" or \"asset\""};
             default:
                 throw Failure{at + ": unsupported value"};
@@ -228,6 +263,7 @@ private:
     }
 
     const Template& t_;
+    const AssetResolver& resolver_;
     std::vector<Built> built_;
     std::map<std::string, SceneObject*> paths_;
     std::set<std::string> duplicates_;
@@ -238,10 +274,23 @@ private:
 
 void setTemplateAssetResolver(AssetResolver resolver) { assetResolver() = std::move(resolver); }
 
+void addAssetSharer(std::function<std::optional<Value>(const AssetPtr&)> sharer) {
+    assetSharers().push_back(std::move(sharer));
+}
+
 void setRectTransformMaker(std::function<Transform*(SceneObject*)> maker) { rectMaker() = std::move(maker); }
 
 std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent) {
-    return Builder(t).run(parent);
+    std::string error;
+    auto roots = instantiateRoots(t, parent, error, assetResolver());
+    if (!error.empty()) ENGINE_LOG_ERROR("Template {}: {}", t.name(), error);
+    return roots;
+}
+
+std::vector<SceneObject*> instantiateRoots(const Template& t, Transform* parent, std::string& error,
+                                           const AssetResolver& resolver) {
+    error.clear();
+    return Builder(t, resolver).run(parent, error);
 }
 
 SceneObject* instantiateTemplate(const Template& t, Transform* parent) {
@@ -249,11 +298,23 @@ SceneObject* instantiateTemplate(const Template& t, Transform* parent) {
     return roots.empty() ? nullptr : roots.front();
 }
 
+Scenes::Builder sceneBuilder(std::shared_ptr<const Template> scene, std::string file, AssetResolver resolver) {
+    return [scene = std::move(scene), file = std::move(file), resolver = std::move(resolver)] {
+        std::string error;
+        instantiateRoots(*scene, nullptr, error, resolver ? resolver : assetResolver());
+        if (!error.empty()) throw std::runtime_error(file + ": " + error);
+    };
+}
+
 void installSceneTemplates(BuiltinResources& resources) {
-    Scenes::setTemplateLoader([&resources](const std::string& name) -> Scenes::Builder {
-        auto t = resources.load<Template>("scenes/" + name);
-        if (!t) return {};
-        return [t] { instantiateRoots(*t); };
+    Scenes::setTemplateLoader([&resources](const std::string& name, std::string& why) -> Scenes::Builder {
+        const std::string path = "scenes/" + name;
+        auto t = resources.load<Template>(path);
+        if (!t) {
+            why = "no scene file " + path + ".scene.json";
+            return {};
+        }
+        return sceneBuilder(t, path + ".scene.json", {});
     });
 }
 

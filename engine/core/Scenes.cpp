@@ -16,6 +16,7 @@ struct State {
     std::unordered_map<std::string, Scenes::Builder> builders;
     Scenes::TemplateLoader loader;
     std::vector<std::pair<int, std::function<void(const std::string&)>>> loaded;
+    std::vector<std::pair<int, std::function<void(const std::string&, const std::string&)>>> failed;
     int nextId = 1;
     int unloadCount = 0;
 };
@@ -23,6 +24,19 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// One error line, then every failure listener (a listener that throws is logged too).
+void fail(const std::string& name, const std::string& why) {
+    ENGINE_LOG_ERROR("{}", why);
+    auto listeners = state().failed;
+    for (auto& [id, fn] : listeners) {
+        try {
+            fn(name, why);
+        } catch (const std::exception& e) {
+            ENGINE_LOG_ERROR("scene failure callback failed: {}", e.what());
+        }
+    }
 }
 
 }  // namespace
@@ -43,6 +57,16 @@ void Scenes::removeLoaded(int id) {
     std::erase_if(state().loaded, [id](const auto& p) { return p.first == id; });
 }
 
+int Scenes::onFailed(std::function<void(const std::string&, const std::string&)> fn) {
+    int id = state().nextId++;
+    state().failed.emplace_back(id, std::move(fn));
+    return id;
+}
+
+void Scenes::removeFailed(int id) {
+    std::erase_if(state().failed, [id](const auto& p) { return p.first == id; });
+}
+
 void Scenes::unloadUnusedAssets() { ++state().unloadCount; }
 int Scenes::unloadUnusedAssetsCount() { return state().unloadCount; }
 
@@ -52,10 +76,19 @@ void Scenes::applyPending() {
     std::string name = std::move(*s.pending);
     s.pending.reset();
     Builder build;
+    std::string why;
     if (auto it = s.builders.find(name); it != s.builders.end()) build = it->second;
-    if (!build && s.loader) build = s.loader(name);
+    if (!build && s.loader) {
+        try {
+            build = s.loader(name, why);
+        } catch (const std::exception& e) {
+            build = nullptr;
+            why = e.what();
+        }
+    }
     if (!build) {
-        ENGINE_LOG_ERROR("scene '{}' not found; staying in '{}'", name, s.active);
+        fail(name, "scene '" + name + "' not found" + (why.empty() ? "" : " (" + why + ")") + "; staying in '" +
+                       s.active + "'");
         return;
     }
     detail::World::get().destroyAll(true);
@@ -63,7 +96,10 @@ void Scenes::applyPending() {
     try {
         build();
     } catch (const std::exception& e) {
-        ENGINE_LOG_ERROR("building scene '{}' failed: {}", name, e.what());
+        // Half a scene is worse than none.
+        detail::World::get().destroyAll(true);
+        fail(name, "scene '" + name + "' did not build: " + e.what());
+        return;
     }
     auto callbacks = s.loaded;
     for (auto& [id, fn] : callbacks) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Asset.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/lua/CoreBindings.h"
 #include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
@@ -134,10 +135,12 @@ void registerMaterials() {
 }
 
 void registerRenderers() {
+    // Scene files give a renderer its shared material as an asset.
+    registerSharedAssetType<Material>();
     reg::Class<Renderer>("Renderer")
         .base<Component>()
         .prop("material", [](const Renderer& r) { return const_cast<Renderer&>(r).material(); }, &Renderer::setMaterial)
-        .prop("sharedMaterial", &Renderer::sharedMaterial, &Renderer::setSharedMaterial)
+        .prop("sharedMaterial", &Renderer::sharedMaterial, &Renderer::setSharedMaterial, reg::serialized)
         .prop("sortingLayerName", &Renderer::sortingLayerName, &Renderer::setSortingLayerName, reg::serialized)
         .prop("sortingLayerID", &Renderer::sortingLayerID, &Renderer::setSortingLayerID)
         .field("sortingOrder", &Renderer::sortingOrder, reg::serialized)

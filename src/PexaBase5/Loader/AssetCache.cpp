@@ -7,6 +7,7 @@
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
 #include "PexaBase5/Loader/AssetLoader.h"
+#include "PexaBase5/Loader/SceneFileLoader.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
@@ -46,6 +47,8 @@ void installHallServices() {
     S::setStep(S::kAssetManifestClear, [] {
         if (AssetLoader* loader = AssetCache::Instance()->getAssetLoader()) loader->clearManifest();
     });
+    // Scenes no code builds come from the bundles' and the app's scene files.
+    SceneFileLoader::install();
 }
 
 }  // namespace

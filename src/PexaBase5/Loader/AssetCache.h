@@ -5,7 +5,9 @@
 // path; outside bundle mode only the built-in resources are used.
 //
 // The cache sits on the loader's persistent object, made by the first
-// Instance(). Main thread only; asynchronous loads call back in later frames.
+// Instance(), which also installs the hall's services on it and the scene
+// loader (SceneFileLoader.h). Main thread only; asynchronous loads call back
+// in later frames.
 #include <functional>
 #include <memory>
 #include <string>

@@ -286,6 +286,63 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     }
 }
 
+// The lobby and the script-driven games are entered from their scene files
+// alone (content/resources/scenes, each game's bundle "scenes"): unchanged they
+// seat; a missing file, an unknown component type or a bad field ends the step
+// that loads the scene with the file's name and the path at fault.
+TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
+    struct Case {
+        std::string name;
+        std::string args;
+        std::function<void(const fs::path& content)> change;
+        std::vector<std::string> expected;  // in order; a run that passes ends with "result         ok"
+    };
+    auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
+    const Case cases[] = {
+        {"as shipped", "--game 901", [](const fs::path&) {},
+         {"game list: ok", "901 enters game_901", "enter game: ok", "sit-down: ok", "return to lobby: ok",
+          "result         ok"}},
+        {"no scene file", "--game 901",
+         [](const fs::path& c) { fs::remove(c / "bundles/game_901/scenes/game_901.scene.json"); },
+         {"room list: ok", "enter game: FAILED: game 901: scene 'game_901' not found (no scene file "
+                           "game_901/scenes/game_901.scene.json nor scenes/game_901.scene.json)"}},
+        {"unknown component", "--game 21",
+         [&](const fs::path& c) {
+             write(c / "bundles/blackjack/scenes/blackjack.scene.json",
+                   R"({"roots": [{"name": "runner", "components": [{"type": "BJ_Runner"}]}]})");
+         },
+         {"room list: ok", "enter game: FAILED: game 21: scene 'blackjack' did not build: "
+                           "blackjack/scenes/blackjack.scene.json: roots[0].components[0]: unknown component "
+                           "type 'BJ_Runner'"}},
+        {"bad field", "--game 32",
+         [&](const fs::path& c) {
+             write(c / "bundles/videopoker/scenes/videopoker.scene.json",
+                   R"({"roots": [{"name": "runner", "components": [{"type": "Lua_LogicRunner", "iPort": "many"}]}]})");
+         },
+         {"room list: ok", "enter game: FAILED: game 32: scene 'videopoker' did not build: "
+                           "videopoker/scenes/videopoker.scene.json: roots[0].components[0].iPort: "}},
+        {"no lobby scene", "--lobby-only", [](const fs::path& c) { fs::remove(c / "resources/scenes/lobby.scene.json"); },
+         {"login script: ok", "lobby scene: FAILED: scene 'lobby' not found (no scene file scenes/lobby.scene.json)"}},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        contents.push_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
+        copyContent(contents.back()->path());
+        c.change(contents.back()->path());
+        runs.push_back(startClient("--clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error " +
+                                   c.args + " --content " + contents.back()->str()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto r = finish(runs[i]);
+        const bool passes = cases[i].expected.back() == "result         ok";
+        EXPECT_EQ(r.exitCode, passes ? 0 : 1) << r.out;
+        EXPECT_EQ(missingInOrder(r.out, cases[i].expected), "") << r.out;
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << r.out;
+    }
+}
+
 TEST(MainRunTest, ALobbyOnlyRunEndsInTheLobby) {
     auto r = runClient("--lobby-only --duration 0.2 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;

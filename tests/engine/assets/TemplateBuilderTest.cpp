@@ -7,6 +7,9 @@
 #include "engine/core/Color.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
+#include "engine/render/Bindings.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Transform.h"
@@ -188,4 +191,101 @@ TEST_F(TemplateBuilderTest, ScenesLoadFromTheirTemplates) {
     EXPECT_EQ(panel->get<Probe>()->target.get(), SceneObject::find("Canvas"));
     EXPECT_TRUE(SceneObject::find("MainCamera"));
     Scenes::setTemplateLoader({});
+}
+
+// A scene file that is missing or does not instantiate: one error line that
+// names the file and, for a bad one, the path at fault; nothing of it stays.
+TEST_F(TemplateBuilderTest, ASceneFileThatIsMissingOrBrokenIsOneLineNamingIt) {
+    TempDir dir;
+    dir.write("scenes/hall.scene.json", R"({"roots": [{"name": "HallRoot"}]})");
+    const std::pair<std::string, std::string> broken[] = {
+        {R"({"type": "NoSuchRunner"})", "roots[1].components[0]: unknown component type 'NoSuchRunner'"},
+        {R"({"type": "Probe", "target": {"ref": "Nowhere"}})", "roots[1].components[0].target: missing reference 'Nowhere'"},
+        {R"({"type": "Probe", "count": "many"})", "roots[1].components[0].count"},
+        // A number array is tried as several kinds: a field that takes none fails like any other.
+        {R"({"type": "Probe", "secret": [1, 0, 0, 1]})", "roots[1].components[0].secret: Probe has no serialized field secret"},
+    };
+    for (size_t i = 0; i < std::size(broken); ++i)
+        dir.write("scenes/bad" + std::to_string(i) + ".scene.json",
+                  R"({"roots": [{"name": "Camera"}, {"name": "Runner", "components": [)" + broken[i].first + "]}]}");
+    BuiltinResources res(dir.str());
+    installSceneTemplates(res);
+    auto enterHall = [&] {
+        Scenes::load("hall");
+        host.step(0.02);
+        ASSERT_TRUE(SceneObject::find("HallRoot"));
+    };
+    enterHall();
+    {
+        log::LogCapture capture;
+        Scenes::load("gone");
+        host.step(0.02);
+        EXPECT_EQ(capture.count(log::Level::Error), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, "scene 'gone' not found (no scene file scenes/gone.scene.json)"), 1u);
+        EXPECT_TRUE(SceneObject::find("HallRoot"));
+    }
+    for (size_t i = 0; i < std::size(broken); ++i) {
+        SCOPED_TRACE(broken[i].first);
+        enterHall();
+        const std::string name = "bad" + std::to_string(i);
+        log::LogCapture capture;
+        Scenes::load(name);
+        host.step(0.02);
+        EXPECT_EQ(capture.count(log::Level::Error), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, "scenes/" + name + ".scene.json: " + broken[i].second), 1u)
+            << (capture.lines().empty() ? "" : capture.lines().front().text);
+        EXPECT_FALSE(SceneObject::find("Camera"));
+        EXPECT_FALSE(SceneObject::find("HallRoot"));
+        EXPECT_TRUE(hooks().empty());
+    }
+    Scenes::setTemplateLoader({});
+}
+
+TEST_F(TemplateBuilderTest, AnInstantiationWithItsOwnResolverReportsInsteadOfLogging) {
+    auto icon = std::make_shared<TextAsset>("coin", ByteBuffer{'c'});
+    const AssetResolver resolver = [&](std::string_view path) -> AssetPtr { return path == "ui@coin" ? icon : nullptr; };
+    auto good = fixture(R"({"format": "template/1", "root": {"components": [{"type": "Probe", "icon": {"asset": "ui@coin"}}]}})");
+    auto bad = fixture(R"({"format": "template/1", "root": {"components": [{"type": "Probe", "icon": {"asset": "ui@none"}}]}})");
+    log::LogCapture capture;
+    std::string error = "left over";
+    auto roots = instantiateRoots(*good, nullptr, error, resolver);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(roots[0]->get<Probe>()->icon.get(), icon.get());
+    EXPECT_TRUE(instantiateRoots(*bad, nullptr, error, resolver).empty());
+    EXPECT_EQ(error, "root.components[0].icon: missing asset 'ui@none'");
+    EXPECT_EQ(capture.count(log::Level::Error), 0u);
+}
+
+// A field that keeps a std::shared_ptr of an asset (a renderer's shared
+// material) takes a share of the resolved asset, which outlives the resolver's
+// own; an asset of another type fails the file naming the field.
+TEST_F(TemplateBuilderTest, AnAssetGoesToASharedFieldAsAShareOfItsType) {
+    registerRenderBindings();
+    std::weak_ptr<Material> watched;
+    std::shared_ptr<Template> stage;
+    {
+        auto floor = std::make_shared<Material>("Unlit/Texture", "floor");
+        auto note = std::make_shared<TextAsset>("note", ByteBuffer{'n'});
+        watched = floor;
+        const AssetResolver resolver = [&](std::string_view path) -> AssetPtr {
+            if (path == "stage@floor") return floor;
+            return path == "stage@note" ? note : nullptr;
+        };
+        stage = fixture(R"({"format": "template/1", "root": {"name": "stage", "components": [
+            {"type": "MeshRenderer", "sharedMaterial": {"asset": "stage@floor"}}]}})");
+        auto wrong = fixture(R"({"format": "template/1", "root": {"components": [
+            {"type": "MeshRenderer", "sharedMaterial": {"asset": "stage@note"}}]}})");
+        std::string error;
+        auto roots = instantiateRoots(*stage, nullptr, error, resolver);
+        ASSERT_EQ(roots.size(), 1u) << error;
+        ASSERT_NE(roots[0]->get<MeshRenderer>(), nullptr);
+        EXPECT_EQ(roots[0]->get<MeshRenderer>()->sharedMaterial().get(), floor.get());
+        EXPECT_TRUE(instantiateRoots(*wrong, nullptr, error, resolver).empty());
+        EXPECT_TRUE(error.starts_with("root.components[0].sharedMaterial: cannot convert object")) << error;
+    }
+    // The resolver and its material are gone; the renderer keeps its share.
+    auto* renderer = SceneObject::find("stage")->get<MeshRenderer>();
+    ASSERT_FALSE(watched.expired());
+    EXPECT_EQ(renderer->sharedMaterial()->name(), "floor");
 }

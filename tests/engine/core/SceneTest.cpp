@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -200,7 +201,7 @@ TEST(ScenesTest, SwitchAtNextFrameStartKeepsKeptObjects) {
     EXPECT_NE(SceneObject::find("lobbyRoot"), nullptr);
     EXPECT_EQ(capture.count(engine::log::Level::Error, "scene 'missing' not found"), 1u);
 
-    Scenes::setTemplateLoader([&](const std::string& name) -> Scenes::Builder {
+    Scenes::setTemplateLoader([&](const std::string& name, std::string&) -> Scenes::Builder {
         if (name != "game") return {};
         return [&] { events.push_back("template game"); };
     });
@@ -209,6 +210,63 @@ TEST(ScenesTest, SwitchAtNextFrameStartKeepsKeptObjects) {
     EXPECT_EQ(events.back(), "loaded game");
     EXPECT_EQ(SceneObject::find("lobbyRoot"), nullptr);
     Scenes::removeLoaded(id);
+    Scenes::setTemplateLoader(nullptr);
+}
+
+// A scene the loader does not find keeps the old one; a builder that throws
+// leaves an empty scene, without the half it built. Each is one error line with the loader's or the
+// builder's text, told to the failure listeners and to no loaded listener.
+TEST(ScenesTest, AMissingOrFailingSceneIsOneErrorLineAndAFailureEvent) {
+    EngineHost host;
+    Scenes::registerBuilder("hall", [] { SceneObject::create("hallRoot"); });
+    Scenes::registerBuilder("broken", [] {
+        SceneObject::create("halfBuilt");
+        throw std::runtime_error("broken.scene.json: roots[0]: unknown component type 'Nope'");
+    });
+    Scenes::setTemplateLoader([](const std::string& name, std::string& why) -> Scenes::Builder {
+        why = "no scene file scenes/" + name + ".scene.json";
+        return {};
+    });
+    std::vector<std::string> failed, loaded;
+    const int onFailed = Scenes::onFailed([&](const std::string& n, const std::string& why) {
+        failed.push_back(n + " | " + why);
+    });
+    const int onLoaded = Scenes::onLoaded([&](const std::string& n) { loaded.push_back(n); });
+    Scenes::load("hall");
+    host.step(0.01);
+    ASSERT_NE(SceneObject::find("hallRoot"), nullptr);
+
+    struct Case {
+        std::string scene;
+        std::string line;
+        std::string active;  // the scene afterwards
+        bool oldSceneKept;
+    };
+    const Case cases[] = {
+        {"absent", "scene 'absent' not found (no scene file scenes/absent.scene.json); staying in 'hall'", "hall", true},
+        {"broken", "scene 'broken' did not build: broken.scene.json: roots[0]: unknown component type 'Nope'",
+         "broken", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        failed.clear();
+        loaded.clear();
+        log::LogCapture capture;
+        Scenes::load(c.scene);
+        host.step(0.01);
+        EXPECT_EQ(capture.count(log::Level::Error), 1u);
+        EXPECT_EQ(capture.count(log::Level::Error, c.line), 1u);
+        EXPECT_EQ(failed, (std::vector<std::string>{c.scene + " | " + c.line}));
+        EXPECT_TRUE(loaded.empty());
+        EXPECT_EQ(Scenes::activeName(), c.active);
+        EXPECT_EQ(SceneObject::find("hallRoot") != nullptr, c.oldSceneKept);
+        EXPECT_EQ(SceneObject::find("halfBuilt"), nullptr);
+    }
+    Scenes::load("hall");
+    host.step(0.01);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"hall"}));
+    Scenes::removeFailed(onFailed);
+    Scenes::removeLoaded(onLoaded);
     Scenes::setTemplateLoader(nullptr);
 }
 
