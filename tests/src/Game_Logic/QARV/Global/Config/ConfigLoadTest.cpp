@@ -187,6 +187,7 @@ TEST_F(ConfigLoadTest, MissingFilesReadAsEmpty) {
 }
 
 TEST_F(ConfigLoadTest, LoadConfigHandsTheProfilesOver) {
+    QARV_ConfigManager::InstallHooks();  // as the game's start-up does: the hooks read what the load makes
     configFiles(gun("GUN_TYPE_1", 1), "", "", "");
     put("game/profiles/qarv_fishconfig.data.json",
         R"({"type": "QARV_FishConfigs", "json": {"fishConfigList": [{"id": 5, "score": 40, "isSpecial": true}]}})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/FishConfigAsset.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
@@ -137,13 +138,15 @@ TEST_F(FishProfilesTest, KindRegistryInDeclarationOrderFirstWins) {
     EXPECT_EQ(made, 1);
 }
 
+// The game's hooks read the loaded fish profiles, and nothing once they are gone.
 TEST_F(FishProfilesTest, HooksReachTheProfiles) {
-    auto p = std::make_shared<F>(table());
-    F::InstallHooks(p);
+    QARV_ConfigManager::m_fishConfig = std::make_shared<F>(table());
+    QARV_ConfigManager::InstallHooks();
     EXPECT_EQ(QARV_GlobalMethod::GetNormalFishValue(50), 50);
     EXPECT_TRUE(QARV_GameHooks::isSpeFish(300));
-    p.reset();
+    QARV_ConfigManager::m_fishConfig.reset();
     EXPECT_EQ(QARV_GlobalMethod::GetNormalFishValue(50), 0);
+    EXPECT_FALSE(QARV_GameHooks::isSpeFish(300));
 }
 
 TEST_F(FishProfilesTest, FishConfigAssetReadsOrRefuses) {
