@@ -200,10 +200,16 @@ TEST_F(BJackTableViews, MusicFadesInAndAChangeFadesOutFirst) {
     for (int k = 0; k < 20; ++k) host.step(0.04);
     EXPECT_FLOAT_EQ(player->musicVolume(), 1.0f);
 
+    const int64_t oldId = player->instanceId();  // addresses may be reused, ids never
     BJ_SoundPlayer::Close();
     host.step(0.02);
     EXPECT_FALSE(BJ_SoundPlayer::_instance.get());
-    EXPECT_NE(BJ_SoundPlayer::Instance(), player);
+    BJ_SoundPlayer* next = BJ_SoundPlayer::Instance();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->instanceId(), oldId);
+    EXPECT_EQ(next->musicVolume(), 0);
+    EXPECT_FALSE(next->nextClip);
+    EXPECT_FALSE(next->bgmSrc->isPlaying());
 }
 
 TEST_F(BJackTableViews, ScriptCallsAreCached) {

@@ -180,7 +180,7 @@ TEST_F(EffectManagerTest, NothingRunsWhileTheGameIsStoppedAndQueuedPayoutsWait) 
 
 TEST_F(EffectManagerTest, CloseThenInstanceGivesAFreshManager) {
     QARV_EffectManager* mgr = ready();
-    IQARV_CoinDrop* oldCoins = mgr->coinDrop.get();
+    const int64_t oldId = mgr->instanceId();  // addresses may be reused, ids never
     mgr->OnFishDead(dead(1), 5);
     mgr->ShowSpecialFishExtraWinTips(1, 2, 3, 4);
     int shown = 0;
@@ -195,7 +195,8 @@ TEST_F(EffectManagerTest, CloseThenInstanceGivesAFreshManager) {
     host.step(0.02);
     QARV_EffectManager* next = QARV_EffectManager::Instance();
     ASSERT_NE(next, nullptr);
-    EXPECT_NE(next->coinDrop.get(), oldCoins);
+    EXPECT_NE(next->instanceId(), oldId);
+    EXPECT_TRUE(next->coinDrop);
     EXPECT_TRUE(next->listDelayDead.empty());
     EXPECT_TRUE(next->m_lstDelayExtraWinTips.empty());
     EXPECT_TRUE(next->m_dicLuaFunc.empty());
