@@ -10,6 +10,9 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
@@ -107,6 +110,11 @@ NetPool::NetPool(size_t threads) : work_(context_.get_executor()), gate_(std::ma
     gate_->pool = this;
     // Pool threads start lookups: the executor must outlive the shared pool.
     (void)Executor::shared();
+    // TLS and cipher work on pool threads leaves OpenSSL state per thread,
+    // freed when the thread ends. OpenSSL set up first shuts down after a
+    // pool that lives until exit has joined its threads; before, it would
+    // drop the state of threads still running.
+    OPENSSL_init_ssl(0, nullptr);
     threads = std::max<size_t>(threads, 1);
     for (size_t i = 0; i < threads; ++i)
         threads_.emplace_back([this] {
@@ -114,6 +122,7 @@ NetPool::NetPool(size_t threads) : work_(context_.get_executor()), gate_(std::ma
             while (true) {
                 try {
                     context_.run();
+                    OPENSSL_thread_stop();
                     return;
                 } catch (const std::exception& e) {
                     ENGINE_LOG_ERROR("net pool: handler failed: {}", e.what());
