@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/platform/Platform.h"
 #include "support/TempDir.h"
 
@@ -15,6 +16,11 @@ inline void useGameStartUp() {
     QARV_GameContain::s_services = {};
     QARV_TableLoading::s_steps = {};
     QARV_TableLoading::InstallGameHooks();
+    // No bundles in these tables: bodies come from the built-in resources, as a
+    // cache outside bundle mode gives them, whatever an earlier test left on.
+    QARV_GameContain::s_services.loadAsset = [](const std::string& key) {
+        return engine::BuiltinResources::main().load(key);
+    };
 }
 
 struct DesktopDevice {
