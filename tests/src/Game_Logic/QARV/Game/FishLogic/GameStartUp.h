@@ -16,8 +16,9 @@ inline void useGameStartUp() {
     QARV_GameContain::s_services = {};
     QARV_TableLoading::s_steps = {};
     QARV_TableLoading::InstallGameHooks();
-    // No bundles in these tables: bodies come from the built-in resources, as a
-    // cache outside bundle mode gives them, whatever an earlier test left on.
+    // No bundles in these tables: the asset cache turns bundle mode on when it
+    // is first made, and its loader needs a device; bodies come from the
+    // built-in resources instead.
     QARV_GameContain::s_services.loadAsset = [](const std::string& key) {
         return engine::BuiltinResources::main().load(key);
     };
