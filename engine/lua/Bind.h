@@ -34,6 +34,7 @@
 //   rawMethod(name, fn) / rawOp(...)     a lua_CFunction as the script side
 // Script names are the names given here, exactly.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -48,12 +49,27 @@ template <class E>
 const reg::ClassInfo* eventClass();
 
 namespace detail {
+template <class M>
+inline constexpr bool kIsMap = false;
+template <class K, class V, class C, class A>
+inline constexpr bool kIsMap<std::map<K, V, C, A>> = true;
+
+// Pushes a box of `inner`, a value living inside the holder's (an event or a
+// map member): it keeps the holder's lifetime rules.
+int pushInner(lua_State* L, void* inner, const reg::ClassInfo* cls, const Box* holder);
+
 template <class T, class G>
-int getterThunk(lua_State* L, void* self, const reg::Member& m, const Box*) {
+int getterThunk(lua_State* L, void* self, const reg::Member& m, const Box* holder) {
+    using R = decltype(reg::detail::callGetter(std::declval<const G&>(), std::declval<T&>()));
+    using U = std::remove_reference_t<R>;
     return guarded(L, m, [&] {
         const G& g = *static_cast<const G*>(m.data.get());
-        return pushResult<decltype(reg::detail::callGetter(g, *static_cast<T*>(self)))>(
-            L, reg::detail::callGetter(g, *static_cast<T*>(self)));
+        if constexpr (std::is_lvalue_reference_v<R> && !std::is_const_v<U> && kIsMap<U>) {
+            // A getter handing out its map by reference: the script edits it in place.
+            return pushInner(L, &reg::detail::callGetter(g, *static_cast<T*>(self)), mapClass<U>(), holder);
+        } else {
+            return pushResult<R>(L, reg::detail::callGetter(g, *static_cast<T*>(self)));
+        }
     });
 }
 
@@ -90,11 +106,16 @@ int pairSetterThunk(lua_State* L, void* self, const reg::Member& m, int valueInd
 }
 
 template <class T, class M>
-int fieldGet(lua_State* L, void* self, const reg::Member& m, const Box*) {
+int fieldGet(lua_State* L, void* self, const reg::Member& m, const Box* holder) {
     M T::*pm = *static_cast<M T::* const*>(m.data.get());
     if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M>) {
         Stack<M>::push(L, static_cast<T*>(self)->*pm);  // a number cannot fail
         return 1;
+    } else if constexpr (kIsMap<std::remove_const_t<M>>) {
+        return guarded(L, m, [&] {
+            using U = std::remove_const_t<M>;
+            return pushInner(L, const_cast<U*>(&(static_cast<T*>(self)->*pm)), mapClass<U>(), holder);
+        });
     } else {
         return guarded(L, m, [&] { return pushResult<M&>(L, static_cast<T*>(self)->*pm); });
     }
@@ -115,7 +136,14 @@ int fieldSet(lua_State* L, void* self, const reg::Member& m, int valueIndex) {
 
 template <class M>
 int staticGet(lua_State* L, void*, const reg::Member& m, const Box*) {
-    return guarded(L, m, [&] { return pushResult<M&>(L, *static_cast<M*>(m.data.get())); });
+    return guarded(L, m, [&] {
+        if constexpr (kIsMap<std::remove_const_t<M>>) {
+            using U = std::remove_const_t<M>;  // static storage: the view lives as long as the program
+            return pushInner(L, const_cast<U*>(static_cast<M*>(m.data.get())), mapClass<U>(), nullptr);
+        } else {
+            return pushResult<M&>(L, *static_cast<M*>(m.data.get()));
+        }
+    });
 }
 
 template <class M>
@@ -148,13 +176,12 @@ int staticPairSetter(lua_State* L, void*, const reg::Member& m, int valueIndex) 
     });
 }
 
-int eventGet(lua_State* L, void* ev, const reg::ClassInfo* cls, const Box* holder);
 int eventSet(lua_State* L, void* ev, const reg::Member& m, int valueIndex);
 
 template <class T, class E>
 int eventMemberGet(lua_State* L, void* self, const reg::Member& m, const Box* holder) {
     auto p = *static_cast<E T::* const*>(m.data.get());
-    return eventGet(L, &(static_cast<T*>(self)->*p), eventClass<E>(), holder);
+    return pushInner(L, &(static_cast<T*>(self)->*p), eventClass<E>(), holder);
 }
 }  // namespace detail
 }  // namespace engine::lua
@@ -166,8 +193,9 @@ class Class {
 public:
     // `hidden`: a helper class (events, arrays, callbacks) with no script global.
     explicit Class(std::string name, bool hidden = false) : rec_(std::move(name), hidden) {
+        // Map views are no value type: they never cross by value as themselves.
         if constexpr (!std::is_base_of_v<Object, T> && std::is_copy_constructible_v<T> &&
-                      requires { &lua::Stack<T>::push; }) {
+                      !lua::detail::kIsMap<T> && requires { &lua::Stack<T>::push; }) {
             rec_.valueType();
             lua::scriptOf(rec_.info()).pushValue = [](lua_State* L, const Value& v) {
                 if (const T* p = v.boxedAs<T>())
@@ -425,6 +453,90 @@ const reg::ClassInfo* arrayClass() {
         s.getItem = &detail::arrayGet<T>;
         s.setItem = &detail::arraySet<T>;
         s.length = [](void* self) { return static_cast<int64_t>(static_cast<Array<T>*>(self)->size()); };
+        return &c.info();
+    }();
+    return cls;
+}
+
+namespace detail {
+// The message of the map access failing now (`what`: "map key" or "map
+// value"), in a per-thread buffer pushed once the exception is gone.
+const char* mapFailure(const char* what) noexcept;
+
+template <class M>
+int mapGetKey(lua_State* L, void* self, int keyIndex) {
+    const char* text = nullptr;
+    try {
+        auto& map = *static_cast<M*>(self);
+        auto it = map.find(Stack<typename M::key_type>::check(L, keyIndex));
+        if (it == map.end())
+            lua_pushnil(L);
+        else
+            Stack<typename M::mapped_type>::push(L, it->second);
+        return 1;
+    } catch (...) {
+        text = mapFailure("map key");
+    }
+    lua_pushstring(L, text);
+    return -1;
+}
+
+template <class M>
+int mapSetKey(lua_State* L, void* self, int keyIndex, int valueIndex) {
+    const char* text = nullptr;
+    const char* what = "map key";
+    try {
+        auto& map = *static_cast<M*>(self);
+        auto key = Stack<typename M::key_type>::check(L, keyIndex);
+        what = "map value";
+        if (lua_isnil(L, valueIndex))
+            map.erase(key);
+        else
+            map.insert_or_assign(std::move(key), Stack<typename M::mapped_type>::check(L, valueIndex));
+        return 0;
+    } catch (...) {
+        text = mapFailure(what);
+    }
+    lua_pushstring(L, text);
+    return -1;
+}
+
+template <class M>
+int mapNextKey(lua_State* L, void* self, int keyIndex) {
+    const char* text = nullptr;
+    try {
+        auto& map = *static_cast<M*>(self);
+        auto it = lua_isnil(L, keyIndex) ? map.begin()
+                                         : map.upper_bound(Stack<typename M::key_type>::check(L, keyIndex));
+        if (it == map.end()) return 0;
+        lua_checkstack(L, 2);
+        Stack<typename M::key_type>::push(L, it->first);
+        Stack<typename M::mapped_type>::push(L, it->second);
+        return 2;
+    } catch (...) {
+        text = mapFailure("map key");
+    }
+    lua_pushstring(L, text);
+    return -1;
+}
+}  // namespace detail
+
+// The live view of a std::map: m[k], m[k] = v (nil removes), pairs(m) in key
+// order, #m and m.Count, m:ContainsKey(k), m:Remove(k), m:Clear().
+template <class M>
+const reg::ClassInfo* mapClass() {
+    static const reg::ClassInfo* cls = [] {
+        using K = typename M::key_type;
+        reg::Class<M> c("Map", true);
+        c.prop("Count", [](const M& m) { return static_cast<int64_t>(m.size()); })
+            .method("ContainsKey", [](const M& m, const K& k) { return m.contains(k); })
+            .method("Remove", [](M& m, const K& k) { return m.erase(k) > 0; })
+            .method("Clear", [](M& m) { m.clear(); });
+        reg::ScriptClass& s = scriptOf(c.info());
+        s.getKey = &detail::mapGetKey<M>;
+        s.setKey = &detail::mapSetKey<M>;
+        s.nextKey = &detail::mapNextKey<M>;
+        s.length = [](void* self) { return static_cast<int64_t>(static_cast<M*>(self)->size()); };
         return &c.info();
     }();
     return cls;

@@ -163,6 +163,11 @@ int instanceIndex(lua_State* L) {
     }
     if (found == LUA_TNIL) {
         const reg::ScriptClass* cs = glue(b->cls);
+        if (cs && cs->getKey) {
+            lua_pop(L, 1);
+            const int n = cs->getKey(L, b->ptr, 2);
+            return n < 0 ? lua_error(L) : n;
+        }
         if (cs && cs->getItem && lua_type(L, 2) == LUA_TNUMBER) {
             int ok = 0;
             lua_Integer i = lua_tointegerx(L, 2, &ok);
@@ -178,6 +183,10 @@ int instanceNewIndex(lua_State* L) {
     Box* b = toBox(L, 1);
     if (!b) return luaL_error(L, "bad self");
     if (!b->alive()) return raiseDestroyed(L, b);
+    if (const reg::ScriptClass* cs = glue(b->cls); cs && cs->setKey) {
+        const int n = cs->setKey(L, b->ptr, 2, 3);
+        return n < 0 ? lua_error(L) : 0;
+    }
     if (const reg::ScriptClass* cs = glue(b->cls); cs && cs->setItem && lua_type(L, 2) == LUA_TNUMBER) {
         int ok = 0;
         lua_Integer i = lua_tointegerx(L, 2, &ok);
@@ -201,7 +210,6 @@ int instanceNewIndex(lua_State* L) {
 
 int boxGc(lua_State* L) {
     if (Box* b = toBox(L, 1)) {
-        if (b->destroyValue) b->destroyValue(b->ptr);
         b->~Box();
     }
     return 0;
@@ -222,6 +230,27 @@ int boxLen(lua_State* L) {
     if (!cs || !cs->length) return luaL_error(L, "%s has no length", b->cls->name.c_str());
     lua_pushinteger(L, cs->length(b->ptr));
     return 1;
+}
+
+// pairs(view): the view's own order (a map's key order), safe against
+// writes during the loop (each step looks the last key up again).
+int boxNext(lua_State* L) {
+    Box* b = toBox(L, 1);
+    if (!b || !b->alive()) return luaL_error(L, "object destroyed");
+    const reg::ScriptClass* cs = glue(b->cls);
+    lua_settop(L, 2);
+    const int n = cs->nextKey(L, b->ptr, 2);
+    if (n < 0) return lua_error(L);
+    if (n == 0) lua_pushnil(L);
+    return n == 0 ? 1 : n;
+}
+
+int boxPairs(lua_State* L) {
+    if (!toBox(L, 1)) return luaL_error(L, "bad self");
+    lua_pushcfunction(L, boxNext);
+    lua_pushvalue(L, 1);
+    lua_pushnil(L);
+    return 3;
 }
 
 int boxToString(lua_State* L) {
@@ -259,7 +288,8 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
     lua_newtable(L);  // setters: name -> light Member
     int setters = lua_gettop(L);
     bool hasLength = false;
-    bool hasFields = glue(cls) && glue(cls)->getItem;  // anything __index must work out in C
+    // Anything __index must work out in C.
+    bool hasFields = glue(cls) && (glue(cls)->getItem || glue(cls)->getKey);
     for (const reg::ClassInfo* c : chain) {
         hasLength = hasLength || (glue(c) && glue(c)->length);
         for (const auto& up : c->members) {
@@ -301,6 +331,10 @@ void buildMetatable(lua_State* L, const reg::ClassInfo* cls) {
     if (hasLength) {
         lua_pushcfunction(L, boxLen);
         lua_setfield(L, mt, "__len");
+    }
+    if (glue(cls) && glue(cls)->nextKey) {
+        lua_pushcfunction(L, boxPairs);
+        lua_setfield(L, mt, "__pairs");
     }
     lua_pushstring(L, cls->name.c_str());
     lua_setfield(L, mt, "__name");
@@ -585,8 +619,8 @@ const char* typeNameAt(lua_State* L, int idx) {
 
 void mismatch(lua_State* L, int idx, std::string expected) { throw Mismatch{std::move(expected), typeNameAt(L, idx)}; }
 
-Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t extra, int userValues) {
-    void* mem = lua_newuserdatauv(L, sizeof(Box) + extra, userValues);
+Box* newBox(lua_State* L, const reg::ClassInfo* cls) {
+    void* mem = lua_newuserdatauv(L, sizeof(Box), 0);
     Box* b = new (mem) Box();
     b->cls = cls;
     pushMetatable(L, cls);
@@ -594,8 +628,8 @@ Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t extra, int userValue
     return b;
 }
 
-Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t extra) {
-    void* mem = lua_newuserdatauv(L, sizeof(Box) + extra, 0);
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls) {
+    void* mem = lua_newuserdatauv(L, sizeof(Box), 0);
     Box* b = new (mem) Box();
     b->cls = cls;
     // The class's metatable without __gc, under the key one past the class:
@@ -778,6 +812,21 @@ const char* describeFailure(const reg::Member& m) noexcept {
     return text;
 }
 
+const char* mapFailure(const char* what) noexcept {
+    thread_local char text[400];
+    text[0] = 0;
+    try {
+        throw;
+    } catch (const Mismatch& e) {
+        std::snprintf(text, sizeof text, "%s: %s expected, got %s", what, e.expected.c_str(), e.found.c_str());
+    } catch (const std::exception& e) {
+        std::snprintf(text, sizeof text, "%s: %s", what, e.what());
+    } catch (...) {
+        std::snprintf(text, sizeof text, "%s: unknown exception", what);
+    }
+    return text;
+}
+
 int arrayIndexError(lua_State* L, int64_t index, size_t size) {
     lua_pushfstring(L, "index %I out of range (size %I)", static_cast<lua_Integer>(index),
                     static_cast<lua_Integer>(size));
@@ -833,19 +882,12 @@ void bindRegistry(lua_State* L, bool extended) {
 
 namespace detail {
 
-int eventGet(lua_State* L, void* ev, const reg::ClassInfo* cls, const Box* holder) {
-    // A holder whose value lives in its own userdata (at 1 here) is kept
-    // alive by the event's box through a user value.
-    const bool inHolder = holder && holder->destroyValue && lua_touserdata(L, 1) == holder;
-    Box* b = newBox(L, cls, 0, inHolder ? 1 : 0);
-    b->ptr = ev;
-    if (holder) {  // the event lives inside its holder: same lifetime rules
+int pushInner(lua_State* L, void* inner, const reg::ClassInfo* cls, const Box* holder) {
+    Box* b = newBox(L, cls);
+    b->ptr = inner;
+    if (holder) {  // the value lives inside its holder: same lifetime rules
         b->anchor = holder->anchor;
         b->owner = holder->owner;
-    }
-    if (inHolder) {
-        lua_pushvalue(L, 1);
-        lua_setiuservalue(L, -2, 1);
     }
     return 1;
 }

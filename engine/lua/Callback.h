@@ -11,8 +11,14 @@
 //   hook gets the text too. A call into a closed state is a logged no-op that
 //   returns the default value; so is calling an empty callback (silently).
 // - A script result of nil reads as the default value of R; bool results are
-//   strict (a non-boolean is a ScriptError), AsHandled results are lenient.
+//   strict (a non-boolean is a ScriptError), AsHandled results are lenient;
+//   an integer result may come as a float with an integer value or a numeric
+//   string, as Lua's own arithmetic reads them.
 // - Callbacks may re-enter the code that called them.
+// - A callback tied to an owner object (tieTo) does nothing once the owner is
+//   destroyed and lets go of its function at that first call (or when an
+//   Event it sits in is next added to): a script function is then released.
+//   Handed to a script, it is a callable value that does the same.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -133,11 +139,12 @@ R readResult(lua_State* L, int idx) {
     } else {
         using T = std::remove_cvref_t<R>;
         if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-            // The common answer, an integer in range, in two look-ups.
-            if (lua_isinteger(L, idx)) {
-                const lua_Integer v = lua_tointegerx(L, idx, nullptr);
-                if (std::in_range<T>(v)) return static_cast<T>(v);
-            }
+            // The common answer, an integer in range, in one look-up (which
+            // also takes a float with an integer value or a numeric string).
+            int ok = 0;
+            const lua_Integer v = lua_tointegerx(L, idx, &ok);
+            if (ok && std::in_range<T>(v)) [[likely]]
+                return static_cast<T>(v);
         }
         if (lua_isnoneornil(L, idx)) return R{};
         try {
@@ -162,7 +169,7 @@ public:
     Callback(F f) : native_(std::move(f)), id_(detail::nextNativeId()) {}  // NOLINT
     explicit Callback(std::shared_ptr<LuaRef> fn) : script_(std::move(fn)) {}
 
-    explicit operator bool() const { return native_ || script_; }
+    explicit operator bool() const { return (native_ || script_) && !ownerGone(); }
     bool isScript() const { return script_ != nullptr; }
     const std::shared_ptr<LuaRef>& script() const { return script_; }
 
@@ -175,10 +182,20 @@ public:
     void reset() {
         native_ = nullptr;
         script_.reset();
+        owner_.reset();
         id_ = 0;
     }
 
+    // Calls do nothing once `owner` is destroyed (null: no owner).
+    Callback& tieTo(const Object* owner) {
+        owner_ = owner ? owner->anchor() : nullptr;
+        return *this;
+    }
+    bool ownerGone() const { return owner_ && !owner_->object; }
+
     R operator()(A... args) const {
+        if (owner_ && !owner_->object) [[unlikely]]
+            return letGo();
         if (native_) return native_(std::forward<A>(args)...);
         if (!script_) return defaultResult();
         lua_State* L = script_->state();
@@ -205,9 +222,17 @@ private:
     static R defaultResult() {
         if constexpr (!std::is_void_v<R>) return R{};
     }
+    // The owner is gone: nothing to call any more, nothing to keep.
+    [[gnu::cold, gnu::noinline]] R letGo() const {
+        native_ = nullptr;
+        script_.reset();
+        return defaultResult();
+    }
 
-    std::function<R(A...)> native_;
-    std::shared_ptr<LuaRef> script_;
+    // Mutable only for letGo: the function goes once its owner has.
+    mutable std::function<R(A...)> native_;
+    mutable std::shared_ptr<LuaRef> script_;
+    std::shared_ptr<engine::detail::Anchor> owner_;
     uint64_t id_ = 0;
 };
 
@@ -220,6 +245,12 @@ public:
     using Handler = Callback<void(A...)>;
 
     void add(Handler h) {
+        // Handlers whose owner is gone go now: an event added to often never keeps them.
+        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) {
+            if (!e->handler.ownerGone()) return false;
+            e->removed = true;
+            return true;
+        });
         if (h) entries_.push_back(std::make_shared<Entry>(Entry{std::move(h), false}));
     }
     // Removes the most recently added handler with that identity; absent -> no-op.

@@ -12,6 +12,9 @@
 //   copied every time they cross; the script's copy is its own. C++ taking
 //   one by std::shared_ptr shares the script's copy.
 // - Bytes and Array<T> cross as shared handles: both sides see one buffer.
+// - std::map<K, V> passed or returned by value is copied to and from a table;
+//   a map reached as a field or static field is a live view of the C++ map
+//   (m[k], m[k] = v, m[k] = nil, pairs(m), #m), alive as long as its holder.
 // - Other classes pushed by pointer are borrowed: they must outlive the state.
 //   One pointer gives one userdata per state and class while that userdata lives.
 //   Pushed by std::shared_ptr they are shared with the script until collected.
@@ -24,10 +27,12 @@
 // (Lua errors are longjmps and must never skip destructors).
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <exception>
 #include <limits>
+#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -49,7 +54,6 @@ struct Box {
     void* ptr = nullptr;                          // the value as an instance of `cls`
     std::shared_ptr<engine::detail::Anchor> anchor;  // engine objects (and their events): null object once destroyed
     std::shared_ptr<void> owner;                  // keeps shared values alive
-    void (*destroyValue)(void*) = nullptr;        // a value built in the userdata, after the box
     bool alive() const { return !anchor || anchor->object != nullptr; }
 };
 
@@ -78,11 +82,10 @@ struct AsHandled {
 const char* typeNameAt(lua_State* L, int idx);
 [[noreturn]] void mismatch(lua_State* L, int idx, std::string expected);
 // Pushes a new box of `cls` with its metatable; the caller fills ptr/owner/anchor.
-// `extra` bytes follow the box in the userdata (for a value built there).
-Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t extra = 0, int userValues = 0);
-// The same for a box that never holds an owner, an anchor or a value needing
-// destruction: no finalizer runs when it is collected.
-Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t extra = 0);
+Box* newBox(lua_State* L, const reg::ClassInfo* cls);
+// The same for a box that never holds an owner or an anchor: no finalizer
+// runs when it is collected.
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls);
 // Pushes the box of a borrowed pointer: the one pushed before while it lives.
 void pushBorrowed(lua_State* L, void* p, const reg::ClassInfo* cls);
 
@@ -111,6 +114,8 @@ template <class T>
 inline constexpr bool kOwnStack<Array<T>> = true;
 template <class T>
 inline constexpr bool kOwnStack<std::vector<T>> = true;
+template <class K, class V, class C, class A>
+inline constexpr bool kOwnStack<std::map<K, V, C, A>> = true;
 template <class T>
 inline constexpr bool kOwnStack<std::shared_ptr<T>> = true;
 template <class T>
@@ -352,6 +357,53 @@ struct Stack<std::vector<T>> {
         for (const T& item : v) {
             Stack<T>::push(L, item);
             lua_rawseti(L, -2, i++);
+        }
+    }
+};
+
+// std::map<K, V> by value: copied to and from a table (keys and values by
+// their own Stack). A map reached as a field is a live view instead (Bind.h).
+template <class M>
+const reg::ClassInfo* mapClass();  // defined in Bind.h
+
+template <class K, class V, class C, class A>
+struct Stack<std::map<K, V, C, A>> {
+    using M = std::map<K, V, C, A>;
+    static bool is(lua_State* L, int idx) {
+        Box* b = toBox(L, idx);
+        return lua_istable(L, idx) || (b && b->cls == mapClass<M>());
+    }
+    static M check(lua_State* L, int idx) {
+        if (!lua_istable(L, idx)) {
+            Box* b = toBox(L, idx);
+            if (!b || b->cls != mapClass<M>()) mismatch(L, idx, "table");
+            if (!b->alive()) throw Mismatch{"table", "destroyed object"};
+            return *static_cast<const M*>(b->ptr);
+        }
+        M out;
+        const int abs = lua_absindex(L, idx);
+        lua_checkstack(L, 4);
+        lua_pushnil(L);
+        while (lua_next(L, abs)) {
+            try {
+                K key = Stack<K>::check(L, -2);
+                out.insert_or_assign(std::move(key), Stack<V>::check(L, -1));
+            } catch (Mismatch& e) {
+                lua_pop(L, 2);
+                e.found = "map entry: " + e.found;
+                throw;
+            }
+            lua_pop(L, 1);
+        }
+        return out;
+    }
+    static void push(lua_State* L, const M& v) {
+        lua_checkstack(L, 4);
+        lua_createtable(L, 0, static_cast<int>(std::min<size_t>(v.size(), 1 << 20)));
+        for (const auto& [key, value] : v) {
+            Stack<K>::push(L, key);
+            Stack<V>::push(L, value);
+            lua_rawset(L, -3);
         }
     }
 };

@@ -46,6 +46,14 @@ struct ScriptClass {
     int (*getItem)(lua_State* L, void* self, int64_t index) = nullptr;
     int (*setItem)(lua_State* L, void* self, int64_t index, int valueIndex) = nullptr;
     int64_t (*length)(void* self) = nullptr;
+    // Keyed access (maps): the key at `keyIndex`, any Lua value. getKey pushes
+    // the value (nil when absent); setKey with nil removes; nextKey pushes the
+    // key and value after the one at `keyIndex` (nil: the first) and returns 2,
+    // or 0 past the last. Same error rule as GetThunk. Members come first:
+    // a string key named like one reads the member.
+    int (*getKey)(lua_State* L, void* self, int keyIndex) = nullptr;
+    int (*setKey)(lua_State* L, void* self, int keyIndex, int valueIndex) = nullptr;
+    int (*nextKey)(lua_State* L, void* self, int keyIndex) = nullptr;
 };
 }  // namespace engine::reg
 

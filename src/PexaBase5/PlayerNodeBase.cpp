@@ -1,5 +1,39 @@
 #include "PexaBase5/PlayerNodeBase.h"
 
+PlayerNodeBase& PlayerNodeBase::operator=(const PlayerNodeBase& other) {
+    if (this == &other) return *this;
+    iUserID = other.iUserID;
+    szUserName = other.szUserName;
+    szNickName = other.szNickName;
+    iMy = other.iMy;
+    iTableNum = other.iTableNum;
+    cTableNumExtra = other.cTableNumExtra;
+    cDisconnectType = other.cDisconnectType;
+    cIconNum = other.cIconNum;
+    cLoginType = other.cLoginType;
+    lWinNum = other.lWinNum;
+    iLoseNum = other.iLoseNum;
+    iDisNum = other.iDisNum;
+    iLastResult = other.iLastResult;
+    iHistoryResult = other.iHistoryResult;
+    iIntegral = other.iIntegral;
+    iNowExp = other.iNowExp;
+    iBuffA0 = other.iBuffA0;
+    iBuffA1 = other.iBuffA1;
+    iBuffA2 = other.iBuffA2;
+    iBuffB0 = other.iBuffB0;
+    iBuffB1 = other.iBuffB1;
+    iBuffB2 = other.iBuffB2;
+    szOpenName = other.szOpenName;
+    iVipPnt = other.iVipPnt;
+    iSilverBox = other.iSilverBox;
+    iGoldBox = other.iGoldBox;
+    iSilverMy = other.iSilverMy;
+    iTotalExp = other.iTotalExp;
+    iLevel = other.iLevel;
+    return *this;
+}
+
 void PlayerNodeBase::Clear() {
     iUserID = 0;
     szNickName.clear();

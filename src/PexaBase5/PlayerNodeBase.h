@@ -1,13 +1,20 @@
 #pragma once
 // One seated player as the session knows it. Games derive their own players.
+// An engine object: scripts hold players by weak handle, so a seat left
+// while a script keeps its player reads as destroyed, never dangles.
 #include <cstdint>
 #include <string>
 
 #include "PexaBase5/CTcpBaseMsg.h"
+#include "engine/core/Object.h"
 
-class PlayerNodeBase {
+class PlayerNodeBase : public engine::Object {
 public:
-    virtual ~PlayerNodeBase() = default;
+    PlayerNodeBase() = default;
+    PlayerNodeBase(const PlayerNodeBase&) = default;
+    // Copies the seat's numbers and texts; the object keeps its identity.
+    PlayerNodeBase& operator=(const PlayerNodeBase& other);
+    ~PlayerNodeBase() override = default;
 
     // Numbers to 0, seat to -1 (none), nick and open name emptied; the user
     // name stays.

@@ -1,5 +1,7 @@
 #include "Game_Logic/Olvo/Bindings.h"
 
+#include <map>
+
 #include "Game_Logic/Olvo/Olvo_NumMain.h"
 #include "Game_Logic/Utils/JackpotOdometerBindings.h"
 #include "engine/core/SceneObject.h"
@@ -36,8 +38,17 @@ void registerOlvoBindings() {
         reg::Class<N>("Olvo_NumMain")
             .staticField("bInitCompleted", &N::bInitCompleted)
             .staticMethod("getInstance", &N::getInstance)
-            // The tier records in the order they were added.
-            .prop("pDictInfos", [](const N& n) { return n.records(); })
+            // Tier -> record, as a table of the shared records; a table
+            // written back replaces them all.
+            .prop("pDictInfos",
+                  [](const N& n) {
+                      std::map<int32_t, std::shared_ptr<Olvo_JpNumInfo>> out;
+                      for (const auto& [tier, r] : n.pDictInfos) out.emplace(tier, r);
+                      return out;
+                  },
+                  [](N& n, const std::map<int32_t, std::shared_ptr<Olvo_JpNumInfo>>& tiers) {
+                      n.pDictInfos.assign(tiers.begin(), tiers.end());
+                  })
             .method("InitComplete", &N::InitComplete)
             .method("AddJp", &N::AddJp)
             .method("ClearJp", &N::ClearJp)

@@ -577,6 +577,11 @@ void bindFishParam() {
         .staticField("m_iCgBetMultiplier", &v.m_iCgBetMultiplier)
         .staticField("m_iMultiBetMultiplier", &v.m_iMultiBetMultiplier)
         .staticField("m_iSplitBetMultiplier", &v.m_iSplitBetMultiplier)
+        // The tables by id, as live views: m[id], pairs(m), and writes land here.
+        .staticField("m_dictSkillCD", &v.m_dictSkillCD)
+        .staticField("m_dictFishMaxValue", &v.m_dictFishMaxValue)
+        .staticField("m_dictFishMaxValueNew", &v.m_dictFishMaxValueNew)
+        .staticField("m_dictFishPerformScore", &v.m_dictFishPerformScore)
         // The skill cool-down table, by skill id (0 when none).
         .staticMethod("GetSkillCD", [](int32_t id) {
             auto it = P::values.m_dictSkillCD.find(id);

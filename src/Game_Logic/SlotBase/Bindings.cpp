@@ -18,6 +18,12 @@ namespace reg = engine::reg;
 namespace {
 
 using Line = std::shared_ptr<PrizeLineInfo>;
+using ReelGroupMap = std::map<int32_t, std::shared_ptr<ReelGroupInfo>>;
+
+ReelGroupMap& specialGroups(std::shared_ptr<ReelGroupMap>& map) {
+    if (!map) map = std::make_shared<ReelGroupMap>();
+    return *map;
+}
 
 void registerConfig() {
     using C = Slot_GameConfig;
@@ -27,7 +33,8 @@ void registerConfig() {
         .field("m_iRespinType", &ReelGroupInfo::m_iRespinType)
         .field("m_iSpecialType", &ReelGroupInfo::m_iSpecialType)
         .field("m_szPrefix", &ReelGroupInfo::m_szPrefix)
-        .field("m_szSection", &ReelGroupInfo::m_szSection);
+        .field("m_szSection", &ReelGroupInfo::m_szSection)
+        .field("m_iTypeGroupReels", &ReelGroupInfo::m_iTypeGroupReels);
     reg::Class<C>("Slot_GameConfig")
         .constant("MAIN", C::MAIN)
         .constant("PRIZE_NONE_ID", C::PRIZE_NONE_ID)
@@ -126,6 +133,9 @@ void registerConfig() {
         .field("m_pFreeReelGroupInfo", &C::m_pFreeReelGroupInfo)
         .field("m_pBaseRespinReelGroupInfo", &C::m_pBaseRespinReelGroupInfo)
         .field("m_pFreeRespinReelGroupInfo", &C::m_pFreeRespinReelGroupInfo)
+        // The special groups by special type, as live views (made on first use, as the loader does).
+        .prop("m_pMapBaseReelGroupInfos", [](C& c) -> ReelGroupMap& { return specialGroups(c.m_pMapBaseReelGroupInfos); })
+        .prop("m_pMapFreeReelGroupInfos", [](C& c) -> ReelGroupMap& { return specialGroups(c.m_pMapFreeReelGroupInfos); })
         .staticMethod("parseGameConfig", &C::parseGameConfig)
         .method("_parseGameConfig", [](C& c, const std::string& path) { c._parseGameConfig(path); })
         .method("AddSpecialConfig", &C::AddSpecialConfig)
