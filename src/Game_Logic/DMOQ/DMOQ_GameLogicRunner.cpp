@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game_Logic/DMOQ/UI/DMOQ_ForestGameUI.h"
+#include "PexaBase5/Loader/AssetBundleBaseLoader.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/ClipPlayer.h"
@@ -39,7 +40,8 @@ DMOQ_GameLogicRunner* DMOQ_GameLogicRunner::instance() {
     return s_runner.get();
 }
 
-void DMOQ_GameLogicRunner::MemoryClear() { engine::Scenes::unloadUnusedAssets(); }
+// The engine's unused assets, then a full collection of the scripts' state.
+void DMOQ_GameLogicRunner::MemoryClear() { AssetBundleBaseLoader::CollectGarbage(true); }
 
 void DMOQ_GameLogicRunner::onCreate() {
     const int64_t ticks = engine::WallClock::localTicks();

@@ -1,5 +1,7 @@
 #include "DmoqStage.h"
 
+#include "engine/lua/LuaHost.h"
+
 namespace dmoq {
 namespace {
 
@@ -183,6 +185,18 @@ TEST_F(DmoqStage, IdleLoopsKeepPlayingUntilStopped) {
     ani->stop();
     host.stepFrames(400, 0.025);
     EXPECT_FALSE(ani->isPlaying());
+}
+
+// The clear frees what the scripts dropped, without waiting for the collector's pace.
+TEST(DmoqMemoryClear, CollectsTheScriptsGarbage) {
+    auto host = engine::lua::LuaHost::create();
+    host->init(false);
+    lua_State* L = host->state();
+    ASSERT_TRUE(host->doString("collectgarbage('stop'); local junk = {} for i = 1, 20000 do junk[i] = {i} end"));
+    const int before = lua_gc(L, LUA_GCCOUNT, 0);
+    DMOQ_GameLogicRunner::MemoryClear();
+    const int after = lua_gc(L, LUA_GCCOUNT, 0);
+    EXPECT_LT(after, before / 4) << before << " KB before, " << after << " KB after";
 }
 
 }  // namespace

@@ -156,10 +156,11 @@ void By_EffectManager::ShowDropCoin(const By_FishDeadInfo& deadInfo) {
 void By_EffectManager::ShowBakkaGold(int32_t type, engine::Vector3 origin, engine::Vector3 target, By_PlayerNode* node,
                                      int64_t userGet, std::function<void(By_CoinDrop::BakkaGold*)> callBack) {
     // The script gets the whole gold (its numbers are 64-bit) and the arrival
-    // callback to call when its own burst lands.
-    if (luaCoinDrop && LuaProcess("ShowCoinEff", type, origin, target, seatValue(node), userGet,
-                                  engine::lua::Callback<void(By_CoinDrop::BakkaGold*)>(callBack)))
-        return;
+    // callback to call when its own burst lands; it does nothing once the
+    // player has gone.
+    engine::lua::Callback<void(By_CoinDrop::BakkaGold*)> arrival(callBack);
+    arrival.tieTo(node);
+    if (luaCoinDrop && LuaProcess("ShowCoinEff", type, origin, target, seatValue(node), userGet, arrival)) return;
     coinDrop->ShowBakkaGold(type, origin, target, node, userGet, std::move(callBack));
 }
 

@@ -2,7 +2,8 @@
 // The fishing game's animated number text: its label shows `num` in the
 // number's general text form (12.5) every drawn frame. Its own namespace keeps
 // it apart from the bet-text label of the same name (QMXR::TextAnimation),
-// which scripts reach as "TextAnimation"; this one is not bound.
+// which scripts reach as "TextAnimation"; scripts reach this one as
+// "FishTextAnimation".
 #include "Game_Logic/QARV/Global/Util/FishBehaviour.h"
 #include "engine/core/Object.h"
 

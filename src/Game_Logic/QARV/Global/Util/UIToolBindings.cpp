@@ -2,6 +2,7 @@
 
 #include "Game_Logic/QARV/Global/Util/BasePadScale.h"
 #include "Game_Logic/QARV/Global/Util/BasePanel.h"
+#include "Game_Logic/QARV/Global/Util/FishTextAnimation.h"
 #include "Game_Logic/QARV/Global/Util/TextAnimation.h"
 #include "Game_Logic/QARV/Global/Util/UILabelNumberAni.h"
 #include "Game_Logic/QARV/Global/Util/UIPadScale.h"
@@ -97,5 +98,15 @@ void registerUIToolBindings() {
             .field("mChangeUI", &T::mChangeUI)
             .method("SetChangeUI", &T::SetChangeUI);
         engine::registerComponentType<T>("TextAnimation");
+        // The fishing game's number text: its own script name beside the
+        // bet-text label's "TextAnimation".
+        using F = FishPresentation::TextAnimation;
+        reg::Class<F>("FishTextAnimation")
+            .base<FishBehaviour>()
+            .field("text", &F::text)
+            .field("num", &F::num, reg::serialized)
+            .field("isNotScores", &F::isNotScores, reg::serialized)
+            .method("SetChangeUI", &F::SetChangeUI);
+        engine::registerComponentType<F>("FishTextAnimation");
     });
 }

@@ -38,6 +38,7 @@
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -90,6 +91,17 @@ RiZoda1_EffectManager::~RiZoda1_EffectManager() = default;
 engine::Value RiZoda1_EffectManager::playerValue(const RiZoda1_PlayerNode* node) {
     return engine::Value(node ? node->iUserID : 0);
 }
+
+namespace {
+// The player as the effect scripts take it: the seat's object (a weak handle
+// that reads destroyed once the seat is gone); a player class no script knows
+// goes as its user id, as the game UI's calls do.
+engine::Value playerObject(RiZoda1_PlayerNode* node) {
+    if (!node) return {};
+    if (engine::reg::classOfObject(*node, nullptr)) return engine::Value(static_cast<engine::Object*>(node));
+    return engine::Value(node->iUserID);
+}
+}  // namespace
 
 // ---- life ----
 
@@ -251,8 +263,14 @@ void RiZoda1_EffectManager::ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo) {
 void RiZoda1_EffectManager::ShowBakkaGold(int32_t type, engine::Vector3 origin, engine::Vector3 target,
                                           RiZoda1_PlayerNode* node, int64_t userGet,
                                           std::function<void(RiZoda1_BakkaGold*)> callBack) {
-    if (luaCoinDrop && LuaProcess("ShowCoinEff", {engine::Value(type), vec(origin), vec(target), playerValue(node),
-                                                  engine::Value(userGet)}))
+    // The script's burst ends with the arrival callback, which does nothing
+    // once the player has gone.
+    using Arrival = engine::lua::Callback<void(RiZoda1_BakkaGold*)>;
+    engine::lua::callbackClass<Arrival>();  // scripts get it as a callable value
+    Arrival arrival(callBack);
+    arrival.tieTo(node);
+    if (luaCoinDrop && LuaProcess("ShowCoinEff", {engine::Value(type), vec(origin), vec(target), playerObject(node),
+                                                  engine::Value(userGet), engine::Value::boxed(arrival)}))
         return;
     coinDrop->ShowBakkaGold(type, origin, target, node, userGet, std::move(callBack));
 }
@@ -263,7 +281,7 @@ void RiZoda1_EffectManager::ShowGoldNum(int64_t num, int32_t playerPos, engine::
 }
 
 void RiZoda1_EffectManager::ShowUnlockAward(int64_t goldNum, RiZoda1_PlayerNode* node, engine::Vector3 srcPos) {
-    if (luaCoinDrop && LuaProcess("ShowUnlockAward", {engine::Value(goldNum), playerValue(node), vec(srcPos)})) return;
+    if (luaCoinDrop && LuaProcess("ShowUnlockAward", {engine::Value(goldNum), playerObject(node), vec(srcPos)})) return;
     coinDrop->ShowUnlockAward(goldNum, node, srcPos);
 }
 
@@ -285,7 +303,7 @@ void RiZoda1_EffectManager::ShowSpecialFishExtraWinTips(int32_t iUserPos, int32_
 
 void RiZoda1_EffectManager::AddDropProp(RiZoda1_PlayerNode* pNode, RiZoda1_FishBase* dropFish,
                                         const RiZoda1_DeadFishExtraInfoDef& dropInfo) {
-    if (luaPropDrop && LuaProcess("AddDropProp", {playerValue(pNode), engine::Value(dropFish),
+    if (luaPropDrop && LuaProcess("AddDropProp", {playerObject(pNode), engine::Value(dropFish),
                                                   engine::Value::boxed(dropInfo)}))
         return;
     propDrop->AddDropProp(pNode, dropFish, dropInfo);
@@ -293,7 +311,7 @@ void RiZoda1_EffectManager::AddDropProp(RiZoda1_PlayerNode* pNode, RiZoda1_FishB
 
 void RiZoda1_EffectManager::AddFlyProp(RiZoda1_PlayerNode* pNode, engine::Vector3 dropPos, int32_t propId,
                                        int32_t propNum) {
-    if (luaPropDrop && LuaProcess("AddFlyProp", {playerValue(pNode), vec(dropPos), engine::Value(propId),
+    if (luaPropDrop && LuaProcess("AddFlyProp", {playerObject(pNode), vec(dropPos), engine::Value(propId),
                                                  engine::Value(propNum)}))
         return;
     propDrop->AddFlyProp(pNode, dropPos, propId, propNum);
@@ -333,7 +351,7 @@ void RiZoda1_EffectManager::RemoveSpeak(RiZoda1_FishBase* speakFish) {
 }
 
 void RiZoda1_EffectManager::ShowLock(RiZoda1_PlayerNode* playerNode, RiZoda1_FishBase* lockedFish, int32_t gunPos) {
-    if (luaLock && LuaProcess("ShowLock", {playerValue(playerNode), engine::Value(lockedFish), engine::Value(gunPos)}))
+    if (luaLock && LuaProcess("ShowLock", {playerObject(playerNode), engine::Value(lockedFish), engine::Value(gunPos)}))
         return;
     logs()->Log("show lock show lock show lock " + std::to_string(gunPos));
     locker->ShowLock(playerNode, lockedFish, gunPos);
@@ -341,11 +359,11 @@ void RiZoda1_EffectManager::ShowLock(RiZoda1_PlayerNode* playerNode, RiZoda1_Fis
 
 void RiZoda1_EffectManager::RemoveEffect(RiZoda1_PlayerNode* pNode) {
     if (luaLock)
-        LuaProcess("RemoveLockEffect", {playerValue(pNode)});
+        LuaProcess("RemoveLockEffect", {playerObject(pNode)});
     else
         locker->RemoveEffect(pNode);
     if (luaCoinDrop) {
-        LuaProcess("RemoveCoinEffect", {playerValue(pNode)});
+        LuaProcess("RemoveCoinEffect", {playerObject(pNode)});
     } else {
         coinDrop->RemoveFly(pNode);
         coinDrop->RemoveBakka(pNode);

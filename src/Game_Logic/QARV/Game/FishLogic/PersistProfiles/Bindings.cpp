@@ -4,6 +4,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_LevelProfiles.h"
@@ -184,7 +185,6 @@ void bindProfiles() {
         .value("Bottom", F::FishLayer::Bottom)
         .value("Top", F::FishLayer::Top)
         .value("None", F::FishLayer::None);
-    // GetFishBaseByType stays native: the fish it makes are not script objects.
     reg::Class<F>("QARV_FishProfiles")
         .ctor<>()
         .field("EnableRoomIDMap", &F::EnableRoomIDMap)
@@ -192,6 +192,8 @@ void bindProfiles() {
             orThrow(F::LoadConfig(need(reader, "reader"), need(d, "data")));
         })
         .method("ContainsFishByID", &F::ContainsFishByID)
+        // A new fish of the kind registered for the type, or nil.
+        .method("GetFishBaseByType", &F::GetFishBaseByType)
         .method("TryGetFishConfig", [](const F& f, int32_t id) {
             QARV_FishConfig c;
             return f.TryGetFishConfig(id, c) ? engine::Value(true) : engine::Value(false);

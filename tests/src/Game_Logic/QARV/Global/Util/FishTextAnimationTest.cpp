@@ -4,8 +4,10 @@
 
 #include "Game_Logic/QARV/Global/Util/FishTextAnimation.h"
 #include "Game_Logic/QARV/Global/Util/TextAnimation.h"
+#include "Game_Logic/QARV/Global/Util/UIToolBindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Label.h"
 
@@ -66,6 +68,25 @@ TEST_F(FishText, WithoutALabelNothingIsShownAndNothingBreaks) {
     anim->num = 3;
     host.stepFrames(2, 0.02);
     EXPECT_EQ(anim->text.get(), nullptr);
+}
+
+// Scripts reach it by a name of its own; the bet-text label keeps "TextAnimation".
+TEST_F(FishText, ScriptsReachItAsFishTextAnimationBesideTheBetText) {
+    registerUIToolBindings();
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(true);
+    engine::Label* l = label("num");
+    auto* anim = l->sceneObject()->add<FishPresentation::TextAnimation>();
+    lua->setGlobal("anim", engine::Value(anim));
+    ASSERT_TRUE(lua->doString(R"(
+        assert(FishTextAnimation and TextAnimation and FishTextAnimation ~= TextAnimation)
+        assert(tostring(anim):find("FishTextAnimation", 1, true))
+        anim.num = 7.5
+        anim:SetChangeUI(false)
+    )"));
+    EXPECT_TRUE(anim->isNotScores);
+    host.step(0.02);
+    EXPECT_EQ(l->text(), "7.5");
 }
 
 }  // namespace
