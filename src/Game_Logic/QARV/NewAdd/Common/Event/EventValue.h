@@ -7,12 +7,14 @@
 // A listener parameter of type EventValue is the untyped kind: it receives any
 // value as it is. ReadArg gives a listener parameter its value:
 //   - the declared type, or the untyped kind: the value itself;
-//   - for a one-parameter listener only: a number, text or bool parameter gets
-//     the value converted (an absent value gives 0, false or ""); a vector or
+//   - for a one-parameter listener only: a number, text, bool, date-time,
+//     decimal or character parameter gets the value converted (an absent value
+//     gives 0, false, "" or the earliest date); a vector or
 //     matrix parameter needs a value of exactly that type;
 //   - otherwise the value when it is of the parameter's type or derives from it,
 //     and a default value when it is absent.
 // A value that fits none of these throws EventArgError.
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -82,16 +84,26 @@ private:
     const IGameEvent* event_ = nullptr;
 };
 
+// The date-time, decimal and character kinds of a dispatched value: a UTC
+// point in microseconds (absent: 0001-01-01 00:00), the widest floating type
+// (as exact as a decimal for the money and score values dispatched), and one
+// UTF-16 code unit.
+using EventDateTime = std::chrono::sys_time<std::chrono::microseconds>;
+using EventDecimal = long double;
+using EventChar = char16_t;
+inline constexpr EventDateTime kEarliestDate{std::chrono::sys_days{std::chrono::year{1} / 1 / 1}};
+
 // Room for a converted value while the listener runs.
 using ArgBuffer = std::variant<std::monostate, int64_t, int32_t, std::string, bool, float, int16_t, uint32_t, double,
-                               uint16_t, uint64_t, uint8_t, int8_t>;
+                               uint16_t, uint64_t, uint8_t, int8_t, EventDateTime, EventDecimal, EventChar>;
 
 template <class T>
 inline constexpr bool kConvertibleArg =
     std::is_same_v<T, int64_t> || std::is_same_v<T, int32_t> || std::is_same_v<T, std::string> ||
     std::is_same_v<T, bool> || std::is_same_v<T, float> || std::is_same_v<T, int16_t> || std::is_same_v<T, uint32_t> ||
     std::is_same_v<T, double> || std::is_same_v<T, uint16_t> || std::is_same_v<T, uint64_t> ||
-    std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t>;
+    std::is_same_v<T, uint8_t> || std::is_same_v<T, int8_t> || std::is_same_v<T, EventDateTime> ||
+    std::is_same_v<T, EventDecimal> || std::is_same_v<T, EventChar>;
 
 template <class T>
 inline constexpr bool kExactArg =

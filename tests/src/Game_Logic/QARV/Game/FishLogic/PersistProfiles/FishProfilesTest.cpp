@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/FishConfigAsset.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "ProfileFixture.h"
+#include "engine/lua/Bind.h"
+#include "engine/lua/LuaHost.h"
 
 namespace {
 
@@ -139,6 +142,31 @@ TEST_F(FishProfilesTest, KindRegistryInDeclarationOrderFirstWins) {
 }
 
 // The game's hooks read the loaded fish profiles, and nothing once they are gone.
+// Scripts make fish through the profiles too, and hold what they made.
+TEST_F(FishProfilesTest, ScriptsGetANewFishOfTheRegisteredKindOrNil) {
+    QARV_FishKindClass k{"QARV_Seventy", "Game.QARV_Seventy", {{70}}, {}};
+    k.Create = [] {
+        auto f = std::make_shared<QARV_FishBase>();
+        f->m_iFishType = 70;
+        return f;
+    };
+    QARV_FishKindTable() = {k};
+    F p(table());
+    auto lua = engine::lua::LuaHost::create();
+    lua->init(true);
+    lua_State* L = lua->state();
+    engine::lua::Stack<F*>::push(L, &p);
+    lua_setglobal(L, "profiles");
+    ASSERT_TRUE(lua->doString(R"(
+        local a, b = profiles:GetFishBaseByType(70), profiles:GetFishBaseByType(70)
+        assert(a and b and a ~= b and a.m_iFishType == 70)
+        assert(profiles:GetFishBaseByType(999) == nil)
+        kept = a
+        collectgarbage()
+        assert(kept.m_iFishType == 70)
+    )"));
+}
+
 TEST_F(FishProfilesTest, HooksReachTheProfiles) {
     QARV_ConfigManager::m_fishConfig = std::make_shared<F>(table());
     QARV_ConfigManager::InstallHooks();
