@@ -197,6 +197,37 @@ TEST_F(SlotGameConfigTest, SpecialGroupsRegisteredBeforeTheReadAreFilledForBothG
     EXPECT_EQ(c.m_pMapBaseReelGroupInfos->size(), 1u);
 }
 
+// Scripts reach the strips and the special groups as maps: read, walked in key
+// order and written in place.
+TEST_F(SlotGameConfigTest, ScriptsReadWalkAndWriteTheStripAndGroupMaps) {
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        c = Slot_GameConfig.parseGameConfig("slot5x3/config/config@slot5x3")
+        local reels = c.m_pBaseReelGroupInfo.m_iTypeGroupReels
+        first = reels["0_1_1_1"][0]
+        local keys = {}
+        for k, strip in pairs(reels) do keys[#keys + 1] = k end
+        ordered = true
+        for i = 2, #keys do ordered = ordered and keys[i - 1] < keys[i] end
+        count = #keys
+        reels["9_9_9_9"] = {7, 8}
+        reels["0_1_1_2"] = nil
+        c:AddSpecialConfig(4, "slot5x3_bonus", "bonus")
+        special = c.m_pMapFreeReelGroupInfos[4].m_szSection
+        specials = c.m_pMapBaseReelGroupInfos.Count
+    )"));
+    EXPECT_EQ(lua.global("first").asInt(), 0);
+    EXPECT_TRUE(lua.global("ordered").asBool());
+    EXPECT_GT(lua.global("count").asInt(), 1);
+    EXPECT_EQ(lua.global("special").toString(), "bonus");
+    EXPECT_EQ(lua.global("specials").asInt(), 1);
+    ASSERT_TRUE(lua.run(R"(
+        local reels = c.m_pBaseReelGroupInfo.m_iTypeGroupReels
+        assert(reels["9_9_9_9"][1] == 8 and reels["0_1_1_2"] == nil)
+        assert(#reels == count)
+    )"));
+}
+
 TEST_F(SlotGameConfigTest, MissingTitleGameEntryAndUnsafePathsFail) {
     EXPECT_THROW(Slot_GameConfig::parseGameConfig("slot5x3/config/config@nothing"), SlotConfigError);
     AppInfo::iGameId = 4242;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "Game_Logic/QARV/Bindings.h"
@@ -179,6 +180,34 @@ TEST_F(FishParamTest, Scripts) {
     EXPECT_FALSE(lua.global("dup").asBool());
     EXPECT_EQ(lua.global("name").toString(), "n");
     EXPECT_EQ(lua.global("moves").asInt(), 30);
+}
+
+// The tables by id reach scripts as maps: read, walked in id order and written in place.
+TEST_F(FishParamTest, ScriptsReadWalkAndWriteTheTablesById) {
+    const auto saved = P::values;
+    P::values.m_dictSkillCD = {{103, 30}, {101, 10}};
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local cd = QARV_FishParam.m_dictSkillCD
+        first = cd[101]
+        local ids = {}
+        for id, s in pairs(cd) do ids[#ids + 1] = id .. "=" .. s end
+        walked = table.concat(ids, ",")
+        cd[102] = 20
+        cd[101] = nil
+        QARV_FishParam.AddFishMaxValueNew(8, 5, 6, "eight")
+        newName = QARV_FishParam.m_dictFishMaxValueNew[8].strFishName
+        QARV_FishParam.AddFishPerformScore(9, 1, {20, 30, 50})
+        shares = #QARV_FishParam.m_dictFishPerformScore[9]
+        QARV_FishParam.m_dictFishMaxValue[7] = 70
+    )"));
+    EXPECT_EQ(lua.global("first").asInt(), 10);
+    EXPECT_EQ(lua.global("walked").toString(), "101=10,103=30");
+    EXPECT_EQ(P::values.m_dictSkillCD, (std::map<int32_t, int32_t>{{102, 20}, {103, 30}}));
+    EXPECT_EQ(lua.global("newName").toString(), "eight");
+    EXPECT_EQ(lua.global("shares").asInt(), 1);
+    EXPECT_EQ(P::values.m_dictFishMaxValue.at(7), 70);
+    P::values = saved;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The effect manager: script offers, the 50 ms tick with its delayed coins
 // and tips, arrival banners, the god-lamp portal and the camera shake.
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 #include "Game_Logic/Utils/CameraShake.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Image.h"
@@ -256,6 +257,34 @@ TEST_F(RiZoda1Effects, LeavingOrClosingGoesThroughTheScriptWhenItTookTheKind) {
     f->m_iExtraInfo = RiZoda1_FishBase::kGodLampBit;
     m->NotifyFishOutBoard(f);
     EXPECT_EQ(calls("NotifyFishOutBoard"), 1);
+}
+
+// The coin burst the script takes over comes with the player as an object and
+// the arrival callback; once the player has gone the callback does nothing.
+TEST_F(RiZoda1Effects, TheScriptsCoinBurstGetsThePlayerAndTheArrivalCallback) {
+    registerRiZoda1SessionBindings();
+    M* m = start("InitCoinDrop = true");
+    lua->refreshBindings();
+    ASSERT_TRUE(lua->doString(R"(
+        function by_effectui.ShowCoinEff(kind, origin, target, player, userGet, callBack)
+            seen = {kind = kind, user = player.iUserID, get = userGet}
+            held, arrive = player, callBack
+            return true
+        end
+    )"));
+    auto node = seat(3, 77, 1);
+    int arrived = 0;
+    m->ShowBakkaGold(2, {0, 0, 0}, {0, -300, 0}, node.get(), 500, [&](RiZoda1_BakkaGold*) { ++arrived; });
+    EXPECT_EQ(lua->global("seen.kind").asInt(), 2);
+    EXPECT_EQ(lua->global("seen.user").asInt(), 77);
+    EXPECT_EQ(lua->global("seen.get").asInt(), 500);
+    EXPECT_TRUE(mgr->coinDrop->m_dicBakkaBusy[2].empty());  // the native burst did not run
+    ASSERT_TRUE(lua->doString("arrive(nil)"));
+    EXPECT_EQ(arrived, 1);
+    vacate(3);
+    node.reset();
+    ASSERT_TRUE(lua->doString("arrive(nil); assert(not engine.alive(held))"));
+    EXPECT_EQ(arrived, 1);
 }
 
 }  // namespace
