@@ -239,6 +239,10 @@ void bindConfig() {
         .field("m_listSpecialGunAttri", &D::m_listSpecialGunAttri)
         .field("m_listWingAttri", &D::m_listWingAttri)
         .field("m_listAllScores", &D::m_listAllScores)
+        // The score tables by score key, as maps of lists of lists.
+        .field("m_dicAllScores", &D::m_dicAllScores)
+        .field("m_dicBrakScores", &D::m_dicBrakScores)
+        .field("m_dicSitDownErrorMsg", &D::m_dicSitDownErrorMsg)
         .field("m_iCheckDownLoadTimeGap", &D::m_iCheckDownLoadTimeGap)
         .field("m_iFreeCardSplitMinGunBet", &D::m_iFreeCardSplitMinGunBet)
         .field("m_iMySelfInsuranceTime", &D::m_iMySelfInsuranceTime)
