@@ -205,7 +205,11 @@ public:
         }
         detail::CallScope scope(L);
         detail::TopGuard guard(L);
-        lua_checkstack(L, static_cast<int>(sizeof...(A)) + 5);
+        // Lua leaves LUA_MINSTACK free slots in every frame it enters (and in
+        // a thread's first): within those the handler, the function, the
+        // arguments and what pushing them takes for a moment need no check.
+        constexpr int kNeeded = static_cast<int>(sizeof...(A)) + 5;
+        if (guard.top + kNeeded > LUA_MINSTACK) lua_checkstack(L, kNeeded);
         lua_pushcfunction(L, detail::messageHandler);
         const int handler = guard.top + 1;
         script_->push(L);

@@ -255,4 +255,23 @@ TEST_F(CallbackOwnerTest, ScriptFunctionTiedToADeadOwnerIsNotCalledAndIsReleased
     ASSERT_TRUE(run("collectgarbage(); collectgarbage(); assert(weak[2] == nil)"));
 }
 
+// Called on a frame its caller has nearly filled, a script callback makes
+// room for itself and leaves the caller's values as they were.
+TEST_F(CallbackOwnerTest, ScriptCallbackOnAFullFrameLeavesTheCallersValues) {
+    ASSERT_TRUE(run("function join(a, b, c) return a .. b .. c end"));
+    lua_State* L = host->state();
+    lua_getglobal(L, "join");
+    auto join = engine::lua::Stack<engine::Callback<std::string(std::string, std::string, std::string)>>::check(L, -1);
+    lua_pop(L, 1);
+    const int base = lua_gettop(L);
+    for (int filled : {0, LUA_MINSTACK - 4, LUA_MINSTACK, 3 * LUA_MINSTACK}) {
+        ASSERT_TRUE(lua_checkstack(L, filled));
+        for (int i = 0; i < filled; ++i) lua_pushinteger(L, i);
+        EXPECT_EQ(join("a", std::string(200, 'b'), "c"), "a" + std::string(200, 'b') + "c") << filled;
+        ASSERT_EQ(lua_gettop(L), base + filled);
+        for (int i = 0; i < filled; ++i) ASSERT_EQ(lua_tointeger(L, base + 1 + i), i);
+        lua_settop(L, base);
+    }
+}
+
 }  // namespace
