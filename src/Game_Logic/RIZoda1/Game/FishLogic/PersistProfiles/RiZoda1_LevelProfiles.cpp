@@ -20,7 +20,7 @@ const RiZoda1_LevelAttribute* entry(int32_t i, const char* who) {
     return nullptr;
 }
 
-// 64-bit arithmetic as the original's unchecked longs: wraps, never traps.
+// 64-bit arithmetic that wraps: a level table with huge values must never trap the game.
 int64_t sub64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) - static_cast<uint64_t>(b)); }
 int64_t mul64(int64_t a, int64_t b) { return static_cast<int64_t>(static_cast<uint64_t>(a) * static_cast<uint64_t>(b)); }
 int64_t div64(int64_t a, int64_t b) { return b == -1 ? sub64(0, a) : a / b; }
