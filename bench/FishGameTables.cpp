@@ -102,6 +102,61 @@ struct FrameTimes {
 // Ids far above the stage's own, so that no top-up meets a stage fish.
 constexpr int32_t kTopUpIds = 5000000;
 
+}  // namespace
+
+namespace bench_load {
+
+// Keeps a table at the measured load: more fish of the kinds and tracks the
+// stage made, and shots and nets of the other seats, at places `place(n, salt)`.
+struct Load {
+    int32_t nextId = kTopUpIds;
+    int64_t made = 0;
+
+    template <class Shots, class Nets, class Game, class Fish, class Origin, class NetType, class Place>
+    void topUp(Game& game, const std::vector<Fish*>& fish, Origin origin, NetType netType, Place place) {
+        for (size_t n = fish.size(), i = 0; n < kFish && !fish.empty(); ++n, ++i) {
+            const auto* like = fish[i % fish.size()];
+            auto rec = game.GetIdleFishGeneral();
+            rec->iFishType = like->m_iFishType;
+            rec->iTrackID = like->m_iTrackID;
+            rec->iMainID = nextId++;
+            rec->iNowFrameIndex = int32_t(n * 7 % 200);
+            game.AddFishGeneral(rec, origin);
+        }
+        if (auto* shots = dynamic_cast<Shots*>(game.m_shotContain.get()))
+            for (size_t n = shots->m_listShots.size(); n < kShots; ++n, ++made) {
+                auto r = game.GetIdleShotGeneral();
+                r->iPos = 1 + int32_t(made % 3);
+                r->iShotID = int32_t(made % 249) + 1;
+                r->position = place(made, 53);
+                r->fAngle = float(made * 71 % 360);
+                game.AddShotGeneral(r);
+            }
+        if (auto* nets = dynamic_cast<Nets*>(game.m_netContain.get()))
+            for (size_t n = nets->m_lisNets.size(); n < kNets; ++n, ++made) {
+                auto r = game.GetIdleNetGeneral();
+                r->iPos = 1 + int32_t(made % 3);
+                r->netType = netType;
+                r->position = place(made, 37);
+                game.AddNetGeneral(r);
+            }
+    }
+    template <class Shots, class Game>
+    static size_t shots(Game* game) {
+        auto* s = game ? dynamic_cast<Shots*>(game->m_shotContain.get()) : nullptr;
+        return s ? s->m_listShots.size() : 0;
+    }
+    template <class Nets, class Game>
+    static size_t nets(Game* game) {
+        auto* s = game ? dynamic_cast<Nets*>(game->m_netContain.get()) : nullptr;
+        return s ? s->m_lisNets.size() : 0;
+    }
+};
+
+}  // namespace bench_load
+
+namespace {
+
 // A table scene's camera, orthographic, seeing halfHeight units above and below its middle.
 void tableCamera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Vector3 turn,
                  float halfHeight) {
@@ -210,49 +265,18 @@ struct ByTable {
     }
 
     // The load the table is measured with; queued for the next logic frame.
-    int32_t nextId = kTopUpIds;
-    int64_t made = 0;
+    bench_load::Load load;
     void topUp() {
         By_GameContain* game = By_GameContain::Instance();
-        if (!game || !game->m_fishContain) return;
-        const std::vector<By_FishBase*>& fish = game->m_fishContain->m_lisFishs;
-        for (size_t n = fish.size(), i = 0; n < kFish && !fish.empty(); ++n, ++i) {
-            const By_FishBase* like = fish[i % fish.size()];
-            auto rec = game->GetIdleFishGeneral();
-            rec->iFishType = like->m_iFishType;
-            rec->iTrackID = like->m_iTrackID;
-            rec->iMainID = nextId++;
-            rec->iNowFrameIndex = int32_t(n * 7 % 200);
-            game->AddFishGeneral(rec, By_GeneralType::SPECIAL);
-        }
-        if (auto* shots = dynamic_cast<By_ShotContain*>(game->m_shotContain.get()))
-            for (size_t n = shots->m_listShots.size(); n < kShots; ++n, ++made) {
-                auto r = game->GetIdleShotGeneral();
-                r->iPos = 1 + int32_t(made % 3);
-                r->iShotID = int32_t(made % 249) + 1;
-                r->position = {float(made * 53 % 100) / 25.0f - 2.0f, 0, float(made * 29 % 60) / 25.0f - 1.2f};
-                r->fAngle = float(made * 71 % 360);
-                game->AddShotGeneral(r);
-            }
-        if (auto* nets = dynamic_cast<By_NetContain*>(game->m_netContain.get()))
-            for (size_t n = nets->m_lisNets.size(); n < kNets; ++n, ++made) {
-                auto r = game->GetIdleNetGeneral();
-                r->iPos = 1 + int32_t(made % 3);
-                r->netType = By_NetBase::NET_NORMAL;
-                r->position = {float(made * 37 % 100) / 25.0f - 2.0f, 0, float(made * 17 % 60) / 25.0f - 1.2f};
-                game->AddNetGeneral(r);
-            }
+        if (game && game->m_fishContain)
+            load.topUp<By_ShotContain, By_NetContain>(*game, game->m_fishContain->m_lisFishs, By_GeneralType::SPECIAL, By_NetBase::NET_NORMAL,
+                                                       [](int64_t n, int salt) {  // the board below its camera
+                                                           return engine::Vector3{float(n * salt % 100) / 25.0f - 2.0f, 0,
+                                                                                  float(n * (salt / 2) % 60) / 25.0f - 1.2f};
+                                                       });
     }
-    size_t shotsLiving() const {
-        By_GameContain* game = By_GameContain::Instance();
-        auto* shots = game ? dynamic_cast<By_ShotContain*>(game->m_shotContain.get()) : nullptr;
-        return shots ? shots->m_listShots.size() : 0;
-    }
-    size_t netsLiving() const {
-        By_GameContain* game = By_GameContain::Instance();
-        auto* nets = game ? dynamic_cast<By_NetContain*>(game->m_netContain.get()) : nullptr;
-        return nets ? nets->m_lisNets.size() : 0;
-    }
+    size_t shotsLiving() const { return bench_load::Load::shots<By_ShotContain>(By_GameContain::Instance()); }
+    size_t netsLiving() const { return bench_load::Load::nets<By_NetContain>(By_GameContain::Instance()); }
 
     ~ByTable() {
         By_GameContain::Close();
@@ -365,49 +389,18 @@ struct RizodaTable {
     }
 
     // The load the table is measured with; queued for the next logic frame.
-    int32_t nextId = kTopUpIds;
-    int64_t made = 0;
+    bench_load::Load load;
     void topUp() {
         RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
-        if (!game || !game->m_fishContain) return;
-        const std::vector<RiZoda1_FishBase*>& fish = game->m_fishContain->Fishs();
-        for (size_t n = fish.size(), i = 0; n < kFish && !fish.empty(); ++n, ++i) {
-            const RiZoda1_FishBase* like = fish[i % fish.size()];
-            auto rec = game->GetIdleFishGeneral();
-            rec->iFishType = like->m_iFishType;
-            rec->iTrackID = like->m_iTrackID;
-            rec->iMainID = nextId++;
-            rec->iNowFrameIndex = int32_t(n * 7 % 200);
-            game->AddFishGeneral(rec, RiZoda1_FishGeneralType::SPECIAL);
-        }
-        if (auto* shots = dynamic_cast<RiZoda1_ShotContain*>(game->m_shotContain.get()))
-            for (size_t n = shots->m_listShots.size(); n < kShots; ++n, ++made) {
-                auto r = game->GetIdleShotGeneral();
-                r->iPos = 1 + int32_t(made % 3);
-                r->iShotID = int32_t(made % 249) + 1;
-                r->position = {float(made * 53 % 1100 + 50), float(made * 29 % 300 + 20), 0};
-                r->fAngle = float(made * 71 % 360);
-                game->AddShotGeneral(r);
-            }
-        if (auto* nets = dynamic_cast<RiZoda1_NetContain*>(game->m_netContain.get()))
-            for (size_t n = nets->m_lisNets.size(); n < kNets; ++n, ++made) {
-                auto r = game->GetIdleNetGeneral();
-                r->iPos = 1 + int32_t(made % 3);
-                r->netType = RiZoda1_NetClassType::NET_NORMAL;
-                r->position = {float(made * 37 % 1100 + 50), float(made * 17 % 600 + 20), 0};
-                game->AddNetGeneral(r);
-            }
+        if (game && game->m_fishContain)
+            load.topUp<RiZoda1_ShotContain, RiZoda1_NetContain>(
+                *game, game->m_fishContain->Fishs(), RiZoda1_FishGeneralType::SPECIAL, RiZoda1_NetClassType::NET_NORMAL,
+                [](int64_t n, int salt) {  // screen pixels
+                    return engine::Vector3{float(n * salt % 1100 + 50), float(n * (salt / 2) % 300 + 20), 0};
+                });
     }
-    size_t shotsLiving() const {
-        RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
-        auto* shots = game ? dynamic_cast<RiZoda1_ShotContain*>(game->m_shotContain.get()) : nullptr;
-        return shots ? shots->m_listShots.size() : 0;
-    }
-    size_t netsLiving() const {
-        RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
-        auto* nets = game ? dynamic_cast<RiZoda1_NetContain*>(game->m_netContain.get()) : nullptr;
-        return nets ? nets->m_lisNets.size() : 0;
-    }
+    size_t shotsLiving() const { return bench_load::Load::shots<RiZoda1_ShotContain>(RiZoda1_GameContain::Instance()); }
+    size_t netsLiving() const { return bench_load::Load::nets<RiZoda1_NetContain>(RiZoda1_GameContain::Instance()); }
 
     ~RizodaTable() {
         RiZoda1_GameContain::Close();
