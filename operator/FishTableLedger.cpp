@@ -1,0 +1,71 @@
+#include "operator/FishTableLedger.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace localop {
+
+namespace {
+
+std::mutex& ledgerMutex() {
+    static std::mutex m;
+    return m;
+}
+std::function<std::optional<FishLedger>()>& ledgerSource() {
+    static std::function<std::optional<FishLedger>()> source;
+    return source;
+}
+
+}  // namespace
+
+void publishFishLedger(std::function<std::optional<FishLedger>()> source) {
+    std::lock_guard lock(ledgerMutex());
+    ledgerSource() = std::move(source);
+}
+
+std::optional<FishLedger> fishLedger() {
+    std::function<std::optional<FishLedger>()> source;
+    {
+        std::lock_guard lock(ledgerMutex());
+        source = ledgerSource();
+    }
+    // Asked without the registry's lock: the table takes its own.
+    return source ? source() : std::nullopt;
+}
+
+std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why) {
+    std::ifstream in(path);
+    if (!in) {
+        *why = "cannot read " + path;
+        return std::nullopt;
+    }
+    FishPayRules rules;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string first;
+        if (!(fields >> first)) continue;
+        std::string rest;
+        bool ok = false;
+        if (first == "kill-percent") {
+            ok = bool(fields >> rules.killPercent) && rules.killPercent >= 0 && rules.killPercent <= 100;
+        } else if (first == "pay-adjust") {
+            ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
+        } else {
+            std::istringstream type(first);
+            uint32_t t = 0;
+            int32_t multiple = 0;
+            ok = bool(type >> t) && type.eof() && bool(fields >> multiple) && multiple >= 0 && multiple <= 100000;
+            if (ok) rules.multiples[t] = multiple;
+        }
+        if (!ok || (fields >> rest)) {
+            *why = path + " line " + std::to_string(n) + ": \"" + line + "\" is not a pay rule";
+            return std::nullopt;
+        }
+    }
+    return rules;
+}
+
+}  // namespace localop
