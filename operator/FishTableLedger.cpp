@@ -54,11 +54,12 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
         } else if (first == "pay-adjust") {
             ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
         } else {
+            // Read wide, so that a sign or an overflow is seen rather than wrapped.
             std::istringstream type(first);
-            uint32_t t = 0;
-            int32_t multiple = 0;
-            ok = bool(type >> t) && type.eof() && bool(fields >> multiple) && multiple >= 0 && multiple <= 100000;
-            if (ok) rules.multiples[t] = multiple;
+            int64_t t = -1, multiple = -1;
+            ok = bool(type >> t) && type.eof() && t >= 0 && t <= 0x3FFFF && bool(fields >> multiple) &&
+                 multiple >= 0 && multiple <= 100000;
+            if (ok) rules.multiples[uint32_t(t)] = int32_t(multiple);
         }
         if (!ok || (fields >> rest)) {
             *why = path + " line " + std::to_string(n) + ": \"" + line + "\" is not a pay rule";

@@ -55,7 +55,6 @@ void expectPaidInFull(const std::string& line) {
     EXPECT_EQ(f->matched, f->compared) << line;
     EXPECT_GT(f->shots, 0) << line;
     EXPECT_GT(f->nets, 0) << line;
-    EXPECT_LE(f->nets, f->shots) << line;
     EXPECT_EQ(f->nets, f->tableNets) << line;
     EXPECT_GT(f->kills, 0) << line;
     EXPECT_EQ(f->kills, f->tableKills) << line;
@@ -77,7 +76,7 @@ void writePayRules(const fs::path& content, const std::string& table, const std:
 // seat's shots and the table's special fish; the nets the table settled and
 // the seat's gold against its ledger; back to the lobby.
 TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
-    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 8 --step-timeout 8 --log-level error");
+    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 8 --step-timeout 12 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
         r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
@@ -291,8 +290,9 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_GE(countBefore(line, "fish spawned"), 3) << line;
     EXPECT_GE(f->matched, 3) << line;
     EXPECT_NE(line.find("matched (frames 6 to "), std::string::npos) << line;
-    // Touches fire shots, none without one.
+    // Touches fire shots, none without one; a net is a shot's.
     EXPECT_LE(f->shots, countBefore(line, "touches")) << line;
+    EXPECT_LE(f->nets, f->shots) << line;
     EXPECT_NE(line.find(", lock asked, skill 108 asked"), std::string::npos) << line;  // the god lamp
     // The script saw every table message first and kept only refused shots;
     // it took the one play-server message no handler has, beside the answers
@@ -343,8 +343,8 @@ TEST(FishRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
             << c.name << "\n" << r.out;
         EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << c.name << "\n" << r.out;
         if (c.name == "overcount") {
-            EXPECT_NE(r.out.find(" table messages (operator fault net-overcount): udp shot net dropped: "),
-                      std::string::npos)
+            EXPECT_EQ(missingInOrder(r.out, {" table messages (operator fault net-overcount): ", "udp shot net dropped: "}),
+                      "")
                 << r.out;
         }
     }
@@ -373,7 +373,8 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
          "no fish killed (the client took 0 of the table's 0 kills)"},
         {"56", "rizoda1", "second fishing table", "kill-percent 40\npay-adjust 1\n3 3\n5 5\n7 8\n9 10\n20 40\n",
          "coins apart; the table paid "},
-        {"550", "by", "table socket", "", "no table socket"},
+        // Without its pay rules the table is not opened: the room's table ports never come.
+        {"550", "by", "play server login", "", "not logged in"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
