@@ -284,6 +284,7 @@ PeerActions FishTableStandIn::tick() {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
             opened_ = std::chrono::steady_clock::now().time_since_epoch().count();
+            loginFrame_ = -k;
             ++counts_.notices;
         }
         if (plan_.otherSeatShots > 0 && plan_.otherSeatEvery > 0 && k % plan_.otherSeatEvery == 0) {

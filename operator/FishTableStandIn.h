@@ -177,7 +177,9 @@ private:
     std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
     int32_t done_ = 0;  // frames since the login already served
-    int32_t loginFrame_ = 0;  // the frame the last login was answered at
+    // The frame the last login was answered at, less the frames since it
+    // at which the toll gate began again.
+    int32_t loginFrame_ = 0;
     Counts counts_;
     Counts atLogin_;  // the counts at the last login
     int64_t loginGold_ = 0;
