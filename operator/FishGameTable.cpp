@@ -414,7 +414,7 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
         room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
         room.afterLogin(79, LeRecord(12).u8(8, 15).b);
         room.seatAs(plan.seat, kTable);
-        publishFishLedger([weak = std::weak_ptr<FishGameTable>(table)]() -> std::optional<FishLedger> {
+        publishFishLedger(room.room().gameId, [weak = std::weak_ptr<FishGameTable>(table)]() -> std::optional<FishLedger> {
             if (auto t = weak.lock()) return t->ledger();
             return std::nullopt;
         });

@@ -12,23 +12,23 @@ std::mutex& ledgerMutex() {
     static std::mutex m;
     return m;
 }
-std::function<std::optional<FishLedger>()>& ledgerSource() {
-    static std::function<std::optional<FishLedger>()> source;
-    return source;
+std::map<int32_t, std::function<std::optional<FishLedger>()>>& ledgerSources() {
+    static std::map<int32_t, std::function<std::optional<FishLedger>()>> sources;
+    return sources;
 }
 
 }  // namespace
 
-void publishFishLedger(std::function<std::optional<FishLedger>()> source) {
+void publishFishLedger(int32_t gameId, std::function<std::optional<FishLedger>()> source) {
     std::lock_guard lock(ledgerMutex());
-    ledgerSource() = std::move(source);
+    ledgerSources()[gameId] = std::move(source);
 }
 
-std::optional<FishLedger> fishLedger() {
+std::optional<FishLedger> fishLedger(int32_t gameId) {
     std::function<std::optional<FishLedger>()> source;
     {
         std::lock_guard lock(ledgerMutex());
-        source = ledgerSource();
+        if (auto it = ledgerSources().find(gameId); it != ledgerSources().end()) source = it->second;
     }
     // Asked without the registry's lock: the table takes its own.
     return source ? source() : std::nullopt;

@@ -19,10 +19,11 @@ struct FishLedger {
     std::string fault;  // the operator fault the table plays ("net-overcount"); empty: none
 };
 
-// The main run's last fishing table opened tells its ledger through
-// `source` while it lives (none once it is gone); a later table replaces it.
-void publishFishLedger(std::function<std::optional<FishLedger>()> source);
-std::optional<FishLedger> fishLedger();
+// The main run's last fishing table opened for a game tells its ledger
+// through `source` while it lives (none once it is gone); a later table of
+// the same game replaces it.
+void publishFishLedger(int32_t gameId, std::function<std::optional<FishLedger>()> source);
+std::optional<FishLedger> fishLedger(int32_t gameId);
 
 // A table's pay rules: "kill-percent N" (the chance a fish named in a net
 // dies), "pay-adjust N" (coins each kill pays beside its multiple), then

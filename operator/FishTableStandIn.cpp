@@ -473,7 +473,7 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
             std::lock_guard lock(lastTableMutex());
             lastTable() = table;
         }
-        publishFishLedger([weak = std::weak_ptr<FishTableStandIn>(table)]() -> std::optional<FishLedger> {
+        publishFishLedger(room.room().gameId, [weak = std::weak_ptr<FishTableStandIn>(table)]() -> std::optional<FishLedger> {
             if (auto t = weak.lock()) return t->ledger();
             return std::nullopt;
         });

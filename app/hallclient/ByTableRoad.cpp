@@ -80,7 +80,7 @@ void boardCamera(const char* name, engine::SceneObject* parent) {
 class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext&)
-        : FishTableRoad({kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
+        : FishTableRoad(kGameId, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
     ~ByTable() override {
         *self_ = nullptr;
         unhook();

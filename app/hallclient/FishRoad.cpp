@@ -70,7 +70,7 @@ QARV_FishTollGate* tollGate() {
 class FishTable : public GameRoad {
 public:
     explicit FishTable(const RoadContext& c)
-        : payout_([]() -> std::optional<int64_t> {
+        : payout_(kGameId, []() -> std::optional<int64_t> {
               QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
               return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
           }),

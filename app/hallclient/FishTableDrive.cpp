@@ -109,7 +109,7 @@ std::string FishSpawnRecord::matchText(bool whole) const {
 
 void FishPayout::frame(int64_t shots, int64_t nets, int64_t kills) {
     if (settled_) return;
-    if (auto l = localop::fishLedger()) ledger_ = std::move(*l);
+    if (auto l = localop::fishLedger(gameId_)) ledger_ = std::move(*l);
     gold_ = seatGold_();
     shots_ = shots;
     nets_ = nets;
@@ -254,11 +254,11 @@ std::string LogWatch::first() const {
     return state_->first;
 }
 
-FishTableRoad::FishTableRoad(std::vector<std::string> dropped,
+FishTableRoad::FishTableRoad(int32_t gameId, std::vector<std::string> dropped,
                              std::function<std::optional<std::pair<float, float>>()> aim)
     : self_(std::make_shared<FishTableRoad*>(this)), dropped_(std::move(dropped)),
       driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}),
-      payout_([this] { return seatGold(); }) {}
+      payout_(gameId, [this] { return seatGold(); }) {}
 
 FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
 

@@ -156,7 +156,8 @@ class FishPayout {
 public:
     // The seat's gold as the client shows it; none while it has no seat.
     using SeatGold = std::function<std::optional<int64_t>()>;
-    explicit FishPayout(SeatGold seatGold) : seatGold_(std::move(seatGold)) {}
+    // The ledger is that of `gameId`'s table.
+    FishPayout(int32_t gameId, SeatGold seatGold) : gameId_(gameId), seatGold_(std::move(seatGold)) {}
 
     // Once per drawn frame of the play, with the shots, nets and kills the client
     // took for its seat so far. The first frame both sides agree on the nets,
@@ -176,6 +177,7 @@ public:
     std::string faultText() const;
 
 private:
+    int32_t gameId_;
     SeatGold seatGold_;
     std::optional<localop::FishLedger> ledger_;
     std::optional<int64_t> gold_;
@@ -238,7 +240,8 @@ class FishTableRoad : public GameRoad {
 public:
     using NetBytes = std::vector<uint8_t>;
 
-    FishTableRoad(std::vector<std::string> dropped, std::function<std::optional<std::pair<float, float>>()> aim);
+    FishTableRoad(int32_t gameId, std::vector<std::string> dropped,
+                  std::function<std::optional<std::pair<float, float>>()> aim);
     ~FishTableRoad() override;
 
     bool keepsWallTime() const override { return true; }

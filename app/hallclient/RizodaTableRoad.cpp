@@ -97,7 +97,7 @@ int64_t scriptCount(std::string_view path) {
 
 class RizodaTable : public FishTableRoad {
 public:
-    explicit RizodaTable(const RoadContext&) : FishTableRoad({kDropped}, [] { return aim(); }) {}
+    explicit RizodaTable(const RoadContext&) : FishTableRoad(kGameId, {kDropped}, [] { return aim(); }) {}
     ~RizodaTable() override {
         *self_ = nullptr;
         unwatch();
