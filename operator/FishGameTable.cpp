@@ -210,6 +210,8 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     l.frame = uint16_t(stageFrame(now));
     l.userId = f.payload.size() >= 8 ? int32_t(readLe(f.payload, 4, 4)) : 0;
     l.coins = gold_;
+    loginGold_ = gold_;
+    atLogin_ = counts_;
     for (const StageSpawn& s : stage_.livingAt(l.frame, plan_.livingWindow))
         l.fish.push_back({s.mainId, 0, int32_t(l.frame) - s.frame});
     PeerActions out{server_.tableMessage(wire_.login(l, plan_.nick))};
@@ -231,12 +233,18 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
     ++counts_.shots;
     if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0) {
         ++counts_.refusedShots;
+        // Both games keep the coins a refused shot took when it was fired: so does the table.
+        const auto taken = int64_t(readLe(f.payload, 8, 8));
+        gold_ -= taken;
+        counts_.coinsSpent += taken;
         out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
         return out;
     }
     // The shot costs its bet once more for each step of the fire buff.
     const auto bet = int64_t(readLe(f.payload, 8, 8));
-    gold_ -= bet * (int64_t(f.payload[17]) + 1);
+    const int64_t cost = bet * (int64_t(f.payload[17]) + 1);
+    gold_ -= cost;
+    counts_.coinsSpent += cost;
     shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
     out.push_back(server_.tableMessage(f.payload));
     return out;
@@ -265,7 +273,7 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
         if (nextRandom() % 100 >= uint64_t(plan_.killPercent)) continue;
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
         auto m = plan_.multiples.find(k.type);
-        const int64_t won = bet * (m == plan_.multiples.end() ? 2 : m->second);
+        const int64_t won = bet * (m == plan_.multiples.end() ? plan_.otherMultiple : m->second) + plan_.payAdjust;
         gold_ += won;
         counts_.coinsCredited += won;
         killed.push_back(k);
@@ -301,6 +309,23 @@ PeerActions FishGameTable::echoAfterDue(const ReceivedFrame& f, size_t Counts::*
     return out;
 }
 
+FishLedger FishGameTable::ledger() const {
+    std::lock_guard lock(mutex_);
+    FishLedger l;
+    l.startGold = loginGold_;
+    l.spent = counts_.coinsSpent - atLogin_.coinsSpent;
+    l.won = counts_.coinsCredited - atLogin_.coinsCredited;
+    l.gold = gold_;
+    l.shots = int64_t(counts_.shots - counts_.refusedShots) - int64_t(atLogin_.shots - atLogin_.refusedShots);
+    l.refused = int64_t(counts_.refusedShots - atLogin_.refusedShots);
+    l.nets = int64_t(counts_.nets - atLogin_.nets);
+    l.kills = int64_t(counts_.kills - atLogin_.kills);
+    if (plan_.faults.overcountNet) l.fault = "net-overcount";
+    else if (plan_.faults.badMark) l.fault = "bad-frame-mark";
+    else if (plan_.faults.refuseLogin) l.fault = "table-login-refused";
+    return l;
+}
+
 FishGameTable::Counts FishGameTable::counts() const {
     std::lock_guard lock(mutex_);
     return counts_;
@@ -328,8 +353,8 @@ void rizodaDemoPlan(TablePlan& plan) {
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
                                              StageSources (*demo)(const std::string& contentRoot),
-                                             void (*adjust)(TablePlan& plan)) {
-    return [&wire, demo, adjust](LocalCentre& room) {
+                                             void (*adjust)(TablePlan& plan), const char* payRules) {
+    return [&wire, demo, adjust, payRules](LocalCentre& room) {
         TablePlan plan;
         plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
         plan.faults.refuseLogin = tableRules().tableLoginRefused;
@@ -341,6 +366,19 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
         plan.boss.at = 90;
         plan.tellProps = true;
         plan.tickMs = 50;
+        if (payRules) {
+            std::string why;
+            const std::optional<FishPayRules> rules = readFishPayRules(fishContentRoot() + payRules, &why);
+            if (!rules) {
+                std::fprintf(stderr, "%s stand-in: %s\n", wire.name, why.c_str());
+                return;
+            }
+            // A fish the pay rules do not name pays nothing, as the game's own profiles have it.
+            plan.killPercent = rules->killPercent;
+            plan.payAdjust = rules->payAdjust;
+            plan.multiples = rules->multiples;
+            plan.otherMultiple = 0;
+        }
         if (adjust) adjust(plan);
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
     };
@@ -376,6 +414,10 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
         room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
         room.afterLogin(79, LeRecord(12).u8(8, 15).b);
         room.seatAs(plan.seat, kTable);
+        publishFishLedger(room.room().gameId, [weak = std::weak_ptr<FishGameTable>(table)]() -> std::optional<FishLedger> {
+            if (auto t = weak.lock()) return t->ledger();
+            return std::nullopt;
+        });
         room.keep(table);
     };
 }

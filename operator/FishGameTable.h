@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "operator/FishTableLedger.h"
 #include "operator/FishTableMessages.h"
 #include "operator/LoopbackOperator.h"
 #include "operator/StageTimetable.h"
@@ -52,10 +53,12 @@ struct TablePlan {
     int32_t livingWindow = 240;
     uint64_t seed = 5;
     int killPercent = 40;
+    int64_t payAdjust = 0;  // coins each kill pays beside its multiple
     int failEvery = 7;  // every n-th shot is refused; 0 never
     int64_t startGold = 100000;
     std::string nick = "player";
-    std::map<uint32_t, int32_t> multiples;  // by fish type; 2 when not listed
+    std::map<uint32_t, int32_t> multiples;  // by fish type; otherMultiple when not listed
+    int32_t otherMultiple = 2;
     int32_t arriveAt = 60, leaveAt = 400;
     // The table frame the first login comes at, whenever it comes (its clock
     // is set back or on then); < 0: frames count from the table's opening.
@@ -91,7 +94,7 @@ public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
                skills = 0, skillEnds = 0, badRequests = 0;
-        int64_t coinsCredited = 0;
+        int64_t coinsCredited = 0, coinsSpent = 0;
     };
 
     // Port 0: any free port.
@@ -121,6 +124,8 @@ public:
 
     Counts counts() const;
     int64_t gold() const;
+    // The player's seat as the table settled it, from its last login on.
+    FishLedger ledger() const;
     // What the operator made up to stage frame `lastFrame` of the first stage:
     // the timetable's spawns and the announced special fish.
     std::vector<StageSpawn> trace(int32_t lastFrame) const;
@@ -146,6 +151,8 @@ private:
     std::optional<int32_t> sentUpTo_;  // from the login on
     uint64_t random_;
     int64_t gold_;
+    int64_t loginGold_ = 0;
+    Counts atLogin_;  // the counts when the seat last logged in
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
     Counts counts_;
 
@@ -180,9 +187,13 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 // other announced fish is held back.
 void rizodaDemoPlan(TablePlan& plan);
 
-// `adjust` (when given) changes the plan last: a game's own timing.
+// `adjust` (when given) changes the plan last: a game's own timing. The pay
+// rules (when named) come from `payRules` below fishContentRoot(): a missing
+// or damaged file is logged and no table is made. The table's ledger is
+// published (fishLedger()) while it lives.
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
                                              StageSources (*demo)(const std::string& contentRoot),
-                                             void (*adjust)(TablePlan& plan) = nullptr);
+                                             void (*adjust)(TablePlan& plan) = nullptr,
+                                             const char* payRules = nullptr);
 
 }  // namespace localop

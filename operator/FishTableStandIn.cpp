@@ -90,13 +90,20 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
     server_.on(1, [this](const ReceivedFrame& f) {
         // The user id stands at 4 of the table login.
         const int32_t userId = int32_t(readLe(f.payload, 4, 4));
+        if (plan_.firstLoginAt >= 0 && logins() <= 1) {
+            const auto back = std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * 50);
+            opened_ = (std::chrono::steady_clock::now() - back).time_since_epoch().count();
+        }
+        TableLogin login = trace_.loginAt(frameNow(), userId);
         {
             std::lock_guard lock(mutex_);
+            loginFrame_ = login.frame;
             loggedIn_ = std::chrono::steady_clock::now();
             done_ = 0;
+            atLogin_ = counts_;
+            loginGold_ = login.coins;
         }
         wake_.notify_all();
-        TableLogin login = trace_.loginAt(frameNow(), userId);
         if (plan_.refuseLogin || !tokenAccepted(f.payload)) login.result = 0;
         return PeerActions{server_.tableMessage(tableLoginRes(login)), server_.tableMessage(gameConfig())};
     });
@@ -107,6 +114,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         shots_[shot.shotId] = shot;
         ++counts_.shotsEchoed;
         if (shot.lockedMain != 0) ++counts_.lockedShots;
+        if (shot.seat == kSeat) counts_.coinsSpent += shot.bet;
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A net's catch is settled: each fish named dies with the plan's chance
@@ -123,12 +131,23 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         // Only the records that arrived whole are read.
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
-            if (fish == 0 || plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0) continue;
+            if (fish == 0) continue;
+            if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
+                                       : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0))
+                continue;
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
-            counts_.coinsWon += bet * kKillMultiple;
+            counts_.coinsWon += bet * kKillMultiple + plan_.payAdjust;
         }
         counts_.kills += dead.size();
-        return PeerActions{server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead))};
+        // Each kill's detail goes first: the client starts the fish's death with it.
+        PeerActions out;
+        for (const SettledFish& d : dead) {
+            out.push_back(server_.tableMessage(
+                killDetail(kSeat, uint32_t(d.fish >> 46), uint8_t((d.fish >> 36) & 0x3FF), bet, bet * kKillMultiple)));
+            ++counts_.killDetails;
+        }
+        out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
+        return out;
     });
     // A bet change is granted as asked.
     server_.on(9, [this](const ReceivedFrame& f) {
@@ -202,6 +221,21 @@ FishTableStandIn::Counts FishTableStandIn::counts() const {
     return counts_;
 }
 
+FishLedger FishTableStandIn::ledger() const {
+    std::lock_guard lock(mutex_);
+    FishLedger l;
+    l.startGold = loginGold_;
+    l.spent = counts_.coinsSpent - atLogin_.coinsSpent;
+    l.won = counts_.coinsWon - atLogin_.coinsWon;
+    l.gold = l.startGold - l.spent + l.won;
+    l.shots = int64_t(counts_.shotsEchoed - atLogin_.shotsEchoed);
+    l.nets = int64_t(counts_.nets - atLogin_.nets);
+    l.kills = int64_t(counts_.kills - atLogin_.kills);
+    if (plan_.refuseLogin) l.fault = "table-login-refused";
+    else if (plan_.refusePort) l.fault = "table-port-refused";
+    return l;
+}
+
 std::vector<SpawnRecord> FishTableStandIn::specialsMade() const {
     std::lock_guard lock(mutex_);
     return specials_;
@@ -231,12 +265,13 @@ PeerActions FishTableStandIn::tick() {
     const int32_t now = sinceLogin();
     for (; loggedIn_ && done_ < now;) {
         const int32_t k = ++done_;
+        // The table's own messages tell the frames counted from the login's.
+        const auto at = uint16_t((int64_t(loginFrame_) + k) % (int64_t(trace_.lastFrame()) + 1));
         if (plan_.heartbeatEvery > 0 && k % plan_.heartbeatEvery == 0) {
-            out.push_back(server_.tableMessage(heartBeat(uint16_t(frameNow()))));
+            out.push_back(server_.tableMessage(heartBeat(at)));
             ++counts_.heartbeats;
         }
         if (k == plan_.specialAt) {
-            const int32_t at = frameNow();
             out.push_back(server_.tableMessage(specialFish(kSpecialType, uint16_t(at), kSpecialTrack, 0, kSpecialMain)));
             specials_.push_back({at, 2, kSpecialType, int32_t(kSpecialMain), 0, kSpecialTrack, 0});
             ++counts_.specials;
@@ -249,6 +284,7 @@ PeerActions FishTableStandIn::tick() {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
             opened_ = std::chrono::steady_clock::now().time_since_epoch().count();
+            loginFrame_ = -k;
             ++counts_.notices;
         }
         if (plan_.otherSeatShots > 0 && plan_.otherSeatEvery > 0 && k % plan_.otherSeatEvery == 0) {
@@ -293,6 +329,19 @@ Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t use
         .u8(8 + 2, betIndex)  // highest unlocked bet index
         .u32(8 + 8, uint32_t(userId))
         .u64(8 + 16, uint64_t(coins))
+        .b;
+}
+
+Bytes FishTableStandIn::killDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int64_t gold) {
+    return LeRecord(136)
+        .u8(0, 67)
+        .u8(2, seat)
+        .u8(3, subId)
+        .u32(4, uint32_t(bet))
+        .u32(8, mainId)
+        .u32(12, 1)
+        .u64(112, uint64_t(gold))
+        .u64(120, uint64_t(bet))
         .b;
 }
 
@@ -424,12 +473,31 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
             std::lock_guard lock(lastTableMutex());
             lastTable() = table;
         }
+        publishFishLedger(room.room().gameId, [weak = std::weak_ptr<FishTableStandIn>(table)]() -> std::optional<FishLedger> {
+            if (auto t = weak.lock()) return t->ledger();
+            return std::nullopt;
+        });
         room.keep(table);
     };
 }
 
 LoopbackOperator::StandIn fishTableStandIn() {
-    return [](LocalCentre& room) { fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), {}, true)(room); };
+    return [](LocalCentre& room) {
+        const std::string path = fishContentRoot() + "/operator/fishtables/torvekby1_pay.txt";
+        std::string why;
+        const std::optional<FishPayRules> rules = readFishPayRules(path, &why);
+        if (!rules) {
+            std::fprintf(stderr, "fish table stand-in: %s\n", why.c_str());
+            return;
+        }
+        FishTablePlan plan;
+        // However long the road to the table took, the client joins where
+        // a few fish of the trace live, and the login tells the same frame.
+        plan.firstLoginAt = 200;
+        plan.killPercent = rules->killPercent;
+        plan.payAdjust = rules->payAdjust;
+        fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
+    };
 }
 
 }  // namespace localop

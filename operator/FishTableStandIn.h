@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "operator/FishTableLedger.h"
 #include "operator/LoopbackOperator.h"
 #include "operator/TableLayouts.h"
 #include "operator/TableServer.h"
@@ -67,10 +68,15 @@ struct FishTablePlan {
     int32_t noticeGap = 20;           // ... and begins again at its frame 0 this many frames later
     int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
     int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
-    uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance
+    uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance ...
+    int killPercent = -1;             // ... or, when 0 to 100, this one
+    int64_t payAdjust = 0;            // coins each kill pays beside its multiple
     bool refuseLogin = false;         // 2 with result 0
     bool refusePort = false;          // 33 leads to a port nothing listens on
     std::string token;                // the login's user token must be this one; empty: any
+    // The frame the first login comes at, whenever it comes (the table's
+    // clock is set back or on then); < 0: frames count from the opening.
+    int32_t firstLoginAt = -1;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -112,13 +118,16 @@ public:
 
     // What the table said on its own and settled, for the run's checks.
     struct Counts {
-        size_t heartbeats = 0, shotsEchoed = 0, nets = 0, kills = 0, notices = 0, specials = 0, otherShots = 0,
+        size_t heartbeats = 0, shotsEchoed = 0, nets = 0, kills = 0, killDetails = 0, notices = 0, specials = 0, otherShots = 0,
                keepAlives = 0;
         // The player's own asks: bet changes (9), skills (12), locks on a fish (70), shots at a locked fish.
         size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
-        int64_t coinsWon = 0;  // by the logged-in player's kills
+        int64_t coinsWon = 0;    // by the logged-in player's kills
+        int64_t coinsSpent = 0;  // by his shots
     };
     Counts counts() const;
+    // The player's seat as the table settled it, from his last login on.
+    FishLedger ledger() const;
     // The special fish announced: a creation record in the trace's terms
     // (frame, kind 2, type, main, sub 0, track, start frame).
     std::vector<SpawnRecord> specialsMade() const;
@@ -142,6 +151,10 @@ public:
                              uint32_t mainId);
     // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
     static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
+    // 67, before the settlement of a kill: the seat at 2, sub id at 3, the
+    // bet at 4, main id at 8, the notice kind at 12 (1: a plain kill), the
+    // fish's gold at 112 and the shot's bet at 120; 136 bytes.
+    static Bytes killDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int64_t gold);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
 
@@ -164,7 +177,12 @@ private:
     std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
     int32_t done_ = 0;  // frames since the login already served
+    // The frame the last login was answered at, less the frames since it
+    // at which the toll gate began again.
+    int32_t loginFrame_ = 0;
     Counts counts_;
+    Counts atLogin_;  // the counts at the last login
+    int64_t loginGold_ = 0;
     std::vector<SpawnRecord> specials_;
     int deadFd_ = -1;  // the refused port's socket while refusePort holds
     bool stopping_ = false;
@@ -209,7 +227,10 @@ std::string fishContentRoot();
 // rules' table faults refuse its port or its login.
 // With `proxy`, the room also keeps a CONNECT proxy, whose port fishTableProxyPort() gives.
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
-// The same over the demo trace below fishContentRoot() at the time a room opens, with the proxy.
+// The same over the demo trace below fishContentRoot() at the time a room
+// opens, with the proxy and the pay rules of operator/fishtables/torvekby1_pay.txt
+// there (a missing or damaged file is logged and no table is made); the
+// table's ledger is published (fishLedger()) while it lives.
 LoopbackOperator::StandIn fishTableStandIn();
 
 }  // namespace localop

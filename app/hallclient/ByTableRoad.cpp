@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "FishTableDrive.h"
-#include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
@@ -52,6 +51,7 @@ constexpr const char* kFolder = "by";
 constexpr const char* kScene = "by_game";
 constexpr int32_t kRoomType = 1;
 constexpr const char* kTrace = "/operator/fishtables/by_trace.txt";
+constexpr const char* kPayRules = "/operator/fishtables/by_pay.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "handleUdpShotNetReq: ";
 
@@ -80,7 +80,7 @@ void boardCamera(const char* name, engine::SceneObject* parent) {
 class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext&)
-        : FishTableRoad({kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
+        : FishTableRoad(kGameId, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
     ~ByTable() override {
         *self_ = nullptr;
         unhook();
@@ -141,6 +141,10 @@ protected:
                            scriptReport());
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
+    std::optional<int64_t> seatGold() const override {
+        const auto self = By_TableItem::SelfNode();
+        return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
+    }
     // The first skill of the profiles the seat may use now; the answer comes as 12.
     bool useSkill() override {
         std::vector<int32_t> skills;
@@ -173,20 +177,15 @@ protected:
             const auto head = uint32_t(messageLe(b, 2, 2));
             if (int32_t(head & 3) != seat) break;
             const size_t count = head >> 4;
-            const auto bet = int64_t(messageLe(b, 16, 8));
             // A result whose fish run past its bytes was dropped by the client.
             size_t at = 32, whole = 0;
-            int64_t coins = 0;
             for (; whole < count && at + 4 <= b.size(); ++whole) {
-                const auto info = uint32_t(messageLe(b, at, 4));
-                at += (info & 1) ? 12 : 4;
+                at += (messageLe(b, at, 4) & 1) ? 12 : 4;
                 if (at > b.size()) break;
-                coins += bet * By_FishProfiles::GetFishGoldNum(int32_t((info >> 2) & 0x7F));
             }
             if (whole < count) break;
             ++tally_.nets;
-            tally_.catches += int64_t(count);
-            tally_.coinsCredited += coins;
+            tally_.kills += int64_t(count);
             break;
         }
         case 12:
@@ -219,7 +218,7 @@ private:
 
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<ByTable>(c); },
-     localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo)});
+     localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules)});
 
 }  // namespace
 

@@ -35,6 +35,7 @@
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
+#include "FishTableDrive.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CTcpClient.h"
@@ -68,7 +69,13 @@ QARV_FishTollGate* tollGate() {
 
 class FishTable : public GameRoad {
 public:
-    explicit FishTable(const RoadContext& c) : messages_(c.trace), self_(std::make_shared<FishTable*>(this)) {}
+    explicit FishTable(const RoadContext& c)
+        : payout_(kGameId, []() -> std::optional<int64_t> {
+              QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+              return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
+          }),
+          messages_(c.trace),
+          self_(std::make_shared<FishTable*>(this)) {}
     // A table a failed step left behind is torn down with its road, while
     // the engine and its sockets' service still live.
     ~FishTable() override {
@@ -158,11 +165,21 @@ public:
             for (int32_t seat = 0; seat < 4; ++seat)
                 if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
                     ownGunSeat_ = gun->m_iServerPos;
-        return (timeUp && !made_.empty()) || traceFailure();
+        // However short the play asked for, he plays on until his shots
+        // killed a fish; then he turns his auto-fire off, as its button
+        // does, and waits for his coins to meet the table's ledger.
+        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0;
+        if (timeUp && played)
+            if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire())
+                self->SetAutoFireTimes(0);
+        payout_.frame(shots_, nets_, kills_);
+        return (timeUp && played && payout_.settled()) || traceFailure();
     }
     std::optional<std::string> playFailure() override {
+        payout_.frame(shots_, nets_, kills_);
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
+        if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         return std::nullopt;
     }
     std::string playDetail() override { return detail(); }
@@ -254,6 +271,10 @@ private:
         for (const auto& r : trace_->records)
             if (fresh(r.frame, r.kind, r.mainId)) want.push_back(&r);
         matched_ = 0;
+        QARV_FishTollGate* gate = tollGate();
+        compared_ = 0;
+        for (const auto* r : want)
+            if (gate && r->frame < gate->GetNowTollGateFrameIndex()) ++compared_;
         for (const Made& m : made_) {
             if (m.kind == kSpecialKind) continue;
             if (!fresh(m.frame, m.kind, m.mainId) || m.frame > trace_->lastFrame()) continue;
@@ -265,7 +286,6 @@ private:
                 return fmt::format("fish {} differs from the spawning trace's {}", m.text(), expected.text());
             ++matched_;
         }
-        QARV_FishTollGate* gate = tollGate();
         if (whole)
             if (auto why = specialsFailure()) return why;
         if (whole && gate && matched_ < want.size() && want[matched_]->frame < gate->GetNowTollGateFrameIndex()) {
@@ -316,7 +336,7 @@ private:
                 road->made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType,
                                        r.iMainID, r.iSubID, r.iTrackID, r.iNowFrameIndex});
         };
-        for (int32_t id : {2, 3, 5, 6, 8, 9, 21}) {
+        for (int32_t id : {2, 3, 5, 6, 8, 9, 21, 67}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
@@ -356,7 +376,6 @@ private:
         case 5:
             if (int32_t(le(b, 19, 1)) == seat) {
                 ++shots_;
-                spent_ += int64_t(le(b, 8, 8));
                 if (le(b, 4, 4) != 0) ++lockedShots_;
             } else {
                 ++otherShots_;
@@ -365,14 +384,11 @@ private:
         case 6: {
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             ++nets_;
-            const int64_t bet = int64_t(le(b, 16, 8)) * std::max<int64_t>(int64_t(le(b, 29, 1)), 1);
             const size_t count = size_t(le(b, 2, 2) >> 4);
             size_t at = 32;
             for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
-                const uint64_t fish = le(b, at, 8);
                 ++kills_;
-                won_ += bet * int64_t(fish & 0xFFFF);
-                at += (fish >> 16 & 1) ? 24 : 16;
+                at += (le(b, at, 8) >> 16 & 1) ? 24 : 16;
             }
             break;
         }
@@ -386,20 +402,22 @@ private:
         case 21:
             ++specials_;
             break;
+        case 67:
+            if (int32_t(le(b, 2, 1)) == seat) ++killDetails_;
+            break;
         default:
             break;
         }
     }
 
     std::string detail() const {
-        return fmt::format("login result {}, {} logic frames, {} fish made, {} of the trace matched, {} special, "
-                           "{} shots, {} nets, {} kills, coins won {} spent {}, {} locked shots, {} lock notices, "
-                           "{} bet changes, {} shots of another seat, {} catch-ups, {} toll gates, "
-                           "user {} at seat {}, his own gun at seat {}, the gun camera {}",
-                           loginResult_, logicFrames(), made_.size(), matched_, specials_, shots_, nets_, kills_, won_,
-                           spent_, lockedShots_, localop::fishTableCounts().locks, betChanges_, otherShots_,
-                           catchUps_, tollGates_, AppInfo::iUserId, QARV_TableItem::g_iServerPos, ownGunSeat_,
-                           gunCameraTurned() ? "turned" : "as built");
+        return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
+                           "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}",
+                           matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
+                           specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
+                           betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
+                           QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built");
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -415,11 +433,11 @@ private:
     std::set<int32_t> living_;  // main ids alive at the login
     std::optional<localop::FishSpawnTrace> trace_;
     std::string traceError_;
-    size_t matched_ = 0;
+    size_t matched_ = 0, compared_ = 0;
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
-    int lockedShots_ = 0, betChanges_ = 0;
+    int lockedShots_ = 0, betChanges_ = 0, killDetails_ = 0;
     int32_t ownGunSeat_ = -1;  // the server seat of the gun that is the user's own
-    int64_t won_ = 0, spent_ = 0;
+    FishPayout payout_;
 
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows

@@ -101,10 +101,51 @@ std::optional<std::string> FishSpawnRecord::difference(bool whole) const {
 size_t FishSpawnRecord::compared(bool) const { return joined_ ? within(trace_, lastClosed()).size() : 0; }
 
 std::string FishSpawnRecord::matchText(bool whole) const {
-    if (!joined_) return "trace not compared (no join)";
-    if (auto why = difference(whole)) return "trace differs: " + *why;
+    if (!joined_) return "fish not compared (no join)";
+    if (auto why = difference(whole)) return "fish differ from the trace: " + *why;
     const size_t n = compared(whole);
-    return fmt::format("trace match {} of {} (frames {} to {})", n, n, joinFrame_ + 1, lastClosed());
+    return fmt::format("fish {} of {} matched (frames {} to {})", n, n, joinFrame_ + 1, lastClosed());
+}
+
+void FishPayout::frame(int64_t shots, int64_t nets, int64_t kills) {
+    if (settled_) return;
+    if (auto l = localop::fishLedger(gameId_)) ledger_ = std::move(*l);
+    gold_ = seatGold_();
+    shots_ = shots;
+    nets_ = nets;
+    kills_ = kills;
+    settled_ = ledger_ && gold_ && kills > 0 && *gold_ == ledger_->gold && nets == ledger_->nets &&
+               kills == ledger_->kills;
+}
+
+std::optional<std::string> FishPayout::failure() const {
+    if (settled_) return std::nullopt;
+    if (!ledger_) return "the table kept no ledger" + faultText();
+    if (nets_ == 0) return fmt::format("no net came back (the table settled {}){}", ledger_->nets, faultText());
+    if (kills_ == 0 || ledger_->kills == 0)
+        return fmt::format("no fish killed (the client took {} of the table's {} kills){}", kills_, ledger_->kills,
+                           faultText());
+    if (!gold_) return "the client shows no seat gold" + faultText();
+    if (nets_ != ledger_->nets || kills_ != ledger_->kills)
+        return fmt::format("the client took {} of the table's {} nets and {} of its {} kills{}", nets_,
+                           ledger_->nets, kills_, ledger_->kills, faultText());
+    return fmt::format("the seat's gold {} is not the operator's {} ({} coins apart; the table paid {} for {} kills, "
+                       "took {} for {} shots and {} refused){}",
+                       *gold_, ledger_->gold, *gold_ - ledger_->gold, ledger_->won, ledger_->kills, ledger_->spent,
+                       ledger_->shots, ledger_->refused, faultText());
+}
+
+std::string FishPayout::text() const {
+    const localop::FishLedger l = ledger_.value_or(localop::FishLedger{});
+    const int64_t gold = gold_.value_or(0);
+    // What the seat won as the client shows it: its gold's change, less what the table took for shots.
+    const int64_t won = gold - l.startGold + l.spent;
+    return fmt::format("shots {} of {}, nets {} of {}, kills {} of {}, coins {} of {}, balance {} of {}", shots_,
+                       l.shots, nets_, l.nets, kills_, l.kills, won, l.won, gold, l.gold);
+}
+
+std::string FishPayout::faultText() const {
+    return ledger_ && !ledger_->fault.empty() ? " (operator fault " + ledger_->fault + ")" : std::string();
 }
 
 FishTouchDriver::~FishTouchDriver() { release(); }
@@ -157,14 +198,13 @@ engine::net::TrafficTotals TrafficSpan::sinceStart() const {
             now.bytesSent - start_.bytesSent, now.bytesReceived - start_.bytesReceived};
 }
 
-std::string fishTableLine(const FishTableTally& t, const FishSpawnRecord& spawns,
+std::string fishTableLine(const FishTableTally& t, const FishSpawnRecord& spawns, const FishPayout& payout,
                           const engine::net::TrafficTotals& traffic, const std::string& extra) {
     std::string line = fmt::format(
-        "{} logic frames, {} fish spawned, {} shots, {} nets, {} catches, {} coins credited, "
-        "sent {} messages {} bytes, received {} messages {} bytes, {}, "
+        "{}, {}, {} logic frames, {} fish spawned, sent {} messages {} bytes, received {} messages {} bytes, "
         "logic frame mean {:.2f}% worst {:.2f}% of 50 ms, peak RSS {:.1f} MB",
-        t.logicFrames, spawns.spawned(), t.shots, t.nets, t.catches, t.coinsCredited, traffic.messagesSent,
-        traffic.bytesSent, traffic.messagesReceived, traffic.bytesReceived, spawns.matchText(true),
+        spawns.matchText(true), payout.text(), t.logicFrames, spawns.spawned(),
+        traffic.messagesSent, traffic.bytesSent, traffic.messagesReceived, traffic.bytesReceived,
         100.0 * t.meanFrameShare(), 100.0 * t.worstFrameShare(), double(peakResidentBytes()) / (1024.0 * 1024.0));
     if (t.dropped > 0) line += fmt::format(", {} table messages dropped", t.dropped);
     if (!extra.empty()) line += ", " + extra;
@@ -214,10 +254,11 @@ std::string LogWatch::first() const {
     return state_->first;
 }
 
-FishTableRoad::FishTableRoad(std::vector<std::string> dropped,
+FishTableRoad::FishTableRoad(int32_t gameId, std::vector<std::string> dropped,
                              std::function<std::optional<std::pair<float, float>>()> aim)
     : self_(std::make_shared<FishTableRoad*>(this)), dropped_(std::move(dropped)),
-      driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}) {}
+      driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}),
+      payout_(gameId, [this] { return seatGold(); }) {}
 
 FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
 
@@ -239,18 +280,28 @@ void FishTableRoad::addTableSteps(std::vector<RoadStep>& steps, const char* noSo
 }
 
 bool FishTableRoad::playDone(bool timeUp) {
-    driver_.frame();
+    // However short the play asked for, the player plays on until his shots
+    // killed a fish and the trace's first frames are compared; then he stops
+    // and his seat's gold settles.
+    const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0;
+    if (timeUp && played) driver_.release();
+    else driver_.frame();
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();
-    // However short the play asked for, the table plays until the trace's first frames are compared.
-    return (timeUp && spawns_.compared() >= comparedAtLeast() && tally_.shots > 0) || spawns_.difference();
+    payout_.frame(tally_.shots, tally_.nets, tally_.kills);
+    return (timeUp && played && payout_.settled()) || spawns_.difference() || tally_.dropped > 0;
 }
 
 std::optional<std::string> FishTableRoad::playFailure() {
     driver_.release();
+    payout_.frame(tally_.shots, tally_.nets, tally_.kills);
     if (auto why = spawns_.difference(true)) return "the client's fish part from the operator's trace: " + *why;
+    if (tally_.dropped > 0)
+        return fmt::format("the client dropped {} table messages{}: {}", tally_.dropped, payout_.faultText(),
+                           dropped_.first());
     if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
     if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
+    if (auto why = payout_.failure()) return *why + " (" + detail() + ")";
     return std::nullopt;
 }
 
@@ -290,7 +341,7 @@ std::string FishTableRoad::detail() const {
     const std::string extra = fmt::format("login result {}, {} touches, lock {}, skill {}, {}", loginResult_,
                                           driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
                                           scriptDetail());
-    return fishTableLine(tally_, spawns_, traffic_.sinceStart(), extra);
+    return fishTableLine(tally_, spawns_, payout_, traffic_.sinceStart(), extra);
 }
 
 }  // namespace road

@@ -3,8 +3,8 @@
 // whatever the game: the record of the fish the client's stage made and its
 // comparison with the operator's kept trace of the same stage; a driver that
 // plays by injected touches, asks for one lock and one skill; the tally and
-// the line a table adds to the report (frames, fish, shots, nets, catches,
-// coins, the traffic each way, the trace's match, the logic frame's time,
+// the line a table adds to the report (fish, shots, nets, kills and coins
+// against the operator's, frames, the traffic each way, the trace's match, the logic frame's time,
 // peak memory); the steps to a seated table; and the bad input both meet:
 // a watch on the client's log for what it dropped, the box for a data table
 // that cannot be loaded. The game's road fills in what only it knows
@@ -23,6 +23,7 @@
 
 #include "GameRoads.h"
 #include "engine/net/Traffic.h"
+#include "operator/FishTableLedger.h"
 #include "operator/StageTimetable.h"
 
 class GameLogicBase;
@@ -75,7 +76,7 @@ public:
     std::optional<std::string> difference(bool whole = false) const;
     // The trace's fish of the frames compared.
     size_t compared(bool whole = false) const;
-    // "trace match 5 of 5 (frames 12 to 160)" or "trace differs: ...".
+    // "fish 5 of 5 matched (frames 12 to 160)" or "fish differ from the trace: ...".
     std::string matchText(bool whole = false) const;
 
 private:
@@ -135,8 +136,7 @@ struct FishTableTally {
     int64_t logicFrames = 0;
     int64_t shots = 0;       // own shots the table took
     int64_t nets = 0;        // own nets settled
-    int64_t catches = 0;     // fish those nets killed
-    int64_t coinsCredited = 0;
+    int64_t kills = 0;       // fish those nets killed
     int64_t dropped = 0;     // table messages the client logged and dropped
 
     // One logic frame's run time, in seconds.
@@ -149,6 +149,42 @@ private:
     int64_t timed_ = 0;
 };
 
+// The client's own seat gold held against the operator's ledger of the
+// table it sits at: the nets and kills the client took for its seat against
+// those the table settled, and the gold the seat shows against the ledger's.
+class FishPayout {
+public:
+    // The seat's gold as the client shows it; none while it has no seat.
+    using SeatGold = std::function<std::optional<int64_t>()>;
+    // The ledger is that of `gameId`'s table.
+    FishPayout(int32_t gameId, SeatGold seatGold) : gameId_(gameId), seatGold_(std::move(seatGold)) {}
+
+    // Once per drawn frame of the play, with the shots, nets and kills the client
+    // took for its seat so far. The first frame both sides agree on the nets,
+    // the kills (one at least) and the seat's gold, the figures are kept:
+    // later shots no longer change them.
+    void frame(int64_t shots, int64_t nets, int64_t kills);
+    bool settled() const { return settled_; }
+    // Why the table did not do its job for the player: no net, no kill, a
+    // balance that never was the ledger's (a seat that keeps firing is a
+    // shot apart now and then, so one frame of agreement is enough); none
+    // when it did.
+    std::optional<std::string> failure() const;
+    // "shots 12 of 12, nets 6 of 6, kills 3 of 3, coins 1070 of 1070,
+    // balance 99350 of 99350": the client's figure of the operator's.
+    std::string text() const;
+    // The operator fault the table plays, in brackets after a space; empty when none.
+    std::string faultText() const;
+
+private:
+    int32_t gameId_;
+    SeatGold seatGold_;
+    std::optional<localop::FishLedger> ledger_;
+    std::optional<int64_t> gold_;
+    int64_t shots_ = 0, nets_ = 0, kills_ = 0;
+    bool settled_ = false;
+};
+
 // The traffic of the client's transports since it was made.
 class TrafficSpan {
 public:
@@ -159,11 +195,12 @@ private:
     engine::net::TrafficTotals start_;
 };
 
-// "312 logic frames, 9 fish spawned, 12 shots, 10 nets, 4 catches, 80 coins
-// credited, sent 40 messages 1800 bytes, received 60 messages 9000 bytes,
-// trace match 5 of 5 (...), logic frame mean 0.8% worst 6.1% of 50 ms,
-// peak RSS 80.2 MB"; `extra` (when not empty) follows, after a comma.
-std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns,
+// "fish 5 of 5 matched (frames 6 to 160), shots 12 of 12, nets 10 of 10,
+// kills 4 of 4, coins 80 of 80, balance 99350 of 99350, 312 logic frames, 9
+// fish spawned, sent 40 messages 1800 bytes, received 60 messages 9000
+// bytes, logic frame mean 0.8% worst 6.1% of 50 ms, peak RSS 80.2 MB";
+// `extra` (when not empty) follows, after a comma.
+std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns, const FishPayout& payout,
                           const engine::net::TrafficTotals& traffic, const std::string& extra = {});
 
 // A little-endian number of a table message the road reads before the
@@ -203,7 +240,8 @@ class FishTableRoad : public GameRoad {
 public:
     using NetBytes = std::vector<uint8_t>;
 
-    FishTableRoad(std::vector<std::string> dropped, std::function<std::optional<std::pair<float, float>>()> aim);
+    FishTableRoad(int32_t gameId, std::vector<std::string> dropped,
+                  std::function<std::optional<std::pair<float, float>>()> aim);
     ~FishTableRoad() override;
 
     bool keepsWallTime() const override { return true; }
@@ -227,6 +265,8 @@ protected:
     virtual std::string scriptDetail() const = 0;
     virtual bool lockFish() = 0;
     virtual bool useSkill() = 0;
+    // The own seat's gold as the client shows it; none while unseated.
+    virtual std::optional<int64_t> seatGold() const = 0;
     // One table message seen after the game's handler took it.
     virtual void seen(int32_t id, const NetBytes& message, int32_t size) = 0;
     // Lets go of the game's hooks, disconnects, goes back to the lobby.
@@ -316,6 +356,7 @@ protected:
     FishTableTally tally_;
     FishSpawnRecord spawns_{{}};
     TrafficSpan traffic_;
+    FishPayout payout_;
 
 private:
     void loadTrace(const std::string& path);

@@ -24,7 +24,6 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
-#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGate.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpMsgReader.h"
@@ -63,6 +62,7 @@ constexpr int32_t kKickLimit = 30;
 constexpr uint8_t kScriptNews = 120;
 constexpr const char* kBulletin = "The second fishing table is open.";
 constexpr const char* kTrace = "/operator/fishtables/rizoda1_trace.txt";
+constexpr const char* kPayRules = "/operator/fishtables/rizoda1_pay.txt";
 constexpr const char* kProfiles = "rizoda1/game/profiles/rizoda1_persistdata";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "udp shot net dropped: ";
@@ -97,7 +97,7 @@ int64_t scriptCount(std::string_view path) {
 
 class RizodaTable : public FishTableRoad {
 public:
-    explicit RizodaTable(const RoadContext&) : FishTableRoad({kDropped}, [] { return aim(); }) {}
+    explicit RizodaTable(const RoadContext&) : FishTableRoad(kGameId, {kDropped}, [] { return aim(); }) {}
     ~RizodaTable() override {
         *self_ = nullptr;
         unwatch();
@@ -177,6 +177,10 @@ protected:
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
     const char* loadingUnit() const override { return "%"; }
     bool lockFish() override { return lockNewFish<RiZoda1_GunContain>(contain(), 0); }
+    std::optional<int64_t> seatGold() const override {
+        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
+        return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
+    }
     // The first skill the seat may use now; the table answers with 12.
     bool useSkill() override {
         return askSkill(RiZoda1_TableItem::g_pSelfNode.get(), {std::begin(kSkills), std::end(kSkills)}, 0);
@@ -211,11 +215,7 @@ protected:
             auto r = RiZoda1_UdpMsgReader::ReadShotNet(bytes);
             if (!r || int32_t(RiZoda1_UdpPacked::PosOf(r->head.iPosAndFishNum)) != seat) break;
             ++tally_.nets;
-            tally_.catches += int64_t(r->fish.size());
-            // A fish pays bet x its gold; the type's thousands are an extra multiple paid apart.
-            for (const auto& f : r->fish)
-                tally_.coinsCredited += int64_t(r->head.usBetValue) *
-                                        RiZoda1_FishProfiles::GetFishGoldNum(RiZoda1_UdpPacked::KilledFishType(f.info.iFishType));
+            tally_.kills += int64_t(r->fish.size());
             break;
         }
         default:
@@ -260,7 +260,7 @@ void rizodaStandIn(localop::LocalCentre& room) {
     g_proxyPort = proxy->port();
     room.keep(proxy);
     localop::localFishGameTable(localop::rizodaTableWire(), &localop::StageSources::rizodaDemo,
-                                    &localop::rizodaDemoPlan)(room);
+                                    &localop::rizodaDemoPlan, kPayRules)(room);
     room.afterLogin(34, localop::LeRecord(28).u32(4, kRoomType).u32(12, kKickLimit).b);
     room.afterSitDown(kScriptNews, localop::LeRecord(8).u32(0, 1).b);
     localop::LeRecord bulletin(204);

@@ -189,7 +189,11 @@ TEST(FishGameTableTest, EchoesShotsRefusesSomeAndTakesTheBets) {
     EXPECT_EQ(counts.shots, 3u);
     EXPECT_EQ(counts.refusedShots, 1u);
     EXPECT_EQ(counts.badRequests, 1u);
-    EXPECT_EQ(table.gold(), 100000 - 20);
+    // The refused shot's coins stay taken, as both games' clients keep them.
+    EXPECT_EQ(table.gold(), 100000 - 30);
+    EXPECT_EQ(table.ledger().spent, 30);
+    EXPECT_EQ(table.ledger().shots, 2);
+    EXPECT_EQ(table.ledger().refused, 1);
 }
 
 TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {

@@ -1,0 +1,72 @@
+#include "operator/FishTableLedger.h"
+
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+namespace localop {
+
+namespace {
+
+std::mutex& ledgerMutex() {
+    static std::mutex m;
+    return m;
+}
+std::map<int32_t, std::function<std::optional<FishLedger>()>>& ledgerSources() {
+    static std::map<int32_t, std::function<std::optional<FishLedger>()>> sources;
+    return sources;
+}
+
+}  // namespace
+
+void publishFishLedger(int32_t gameId, std::function<std::optional<FishLedger>()> source) {
+    std::lock_guard lock(ledgerMutex());
+    ledgerSources()[gameId] = std::move(source);
+}
+
+std::optional<FishLedger> fishLedger(int32_t gameId) {
+    std::function<std::optional<FishLedger>()> source;
+    {
+        std::lock_guard lock(ledgerMutex());
+        if (auto it = ledgerSources().find(gameId); it != ledgerSources().end()) source = it->second;
+    }
+    // Asked without the registry's lock: the table takes its own.
+    return source ? source() : std::nullopt;
+}
+
+std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why) {
+    std::ifstream in(path);
+    if (!in) {
+        *why = "cannot read " + path;
+        return std::nullopt;
+    }
+    FishPayRules rules;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream fields(line);
+        std::string first;
+        if (!(fields >> first)) continue;
+        std::string rest;
+        bool ok = false;
+        if (first == "kill-percent") {
+            ok = bool(fields >> rules.killPercent) && rules.killPercent >= 0 && rules.killPercent <= 100;
+        } else if (first == "pay-adjust") {
+            ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
+        } else {
+            // Read wide, so that a sign or an overflow is seen rather than wrapped.
+            std::istringstream type(first);
+            int64_t t = -1, multiple = -1;
+            ok = bool(type >> t) && type.eof() && t >= 0 && t <= 0x3FFFF && bool(fields >> multiple) &&
+                 multiple >= 0 && multiple <= 100000;
+            if (ok) rules.multiples[uint32_t(t)] = int32_t(multiple);
+        }
+        if (!ok || (fields >> rest)) {
+            *why = path + " line " + std::to_string(n) + ": \"" + line + "\" is not a pay rule";
+            return std::nullopt;
+        }
+    }
+    return rules;
+}
+
+}  // namespace localop

@@ -1,0 +1,39 @@
+#pragma once
+// What a fishing table's operator settled for the player's seat, and the
+// table's own pay rules as its content holds them. The main run holds the
+// client's own seat gold against the ledger of the table it sat at.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace localop {
+
+struct FishLedger {
+    int64_t startGold = 0;  // what the table login told the seat
+    int64_t spent = 0;      // the seat's shots the table took, those it refused too
+    int64_t won = 0;        // what its kills paid
+    int64_t gold = 0;       // the seat's gold now
+    int64_t shots = 0, refused = 0, nets = 0, kills = 0;
+    std::string fault;  // the operator fault the table plays ("net-overcount"); empty: none
+};
+
+// The main run's last fishing table opened for a game tells its ledger
+// through `source` while it lives (none once it is gone); a later table of
+// the same game replaces it.
+void publishFishLedger(int32_t gameId, std::function<std::optional<FishLedger>()> source);
+std::optional<FishLedger> fishLedger(int32_t gameId);
+
+// A table's pay rules: "kill-percent N" (the chance a fish named in a net
+// dies), "pay-adjust N" (coins each kill pays beside its multiple), then
+// "fish-type multiple" lines; '#' starts a comment.
+struct FishPayRules {
+    int killPercent = 40;
+    int64_t payAdjust = 0;
+    std::map<uint32_t, int32_t> multiples;
+};
+// None (with why, naming the file and line) for a file missing or damaged.
+std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);
+
+}  // namespace localop

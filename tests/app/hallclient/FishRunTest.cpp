@@ -1,0 +1,451 @@
+// The three fishing games in the main run: each plays as a player would
+// (touches, a lock, auto-fire), its shots come back as nets, fish die, and
+// the seat's gold the client shows is held against the operator's ledger.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RunHelpers.h"
+#include "operator/FishTableLedger.h"
+#include "operator/FishTableStandIn.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace runhelpers;
+
+// The figures every fishing line leads with: the client's of the operator's.
+struct Figures {
+    long matched = -1, compared = -1, shots = -1, tableShots = -1, nets = -1, tableNets = -1, kills = -1,
+         tableKills = -1, coins = 0, tableCoins = 0, balance = 0, tableBalance = 0;
+};
+
+std::optional<Figures> figures(const std::string& line) {
+    static const std::regex lead(
+        "fish ([0-9]+) of ([0-9]+) matched[^,]*, shots ([0-9]+) of ([0-9]+), nets ([0-9]+) of ([0-9]+), kills "
+        "([0-9]+) of ([0-9]+), coins (-?[0-9]+) of (-?[0-9]+), balance (-?[0-9]+) of (-?[0-9]+)");
+    std::smatch m;
+    if (!std::regex_search(line, m, lead)) return std::nullopt;
+    auto n = [&](size_t i) { return std::stol(m[i]); };
+    return Figures{n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9), n(10), n(11), n(12)};
+}
+
+// The line of a passed play step ("fishing table: ok (...)").
+std::string playLine(const std::string& out, const std::string& step) {
+    const size_t at = out.find("] " + step + ": ok (");
+    return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+}
+
+// A table did its job: nets came back and killed fish, and what the seat
+// shows is what the table's ledger says, coin by coin.
+void expectPaidInFull(const std::string& line) {
+    const auto f = figures(line);
+    ASSERT_TRUE(f) << line;
+    EXPECT_GT(f->matched, 0) << line;
+    EXPECT_EQ(f->matched, f->compared) << line;
+    EXPECT_GT(f->shots, 0) << line;
+    EXPECT_GT(f->nets, 0) << line;
+    EXPECT_EQ(f->nets, f->tableNets) << line;
+    EXPECT_GT(f->kills, 0) << line;
+    EXPECT_EQ(f->kills, f->tableKills) << line;
+    EXPECT_GT(f->tableCoins, 0) << line;
+    EXPECT_EQ(f->coins, f->tableCoins) << line;
+    EXPECT_EQ(f->balance, f->tableBalance) << line;
+}
+
+// Writes the pay rules of a table in a copy of the content.
+void writePayRules(const fs::path& content, const std::string& table, const std::string& rules) {
+    std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
+}
+
+}  // namespace
+
+// The largest fishing table: its room flow to the seated player, the table
+// socket on the port rule, the table login where the table stands, then fish
+// made as the spawning trace has them, the player's own shots, a second
+// seat's shots and the table's special fish; the nets the table settled and
+// the seat's gold against its ledger; back to the lobby.
+TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
+    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 8 --step-timeout 12 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
+                "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
+                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 22 fish kinds configured)",
+                "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
+                "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
+                "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
+                "summary:", "  game 57        fishing table: fish ", "  at fish table ", "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string line = playLine(r.out, "fishing table");
+    ASSERT_NE(line, "") << r.out;
+    expectPaidInFull(line);
+    EXPECT_GT(countBefore(line, "logic frames"), 100) << line;  // 8 s of 50 ms frames, less the start
+    EXPECT_GT(countBefore(line, "fish made"), 0) << line;
+    EXPECT_EQ(countBefore(line, "special"), 1) << line;
+    EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
+    // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
+    EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
+    EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+    // The hall's login made the player the user the play server seats: the
+    // gun at his seat is his own, and his lock is told to the table.
+    std::smatch user;
+    ASSERT_TRUE(std::regex_search(line, user, std::regex("user ([0-9]+) at seat ([0-9]+), his own gun at seat (-?[0-9]+)")))
+        << line;
+    EXPECT_EQ(user[1], "1001") << line;
+    EXPECT_EQ(user[3], user[2]) << line;
+    // He sits on the far side: his screen is turned.
+    EXPECT_EQ(user[2], "2") << line;
+    EXPECT_NE(line.find("the gun camera turned"), std::string::npos) << line;
+    EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
+    // The demo bundle carries no gun table (missing, it is logged and read as
+    // empty); every other configuration file is read.
+    const std::string otherErrors =
+        std::regex_replace(r.out, std::regex("Config Error => specialGunInfo not found!"), "");
+    EXPECT_EQ(otherErrors.find("Config Error"), std::string::npos) << r.out;
+}
+
+// Without its fish table (and, as the demo bundle has it, without its gun
+// table) the fishing game logs the missing assets and plays on the defaults:
+// no step fails.
+TEST(FishRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
+    testsupport::TempDir content("fishrun_content");
+    copyContent(content.path());
+    fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
+    auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
+                       content.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("Config Error => specialGunInfo not found!"), std::string::npos) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fish profiles: torvekby1/game/profiles/QARV_FishConfig: ",
+                                     "table runner: ok (room type 1, 0 fish kinds configured)",
+                                     "fishing table: ok (fish ", "result         ok"}),
+              "")
+        << r.out;
+}
+
+// The first fishing game (550): the room flow to the seated player, the table
+// socket, the table's loading and login, then the stage's fish as the
+// operator's kept trace has them, the player's touches firing, nets and kills
+// paid as the table's ledger has them, the script taking the boss's notice;
+// back to the lobby with the table's figures.
+TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (550)", "550 enters by_game)", "resource update by: ok", "resource check by: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (by_game)", "table runner: ok (room type 1)",
+                "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
+                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100 in ", "hooks: ok (",
+                "fishing table: ok (fish ", "return to lobby: ok", "game 550: ok (fishing table: fish ", "summary:",
+                "  game 550       fishing table: fish ", "  at the first fishing table ", "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string line = playLine(r.out, "fishing table");
+    ASSERT_NE(line, "") << r.out;
+    expectPaidInFull(line);
+    EXPECT_GT(countBefore(line, "logic frames"), 100) << line;  // 7 s of 50 ms frames, less the start
+    EXPECT_GE(countBefore(line, "fish spawned"), 5) << line;    // frames 10 to 100 of the demo stage
+    EXPECT_GT(countBefore(line, "touches"), 0) << line;
+    EXPECT_NE(line.find(", lock asked, skill 102 asked, answered, "), std::string::npos) << line;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("fish ([0-9]+) of ([0-9]+) matched \\(frames 6 to ([0-9]+)\\)")))
+        << line;
+    EXPECT_GE(std::stol(m[1]), 5) << line;  // the special fish at 100 among them
+    EXPECT_GT(std::stol(m[3]), 100) << line;
+    const auto f = figures(line);
+    ASSERT_TRUE(f) << line;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("sent ([0-9]+) messages ([0-9]+) bytes, received ([0-9]+) "
+                                                      "messages ([0-9]+) bytes")))
+        << line;
+    // At least each shot out and its echo back; a table message is never empty.
+    EXPECT_GE(std::stol(m[1]), f->shots) << line;
+    EXPECT_GE(std::stol(m[3]), f->shots) << line;
+    EXPECT_GT(std::stol(m[2]), std::stol(m[1])) << line;
+    EXPECT_GT(std::stol(m[4]), std::stol(m[3])) << line;
+    EXPECT_TRUE(std::regex_search(line, std::regex("logic frame mean [0-9]+\\.[0-9]{2}% worst [0-9]+\\.[0-9]{2}% of "
+                                                   "50 ms, peak RSS [0-9]+\\.[0-9] MB")))
+        << line;
+    EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
+    EXPECT_EQ(countBefore(line, "table messages,"), 1) << line;  // the boss's notice, taken by the script
+    EXPECT_GT(countBefore(line, "game UI calls"), 0) << line;
+    EXPECT_GT(countBefore(line, "effect hook calls"), 0) << line;
+    EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// The client's fish are held against the kept trace: a trace that parts from
+// the stage fails the run where it parts; one that cannot be read fails the login.
+TEST(FishRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
+    struct Case {
+        std::string trace;  // the kept trace's text; empty: none
+        std::string step, why;
+    };
+    const Case cases[] = {
+        {"2 1 8\n10 2 100\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n", "fishing table",
+         "the client's fish part from the operator's trace: spawn 2: the operator made main id 50009 of type 100 at "
+         "frame 40, the client main id 50001 of type 100 at frame 40"},
+        {"2 1 8\n10 2 100\n30 7 8\n", "fishing table",
+         "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
+        {"", "table login", "no kept trace: cannot read "},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const fs::path& content = newContent(contents);
+        const fs::path trace = content / "operator/fishtables/by_trace.txt";
+        if (c.trace.empty()) fs::remove(trace);
+        else std::ofstream(trace, std::ios::trunc) << c.trace;
+        runs.push_back(startClient("--game 550 --clock stepped --duration 0.2 --play 6 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        const std::string failed = cases[i].step + ": FAILED: game 550: " + cases[i].why;
+        EXPECT_EQ(missingInOrder(r.out, {failed, "result         failed at " + cases[i].step + ": game 550: "}), "")
+            << r.out;
+    }
+}
+
+// The first fishing table's bad input: a net result naming more fish than it
+// holds is logged and dropped, and the run fails naming the fault; a frame
+// with a bad mark closes the table with the box; a refused table login and a
+// data table missing from the bundle end the run with their box.
+TEST(FishRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
+    struct Case {
+        std::string args;
+        std::string missingBundle;  // a bundle folder taken out of a copy of the content
+        std::vector<std::string> parts;
+    };
+    const Case cases[] = {
+        {"--operator-fault net-overcount", "",
+         {"table login: ok (", "fishing table: FAILED: game 550: the client dropped ",
+          " table messages (operator fault net-overcount): ", "handleUdpShotNetReq: ",
+          "result         failed at fishing table: game 550: the client dropped "}},
+        {"--operator-fault bad-frame-mark", "",
+         {"table login: ok (", "fishing table: FAILED: game 550: the table ended early (message box: The connection "
+                               "to the game server was lost.)",
+          "result         failed at fishing table: game 550: the table ended early"}},
+        {"--operator-fault table-login-refused", "",
+         {"table socket: ok (", "table login: FAILED: game 550: the table refused the login (result 0) (message box: "
+                                "Cannot connect to the fishing table.)",
+          "result         failed at table login: game 550: the table refused the login"}},
+        {"", "bundles/by/game/fish_script/track",
+         {"table socket: ok (", "table login: FAILED: game 550: ",
+          "(message box: The fishing table could not be loaded.)",
+          "result         failed at table login: game 550: "}},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        runs.push_back(startWithout(
+            "--game 550 --clock stepped --duration 0.2 --play 4 --step-timeout 8 --log-level error " + c.args,
+            c.missingBundle, contents));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << cases[i].args << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, cases[i].parts), "") << cases[i].args << "\n" << r.out;
+    }
+    // The names are the switch's own.
+    auto help = runClient("--help");
+    for (const char* name : {"net-overcount", "bad-frame-mark"}) EXPECT_NE(help.out.find(name), std::string::npos) << name;
+}
+
+// The second fishing table: through the operator's proxy to the seated
+// player, the game socket on the port rule, the table's loading and login
+// early in the stage; then touches at the fish, one lock, one skill asked,
+// the client's fish held against the kept trace, nets and kills paid as the
+// table's ledger has them, the table script taking its one message and the
+// play server's, the group channel's bulletin; back to the lobby.
+TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
+    auto r = runClient("--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string missing = missingInOrder(
+        r.out, {"games: ok (56)", "56 enters rizoda1_game)", "resource update rizoda1: ok", "resource check rizoda1: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (rizoda1_game)",
+                "table runner: ok (room type 1)", "centre server: ok (1 play server(s))", "play server login: ok",
+                "sit-down: ok (table 125)", "table socket: ok (port ", " for table 125)",
+                "table login: ok (stage frame 5, 0 fish living, loading at 100% in ", "hooks: ok (",
+                "second fishing table: ok (fish ", "return to lobby: ok", "game 56: ok (second fishing table: fish ",
+                "summary:", "  game 56        second fishing table: fish ", "  at the second fishing table ",
+                "result         ok"});
+    EXPECT_EQ(missing, "") << r.out;
+    const std::string line = playLine(r.out, "second fishing table");
+    ASSERT_NE(line, "") << r.out;
+    expectPaidInFull(line);
+    const auto f = figures(line);
+    ASSERT_TRUE(f) << line;
+    // Two seconds of 50 ms frames at least, and the stage's fish of them, each as the trace has it.
+    EXPECT_GE(countBefore(line, "logic frames"), 20) << line;
+    EXPECT_GE(countBefore(line, "fish spawned"), 3) << line;
+    EXPECT_GE(f->matched, 3) << line;
+    EXPECT_NE(line.find("matched (frames 6 to "), std::string::npos) << line;
+    // Touches fire shots, none without one; a net is a shot's.
+    EXPECT_LE(f->shots, countBefore(line, "touches")) << line;
+    EXPECT_LE(f->nets, f->shots) << line;
+    EXPECT_NE(line.find(", lock asked, skill 108 asked"), std::string::npos) << line;  // the god lamp
+    // The script saw every table message first and kept only refused shots;
+    // it took the one play-server message no handler has, beside the answers
+    // to the session's keep-alives (one at the connection); one bulletin came.
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("the script took ([0-9]+) of ([0-9]+) table messages and "
+                                                      "([0-9]+) of the play server's, ([0-9]+) bulletin")))
+        << line;
+    EXPECT_GE(std::stol(m[2]), f->shots + 1) << line;
+    EXPECT_LE(std::stol(m[1]), f->shots) << line;
+    EXPECT_GE(std::stol(m[3]), 2) << line;
+    EXPECT_EQ(std::stol(m[4]), 1) << line;
+    EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
+}
+
+// The second fishing table's bad input: a refused table login, a frame with
+// a bad mark, spawn data missing from its bundle: each ends the run with its
+// box and a non-zero code, never a wait. A net result whose fish run past its
+// bytes is logged and dropped, and the run fails naming the fault.
+TEST(FishRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
+    struct Case {
+        std::string name, args, missing, step, failure;
+    };
+    const Case cases[] = {
+        {"refused login", "--operator-fault table-login-refused", "", "table login",
+         "game 56: the table refused the login (result 0) (message box: Cannot connect to the fishing table.)"},
+        {"bad mark", "--operator-fault bad-frame-mark", "", "second fishing table",
+         "game 56: the table ended early (message box: The connection to the game server was lost.)"},
+        {"no tracks", "", "bundles/rizoda1/game/fish_script3d/track", "table login",
+         "game 56: the table login was not answered (message box: The fishing table's data "
+         "rizoda1/game/fish_script3d/track could not be loaded)"},
+        {"overcount", "--operator-fault net-overcount", "", "second fishing table",
+         "game 56: the client dropped "},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        runs.push_back(startWithout(
+            "--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error " + c.args,
+            c.missing, contents));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.step + ": FAILED: " + c.failure), std::string::npos) << c.name << "\n" << r.out;
+        EXPECT_NE(r.out.find("result         failed at " + c.step + ": " + c.failure), std::string::npos)
+            << c.name << "\n" << r.out;
+        EXPECT_EQ(r.out.find("ERROR: AddressSanitizer"), std::string::npos) << c.name << "\n" << r.out;
+        if (c.name == "overcount") {
+            EXPECT_EQ(missingInOrder(r.out, {" table messages (operator fault net-overcount): ", "udp shot net dropped: "}),
+                      "")
+                << r.out;
+        }
+    }
+}
+
+// A table that does not do its job for the player fails its step, whichever
+// game: one that never kills, one whose ledger pays a coin more a kill than
+// the game pays, pay rules the table cannot read.
+TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
+    struct Case {
+        const char* game;
+        const char* table;  // its pay rules' name
+        const char* step;
+        std::string rules;  // empty: none
+        std::string why;
+    };
+    const Case cases[] = {
+        {"57", "torvekby1", "fishing table", "kill-percent 0\npay-adjust 0\n",
+         "no fish killed (the client took 0 of the table's 0 kills)"},
+        {"57", "torvekby1", "fishing table", "kill-percent 50\npay-adjust 1\n", "coins apart; the table paid "},
+        {"550", "by", "fishing table", "kill-percent 0\n1 2\n8 3\n10 4\n16 100\n20 40\n",
+         "no fish killed (the client took 0 of the table's 0 kills)"},
+        {"550", "by", "fishing table", "kill-percent 40\npay-adjust 1\n1 2\n8 3\n10 4\n16 100\n20 40\n",
+         "coins apart; the table paid "},
+        {"56", "rizoda1", "second fishing table", "kill-percent 0\n3 3\n5 5\n7 8\n9 10\n20 40\n",
+         "no fish killed (the client took 0 of the table's 0 kills)"},
+        {"56", "rizoda1", "second fishing table", "kill-percent 40\npay-adjust 1\n3 3\n5 5\n7 8\n9 10\n20 40\n",
+         "coins apart; the table paid "},
+        // Without its pay rules the table is not opened: the room's table ports never come.
+        {"550", "by", "play server login", "", "not logged in"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const fs::path& content = newContent(contents);
+        if (c.rules.empty()) fs::remove(content / ("operator/fishtables/" + std::string(c.table) + "_pay.txt"));
+        else writePayRules(content, c.table, c.rules);
+        runs.push_back(startClient(std::string("--game ") + c.game +
+                                   " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
+                                   "--content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        const std::string failed = std::string(c.step) + ": FAILED: game " + c.game + ": ";
+        EXPECT_EQ(r.exitCode, 1) << c.game << " " << c.rules << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {failed, c.why}), "") << c.game << " " << c.rules << "\n" << r.out;
+        if (c.rules.empty()) {
+            EXPECT_NE(r.out.find("cannot read "), std::string::npos) << r.out;
+        }
+    }
+}
+
+// The pay rules a table reads: its kill chance, its adjustment and the fish's
+// multiples; a damaged line names the file and the line, a missing file the file.
+TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
+    testsupport::TempDir dir("fishrun_rules");
+    struct Case {
+        std::string text;
+        std::string why;  // empty: read
+    };
+    const Case cases[] = {
+        {"# comment\nkill-percent 25\npay-adjust -2\n8 3 # a fish\n\n91 0\n", ""},
+        {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
+        {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
+        {"8 3 4\n", "line 1: \"8 3 4\" is not a pay rule"},
+        {"-8 3\n", "line 1: \"-8 3\" is not a pay rule"},
+        {"pay-adjust\n", "line 1: \"pay-adjust\" is not a pay rule"},
+    };
+    for (const Case& c : cases) {
+        const fs::path file = dir / "rules.txt";
+        std::ofstream(file, std::ios::trunc) << c.text;
+        std::string why;
+        const auto rules = localop::readFishPayRules(file.string(), &why);
+        if (c.why.empty()) {
+            ASSERT_TRUE(rules) << why;
+            EXPECT_EQ(rules->killPercent, 25);
+            EXPECT_EQ(rules->payAdjust, -2);
+            EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
+        } else {
+            EXPECT_FALSE(rules) << c.text;
+            EXPECT_EQ(why, file.string() + " " + c.why) << c.text;
+        }
+    }
+    std::string why;
+    EXPECT_FALSE(localop::readFishPayRules((dir / "none.txt").string(), &why));
+    EXPECT_EQ(why, "cannot read " + (dir / "none.txt").string());
+}
+
+// The largest game's kill detail (67), as its table writes it before a kill's settlement.
+TEST(FishRunTest, TheKillDetailIsLaidOutAsTheTableWritesIt) {
+    const localop::Bytes got = localop::FishTableStandIn::killDetail(2, 0x010203, 5, 500, 1000);
+    localop::Bytes want(136, 0);
+    const std::pair<size_t, std::vector<uint8_t>> at[] = {
+        {0, {67, 0, 2, 5}},                  // type, sub type, seat, sub id
+        {4, {0xF4, 0x01, 0, 0}},             // the bet
+        {8, {0x03, 0x02, 0x01, 0}},          // the main id
+        {12, {1, 0, 0, 0}},                  // a plain kill
+        {112, {0xE8, 0x03, 0, 0, 0, 0, 0, 0}},  // the fish's gold
+        {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},  // the shot's bet
+    };
+    for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
+    EXPECT_EQ(got, want);
+}

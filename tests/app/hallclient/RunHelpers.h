@@ -1,0 +1,91 @@
+#pragma once
+// What the whole-run tests share: the client program started beside the test
+// program, its merged output read to the end, copies of the demo content.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+namespace runhelpers {
+
+namespace fs = std::filesystem;
+
+struct Run {
+    int exitCode = -1;
+    std::string out;
+};
+
+// Starts the client program next to this test program, merging its streams.
+inline std::FILE* startClient(const std::string& args) {
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
+    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
+}
+
+// Reads a started client to its end.
+inline Run finish(std::FILE* p) {
+    Run r;
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    const int status = ::pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+inline Run runClient(const std::string& args) { return finish(startClient(args)); }
+
+// The demo content without the test fixtures, in a folder of its own.
+inline void copyContent(const fs::path& to) {
+    const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
+    for (const char* part : {"app", "bundles", "by", "fishspawn", "operator", "resources", "rizoda1"})
+        fs::copy(from / part, to / part, fs::copy_options::recursive);
+}
+
+// A copy of the demo content kept in `contents` until the run has been read.
+inline const fs::path& newContent(std::vector<std::unique_ptr<testsupport::TempDir>>& contents) {
+    auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("fishrun_content"));
+    copyContent(content.path());
+    return content.path();
+}
+
+// Starts a client on `args`; when `missing` names a path, on a copy of the
+// demo content without it, kept in `contents` until the run has been read.
+inline std::FILE* startWithout(std::string args, const std::string& missing,
+                               std::vector<std::unique_ptr<testsupport::TempDir>>& contents) {
+    if (!missing.empty()) {
+        const fs::path& content = newContent(contents);
+        EXPECT_GT(fs::remove_all(content / missing), 0u) << missing;
+        args += " --content " + content.string();
+    }
+    return startClient(args);
+}
+
+// Whether every part is found in `out`, each after the one before; the first missing one otherwise.
+inline std::string missingInOrder(const std::string& out, const std::vector<std::string>& parts) {
+    size_t at = 0;
+    for (const auto& part : parts) {
+        const size_t found = out.find(part, at);
+        if (found == std::string::npos) return part;
+        at = found + part.size();
+    }
+    return {};
+}
+
+// The number before `what` in `out`; -1 when none.
+inline long countBefore(const std::string& out, const std::string& what) {
+    std::smatch m;
+    if (!std::regex_search(out, m, std::regex("([0-9]+) " + what))) return -1;
+    return std::stol(m[1]);
+}
+
+}  // namespace runhelpers
