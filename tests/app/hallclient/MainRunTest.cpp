@@ -526,8 +526,11 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
-                "mahjong round: ok (result type 1, requests 9 129 134, 9 messages)", "return to lobby: ok",
-                "game 20: ok (mahjong table: result type 1, requests 9 129 134, 9 messages)", "frames: ok",
+                "mahjong round: ok (result type 1, 1 of 1 results read as the operator's, requests 9 129 134, "
+                "9 messages)",
+                "return to lobby: ok",
+                "game 20: ok (mahjong table: result type 1, 1 of 1 results read as the operator's, requests 9 129 134, "
+                "9 messages)", "frames: ok",
                 "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;

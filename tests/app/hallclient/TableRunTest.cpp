@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -216,6 +217,40 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
         EXPECT_EQ(r.exitCode, 1) << cases[i].args << "\n" << r.out;
         EXPECT_NE(r.out.find("table rounds: FAILED: " + cases[i].failure), std::string::npos)
             << cases[i].args << "\n" << r.out;
+    }
+}
+
+// Lines of one game in a trace ("<frame> <game> ...").
+std::string linesOf(const std::string& trace, const std::string& game) {
+    std::istringstream in(trace);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const size_t space = line.find(' ');
+        if (space != std::string::npos && line.compare(space + 1, game.size() + 1, game + " ") == 0) out += line + "\n";
+    }
+    return out;
+}
+
+// On the stepped clock a seed gives one trace, message for message and frame
+// for frame, and another seed another one: the deal, the cards and the boards
+// come from the seed.
+TEST(TableRunTest, TheSameSeedPlaysTheSameTablesAndAnotherSeedOthers) {
+    testsupport::TempDir dir("table_run_traces");
+    const std::string args = "--game 20,21,32,42 --spins 4 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 "
+                             "--log-level error --trace ";
+    const std::string first = (dir / "first.txt").string(), again = (dir / "again.txt").string(),
+                      other = (dir / "other.txt").string();
+    std::vector<std::FILE*> runs{startClient(args + first + " --seed 7"), startClient(args + again + " --seed 7"),
+                                 startClient(args + other + " --seed 8")};
+    for (std::FILE* run : runs) {
+        const ClientRun r = finish(run);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+    }
+    const std::string a = readFile(first), b = readFile(again), c = readFile(other);
+    for (const char* game : {"20", "21", "32", "42"}) {
+        EXPECT_NE(linesOf(a, game), "") << game;
+        EXPECT_EQ(linesOf(a, game), linesOf(b, game)) << game;
+        EXPECT_NE(linesOf(a, game), linesOf(c, game)) << game;
     }
 }
 
