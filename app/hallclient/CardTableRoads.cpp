@@ -6,7 +6,7 @@
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
-// script spins, the jewel board's the view its board entry sits on, the
+// script spins (the jewel board's view comes from its bundle's scene file), the
 // animal party's the stage its driver turns and its two panels, the slot
 // titles' reel controller, evaluator and win view (their scripts play as
 // many spins as --spins asks). The older slot title's line also gives the
@@ -32,7 +32,6 @@
 #include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
-#include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
 #include "Game_Logic/SlotBase/Slot_EffectMain.h"
 #include "Game_Logic/SlotBase/Slot_Main.h"
@@ -203,7 +202,7 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    // Blackjack and video poker enter from their bundles' scene files.
+    // Blackjack, video poker and the jewel board enter from their bundles' scene files.
     bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
@@ -350,29 +349,6 @@ void rouletteScene() {
     wheel->iSceEndIndex = 3;
 }
 
-// The jewel view as the board entry expects its children: backgrounds, the
-// matrix with the layer its elements fly over, effects, the record panel and
-// the boss the attacks start from.
-void jewelScene() {
-    engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
-    auto* view = placed("jewel", nullptr);
-    auto* content = placed("content", placed("root", view->transform())->transform())->transform();
-    auto* iconBg = placed("icon_bg", content)->transform();
-    placed("matrix_bg", iconBg);
-    placed("brick_bg", iconBg);
-    placed("matrix", content);
-    placed("matrixForward", content);
-    placed("effect", content);
-    auto* record = placed("record", content)->transform();
-    placed("eliOnceContainer", placed("eliOnceMask", record)->transform());
-    placed("combo", record)->add<engine::Label>();
-    placed("recordForward", content);
-    auto* aiji = placed("aiji", placed("boss", content)->transform(), {0, 600, 0})->transform();
-    placed("spellPoint1", aiji);
-    placed("spellPoint2", aiji, {200, 0, 0});
-    view->add<Jewel_Slot>();
-}
-
 // The animal party's stage with its driver on the camera, drawing from the
 // run's seed, and the result and top panels the script hands the driver.
 void animalPartyScene() {
@@ -412,7 +388,7 @@ void oldSlotTitleScene() { slotScene<Slot_Main_Old, Slot_PrizeMain_Old, Slot_Eff
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, rouletteScene};
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, {}, false, false, true};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
-const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
+const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, {}};
 const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleScene,
                            [](const std::function<int64_t(const std::string&)>& count) {

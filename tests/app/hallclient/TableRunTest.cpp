@@ -220,6 +220,25 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
     }
 }
 
+// The jewel board's view comes from its bundle's scene file; a broken one
+// fails the entry naming the file and the place at fault.
+TEST(TableRunTest, TheJewelBoardEntersFromItsSceneFileAndABrokenOneFailsNamingIt) {
+    testsupport::TempDir broken("table_run_jewel_scene");
+    copyContentWith(broken.path(), "bundles/jewel/scenes/jewel.scene.json", "\"Jewel_Slot\"", "\"Jewel_Slab\"");
+    auto* good = startClient("--game 33" + kStepped);
+    auto* bad = startClient("--game 33 --content " + broken.str() + kStepped);
+    const ClientRun g = finish(good), b = finish(bad);
+    EXPECT_EQ(g.exitCode, 0) << g.out;
+    EXPECT_NE(g.out.find("table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins)"),
+              std::string::npos)
+        << g.out;
+    EXPECT_EQ(b.exitCode, 1) << b.out;
+    EXPECT_NE(b.out.find("enter game: FAILED: game 33: scene 'jewel' did not build: jewel/scenes/jewel.scene.json: "
+                         "roots[1].components[0]: unknown component type 'Jewel_Slab'"),
+              std::string::npos)
+        << b.out;
+}
+
 // Lines of one game in a trace ("<frame> <game> ...").
 std::string linesOf(const std::string& trace, const std::string& game) {
     std::istringstream in(trace);
