@@ -7,9 +7,9 @@
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
 // script spins (the jewel board's view comes from its bundle's scene file), the
-// animal party's the stage its driver turns and its two panels, the slot
-// titles' reel controller, evaluator and win view (their scripts play as
-// many spins as --spins asks). The older slot title's line also gives the
+// animal party's the stage its driver turns and its two panels; the slot
+// titles' reel controller, evaluator and win view come from their bundles'
+// scene files (their scripts play as many spins as --spins asks). The older slot title's line also gives the
 // frames its play took and their wall time. A table passes only when every
 // round it settled agreed with the operator and no result had to be
 // rejected; blackjack's own card faces, tip label and sounds are checked
@@ -33,12 +33,6 @@
 #include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
-#include "Game_Logic/SlotBase/Slot_EffectMain.h"
-#include "Game_Logic/SlotBase/Slot_Main.h"
-#include "Game_Logic/SlotBase/Slot_PrizeMain.h"
-#include "Game_Logic/SlotBaseOld/Slot_EffectMain_Old.h"
-#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
-#include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
@@ -46,9 +40,6 @@
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
-#include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -56,7 +47,6 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
 #include "operator/AnimalStage.h"
 #include "operator/CardTableOperators.h"
@@ -202,7 +192,7 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    // Blackjack, video poker and the jewel board enter from their bundles' scene files.
+    // Blackjack, video poker, the jewel board and the slot titles enter from their bundles' scene files.
     bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
@@ -362,35 +352,12 @@ void animalPartyScene() {
     placed("top", nullptr)->add<DMOQ_TopPanel>();
 }
 
-// The slot title's pieces its script sets up: the reel controller on a
-// rectangle anchored at its bottom left, the evaluator, the roller and icon
-// templates, and the win view with its controller.
-template <class Main, class Prize, class Effect>
-void slotScene(const std::string& folder) {
-    engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
-    auto* slot = engine::SceneObject::createWith<engine::RectTransform>("slot");
-    static_cast<engine::RectTransform*>(slot->transform())->setPivot({0, 0});
-    slot->add<Main>();
-    placed("prize", nullptr)->add<Prize>();
-    auto made = [&folder](const std::string& path, const std::string& name) {
-        auto t = engine::BuiltinResources::main().load<engine::Template>(folder + "/" + path);
-        engine::SceneObject* o = t ? engine::instantiateTemplate(*t) : nullptr;
-        if (o) o->setName(name);
-        return o;
-    };
-    made("reels/roller", "roller_res");
-    made("reels/grid_item", "grid_res");
-    if (engine::SceneObject* view = made("effects/effect_root", "slot_effect")) view->add<Effect>();
-}
-void slotTitleScene() { slotScene<Slot_Main, Slot_PrizeMain, Slot_EffectMain>("game_41"); }
-void oldSlotTitleScene() { slotScene<Slot_Main_Old, Slot_PrizeMain_Old, Slot_EffectMain_Old>("game_42"); }
-
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, rouletteScene};
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, {}, false, false, true};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, {}};
 const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
-const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleScene,
+const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, {},
                            [](const std::function<int64_t(const std::string&)>& count) {
                                const int64_t spins = count("rounds");
                                return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, "
@@ -399,8 +366,7 @@ const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleSce
                                                   count("balance"));
                            },
                            true};
-const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
-                              oldSlotTitleScene,
+const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6, {},
                               [](const std::function<int64_t(const std::string&)>& count) {
                                   const int64_t spins = count("rounds");
                                   return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "

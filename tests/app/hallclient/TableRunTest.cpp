@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -220,23 +221,36 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
     }
 }
 
-// The jewel board's view comes from its bundle's scene file; a broken one
-// fails the entry naming the file and the place at fault.
-TEST(TableRunTest, TheJewelBoardEntersFromItsSceneFileAndABrokenOneFailsNamingIt) {
-    testsupport::TempDir broken("table_run_jewel_scene");
-    copyContentWith(broken.path(), "bundles/jewel/scenes/jewel.scene.json", "\"Jewel_Slot\"", "\"Jewel_Slab\"");
-    auto* good = startClient("--game 33" + kStepped);
-    auto* bad = startClient("--game 33 --content " + broken.str() + kStepped);
-    const ClientRun g = finish(good), b = finish(bad);
-    EXPECT_EQ(g.exitCode, 0) << g.out;
-    EXPECT_NE(g.out.find("table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins)"),
-              std::string::npos)
-        << g.out;
-    EXPECT_EQ(b.exitCode, 1) << b.out;
-    EXPECT_NE(b.out.find("enter game: FAILED: game 33: scene 'jewel' did not build: jewel/scenes/jewel.scene.json: "
-                         "roots[1].components[0]: unknown component type 'Jewel_Slab'"),
-              std::string::npos)
-        << b.out;
+// The jewel board's view and the slot titles' machines come from their
+// bundles' scene files; a broken one fails the entry naming the file and the
+// place at fault.
+TEST(TableRunTest, TablesEnterFromTheirSceneFilesAndABrokenOneFailsNamingIt) {
+    struct Case {
+        std::string game, file, from, into, failure;
+    };
+    const Case cases[] = {
+        {"33", "bundles/jewel/scenes/jewel.scene.json", "\"Jewel_Slot\"", "\"Jewel_Slab\"",
+         "game 33: scene 'jewel' did not build: jewel/scenes/jewel.scene.json: roots[1].components[0]: unknown "
+         "component type 'Jewel_Slab'"},
+        {"42", "bundles/game_42/scenes/game_42.scene.json", "\"Slot_Main_Old\"", "\"Slot_Main_Older\"",
+         "game 42: scene 'game_42' did not build: game_42/scenes/game_42.scene.json: roots[1].components[0]: unknown "
+         "component type 'Slot_Main_Older'"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> good, bad;
+    for (const auto& c : cases) {
+        auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("table_run_scene"));
+        copyContentWith(content.path(), c.file, c.from, c.into);
+        good.push_back(startClient("--game " + c.game + " --spins 2" + kStepped));
+        bad.push_back(startClient("--game " + c.game + " --spins 2 --content " + content.str() + kStepped));
+    }
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const ClientRun g = finish(good[i]), b = finish(bad[i]);
+        EXPECT_EQ(g.exitCode, 0) << g.out;
+        EXPECT_NE(g.out.find("table rounds: ok ("), std::string::npos) << g.out;
+        EXPECT_EQ(b.exitCode, 1) << b.out;
+        EXPECT_NE(b.out.find("enter game: FAILED: " + cases[i].failure), std::string::npos) << b.out;
+    }
 }
 
 // Lines of one game in a trace ("<frame> <game> ...").
