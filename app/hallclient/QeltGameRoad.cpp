@@ -1,5 +1,6 @@
 // The mahjong table (game 20, content/bundles/qelt): its own runner in the
-// table scene "qelt_game" starts main_20, which opens the table and sits down.
+// table scene "qelt_game" (built by the game's own loader) starts main_20,
+// which opens the table and sits down.
 // The operator plays one round against the player: the deal (its suits
 // drawn from the room's seed), the player's turn, and the computer's win on
 // the player's discard; the result panel must show the operator's result. The road plays the
@@ -17,14 +18,12 @@
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
 #include "Game_Logic/Qelt/QeltMsgRecords.h"
-#include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/Qelt/Qelt_LogicRunner.h"
 #include "Game_Logic/Qelt/Qelt_MsgIds.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "GameRoads.h"
 #include "Road.h"
 #include "Trace.h"
-#include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "operator/CardTableOperators.h"
 #include "operator/LocalCentre.h"
@@ -166,13 +165,8 @@ public:
 
     std::string kind() const override { return "mahjong table"; }
 
-    // The table scene as the game's loader builds it: the runner makes its session.
-    void buildEntryScene() override {
-        auto* obj = engine::SceneObject::create("qelt_logic_runner");
-        obj->setActive(false);
-        obj->add<Qelt_LogicRunner>()->m_iType = Qelt_Loader::kGameRunnerType;
-        obj->setActive(true);
-    }
+    // The game's own loader builds the table scene and its runner, which makes the session.
+    bool buildsEntryScene() const override { return false; }
 
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps{{

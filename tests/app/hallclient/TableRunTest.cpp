@@ -227,6 +227,7 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
 TEST(TableRunTest, TablesEnterFromTheirSceneFilesAndABrokenOneFailsNamingIt) {
     struct Case {
         std::string game, file, from, into, failure;
+        std::string played = "table rounds: ok (";
     };
     const Case cases[] = {
         {"33", "bundles/jewel/scenes/jewel.scene.json", "\"Jewel_Slot\"", "\"Jewel_Slab\"",
@@ -247,7 +248,7 @@ TEST(TableRunTest, TablesEnterFromTheirSceneFilesAndABrokenOneFailsNamingIt) {
     for (size_t i = 0; i < std::size(cases); ++i) {
         const ClientRun g = finish(good[i]), b = finish(bad[i]);
         EXPECT_EQ(g.exitCode, 0) << g.out;
-        EXPECT_NE(g.out.find("table rounds: ok ("), std::string::npos) << g.out;
+        EXPECT_NE(g.out.find(cases[i].played), std::string::npos) << g.out;
         EXPECT_EQ(b.exitCode, 1) << b.out;
         EXPECT_NE(b.out.find("enter game: FAILED: " + cases[i].failure), std::string::npos) << b.out;
     }
