@@ -254,20 +254,24 @@ TEST(TableRunTest, TablesEnterFromTheirSceneFilesAndABrokenOneFailsNamingIt) {
     }
 }
 
-// Lines of one game in a trace ("<frame> <game> ...").
+// Lines of one game in a trace ("<frame> <game> <way> <type> ..."), but the
+// session's keep-alives (224): the session times them by the wall clock, so
+// on a loaded machine one more may fall into the first frame.
 std::string linesOf(const std::string& trace, const std::string& game) {
     std::istringstream in(trace);
     std::string out;
     for (std::string line; std::getline(in, line);) {
-        const size_t space = line.find(' ');
-        if (space != std::string::npos && line.compare(space + 1, game.size() + 1, game + " ") == 0) out += line + "\n";
+        std::istringstream f(line);
+        std::string frame, id, way, type;
+        f >> frame >> id >> way >> type;
+        if (id == game && !(way != "show" && type == "224")) out += line + "\n";
     }
     return out;
 }
 
-// On the stepped clock a seed gives one trace, message for message and frame
-// for frame, and another seed another one: the deal, the cards and the boards
-// come from the seed.
+// On the stepped clock a seed gives one trace of the tables' rounds, message
+// for message and frame for frame, and another seed another one: the deal,
+// the cards and the boards come from the seed.
 TEST(TableRunTest, TheSameSeedPlaysTheSameTablesAndAnotherSeedOthers) {
     testsupport::TempDir dir("table_run_traces");
     const std::string args = "--game 20,21,32,42 --spins 4 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 "
