@@ -10,6 +10,7 @@
 //   room = op.openRoom({31, 1});   // the stand-in reads the rules here
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "operator/LocalCentre.h"
@@ -24,6 +25,8 @@ struct TableRules {
     // The fishing table's ports name one nothing listens on; its login is refused.
     bool tablePortRefused = false;
     bool tableLoginRefused = false;
+    // The content folder the stand-ins read a game's own files from (the slot titles' reel strips).
+    std::string contentRoot = {};
 };
 // What the table stand-ins use for the next room they script.
 TableRules& tableRules();

@@ -1,8 +1,11 @@
 #include "operator/SlotTitleOperator.h"
 
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <random>
+#include <sstream>
 #include <vector>
 
 #include "operator/CardTableOperators.h"
@@ -15,13 +18,6 @@ namespace {
 constexpr uint8_t kSpin = 110, kResult = 111, kOldResult = 113;
 constexpr int kReels = 5, kRows = 3, kWild = 6, kScatter = 7, kBadSymbol = 9;
 
-const std::array<std::vector<uint8_t>, kReels> kStrips{{
-    {0, 3, 1, 7, 4, 2, 5, 0, 3, 4, 1, 5, 2, 3, 0, 4, 5, 1, 2, 3},
-    {1, 4, 6, 2, 0, 5, 3, 1, 7, 4, 2, 6, 0, 3, 5, 1, 4, 2, 0, 3},
-    {2, 5, 0, 6, 3, 1, 7, 4, 2, 0, 5, 6, 1, 3, 4, 2, 0, 5, 1, 4},
-    {3, 0, 4, 6, 1, 5, 2, 3, 7, 0, 4, 1, 6, 2, 5, 3, 0, 1, 4, 2},
-    {4, 1, 5, 2, 7, 0, 3, 4, 1, 2, 5, 0, 3, 6, 4, 1, 2, 0, 5, 3},
-}};
 // The row each payline takes in each column.
 constexpr int kLines[20][kReels] = {
     {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2},
@@ -41,7 +37,9 @@ struct Machine {
     std::mutex mutex;
     std::mt19937 gen;
     bool bad = false;
+    bool lost = false;
     int64_t balance = kSlotStartBalance;
+    std::vector<std::vector<uint8_t>> strips;  // empty: the title's file could not be read
 };
 
 struct Spin {
@@ -52,12 +50,40 @@ Spin readSpin(const ReceivedFrame& f) {
     return {i32(body, 0), i32(body, 4), i32(body, 8)};
 }
 
-std::shared_ptr<Machine> machineFor(int32_t gameId) {
+std::shared_ptr<Machine> machineFor(int32_t gameId, int items) {
     auto m = std::make_shared<Machine>();
     m->gen = tableGenerator(gameId);
     m->bad = tableRules().badResult;
+    m->lost = tableRules().lostResult;
+    std::string why;
+    if (auto strips = readReelStrips(reelStripFile(gameId), kReels, items, &why))
+        m->strips = std::move(*strips);
+    else
+        std::fprintf(stderr, "[error] slot title %d stand-in: %s; no spin is answered\n", int(gameId), why.c_str());
     return m;
 }
+
+struct Board {
+    std::array<uint8_t, 15> cells{}, wilds{};
+};
+// One stop per reel, the three cells from it down, column by column; each
+// `wild` cell draws its multiple of 1 to 3 as it is placed.
+Board drawBoard(Machine& m, uint8_t wild) {
+    Board b;
+    for (int c = 0; c < kReels; ++c) {
+        const auto& strip = m.strips[size_t(c)];
+        const size_t stop = m.gen() % strip.size();
+        for (int r = 0; r < kRows; ++r) {
+            const size_t cell = size_t(c * kRows + r);
+            b.cells[cell] = strip[(stop + size_t(r)) % strip.size()];
+            if (b.cells[cell] == wild) b.wilds[cell] = uint8_t(1 + m.gen() % 3);
+        }
+    }
+    return b;
+}
+
+// The spin the stand-in does not answer with a result: a keep-alive keeps the server alive.
+bool lostSpin(const Machine& m, int32_t round) { return m.lost && round == 2; }
 
 }  // namespace
 
@@ -95,20 +121,13 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
 
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
-    auto m = machineFor(41);
+    auto m = machineFor(41, 8);
     play.on(kSpin, [&play, m](const ReceivedFrame& f) {
         std::lock_guard lock(m->mutex);
         const auto [round, perLine, lines] = readSpin(f);
-        std::array<uint8_t, 15> symbols{}, wilds{};
-        for (int c = 0; c < kReels; ++c) {
-            const auto& strip = kStrips[size_t(c)];
-            const size_t stop = m->gen() % strip.size();
-            for (int r = 0; r < kRows; ++r) {
-                const size_t cell = size_t(c * kRows + r);
-                symbols[cell] = strip[(stop + size_t(r)) % strip.size()];
-                if (symbols[cell] == kWild) wilds[cell] = uint8_t(1 + m->gen() % 3);
-            }
-        }
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const auto [symbols, wilds] = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(symbols, wilds, lines);
         m->balance += win - int64_t(perLine) * lines;
         LeRecord r(48);
@@ -121,47 +140,181 @@ void slotTitleOperator(LocalCentre& room) {
     });
 }
 
-const std::vector<OldSlotBoard>& oldSlotBoards() {
-    // Column by column, top to bottom.
-    static const std::vector<OldSlotBoard> boards{
-        // No line starts with two alike, no scatter.
-        {{2, 0, 1, 0, 2, 2, 1, 1, 0, 2, 0, 1, 0, 2, 2}, {}, 0, 0},
-        // Three of A on the middle line, two scatters on the top row.
-        {{4, 0, 2, 1, 0, 2, 4, 0, 1, 2, 2, 1, 1, 2, 2}, {}, 5, 2},
-        // The same with a wild x2 as the middle line's fourth: four of A, twice.
-        {{4, 0, 2, 1, 0, 2, 4, 0, 1, 2, 3, 1, 1, 2, 2}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0}, 20, 2},
-        // Three scatters, no line.
-        {{4, 0, 1, 0, 2, 2, 4, 1, 0, 2, 0, 1, 4, 2, 2}, {}, 0, 5},
-    };
-    return boards;
+
+namespace {
+
+constexpr int kOldItems = 6, kOldScatter = 4;
+constexpr uint8_t kOldWild = 3;
+// The older title's own table, per item A, B, C, wild, scatter, bonus: the
+// shortest run that pays, whether it also pays from the right, whether a wild
+// stands in for it, its mix group (A and B: group 1), and what a run of 1 to
+// 5 pays per unit bet on the line.
+constexpr int kOldShortest[kOldItems] = {2, 3, 3, 2, 9, 9};
+constexpr bool kOldBothWays[kOldItems] = {true, false, false, false, false, false};
+constexpr bool kOldWildFor[kOldItems] = {true, true, true, true, false, false};
+constexpr int kOldGroup[kOldItems] = {1, 1, 0, 0, 0, 0};
+constexpr int32_t kOldPays[kOldItems][5] = {{0, 2, 5, 10, 50}, {0, 2, 4, 8, 40}, {0, 0, 3, 6, 30},
+                                            {0, 30, 60, 90, 500}, {}, {}};
+// A mixed run of group 1, by its length.
+constexpr int32_t kOldMixPays[5] = {0, 1, 3, 7, 20};
+// The whole bet's multiple by the scatters on one line.
+constexpr int32_t kOldScatterTimes[5] = {0, 2, 5, 10, 20};
+// A whole board of one item.
+constexpr int32_t kOldPlates[kOldItems] = {500, 400, 300, 0, 0, 0};
+// The row of each line: middle, top, bottom.
+constexpr int kOldLineRows[3] = {1, 0, 2};
+
+struct Run {
+    int item = -1, group = 0, length = 0;
+    int32_t wild = 1;  // the product of its wilds' multiples
+};
+
+// What a run pays per unit bet; a mixed run falls back to its run before
+// the first other item of the group when that pays more.
+int32_t runPays(const Run& run, const Run& pure, bool mixed) {
+    if (run.item < 0 || run.length < kOldShortest[run.item]) return 0;
+    if (!mixed) return kOldPays[run.item][run.length - 1] * run.wild;
+    const int32_t pureBase =
+        pure.item >= 0 && pure.length >= kOldShortest[pure.item] ? kOldPays[pure.item][pure.length - 1] : 0;
+    const int32_t mixBase = kOldMixPays[run.length - 1];
+    if (mixBase < pureBase) return pureBase * pure.wild;
+    return mixBase * run.wild;
+}
+
+// One line read from its first column or from its last; a run from the right
+// pays only for an item that pays both ways and never over the whole line
+// (that one is the left reading's).
+int32_t linePays(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds, int row,
+                 bool fromRight) {
+    Run run, pure;
+    bool real = false, mixed = false;
+    int visited = 0;
+    for (int k = 0; k < kReels; ++k) {
+        const size_t cell = size_t((fromRight ? kReels - 1 - k : k) * kRows + row);
+        const int id = items[cell], group = kOldGroup[id];
+        const bool wild = wilds[cell] >= 1;
+        if (run.item < 0) run = {id, group, 0, 1};
+        const bool match = id == run.item || (group > 0 && group == run.group);
+        if (wild) {
+            if (!match && real && !kOldWildFor[run.item]) break;
+            run.wild *= wilds[cell];
+        } else {
+            if (fromRight && real && !kOldBothWays[run.item]) return 0;
+            if (!match && real) break;
+            if (!real) run.group = group;
+            if (match && id != run.item && !mixed) {
+                pure = run;
+                mixed = true;
+            }
+            run.item = id;
+            real = true;
+        }
+        ++run.length;
+        ++visited;
+    }
+    if (fromRight && (visited == kReels || !kOldBothWays[run.item])) return 0;
+    return runPays(run, pure, mixed);
+}
+
+int32_t platePays(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds) {
+    int plate = -1;
+    bool referenceWild = false;
+    int32_t times = 1;
+    for (size_t cell = 0; cell < items.size(); ++cell) {
+        const bool wild = wilds[cell] >= 1;
+        // Leading wilds hand the plate item to the first cell after them.
+        if (plate < 0 || referenceWild) {
+            plate = items[cell];
+            referenceWild = wild;
+        }
+        if (items[cell] != plate && !(wild && kOldWildFor[plate])) return 0;
+        if (wilds[cell] >= 2) times *= wilds[cell];
+    }
+    return kOldPlates[plate] * times;
+}
+
+}  // namespace
+
+OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds) {
+    OldSlotPrize prize;
+    for (const int row : kOldLineRows) {
+        prize.linePrize += linePays(items, wilds, row, false) + linePays(items, wilds, row, true);
+        int scatters = 0;
+        for (int c = 0; c < kReels; ++c) scatters += items[size_t(c * kRows + row)] == kOldScatter ? 1 : 0;
+        if (scatters > 0) prize.scatterMultiple += kOldScatterTimes[scatters - 1];
+    }
+    prize.platePrize = platePays(items, wilds);
+    return prize;
 }
 
 void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
-    auto m = machineFor(42);
+    auto m = machineFor(42, kOldItems);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
-    const bool lost = tableRules().lostResult;
-    play.on(kSpin, [&play, m, faults, lost](const ReceivedFrame& f) {
+    play.on(kSpin, [&play, m, faults](const ReceivedFrame& f) {
         std::lock_guard lock(m->mutex);
         const auto [round, perLine, lines] = readSpin(f);
-        // The server stays alive (its keep-alive answers the request), the result never comes.
-        if (lost && round == 2) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
-        const auto& boards = oldSlotBoards();
-        const OldSlotBoard& board = boards[m->gen() % boards.size()];
-        const int32_t win = perLine * (board.linePrize + board.scatterMultiple * lines);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const auto [items, wilds] = drawBoard(*m, kOldWild);
+        const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
         const bool shortArray = *faults == 1;
         const size_t cells = shortArray ? 14 : 15;
         m->balance += win - int64_t(perLine) * lines;
         LeRecord r(5 + 2 * cells + 20);
         r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));
-        for (size_t k = 0; k < cells; ++k) r.u8(5 + k, board.items[k]).u8(5 + cells + k, board.wilds[k]);
+        for (size_t k = 0; k < cells; ++k) r.u8(5 + k, items[k]).u8(5 + cells + k, wilds[k]);
         if (*faults == 2) r.u8(5, 60);
         if (*faults > 0) --*faults;
         const size_t tail = 5 + 2 * cells;
-        r.u32(tail, uint32_t(board.linePrize)).u32(tail + 4, uint32_t(board.scatterMultiple));
+        r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
         return PeerActions{play.sealed(kOldResult, r.b)};
     });
+}
+
+std::string reelStripFile(int32_t gameId) {
+    const std::string game = "game_" + std::to_string(gameId);
+    return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_0.txt";
+}
+
+std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,
+                                                                std::string* why) {
+    std::ifstream in(path);
+    if (!in) {
+        *why = "cannot read the reel strips " + path;
+        return std::nullopt;
+    }
+    std::vector<std::vector<uint8_t>> strips(static_cast<size_t>(reels));
+    std::string line;
+    while (std::getline(in, line)) {
+        int reel = 0;
+        int used = 0;
+        if (std::sscanf(line.c_str(), "type1_group1_reel%d_1=%n", &reel, &used) != 1 || used == 0) continue;
+        if (reel < 1 || reel > reels) {
+            *why = path + ": reel " + std::to_string(reel) + " of " + std::to_string(reels);
+            return std::nullopt;
+        }
+        std::vector<uint8_t>& strip = strips[size_t(reel - 1)];
+        strip.clear();
+        std::istringstream ids(line.substr(size_t(used)));
+        for (std::string id; std::getline(ids, id, ',');) {
+            char* end = nullptr;
+            const long v = std::strtol(id.c_str(), &end, 10);
+            if (id.empty() || *end != '\0' || v < 0 || v >= items) {
+                *why = path + ": reel " + std::to_string(reel) + " names \"" + id + "\", no item";
+                return std::nullopt;
+            }
+            strip.push_back(uint8_t(v));
+        }
+    }
+    for (int r = 0; r < reels; ++r)
+        if (strips[size_t(r)].size() < size_t(kRows)) {
+            *why = path + ": reel " + std::to_string(r + 1) + " has fewer than " + std::to_string(kRows) + " items";
+            return std::nullopt;
+        }
+    return strips;
 }
 
 }  // namespace localop

@@ -2,13 +2,16 @@
 // The local operator's demo slot title (41): five reels of three rows,
 // twenty paylines, symbols 0-5 paying, 6 the wild, 7 the scatter. Each spin
 // request gets its result at once: one stop per reel drawn from a generator
-// seeded per room over the title's own strips (the three symbols from the
+// seeded per room over the title's own strips, read from its reel file when
+// the room opens (the three symbols from the
 // stop down), a multiple of 1 to 3 on each wild, and the win by the
 // operator's own reading of the board: per line, the first paying symbol
 // from the left with the wilds beside it (multiplying their multiples), or
 // five wilds; scatters pay the whole bet times a multiple by the columns
 // they show in. The balance starts at kSlotStartBalance. With
-// `tableRules().badResult` the first spin's result names symbol 9.
+// `tableRules().badResult` the first spin's result names symbol 9; with
+// `tableRules().lostResult` the second spin is answered by a keep-alive alone.
+// A room whose title has no readable strips answers no spin.
 //
 // 110 spin   round i32, bet per line i32, lines i32
 // 111 result round i32, 15 symbols u8 (column by column, row 0 at the top),
@@ -16,6 +19,8 @@
 //            balance i64
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "operator/LocalCentre.h"
@@ -31,9 +36,12 @@ void slotTitleOperator(LocalCentre& room);
 
 // The local operator's older-framework slot title (42): five reels of three
 // rows, three lines (the middle, top and bottom rows); items 0 A, 1 B, 2 C,
-// 3 the wild, 4 the scatter, 5 the bonus. Its results come from a fixed list
-// of boards whose prizes were worked by hand, in an order drawn from the
-// room's generator. The spin request is the title 41's (110); with
+// 3 the wild (a multiple of 1 to 3), 4 the scatter, 5 the bonus. Each spin
+// draws one stop per reel over the title's own strips and prices the board
+// by the operator's reading: each line from the left, and from the right for
+// A alone; A and B mix on a line at the mixed prizes unless A's own run pays
+// more; scatters count along each line; a board of one item (wilds standing
+// in) pays its plate. The spin request is the title 41's (110); with
 // `tableRules().badResult` the first result names item 60 and the second
 // carries 14 cells; with `tableRules().lostResult` the second spin is
 // answered by a keep-alive alone, its result never comes.
@@ -42,14 +50,21 @@ void slotTitleOperator(LocalCentre& room);
 //            the top), n wild multiples u8 (0: none), line prize i32,
 //            scatter multiple i32 (both per unit bet on a line), win i32,
 //            balance i64
-struct OldSlotBoard {
-    std::array<uint8_t, 15> items;
-    std::array<uint8_t, 15> wilds;
-    int32_t linePrize;
-    int32_t scatterMultiple;
+struct OldSlotPrize {
+    int32_t linePrize = 0;        // per unit bet on a line, both ways summed
+    int32_t scatterMultiple = 0;  // times the whole bet
+    int32_t platePrize = 0;       // per unit bet on a line
+    bool operator==(const OldSlotPrize&) const = default;
 };
-const std::vector<OldSlotBoard>& oldSlotBoards();
+OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds);
 
 void oldSlotTitleOperator(LocalCentre& room);
+
+// The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
+// to `reels`, ids below `items`), or why not.
+std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,
+                                                                std::string* why);
+// Where the stand-in reads a title's base strips: below tableRules().contentRoot.
+std::string reelStripFile(int32_t gameId);
 
 }  // namespace localop

@@ -6,33 +6,33 @@
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
 // road copies to the trace. Roulette's entry scene also holds the wheel the
-// script spins, the jewel board's the view its board entry sits on, the
-// animal party's the stage its driver turns and its two panels, the slot
-// titles' reel controller, evaluator and win view (their scripts play as
-// many spins as --spins asks). The older slot title's line also gives the
-// frames its play took and their wall time.
+// script spins (the jewel board's view comes from its bundle's scene file), the
+// animal party's the stage its driver turns and its two panels; the slot
+// titles' reel controller, evaluator and win view come from their bundles'
+// scene files (their scripts play as many spins as --spins asks). The older slot title's line also gives the
+// frames its play took and their wall time. A table passes only when every
+// round it settled agreed with the operator and no result had to be
+// rejected; blackjack's own card faces, tip label and sounds are checked
+// against what the operator dealt.
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
+#include "Game_Logic/BJack/BJ_SinglePoker.h"
+#include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_LogicRunner.h"
 #include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
 #include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
-#include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Roulette/Roulette_LogicRunner.h"
-#include "Game_Logic/SlotBase/Slot_EffectMain.h"
-#include "Game_Logic/SlotBase/Slot_Main.h"
-#include "Game_Logic/SlotBase/Slot_PrizeMain.h"
-#include "Game_Logic/SlotBaseOld/Slot_EffectMain_Old.h"
-#include "Game_Logic/SlotBaseOld/Slot_Main_Old.h"
-#include "Game_Logic/SlotBaseOld/Slot_PrizeMain_Old.h"
 #include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
 #include "Game_Logic/Roulette/Roulette_TurnTable.h"
 #include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
@@ -40,16 +40,13 @@
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
-#include "engine/assets/BuiltinResources.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
 #include "operator/AnimalStage.h"
 #include "operator/CardTableOperators.h"
@@ -70,6 +67,122 @@ struct TableKind {
     std::function<std::string(const std::function<int64_t(const std::string&)>& count)> line = {};
     bool takesSpins = false;  // the script's `spins` is set from --spins
     bool timed = false;       // the line ends with the play's frames and wall time
+    bool dealtFaces = false;  // the table's card faces, tip and sounds are checked (blackjack)
+};
+
+// What the blackjack operator dealt and settled, against what the table shows
+// on its own pieces: every card face of both rows (the hole card face down
+// until the settlement), the tip label's outcome and payout, and the sound of
+// the outcome. Checked once the script has taken each message.
+class DealtFaces {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv") return;
+        check();
+        if (type == 91 && m.size() >= 16) {
+            round_ = int32_t(uint32_t(m[8]) | uint32_t(m[9]) << 8 | uint32_t(m[10]) << 16 | uint32_t(m[11]) << 24);
+            player_ = {m[12], m[13]};
+            dealer_ = {m[14], 0};
+            settled_.reset();
+            pending_ = true;
+        } else if (type == 93 && m.size() >= 13) {
+            player_.push_back(m[12]);
+            pending_ = true;
+        } else if (type == 95 && m.size() >= 28) {
+            const size_t n = std::min<size_t>(m[12], 8);
+            dealer_.assign(m.begin() + 13, m.begin() + 13 + long(n));
+            const uint32_t paid = uint32_t(m[24]) | uint32_t(m[25]) << 8 | uint32_t(m[26]) << 16 | uint32_t(m[27]) << 24;
+            settled_ = std::pair<int, int32_t>{m[21], int32_t(paid)};
+            pending_ = true;
+        }
+    }
+    void frame() { check(); }
+
+    std::string line() const {
+        return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {}", faces_.first,
+                           faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (faces_.second == 0 || tips_.second == 0) return std::string("the table showed no hand");
+        return std::nullopt;
+    }
+
+private:
+    static BJ_SinglePoker* face(const std::string& row, size_t k) {
+        engine::SceneObject* o = engine::SceneObject::find("table/" + row + "/card_" + std::to_string(k + 1));
+        return o ? o->get<BJ_SinglePoker>() : nullptr;
+    }
+    static bool on(const engine::Ref<engine::Image>& image) {
+        return image && image->sceneObject()->activeSelf();
+    }
+    static std::string spriteOf(const engine::Ref<engine::Image>& image) {
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    }
+    // Face down for 0, else the value's sprite and the suit's on both suit images.
+    static bool shows(BJ_SinglePoker* f, uint8_t code) {
+        if (!f) return false;
+        if (code == 0) return on(f->m_imgBack) && !on(f->m_imgNum);
+        return !on(f->m_imgBack) && on(f->m_imgNum) && spriteOf(f->m_imgNum) == std::to_string(code & 15) &&
+               spriteOf(f->m_imgSuit1) == "s_" + std::to_string((code >> 4) + 1) &&
+               spriteOf(f->m_imgSuit2) == spriteOf(f->m_imgSuit1);
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", round_, what);
+    }
+    void checkRow(const std::string& row, const std::vector<uint8_t>& cards) {
+        for (size_t k = 0; k < 8; ++k) {
+            const uint8_t code = k < cards.size() ? cards[k] : 0;
+            ++faces_.second;
+            if (shows(face(row, k), code)) {
+                ++faces_.first;
+            } else {
+                note(fmt::format("the {} card {} does not show {:02x}", row, k + 1, code));
+            }
+        }
+    }
+    void check() {
+        if (!pending_) return;
+        pending_ = false;
+        checkRow("player", player_);
+        checkRow("dealer", dealer_);
+        if (!settled_) return;
+        static const char* const kOutcomes[] = {"lost", "push", "won", "blackjack"};
+        static const char* const kSounds[] = {"lose", "push", "win", "win"};
+        const auto [outcome, paid] = *settled_;
+        if (outcome < 0 || outcome > 3) return note(fmt::format("the operator settled outcome {}", outcome));
+        engine::SceneObject* tipObject = engine::SceneObject::find("table/tip");
+        engine::Label* tip = tipObject ? tipObject->get<engine::Label>() : nullptr;
+        const std::string want = fmt::format("round {}: {}, paid {}", round_, kOutcomes[outcome], paid);
+        ++tips_.second;
+        if (tip && tip->text() == want) {
+            ++tips_.first;
+        } else {
+            note("the tip reads \"" + (tip ? tip->text() : std::string()) + "\", not \"" + want + "\"");
+        }
+        const std::string sound = BJ_SoundPlayer::kSoundRoot + kSounds[outcome];
+        const auto at = BJ_SoundPlayer::soundTime.find(sound);
+        ++sounds_.second;
+        // The same sound again within the player's repeat guard is not played twice.
+        const bool heard = at != BJ_SoundPlayer::soundTime.end() &&
+                           (at->second != heard_[sound] ||
+                            BJ_SoundPlayer::Milliseconds() - at->second < BJ_SoundPlayer::kRepeatGuardMs);
+        if (heard) {
+            ++sounds_.first;
+            heard_[sound] = at->second;
+        } else {
+            note("no " + sound + " sound");
+        }
+        settled_.reset();
+    }
+
+    int32_t round_ = 0;
+    std::vector<uint8_t> player_, dealer_;
+    std::optional<std::pair<int, int32_t>> settled_;
+    bool pending_ = false;
+    std::pair<int, int> faces_, tips_, sounds_;  // matched, checked
+    std::map<std::string, int64_t> heard_;
+    std::string wrong_;
 };
 
 class CardTable : public ScriptGameRoad {
@@ -79,7 +192,7 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    // Blackjack and video poker enter from their bundles' scene files.
+    // Blackjack, video poker, the jewel board and the slot titles enter from their bundles' scene files.
     bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
@@ -93,6 +206,7 @@ public:
     }
 
     bool playDone(bool) override {
+        if (faces_) faces_->frame();
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty();
     }
@@ -103,6 +217,12 @@ public:
         if (auto why = failure(); !why.empty()) return why;
         if (!scriptFlag(gameState(), module_ + ".done")) return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
+        if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
+        if (faces_)
+            if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
+        // Every round settled is one the client checked against the operator.
+        if (count("rounds") == 0 || count("agreed") != count("rounds"))
+            return fmt::format("rounds went unchecked ({})", line());
         return std::nullopt;
     }
     std::string playDetail() override { return line(); }
@@ -112,6 +232,11 @@ public:
     }
     std::string summary() const override { return summary_; }
 
+protected:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& bytes) override {
+        if (faces_) faces_->onMessage(way, type, bytes);
+    }
+
 private:
     std::string line() {
         if (playing_) clockPlay();
@@ -120,8 +245,11 @@ private:
             if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
             return text;
         }
-        return fmt::format("{} rounds, {} results shown, {} agree on {}, {} mismatches", count("rounds"),
-                           count("shown"), count("agreed"), table_.agreeOn, count("mismatches"));
+        const int64_t rounds = count("rounds");
+        std::string text = fmt::format("{} rounds: {} of {} shown, {} of {} agree on {}", rounds, count("shown"),
+                                       rounds, count("agreed"), rounds, table_.agreeOn);
+        if (faces_) text += "; " + faces_->line();
+        return text;
     }
     std::string failure() const {
         engine::lua::LuaHost* game = gameState();
@@ -158,6 +286,7 @@ private:
     int spins_;
     int64_t logged_ = 0;
     std::string summary_;
+    std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
 };
 
 engine::SceneObject* placed(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
@@ -210,29 +339,6 @@ void rouletteScene() {
     wheel->iSceEndIndex = 3;
 }
 
-// The jewel view as the board entry expects its children: backgrounds, the
-// matrix with the layer its elements fly over, effects, the record panel and
-// the boss the attacks start from.
-void jewelScene() {
-    engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
-    auto* view = placed("jewel", nullptr);
-    auto* content = placed("content", placed("root", view->transform())->transform())->transform();
-    auto* iconBg = placed("icon_bg", content)->transform();
-    placed("matrix_bg", iconBg);
-    placed("brick_bg", iconBg);
-    placed("matrix", content);
-    placed("matrixForward", content);
-    placed("effect", content);
-    auto* record = placed("record", content)->transform();
-    placed("eliOnceContainer", placed("eliOnceMask", record)->transform());
-    placed("combo", record)->add<engine::Label>();
-    placed("recordForward", content);
-    auto* aiji = placed("aiji", placed("boss", content)->transform(), {0, 600, 0})->transform();
-    placed("spellPoint1", aiji);
-    placed("spellPoint2", aiji, {200, 0, 0});
-    view->add<Jewel_Slot>();
-}
-
 // The animal party's stage with its driver on the camera, drawing from the
 // run's seed, and the result and top panels the script hands the driver.
 void animalPartyScene() {
@@ -246,48 +352,27 @@ void animalPartyScene() {
     placed("top", nullptr)->add<DMOQ_TopPanel>();
 }
 
-// The slot title's pieces its script sets up: the reel controller on a
-// rectangle anchored at its bottom left, the evaluator, the roller and icon
-// templates, and the win view with its controller.
-template <class Main, class Prize, class Effect>
-void slotScene(const std::string& folder) {
-    engine::SceneObject::create("runner")->add<Lua_LogicRunner>();
-    auto* slot = engine::SceneObject::createWith<engine::RectTransform>("slot");
-    static_cast<engine::RectTransform*>(slot->transform())->setPivot({0, 0});
-    slot->add<Main>();
-    placed("prize", nullptr)->add<Prize>();
-    auto made = [&folder](const std::string& path, const std::string& name) {
-        auto t = engine::BuiltinResources::main().load<engine::Template>(folder + "/" + path);
-        engine::SceneObject* o = t ? engine::instantiateTemplate(*t) : nullptr;
-        if (o) o->setName(name);
-        return o;
-    };
-    made("reels/roller", "roller_res");
-    made("reels/grid_item", "grid_res");
-    if (engine::SceneObject* view = made("effects/effect_root", "slot_effect")) view->add<Effect>();
-}
-void slotTitleScene() { slotScene<Slot_Main, Slot_PrizeMain, Slot_EffectMain>("game_41"); }
-void oldSlotTitleScene() { slotScene<Slot_Main_Old, Slot_PrizeMain_Old, Slot_EffectMain_Old>("game_42"); }
-
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, rouletteScene};
-const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}};
+const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, {}, false, false, true};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
-const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, jewelScene};
+const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, {}};
 const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
-const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, slotTitleScene,
+const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, {},
                            [](const std::function<int64_t(const std::string&)>& count) {
-                               return fmt::format("{} spins, {} winning spins, paid {}, balance {}, {} mismatches",
-                                                  count("rounds"), count("wins"), count("paid"), count("balance"),
-                                                  count("mismatches"));
+                               const int64_t spins = count("rounds");
+                               return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, "
+                                                  "paid {}, balance {}",
+                                                  spins, count("agreed"), spins, count("wins"), count("paid"),
+                                                  count("balance"));
                            },
                            true};
-const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
-                              oldSlotTitleScene,
+const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6, {},
                               [](const std::function<int64_t(const std::string&)>& count) {
-                                  return fmt::format("{} spins, {} fast stops, {} winning spins, paid {}, "
-                                                     "{} prize mismatches, {} rejected results",
-                                                     count("rounds"), count("fast"), count("wins"), count("paid"),
-                                                     count("mismatches"), count("rejected"));
+                                  const int64_t spins = count("rounds");
+                                  return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                     "scatter prizes, {} of {} rejected, {} winning, paid {}",
+                                                     spins, count("fast"), count("agreed"), spins,
+                                                     count("rejected"), spins, count("wins"), count("paid"));
                               },
                               true, true};
 

@@ -1,11 +1,15 @@
 // The mahjong table (game 20, content/bundles/qelt): its own runner in the
-// table scene "qelt_game" starts main_20, which opens the table and sits down.
-// The operator plays one round against the player: the deal, the player's
-// turn, and the computer's win on the player's discard. The road plays the
+// table scene "qelt_game" (built by the game's own loader) starts main_20,
+// which opens the table and sits down.
+// The operator plays one round against the player: the deal (its suits
+// drawn from the room's seed), the player's turn, and the computer's win on
+// the player's discard; the result panel must show the operator's result. The road plays the
 // player's part as the table's own clocks would, only sooner: the discard the
 // turn clock makes, and the closing touch on the result panel.
 #include <exception>
 #include <memory>
+#include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,15 +17,15 @@
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
-#include "Game_Logic/Qelt/Qelt_Loader.h"
+#include "Game_Logic/Qelt/QeltMsgRecords.h"
 #include "Game_Logic/Qelt/Qelt_LogicRunner.h"
 #include "Game_Logic/Qelt/Qelt_MsgIds.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
 #include "GameRoads.h"
 #include "Road.h"
 #include "Trace.h"
-#include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
+#include "operator/CardTableOperators.h"
 #include "operator/LocalCentre.h"
 
 namespace road {
@@ -58,40 +62,58 @@ Bytes startInfo() {
     le32(b, 140, kBetIndex);
     return b;
 }
+// The round's tiles: the hands above with their three suits swapped round as
+// the room's seed draws, so that each seed deals its own tiles and the
+// computer's hand still wins on the player's discard.
+struct Tiles {
+    Bytes player = kPlayerHand, comp = kCompHand;
+    uint8_t drawn = kDrawn, pung = 0x04;
+
+    explicit Tiles(std::mt19937 gen) {
+        uint8_t suits[3] = {0, 1, 2};
+        for (size_t k = 2; k > 0; --k) std::swap(suits[k], suits[gen() % (k + 1)]);
+        auto swapped = [&suits](uint8_t t) { return (t >> 4) < 3 ? uint8_t(suits[t >> 4] << 4 | (t & 15)) : t; };
+        for (Bytes* hand : {&player, &comp})
+            for (uint8_t& t : *hand) t = swapped(t);
+        drawn = swapped(drawn);
+        pung = swapped(pung);
+    }
+};
+
 // 128: bet index, both hands of 14 places, may change, bao pai, experience at 36.
-Bytes deal() {
+Bytes deal(const Tiles& t) {
     Bytes b(40, 0);
     le32(b, 0, kBetIndex);
-    tiles(b, 4, 14, kCompHand);
-    tiles(b, 18, 14, kPlayerHand);
+    tiles(b, 4, 14, t.comp);
+    tiles(b, 18, 14, t.player);
     b[32] = 1;
     b[33] = kBaoPai;
     le32(b, 36, 10);
     return b;
 }
 // 130: both hands again (the change was declined).
-Bytes changed() {
+Bytes changed(const Tiles& t) {
     Bytes b(28, 0);
-    tiles(b, 0, 14, kCompHand);
-    tiles(b, 14, 14, kPlayerHand);
+    tiles(b, 0, 14, t.comp);
+    tiles(b, 14, 14, t.player);
     return b;
 }
 // 133: the player's turn with the tile drawn, plain send type.
-Bytes turn() { return Bytes{1, kDrawn, 0, 0}; }
+Bytes turn(const Tiles& t) { return Bytes{1, t.drawn, 0, 0}; }
 // 135: the player's discard.
 Bytes discarded(uint8_t tile) { return Bytes{1, tile, 0, 0}; }
 // 150: the computer (type 1) wins on the discard (who type 1): its hand with
 // the winning tile and one pung, the player's hand, the scoring items 5 and 7.
-Bytes computerWins(uint8_t tile) {
+Bytes computerWins(const Tiles& t, uint8_t tile) {
     Bytes b(176, 0);
     le32(b, 0, 1);
     b[4] = 1;
-    Bytes comp(kCompHand.begin() + 3, kCompHand.end());
+    Bytes comp(t.comp.begin() + 3, t.comp.end());
     comp.push_back(tile);
     tiles(b, 5, 14, comp);
-    const Bytes melds{1, 0x04, kNoTile, 0, kNoTile, 0, 0, 0, kNoTile, 0, 0, 0, kNoTile, 0, 0, 0};
+    const Bytes melds{1, t.pung, kNoTile, 0, kNoTile, 0, 0, 0, kNoTile, 0, 0, 0, kNoTile, 0, 0, 0};
     std::copy(melds.begin(), melds.end(), b.begin() + 19);
-    tiles(b, 35, 14, kPlayerHand);
+    tiles(b, 35, 14, t.player);
     for (size_t k = 0; k < 4; ++k) b[49 + 4 * k] = kNoTile;
     b[65] = tile;
     le32(b, 68, kLoss);
@@ -106,19 +128,20 @@ Bytes computerWins(uint8_t tile) {
 void qeltStandIn(localop::LocalCentre& room) {
     room.afterSitDown(uint8_t(Qelt_MsgIds::QELT_INFO_NOTICE_MSG), startInfo());
     localop::FramedServer& play = room.play();
-    play.on(uint8_t(Qelt_MsgIds::YZ_READY_REQ), [&play](const localop::ReceivedFrame&) {
-        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::MJ_DEAL_SERVER_MSG), deal())};
+    auto t = std::make_shared<const Tiles>(localop::tableGenerator(room.room().gameId));
+    play.on(uint8_t(Qelt_MsgIds::YZ_READY_REQ), [&play, t](const localop::ReceivedFrame&) {
+        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::MJ_DEAL_SERVER_MSG), deal(*t))};
     });
-    play.on(uint8_t(Qelt_MsgIds::CHANGE_MJ_REQ_MSG), [&play](const localop::ReceivedFrame&) {
-        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::CHANGE_MJ_RES_MSG), changed()),
-                                        play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_SERVER_MSG), turn())};
+    play.on(uint8_t(Qelt_MsgIds::CHANGE_MJ_REQ_MSG), [&play, t](const localop::ReceivedFrame&) {
+        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::CHANGE_MJ_RES_MSG), changed(*t)),
+                                        play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_SERVER_MSG), turn(*t))};
     });
     // The request: user id, then the tile.
-    play.on(uint8_t(Qelt_MsgIds::SEND_MJ_REQ_MSG), [&play](const localop::ReceivedFrame& f) {
+    play.on(uint8_t(Qelt_MsgIds::SEND_MJ_REQ_MSG), [&play, t](const localop::ReceivedFrame& f) {
         const Bytes body = f.body();
-        const uint8_t tile = body.size() > 4 ? body[4] : kDrawn;
+        const uint8_t tile = body.size() > 4 ? body[4] : t->drawn;
         return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_NOTICE_MSG), discarded(tile)),
-                                        play.sealed(uint8_t(Qelt_MsgIds::RESULT_SERVER_MSG), computerWins(tile))};
+                                        play.sealed(uint8_t(Qelt_MsgIds::RESULT_SERVER_MSG), computerWins(*t, tile))};
     });
 }
 
@@ -142,13 +165,8 @@ public:
 
     std::string kind() const override { return "mahjong table"; }
 
-    // The table scene as the game's loader builds it: the runner makes its session.
-    void buildEntryScene() override {
-        auto* obj = engine::SceneObject::create("qelt_logic_runner");
-        obj->setActive(false);
-        obj->add<Qelt_LogicRunner>()->m_iType = Qelt_Loader::kGameRunnerType;
-        obj->setActive(true);
-    }
+    // The game's own loader builds the table scene and its runner, which makes the session.
+    bool buildsEntryScene() const override { return false; }
 
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps{{
@@ -182,6 +200,7 @@ public:
         if (!roundOver_)
             return fmt::format("the round did not come back to the waiting table (state {}, result panel {})", state(),
                                resultType_ < 0 ? "not closed" : "closed");
+        if (!wrong_.empty()) return fmt::format("the client and the operator disagree: {} ({})", wrong_, summary());
         return std::nullopt;
     }
     std::string playDetail() override { return summary(); }
@@ -206,7 +225,8 @@ public:
     bool gone() const override { return !gameState(); }
 
     std::string summary() const override {
-        return fmt::format("result type {}, requests {}, {} messages", resultType_, joined(requests_), messages_);
+        return fmt::format("result type {}, {} of {} results read as the operator's, requests {}, {} messages",
+                           resultType_, resultsAgreed_, resultsChecked_, joined(requests_), messages_);
     }
 
 private:
@@ -248,7 +268,31 @@ private:
             return;
         }
         ++messages_;
-        if (type == Qelt_MsgIds::RESULT_SERVER_MSG) resultSeen_ = true;
+        if (type == Qelt_MsgIds::RESULT_SERVER_MSG) {
+            resultSeen_ = true;
+            result_ = bytes;
+        }
+    }
+
+    // The result panel against the operator's result as its layout gives it
+    // (after the 8-byte head): the result type, the winning tile, the player's
+    // score and the player's hand.
+    std::optional<std::string> misread(const ResultServerMsgDef& shown) const {
+        const size_t at = 8;
+        if (result_.size() < at + 72) return fmt::format("a result of {} bytes", result_.size());
+        const int32_t type = int32_t(uint32_t(result_[at]) | uint32_t(result_[at + 1]) << 8 |
+                                     uint32_t(result_[at + 2]) << 16 | uint32_t(result_[at + 3]) << 24);
+        const int32_t score = int32_t(uint32_t(result_[at + 68]) | uint32_t(result_[at + 69]) << 8 |
+                                      uint32_t(result_[at + 70]) << 16 | uint32_t(result_[at + 71]) << 24);
+        if (shown.iResultType != type) return fmt::format("the panel shows result type {}, not {}", shown.iResultType, type);
+        if (uint8_t(shown.cWhoCd) != result_[at + 65])
+            return fmt::format("the panel shows the winning tile {:02x}, not {:02x}", uint8_t(shown.cWhoCd), result_[at + 65]);
+        if (shown.iMyResult != score) return fmt::format("the panel shows a score of {}, not {}", shown.iMyResult, score);
+        for (size_t k = 0; k < 14; ++k)
+            if (uint8_t(shown.cUserCd[k]) != result_[at + 35 + k])
+                return fmt::format("the panel shows the player's tile {} as {:02x}, not {:02x}", k + 1,
+                                   uint8_t(shown.cUserCd[k]), result_[at + 35 + k]);
+        return std::nullopt;
     }
 
     // The player's part: one discard per turn, the closing touch once the panel takes it.
@@ -265,6 +309,12 @@ private:
         auto* panel = ui ? dynamic_cast<QELT_Result*>(ui->m_pResult.get()) : nullptr;
         if (panel && panel->m_bCanTouch) {
             resultType_ = panel->m_resultData.iResultType;
+            ++resultsChecked_;
+            if (auto why = misread(panel->m_resultData)) {
+                if (wrong_.empty()) wrong_ = *why;
+            } else {
+                ++resultsAgreed_;
+            }
             panel->onTouch(nullptr);
         }
         if (resultSeen_ && resultType_ >= 0 && now == D::PS_WAIT_READY) roundOver_ = true;
@@ -277,6 +327,9 @@ private:
     bool resultSeen_ = false;
     bool roundOver_ = false;
     int32_t resultType_ = -1;
+    int resultsChecked_ = 0, resultsAgreed_ = 0;
+    std::vector<uint8_t> result_;
+    std::string wrong_;
     int messages_ = 0;
     std::vector<int32_t> requests_;
     // What the session's wrapped handlers reach; null once this road is gone.

@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
             localop::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
                                          faulty && o.operatorFault == kLostResult,
                                          faulty && o.operatorFault == kTablePortRefused,
-                                         faulty && o.operatorFault == kTableLoginRefused};
+                                         faulty && o.operatorFault == kTableLoginRefused, o.contentDir};
             auto& room = local->openRoom({id, 1}, faulty ? fault : localop::LocalCentre::Fault::None);
             if (faulty && sessionFault) localop::applySessionFault(room, *sessionFault);
         }

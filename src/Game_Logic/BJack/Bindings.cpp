@@ -63,7 +63,11 @@ void bindPieces() {
     engine::registerComponentType<C>("BJ_SinglePoker");
 
     using T = BJ_BetTipChange;
-    reg::Class<T>("BJ_BetTipChange").base<engine::Component>();
+    reg::Class<T>("BJ_BetTipChange")
+        .base<engine::Component>()
+        .method("SetTips", &T::SetTips)
+        .method("StartChange", &T::StartChange)
+        .method("StopChange", &T::StopChange);
     engine::registerComponentType<T>("BJ_BetTipChange");
 
     using M = BJ_MsgBox;

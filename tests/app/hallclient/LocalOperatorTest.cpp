@@ -250,6 +250,8 @@ struct StandInRoom {
     StandInRoom(const char* name, int32_t game, LoopbackOperator::StandIn standIn, TableRules rules)
         : root(name), op(root.str()) {
         op.registerGame(game, std::move(standIn));
+        // The slot titles read their reel strips from the demo content.
+        if (rules.contentRoot.empty()) rules.contentRoot = std::string(HALL_SOURCE_DIR) + "/content";
         tableRules() = rules;
         LocalCentre& room = op.openRoom({game, 1});
         tableRules() = {};
@@ -296,33 +298,44 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance)
 // Spin n at 5 a line on 3 lines, behind the inner head (type 110, body length 12).
 Bytes oldTitleSpin(uint8_t round) { return {3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0}; }
 
-TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsListAndItsHandWorkedPrize) {
+TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnReadingOfIt) {
     StandInRoom slot("old_slot_operator", 42, oldSlotTitleOperator, {5, false});
+    std::string why;
+    const auto strips =
+        readReelStrips(std::string(HALL_SOURCE_DIR) + "/content/bundles/game_42/config/config/game_42_reel_0.txt", 5,
+                       6, &why);
+    ASSERT_TRUE(strips) << why;
     auto& c = slot.client;
     ASSERT_TRUE(c);
-    ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
-    auto answer = readFrame(*c);
-    ASSERT_TRUE(answer);
-    const Bytes& a = *answer;
-    ASSERT_EQ(a.size(), 8u + 55u);
-    EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15}));
-    // Line prize, scatter multiple, win and balance (bet 15) of each board of the list.
-    const Bytes tails[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x91, 0x86, 1, 0, 0, 0, 0, 0},
-        {5, 0, 0, 0, 2, 0, 0, 0, 55, 0, 0, 0, 0xc8, 0x86, 1, 0, 0, 0, 0, 0},
-        {20, 0, 0, 0, 2, 0, 0, 0, 130, 0, 0, 0, 0x13, 0x87, 1, 0, 0, 0, 0, 0},
-        {0, 0, 0, 0, 5, 0, 0, 0, 75, 0, 0, 0, 0xdc, 0x86, 1, 0, 0, 0, 0, 0},
-    };
-    const auto& boards = oldSlotBoards();
-    ASSERT_EQ(boards.size(), std::size(tails));
-    bool found = false;
-    for (size_t b = 0; b < boards.size(); ++b) {
-        if (!std::equal(boards[b].items.begin(), boards[b].items.end(), a.begin() + 13)) continue;
-        found = true;
-        EXPECT_TRUE(std::equal(boards[b].wilds.begin(), boards[b].wilds.end(), a.begin() + 28)) << b;
-        EXPECT_EQ(Bytes(a.begin() + 43, a.end()), tails[b]) << b;
+    for (uint8_t round : {1, 2, 3}) {
+        ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+        auto answer = readFrame(*c);
+        ASSERT_TRUE(answer);
+        const Bytes& a = *answer;
+        ASSERT_EQ(a.size(), 8u + 55u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 15}));
+        Board items{}, wilds{};
+        std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+        std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+        // Each column is three items in a row of its reel's strip, wrapping round.
+        for (size_t col = 0; col < 5; ++col) {
+            const auto& strip = (*strips)[col];
+            bool window = false;
+            for (size_t stop = 0; stop < strip.size() && !window; ++stop)
+                window = strip[stop] == items[col * 3] && strip[(stop + 1) % strip.size()] == items[col * 3 + 1] &&
+                         strip[(stop + 2) % strip.size()] == items[col * 3 + 2];
+            EXPECT_TRUE(window) << "round " << int(round) << " column " << col;
+        }
+        for (size_t k = 0; k < 15; ++k) EXPECT_EQ(wilds[k] >= 1 && wilds[k] <= 3, items[k] == 3) << k;
+        const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+        auto le32 = [&a](size_t at) {
+            return int32_t(uint32_t(a[at]) | uint32_t(a[at + 1]) << 8 | uint32_t(a[at + 2]) << 16 |
+                           uint32_t(a[at + 3]) << 24);
+        };
+        EXPECT_EQ(le32(43), prize.linePrize);
+        EXPECT_EQ(le32(47), prize.scatterMultiple);
+        EXPECT_EQ(le32(51), 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple));
     }
-    EXPECT_TRUE(found);
 }
 
 TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {

@@ -122,8 +122,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "game list: ok (games 901,21,31,32,33,34,41,42,57,550,56,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
-                           "sit-down: ok", "table rounds: ok (2 spins, ", " rejected results, ", " frames, ",
-                           "game 42: ok (older slot title: 2 spins, ", "56 enters rizoda1_game)",
+                           "sit-down: ok", "table rounds: ok (2 spins (", " of 2 rejected, ", " frames, ",
+                           "game 42: ok (older slot title: 2 spins (", "56 enters rizoda1_game)",
                            "resource check rizoda1: ok", "enter game: ok (rizoda1_game)", "table login: ok (stage frame ",
                            "second fishing table: ok (", "game 56: ok (second fishing table: ", "57 enters torvekby1_game)",
                            "resource check torvekby1: ok", "enter game: ok (torvekby1_game)", "table runner: ok",
@@ -139,7 +139,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "play server login: ok", "sit-down: ok (table 1)", "game messages: ok (",
                            "return to lobby: ok", "game 901: ok (demo table: ", "frames: ok", "exit: ok", "summary:",
                            "steps passed", "sent ", "received ", "frames ", "game 20        mahjong table: ",
-                           "game 42        older slot title: 2 spins, ",
+                           "game 42        older slot title: 2 spins (",
                            "game 56        second fishing table: ",
                            "game 57        fishing table: fish ", "game 550       fishing table: ",
                            "game 901       demo table: ",
@@ -526,8 +526,11 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
-                "mahjong round: ok (result type 1, requests 9 129 134, 9 messages)", "return to lobby: ok",
-                "game 20: ok (mahjong table: result type 1, requests 9 129 134, 9 messages)", "frames: ok",
+                "mahjong round: ok (result type 1, 1 of 1 results read as the operator's, requests 9 129 134, "
+                "9 messages)",
+                "return to lobby: ok",
+                "game 20: ok (mahjong table: result type 1, 1 of 1 results read as the operator's, requests 9 129 134, "
+                "9 messages)", "frames: ok",
                 "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
@@ -579,15 +582,15 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
         r.out, {"games: ok (21, 31, 32, 33, 34)", "21 enters blackjack)", "sit-down: ok",
-                "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand and payout, 0 mismatches)",
+                "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand and payout",
                 "return to lobby: ok", "game 21: ok (blackjack table: 3 rounds", "31 enters roulette)",
-                "sit-down: ok", "table rounds: ok (3 rounds, 3 results shown, 3 agree on the pocket, 0 mismatches)",
+                "sit-down: ok", "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket",
                 "game 31: ok (roulette table: 3 rounds", "32 enters videopoker)", "sit-down: ok",
-                "table rounds: ok (3 rounds, 3 results shown, 3 agree on hand class and payout, 0 mismatches)",
+                "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout",
                 "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",
-                "table rounds: ok (3 rounds, 3 results shown, 3 agree on eliminations and wins, 0 mismatches)",
+                "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins",
                 "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
-                "table rounds: ok (3 rounds, 3 results shown, 3 agree on the result and payout, 0 mismatches)",
+                "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the result and payout",
                 "game 34: ok (animal party: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
                 "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
                 "  game 33        jewel board: 3 rounds", "  game 34        animal party: 3 rounds",
@@ -641,9 +644,9 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
                 "enter game: ok (main_41", "sit-down: ok",
-                "table rounds: ok (6 spins, 4 winning spins, paid 210, balance 99610, 0 mismatches)",
+                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
-                "  game 41        slot title: 6 spins, 4 winning spins, paid 210, balance 99610, 0 mismatches",
+                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = roundsOf(readFile(trace), "41");
@@ -655,7 +658,7 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
 // The older-framework slot title plays its spins against the operator: every
 // spin's line and scatter prizes agree with the settled ones, every third spin
 // stops fast, and the spins are the golden ones. With bad results the first
-// two spins are rejected (an item 60, a short array), nothing else changes.
+// two spins are rejected (an item 60, a short array) and the step fails; the spins play on alike.
 // A spin whose result never comes ends the play within the script's bound.
 TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     testsupport::TempDir dir("mainrun_old_slot");
@@ -668,7 +671,7 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
                                "--step-timeout 8 --log-level error --operator-fault lost-result");
     auto r = finish(good), f = finish(faulty), s = finish(silent);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    const std::string line = "6 spins, 2 fast stops, 4 winning spins, paid 315, 0 prize mismatches, 0 rejected results";
+    const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 4 winning, paid 260";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
                 "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ", ", "return to lobby: ok",
@@ -678,7 +681,7 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     // The line ends with the frames the spins took and their wall time (on the
     // stepped clock as long as the frames took to compute, so it can read 0.0).
     std::smatch played;
-    if (std::regex_search(r.out, played, std::regex("rejected results, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
+    if (std::regex_search(r.out, played, std::regex("paid [0-9]+, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
         EXPECT_GT(std::stol(played[1]), 6 * 30) << r.out;  // each spin's base time is a second at 30 frames/s
     } else {
         ADD_FAILURE() << "no frames and wall time: " << r.out;
@@ -688,8 +691,9 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
         EXPECT_NE(got.find("42 send 110 0" + std::to_string(n) + "0000000500000003000000\n"), std::string::npos) << n;
     EXPECT_EQ(got, readFile(fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden/rounds_42.txt"));
 
-    EXPECT_EQ(f.exitCode, 0) << f.out;
-    EXPECT_NE(f.out.find("6 spins, 2 fast stops, 3 winning spins, paid 260, 0 prize mismatches, 2 rejected results"),
+    EXPECT_EQ(f.exitCode, 1) << f.out;
+    EXPECT_NE(f.out.find("table rounds: FAILED: game 42: the client had to reject a result (6 spins (2 fast stops): "
+                         "4 of 6 agree on the line and scatter prizes, 2 of 6 rejected, 2 winning, paid 160"),
               std::string::npos)
         << f.out;
     EXPECT_NE(f.out.find("older slot title: spin 1 rejected: item 60 at cell 0 is no item"), std::string::npos) << f.out;

@@ -1,7 +1,10 @@
 -- Blackjack against the play server: each round bets, is dealt two cards
 -- against the dealer's up card, hits below 17 and stands from there, then
 -- settles the round by its own reading of both hands, to compare with the
--- server's outcome and payout.
+-- server's outcome and payout. The table shows every hand on its card faces
+-- (the player's row and the dealer's, the hole card face down until the
+-- settlement), says each round's state on its tip label, plays its sounds,
+-- and takes the server's messages through its call piece.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   90 bet   round i32, stake i32     91 deal round i32, 2 player cards, up card, hole card (0)
 --   92 hit   round i32                93 card round i32, card, 3 spare
@@ -13,7 +16,30 @@ blackjack_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0
 local m = blackjack_demo
 
 local BET, DEAL, HIT, CARD, STAND, SETTLE = 90, 91, 92, 93, 94, 95
-local HEAD, ROUNDS, STAKE = 8, 3, 10
+local HEAD, ROUNDS, STAKE, PLACES = 8, 3, 10, 8
+local OUTCOMES = { [0] = 'lost', 'push', 'won', 'blackjack' }
+local SOUNDS = { [0] = 'lose', 'push', 'win', 'win' }
+
+-- The card faces of one row ('player', 'dealer') of the table.
+local function row(name)
+    local faces = {}
+    for k = 1, PLACES do
+        local o = SceneObject.Find('table/' .. name .. '/card_' .. k)
+        faces[k] = o and o:GetComponent('BJ_SinglePoker')
+        if not faces[k] then error('no card face ' .. name .. '/card_' .. k .. ' on the table') end
+    end
+    return faces
+end
+
+local function tip(text)
+    m.tip:SetTips({ text })
+    m.tip:StartChange()
+end
+
+-- A row shows its cards from the left, the rest face down.
+local function lay(faces, cards)
+    for k = 1, PLACES do faces[k]:setCdValue(cards[k] or 0) end
+end
 
 local function show(text)
     m.logged = m.logged + 1
@@ -76,6 +102,11 @@ local function onDeal(s)
     take(a)
     take(b)
     m.up = up
+    -- The last round's hands and result stay on the table until this deal.
+    lay(m.playerRow, m.player)
+    lay(m.dealerRow, { up, 0 })
+    tip(string.format('round %d: bet %d', m.round, STAKE))
+    BJ_SoundPlayer.PlaySound('deal')
     show(string.format('round %d dealt %s against %02x', m.round, hex(m.player), up))
     decide()
 end
@@ -84,6 +115,8 @@ local function onCard(s)
     if #s < HEAD + 8 then return fail('a card of ' .. #s .. ' bytes') end
     local c = string.unpack('B', s, HEAD + 5)
     if not take(c) then return fail('card code ' .. c .. ' is no card') end
+    lay(m.playerRow, m.player)
+    BJ_SoundPlayer.PlaySound('card')
     decide()
 end
 
@@ -105,6 +138,9 @@ local function onSettle(s)
     elseif p == d then outcome, pay = 1, STAKE
     else outcome, pay = 0, 0 end
     m.rounds = m.rounds + 1
+    lay(m.dealerRow, dealer)
+    tip(string.format('round %d: %s, paid %d', m.round, OUTCOMES[outcome], pay))
+    BJ_SoundPlayer.PlaySound(SOUNDS[outcome])
     m.shown = m.shown + 1
     if outcome == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
     show(string.format('round %d settled %d against %d (%s) outcome %d payout %d (server: outcome %d payout %d)',
@@ -112,8 +148,26 @@ local function onSettle(s)
     if m.rounds < ROUNDS then bet() else m.done = true end
 end
 
+-- The server's messages by type, called through the table's call piece.
+local HANDLERS = { [DEAL] = 'onDeal', [CARD] = 'onCard', [SETTLE] = 'onSettle' }
+m.onDeal, m.onCard, m.onSettle = onDeal, onCard, onSettle
+
 function main_21(runner, session)
     m.runner, m.session = runner, session
+    local ok, why = pcall(function()
+        m.playerRow, m.dealerRow = row('player'), row('dealer')
+        local icons = SpriteAtlasAsset.fromAtlas(AssetCache.Instance:GetAssetSync('blackjack/cards'))
+        for _, faces in ipairs({ m.playerRow, m.dealerRow }) do
+            for _, face in ipairs(faces) do face.m_pCdIcons = icons end
+        end
+        local tipObj = SceneObject.Find('table/tip')
+        m.tip = tipObj and tipObj:GetComponent('BJ_BetTipChange')
+        if not m.tip then error('no tip label on the table') end
+    end)
+    if not ok then
+        m.failure = tostring(why)
+        return
+    end
     session.authenHandler = function(ok)
         if ok then session:SendSitdownReq(1) end
         return true
@@ -126,8 +180,8 @@ function main_21(runner, session)
         if m.failure or m.leaving then return true end
         local s = bytes:tostring()
         local ok, err = pcall(function()
-            local t = bytes[1]
-            if t == DEAL then onDeal(s) elseif t == CARD then onCard(s) elseif t == SETTLE then onSettle(s) end
+            local handler = HANDLERS[bytes[1]]
+            if handler then BJ_LuaCall.Call('blackjack_demo', handler, { s }) end
         end)
         if not ok then fail(tostring(err)) end
         return true
@@ -141,5 +195,6 @@ end
 
 function m.leave()
     m.leaving = true
+    m.tip:StopChange()
     m.runner:returnToLobby()
 end

@@ -3,7 +3,8 @@
 -- stops the reels on it (every fifth spin fast), evaluates the board, shows
 -- each winning line, and compares its win and the balance with the
 -- server's; a sequencer chains the reels and the win of one spin, then the
--- next spin starts, until `spins` spins are played.
+-- next spin starts, until `spins` spins are played. A spin that has not
+-- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   111 result round i32, 15 symbols u8 (column by column, row 0 at the
@@ -14,7 +15,7 @@ local m = slot_demo
 
 local SPIN, RESULT = 110, 111
 local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS = 8, 5, 20, 15, 8, 5, 3
-local FAST_EVERY, SHOW_SECONDS = 5, 0.3
+local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
 
@@ -86,6 +87,7 @@ end
 local function settle()
     local r = m.server
     local grid = shownGrid()
+    m.settled = m.round
     local ids = engine.array('int', CELLS)
     local wilds = engine.array('int', CELLS)
     for k = 0, CELLS - 1 do
@@ -119,8 +121,27 @@ local function settle()
     return win
 end
 
+local function dropWatch()
+    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
+    m.watch = nil
+end
+
+-- What a spin still waits for when its time is up.
+local function waitingFor()
+    if m.server == nil then return 'no result from the play server' end
+    if m.settled ~= m.round then return 'the reels did not stop' end
+    return 'its win did not end'
+end
+
 local function spin()
     m.round = m.rounds + 1
+    dropWatch()
+    m.watch = Utilities.TimerHelper.addCallback2(function()
+        m.watch = nil
+        if not (m.failure or m.done or m.leaving) then
+            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
+        end
+    end, SPIN_SECONDS)
     m.server, m.pending, m.events = nil, nil, {}
     m.fx:stopEffect()
     local seq = m.seq
@@ -140,7 +161,10 @@ local function spin()
     seq:StartSequence(function()
         m.shown = m.shown + 1
         show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
-        if m.rounds < (m.spins or 20) then spin() else m.done = true end
+        if m.rounds < (m.spins or 20) then spin() else
+            dropWatch()
+            m.done = true
+        end
     end, function() end)
 end
 
@@ -249,5 +273,6 @@ end
 
 function m.leave()
     m.leaving = true
+    dropWatch()
     m.runner:returnToLobby()
 end

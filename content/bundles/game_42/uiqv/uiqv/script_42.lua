@@ -99,14 +99,15 @@ local function settle()
     end
     m.prize:setResult(ids, wilds)
     local res = m.prize.m_pSlotPrizeResult
-    local line, scatter = res.iItemPrize, res.iScatterMultiple
-    local win = PER_LINE * (line + scatter * LINES)
+    local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
+    local win = PER_LINE * (line + plate + scatter * LINES)
     local items = {}
     for i = 0, res.iItemPrizeCount - 1 do
         local it = res.items[i]
         items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
     end
     if scatter > 0 then items[#items + 1] = 'scatter x' .. scatter end
+    if plate > 0 then items[#items + 1] = 'plate of ' .. res.iItemPlateId .. ' pays ' .. plate end
     local indexes = m.prize.iLineIndexs
     local listed = {}
     for i = 0, indexes.Length - 1 do listed[#listed + 1] = tostring(indexes[i]) end
