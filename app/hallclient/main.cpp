@@ -326,6 +326,9 @@ int main(int argc, char** argv) {
     const float answerSeconds = float(o.stepTimeout / 2);
     ServerConnector::s_fCentAnswerSeconds = std::min(ServerConnector::s_fCentAnswerSeconds.load(), answerSeconds);
     GameLogicBase::s_fPlayAnswerSeconds = answerSeconds;
+    // On the stepped clock a frame pumps as many messages as it would on any
+    // machine: the count bounds it, not how fast the wall went.
+    if (stepped) GameLogicBase::s_fPumpBudgetSeconds = 1e9;
 
     engine::EngineHost host(stepped ? engine::EngineHost::ClockKind::Manual : engine::EngineHost::ClockKind::Real);
     road::useSteppedClock(stepped ? o.frameRate : 0);
