@@ -146,7 +146,7 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
         r.out, {"games: ok (550)", "550 enters by_game)", "resource update by: ok", "resource check by: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (by_game)", "table runner: ok (room type 1)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
-                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100 in ", "hooks: ok (",
+                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100% in ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 550: ok (fishing table: fish ", "summary:",
                 "  game 550       fishing table: fish ", "  at the first fishing table ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
