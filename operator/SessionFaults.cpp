@@ -125,7 +125,7 @@ const std::vector<OperatorFault>& operatorFaults() {
         {"sitdown-bad-seat", "the play server seats the player at seat 200", {}},
         {"play-flood", "the play server floods 3 KB messages after the login", {}},
         {"bad-result", "a round's result names a pocket, card, symbol or item that does not exist", rounds},
-        {"lost-result", "the older slot title's second spin is never answered", {42}},
+        {"lost-result", "a slot title's second spin is never answered", {41, 42}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
         {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},
     };

@@ -103,8 +103,9 @@ TEST(SessionFaultRunTest, HelpExplainsEveryFaultWithTheGamesItAppliesTo) {
         EXPECT_NE(line.find(games + ": " + fault.what), std::string::npos) << line;
     }
     // The games a fault applies to are its stand-ins': each names one.
-    EXPECT_FALSE(localop::operatorFaultNamed("lost-result")->appliesTo(41));
+    EXPECT_TRUE(localop::operatorFaultNamed("lost-result")->appliesTo(41));
     EXPECT_TRUE(localop::operatorFaultNamed("lost-result")->appliesTo(42));
+    EXPECT_FALSE(localop::operatorFaultNamed("lost-result")->appliesTo(21));
     EXPECT_TRUE(localop::operatorFaultNamed("room-full")->appliesTo(57));
 }
 
@@ -116,7 +117,7 @@ TEST(SessionFaultRunTest, AFaultThatTheGamesPlayedCannotMeetIsRefusedBeforeTheRu
     const Case cases[] = {
         {"--game 901 --operator-fault net-overcount",
          "--operator-fault net-overcount applies to games 56, 550 only, not to game 901"},
-        {"--game 41 --operator-fault lost-result", "--operator-fault lost-result applies to game 42 only, not to game 41"},
+        {"--game 21 --operator-fault lost-result", "--operator-fault lost-result applies to games 41, 42 only, not to game 21"},
         {"--game 901,57 --fault-game 57 --operator-fault bad-result",
          "--operator-fault bad-result applies to games 21, 31, 32, 33, 34, 41, 42 only, not to game 57"},
         {"--game 20,901 --operator-fault table-port-refused",
