@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -99,8 +100,10 @@ public:
     void frame() { check(); }
 
     std::string line() const {
-        return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {}", faces_.first,
-                           faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second);
+        return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {} ({} held back by the "
+                           "repeat guard)",
+                           faces_.first, faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second,
+                           heldBack_);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
@@ -161,19 +164,32 @@ private:
             note("the tip reads \"" + (tip ? tip->text() : std::string()) + "\", not \"" + want + "\"");
         }
         const std::string sound = BJ_SoundPlayer::kSoundRoot + kSounds[outcome];
-        const auto at = BJ_SoundPlayer::soundTime.find(sound);
         ++sounds_.second;
-        // The same sound again within the player's repeat guard is not played twice.
-        const bool heard = at != BJ_SoundPlayer::soundTime.end() &&
-                           (at->second != heard_[sound] ||
-                            BJ_SoundPlayer::Milliseconds() - at->second < BJ_SoundPlayer::kRepeatGuardMs);
-        if (heard) {
-            ++sounds_.first;
-            heard_[sound] = at->second;
-        } else {
-            note("no " + sound + " sound");
-        }
+        checkSound(sound);
         settled_.reset();
+    }
+
+    // The table asked for the sound since the last look, and it played or the
+    // player's repeat guard held it back: the same sound played within the
+    // guard's window before the ask (judged at the ask, not at this look).
+    void checkSound(const std::string& sound) {
+        const auto ask = BJ_SoundPlayer::asked.find(sound);
+        const int64_t times = ask == BJ_SoundPlayer::asked.end() ? 0 : ask->second.times;
+        if (times == std::exchange(asksSeen_[sound], times))
+            return note("the table never asked for the " + sound + " sound");
+        const auto played = BJ_SoundPlayer::soundTime.find(sound);
+        if (played == BJ_SoundPlayer::soundTime.end())
+            return note("the " + sound + " sound was asked for and never played");
+        const int64_t sinceLastPlay = ask->second.lastMs - played->second;
+        if (sinceLastPlay == 0) {
+            ++sounds_.first;
+        } else if (sinceLastPlay > 0 && sinceLastPlay < BJ_SoundPlayer::kRepeatGuardMs) {
+            ++sounds_.first;
+            ++heldBack_;
+        } else {
+            note(fmt::format("the {} sound was asked for and not played ({} ms after it last played)", sound,
+                             sinceLastPlay));
+        }
     }
 
     int32_t round_ = 0;
@@ -181,7 +197,8 @@ private:
     std::optional<std::pair<int, int32_t>> settled_;
     bool pending_ = false;
     std::pair<int, int> faces_, tips_, sounds_;  // matched, checked
-    std::map<std::string, int64_t> heard_;
+    std::map<std::string, int64_t> asksSeen_;  // asset path -> asks counted at the last look
+    int heldBack_ = 0;
     std::string wrong_;
 };
 

@@ -39,6 +39,9 @@ void BJ_SoundPlayer::PlaySound(const std::string& name) {
     auto clip = clipOf(name, &path);
     if (!clip) return;
     const int64_t now = Milliseconds();
+    Ask& ask = asked[path];
+    ++ask.times;
+    ask.lastMs = now;
     if (auto it = soundTime.find(path); it != soundTime.end() && now - it->second < kRepeatGuardMs) return;
     soundTime[path] = now;
     if (auto* src = Instance()->soundSrc.get()) src->playOneShot(clip, 1.0f);

@@ -29,6 +29,14 @@ public:
     static inline engine::Ref<BJ_SoundPlayer> _instance;
     // Asset path -> when it last played (Milliseconds).
     static inline std::map<std::string, int64_t> soundTime;
+    // Asset path -> how often a clip was asked for and when last (Milliseconds),
+    // played or held back: a held-back ask is told from one never made by the
+    // time it was made, not by the time someone looks.
+    struct Ask {
+        int64_t times = 0;
+        int64_t lastMs = 0;
+    };
+    static inline std::map<std::string, Ask> asked;
     std::shared_ptr<engine::AudioClip> nextClip;
     float _bias = 0;
 

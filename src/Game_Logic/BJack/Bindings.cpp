@@ -106,6 +106,7 @@ void registerBJackBindings() {
     engine::EngineHost::addResetHook("BJack.statics", [] {
         BJ_MsgBox::uiState = 0;
         BJ_SoundPlayer::soundTime.clear();
+        BJ_SoundPlayer::asked.clear();
         BJ_SoundPlayer::_instance = {};
         BJ_LuaCall::_instance = {};
     });

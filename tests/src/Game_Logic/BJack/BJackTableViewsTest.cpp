@@ -28,6 +28,7 @@ protected:
             inline_[std::string("bjack/sounds/") + name] = std::make_shared<engine::AudioClip>(name, 30.0f, 2, 44100);
         inline_["bjack/sounds/not_a_clip"] = std::make_shared<engine::Texture>("t", 2, 2);
         BJ_SoundPlayer::soundTime.clear();
+        BJ_SoundPlayer::asked.clear();
         BJ_MsgBox::uiState = 0;
         // The sound guard reads the wall clock: fixed here, it moves with the manual clock.
         engine::WallClock::setEpochUnixMs(kEpochMs);
@@ -181,6 +182,24 @@ TEST_F(BJackTableViews, RepeatedSoundsAreHeldBackFor100ms) {
     EXPECT_EQ(src->oneShotCount(), 3);
     EXPECT_EQ(BJ_SoundPlayer::Instance()->sceneObject()->name(), "BJ_SoundPlayer");
     EXPECT_TRUE(BJ_SoundPlayer::Instance()->sceneObject()->keptAcrossScenes());
+}
+
+// Whoever checks what the table played long after a held-back ask still sees
+// that it was made, and that the guard's window held it back.
+TEST_F(BJackTableViews, AHeldBackAskIsKeptWithTheTimeItWasMade) {
+    const std::string deal = BJ_SoundPlayer::kSoundRoot + "deal";
+    BJ_SoundPlayer::PlaySound("deal");
+    const int64_t played = BJ_SoundPlayer::soundTime.at(deal);
+    host.step(0.07);
+    BJ_SoundPlayer::PlaySound("deal");
+    host.step(0.5);
+    EXPECT_EQ(BJ_SoundPlayer::Instance()->soundSrc->oneShotCount(), 1);
+    EXPECT_EQ(BJ_SoundPlayer::soundTime.at(deal), played);
+    EXPECT_EQ(BJ_SoundPlayer::asked.at(deal).times, 2);
+    EXPECT_EQ(BJ_SoundPlayer::asked.at(deal).lastMs - played, 70);
+    // A clip that is not there is no ask.
+    BJ_SoundPlayer::PlaySound("missing");
+    EXPECT_EQ(BJ_SoundPlayer::asked.count(BJ_SoundPlayer::kSoundRoot + "missing"), 0u);
 }
 
 TEST_F(BJackTableViews, TheSoundGuardCountsLocalMillisecondsSince1970) {
