@@ -16,8 +16,8 @@ int32_t TimerHelper::g_iId = 1;
 
 namespace {
 
-float clockNow(bool useRealTime) {
-    return useRealTime ? engine::Time::realtimeSinceStartup() : engine::Time::time();
+double clockNow(bool useRealTime) {
+    return useRealTime ? engine::Time::realtimeSinceStartupAsDouble() : engine::Time::timeAsDouble();
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void TimerHelper::remove(const std::shared_ptr<TimerItem>& item) {
 }
 
 void TimerHelper::onUpdate() {
-    tick(engine::Time::time(), engine::Time::realtimeSinceStartup(), engine::Time::deltaTime());
+    tick(engine::Time::timeAsDouble(), engine::Time::realtimeSinceStartupAsDouble(), engine::Time::deltaTime());
 }
 
 void TimerHelper::onDestroy() {
@@ -114,7 +114,7 @@ void TimerHelper::onDestroy() {
     m_pDictTimerItems.clear();
 }
 
-void TimerHelper::tick(float gameNow, float realNow, float gameDelta) {
+void TimerHelper::tick(double gameNow, double realNow, float gameDelta) {
     // Oldest first, each timer at most once a frame. The walk runs over the list
     // as it stood when the frame began: timers added by callbacks wait for the
     // next frame, timers dropped before their turn are skipped.
@@ -128,7 +128,7 @@ void TimerHelper::tick(float gameNow, float realNow, float gameDelta) {
             item->tmLastCall += gameDelta;
             continue;
         }
-        float now = item->useRealTime ? realNow : gameNow;
+        const double now = item->useRealTime ? realNow : gameNow;
         if (now < item->tmLastCall + item->interval) continue;
         item->tmLastCall = item->isCountDown ? item->tmLastCall + item->interval : now;
         if (item->loops > 0) --item->loops;

@@ -1,7 +1,7 @@
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
 
 #include <algorithm>
-#include <chrono>
+#include <limits>
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/JewelPresentation.h"
@@ -23,9 +23,10 @@ float Jewel_Matrix::netTime = 0.2f;
 
 namespace {
 
+// Seeded from the engine's random source on first use, so that a run's seed
+// gives the board its drills and boxes again.
 engine::SeededRandom& generator() {
-    static engine::SeededRandom random(
-        static_cast<int>(std::chrono::steady_clock::now().time_since_epoch().count() & 0x7fffffff));
+    static engine::SeededRandom random(engine::Random::range(0, std::numeric_limits<int>::max()));
     return random;
 }
 

@@ -276,10 +276,12 @@ std::string linesOf(const std::string& trace, const std::string& game) {
 
 // On the stepped clock a seed gives one trace of the tables' rounds, message
 // for message and frame for frame, and another seed another one: the deal,
-// the cards and the boards come from the seed.
+// the cards, the boards, the jewel board's drills and boxes come from the
+// seed, and a spin's timers end on the same frame however long the run went
+// before it.
 TEST(TableRunTest, TheSameSeedPlaysTheSameTablesAndAnotherSeedOthers) {
     testsupport::TempDir dir("table_run_traces");
-    const std::string args = "--game 20,21,32,42 --spins 4 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 "
+    const std::string args = "--game 20,21,32,33,41,42 --spins 4 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 "
                              "--log-level error --trace ";
     const std::string first = (dir / "first.txt").string(), again = (dir / "again.txt").string(),
                       other = (dir / "other.txt").string();
@@ -290,7 +292,7 @@ TEST(TableRunTest, TheSameSeedPlaysTheSameTablesAndAnotherSeedOthers) {
         EXPECT_EQ(r.exitCode, 0) << r.out;
     }
     const std::string a = readFile(first), b = readFile(again), c = readFile(other);
-    for (const char* game : {"20", "21", "32", "42"}) {
+    for (const char* game : {"20", "21", "32", "33", "41", "42"}) {
         EXPECT_NE(linesOf(a, game), "") << game;
         EXPECT_EQ(linesOf(a, game), linesOf(b, game)) << game;
         EXPECT_NE(linesOf(a, game), linesOf(c, game)) << game;

@@ -84,6 +84,23 @@ TEST_F(TimerHelperTest, OrdinaryTimerReanchorsCountDownCatchesUp) {
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "count"}));
 }
 
+// Six frames of 1/30 s fall just short of 0.2 s: the timer fires on the
+// seventh, however long the app ran before it started.
+TEST_F(TimerHelperTest, AShortTimerFiresOnTheSameFrameEarlyAndLateInTheRun) {
+    constexpr double kFrame = 1.0 / 30;
+    for (double before : {0.0, kFrame, 2 * kFrame, 40.0, 40.0 + kFrame, 40.0 + 2 * kFrame, 40.0 + 3 * kFrame}) {
+        for (double left = before; left > 0; left -= std::min(left, 10.0)) host.step(std::min(left, 10.0));
+        calls.clear();
+        TimerHelper::addCallback2(record("due"), 0.2f);
+        int frames = 0;
+        while (calls.empty() && frames < 20) {
+            host.step(kFrame);
+            ++frames;
+        }
+        EXPECT_EQ(frames, 7) << "started at " << engine::Time::timeAsDouble() - frames * kFrame << " s";
+    }
+}
+
 TEST_F(TimerHelperTest, PauseMovesTheScheduleWithGameTime) {
     int id = TimerHelper::addCallback(record("t"), 2.0f, {}, -1, false);
     host.stepFrames(4, 0.25);  // 1 s in
