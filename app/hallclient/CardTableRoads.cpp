@@ -25,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include "Game_Logic/BJack/BJ_MsgBox.h"
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
@@ -47,7 +48,9 @@
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
 #include "operator/AnimalStage.h"
 #include "operator/CardTableOperators.h"
@@ -94,20 +97,30 @@ public:
             dealer_.assign(m.begin() + 13, m.begin() + 13 + long(n));
             const uint32_t paid = uint32_t(m[24]) | uint32_t(m[25]) << 8 | uint32_t(m[26]) << 16 | uint32_t(m[27]) << 24;
             settled_ = std::pair<int, int32_t>{m[21], int32_t(paid)};
+            ++rounds_;
+            ++(m[21] >= 2 ? won_ : m[21] == 1 ? pushed_ : lost_);
+            paid_ += int64_t(int32_t(paid));
             pending_ = true;
         }
     }
-    void frame() { check(); }
+    void frame() {
+        check();
+        closingBox();
+    }
+    bool wrong() const { return !wrong_.empty(); }
+    // Once every round the operator dealt is settled, the table closes with its box.
+    bool closing() const { return rounds_ > 0 && !settled_ && round_ == rounds_; }
 
     std::string line() const {
         return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {} ({} held back by the "
-                           "repeat guard)",
+                           "repeat guard), closing boxes {} of {}",
                            faces_.first, faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second,
-                           heldBack_);
+                           heldBack_, boxes_.first, boxes_.second);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (faces_.second == 0 || tips_.second == 0) return std::string("the table showed no hand");
+        if (boxes_.first == 0) return std::string("the table showed no closing box");
         return std::nullopt;
     }
 
@@ -192,11 +205,40 @@ private:
         }
     }
 
+    // The box that closes the table: blackjack's own in place of the hall's,
+    // its buttons wide, the rounds summed up as the operator settled them.
+    // The player presses OK; the box's state is narrow again after it.
+    void closingBox() {
+        Bs_MsgBox* shown = Bs_MsgBox::instance();
+        if (pressed_ || !shown || !shown->IsVisible()) return;
+        pressed_ = true;
+        ++boxes_.second;
+        auto* own = dynamic_cast<BJ_MsgBox*>(shown);
+        if (!own) return note("the table's box is the hall's, not blackjack's own");
+        const std::string want =
+            fmt::format("{} rounds: {} won, {} pushed, {} lost, paid {}", rounds_, won_, pushed_, lost_, paid_);
+        const std::string text = own->textMsg ? own->textMsg->text() : std::string();
+        if (text != want) return note("the box reads \"" + text + "\", not \"" + want + "\"");
+        for (const auto& [name, rt] : {std::pair{"OK", own->rtOk.get()}, std::pair{"cancel", own->rtCancel.get()}}) {
+            const engine::Vector2 size = rt ? rt->sizeDelta() : engine::Vector2{};
+            if (size.x != 220 || size.y != 79)
+                return note(fmt::format("the box's {} button is {} x {}, not the wide 220 x 79", name, size.x, size.y));
+        }
+        if (!own->btnOk) return note("the box has no OK button");
+        own->btnOk->press();
+        if (BJ_MsgBox::uiState != 0) return note("the box stayed wide after OK");
+        ++boxes_.first;
+    }
+
     int32_t round_ = 0;
     std::vector<uint8_t> player_, dealer_;
     std::optional<std::pair<int, int32_t>> settled_;
     bool pending_ = false;
     std::pair<int, int> faces_, tips_, sounds_;  // matched, checked
+    int rounds_ = 0, won_ = 0, pushed_ = 0, lost_ = 0;  // as the operator settled them
+    int64_t paid_ = 0;
+    bool pressed_ = false;
+    std::pair<int, int> boxes_;
     std::map<std::string, int64_t> asksSeen_;  // asset path -> asks counted at the last look
     int heldBack_ = 0;
     std::string wrong_;
@@ -225,13 +267,17 @@ public:
     bool playDone(bool) override {
         if (faces_) faces_->frame();
         copyLog();
-        return scriptFlag(gameState(), module_ + ".done") || !failure().empty();
+        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->wrong());
+    }
+    bool expectsBox(const std::vector<std::string>& shown) const override {
+        return faces_ && faces_->closing() && shown.size() == 1;
     }
     std::optional<std::string> playFailure() override {
         copyLog();
         clockPlay();
         playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
+        if (faces_ && faces_->wrong()) return fmt::format("{} ({})", faces_->failure().value_or(""), line());
         if (!scriptFlag(gameState(), module_ + ".done")) return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());

@@ -245,9 +245,12 @@ private:
         auto timeUp = [end] { return engine::Time::realtimeSinceStartupAsDouble() >= end; };
         // The table plays until the game is done with its time, or something goes wrong.
         const double bound = std::max(run_.playSeconds, road_->playSecondsNeeded()) + run_.stepTimeout;
-        frameUntil(host_, [&] { return road_->playDone(timeUp()) || box_.IsVisible() || road_->gone(); }, bound,
+        const auto foreignBox = [&] { return box_.IsVisible() && !road_->expectsBox(box_.shown()); };
+        frameUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
                    run_.frameRate);
-        if (box_.IsVisible() || road_->gone()) return fail(road_->playStep(), "the table ended early");
+        if (foreignBox() || road_->gone()) return fail(road_->playStep(), "the table ended early");
+        // The game's own boxes were the road's to read and answer.
+        box_.take();
         if (auto why = road_->playFailure()) return fail(road_->playStep(), *why);
         report_.passed(road_->playStep(), road_->playDetail());
         return true;

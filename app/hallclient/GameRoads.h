@@ -75,6 +75,12 @@ public:
     virtual double playSecondsNeeded() const { return 0; }
     // Each frame of the play: whether it may end (`timeUp`: the --play seconds passed).
     virtual bool playDone(bool timeUp) = 0;
+    // Whether the message box texts shown during the play are the game's own
+    // to read (the road checks and answers them); any other box ends the play.
+    virtual bool expectsBox(const std::vector<std::string>& shown) const {
+        (void)shown;
+        return false;
+    }
     // After the play: why it did not play as it should; none when it did.
     virtual std::optional<std::string> playFailure() = 0;
     virtual std::string playDetail() = 0;

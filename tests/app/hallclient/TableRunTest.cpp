@@ -200,6 +200,10 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
                     "ITEM_PRIZES_0=0,3,");
     copyContentWith(payout.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "outcome, pay = 2, STAKE * 2",
                     "outcome, pay = 2, STAKE * 3");
+    // The table's closing box keeps the narrow buttons.
+    testsupport::TempDir narrow("table_run_box");
+    copyContentWith(narrow.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "BJ_MsgBox.uiState = 1",
+                    "BJ_MsgBox.uiState = 0");
     // The table sounds the deal where the outcome's sound belongs.
     testsupport::TempDir sound("table_run_sound");
     copyContentWith(sound.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "PlaySound(SOUNDS[outcome])",
@@ -215,6 +219,8 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
         {"--game 42 --spins 6 --content " + prizes.str(), "game 42: the client and the operator disagree (6 spins"},
         {"--game 21 --content " + payout.str(), "game 21: the client and the operator disagree (3 rounds"},
         {"--game 21 --content " + sound.str(), "game 21: round 1: the table never asked for the bjack/sounds/"},
+        {"--game 21 --content " + narrow.str(),
+         "game 21: round 3: the box's OK button is 178 x 79, not the wide 220 x 79 (3 rounds"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases) runs.push_back(startClient(c.args + kStepped));

@@ -4,7 +4,9 @@
 -- server's outcome and payout. The table shows every hand on its card faces
 -- (the player's row and the dealer's, the hole card face down until the
 -- settlement), says each round's state on its tip label, plays its sounds,
--- and takes the server's messages through its call piece.
+-- and takes the server's messages through its call piece. When the rounds are
+-- over, the table's own message box sums them up with its wide buttons; the
+-- player's OK (or cancel) ends the play.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   90 bet   round i32, stake i32     91 deal round i32, 2 player cards, up card, hole card (0)
 --   92 hit   round i32                93 card round i32, card, 3 spare
@@ -12,7 +14,8 @@
 --   95 settle round i32, dealer's count u8, 8 dealer cards, outcome u8, 2 spare, payout i32
 -- Card: suit << 4 | value (1 ace .. 13 king); 0 face down.
 -- Outcome: 0 lost, 1 push, 2 won, 3 blackjack.
-blackjack_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+blackjack_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
+                   won = 0, pushed = 0, lost = 0, paid = 0 }
 local m = blackjack_demo
 
 local BET, DEAL, HIT, CARD, STAND, SETTLE = 90, 91, 92, 93, 94, 95
@@ -120,6 +123,15 @@ local function onCard(s)
     decide()
 end
 
+-- The rounds summed up on the table's box (blackjack's own, in place of the
+-- hall's since the game started), with wide buttons.
+local function closeTable()
+    local function over() m.done = true end
+    BJ_MsgBox.uiState = 1
+    CMsgBox.showWithMsg(string.format('%d rounds: %d won, %d pushed, %d lost, paid %d', m.rounds, m.won, m.pushed,
+                                      m.lost, m.paid), over, over)
+end
+
 local function onSettle(s)
     if #s < HEAD + 20 then return fail('a settlement of ' .. #s .. ' bytes') end
     local n = string.unpack('B', s, HEAD + 5)
@@ -145,7 +157,9 @@ local function onSettle(s)
     if outcome == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
     show(string.format('round %d settled %d against %d (%s) outcome %d payout %d (server: outcome %d payout %d)',
                        m.round, p, d, hex(dealer), outcome, pay, theirs, paid))
-    if m.rounds < ROUNDS then bet() else m.done = true end
+    if outcome >= 2 then m.won = m.won + 1 elseif outcome == 1 then m.pushed = m.pushed + 1 else m.lost = m.lost + 1 end
+    m.paid = m.paid + pay
+    if m.rounds < ROUNDS then bet() else closeTable() end
 end
 
 -- The server's messages by type, called through the table's call piece.
