@@ -16,8 +16,13 @@ int32_t TimerHelper::g_iId = 1;
 
 namespace {
 
-double clockNow(bool useRealTime) {
-    return useRealTime ? engine::Time::realtimeSinceStartupAsDouble() : engine::Time::timeAsDouble();
+// Frame times are whole nanoseconds, intervals whole microseconds: a timer
+// short of its interval by less than a microsecond (six frames of 1/30 s
+// against 0.2 s) is due in that frame.
+constexpr int64_t kDueSlackNs = 1000;
+
+int64_t clockNow(bool useRealTime) {
+    return useRealTime ? engine::Time::realtimeNs() : engine::Time::timeNs();
 }
 
 }  // namespace
@@ -106,7 +111,7 @@ void TimerHelper::remove(const std::shared_ptr<TimerItem>& item) {
 }
 
 void TimerHelper::onUpdate() {
-    tick(engine::Time::timeAsDouble(), engine::Time::realtimeSinceStartupAsDouble(), engine::Time::deltaTime());
+    tick(engine::Time::timeNs(), engine::Time::realtimeNs(), engine::Time::deltaTime());
 }
 
 void TimerHelper::onDestroy() {
@@ -114,7 +119,7 @@ void TimerHelper::onDestroy() {
     m_pDictTimerItems.clear();
 }
 
-void TimerHelper::tick(double gameNow, double realNow, float gameDelta) {
+void TimerHelper::tick(int64_t gameNowNs, int64_t realNowNs, float gameDelta) {
     // Oldest first, each timer at most once a frame. The walk runs over the list
     // as it stood when the frame began: timers added by callbacks wait for the
     // next frame, timers dropped before their turn are skipped.
@@ -125,12 +130,13 @@ void TimerHelper::tick(double gameNow, double realNow, float gameDelta) {
         auto it = m_pDictTimerItems.find(item->id);
         if (it == m_pDictTimerItems.end() || it->second != item) continue;
         if (item->pause) {
-            item->tmLastCall += gameDelta;
+            item->tmLastCall += engine::Time::toNs(gameDelta);
             continue;
         }
-        const double now = item->useRealTime ? realNow : gameNow;
-        if (now < item->tmLastCall + item->interval) continue;
-        item->tmLastCall = item->isCountDown ? item->tmLastCall + item->interval : now;
+        const int64_t now = item->useRealTime ? realNowNs : gameNowNs;
+        const int64_t interval = engine::Time::toNs(item->interval);
+        if (item->tmLastCall + interval - now >= kDueSlackNs) continue;
+        item->tmLastCall = item->isCountDown ? item->tmLastCall + interval : now;
         if (item->loops > 0) --item->loops;
         if (item->loops == 0) remove(item);
         fire(item);

@@ -28,9 +28,9 @@ using TimerFunc = engine::lua::Callback<void(engine::Value)>;
 struct TimerItem {
     int32_t id = 0;
     TimerFunc func;            // may be empty
-    // Seconds on the timer's clock, in double: in float, whether a short
+    // Nanoseconds on the timer's clock: in float seconds, whether a short
     // interval is due in a frame would hang on how long the app has run.
-    double tmLastCall = 0;
+    int64_t tmLastCall = 0;
     int32_t loops = 1;         // calls still to come; negative: forever
     float interval = 0;        // seconds between calls
     engine::Value param;       // handed to every call
@@ -66,7 +66,7 @@ private:
     static int32_t add(TimerFunc func, float interval, engine::Value param, int32_t loops, bool useRealTime,
                        bool isCountDown);
     static TimerHelper* live();
-    void tick(double gameNow, double realNow, float gameDelta);
+    void tick(int64_t gameNowNs, int64_t realNowNs, float gameDelta);
     void remove(const std::shared_ptr<TimerItem>& item);
     void fire(const std::shared_ptr<TimerItem>& item);
 

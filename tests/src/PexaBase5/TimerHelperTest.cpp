@@ -84,8 +84,8 @@ TEST_F(TimerHelperTest, OrdinaryTimerReanchorsCountDownCatchesUp) {
     EXPECT_EQ(calls, (std::vector<std::string>{"plain", "count"}));
 }
 
-// Six frames of 1/30 s fall just short of 0.2 s: the timer fires on the
-// seventh, however long the app ran before it started.
+// Six frames of 1/30 s fall short of 0.2 s by a few nanoseconds: the timer
+// fires on the sixth, however long the app ran before it started.
 TEST_F(TimerHelperTest, AShortTimerFiresOnTheSameFrameEarlyAndLateInTheRun) {
     constexpr double kFrame = 1.0 / 30;
     for (double before : {0.0, kFrame, 2 * kFrame, 40.0, 40.0 + kFrame, 40.0 + 2 * kFrame, 40.0 + 3 * kFrame}) {
@@ -97,7 +97,7 @@ TEST_F(TimerHelperTest, AShortTimerFiresOnTheSameFrameEarlyAndLateInTheRun) {
             host.step(kFrame);
             ++frames;
         }
-        EXPECT_EQ(frames, 7) << "started at " << engine::Time::timeAsDouble() - frames * kFrame << " s";
+        EXPECT_EQ(frames, 6) << "started at " << engine::Time::timeAsDouble() - frames * kFrame << " s";
     }
 }
 
