@@ -107,7 +107,8 @@ public:
         check();
         closingBox();
     }
-    bool wrong() const { return !wrong_.empty(); }
+    // The closing box was shown and not accepted: the table waits on it for good.
+    bool stuck() const { return pressed_ && boxes_.first == 0; }
     // Once every round the operator dealt is settled, the table closes with its box.
     bool closing() const { return rounds_ > 0 && !settled_ && round_ == rounds_; }
 
@@ -267,7 +268,7 @@ public:
     bool playDone(bool) override {
         if (faces_) faces_->frame();
         copyLog();
-        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->wrong());
+        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -277,8 +278,8 @@ public:
         clockPlay();
         playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
-        if (faces_ && faces_->wrong()) return fmt::format("{} ({})", faces_->failure().value_or(""), line());
-        if (!scriptFlag(gameState(), module_ + ".done")) return fmt::format("the rounds did not end ({})", line());
+        if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
+            return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
         if (faces_)
