@@ -5,10 +5,9 @@
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
-// road copies to the trace. Roulette's wheel and the jewel board's view come
-// from their bundles' scene files; the animal party's entry scene holds the stage its driver turns and its two panels; the slot
-// titles' reel controller, evaluator and win view come from their bundles'
-// scene files (their scripts play as many spins as --spins asks). The older slot title's line also gives the
+// road copies to the trace. Each enters from its bundle's scene file (the
+// wheel, the board, the animal stage, the reels); the slot titles' scripts play
+// as many spins as --spins asks. The older slot title's line also gives the
 // frames its play took and their wall time. A table passes only when every
 // round it settled agreed with the operator and no result had to be
 // rejected; blackjack's own card faces, tip label and sounds are checked
@@ -25,16 +24,9 @@
 
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
-#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
-#include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
-#include "Game_Logic/DMOQ/Base/DMOQ_LogicRunner.h"
-#include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
-#include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
-#include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -42,7 +34,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "operator/AnimalOperator.h"
-#include "operator/AnimalStage.h"
 #include "operator/CardTableOperators.h"
 #include "operator/JewelOperator.h"
 #include "operator/SlotTitleOperator.h"
@@ -186,7 +177,7 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    // Roulette, blackjack, video poker, the jewel board and the slot titles enter from their bundles' scene files.
+    // Every table enters from its bundle's scene file.
     bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
@@ -283,30 +274,11 @@ private:
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
 };
 
-engine::SceneObject* placed(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
-    auto* o = engine::SceneObject::create(name, parent);
-    o->transform()->setLocalPosition(at);
-    return o;
-}
-
-// The animal party's stage with its driver on the camera, drawing from the
-// run's seed, and the result and top panels the script hands the driver.
-void animalPartyScene() {
-    engine::SceneObject::create("runner")->add<DMOQ_LogicRunner>();
-    auto stage = localop::buildAnimalStage([](int k) {
-        return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
-    });
-    auto* driver = stage.camera->add<DMOQ_GameLogicRunner>();
-    driver->SetRandom(std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000)));
-    placed("result", nullptr)->add<DMOQ_ResultPanel>();
-    placed("top", nullptr)->add<DMOQ_TopPanel>();
-}
-
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, {}};
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, {}, false, false, true};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, {}};
-const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
+const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, {}};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, {},
                            [](const std::function<int64_t(const std::string&)>& count) {
                                const int64_t spins = count("rounds");

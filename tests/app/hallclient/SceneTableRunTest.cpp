@@ -91,4 +91,27 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     });
 }
 
+const std::string kAnimalFile = "bundles/dmoq/scenes/dmoq.scene.json";
+
+TEST(SceneTableRunTest, TheAnimalPartyTurnsTheStageOfItsSceneFileAndAMissingPieceFailsNamingIt) {
+    runCases({
+        {"as shipped", "34", [](const fs::path&) {},
+         {"34 enters dmoq", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the result and payout)", "result         ok"},
+         0},
+        // The first lion stands on the fourth plate.
+        {"a clip that is not there", "34",
+         [](const fs::path& c) { fs::remove(c / "bundles/dmoq/scenes/lion_show.asset.json"); },
+         {"enter game: FAILED: game 34: scene 'dmoq' did not build: dmoq/scenes/dmoq.scene.json: "
+          "roots[2].children[3].children[0].children[0].components[0].clips[2]: missing asset "
+          "'dmoq/scenes@lion_show'"},
+         1},
+        {"an unknown driver", "34",
+         [](const fs::path& c) { edit(c / kAnimalFile, "\"DMOQ_GameLogicRunner\"", "\"DMOQ_GameRunner\""); },
+         {"enter game: FAILED: game 34: scene 'dmoq' did not build: dmoq/scenes/dmoq.scene.json: "
+          "roots[4].components[1]: unknown component type 'DMOQ_GameRunner'"},
+         1},
+    });
+}
+
 }  // namespace
