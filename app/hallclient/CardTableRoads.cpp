@@ -5,11 +5,9 @@
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
 // once it played its rounds, and a numbered log of what it showed, which the
-// road copies to the trace. Roulette's entry scene also holds the wheel the
-// script spins (the jewel board's view comes from its bundle's scene file), the
-// animal party's the stage its driver turns and its two panels; the slot
-// titles' reel controller, evaluator and win view come from their bundles'
-// scene files (their scripts play as many spins as --spins asks). The older slot title's line also gives the
+// road copies to the trace. Each enters from its bundle's scene file (the
+// wheel, the board, the animal stage, the reels); the slot titles' scripts play
+// as many spins as --spins asks. The older slot title's line also gives the
 // frames its play took and their wall time. A table passes only when every
 // round it settled agreed with the operator and no result had to be
 // rejected; blackjack's own card faces, tip label and sounds are checked
@@ -28,21 +26,9 @@
 #include "Game_Logic/BJack/BJ_MsgBox.h"
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
-#include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
-#include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
-#include "Game_Logic/DMOQ/Base/DMOQ_LogicRunner.h"
-#include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
-#include "Game_Logic/DMOQ/UI/DMOQ_ResultPanel.h"
-#include "Game_Logic/DMOQ/UI/DMOQ_TopPanel.h"
-#include "Game_Logic/Roulette/Roulette_LogicRunner.h"
-#include "Game_Logic/Roulette/Roulette_SceWPointTrack.h"
-#include "Game_Logic/Roulette/Roulette_TurnTable.h"
-#include "Game_Logic/Roulette/Roulette_WayPointCircuit.h"
-#include "Game_Logic/Roulette/Roulette_WayPointProgressTracker.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -52,7 +38,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
-#include "operator/AnimalStage.h"
 #include "operator/CardTableOperators.h"
 #include "operator/JewelOperator.h"
 #include "operator/SlotTitleOperator.h"
@@ -252,7 +237,7 @@ public:
           spins_(context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    // Blackjack, video poker, the jewel board and the slot titles enter from their bundles' scene files.
+    // Every table enters from its bundle's scene file.
     bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
     void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
@@ -353,74 +338,11 @@ private:
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
 };
 
-engine::SceneObject* placed(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
-    auto* o = engine::SceneObject::create(name, parent);
-    o->transform()->setLocalPosition(at);
-    return o;
-}
-
-Roulette_WayPointCircuit* circuit(engine::Transform* holder, std::initializer_list<engine::Vector3> points) {
-    auto* c = holder->sceneObject()->add<Roulette_WayPointCircuit>();
-    int k = 0;
-    for (const auto& p : points) c->pWayPoints.emplace_back(placed("wp" + std::to_string(k++), holder, p)->transform());
-    return c;
-}
-
-// The wheel as the game's scene lays it out under "roulette_pan/root/roulette":
-// the ball on the rim above the centre, its drop path circling with it
-// ("way1"), the final path into the pocket ("sce1"), the fixed holders the
-// paths move to ("way", "drama"). The final path runs from the drop path's
-// end towards the centre along a ray a little ahead of the ball, so that the
-// wheel, still turning while the ball runs it, brings the asked pocket under
-// the ball's resting place.
-void rouletteScene() {
-    constexpr float kLead = 2.4f / 57.29578f;
-    auto ray = [](float r) { return engine::Vector3{-r * std::sin(kLead), r * std::cos(kLead) - 4, 0}; };
-    engine::SceneObject::create("runner")->add<Roulette_LogicRunner>();
-    auto* pan = placed("roulette_pan", nullptr);
-    auto* top = placed("roulette", placed("root", pan->transform())->transform())->transform();
-    placed("way", top);
-    placed("drama", top);
-    auto* way1 = placed("way1", top)->transform();
-    auto* sce1 = placed("sce1", top)->transform();
-    auto* ball = placed("ball", top, {0, 10, 0})->transform();
-    ball->setLocalEulerAngles({0, 0, 1.5f});  // its laps are counted as it passes the top
-    auto* wheel = placed("wheel", top)->add<Roulette_TurnTable>();
-    circuit(way1, {{0, 10, 0}, {0, 8, 0}, {0, 6, 0}, {0, 4, 0}});
-    circuit(sce1, {ray(4), ray(3), ray(2), ray(1)});
-    auto* drop = ball->sceneObject()->add<Roulette_WayPointProgressTracker>();
-    drop->pCircuit = way1->sceneObject()->get<Roulette_WayPointCircuit>();
-    drop->pTarget = ball;
-    auto* last = ball->sceneObject()->add<Roulette_SceWPointTrack>();
-    last->pCircuit = sce1->sceneObject()->get<Roulette_WayPointCircuit>();
-    last->pTarget = ball;
-    wheel->pWPProgressTracker = drop;
-    wheel->pSWPTracker = last;
-    wheel->m_objBall = ball;
-    wheel->m_objWay1 = way1;
-    wheel->m_tranSce1 = sce1;
-    wheel->iEndIndex = 3;
-    wheel->iSceEndIndex = 3;
-}
-
-// The animal party's stage with its driver on the camera, drawing from the
-// run's seed, and the result and top panels the script hands the driver.
-void animalPartyScene() {
-    engine::SceneObject::create("runner")->add<DMOQ_LogicRunner>();
-    auto stage = localop::buildAnimalStage([](int k) {
-        return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
-    });
-    auto* driver = stage.camera->add<DMOQ_GameLogicRunner>();
-    driver->SetRandom(std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000)));
-    placed("result", nullptr)->add<DMOQ_ResultPanel>();
-    placed("top", nullptr)->add<DMOQ_TopPanel>();
-}
-
-const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, rouletteScene};
+const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, {}};
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, {}, false, false, true};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, {}};
-const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, animalPartyScene};
+const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, {}};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, {},
                            [](const std::function<int64_t(const std::string&)>& count) {
                                const int64_t spins = count("rounds");

@@ -89,13 +89,16 @@ bool waitWall(const std::function<bool()>& done, double seconds) {
 // client wrote, then lets one held message out to each client socket that has
 // nothing waiting and waits until it is queued there. Every frame thus meets
 // the same messages, however fast the wall, the network and the pool threads
-// were, and frames need not wait for the wall.
+// were, and frames need not wait for the wall. The room's first message
+// waits for a whole second of the clock: the session's whole-second counts
+// (its keep-alive) then fall on the same frames of its trace however many
+// frames the game's loading took before it.
 class NetworkGate {
 public:
     NetworkGate(localop::LocalCentre& room, const GameRoad& road, double bound)
         : room_(room), road_(road), bound_(bound) {}
 
-    void operator()() const {
+    void operator()() {
         waitWall([] { return engine::net::transfersInFlight() == 0; }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
         GameLogicBase* s = road_.session();
@@ -107,8 +110,10 @@ public:
             {&room_.play(), &c->ServerSocket()},
             {&room_.group(), group ? &group->GetTcpClient() : nullptr},
         };
+        if (!released_ && !onSteppedSecond()) return;
         for (const auto& [server, client] : pairs) {
             if (!client || client->PendingPkgCount() > 0 || !server->releaseOne()) continue;
+            released_ = true;
             waitWall([client] { return client->PendingPkgCount() > 0; }, bound_);
         }
     }
@@ -117,6 +122,7 @@ private:
     localop::LocalCentre& room_;
     const GameRoad& road_;
     double bound_;
+    bool released_ = false;  // the room has let a message out
 };
 
 // The gate is the game's while its steps run.

@@ -34,6 +34,11 @@ void useSteppedClock(double frameRate) { g_step = frameRate > 0 ? 1.0 / frameRat
 
 bool steppedClock() { return g_step > 0; }
 
+bool onSteppedSecond() {
+    const auto perSecond = g_step > 0 ? uint64_t(std::llround(1.0 / g_step)) : 0;
+    return perSecond <= 1 || uint64_t(engine::Time::frameCount()) % perSecond == 0;
+}
+
 void advanceFrame(engine::EngineHost& host) {
     if (g_step > 0)
         host.step(g_step);
@@ -55,8 +60,7 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
     const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
     if (g_alignPending && g_gate) {
         g_alignPending = false;
-        const auto perSecond = uint64_t(std::llround(1.0 / g_step));
-        while (perSecond > 1 && uint64_t(engine::Time::frameCount()) % perSecond != 0 && !host.quitRequested()) {
+        while (!onSteppedSecond() && !host.quitRequested()) {
             g_gate();
             advanceFrame(host);
         }

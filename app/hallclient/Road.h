@@ -26,6 +26,8 @@ namespace road {
 // until the network has settled, so frames run as fast as they compute.
 void useSteppedClock(double frameRate);
 bool steppedClock();
+// Whether the stepped clock stands on a whole second (always on the real clock).
+bool onSteppedSecond();
 // One frame of the clock in use.
 void advanceFrame(engine::EngineHost& host);
 // Runs before each frame frameUntil runs while set (a game's network gate on

@@ -293,6 +293,7 @@ void bindEffect() {
 
 void bindSession() {
     reg::Class<DMOQ_LogicRunner>("DMOQ_LogicRunner").base<Lua_LogicRunner>();
+    engine::registerComponentType<DMOQ_LogicRunner>("DMOQ_LogicRunner");
     using L = DMOQ_GameLogic;
     reg::Class<L>("DMOQ_GameLogic")
         .base<Lua_GameLogic>()

@@ -44,8 +44,9 @@ DMOQ_GameLogicRunner* DMOQ_GameLogicRunner::instance() {
 void DMOQ_GameLogicRunner::MemoryClear() { AssetBundleBaseLoader::CollectGarbage(true); }
 
 void DMOQ_GameLogicRunner::onCreate() {
-    const int64_t ticks = engine::WallClock::localTicks();
-    m_random = std::make_shared<engine::SeededRandom>(int(ticks % 1'000'000));
+    // Drawn from the engine's source, so that a run with a given seed repeats
+    // its stage; SetRandom replaces it.
+    m_random = std::make_shared<engine::SeededRandom>(engine::Random::range(0, 1'000'000));
     m_forestGameInfo = DMOQ_GameInfo::instance();
     m_pGameSpeEff = std::make_shared<DMOQ_GameSpeEff>(this);
     m_pForestGameUI = DMOQ_ForestGameUI::instance();

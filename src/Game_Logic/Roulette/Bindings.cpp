@@ -41,9 +41,9 @@ void bindWheel() {
         .method("Play_TurnTable", &T::Play_TurnTable)
         .method("PlayBall", &T::PlayBall)
         .prop("pWPProgressTracker", [](const T& t) { return t.pWPProgressTracker.get(); },
-              [](T& t, Roulette_WayPointProgressTracker* p) { t.pWPProgressTracker = p; })
+              [](T& t, Roulette_WayPointProgressTracker* p) { t.pWPProgressTracker = p; }, reg::serialized)
         .prop("pSWPTracker", [](const T& t) { return t.pSWPTracker.get(); },
-              [](T& t, Roulette_SceWPointTrack* p) { t.pSWPTracker = p; })
+              [](T& t, Roulette_SceWPointTrack* p) { t.pSWPTracker = p; }, reg::serialized)
         .field("m_fTurnTable_Speed", &T::m_fTurnTable_Speed, reg::serialized)
         .field("m_fBall_Speed", &T::m_fBall_Speed, reg::serialized)
         .field("m_fShowTime", &T::m_fShowTime, reg::serialized)

@@ -3,6 +3,7 @@
 #include "Game_Logic/Utils/RoutePoint.h"
 #include "Game_Logic/Utils/WayPointCircuit.h"
 #include "Game_Logic/Utils/WayPointFollower.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -20,6 +21,8 @@ void registerWayPointBindings() {
         using C = WayPointCircuit;
         reg::Class<C>("WayPointCircuit")
             .base<engine::Component>()
+            .prop("pWayPoints", engine::referenceListGetter(&C::pWayPoints),
+                  engine::referenceListSetter(&C::pWayPoints), reg::serialized)
             .prop("fTotalCircuitLength", [](const C& c) { return c.fTotalCircuitLength; })
             .field("m_fSmoothPara", &C::m_fSmoothPara, reg::serialized)
             .field("m_bSmoothRoute", &C::m_bSmoothRoute, reg::serialized)

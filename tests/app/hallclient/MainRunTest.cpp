@@ -586,11 +586,9 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
     }
     const auto a = traceByGame(readFile(dir / "a.txt")), b = traceByGame(readFile(dir / "b.txt")),
                c = traceByGame(readFile(dir / "c.txt"));
-    // The games whose whole play repeats from the seed; the animal party (34:
-    // its second keep-alive falls on the frame its connection happened to
-    // complete in) and the fishing games (56, 57, 550: 57's trace differs, the
-    // other two write none) join once theirs do.
-    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "41", "42", "901"};
+    // The games whose whole play repeats from the seed; the fishing games (56,
+    // 57, 550: 57's trace differs, the other two write none) join once theirs do.
+    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;

@@ -4,6 +4,7 @@
 
 #include "TempDir.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/Color.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
@@ -34,6 +35,7 @@ public:
     Ref<SceneObject> target;
     Ref<Probe> peer;
     Ref<Asset> icon;
+    std::vector<Ref<Transform>> path;
     void onCreate() override { hooks().push_back("create " + name() + " count " + std::to_string(count)); }
     void onEnable() override { hooks().push_back("enable " + name()); }
 };
@@ -50,6 +52,7 @@ void registerProbe() {
             .field("target", &Probe::target, reg::serialized)
             .field("peer", &Probe::peer, reg::serialized)
             .field("icon", &Probe::icon, reg::serialized)
+            .prop("path", referenceListGetter(&Probe::path), referenceListSetter(&Probe::path), reg::serialized)
             .field("secret", &Probe::count);  // not serialized
     });
 }
@@ -176,6 +179,30 @@ TEST_F(TemplateBuilderTest, FailuresLeaveNothingAndNameTheTemplateAndPath) {
     setTemplateAssetResolver([](std::string_view path) { return BuiltinResources::main().load(path); });
 }
 
+// A list of references keeps its items' order; an empty list clears it.
+TEST_F(TemplateBuilderTest, AListOfReferencesFillsInItsOrder) {
+    auto t = fixture(R"({"format": "template/1", "root": {"name": "wheel",
+        "components": [{"type": "Probe", "path": [{"ref": "a/b", "component": "Transform"},
+                                                  {"ref": "a", "component": "Transform"},
+                                                  {"ref": "a/b", "component": "Transform"}]}],
+        "children": [{"name": "a", "children": [{"name": "b"}]}]}})");
+    SceneObject* root = instantiateTemplate(*t);
+    ASSERT_TRUE(root);
+    Transform* a = root->transform()->find("a");
+    Transform* b = root->transform()->find("a/b");
+    const auto& path = root->get<Probe>()->path;
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[0].get(), b);
+    EXPECT_EQ(path[1].get(), a);
+    EXPECT_EQ(path[2].get(), b);
+    const Value back = reg::getField(*root->get<Probe>(), "path");
+    ASSERT_TRUE(back.isArray());
+    EXPECT_EQ(back.asArray().size(), 3u);
+    EXPECT_EQ(back.asArray()[1].asObject().get(), a);
+    reg::setField(*root->get<Probe>(), "path", Value(ValueArray{}));
+    EXPECT_TRUE(root->get<Probe>()->path.empty());
+}
+
 TEST_F(TemplateBuilderTest, ScenesLoadFromTheirTemplates) {
     TempDir dir;
     dir.write("scenes/lobby.scene.json",
@@ -204,6 +231,13 @@ TEST_F(TemplateBuilderTest, ASceneFileThatIsMissingOrBrokenIsOneLineNamingIt) {
         {R"({"type": "Probe", "count": "many"})", "roots[1].components[0].count"},
         // A number array is tried as several kinds: a field that takes none fails like any other.
         {R"({"type": "Probe", "secret": [1, 0, 0, 1]})", "roots[1].components[0].secret: Probe has no serialized field secret"},
+        // A list of references: a missing object, an object where a transform belongs, a number.
+        {R"({"type": "Probe", "path": [{"ref": "Camera", "component": "Transform"}, {"ref": "Nowhere"}]})",
+         "roots[1].components[0].path[1]: missing reference 'Nowhere'"},
+        {R"({"type": "Probe", "path": [{"ref": "Camera", "component": "Transform"}, {"ref": "Camera"}]})",
+         "roots[1].components[0].path: [1]: SceneObject, not a Transform"},
+        {R"({"type": "Probe", "path": [3]})", "roots[1].components[0].path: [0]: integer, not a reference"},
+        {R"({"type": "Probe", "path": {"ref": "Camera", "component": "Transform"}})", "roots[1].components[0].path"},
     };
     for (size_t i = 0; i < std::size(broken); ++i)
         dir.write("scenes/bad" + std::to_string(i) + ".scene.json",

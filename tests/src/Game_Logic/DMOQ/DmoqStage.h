@@ -1,10 +1,12 @@
 #pragma once
-// The animal-party stage of the main run (support/AnimalStage.h) with the
-// driver on its camera object. Sounds are recorded by path; time runs on the
+// The animal-party stage as the game's bundle ships it (its scene file's
+// stage roots and their assets) with the driver on its camera object. Sounds are recorded by path; time runs on the
 // manual clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,13 +20,14 @@
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "operator/AnimalStage.h"
 #include "support/LogCapture.h"
 
 namespace dmoq {
@@ -61,18 +64,48 @@ protected:
     }
     ~DmoqStage() override { SoundManager::loadClip = nullptr; }
 
+    // The stage roots of the shipped scene file; the script's runner and the
+    // panels stay out.
     void buildStage() {
-        auto stage = localop::buildAnimalStage([](int k) {
-            return DMOQ_GameInfo::m_strAnimal[size_t(DMOQ_GameInfo::g_iAnimalTable[size_t(k)])];
+        const std::string folder = std::string(HALL_SOURCE_DIR) + "/content/bundles/dmoq/scenes";
+        std::ifstream in(folder + "/dmoq.scene.json");
+        engine::Json scene = engine::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+        engine::Json kept = engine::Json::array();
+        for (const auto& root : scene["roots"])
+            if (root["name"] != "runner" && root["name"] != "result" && root["name"] != "top") kept.push_back(root);
+        scene["roots"] = kept;
+        const std::string text = scene.dump();
+        std::string error;
+        auto t = engine::Template::parse("dmoq", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+                                         error);
+        ASSERT_TRUE(t) << error;
+        stageAssets = std::make_unique<engine::BuiltinResources>(folder);
+        const std::string prefix = "dmoq/scenes@";
+        auto roots = engine::instantiateRoots(*t, nullptr, error, [this, prefix](std::string_view path) -> engine::AssetPtr {
+            if (path.substr(0, prefix.size()) != prefix) return nullptr;
+            return stageAssets->load(path.substr(prefix.size()));
         });
-        model = stage.model;
-        wutai = stage.wutai;
-        ball = stage.ball;
-        glass = stage.glass;
-        camera = stage.camera;
-        midMat = stage.midMat;
-        wallMat = stage.wallMat;
-        runner = camera->add<DMOQ_GameLogicRunner>();
+        ASSERT_EQ(error, "");
+        // This stage's own objects, also while an earlier one is still up.
+        auto under = [&](const std::string& root, const std::string& path) -> engine::SceneObject* {
+            for (engine::SceneObject* r : roots)
+                if (r->name() == root) {
+                    if (path.empty()) return r;
+                    engine::Transform* t = r->transform()->find(path);
+                    return t ? t->sceneObject() : nullptr;
+                }
+            return nullptr;
+        };
+        model = under("3dmodel", "");
+        wutai = under("3dmodel", "wutai");
+        ball = under("3dmodel", "wutai/Ball");
+        glass = under("3dmodel", "wutaiboli");
+        camera = under("camera3d", "");
+        ASSERT_TRUE(model && wutai && ball && glass && camera);
+        midMat = under("3dmodel", "wutai/MidStageLight")->get<engine::MeshRenderer>()->sharedMaterial();
+        wallMat = under("3dmodel", "neiqiang1")->get<engine::MeshRenderer>()->sharedMaterial();
+        runner = camera->get<DMOQ_GameLogicRunner>();
+        ASSERT_TRUE(runner);
         runner->SetRandom(std::make_shared<engine::SeededRandom>(11));
         info = runner->m_forestGameInfo.get();
         eff = runner->m_pGameSpeEff.get();
@@ -113,6 +146,7 @@ protected:
     engine::EngineHost host;
     testsupport::LogCapture log;
     std::vector<std::string> sounds;
+    std::unique_ptr<engine::BuiltinResources> stageAssets;
     std::shared_ptr<engine::Material> midMat, wallMat;
     engine::SceneObject* model = nullptr;
     engine::SceneObject* wutai = nullptr;

@@ -1,0 +1,117 @@
+// Table games whose scenes come from their bundles' scene files: entered from
+// the files as shipped they play their rounds; a file that is missing, or
+// whose objects, components or references do not fit, fails the entry naming
+// the file and the place at fault.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RunHelpers.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace runhelpers;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Replaces the first `from` of the file by `to`; fails the test when there is none.
+void edit(const fs::path& file, const std::string& from, const std::string& to) {
+    std::string text = readAll(file);
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::trunc) << text;
+}
+
+struct Case {
+    std::string name;
+    std::string game;
+    std::function<void(const fs::path& content)> change;
+    std::vector<std::string> expected;  // in order
+    int exitCode;
+};
+
+void runCases(const std::vector<Case>& cases) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const fs::path& content = newContent(contents);
+        c.change(content);
+        runs.push_back(startClient("--game " + c.game + " --content " + content.string() +
+                                   " --clock stepped --seed 5 --log-level error"));
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const Run r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, cases[i].exitCode) << r.out;
+        EXPECT_EQ(missingInOrder(r.out, cases[i].expected), "") << r.out;
+    }
+}
+
+const std::string kRouletteFile = "bundles/roulette/scenes/roulette.scene.json";
+const std::string kWayPoint = R"({"ref": "roulette_pan/root/roulette/way1/wp1", "component": "Transform"})";
+// Where the wheel's drop path sits in the file.
+const std::string kDropPath = "roulette/scenes/roulette.scene.json: roots[1].children[0].children[0].children[2]"
+                              ".components[0].fields.pWayPoints";
+
+TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNamingIt) {
+    runCases({
+        {"as shipped", "31", [](const fs::path&) {},
+         {"31 enters roulette", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket)", "result         ok"},
+         0},
+        {"no scene file", "31", [](const fs::path& c) { fs::remove(c / kRouletteFile); },
+         {"room list: ok", "enter game: FAILED: game 31: scene 'roulette' not found (no scene file "
+                           "roulette/scenes/roulette.scene.json nor scenes/roulette.scene.json)"},
+         1},
+        {"a way point that is not there", "31",
+         [](const fs::path& c) {
+             edit(c / kRouletteFile, kWayPoint,
+                  R"({"ref": "roulette_pan/root/roulette/way1/wp9", "component": "Transform"})");
+         },
+         {"enter game: FAILED: game 31: scene 'roulette' did not build: " + kDropPath +
+          "[1]: missing reference 'roulette_pan/root/roulette/way1/wp9'"},
+         1},
+        {"a way point that is no transform", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, kWayPoint, R"({"ref": "roulette_pan/root/roulette/way1/wp1"})"); },
+         {"enter game: FAILED: game 31: scene 'roulette' did not build: " + kDropPath +
+          ": [1]: SceneObject, not a Transform"},
+         1},
+    });
+}
+
+const std::string kAnimalFile = "bundles/dmoq/scenes/dmoq.scene.json";
+
+TEST(SceneTableRunTest, TheAnimalPartyTurnsTheStageOfItsSceneFileAndAMissingPieceFailsNamingIt) {
+    runCases({
+        {"as shipped", "34", [](const fs::path&) {},
+         {"34 enters dmoq", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the result and payout)", "result         ok"},
+         0},
+        // The first lion stands on the fourth plate.
+        {"a clip that is not there", "34",
+         [](const fs::path& c) { fs::remove(c / "bundles/dmoq/scenes/lion_show.asset.json"); },
+         {"enter game: FAILED: game 34: scene 'dmoq' did not build: dmoq/scenes/dmoq.scene.json: "
+          "roots[2].children[3].children[0].children[0].components[0].clips[2]: missing asset "
+          "'dmoq/scenes@lion_show'"},
+         1},
+        {"an unknown driver", "34",
+         [](const fs::path& c) { edit(c / kAnimalFile, "\"DMOQ_GameLogicRunner\"", "\"DMOQ_GameRunner\""); },
+         {"enter game: FAILED: game 34: scene 'dmoq' did not build: dmoq/scenes/dmoq.scene.json: "
+          "roots[4].components[1]: unknown component type 'DMOQ_GameRunner'"},
+         1},
+    });
+}
+
+}  // namespace
