@@ -135,19 +135,27 @@ uint16_t FishGameTable::tablePort(uint32_t mainPort, int32_t tablesPerPort, int3
 
 int32_t FishGameTable::frameNow() const {
     std::chrono::steady_clock::time_point opened;
+    Clock clock;
     {
         std::lock_guard lock(mutex_);
         if (fixed_) return *fixed_;
         opened = opened_;
+        clock = clock_;
     }
-    const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened).count();
+    const auto now = clock ? clock() : std::chrono::steady_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - opened).count();
     return int32_t(std::min<int64_t>(ms / kFrameMs, INT32_MAX));
 }
 
 void FishGameTable::fixFrame(std::optional<int32_t> frame) {
     std::lock_guard lock(mutex_);
     fixed_ = frame;
+}
+
+void FishGameTable::useClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
+    opened_ = clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
 uint64_t FishGameTable::nextRandom() {
@@ -196,7 +204,7 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     if (plan_.firstLoginAt >= 0) {
         std::lock_guard lock(mutex_);
         if (counts_.logins == 0)
-            opened_ = std::chrono::steady_clock::now() -
+            opened_ = (clock_ ? clock_() : std::chrono::steady_clock::now()) -
                       std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * kFrameMs);
     }
     const int32_t now = frameNow();

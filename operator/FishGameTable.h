@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -112,6 +113,10 @@ public:
 
     // Frames since the table opened (50 ms each); fixed when set.
     int32_t frameNow() const;
+    // The table reads its time from `clock` from now on and opens at its
+    // present reading, so that a test moves the table's time by hand.
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    void useClock(Clock clock);
     void fixFrame(std::optional<int32_t> frame);
     int32_t stageFrame(int32_t tableFrame) const { return tableFrame % plan_.stageFrames; }
 
@@ -145,6 +150,7 @@ private:
     TablePlan plan_;
     TableServer server_;
     std::chrono::steady_clock::time_point opened_ = std::chrono::steady_clock::now();
+    Clock clock_;  // empty: the steady clock
 
     mutable std::mutex mutex_;
     std::optional<int32_t> fixed_;

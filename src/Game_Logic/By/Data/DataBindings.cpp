@@ -12,6 +12,7 @@
 #include "Game_Logic/By/Data/By_LevelProfiles.h"
 #include "Game_Logic/By/Data/By_LryProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
+#include "Game_Logic/FishShared/FishProfileBinding.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
 
@@ -19,50 +20,9 @@ namespace reg = engine::reg;
 
 namespace {
 
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-void orThrow(const engine::Result<void>& r) {
-    if (!r) throw std::runtime_error(r.error());
-}
-
-template <class T>
-T& need(T* p, const char* what) {
-    if (!p) throw std::invalid_argument(std::string(what) + " is nil");
-    return *p;
-}
-
-// One line per member, from the record's own member list.
-template <class T>
-reg::Class<T> record(const char* name) {
-    reg::Class<T> cls(name);
-    cls.template ctor<>();
-    std::apply(
-        [&](const auto&... f) {
-            (
-                [&](const auto& one) {
-                    using M = std::remove_cvref_t<decltype(std::declval<T&>().*(one.member))>;
-                    const auto m = one.member;
-                    if constexpr (IsOptional<M>::value) {
-                        cls.prop(
-                            one.name, [m](const T& t) { return t.*m ? engine::Value(*(t.*m)) : engine::Value(); },
-                            [m](T& t, engine::Value v) {
-                                if (v.isNil())
-                                    (t.*m).reset();
-                                else
-                                    t.*m = v.asString();
-                            });
-                    } else {
-                        cls.field(one.name, m);
-                    }
-                }(f),
-                ...);
-        },
-        T::fields());
-    return cls;
-}
+using fish_binding::need;
+using fish_binding::orThrow;
+using fish_binding::record;
 
 void bindConfig() {
     using C = By_FishConfig;

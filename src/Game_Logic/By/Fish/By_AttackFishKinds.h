@@ -185,8 +185,6 @@ public:
     static inline std::vector<engine::Vector3> m_offsetAttackPos;
     static inline std::map<int32_t, int32_t> m_iTotalAttackTimes;
     static inline std::map<int32_t, bool> m_attackFish;
-    // The strike x values for a screen of this aspect (width / height).
-    static std::array<float, 4> StrikeX(float aspect);
 
     explicit By_MeleeAttackFish(By_FishContain* contain);
 
@@ -210,6 +208,10 @@ public:
     void Destory(bool isHide) override;
     void AddSpeStatus(By_FishSpeStatus) override {}
     void RemoveSpeStatus(By_FishSpeStatus) override {}
+
+private:
+    // The strike x values for a screen of this aspect (width / height).
+    static std::array<float, 4> StrikeX(float aspect);
 };
 
 class By_JellyMother : public By_FishBase {

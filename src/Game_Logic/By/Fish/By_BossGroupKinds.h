@@ -69,6 +69,7 @@ public:
     void FishOutBoardUt() override;
     void Destory(bool isHide) override;
 
+private:
     // The member that shows the gold: the first of the highest multiple
     // before tax, or with all equal the one nearest the body's origin.
     static int32_t ChooseLeader(const std::vector<By_FishBase*>& members);

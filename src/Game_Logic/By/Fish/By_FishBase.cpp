@@ -122,34 +122,92 @@ engine::SceneObject* By_FishBase::GetFishBody() {
 
 void By_FishBase::DisplayPassEffect() {}
 
+namespace {
+
+// A pooled fish starts each life from the values of a new one.
+void resetForNewLife(By_FishBase& f) {
+    f.m_iX = 0;
+    f.m_iY = 0;
+    f.m_dAngleValue = 0;
+    f.m_fishStatus = Status::NORMAL_FISH_STATUS;
+    f.m_fFishDepth = -98;
+    f.m_iDeadPos = -1;
+    f.m_iCurAppearTime = 0;
+    f.m_iCurDeadTime = 0;
+    f.m_iCurHitTime = 0;
+    f.m_bGoldFountain = false;
+    f.m_iLastHitTime = f.m_iHitEffTime;
+    f.m_curSpeakType = By_FishBase::FishSpeakType::NONE;
+    f.m_iSpeakTime = 0;
+}
+
+void takeGeneralInfo(By_FishBase& f, const By_FishGeneralInfo& info) {
+    f.m_iMainID = info.iMainID;
+    f.m_iSubID = info.iSubID;
+    f.m_iFishType = info.iFishType;
+    f.m_iTrackID = info.iTrackID;
+    f.m_bGroupSubFish = info.bGroupSubFish;
+    f.globalParam = &By_FishParam::fishConfig;
+    f.m_iGold = By_FishProfiles::GetFishGoldNum(f.m_iFishType);
+    f.m_iXMov = info.iXMov;
+    f.m_iYMov = info.iYMov;
+    f.attribute = By_FishProfiles::GetFishAttri(f.m_iFishType);
+}
+
+// The body's scale, rotation and layer as its type shows it; a jellyfish
+// keeps the rotation it has.
+void placeBody(By_FishBase& f, engine::SceneObject* body, engine::Transform* tm, bool jelly) {
+    const float scale = f.m_iFishType == 55 ? 1.5f : (f.m_iFishType == 92 ? 1.2f : 1.0f);
+    tm->setLocalScale({scale, scale, scale});
+    body->setActive(true);
+    tm->setLocalPosition({});
+
+    if (!jelly && f.m_iFishType != 91) tm->setLocalRotation(engine::Quaternion::identity());
+    if (f.m_iFishType == 56) By_Tools::SetLayer(tm, 20);
+    if (f.m_iFishType == 91) {
+        f.m_fFishDepth = By_GlobalData::fBonusFishDepth;
+        if (By_TableItem::g_iServerPos > 1)
+            By_FishBase::SetFishRotation(tm, By_GlobalData::fBonusFishOtherPlayerRotationY);
+    }
+    if (f.m_iFishType == 95 && By_TableItem::g_iServerPos > 1)
+        if (engine::Transform* child = tm->find("95"))
+            By_FishBase::SetFishRotation(child, By_GlobalData::fGoldOctopussOtherPlayerRotationY);
+}
+
+// The freeze and slow-down looks, hidden until the status comes.
+void findStatusLooks(By_FishBase& f, engine::Transform* tm) {
+    if (engine::Transform* ice = By_Tools::GetBone("eff_fish_bingdong", tm)) {
+        ice->sceneObject()->setActive(false);
+        f.m_dicSpeStatus[By_FishSpeStatus::FREEZE_FISH_STATUS] = engine::Ref<engine::SceneObject>(ice->sceneObject());
+    }
+    if (engine::Transform* slow = By_Tools::GetBone("eff_jiansu", tm)) {
+        f.eff_jiansu = engine::Ref<engine::SceneObject>(slow->sceneObject());
+        slow->sceneObject()->setActive(false);
+    }
+}
+
+void findAimPoints(By_FishBase& f, engine::Transform* tm) {
+    fish_body::CollectNumberedBones(f.m_lisCollsion3dPoint, &By_Tools::GetBone, "Collsion", tm,
+                                    By_FishBase::kMaxCollisionBones);
+    const fish_body::AimPoints aim = fish_body::EnsureAimPoints(&By_Tools::GetBone, tm, f.m_lisCollsion3dPoint);
+    f.m_pAutoFirePos = engine::Ref<engine::SceneObject>(aim.autoFire);
+    f.m_pRealyAutoFirePos = engine::Ref<engine::SceneObject>(aim.realyAutoFire);
+}
+
+void startTrack(By_FishBase& f, const By_FishGeneralInfo& info) {
+    f.m_trackFish.Reset(f.m_iTrackID, info.bBigFish);
+    f.m_iExistFrames = f.m_trackFish.GetTrackPointSize();
+    f.m_fNormalUtCountNum = static_cast<float>(info.iNowFrameIndex);
+    if (f.iGodLamp) f.m_fNormalUtCountNum += static_cast<float>(By_GlobalData::iGodLampUtCount);
+}
+
+}  // namespace
+
 bool By_FishBase::SetFishInfo(const By_FishGeneralInfo& info) {
     ++m_iLifeId;
     tableItem = currentTable();
-    m_iX = 0;
-    m_iY = 0;
-    m_dAngleValue = 0;
-    m_fishStatus = Status::NORMAL_FISH_STATUS;
-    m_fFishDepth = -98;
-    m_iDeadPos = -1;
-
-    m_iMainID = info.iMainID;
-    m_iSubID = info.iSubID;
-    m_iFishType = info.iFishType;
-    m_iTrackID = info.iTrackID;
-    m_bGroupSubFish = info.bGroupSubFish;
-    globalParam = &By_FishParam::fishConfig;
-    m_iGold = By_FishProfiles::GetFishGoldNum(m_iFishType);
-
-    m_iCurAppearTime = 0;
-    m_iCurDeadTime = 0;
-    m_iCurHitTime = 0;
-    m_bGoldFountain = false;
-    m_iLastHitTime = m_iHitEffTime;
-    m_curSpeakType = FishSpeakType::NONE;
-    m_iSpeakTime = 0;
-    m_iXMov = info.iXMov;
-    m_iYMov = info.iYMov;
-    attribute = By_FishProfiles::GetFishAttri(m_iFishType);
+    resetForNewLife(*this);
+    takeGeneralInfo(*this, info);
 
     m_key = GetKey();
     m_pFishBodyInfo = engine::Ref<engine::SceneObject>(GetFishBody());
@@ -160,54 +218,24 @@ bool By_FishBase::SetFishInfo(const By_FishGeneralInfo& info) {
         return false;
     }
     engine::Transform* tm = body->transform();
-
-    const float scale = m_iFishType == 55 ? 1.5f : (m_iFishType == 92 ? 1.2f : 1.0f);
-    tm->setLocalScale({scale, scale, scale});
-    body->setActive(true);
-    tm->setLocalPosition({});
-
-    if (!m_bJellyKind && m_iFishType != 91) tm->setLocalRotation(engine::Quaternion::identity());
-    if (m_iFishType == 56) By_Tools::SetLayer(tm, 20);
-    if (m_iFishType == 91) {
-        m_fFishDepth = By_GlobalData::fBonusFishDepth;
-        if (By_TableItem::g_iServerPos > 1) SetFishRotation(tm, By_GlobalData::fBonusFishOtherPlayerRotationY);
-    }
-    if (m_iFishType == 95 && By_TableItem::g_iServerPos > 1)
-        if (engine::Transform* child = tm->find("95"))
-            SetFishRotation(child, By_GlobalData::fGoldOctopussOtherPlayerRotationY);
+    placeBody(*this, body, tm, m_bJellyKind);
 
     // Known only for this body: a pooled object may come back on another copy.
     if (!m_pAnimActEffect || m_pAnimActEffect->sceneObject() != body)
         m_pAnimActEffect = engine::Ref<engine::ClipPlayer>(body->get<engine::ClipPlayer>());
     if (!By_GameUI::Call("CheckAtByWheelActTime").isNil())
         SetByWheelEffect(By_GameUI::Call("CheckAtByWheelActTime").truthy());
-
-    if (engine::Transform* ice = By_Tools::GetBone("eff_fish_bingdong", tm)) {
-        ice->sceneObject()->setActive(false);
-        m_dicSpeStatus[By_FishSpeStatus::FREEZE_FISH_STATUS] = engine::Ref<engine::SceneObject>(ice->sceneObject());
-    }
-    if (engine::Transform* slow = By_Tools::GetBone("eff_jiansu", tm)) {
-        eff_jiansu = engine::Ref<engine::SceneObject>(slow->sceneObject());
-        slow->sceneObject()->setActive(false);
-    }
+    findStatusLooks(*this, tm);
 
     m_bIsBoss = (info.iExtraInfo & kBossFlags) == kBossFlags;
     iGodLamp = (info.iExtraInfo & kGodLampFlag) ? 1 : 0;
     if (iGodLamp && m_pFishContain) m_pFishContain->AddGodLampNum(1);
 
     ClearCollision();
-    fish_body::CollectNumberedBones(m_lisCollsion3dPoint, &By_Tools::GetBone, "Collsion", tm, kMaxCollisionBones);
-    const fish_body::AimPoints aim = fish_body::EnsureAimPoints(&By_Tools::GetBone, tm, m_lisCollsion3dPoint);
-    m_pAutoFirePos = engine::Ref<engine::SceneObject>(aim.autoFire);
-    m_pRealyAutoFirePos = engine::Ref<engine::SceneObject>(aim.realyAutoFire);
-
+    findAimPoints(*this, tm);
     DisplayPassEffect();
     InitShader();
-
-    m_trackFish.Reset(m_iTrackID, info.bBigFish);
-    m_iExistFrames = m_trackFish.GetTrackPointSize();
-    m_fNormalUtCountNum = static_cast<float>(info.iNowFrameIndex);
-    if (iGodLamp) m_fNormalUtCountNum += static_cast<float>(By_GlobalData::iGodLampUtCount);
+    startTrack(*this, info);
 
     if (m_iFishType == 56)
         if (engine::Transform* fx = tm->find("eff_special/56_fx"))

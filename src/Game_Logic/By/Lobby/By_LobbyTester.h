@@ -42,8 +42,6 @@ public:
     int32_t lastSelectIp();
     void setLastSelectIp(int32_t value);
 
-    // Text from an input: a decimal integer, else nothing (logged).
-    static bool parseUserId(const std::string& text, int32_t& out);
     static bool parsePort(const std::string& text, uint16_t& out);
 
     void onCreate() override;
@@ -56,5 +54,7 @@ private:
     engine::Task startUp();
     void readPresets();
     void onToggle(int32_t which, bool on);
+    // Text from an input: a decimal integer, else nothing (logged).
+    static bool parseUserId(const std::string& text, int32_t& out);
 };
 #endif

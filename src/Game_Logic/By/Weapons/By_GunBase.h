@@ -107,8 +107,6 @@ public:
 
     // Milliseconds of the fire clock (monotonic), never 0.
     static int64_t FireClockMs();
-    // The fish word of messages 6 and 70; none when the main id does not fit.
-    static std::optional<uint32_t> FishWord(const By_FishBase& fish);
     // The world position of a seat slot (the container's gun positions).
     engine::Vector3 SlotPosition(int32_t slot) const;
 
@@ -118,4 +116,8 @@ protected:
     void SwapBarrel(const std::string& path, const char* name);
     static void Replay(engine::SceneObject* eff, By_AutoDisappear* timer);
     void SetMarkerHighlight(int32_t iStatus, bool show);
+
+private:
+    // The fish word of messages 6 and 70; none when the main id does not fit.
+    static std::optional<uint32_t> FishWord(const By_FishBase& fish);
 };

@@ -50,5 +50,7 @@ public:
 
     // Barrel i in the control's order: 0 left, 1 middle, 2 right.
     By_AdvanceGun* Barrel(int32_t i) const;
+
+private:
     int32_t BarrelsInUse() const { return std::clamp(m_iShowGunNum, 0, 3); }
 };

@@ -33,9 +33,9 @@ public:
     void onStart() override;
     void onDestroy() override;
 
-    static std::string lobbyScriptName();
-    static std::string tipsPath();
-
 private:
     std::unique_ptr<engine::lua::LuaHost> m_pHost;
+
+    static std::string lobbyScriptName();
+    static std::string tipsPath();
 };

@@ -60,10 +60,6 @@ public:
 
     // Message 32 on the table connection; the send's result.
     static int32_t SendHitGun(int32_t shotId, int32_t index);
-    // Whether a world point left the board's area (x -10..10, z -10..8).
-    static bool OutOfArea(engine::Vector3 world);
-    // The user's server seat, -1 without one.
-    static int32_t OwnSeat();
 
 protected:
     RiZoda1_GameContain* gameContainer() const;
@@ -73,6 +69,10 @@ protected:
     bool SeatTaken(int32_t seat) const;
     bool TargetSeated() const;
     static void Forward(engine::SceneObject* body, float distance);
+    // Whether a world point left the board's area (x -10..10, z -10..8).
+    static bool OutOfArea(engine::Vector3 world);
+    // The user's server seat, -1 without one.
+    static int32_t OwnSeat();
 };
 
 class RiZoda1_OctIceShot : public RiZoda1_FishShotBase {

@@ -101,7 +101,6 @@ public:
     // the fish list of a collision pass are made once per frame for all shots.
     static inline uint64_t s_pass = 0;
     static inline RiZoda1_ShotPassBoxes s_passBoxes;
-    static const std::vector<RiZoda1_OutlineBox>& BoxesOf(const std::vector<RiZoda1_IBumped*>& objects);
 
     // The local clock in 100 ns ticks; tests replace it.
     static inline int64_t (*s_localTicks)() = nullptr;
@@ -117,4 +116,7 @@ protected:
     engine::Vector3 FishScreen(RiZoda1_FishBase* fish) const;
     engine::Vector3 ShotScreen(engine::Vector3 world) const;
     bool BurstOnLockOrOutline(const std::vector<RiZoda1_IBumped*>& objects);
+
+private:
+    static const std::vector<RiZoda1_OutlineBox>& BoxesOf(const std::vector<RiZoda1_IBumped*>& objects);
 };

@@ -41,5 +41,7 @@ public:
 
     // Gun i in the order 0 left, 1 noumenon, 2 right.
     RiZoda1_AdvanceGun* Gun(int32_t i) const;
+
+private:
     int32_t ShownGuns() const { return std::clamp(m_iShowGunNum, 0, 3); }
 };

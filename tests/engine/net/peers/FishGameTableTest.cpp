@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -445,21 +446,26 @@ TEST(FishGameTableTest, TheLocalOperatorLeadsEachRoomToItsTable) {
 TEST(FishGameTableTest, AFirstLoginSetInTheStageMeetsItThere) {
     TablePlan early;
     early.firstLoginAt = 5;
+    // Both tables read one hand-moved clock; the table's thread reads it too.
+    const auto start = std::chrono::steady_clock::now();
+    std::atomic<int64_t> elapsedMs{0};
+    const FishGameTable::Clock clock = [&] { return start + std::chrono::milliseconds(elapsedMs.load()); };
     FishGameTable opened(rizodaTableWire(), rizodaStage());
     FishGameTable waiting(rizodaTableWire(), rizodaStage(), early);
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    opened.useClock(clock);
+    waiting.useClock(clock);
+    elapsedMs += 600;
     auto loginFrame = [](FishGameTable& table) {
         TableClient client(table.port());
         if (!client.send(loginRequest())) return -1;
         const Bytes login = client.read();
         return login.size() >= 6 ? int(readLe(login, 4, 2)) : -1;
     };
-    EXPECT_GE(loginFrame(opened), 12);
+    EXPECT_EQ(loginFrame(opened), 12);
     const int first = loginFrame(waiting);
-    EXPECT_GE(first, 5);
-    EXPECT_LT(first, 12);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    EXPECT_GE(loginFrame(waiting), first + 6);
+    EXPECT_EQ(first, 5);
+    elapsedMs += 300;
+    EXPECT_EQ(loginFrame(waiting), first + 6);
 }
 
 // The tables' clients seal their messages: a room's table opens them with

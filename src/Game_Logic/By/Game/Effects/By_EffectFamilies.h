@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Game_Logic/By/Fish/By_FishKindHooks.h"
+#include "Game_Logic/FishShared/FishTableMsgFwd.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
@@ -23,7 +24,7 @@ class Image;
 class By_EffectManager;
 class By_FishBase;
 class By_PlayerNode;
-struct By_DeadFishExtraInfoDef;
+using By_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"By_">;
 
 class By_Lighting : public engine::Component, public IBy_FishLighting {
 public:

@@ -322,6 +322,101 @@ int64_t By_FishUdpLogic::LoginBetValue(int64_t iAdviceBetValue, int32_t iUserId)
     return bet;
 }
 
+namespace {
+
+// A refused login, or one whose announced length is not the message's.
+bool loginAccepted(const By_UdpLoginResDef& res, int32_t iMsgLen) {
+    const uint32_t result = P::LoginResultOf(res.cResutAndTGID);
+    if (result == 0) {
+        logInfo("cResult:" + std::to_string(result));
+        failLogin("");
+        return false;
+    }
+    const uint32_t announced = P::MessageLenOf(res.iFishNumDataLen);
+    if (int64_t(announced) != int64_t(iMsgLen)) {
+        failLogin(std::to_string(announced) + "/" + std::to_string(iMsgLen));
+        return false;
+    }
+    return true;
+}
+
+void takeTollGate(By_TableItem& table, const By_UdpLoginResDef& res) {
+    table.m_iLastTime = By_GameContain::GetNowTime();
+    table.m_iTollGateId = int32_t(P::TollGateOf(res.cResutAndTGID));
+    table.m_iRandSwatchId = int32_t(P::SwatchOf(res.cTGSwatchAndLineup));
+    table.m_iLineupId = int32_t(P::LineupOf(res.cTGSwatchAndLineup));
+    table.m_iServerFrameIndex = res.iTGNowFrameIndex;
+    logInfo("m_iTollGateId:" + std::to_string(table.m_iTollGateId) + " m_iRandSwatchId:" +
+            std::to_string(table.m_iRandSwatchId) + " m_iLineupId:" + std::to_string(table.m_iLineupId) +
+            " m_iServerFrameIndex:" + std::to_string(table.m_iServerFrameIndex));
+}
+
+// The own seat's bet, gun, money, level and phone-award progress.
+void takeOwnPlayer(By_PlayerNode& self, const By_UdpLoginResDef& res) {
+    const By_UdpPlayerExtraInfoDef& extra = res.sExtraInfo;
+    self.iSpecialType = res.iSpecialType;
+    int64_t bet = 0;
+    if (self.iSpecialType != 0) {
+        bet = By_FishParam::GetBetValue(res.iBetIndex);
+        if (self.iSpecialType == 1) self.bRemindThroughShot = true;
+    } else {
+        bet = By_FishUdpLogic::LoginBetValue(res.iAdviceBetValue, extra.iUserID);
+    }
+    self.setCurBetValue(bet);
+    self.curWeaponId = extra.iCurrentWeapon;
+    self.maxBetIndex = extra.iCurrentWeaponMaxLevel;
+    if (self.maxBetValue() > 1) By_GameUI::Call("showUnlockUI");
+    self.m_iVipLev = extra.sVipLevl;
+    self.iMy = extra.iUserMy;
+    self.iIntegral = extra.iDiamond;
+    self.m_iCurExpValue = int32_t(uint32_t(uint64_t(extra.iExp) & 0xFFFFFFFFu));
+    if (Bs_GlobalData::g_pData && Bs_GlobalData::g_pData->getAppVerNum() > 101) {
+        self.m_iNowLevel = res.iNowLevel;
+        self.m_iNowExp = res.iNowExp;
+        By_UserInfo::SetNowLevelAndExp(res.iNowLevel, res.iNowExp);
+    }
+    self.m_iCurAwardFishNum = res.cPhoneAwardStepCatched;
+    self.m_iNeedAwardFishNum = res.cPhoneAwardStepNeedCatch;
+    self.m_iCurAwardPoolGoldNum = int32_t(res.iPhoneAwardPool);
+}
+
+// The fish alive in the stage, and when the stage started by the local clock.
+void takeFishAlive(By_TableItem& table, const By_UdpLoginResMsg& read) {
+    table.m_iEnterMainIDs.clear();
+    table.m_iEnterSubIDs.clear();
+    table.m_iEnterFrames.clear();
+    table.m_lisEnterFishCreateInfo.clear();
+    for (const By_UdpFishInTollGateDef& f : read.fish) {
+        table.m_iEnterMainIDs.push_back(f.iMainIDAndFishType);
+        table.m_iEnterSubIDs.push_back(f.iMultiFishFlag);
+        table.m_iEnterFrames.push_back(f.iFishUtFrame);
+    }
+    const int64_t localNow = engine::WallClock::localTicks() / 10000 - int64_t(62'135'596'800'000);
+    table.m_iTollGateStartTime = localNow - int64_t(read.res.iTGNowFrameIndex) * 50;
+}
+
+void startTollGate(By_GameContain* game, const By_TableItem& table) {
+    if (game && game->m_fishTollGate)
+        game->m_fishTollGate->SetNowTollGateInfo(table.m_iTollGateId, table.m_iRandSwatchId, table.m_iLineupId,
+                                                 table.m_iServerFrameIndex, table.m_iEnterMainIDs,
+                                                 table.m_iEnterSubIDs, table.m_iEnterFrames);
+    if (game) {
+        game->GameStart();
+        if (game->m_bgContain) game->m_bgContain->FirstBG();
+    }
+}
+
+// A first game shows where the cannon is; later ones point at the own seat.
+void showCannonGuide(const By_PlayerNode& self) {
+    if (By_GuideUI::isShowedCannon()) {
+        if (By_GuideUI* guide = By_GuideUI::Instance()) guide->showSelfSiteTips(self.curWeaponId, self.curBetValue());
+    } else if (By_GuideUI* guide = By_GuideUI::Instance()) {
+        guide->CallFunc("showCannon", engine::ValueArray{Value(self.curWeaponId), Value(self.curBetValue())});
+    }
+}
+
+}  // namespace
+
 void By_FishUdpLogic::handleUdpLoginRes(const NetBytes& pMsg, int32_t iMsgLen) {
     logInfo("By_FishUdpSocketMsgId.UDP_LOGIN_RES_MSG");
     auto read = By_UdpMsgReader::ReadLoginRes(pMsg);
@@ -330,17 +425,7 @@ void By_FishUdpLogic::handleUdpLoginRes(const NetBytes& pMsg, int32_t iMsgLen) {
         return;
     }
     const By_UdpLoginResDef& res = read->res;
-    const uint32_t result = P::LoginResultOf(res.cResutAndTGID);
-    if (result == 0) {
-        logInfo("cResult:" + std::to_string(result));
-        failLogin("");
-        return;
-    }
-    const uint32_t announced = P::MessageLenOf(res.iFishNumDataLen);
-    if (int64_t(announced) != int64_t(iMsgLen)) {
-        failLogin(std::to_string(announced) + "/" + std::to_string(iMsgLen));
-        return;
-    }
+    if (!loginAccepted(res, iMsgLen)) return;
     auto self = By_TableItem::SelfNode();
     By_TableItem* table = C::Table(this);
     if (!self || !table) {
@@ -348,74 +433,21 @@ void By_FishUdpLogic::handleUdpLoginRes(const NetBytes& pMsg, int32_t iMsgLen) {
         return;
     }
     self->m_bUdpLoginSuccess = true;
-    table->m_iLastTime = By_GameContain::GetNowTime();
-    table->m_iTollGateId = int32_t(P::TollGateOf(res.cResutAndTGID));
-    table->m_iRandSwatchId = int32_t(P::SwatchOf(res.cTGSwatchAndLineup));
-    table->m_iLineupId = int32_t(P::LineupOf(res.cTGSwatchAndLineup));
-    table->m_iServerFrameIndex = res.iTGNowFrameIndex;
-    logInfo("m_iTollGateId:" + std::to_string(table->m_iTollGateId) + " m_iRandSwatchId:" +
-            std::to_string(table->m_iRandSwatchId) + " m_iLineupId:" + std::to_string(table->m_iLineupId) +
-            " m_iServerFrameIndex:" + std::to_string(table->m_iServerFrameIndex));
+    takeTollGate(*table, res);
     By_GlobalData::iPropMaxNum = res.iPropMaxNum;
-    const By_UdpPlayerExtraInfoDef& extra = res.sExtraInfo;
-    self->iSpecialType = res.iSpecialType;
-    int64_t bet = 0;
-    if (self->iSpecialType != 0) {
-        bet = By_FishParam::GetBetValue(res.iBetIndex);
-        if (self->iSpecialType == 1) self->bRemindThroughShot = true;
-    } else {
-        bet = LoginBetValue(res.iAdviceBetValue, extra.iUserID);
-    }
-    self->setCurBetValue(bet);
-    self->curWeaponId = extra.iCurrentWeapon;
-    self->maxBetIndex = extra.iCurrentWeaponMaxLevel;
-    if (self->maxBetValue() > 1) By_GameUI::Call("showUnlockUI");
-    self->m_iVipLev = extra.sVipLevl;
-    self->iMy = extra.iUserMy;
-    self->iIntegral = extra.iDiamond;
-    self->m_iCurExpValue = int32_t(uint32_t(uint64_t(extra.iExp) & 0xFFFFFFFFu));
-    if (Bs_GlobalData::g_pData && Bs_GlobalData::g_pData->getAppVerNum() > 101) {
-        self->m_iNowLevel = res.iNowLevel;
-        self->m_iNowExp = res.iNowExp;
-        By_UserInfo::SetNowLevelAndExp(res.iNowLevel, res.iNowExp);
-    }
-    self->m_iCurAwardFishNum = res.cPhoneAwardStepCatched;
-    self->m_iNeedAwardFishNum = res.cPhoneAwardStepNeedCatch;
-    self->m_iCurAwardPoolGoldNum = int32_t(res.iPhoneAwardPool);
+    takeOwnPlayer(*self, res);
     const Value who = By_GameUI::PlayerArg(self.get());
     By_GameUI::Call("UtLry", {who});
-    table->m_iEnterMainIDs.clear();
-    table->m_iEnterSubIDs.clear();
-    table->m_iEnterFrames.clear();
-    table->m_lisEnterFishCreateInfo.clear();
-    for (const By_UdpFishInTollGateDef& f : read->fish) {
-        table->m_iEnterMainIDs.push_back(f.iMainIDAndFishType);
-        table->m_iEnterSubIDs.push_back(f.iMultiFishFlag);
-        table->m_iEnterFrames.push_back(f.iFishUtFrame);
-    }
-    const int64_t localNow = engine::WallClock::localTicks() / 10000 - int64_t(62'135'596'800'000);
-    table->m_iTollGateStartTime = localNow - int64_t(res.iTGNowFrameIndex) * 50;
+    takeFishAlive(*table, *read);
     logInfo("UDP_LOGIN_RES_MSG 0x02 服务器UDP登录回应");
-    By_GameContain* game = C::Game(this);
-    if (game && game->m_fishTollGate)
-        game->m_fishTollGate->SetNowTollGateInfo(table->m_iTollGateId, table->m_iRandSwatchId, table->m_iLineupId,
-                                                 table->m_iServerFrameIndex, table->m_iEnterMainIDs,
-                                                 table->m_iEnterSubIDs, table->m_iEnterFrames);
-    if (game) {
-        game->GameStart();
-        if (game->m_bgContain) game->m_bgContain->FirstBG();
-    }
+    startTollGate(C::Game(this), *table);
     onPlayerEnter(self->cTableNumExtra);
     By_GameUI::Call("UtUnlockBet", {who});
     By_GameUI::Call("OnLoginRes", {who});
     By_FishConfig::g_bLoginSuccess = true;
     By_LuaCall::showLoadingProgress(100, 100);
     Bs_LoadUi::DelayHide(0.5f);
-    if (By_GuideUI::isShowedCannon()) {
-        if (By_GuideUI* guide = By_GuideUI::Instance()) guide->showSelfSiteTips(self->curWeaponId, self->curBetValue());
-    } else if (By_GuideUI* guide = By_GuideUI::Instance()) {
-        guide->CallFunc("showCannon", engine::ValueArray{Value(self->curWeaponId), Value(self->curBetValue())});
-    }
+    showCannonGuide(*self);
 }
 
 void By_FishUdpLogic::handleUdpHeartBeatNotice(const NetBytes& pMsg, int32_t) {

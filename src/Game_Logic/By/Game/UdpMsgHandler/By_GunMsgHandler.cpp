@@ -22,6 +22,7 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
+#include "Game_Logic/FishShared/FishShotNet.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
@@ -141,6 +142,105 @@ std::vector<By_GunMsgHandler::ElectrictFish> By_GunMsgHandler::LightningChain(st
     return list;
 }
 
+namespace {
+
+using ElectrictFish = By_GunMsgHandler::ElectrictFish;
+
+// What one shot-net result adds up over its fish.
+struct NetSettlement {
+    int32_t delay = 0;  // frames before the next special fish dies
+    int64_t sum = 0;
+    By_FishBase* numb = nullptr;  // the numb fish, once one died
+    std::vector<ElectrictFish> chain;
+};
+
+// A fish the client no longer has still pays its seat.
+int64_t payMissingFish(By_PlayerNode* player, const Value& who, uint32_t type, int64_t bet, int64_t multiple,
+                       int64_t pool) {
+    logError("udp shot net: fish not found!!! " + std::to_string(type));
+    const int64_t gain = engine::wrapMul64(bet, multiple) - pool;
+    if (player) {
+        player->AddGold(gain);
+        By_GameUI::Call("UtMy", {who});
+        By_GameUI::Call("UtDiamond", {who});
+    }
+    return gain;
+}
+
+// The special fish's death show; returns the multiple the seat is paid now
+// (0 where the fish pays later through its own round).
+int64_t showSpecialDeath(By_GameContain* game, By_FishBase* fish, uint32_t type, int32_t seat, int64_t bet,
+                         const Value& who, NetSettlement& s) {
+    switch (type) {
+    case 27:
+        s.numb = fish;
+        s.delay = By_GlobalData::iElectricDelayDeadFrame;
+        By_GameUI::Call("OnElectricDead", {who});
+        return fish->m_iGold;
+    case 89:
+        s.delay = By_GlobalData::iThroughShotDelayDeadFrame;
+        By_GameUI::Call("OnSpecialFishDead", {who, Value(int32_t(type)), Value(bet)});
+        if (IBy_EffectManager* fx = effects()) fx->AddDropThroughGun(seat, fish);
+        return fish->m_iGold;
+    case 55:
+    case 92:
+        s.delay = By_GunMsgHandler::GetDelayDeadFrame(int32_t(type));
+        By_GameUI::Call("OnSpecialFishDead1",
+                        {who, Value(int32_t(type)), Value::boxed(By_UdpHandlerHooks::UiPosOf(game, fish))});
+        return 0;
+    case 90:
+    case 91:
+    case 93:
+        s.delay = By_GunMsgHandler::GetDelayDeadFrame(int32_t(type));
+        By_GameUI::Call("OnSpecialFishDead", {who, Value(int32_t(type))});
+        return 0;
+    default:
+        if (s.delay >= 1) s.delay += 2;
+        return fish->m_iGold;
+    }
+}
+
+// Hands the death to the game, or, for a fish that stays alive (a bonus
+// fish's hit), shows the hit instead.
+void settleDeath(By_GameContain* game, By_TableItem* table, const By_FishDeadInfo& info, uint32_t type,
+                 const By_DeadFishExtraInfoDef& drops, bool own, int32_t delay) {
+    if (table) table->m_lisLastDeadFishInfo.push_back(info);
+    if (drops.cUnused != 1) {
+        if (game) game->OnFishDead(info, delay);
+    } else if (type == 91) {
+        By_UdpHandlerHooks::PlayBonusHit(info.fish);
+        if (own) By_GameUI::Call("setBonusFishDeadPos", {Value::boxed(By_UdpHandlerHooks::ScreenPosOf(game, info.fish))});
+    }
+}
+
+void showFirstCatchTip(bool own, int64_t multiple) {
+    if (own && !By_GuideUI::isShowedCatchTip())
+        if (By_GuideUI* guide = By_GuideUI::Instance())
+            guide->CallFunc("showCatchTip", engine::ValueArray{Value(1), Value(int32_t(multiple))});
+}
+
+void addPhoneAward(By_PlayerNode* self, const By_UdpShotNetReqDef& head, int64_t bet) {
+    const bool changed = head.cPhoneAwardFishNumAdd != 0 || head.sPhoneAwardPoolAdd != 0;
+    self->m_iCurAwardFishNum += head.cPhoneAwardFishNumAdd;
+    self->m_iCurAwardPoolGoldNum += engine::wrapMul64(int64_t(head.sPhoneAwardPoolAdd), bet);
+    if (changed) By_GameUI::Call("UtLry", {By_GameUI::PlayerArg(self)});
+}
+
+void showNumbChain(int32_t seat, int64_t bet, NetSettlement& s) {
+    if (IBy_EffectManager* fx = effects())
+        fx->ShowSpecialFishExtraWinTips(seat, 27, s.sum - engine::wrapMul64(bet, By_FishProfiles::GetFishGoldNum(27)),
+                                        s.delay + By_GlobalData::iElectricExtraWinTipsDelayFrame);
+}
+
+void showLightning(NetSettlement& s) {
+    std::vector<Vector3> points;
+    for (const ElectrictFish& e : By_GunMsgHandler::LightningChain(std::move(s.chain), By_GlobalData::iLightFishNum))
+        points.push_back(e.pos);
+    By_UdpHandlerHooks::ShowLighting(s.numb, points);
+}
+
+}  // namespace
+
 void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgType, const NetBytes& msg, int32_t) {
     auto read = By_UdpMsgReader::ReadShotNet(msg);
     if (!read) {
@@ -152,12 +252,7 @@ void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgTyp
     const int64_t bet = head.usBetValue;
     By_TableItem* table = C::Table(udp);
     By_GameContain* game = C::Game(udp);
-    if (table) {
-        table->m_iLastPos = seat;
-        table->m_iLastShotId = head.cShotID;
-        table->m_iLastBetValue = bet;
-        table->m_lisLastDeadFishInfo.clear();
-    }
+    fishNoteLastShot(table, seat, head.cShotID, bet);
     const bool own = C::IsOwnSeat(seat);
     const auto self = By_TableItem::SelfNode();
     if (iMsgType == By_UdpSocketMsgId::UDP_SHOT_NET_REQ_MSG) {
@@ -166,10 +261,7 @@ void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgTyp
     }
     auto player = C::Player(udp, seat);
     const Value who = By_GameUI::PlayerArg(player.get());
-    int32_t delay = 0;
-    int64_t sum = 0;
-    By_FishBase* numb = nullptr;
-    std::vector<ElectrictFish> chain;
+    NetSettlement s;
     for (const By_UdpDeadFish& dead : read->fish) {
         const uint32_t word = dead.info.iFishInfo;
         const uint32_t type = P::FishTypeOf(word);
@@ -180,45 +272,10 @@ void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgTyp
                                  : 0;
         By_FishBase* fish = C::FindFish(udp, type, P::FishMainId(word), P::FishSubId(word));
         if (!fish) {
-            logError("udp shot net: fish not found!!! " + std::to_string(type));
-            const int64_t gain = engine::wrapMul64(bet, multiple) - pool;
-            if (player) {
-                player->AddGold(gain);
-                By_GameUI::Call("UtMy", {who});
-                By_GameUI::Call("UtDiamond", {who});
-            }
-            sum += gain;
+            s.sum += payMissingFish(player.get(), who, type, bet, multiple, pool);
             continue;
         }
-        int64_t m = fish->m_iGold;
-        switch (type) {
-        case 27:
-            numb = fish;
-            delay = By_GlobalData::iElectricDelayDeadFrame;
-            By_GameUI::Call("OnElectricDead", {who});
-            break;
-        case 89:
-            delay = By_GlobalData::iThroughShotDelayDeadFrame;
-            By_GameUI::Call("OnSpecialFishDead", {who, Value(int32_t(type)), Value(bet)});
-            if (IBy_EffectManager* fx = effects()) fx->AddDropThroughGun(seat, fish);
-            break;
-        case 55:
-        case 92:
-            delay = GetDelayDeadFrame(int32_t(type));
-            By_GameUI::Call("OnSpecialFishDead1", {who, Value(int32_t(type)), Value::boxed(By_UdpHandlerHooks::UiPosOf(game, fish))});
-            m = 0;
-            break;
-        case 90:
-        case 91:
-        case 93:
-            delay = GetDelayDeadFrame(int32_t(type));
-            By_GameUI::Call("OnSpecialFishDead", {who, Value(int32_t(type))});
-            m = 0;
-            break;
-        default:
-            if (delay >= 1) delay += 2;
-            break;
-        }
+        const int64_t m = showSpecialDeath(game, fish, type, seat, bet, who, s);
         if (IBy_EffectManager* fx = effects()) fx->AddDropProp(seat, fish, drops);
         const int64_t gain = engine::wrapMul64(bet, m);
         By_GameUI::Call("OnFishDeadGetGold1", {who, Value(int32_t(type)), Value(gain)});
@@ -229,33 +286,14 @@ void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgTyp
         info.poolGet = pool;
         info.userGet = gain;
         info.betValue = bet;
-        if (table) table->m_lisLastDeadFishInfo.push_back(info);
-        if (drops.cUnused != 1) {
-            if (game) game->OnFishDead(info, delay);
-        } else if (type == 91) {
-            By_UdpHandlerHooks::PlayBonusHit(fish);
-            if (own) By_GameUI::Call("setBonusFishDeadPos", {Value::boxed(By_UdpHandlerHooks::ScreenPosOf(game, fish))});
-        }
-        if (numb) chain.push_back({info.deadPos, gain});
-        if (own && !By_GuideUI::isShowedCatchTip())
-            if (By_GuideUI* guide = By_GuideUI::Instance())
-                guide->CallFunc("showCatchTip", engine::ValueArray{Value(1), Value(int32_t(m))});
-        sum += gain;
+        settleDeath(game, table, info, type, drops, own, s.delay);
+        if (s.numb) s.chain.push_back({info.deadPos, gain});
+        showFirstCatchTip(own, m);
+        s.sum += gain;
     }
-    if (numb)
-        if (IBy_EffectManager* fx = effects())
-            fx->ShowSpecialFishExtraWinTips(seat, 27, sum - engine::wrapMul64(bet, By_FishProfiles::GetFishGoldNum(27)),
-                                            delay + By_GlobalData::iElectricExtraWinTipsDelayFrame);
-    if (own && self) {
-        const bool changed = head.cPhoneAwardFishNumAdd != 0 || head.sPhoneAwardPoolAdd != 0;
-        self->m_iCurAwardFishNum += head.cPhoneAwardFishNumAdd;
-        self->m_iCurAwardPoolGoldNum += engine::wrapMul64(int64_t(head.sPhoneAwardPoolAdd), bet);
-        if (changed) By_GameUI::Call("UtLry", {By_GameUI::PlayerArg(self.get())});
-    }
-    if (!numb) return;
-    std::vector<Vector3> points;
-    for (const ElectrictFish& e : LightningChain(std::move(chain), By_GlobalData::iLightFishNum)) points.push_back(e.pos);
-    By_UdpHandlerHooks::ShowLighting(numb, points);
+    if (s.numb) showNumbChain(seat, bet, s);
+    if (own && self) addPhoneAward(self.get(), head, bet);
+    if (s.numb) showLightning(s);
 }
 
 void By_GunMsgHandler::handleUdpUnlockBetNotice(By_FishUdpLogic* udp, const By_UdpUnlockBetDef& notice) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishTableMsgFwd.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_TableInterfaces.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -26,7 +27,7 @@ class Transform;
 class QARV_EffectManager;
 class QARV_PlayerNode;
 class QARV_ZhuanpanPanel;
-struct QARV_DeadFishExtraInfoDef;
+using QARV_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"QARV_">;
 
 // A big coin's child coin arrived (its transform, the caller's record); and
 // every child coin arrived (the record).

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishTableMsgFwd.h"
 #include "engine/core/Vector.h"
 
 class QARV_PlayerNode;
 class IQARV_TableFish;
-struct QARV_DeadFishExtraInfoDef;
+using QARV_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"QARV_">;
 
 class IQARV_TableEffects {
 public:

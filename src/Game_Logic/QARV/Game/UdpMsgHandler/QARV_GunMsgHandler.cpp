@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishShotNet.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
@@ -164,6 +165,68 @@ void QARV_GunMsgHandler::handleUdpShotFailedNotice(QARV_FishUdpLogic* udpLogic, 
     }
 }
 
+namespace {
+
+// The shot ends: another seat's bullet bursts, the own gun counts one shot less.
+void endShot(QARV_GameContain* contain, QARV_PlayerNode* self, bool selfSeat, int32_t seat, uint8_t shotId) {
+    if (!selfSeat) {
+        if (contain && contain->m_shotContain) contain->m_shotContain->Explosion(shotId, seat);
+    } else if (shotId != 0) {
+        --self->m_iCurExistsShot;
+    }
+}
+
+// One killed fish as the result packs it.
+struct KilledFish {
+    int32_t type = 0, mainId = 0, subId = 0, multiple = 0;
+    int32_t small = 0;  // small-score multiple: pays without killing
+};
+
+// A fish the client no longer has still pays its seat.
+void payMissingFish(QARV_PlayerNode* node, int64_t bet, const KilledFish& k) {
+    logs().LogError("===GGGGGGGGG1==========ShowDropCoinDirect========udp shot net: fish not found!!!" +
+                    std::to_string(k.type) + ",iMainID" + std::to_string(k.mainId) + ",iSubID:" +
+                    std::to_string(k.subId));
+    int64_t value = engine::wrapMul64(bet, k.multiple > 0 ? k.multiple : QARV_GlobalMethod::GetNormalFishValue(k.type));
+    if (k.small > 0) value = engine::wrapMul64(bet, k.small);
+    if (node) {
+        addCoin(node, value);
+        callUI("UtDiamond", node);
+    }
+}
+
+// The through-shot guns and the block-bull fish show their own death.
+void showSpecialDeath(IQARV_TableEffects* fx, QARV_PlayerNode* node, IQARV_TableFish* fish, const KilledFish& k,
+                      int64_t bet, int32_t& delay) {
+    if (k.type == 1594 || k.type == 1596) {
+        delay = QARV_GlobalData::values.iThroughShotDelayDeadFrame;
+        callUI("OnSpecialFishDead", node, k.type, bet);
+        if (fx && k.type == 1594) fx->AddDropLaserGun(node, fish, bet);
+        if (fx && k.type == 1596) fx->AddDropDrillGun(node, fish);
+    }
+    if (QARV_GameGlobalParam::IsBlockBullFish(k.type))
+        callUI("OnBlockBullFishDead", node, k.type, QARV_GlobalData::values.iBlockBullDelayDeadFrame);
+}
+
+QARV_FishDeadInfo deadInfoOf(IQARV_TableFish* fish, const KilledFish& k, int32_t seat, int64_t bet, int64_t won,
+                             uint8_t betMultiply) {
+    QARV_FishDeadInfo deadInfo;
+    deadInfo.fish = fish;
+    deadInfo.userPos = seat;
+    deadInfo.deadPos = aimPointOf(fish);
+    deadInfo.betValue = bet;
+    deadInfo.poolGet = 0;
+    deadInfo.userGet = won;
+    deadInfo.iRandMultiple = k.multiple;
+    deadInfo.iBetMultiply = betMultiply;
+    deadInfo.iMainID = k.mainId;
+    deadInfo.iSubID = k.subId;
+    deadInfo.iFishType = k.type;
+    return deadInfo;
+}
+
+}  // namespace
+
 void QARV_GunMsgHandler::handleUdpShotNetReq(QARV_FishUdpLogic* udpLogic, int32_t iMsgType, const engine::Bytes& pMsg,
                                              int32_t) {
     const QARV_UdpShotNetMsg msg = readSettlement(pMsg, "udp shot net");
@@ -171,23 +234,11 @@ void QARV_GunMsgHandler::handleUdpShotNetReq(QARV_FishUdpLogic* udpLogic, int32_
     const int32_t seat = int32_t(P::PosOf(head.iPosAndFishNum));
     const int64_t bet = engine::wrapMul64(head.usBetValue, head.cBetMultiply);
     QARV_FishMainLogic* main = mainOf(udpLogic);
-    QARV_TableItem* table = main ? main->getTableItem() : nullptr;
     QARV_GameContain* contain = containOf(udpLogic);
     QARV_PlayerNode* self = selfOf(udpLogic);
     const bool selfSeat = self && seat == self->cTableNumExtra;
-    if (table) {
-        table->m_iLastBetValue = bet;
-        table->m_iLastPos = seat;
-        table->m_iLastShotId = head.cShotID;
-        table->m_lisLastDeadFishInfo.clear();
-    }
-    if (iMsgType == 6) {
-        if (!selfSeat) {
-            if (contain && contain->m_shotContain) contain->m_shotContain->Explosion(head.cShotID, seat);
-        } else if (head.cShotID != 0) {
-            --self->m_iCurExistsShot;
-        }
-    }
+    fishNoteLastShot(main ? main->getTableItem() : nullptr, seat, head.cShotID, bet);
+    if (iMsgType == 6) endShot(contain, self, selfSeat, seat, head.cShotID);
     if (msg.fish.empty()) return;
 
     QARV_PlayerNode* node = nodeAt(udpLogic, seat);
@@ -196,62 +247,33 @@ void QARV_GunMsgHandler::handleUdpShotNetReq(QARV_FishUdpLogic* udpLogic, int32_
     std::vector<IQARV_TableFish*> dead;
     for (const QARV_UdpDeadFish& record : msg.fish) {
         const uint64_t info = record.info.iFishInfo;
-        const int32_t type = int32_t(P::FishType(info)), mainId = int32_t(P::FishMainId(info)),
-                      subId = int32_t(P::FishSubId(info)), multiple = int32_t(P::RandomMultiple(info));
-        const int32_t small = record.info.iSmallScoreMultiple;
+        const KilledFish k{int32_t(P::FishType(info)), int32_t(P::FishMainId(info)), int32_t(P::FishSubId(info)),
+                           int32_t(P::RandomMultiple(info)), record.info.iSmallScoreMultiple};
         const QARV_DeadFishExtraInfoDef extra = record.extra.value_or(QARV_DeadFishExtraInfoDef{});
-        logs().Log("udp shot net fish type:" + std::to_string(type) + " main:" + std::to_string(mainId) + " sub:" +
-                   std::to_string(subId) + " multiple:" + std::to_string(multiple) + " award:" +
+        logs().Log("udp shot net fish type:" + std::to_string(k.type) + " main:" + std::to_string(k.mainId) +
+                   " sub:" + std::to_string(k.subId) + " multiple:" + std::to_string(k.multiple) + " award:" +
                    (P::IsAwardPoolFish(info) ? "1" : "0"));
-        IQARV_TableFish* fish = contain ? contain->GetFishInfo(type, mainId, subId) : nullptr;
+        IQARV_TableFish* fish = contain ? contain->GetFishInfo(k.type, k.mainId, k.subId) : nullptr;
         if (!fish) {
-            logs().LogError(
-                "===GGGGGGGGG1==========ShowDropCoinDirect========udp shot net: fish not found!!!" +
-                std::to_string(type) + ",iMainID" + std::to_string(mainId) + ",iSubID:" + std::to_string(subId));
-            int64_t value = engine::wrapMul64(bet, multiple > 0 ? multiple : QARV_GlobalMethod::GetNormalFishValue(type));
-            if (small > 0) value = engine::wrapMul64(bet, small);
-            if (node) {
-                addCoin(node, value);
-                callUI("UtDiamond", node);
-            }
+            payMissingFish(node, bet, k);
             continue;
         }
         if (delay >= 1) delay += 2;
-        if (small < 1) {
-            if (type == 1594 || type == 1596) {
-                delay = QARV_GlobalData::values.iThroughShotDelayDeadFrame;
-                callUI("OnSpecialFishDead", node, type, bet);
-                if (fx && type == 1594) fx->AddDropLaserGun(node, fish, bet);
-                if (fx && type == 1596) fx->AddDropDrillGun(node, fish);
-            }
-            if (QARV_GameGlobalParam::IsBlockBullFish(type))
-                callUI("OnBlockBullFishDead", node, type, QARV_GlobalData::values.iBlockBullDelayDeadFrame);
-        }
+        if (k.small < 1) showSpecialDeath(fx, node, fish, k, bet, delay);
         dead.push_back(fish);
         if (fx) fx->AddDropProp(node, fish, extra);
-        int64_t won = engine::wrapMul64(bet, multiple >= 1 ? multiple : goldOf(fish));
-        if (small > 0) won = engine::wrapMul64(bet, small);
-        callUI("OnFishDeadGetGold1", node, type, won);
-        QARV_FishDeadInfo deadInfo;
-        deadInfo.fish = fish;
-        deadInfo.userPos = seat;
-        deadInfo.deadPos = aimPointOf(fish);
-        deadInfo.betValue = bet;
-        deadInfo.poolGet = 0;
-        deadInfo.userGet = won;
-        deadInfo.iRandMultiple = multiple;
-        deadInfo.iBetMultiply = head.cBetMultiply;
-        deadInfo.iMainID = mainId;
-        deadInfo.iSubID = subId;
-        deadInfo.iFishType = type;
-        if (small >= 1) {
+        int64_t won = engine::wrapMul64(bet, k.multiple >= 1 ? k.multiple : goldOf(fish));
+        if (k.small > 0) won = engine::wrapMul64(bet, k.small);
+        callUI("OnFishDeadGetGold1", node, k.type, won);
+        const QARV_FishDeadInfo deadInfo = deadInfoOf(fish, k, seat, bet, won, head.cBetMultiply);
+        if (k.small >= 1) {
             // A small score pays straight to the seat without killing; the
             // rest of the settlement still counts.
-            logs().Log("udp shot net small score:" + std::to_string(small) + " bet:" + std::to_string(bet));
-            if (fx) fx->ShowDropCoinDirect(small, bet, deadInfo.deadPos, seat);
+            logs().Log("udp shot net small score:" + std::to_string(k.small) + " bet:" + std::to_string(bet));
+            if (fx) fx->ShowDropCoinDirect(k.small, bet, deadInfo.deadPos, seat);
             continue;
         }
-        if ((extra.cUnused != 1 || type == 192) && contain) contain->OnFishDead(deadInfo, delay, seat);
+        if ((extra.cUnused != 1 || k.type == 192) && contain) contain->OnFishDead(deadInfo, delay, seat);
     }
     if (selfSeat) awardProgress(self, head, bet);
     if (fx) fx->HandleFishDeadMusicNew(dead);

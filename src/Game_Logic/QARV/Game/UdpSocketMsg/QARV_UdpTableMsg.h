@@ -4,7 +4,29 @@
 // little-endian C structure; several records of one message follow each
 // other, each at its own padded size (read them with QARV_UdpMsgReader).
 // Texts are cut byte-wise at their size, as the table server reads them.
+#include "Game_Logic/FishShared/FishSpareMsg.h"
+#include "Game_Logic/FishShared/FishTableMsg.h"
 #include "PexaBase5/XConvert.h"
+
+// The family's records under this game's names.
+using QARV_UdpFishInTollGateDef = fish_msg::UdpFishInTollGateDef<"QARV_">;
+using QARV_UdpHeartBeatNoticeDef = fish_msg::UdpHeartBeatNoticeDef<"QARV_">;
+using QARV_UdpKeepAliveReqDef = fish_msg::UdpKeepAliveReqDef<"QARV_">;
+using QARV_UdpShotFailedNotice = fish_msg::UdpShotFailedNotice<"QARV_">;
+using QARV_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"QARV_">;
+using QARV_UdpSkillStatusDef = fish_msg::UdpSkillStatusDef<"QARV_">;
+using QARV_UdpUnlockBetDef = fish_msg::UdpUnlockBetDef<"QARV_">;
+using QARV_UdpTollGateNoticeDef = fish_msg::UdpTollGateNoticeDef<"QARV_">;
+using QARV_UdpUserPropMsgDef = fish_msg::UdpUserPropMsgDef<"QARV_">;
+using QARV_FishShotHitGunDef = fish_msg::FishShotHitGunDef<"QARV_">;
+using QARV_ForceAccountReq = fish_msg::ForceAccountReq<"QARV_">;
+using QARV_UdpFreezeNetReqDef = fish_msg::UdpFreezeNetReqDef<"QARV_">;
+using QARV_VirtualNetReq = fish_msg::VirtualNetReq<"QARV_">;
+using QARV_FishStatusDisappearNoticeDef = fish_msg::FishStatusDisappearNoticeDef<"QARV_">;
+using QARV_FishStatusAppearNoticeDef = fish_msg::FishStatusAppearNoticeDef<"QARV_">;
+using QARV_ForbidRandSwatchCreateFish = fish_msg::ForbidRandSwatchCreateFish<"QARV_">;
+using QARV_UdpBossAppearNoticeDef = fish_msg::UdpBossAppearNoticeDef<"QARV_">;
+using QARV_ChangeBetReq = fish_msg::ChangeBetReq<"QARV_">;
 
 // Holds no data; the records below are the message set.
 class QARV_GameMsgStruct {};
@@ -135,20 +157,6 @@ struct QARV_UdpLoginResDef {
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpLoginResDef>() == 240);
 
-// One fish alive when the player logs in.
-struct QARV_UdpFishInTollGateDef {
-    static constexpr const char* recordName = "QARV_UdpFishInTollGateDef";
-    int32_t iMainIDAndFishType = 0;
-    int32_t iMultiFishFlag = 0;
-    int32_t iFishUtFrame = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("iMainIDAndFishType", &QARV_UdpFishInTollGateDef::iMainIDAndFishType),
-                          field("iMultiFishFlag", &QARV_UdpFishInTollGateDef::iMultiFishFlag),
-                          field("iFishUtFrame", &QARV_UdpFishInTollGateDef::iFishUtFrame)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpFishInTollGateDef>() == 12);
-
 // A player enters (19).
 struct QARV_PlayerExtraInfoNoticeDef {
     static constexpr const char* recordName = "QARV_PlayerExtraInfoNoticeDef";
@@ -176,45 +184,6 @@ struct QARV_PlayerExtraInfoNoticeDef {
     }
 };
 static_assert(XConvert::GetObjectSize<QARV_PlayerExtraInfoNoticeDef>() == 168);
-
-struct QARV_UdpHeartBeatNoticeDef {
-    static constexpr const char* recordName = "QARV_UdpHeartBeatNoticeDef";
-    uint8_t cMsgType = 0;
-    uint16_t iFrameInServer = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpHeartBeatNoticeDef::cMsgType),
-                          field("iFrameInServer", &QARV_UdpHeartBeatNoticeDef::iFrameInServer)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpHeartBeatNoticeDef>() == 4);
-
-struct QARV_UdpKeepAliveReqDef {
-    static constexpr const char* recordName = "QARV_UdpKeepAliveReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t sUnused = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpKeepAliveReqDef::cMsgType),
-                          field("sUnused", &QARV_UdpKeepAliveReqDef::sUnused)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpKeepAliveReqDef>() == 2);
-
-struct QARV_UdpShotFailedNotice {
-    static constexpr const char* recordName = "QARV_UdpShotFailedNotice";
-    uint8_t cMsgType = 0;
-    uint8_t cPos = 0;
-    uint8_t cFailType = 0;
-    uint8_t cFailShotType = 0;
-    uint8_t cVirtualPos = 0;  // gun slot of the failed request
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpShotFailedNotice::cMsgType),
-                          field("cPos", &QARV_UdpShotFailedNotice::cPos),
-                          field("cFailType", &QARV_UdpShotFailedNotice::cFailType),
-                          field("cFailShotType", &QARV_UdpShotFailedNotice::cFailShotType),
-                          field("cVirtualPos", &QARV_UdpShotFailedNotice::cVirtualPos)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpShotFailedNotice>() == 5);
 
 // A shot (5), the client's and the server's copy of every seat's.
 struct QARV_UdpShotReqDef {
@@ -296,28 +265,6 @@ struct QARV_UdpShotDeadFishInfoDef {
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>() == 16);
 
-// Props a killed fish drops; follows a fish record whose bit 16 is set.
-struct QARV_DeadFishExtraInfoDef {
-    static constexpr const char* recordName = "QARV_DeadFishExtraInfoDef";
-    uint16_t sPropID1 = 0;
-    uint16_t sPropID2 = 0;
-    uint8_t cPropNum1 = 0;  // 0: no drop
-    uint8_t cPropNum2 = 0;
-    uint8_t cAvoidGold = 0;
-    uint8_t cUnused = 0;  // 1: the settlement does not kill the fish (except type 192)
-    void Clear() { *this = QARV_DeadFishExtraInfoDef{}; }
-    void CopyFrom(const QARV_DeadFishExtraInfoDef& other) { *this = other; }
-    static constexpr auto fields() {
-        return std::tuple{field("sPropID1", &QARV_DeadFishExtraInfoDef::sPropID1),
-                          field("sPropID2", &QARV_DeadFishExtraInfoDef::sPropID2),
-                          field("cPropNum1", &QARV_DeadFishExtraInfoDef::cPropNum1),
-                          field("cPropNum2", &QARV_DeadFishExtraInfoDef::cPropNum2),
-                          field("cAvoidGold", &QARV_DeadFishExtraInfoDef::cAvoidGold),
-                          field("cUnused", &QARV_DeadFishExtraInfoDef::cUnused)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>() == 8);
-
 struct QARV_UdpChangeGunReq {
     static constexpr const char* recordName = "QARV_UdpChangeGunReq";
     uint8_t cMsgType = 0;
@@ -389,51 +336,6 @@ struct QARV_UdpLockFishDef {
     }
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpLockFishDef>() == 16);
-
-struct QARV_UdpSkillStatusDef {
-    static constexpr const char* recordName = "QARV_UdpSkillStatusDef";
-    uint8_t cMsgType = 0;
-    uint8_t cPos = 0;
-    uint8_t cSkillId = 0;
-    uint8_t cSkillFlag = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpSkillStatusDef::cMsgType),
-                          field("cPos", &QARV_UdpSkillStatusDef::cPos),
-                          field("cSkillId", &QARV_UdpSkillStatusDef::cSkillId),
-                          field("cSkillFlag", &QARV_UdpSkillStatusDef::cSkillFlag)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpSkillStatusDef>() == 4);
-
-struct QARV_UdpUnlockBetDef {
-    static constexpr const char* recordName = "QARV_UdpUnlockBetDef";
-    uint8_t cMsgType = 0;
-    uint8_t cPosResult = 0;  // result + seat * 64
-    uint8_t cUnlockType = 0;
-    uint8_t cWeaponMaxLv = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpUnlockBetDef::cMsgType),
-                          field("cPosResult", &QARV_UdpUnlockBetDef::cPosResult),
-                          field("cUnlockType", &QARV_UdpUnlockBetDef::cUnlockType),
-                          field("cWeaponMaxLv", &QARV_UdpUnlockBetDef::cWeaponMaxLv)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpUnlockBetDef>() == 4);
-
-struct QARV_UdpTollGateNoticeDef {
-    static constexpr const char* recordName = "QARV_UdpTollGateNoticeDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShowEffect = 0;  // bits 0-1 effect, 2-7 toll gate id
-    uint16_t cTGSwatchAndLineup = 0;
-    FixedArray<int64_t, 4> iPlayerGoldNum;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpTollGateNoticeDef::cMsgType),
-                          field("cShowEffect", &QARV_UdpTollGateNoticeDef::cShowEffect),
-                          field("cTGSwatchAndLineup", &QARV_UdpTollGateNoticeDef::cTGSwatchAndLineup),
-                          field("iPlayerGoldNum", &QARV_UdpTollGateNoticeDef::iPlayerGoldNum)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpTollGateNoticeDef>() == 40);
 
 struct QARV_SpeFishCreateNoticeDef {
     static constexpr const char* recordName = "QARV_SpeFishCreateNoticeDef";
@@ -547,145 +449,6 @@ struct QARV_UdpGameConfSer {
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpGameConfSer>() == 560);
 
-// The prop list (116), followed by sPropTypeNum PropInfoMDef.
-struct QARV_UdpUserPropMsgDef {
-    static constexpr const char* recordName = "QARV_UdpUserPropMsgDef";
-    uint8_t cMsgType = 0;
-    uint8_t cUnused = 0;
-    uint16_t sPropTypeNum = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpUserPropMsgDef::cMsgType),
-                          field("cUnused", &QARV_UdpUserPropMsgDef::cUnused),
-                          field("sPropTypeNum", &QARV_UdpUserPropMsgDef::sPropTypeNum)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpUserPropMsgDef>() == 4);
-
-struct QARV_FishShotHitGunDef {
-    static constexpr const char* recordName = "QARV_FishShotHitGunDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    uint8_t cIndex = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_FishShotHitGunDef::cMsgType),
-                          field("cShotID", &QARV_FishShotHitGunDef::cShotID),
-                          field("cIndex", &QARV_FishShotHitGunDef::cIndex)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_FishShotHitGunDef>() == 3);
-
-struct QARV_ForceAccountReq {
-    static constexpr const char* recordName = "QARV_ForceAccountReq";
-    uint8_t cMsgType = 0;
-    uint8_t cPos = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_ForceAccountReq::cMsgType),
-                          field("cPos", &QARV_ForceAccountReq::cPos)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_ForceAccountReq>() == 2);
-
-struct QARV_UdpFreezeNetReqDef {
-    static constexpr const char* recordName = "QARV_UdpFreezeNetReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    uint8_t cPos = 0;
-    uint8_t cFishNum = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpFreezeNetReqDef::cMsgType),
-                          field("cShotID", &QARV_UdpFreezeNetReqDef::cShotID),
-                          field("cPos", &QARV_UdpFreezeNetReqDef::cPos),
-                          field("cFishNum", &QARV_UdpFreezeNetReqDef::cFishNum)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpFreezeNetReqDef>() == 4);
-
-struct QARV_VirtualNetReq {
-    static constexpr const char* recordName = "QARV_VirtualNetReq";
-    uint8_t cMsgType = 0;
-    uint8_t cPos = 0;
-    int16_t usNetX = 0;  // hundredths of a scene unit
-    int16_t usNetY = 0;
-    int16_t usNetZ = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_VirtualNetReq::cMsgType),
-                          field("cPos", &QARV_VirtualNetReq::cPos),
-                          field("usNetX", &QARV_VirtualNetReq::usNetX),
-                          field("usNetY", &QARV_VirtualNetReq::usNetY),
-                          field("usNetZ", &QARV_VirtualNetReq::usNetZ)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_VirtualNetReq>() == 8);
-
-struct QARV_FishStatusDisappearNoticeDef {
-    static constexpr const char* recordName = "QARV_FishStatusDisappearNoticeDef";
-    uint8_t cMsgType = 0;
-    uint8_t cRemoveFishSpeStatus = 0;
-    uint8_t cSubID = 0;
-    uint32_t iMainID = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_FishStatusDisappearNoticeDef::cMsgType),
-                          field("cRemoveFishSpeStatus", &QARV_FishStatusDisappearNoticeDef::cRemoveFishSpeStatus),
-                          field("cSubID", &QARV_FishStatusDisappearNoticeDef::cSubID),
-                          field("iMainID", &QARV_FishStatusDisappearNoticeDef::iMainID)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_FishStatusDisappearNoticeDef>() == 8);
-
-struct QARV_FishStatusAppearNoticeDef {
-    static constexpr const char* recordName = "QARV_FishStatusAppearNoticeDef";
-    uint8_t cMsgType = 0;
-    uint8_t cContinuedTime = 0;  // bits 0-6 count, bit 7 minutes
-    uint8_t cSubID = 0;
-    uint32_t iMainID = 0;
-    uint32_t iExtraData = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_FishStatusAppearNoticeDef::cMsgType),
-                          field("cContinuedTime", &QARV_FishStatusAppearNoticeDef::cContinuedTime),
-                          field("cSubID", &QARV_FishStatusAppearNoticeDef::cSubID),
-                          field("iMainID", &QARV_FishStatusAppearNoticeDef::iMainID),
-                          field("iExtraData", &QARV_FishStatusAppearNoticeDef::iExtraData)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_FishStatusAppearNoticeDef>() == 12);
-
-struct QARV_ForbidRandSwatchCreateFish {
-    static constexpr const char* recordName = "QARV_ForbidRandSwatchCreateFish";
-    uint8_t cMsgType = 0;
-    FixedArray<uint16_t, 10> usFishType;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_ForbidRandSwatchCreateFish::cMsgType),
-                          field("usFishType", &QARV_ForbidRandSwatchCreateFish::usFishType)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_ForbidRandSwatchCreateFish>() == 22);
-
-struct QARV_UdpBossAppearNoticeDef {
-    static constexpr const char* recordName = "QARV_UdpBossAppearNoticeDef";
-    uint8_t cMsgType = 0;
-    uint8_t cFishType = 0;
-    uint16_t sUnused = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpBossAppearNoticeDef::cMsgType),
-                          field("cFishType", &QARV_UdpBossAppearNoticeDef::cFishType),
-                          field("sUnused", &QARV_UdpBossAppearNoticeDef::sUnused)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_UdpBossAppearNoticeDef>() == 4);
-
-struct QARV_ChangeBetReq {
-    static constexpr const char* recordName = "QARV_ChangeBetReq";
-    uint8_t cMsgType = 0;
-    uint8_t cPos = 0;
-    uint32_t cBetValue = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_ChangeBetReq::cMsgType),
-                          field("cPos", &QARV_ChangeBetReq::cPos),
-                          field("cBetValue", &QARV_ChangeBetReq::cBetValue)};
-    }
-};
-static_assert(XConvert::GetObjectSize<QARV_ChangeBetReq>() == 8);
-
 struct KillSpecialFishDetailhNoticeDef {
     static constexpr const char* recordName = "KillSpecialFishDetailhNoticeDef";
     uint8_t cMsgType = 0;
@@ -739,4 +502,3 @@ struct FishRiseSyncNotice {
     }
 };
 static_assert(XConvert::GetObjectSize<FishRiseSyncNotice>() == 12);
-

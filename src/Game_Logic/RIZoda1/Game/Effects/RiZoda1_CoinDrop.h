@@ -121,8 +121,6 @@ public:
 
     // A world point in the coin layer's coordinates.
     engine::Vector3 ToGoldLocal(engine::Vector3 worldPos);
-    // "+" and the amount with a comma between groups of three digits.
-    static std::string AmountText(int64_t amount);
 
 private:
     void FlyCoins(int32_t serverPos, engine::Vector3 origin, int32_t count, int64_t amount);
@@ -142,4 +140,6 @@ private:
     std::vector<std::unique_ptr<SpecialFishExtraWinTips>> m_ownedTips;
     std::vector<std::unique_ptr<BonusFishDial>> m_ownedBonus;
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);  // timers outliving the drop do nothing
+    // "+" and the amount with a comma between groups of three digits.
+    static std::string AmountText(int64_t amount);
 };

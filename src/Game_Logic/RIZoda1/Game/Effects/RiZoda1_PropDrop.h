@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishTableMsgFwd.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
 #include "engine/tween/Tween.h"
@@ -18,7 +19,7 @@ class Transform;
 class RiZoda1_EffectManager;
 class RiZoda1_FishBase;
 class RiZoda1_PlayerNode;
-struct RiZoda1_DeadFishExtraInfoDef;
+using RiZoda1_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"RiZoda1_">;
 
 class RiZoda1_PropDrop {
 public:

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "Game_Logic/FishShared/FishShotNet.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
@@ -177,6 +178,79 @@ void RiZoda1_GunMsgHandler::handleUdpShotFailedNotice(RiZoda1_FishUdpLogic* udpL
 
 // ---- net result (6, 7) ----
 
+namespace {
+
+// The shot ends: another seat's bullet bursts, the own gun counts one shot less.
+void endShot(RiZoda1_GameContain* game, bool own, int32_t seat, uint8_t shotId) {
+    if (!own) {
+        if (game && game->m_shotContain) game->m_shotContain->Explosion(shotId, seat);
+    } else if (shotId != 0) {
+        if (RiZoda1_PlayerNode* self = H::ownPlayer()) self->m_iCurExistsShot = engine::wrapAdd32(self->m_iCurExistsShot, -1);
+    }
+}
+
+// One killed fish as the result packs it.
+struct KilledFish {
+    int32_t type = 0;
+    int32_t multiple = 0;
+    int32_t dieDelay = 0;  // tenths of a second
+    double dieSeconds = 0;
+    int32_t fishGold = 0;
+    int32_t kind = -1;  // new-bonus kind, -1 none
+};
+
+// A fish the client no longer has still pays its seat.
+void payMissingFish(RiZoda1_PlayerNode* shooter, int32_t seat, int64_t bet, const KilledFish& k) {
+    if (k.kind == 1)
+        ui("OnNewBonuslFishDead", {H::player(shooter), Value(seat), Value(k.type), Value(k.multiple), Value(bet),
+                                   Value(k.dieSeconds)});
+    logs().LogError("udp shot net: fish not found!!!" + std::to_string(k.type));
+    if (shooter) {
+        // Paid like a fish on screen: the pool share is the record's, not taken off the win.
+        shooter->AddGold(engine::wrapMul64(k.fishGold, bet));
+        ui("UtMy", {H::player(shooter)});
+        ui("UtDiamond", {H::player(shooter)});
+    }
+}
+
+// The kind's death show; returns the gold multiple paid now (0 where the
+// fish pays through its own round) and moves the death delay on.
+int32_t showDeath(RiZoda1_PlayerNode* shooter, int32_t seat, int64_t bet, const KilledFish& k, int32_t gold,
+                  int32_t& delay) {
+    if (delay >= 1) delay = addFrames(delay, 2);
+    if (k.type == 293) {
+        ui("OnHippoDead", {H::player(shooter)});
+        delay = 0;
+        return gold;
+    }
+    if (isSpecialDelayFish(k.type)) {
+        delay = addFrames(RiZoda1_GunMsgHandler::GetDelayDeadFrame(k.type), 0);
+        ui("OnSpecialFishDead", {H::player(shooter), Value(k.type)});
+        return 0;
+    }
+    if (k.kind < 0) logs().LogError("handleUdpShotNetReq: type:" + std::to_string(k.type) + " not exist!!!");
+    if (k.kind == 1) {
+        ui("OnNewBonuslFishDead", {H::player(shooter), Value(seat), Value(k.type), Value(k.multiple), Value(bet),
+                                   Value(k.dieSeconds)});
+        return 0;
+    }
+    if (k.kind == 3) {
+        ui("OnBossFishDead", {H::player(shooter), Value(k.type)});
+    } else if (gold >= 1 && RiZoda1_GlobalData::GAME_ID == 56 && k.type <= 7) {
+        ui("ShowFishWinTips", {Value(seat), Value(k.type), Value(bet), Value(gold), Value(k.dieSeconds)});
+    }
+    return gold;
+}
+
+void addPhoneAward(RiZoda1_PlayerNode* self, const RiZoda1_UdpShotNetReqDef& head, int64_t bet) {
+    const int64_t poolAdd = engine::wrapMul64(head.sPhoneAwardPoolAdd, bet);
+    self->m_iCurAwardFishNum = engine::wrapAdd32(self->m_iCurAwardFishNum, head.cPhoneAwardFishNumAdd);
+    self->m_iCurAwardPoolGoldNum = engine::wrapAdd64(self->m_iCurAwardPoolGoldNum, poolAdd);
+    if (head.cPhoneAwardFishNumAdd != 0 || poolAdd != 0) ui("UtLry", {H::player(self)});
+}
+
+}  // namespace
+
 void RiZoda1_GunMsgHandler::handleUdpShotNetReq(RiZoda1_FishUdpLogic* udpLogic, int32_t iMsgType, const NetBytes& pMsg,
                                                 int32_t iMsgLen) {
     const size_t n = std::min(static_cast<size_t>(std::max(iMsgLen, 0)), pMsg.size());
@@ -189,22 +263,10 @@ void RiZoda1_GunMsgHandler::handleUdpShotNetReq(RiZoda1_FishUdpLogic* udpLogic, 
     const auto seat = static_cast<int32_t>(P::PosOf(head.iPosAndFishNum));
     const int64_t bet = head.usBetValue;
     const bool own = H::isOwnSeat(seat);
-    RiZoda1_TableItem* table = H::table(udpLogic);
-    if (table) {
-        table->m_iLastPos = seat;
-        table->m_iLastShotId = head.cShotID;
-        table->m_iLastBetValue = bet;
-        table->m_lisLastDeadFishInfo.clear();
-    }
+    fishNoteLastShot(H::table(udpLogic), seat, head.cShotID, bet);
     RiZoda1_PlayerNode* shooter = H::seatPlayer(udpLogic, seat);
     RiZoda1_GameContain* game = H::container(udpLogic);
-    if (iMsgType == RiZoda1_UdpSocketMsgId::UDP_SHOT_NET_REQ_MSG) {
-        if (!own) {
-            if (game && game->m_shotContain) game->m_shotContain->Explosion(head.cShotID, seat);
-        } else if (head.cShotID != 0) {
-            if (RiZoda1_PlayerNode* self = H::ownPlayer()) self->m_iCurExistsShot = engine::wrapAdd32(self->m_iCurExistsShot, -1);
-        }
-    }
+    if (iMsgType == RiZoda1_UdpSocketMsgId::UDP_SHOT_NET_REQ_MSG) endShot(game, own, seat, head.cShotID);
     if (msg->fish.empty()) return;
 
     IRiZoda1_EffectManager* effects = H::effects();
@@ -215,56 +277,26 @@ void RiZoda1_GunMsgHandler::handleUdpShotNetReq(RiZoda1_FishUdpLogic* udpLogic, 
             logs().LogError("udp shot net: bad fish type " + std::to_string(packed));
             continue;
         }
-        const int32_t type = P::KilledFishType(packed);
-        const int32_t multiple = P::KilledFishMultiple(packed);
-        const int32_t dieDelay = P::KilledFishDelay(packed);
-        const double dieSeconds = dieDelay / 10.0;
+        KilledFish k;
+        k.type = P::KilledFishType(packed);
+        k.multiple = P::KilledFishMultiple(packed);
+        k.dieDelay = P::KilledFishDelay(packed);
+        k.dieSeconds = k.dieDelay / 10.0;
+        k.fishGold = RiZoda1_FishProfiles::GetFishGoldNum(k.type);
         const RiZoda1_DeadFishExtraInfoDef drops = entry.extra.value_or(RiZoda1_DeadFishExtraInfoDef{});
-        const int32_t fishGold = RiZoda1_FishProfiles::GetFishGoldNum(type);
-        const int64_t pool = P::IsPoolShare(entry.info.iFishInfo) ? PoolShare(fishGold, bet) : 0;
+        const int64_t pool = P::IsPoolShare(entry.info.iFishInfo) ? PoolShare(k.fishGold, bet) : 0;
         const auto mainId = static_cast<int32_t>(P::FishMainId(entry.info.iFishInfo));
         const auto subId = static_cast<int32_t>(P::FishSubId(entry.info.iFishInfo));
-        RiZoda1_FishBase* fish = game ? game->GetFishInfo(type, mainId, subId) : nullptr;
-        const int32_t kind = newBonusKind(type);
-
+        RiZoda1_FishBase* fish = game ? game->GetFishInfo(k.type, mainId, subId) : nullptr;
+        k.kind = newBonusKind(k.type);
         if (!fish) {
-            if (kind == 1)
-                ui("OnNewBonuslFishDead", {H::player(shooter), Value(seat), Value(type), Value(multiple), Value(bet),
-                                           Value(dieSeconds)});
-            logs().LogError("udp shot net: fish not found!!!" + std::to_string(type));
-            if (shooter) {
-                // Paid like a fish on screen: the pool share is the record's, not taken off the win.
-                shooter->AddGold(engine::wrapMul64(fishGold, bet));
-                ui("UtMy", {H::player(shooter)});
-                ui("UtDiamond", {H::player(shooter)});
-            }
+            payMissingFish(shooter, seat, bet, k);
             continue;
         }
-
-        int32_t gold = fish->m_iGold;
-        if (delay >= 1) delay = addFrames(delay, 2);
-        if (type == 293) {
-            ui("OnHippoDead", {H::player(shooter)});
-            delay = 0;
-        } else if (isSpecialDelayFish(type)) {
-            gold = 0;
-            delay = addFrames(GetDelayDeadFrame(type), 0);
-            ui("OnSpecialFishDead", {H::player(shooter), Value(type)});
-        } else {
-            if (kind < 0) logs().LogError("handleUdpShotNetReq: type:" + std::to_string(type) + " not exist!!!");
-            if (kind == 1) {
-                gold = 0;
-                ui("OnNewBonuslFishDead", {H::player(shooter), Value(seat), Value(type), Value(multiple), Value(bet),
-                                           Value(dieSeconds)});
-            } else if (kind == 3) {
-                ui("OnBossFishDead", {H::player(shooter), Value(type)});
-            } else if (gold >= 1 && RiZoda1_GlobalData::GAME_ID == 56 && type <= 7) {
-                ui("ShowFishWinTips", {Value(seat), Value(type), Value(bet), Value(gold), Value(dieSeconds)});
-            }
-        }
+        const int32_t gold = showDeath(shooter, seat, bet, k, fish->m_iGold, delay);
         if (effects) effects->AddDropProp(shooter, fish, drops);
         const int64_t win = engine::wrapMul64(gold, bet);
-        ui("OnFishDeadGetGold1", {H::player(shooter), Value(type), Value(win)});
+        ui("OnFishDeadGetGold1", {H::player(shooter), Value(k.type), Value(win)});
 
         RiZoda1_FishDeadInfo info;
         info.fish = fish;
@@ -273,17 +305,12 @@ void RiZoda1_GunMsgHandler::handleUdpShotNetReq(RiZoda1_FishUdpLogic* udpLogic, 
         info.poolGet = pool;
         info.userGet = win;
         info.betValue = bet;
-        info.iExtraMulti = multiple;
-        if (drops.cUnused != 1 && game) game->OnFishDead(info, addFrames(delay, int64_t(dieDelay) * 2));
+        info.iExtraMulti = k.multiple;
+        if (drops.cUnused != 1 && game) game->OnFishDead(info, addFrames(delay, int64_t(k.dieDelay) * 2));
         if (own && !(H::isShowedCatchTip && H::isShowedCatchTip()) && H::callGuide)
             H::callGuide("showCatchTip", {Value(1), Value(gold)});
     }
-    RiZoda1_PlayerNode* self = own ? H::ownPlayer() : nullptr;
-    if (!self) return;
-    const int64_t poolAdd = engine::wrapMul64(head.sPhoneAwardPoolAdd, bet);
-    self->m_iCurAwardFishNum = engine::wrapAdd32(self->m_iCurAwardFishNum, head.cPhoneAwardFishNumAdd);
-    self->m_iCurAwardPoolGoldNum = engine::wrapAdd64(self->m_iCurAwardPoolGoldNum, poolAdd);
-    if (head.cPhoneAwardFishNumAdd != 0 || poolAdd != 0) ui("UtLry", {H::player(self)});
+    if (RiZoda1_PlayerNode* self = own ? H::ownPlayer() : nullptr) addPhoneAward(self, head, bet);
 }
 
 // ---- unlocked bet level (120) ----

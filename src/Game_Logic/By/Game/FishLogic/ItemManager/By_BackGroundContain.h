@@ -53,9 +53,6 @@ public:
 
     engine::Camera* fourCamera() override { return fourCamera_.get(); }
     engine::Camera* threeCamera() override { return threeCamera_.get(); }
-    // The first background's asset and number for a room, the choice
-    // remembered by the script winning when set.
-    static std::pair<std::string, int32_t> FirstBgOf(int32_t roomType, int32_t remembered);
 
     engine::Vector3 m_waveStartPos{-16.5f, -106.0f, 5.9f};
     engine::Ref<engine::SceneObject> m_bgContain;
@@ -91,4 +88,7 @@ public:
 
 private:
     engine::SceneObject* placeBg(const std::string& key, bool worldRotation);
+    // The first background's asset and number for a room, the choice
+    // remembered by the script winning when set.
+    static std::pair<std::string, int32_t> FirstBgOf(int32_t roomType, int32_t remembered);
 };

@@ -33,9 +33,6 @@ public:
     By_FishUdpLogic* fishUdpLogic = nullptr;
     By_GameContain* gameContainer = nullptr;
 
-    // The net kind of a record's net type; none for a type without one.
-    static std::unique_ptr<By_NetBase> MakeNetKind(By_NetContain* contain, By_NetClassType type);
-
     void Init() override;
     void Update() override;
     void AddNet(const By_NetGeneralInfo& info);
@@ -46,4 +43,6 @@ public:
 private:
     By_NetBase* keep(std::unique_ptr<By_NetBase> net);
     std::vector<std::unique_ptr<By_NetBase>> m_ownNets;
+    // The net kind of a record's net type; none for a type without one.
+    static std::unique_ptr<By_NetBase> MakeNetKind(By_NetContain* contain, By_NetClassType type);
 };

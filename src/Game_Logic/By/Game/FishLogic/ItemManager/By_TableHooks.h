@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Game_Logic/FishShared/FishTableMsgFwd.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 
@@ -15,7 +16,7 @@ class SceneObject;
 }
 class By_FishBase;
 struct By_FishDeadInfo;
-struct By_DeadFishExtraInfoDef;
+using By_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"By_">;
 
 // A seat's gun.
 class IBy_Gun {

@@ -4,12 +4,13 @@
 // and the effect manager). Each is made by a maker the container is given.
 #include <cstdint>
 
+#include "Game_Logic/FishShared/FishTableMsgFwd.h"
 #include "engine/core/Task.h"
 #include "engine/core/Vector.h"
 
 class RiZoda1_FishBase;
 class RiZoda1_PlayerNode;
-struct RiZoda1_DeadFishExtraInfoDef;
+using RiZoda1_DeadFishExtraInfoDef = fish_msg::DeadFishExtraInfoDef<"RiZoda1_">;
 struct RiZoda1_FishDeadInfo;
 struct RiZoda1_SpeCreateInfo;
 

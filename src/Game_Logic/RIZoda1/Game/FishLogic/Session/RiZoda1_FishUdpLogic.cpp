@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
@@ -327,6 +328,120 @@ int32_t RiZoda1_FishUdpLogic::sendUdpLoginReq() {
     return SendMsg(req.cMsgType, req);
 }
 
+namespace {
+
+// Takes the stage the table is in; returns the boss state game 56 sends.
+int32_t takeTollGate(RiZoda1_TableItem& table, const RiZoda1_UdpLoginResDef& res) {
+    table.m_iLastTime = utcMs();
+    table.m_iTollGateId = res.cResutAndTGID >> 2;
+    table.m_iRandSwatchId = res.cTGSwatchAndLineup & 0xFF;
+    table.m_iLineupId = res.cTGSwatchAndLineup >> 8;
+    table.m_iServerFrameIndex = res.iTGNowFrameIndex;
+    const int32_t bossState = res.cUnused1;
+    logs().Log("Boss状态 iBossState:" + std::to_string(bossState));
+    logs().Log("随机样本id m_iRandSwatchId:" + std::to_string(table.m_iRandSwatchId));
+    logs().Log("固定样本id m_iLineupId:" + std::to_string(table.m_iLineupId));
+    logs().Log("关卡id m_iTollGateId:" + std::to_string(table.m_iTollGateId));
+    logs().Log("当进入/或者发心跳的时候服务器帧数值 m_iServerFrameIndex: " + std::to_string(table.m_iServerFrameIndex));
+    return bossState;
+}
+
+// The whole message with the fish alive in the stage, when its announced
+// length is the received one; the fish records follow the head, bytes after
+// them are not read.
+std::optional<RiZoda1_UdpLoginResMsg> readAliveFish(const NetBytes& msg, int32_t len, const RiZoda1_UdpLoginResDef& res) {
+    const auto expected = static_cast<int64_t>(RiZoda1_UdpPacked::MessageLenOf(res.iFishNumDataLen));
+    if (expected != len) {
+        logs().LogError("udp login failed not implement" + std::to_string(expected) + "/" + std::to_string(len));
+        return std::nullopt;
+    }
+    const size_t needed = XConvert::GetObjectSize<RiZoda1_UdpLoginResDef>() +
+                          RiZoda1_UdpPacked::FishNumOfDataLen(res.iFishNumDataLen) *
+                              XConvert::GetObjectSize<RiZoda1_UdpFishInTollGateDef>();
+    auto whole = RiZoda1_UdpMsgReader::ReadLoginRes(std::span<const uint8_t>(msg.data(), std::min(msg.size(), needed)));
+    if (!whole) {
+        logs().LogError("udp login fish records unreadable: " + whole.error());
+        return std::nullopt;
+    }
+    return std::move(*whole);
+}
+
+// A special seat plays its given bet; others the server's advice, else the
+// stored bet, capped at the room's highest.
+int64_t loginBet(const RiZoda1_UdpLoginResDef& res) {
+    int64_t stored = 0;
+    try {
+        stored = std::stoll(engine::appPrefs().getString("bet_value_" + std::to_string(res.sExtraInfo.iUserID), "0"));
+    } catch (const std::exception&) {
+        stored = 0;
+    }
+    if (res.iSpecialType != 0) return RiZoda1_FishParam::GetBetValue(res.iBetIndex);
+    const int64_t candidate = res.iAdviceBetValue < 1 ? stored : res.iAdviceBetValue;
+    if (candidate < 1) return 1;
+    const float capped = std::min(static_cast<float>(candidate), static_cast<float>(RiZoda1_FishParam::g_iMaxBetValue()));
+    return static_cast<int64_t>(capped);
+}
+
+void takeBetAndGun(RiZoda1_PlayerNode& self, const RiZoda1_UdpLoginResDef& res) {
+    self.iSpecialType = res.iSpecialType;
+    const int64_t bet = loginBet(res);
+    if (res.iSpecialType == 1) self.bRemindThroughShot = true;
+    self.setCurBetValue(bet);
+    self.curWeaponId = res.sExtraInfo.iCurrentWeapon;
+    self.maxBetIndex = res.sExtraInfo.iCurrentWeaponMaxLevel;
+}
+
+void takeMoneyAndLevel(RiZoda1_PlayerNode& self, const RiZoda1_UdpLoginResDef& res) {
+    const auto& x = res.sExtraInfo;
+    self.m_iVipLev = x.sVipLevl;
+    self.iMy = x.iUserMy;
+    self.iIntegral = x.iDiamond;
+    self.m_iCurExpValue = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(x.iExp)));
+    if (appVersion() >= 102) {
+        self.m_iNowLevel = res.iNowLevel;
+        self.m_iNowExp = res.iNowExp;
+        RiZoda1_UserInfo::SetNowLevelAndExp(res.iNowLevel, res.iNowExp);
+    }
+    self.m_iCurAwardFishNum = res.cPhoneAwardStepCatched;
+    self.m_iNeedAwardFishNum = res.cPhoneAwardStepNeedCatch;
+    self.m_iCurAwardPoolGoldNum = static_cast<int32_t>(res.iPhoneAwardPool);
+}
+
+// The fish alive in the stage, and when the stage started by the local clock.
+void takeFishAlive(RiZoda1_TableItem& table, const RiZoda1_UdpLoginResMsg& whole) {
+    table.m_iEnterMainIDs.clear();
+    table.m_iEnterSubIDs.clear();
+    table.m_iEnterFrames.clear();
+    logs().Log("进入时鱼的总数= " + std::to_string(whole.fish.size()));
+    for (const auto& f : whole.fish) {
+        table.m_iEnterMainIDs.push_back(f.iMainIDAndFishType);
+        table.m_iEnterSubIDs.push_back(f.iMultiFishFlag);
+        table.m_iEnterFrames.push_back(f.iFishUtFrame);
+    }
+    const int64_t localMs = (engine::WallClock::localTicks() - engine::WallClock::kUnixEpochTicks) / 10'000;
+    table.m_iTollGateStartTime = localMs - static_cast<int64_t>(whole.res.iTGNowFrameIndex) * 50;
+}
+
+void startTollGate(RiZoda1_GameContain* game, IRiZoda1_FishTollGate* gate, RiZoda1_TableItem& table,
+                   int32_t bossState) {
+    if (RiZoda1_GlobalData::GAME_ID == 56 && gate) gate->m_iTollGateBossState = bossState;
+    if (RiZoda1_FishUdpLogic::s_services.setNowTollGateInfo)
+        RiZoda1_FishUdpLogic::s_services.setNowTollGateInfo(table.m_iTollGateId, table.m_iRandSwatchId,
+                                                            table.m_iLineupId, table.m_iServerFrameIndex,
+                                                            table.m_iEnterMainIDs, table.m_iEnterSubIDs,
+                                                            table.m_iEnterFrames);
+    if (RiZoda1_GlobalData::GAME_ID == 56 && bossState == 1) table.m_screenStatus = RiZoda1_TollGateStatus::BOSS;
+    if (game) {
+        game->GameStart();
+        if (game->m_bgContain) {
+            game->m_bgContain->FirstBG();
+            game->m_bgContain->FirstBG2();
+        }
+    }
+}
+
+}  // namespace
+
 void RiZoda1_FishUdpLogic::handleUdpLoginRes(const NetBytes& msg, int32_t len) {
     logs().Log("RiZoda1_FishUdpSocketMsgId.UDP_LOGIN_RES_MSG");
     RiZoda1_UdpLoginResDef res;
@@ -347,99 +462,20 @@ void RiZoda1_FishUdpLogic::handleUdpLoginRes(const NetBytes& msg, int32_t len) {
         return;
     }
     self->m_bUdpLoginSuccess = true;
-    table->m_iLastTime = utcMs();
-    table->m_iTollGateId = res.cResutAndTGID >> 2;
-    table->m_iRandSwatchId = res.cTGSwatchAndLineup & 0xFF;
-    table->m_iLineupId = res.cTGSwatchAndLineup >> 8;
-    table->m_iServerFrameIndex = res.iTGNowFrameIndex;
-    const int32_t bossState = res.cUnused1;
-    logs().Log("Boss状态 iBossState:" + std::to_string(bossState));
-    logs().Log("随机样本id m_iRandSwatchId:" + std::to_string(table->m_iRandSwatchId));
-    logs().Log("固定样本id m_iLineupId:" + std::to_string(table->m_iLineupId));
-    logs().Log("关卡id m_iTollGateId:" + std::to_string(table->m_iTollGateId));
-    logs().Log("当进入/或者发心跳的时候服务器帧数值 m_iServerFrameIndex: " + std::to_string(table->m_iServerFrameIndex));
-
-    const auto expected = static_cast<int64_t>(RiZoda1_UdpPacked::MessageLenOf(res.iFishNumDataLen));
-    if (expected != len) {
-        logs().LogError("udp login failed not implement" + std::to_string(expected) + "/" + std::to_string(len));
-        return;
-    }
-    // The fish records follow the head; bytes after them are not read.
-    const size_t needed = XConvert::GetObjectSize<RiZoda1_UdpLoginResDef>() +
-                          RiZoda1_UdpPacked::FishNumOfDataLen(res.iFishNumDataLen) *
-                              XConvert::GetObjectSize<RiZoda1_UdpFishInTollGateDef>();
-    auto whole = RiZoda1_UdpMsgReader::ReadLoginRes(std::span<const uint8_t>(msg.data(), std::min(msg.size(), needed)));
-    if (!whole) {
-        logs().LogError("udp login fish records unreadable: " + whole.error());
-        return;
-    }
+    const int32_t bossState = takeTollGate(*table, res);
+    const auto whole = readAliveFish(msg, len, res);
+    if (!whole) return;
     RiZoda1_GlobalData::iPropMaxNum = res.iPropMaxNum;
 
-    int64_t stored = 0;
-    try {
-        stored = std::stoll(engine::appPrefs().getString("bet_value_" + std::to_string(res.sExtraInfo.iUserID), "0"));
-    } catch (const std::exception&) {
-        stored = 0;
-    }
-    self->iSpecialType = res.iSpecialType;
-    int64_t bet = 1;
-    if (res.iSpecialType != 0) {
-        bet = RiZoda1_FishParam::GetBetValue(res.iBetIndex);
-        if (res.iSpecialType == 1) self->bRemindThroughShot = true;
-    } else {
-        const int64_t candidate = res.iAdviceBetValue < 1 ? stored : res.iAdviceBetValue;
-        if (candidate >= 1) {
-            const float capped = std::min(static_cast<float>(candidate), static_cast<float>(RiZoda1_FishParam::g_iMaxBetValue()));
-            bet = static_cast<int64_t>(capped);
-        }
-    }
-    self->setCurBetValue(bet);
-
-    const auto& x = res.sExtraInfo;
-    self->curWeaponId = x.iCurrentWeapon;
-    self->maxBetIndex = x.iCurrentWeaponMaxLevel;
+    takeBetAndGun(*self, res);
     if (self->maxBetValue() >= 2) callGameUI("showUnlockUI", {});
-    self->m_iVipLev = x.sVipLevl;
-    self->iMy = x.iUserMy;
-    self->iIntegral = x.iDiamond;
-    self->m_iCurExpValue = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(x.iExp)));
-    if (appVersion() >= 102) {
-        self->m_iNowLevel = res.iNowLevel;
-        self->m_iNowExp = res.iNowExp;
-        RiZoda1_UserInfo::SetNowLevelAndExp(res.iNowLevel, res.iNowExp);
-    }
-    self->m_iCurAwardFishNum = res.cPhoneAwardStepCatched;
-    self->m_iNeedAwardFishNum = res.cPhoneAwardStepNeedCatch;
-    self->m_iCurAwardPoolGoldNum = static_cast<int32_t>(res.iPhoneAwardPool);
+    takeMoneyAndLevel(*self, res);
     callGameUI("UtLry", {nodeValue(self)});
-
-    table->m_iEnterMainIDs.clear();
-    table->m_iEnterSubIDs.clear();
-    table->m_iEnterFrames.clear();
-    logs().Log("进入时鱼的总数= " + std::to_string(whole->fish.size()));
-    for (const auto& f : whole->fish) {
-        table->m_iEnterMainIDs.push_back(f.iMainIDAndFishType);
-        table->m_iEnterSubIDs.push_back(f.iMultiFishFlag);
-        table->m_iEnterFrames.push_back(f.iFishUtFrame);
-    }
-    const int64_t localMs = (engine::WallClock::localTicks() - engine::WallClock::kUnixEpochTicks) / 10'000;
-    table->m_iTollGateStartTime = localMs - static_cast<int64_t>(res.iTGNowFrameIndex) * 50;
+    takeFishAlive(*table, *whole);
     logs().Log("UDP_LOGIN_RES_MSG 0x02 服务器UDP登录回应");
 
     IRiZoda1_FishTollGate* gate = gameContainer ? gameContainer->m_fishTollGate.get() : nullptr;
-    if (RiZoda1_GlobalData::GAME_ID == 56 && gate) gate->m_iTollGateBossState = bossState;
-    if (s_services.setNowTollGateInfo)
-        s_services.setNowTollGateInfo(table->m_iTollGateId, table->m_iRandSwatchId, table->m_iLineupId,
-                                      table->m_iServerFrameIndex, table->m_iEnterMainIDs, table->m_iEnterSubIDs,
-                                      table->m_iEnterFrames);
-    if (RiZoda1_GlobalData::GAME_ID == 56 && bossState == 1) table->m_screenStatus = RiZoda1_TollGateStatus::BOSS;
-    if (gameContainer) {
-        gameContainer->GameStart();
-        if (gameContainer->m_bgContain) {
-            gameContainer->m_bgContain->FirstBG();
-            gameContainer->m_bgContain->FirstBG2();
-        }
-    }
+    startTollGate(gameContainer, gate, *table, bossState);
     if (bossState == 1) {
         callGameUI("ChangeBg", {engine::Value(1), engine::Value(0)});
         callGameUI("ShowBossComeBgm", {});

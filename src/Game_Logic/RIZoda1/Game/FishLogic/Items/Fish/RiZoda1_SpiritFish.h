@@ -11,8 +11,6 @@ public:
 
     using RiZoda1_FishBase::RiZoda1_FishBase;
 
-    // Toll-gate frames the type runs ahead on the orbit.
-    static int32_t PhaseOffset(int32_t fishType);
     // The body's local place at a toll-gate frame.
     static engine::Vector3 OrbitPosition(int32_t fishType, int32_t tollGateFrame);
 
@@ -27,6 +25,8 @@ public:
 
 private:
     bool canShoot() const;
+    // Toll-gate frames the type runs ahead on the orbit.
+    static int32_t PhaseOffset(int32_t fishType);
 };
 
 class RiZoda1_WindSpiritFish : public RiZoda1_SpiritFish {

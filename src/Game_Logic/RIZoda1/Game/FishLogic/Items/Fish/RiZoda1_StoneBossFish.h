@@ -27,7 +27,6 @@ public:
         engine::Value a, b, c;
         int32_t shake;
     };
-    static Show ShowOf(int32_t index);
 
     bool SetFishInfo(const RiZoda1_FishGeneralInfo& info) override;
     void InitShader() override;
@@ -49,4 +48,6 @@ public:
 
 private:
     void overlayAll(float r, float g, float b, float a);
+
+    static Show ShowOf(int32_t index);
 };
