@@ -210,6 +210,7 @@ int instanceNewIndex(lua_State* L) {
 
 int boxGc(lua_State* L) {
     if (Box* b = toBox(L, 1)) {
+        if (b->inlined && b->inlined->destroy) b->inlined->destroy(b->ptr);
         b->~Box();
     }
     return 0;
@@ -619,8 +620,10 @@ const char* typeNameAt(lua_State* L, int idx) {
 
 void mismatch(lua_State* L, int idx, std::string expected) { throw Mismatch{std::move(expected), typeNameAt(L, idx)}; }
 
-Box* newBox(lua_State* L, const reg::ClassInfo* cls) {
-    void* mem = lua_newuserdatauv(L, sizeof(Box), 0);
+Box* newBox(lua_State* L, const reg::ClassInfo* cls) { return newBox(L, cls, sizeof(Box)); }
+
+Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t bytes) {
+    void* mem = lua_newuserdatauv(L, bytes, 0);
     Box* b = new (mem) Box();
     b->cls = cls;
     pushMetatable(L, cls);
@@ -628,8 +631,10 @@ Box* newBox(lua_State* L, const reg::ClassInfo* cls) {
     return b;
 }
 
-Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls) {
-    void* mem = lua_newuserdatauv(L, sizeof(Box), 0);
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls) { return newPlainBox(L, cls, sizeof(Box)); }
+
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t bytes) {
+    void* mem = lua_newuserdatauv(L, bytes, 0);
     Box* b = new (mem) Box();
     b->cls = cls;
     // The class's metatable without __gc, under the key one past the class:
@@ -653,6 +658,32 @@ Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls) {
     }
     lua_setmetatable(L, -2);
     return b;
+}
+
+namespace {
+// Where an inlined value starts: past the box, at the userdata's alignment.
+constexpr size_t kInlineAt = (sizeof(Box) + kInlineAlign - 1) / kInlineAlign * kInlineAlign;
+}  // namespace
+
+Box* newInlineBox(lua_State* L, const reg::ClassInfo* cls, size_t size, const InlineOps* ops) {
+    // A value with nothing to destroy needs no finalizer, which makes the box
+    // cheaper to make and to collect.
+    Box* b = ops->destroy ? newBox(L, cls, kInlineAt + size) : newPlainBox(L, cls, kInlineAt + size);
+    b->ptr = reinterpret_cast<char*>(b) + kInlineAt;
+    b->inlined = ops;
+    return b;
+}
+
+void shareInline(lua_State* L, int idx, Box* b) {
+    if (!b->inlined) return;
+    idx = lua_absindex(L, idx);
+    std::shared_ptr<void> sp = b->inlined->share(b->ptr);
+    b->inlined = nullptr;
+    b->ptr = sp.get();
+    b->owner = std::move(sp);
+    // The owner is released when the box goes: the finalizing metatable.
+    pushMetatable(L, b->cls);
+    lua_setmetatable(L, idx);
 }
 
 void pushMetatable(lua_State* L, const reg::ClassInfo* cls) {
@@ -883,6 +914,18 @@ void bindRegistry(lua_State* L, bool extended) {
 namespace detail {
 
 int pushInner(lua_State* L, void* inner, const reg::ClassInfo* cls, const Box* holder) {
+    if (holder && holder->inlined) {
+        // The inner box keeps its holder's value alive through the owner: the
+        // value moves out to a shared copy first.
+        for (int i = 1, top = lua_gettop(L); i <= top; ++i) {
+            if (lua_touserdata(L, i) != holder) continue;
+            auto* h = const_cast<Box*>(holder);
+            const ptrdiff_t at = static_cast<char*>(inner) - static_cast<char*>(h->ptr);
+            shareInline(L, i, h);
+            inner = static_cast<char*>(h->ptr) + at;
+            break;
+        }
+    }
     Box* b = newBox(L, cls);
     b->ptr = inner;
     if (holder) {  // the value lives inside its holder: same lifetime rules

@@ -48,12 +48,23 @@ namespace engine::lua {
 
 constexpr uint32_t kBoxMagic = 0x426f7831;
 
+// What Lua promises of a userdata block's alignment; a value needing more is
+// not built inside one.
+inline constexpr size_t kInlineAlign = alignof(void*);
+
+// How a value built inside its own userdata is shared and destroyed.
+struct InlineOps {
+    std::shared_ptr<void> (*share)(void* value);  // moves the value out to a shared copy
+    void (*destroy)(void* value);                  // null when there is nothing to run
+};
+
 struct Box {
     uint32_t magic = kBoxMagic;
     const reg::ClassInfo* cls = nullptr;
     void* ptr = nullptr;                          // the value as an instance of `cls`
     std::shared_ptr<engine::detail::Anchor> anchor;  // engine objects (and their events): null object once destroyed
     std::shared_ptr<void> owner;                  // keeps shared values alive
+    const InlineOps* inlined = nullptr;           // `ptr` lies in this userdata, after the box
     bool alive() const { return !anchor || anchor->object != nullptr; }
 };
 
@@ -86,8 +97,17 @@ Box* newBox(lua_State* L, const reg::ClassInfo* cls);
 // The same for a box that never holds an owner or an anchor: no finalizer
 // runs when it is collected.
 Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls);
+// Both with `bytes` of userdata, the box first.
+Box* newBox(lua_State* L, const reg::ClassInfo* cls, size_t bytes);
+Box* newPlainBox(lua_State* L, const reg::ClassInfo* cls, size_t bytes);
 // Pushes the box of a borrowed pointer: the one pushed before while it lives.
 void pushBorrowed(lua_State* L, void* p, const reg::ClassInfo* cls);
+// Pushes a box with room after it for a value of `size` bytes, at `ptr`,
+// which the caller constructs; no finalizer runs when `ops->destroy` is null.
+Box* newInlineBox(lua_State* L, const reg::ClassInfo* cls, size_t size, const InlineOps* ops);
+// Moves a value built inside the box at `idx` out to a shared copy that C++
+// may keep; the script's value is that copy from then on.
+void shareInline(lua_State* L, int idx, Box* b);
 
 // Pushes nil for null or destroyed objects; one userdata per object and state.
 void pushObject(lua_State* L, Object* obj, const reg::ClassInfo* staticCls);
@@ -430,6 +450,10 @@ struct Stack<std::shared_ptr<T>> {
         T* p = checkClassPtr<T>(L, idx, true);
         if (!p) return nullptr;
         Box* b = toBox(L, idx);
+        if (b->inlined) {
+            shareInline(L, idx, b);
+            p = checkClassPtr<T>(L, idx, true);
+        }
         return std::shared_ptr<T>(b->owner, p);
     }
     static void push(lua_State* L, const std::shared_ptr<T>& v) {
@@ -459,13 +483,29 @@ struct Stack<T, std::enable_if_t<std::is_class_v<T> && !std::is_base_of_v<Object
     static void push(lua_State* L, const T& v) {
         const reg::ClassInfo* cls = reg::classOf<T>();
         if (!cls) throw Mismatch{"registered type", typeid(T).name()};
-        // Shared, not built in the userdata: C++ code taking the script's value as
-        // a std::shared_ptr fills it in place (out-records) and may keep it.
-        auto sp = std::make_shared<T>(v);
-        Box* b = newBox(L, cls);
-        b->ptr = sp.get();
-        b->owner = std::move(sp);
+        if constexpr (alignof(T) <= kInlineAlign) {
+            // Built inside the userdata; C++ code that takes the script's value
+            // as a std::shared_ptr (to fill it in place, or keep it) moves it
+            // out to a shared copy first.
+            Box* b = newInlineBox(L, cls, sizeof(T), &kInlineOps);
+            new (b->ptr) T(v);
+        } else {
+            auto sp = std::make_shared<T>(v);
+            Box* b = newBox(L, cls);
+            b->ptr = sp.get();
+            b->owner = std::move(sp);
+        }
     }
+
+private:
+    static std::shared_ptr<void> share(void* value) {
+        T* v = static_cast<T*>(value);
+        auto sp = std::make_shared<T>(std::move(*v));
+        v->~T();
+        return sp;
+    }
+    static void destroy(void* value) { static_cast<T*>(value)->~T(); }
+    static constexpr InlineOps kInlineOps{&share, std::is_trivially_destructible_v<T> ? nullptr : &destroy};
 };
 
 }  // namespace engine::lua

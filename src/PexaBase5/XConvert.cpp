@@ -16,11 +16,15 @@ std::string decodeUtf8Lossy(const uint8_t* data, size_t n) {
 
 void logEncodeError(const std::string& message) { DebugTools::LogError(message); }
 
+void copyBlock(void* to, const void* from, size_t n) { std::memcpy(to, from, n); }
+
+void growZeroed(std::vector<uint8_t>& out, size_t n) { out.resize(out.size() + n, 0); }
+
 }  // namespace xconvert_detail
 
 bool XConvert::AppendBytes(const void* rec, const XRecordInfo& info, Bytes& out, std::string& err) {
     const size_t start = out.size();
-    out.resize(start + size_t(info.size), 0);
+    xconvert_detail::growZeroed(out, size_t(info.size));
     if (info.encode(rec, out.data() + start, err)) return true;
     out.resize(start);
     xconvert_detail::logEncodeError(err);

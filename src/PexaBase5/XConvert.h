@@ -38,6 +38,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -168,34 +169,84 @@ constexpr XField<R, M> secretField(std::string_view name, M R::*member) {
     return {name, member, true};
 }
 
+namespace xconvert_detail {
+// Block copies and zero fills of run-time length, kept out of line: the
+// library's vector loops beat the string instructions a constant size gets
+// inlined as, for records of a few hundred bytes.
+void copyBlock(void* to, const void* from, size_t n);
+void growZeroed(std::vector<uint8_t>& out, size_t n);
+}  // namespace xconvert_detail
+
 // The result of an encode or a decode: a value, or the error that stopped it.
 template <class T>
 class XResult {
 public:
-    XResult(T value) : value_(std::move(value)) {}  // NOLINT: a value converts to success
+    XResult(T value) : ok_(true) { new (&value_) T(std::move(value)); }  // NOLINT: a value converts to success
     // A default value made in place, for decoders that write straight into it.
-    explicit XResult(std::in_place_t) : value_(std::in_place) {}
+    // A plain record is copied as a block from one default kept aside, which
+    // costs less than building it member by member.
+    explicit XResult(std::in_place_t) : ok_(true) {
+        if constexpr (std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>) {
+            static const T kDefault{};
+            xconvert_detail::copyBlock(&value_, &kDefault, sizeof(T));
+        } else {
+            new (&value_) T();
+        }
+    }
+    XResult(const XResult& o) : ok_(o.ok_), error_(o.error_) {
+        if (ok_) new (&value_) T(o.value_);
+    }
+    XResult(XResult&& o) noexcept(std::is_nothrow_move_constructible_v<T>) : ok_(o.ok_), error_(std::move(o.error_)) {
+        if (ok_) new (&value_) T(std::move(o.value_));
+    }
+    XResult& operator=(const XResult& o) {
+        if (this != &o) {
+            reset();
+            if (o.ok_) new (&value_) T(o.value_);
+            ok_ = o.ok_;
+            error_ = o.error_;
+        }
+        return *this;
+    }
+    XResult& operator=(XResult&& o) noexcept(std::is_nothrow_move_constructible_v<T>) {
+        if (this != &o) {
+            reset();
+            if (o.ok_) new (&value_) T(std::move(o.value_));
+            ok_ = o.ok_;
+            error_ = std::move(o.error_);
+        }
+        return *this;
+    }
+    ~XResult() { reset(); }
+
     static XResult fail(std::string message) {
         XResult r;
         r.error_ = std::move(message);
         return r;
     }
-    bool ok() const { return value_.has_value(); }
+    bool ok() const { return ok_; }
     explicit operator bool() const { return ok(); }
-    T& operator*() { return *value_; }
-    const T& operator*() const { return *value_; }
-    T* operator->() { return &*value_; }
-    const T* operator->() const { return &*value_; }
-    T& value() { return *value_; }
+    T& operator*() { return value_; }
+    const T& operator*() const { return value_; }
+    T* operator->() { return &value_; }
+    const T* operator->() const { return &value_; }
+    T& value() { return value_; }
     void setFailed(std::string message) {
-        value_.reset();
+        reset();
         error_ = std::move(message);
     }
     const std::string& error() const { return error_; }
 
 private:
-    XResult() = default;
-    std::optional<T> value_;
+    XResult() {}
+    void reset() {
+        if (ok_) value_.~T();
+        ok_ = false;
+    }
+    union {
+        T value_;
+    };
+    bool ok_ = false;
     std::string error_;
 };
 
@@ -352,11 +403,16 @@ template <XRecord R>
 bool encodeRecord(const R& rec, uint8_t* out, std::string& err);
 
 // An array a script assigned with another length than its field's.
-template <class R, class M>
-bool lengthMatches(const M& v, std::string_view name, std::string& err) {
-    if (v.size() == M::SizeConst) return true;
+template <class R>
+[[gnu::noinline, gnu::cold]] bool lengthMismatch(std::string_view name, std::string& err) {
     err = std::string(R::recordName) + "::" + std::string(name) + " not match array length !";
     return false;
+}
+
+template <class R, class M>
+inline bool lengthMatches(const M& v, std::string_view name, std::string& err) {
+    if (v.size() == M::SizeConst) [[likely]] return true;
+    return lengthMismatch<R>(name, err);
 }
 
 template <class R, class M>
@@ -628,7 +684,7 @@ public:
     template <XRecord T>
     static bool AppendBytes(const T& rec, Bytes& out, std::string& err) {
         const size_t start = out.size();
-        out.resize(start + size_t(GetObjectSize<T>()), 0);
+        xconvert_detail::growZeroed(out, size_t(GetObjectSize<T>()));
         if (xconvert_detail::encodeRecord(rec, out.data() + start, err)) return true;
         out.resize(start);
         xconvert_detail::logEncodeError(err);

@@ -162,11 +162,10 @@ bool Jewel_Matrix::validate(const Jewel_RoundReply& reply, int32_t lv, std::stri
     return check(reply.elionces, "main") && check(reply.extElionces, "extension");
 }
 
-namespace {
-
-// Eliminations in message order, grouped into cascade steps; values summed into `win`.
-void buildGroups(std::vector<Jewel_RoundReply::Elionce>& list, int32_t betValue,
-                 std::vector<std::shared_ptr<Jewel_EliGroupData>>& groups, int32_t& win) {
+// Eliminations in message order, grouped into cascade steps; values summed into the win.
+void Jewel_Matrix::buildGroups(const Jewel_RoundReply& reply, bool ext, int32_t betValue) {
+    const auto& list = ext ? reply.extElionces : reply.elionces;
+    auto& groups = ext ? eligroupExtList : eligroupList;
     // Each step's size first, so that its list is allocated once.
     const size_t base = groups.size();
     std::vector<uint32_t> sizes;
@@ -176,30 +175,55 @@ void buildGroups(std::vector<Jewel_RoundReply::Elionce>& list, int32_t betValue,
     }
     groups.reserve(base + sizes.size());
     int32_t n = 1;
-    for (auto& e : list) {
-        auto once = std::make_shared<Jewel_EliOnceData>();
+    for (const auto& e : list) {
+        std::shared_ptr<Jewel_EliOnceData> once;
+        if (m_oncePool.empty()) {
+            once = std::make_shared<Jewel_EliOnceData>();
+        } else {
+            once = std::move(m_oncePool.back());
+            m_oncePool.pop_back();
+            once->etype = Jewel_ElemType::Empty;
+        }
         once->eliValue = e.rec.iEliValue;
         once->eliRate = float(e.rec.iEliValue) / float(betValue);
         once->index = e.rec.usIndex;
         once->comboCount = n++;
-        once->coorList = std::move(e.coors);
+        once->coorList.assign(e.coors.begin(), e.coors.end());
         // Equal keys are equal cells, so an unstable sort gives the same list.
         std::sort(once->coorList.begin(), once->coorList.end(), [](const auto& a, const auto& b) {
             return a.indexRow * 100 + a.indexColumn < b.indexRow * 100 + b.indexColumn;
         });
         if (size_t(once->index) >= groups.size()) {
-            groups.push_back(std::make_shared<Jewel_EliGroupData>());
+            if (m_groupPool.empty()) {
+                groups.push_back(std::make_shared<Jewel_EliGroupData>());
+            } else {
+                groups.push_back(std::move(m_groupPool.back()));
+                m_groupPool.pop_back();
+                groups.back()->eliValue = 0;
+                groups.back()->eliRate = 0;
+            }
             groups.back()->elionceList.reserve(sizes[groups.size() - 1 - base]);
         }
         auto& step = *groups.back();
         step.eliValue = int32_t(uint32_t(step.eliValue) + uint32_t(once->eliValue));
         step.eliRate += once->eliRate;
-        win = int32_t(uint32_t(win) + uint32_t(once->eliValue));
+        winValue = int32_t(uint32_t(winValue) + uint32_t(once->eliValue));
         step.elionceList.push_back(std::move(once));
     }
 }
 
-}  // namespace
+// Records only this board still holds go back to the pools; any a running
+// play (or a script) still holds are left to it.
+void Jewel_Matrix::recycle(std::vector<std::shared_ptr<Jewel_EliGroupData>>& list) {
+    for (auto& g : list) {
+        if (g.use_count() != 1) continue;
+        for (auto& o : g->elionceList)
+            if (o.use_count() == 1) m_oncePool.push_back(std::move(o));
+        g->elionceList.clear();
+        m_groupPool.push_back(std::move(g));
+    }
+    list.clear();
+}
 
 void Jewel_Matrix::build(Jewel_RoundReply& reply, int32_t lv, int32_t betValue) {
     oldLevel = level;
@@ -211,14 +235,14 @@ void Jewel_Matrix::build(Jewel_RoundReply& reply, int32_t lv, int32_t betValue) 
     rowCount = columnCount = winValue = addExp = 0;
     elemBox = nullptr;
     dirllList.clear();
-    eligroupList.clear();
+    recycle(eligroupList);
     replaceCoorExtList.clear();
-    eligroupExtList.clear();
+    recycle(eligroupExtList);
 
-    buildGroups(reply.elionces, betValue, eligroupList, winValue);
+    buildGroups(reply, false, betValue);
     if (reply.hasExt) {
-        replaceCoorExtList = std::move(reply.removeCoors);
-        buildGroups(reply.extElionces, betValue, eligroupExtList, winValue);
+        replaceCoorExtList.assign(reply.removeCoors.begin(), reply.removeCoors.end());
+        buildGroups(reply, true, betValue);
     }
     level = lv;
     addExp = reply.info.iAddExp;
@@ -255,7 +279,8 @@ void Jewel_Matrix::placeDrillsAndBox(int32_t passCount, uint16_t boxType) {
 }
 
 bool Jewel_Matrix::BuildBoard(std::span<const uint8_t> pMsg, int32_t lv, int32_t betValue, std::string& why) {
-    Jewel_RoundReply reply;
+    if (!m_reply) m_reply = std::make_shared<Jewel_RoundReply>();
+    Jewel_RoundReply& reply = *m_reply;
     if (!Jewel_RoundReply::Read(pMsg, reply, why) || !validate(reply, lv, why)) return false;
     build(reply, lv, betValue);
     ++m_roundSerial;

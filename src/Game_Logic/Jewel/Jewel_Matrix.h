@@ -157,6 +157,16 @@ private:
     void scheduleEliSounds(size_t cells, int32_t comboCount, float delay);
     float guardedShotTime(float distance) const;
 
+    // Storage a round leaves for the next to fill again (a reply can hold
+    // hundreds of thousands of eliminations): the reply as read, and the
+    // records no running play still holds.
+    std::shared_ptr<Jewel_RoundReply> m_reply;
+    std::vector<std::shared_ptr<Jewel_EliGroupData>> m_groupPool;
+    std::vector<std::shared_ptr<Jewel_EliOnceData>> m_oncePool;
+    void recycle(std::vector<std::shared_ptr<Jewel_EliGroupData>>& list);
+    // The main (or the extension's) eliminations into their cascade steps.
+    void buildGroups(const Jewel_RoundReply& reply, bool ext, int32_t betValue);
+
     engine::TaskHandle m_round;
     // Counts boards built, so that timers of an abandoned round leave a new board alone.
     uint32_t m_roundSerial = 0;

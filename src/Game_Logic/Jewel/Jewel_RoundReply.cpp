@@ -45,11 +45,15 @@ bool readEliminations(std::span<const uint8_t> bytes, int32_t& pos, int64_t coun
     for (const auto& r : recs) sum += r.usCoorCount;
     const auto coors = takeByteGroups(bytes, pos, (sum + 3) / 4, MsgMatrixCoorGroupDef::recordName, why);
     if (!coors) return false;
-    out.clear();
-    out.reserve(recs.size());
+    // Entries left by an earlier read keep their room: a reply read into the
+    // same record again allocates only where it outgrows the last.
+    out.resize(recs.size());
     size_t next = 0;
-    for (const auto& r : recs) {
-        Jewel_RoundReply::Elionce& e = out.emplace_back(Jewel_RoundReply::Elionce{r, {}});
+    for (size_t k = 0; k < recs.size(); ++k) {
+        const auto& r = recs[k];
+        Jewel_RoundReply::Elionce& e = out[k];
+        e.rec = r;
+        e.coors.clear();
         e.coors.reserve(r.usCoorCount);
         for (size_t i = 0; i < r.usCoorCount; ++i) e.coors.push_back(Jewel_IndexCoor::FromByte((*coors)[next + i]));
         next += r.usCoorCount;
@@ -57,10 +61,11 @@ bool readEliminations(std::span<const uint8_t> bytes, int32_t& pos, int64_t coun
     return true;
 }
 
-}  // namespace
-
-bool Jewel_RoundReply::Read(std::span<const uint8_t> bytes, Jewel_RoundReply& out, std::string& why) {
-    out = Jewel_RoundReply{};
+bool readReply(std::span<const uint8_t> bytes, Jewel_RoundReply& out, std::string& why) {
+    out.info = {};
+    out.types.clear();
+    out.hasExt = false;
+    out.removeCoors.clear();
     int32_t pos = 0;
     std::vector<MsgPlayInfoResDef> head;
     if (!readList(bytes, pos, 1, head, why)) return false;
@@ -69,7 +74,10 @@ bool Jewel_RoundReply::Read(std::span<const uint8_t> bytes, Jewel_RoundReply& ou
     if (!types) return false;
     out.types.assign(types->begin(), types->end());
     if (!readEliminations(bytes, pos, out.info.usElionceCount, out.elionces, why)) return false;
-    if (out.info.iExtEnable == 0) return true;
+    if (out.info.iExtEnable == 0) {
+        out.extElionces.clear();
+        return true;
+    }
     out.hasExt = true;
     std::vector<MsgPlayInfoResExtDef> ext;
     if (!readList(bytes, pos, 1, ext, why)) return false;
@@ -79,4 +87,12 @@ bool Jewel_RoundReply::Read(std::span<const uint8_t> bytes, Jewel_RoundReply& ou
     out.removeCoors.reserve(removes->size());
     for (uint8_t b : *removes) out.removeCoors.push_back(Jewel_IndexCoor::FromByte(b));
     return readEliminations(bytes, pos, ext[0].usElioneCount, out.extElionces, why);
+}
+
+}  // namespace
+
+bool Jewel_RoundReply::Read(std::span<const uint8_t> bytes, Jewel_RoundReply& out, std::string& why) {
+    if (readReply(bytes, out, why)) return true;
+    out = Jewel_RoundReply{};  // nothing half read is left for a caller
+    return false;
 }

@@ -191,6 +191,12 @@ TEST_F(MapTest, AViewDiesWithItsObjectAndKeepsACopiedHolderAlive) {
         assert(lines[1] == 100 and lines[2] == 200)
         lines[3] = 300
         assert(#lines == 3)
+        -- The holder and its view are one record, before and after a collection.
+        local l = b3:Ledger()
+        local v = l.lines
+        v[5] = 500
+        collectgarbage(); collectgarbage()
+        assert(l.lines[5] == 500 and #l.lines == 3)
     )"));
 }
 

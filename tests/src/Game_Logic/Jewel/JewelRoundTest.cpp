@@ -204,6 +204,32 @@ TEST_F(JewelRound, NextRoundClearsThePreviousBoard) {
     EXPECT_FALSE(effects->made[0]);  // 1.5 s after it was added
 }
 
+// A reply that comes before the last board is played fills that board's
+// records again, except those something still holds: those keep what they said.
+TEST_F(JewelRound, ANextBoardReusesFreeRecordsAndLeavesHeldOnesAlone) {
+    begin(plain({{10, 0, {rc(0, 0)}}, {20, 1, {rc(1, 1), rc(0, 1)}}}));
+    ASSERT_EQ(matrix->eligroupList.size(), 2u);
+    const auto held = matrix->eligroupList[1];
+    const auto heldOnce = held->elionceList[0];
+    begin(plain({{30, 0, {rc(2, 2), rc(2, 1), rc(3, 0)}}, {40, 1, {rc(3, 3)}}, {50, 1, {rc(0, 3)}}}));
+    ASSERT_EQ(matrix->eligroupList.size(), 2u);
+    EXPECT_NE(matrix->eligroupList[1], held);
+    EXPECT_EQ(held->eliValue, 20);
+    EXPECT_EQ(heldOnce->eliValue, 20);
+    EXPECT_EQ(heldOnce->coorList, (std::vector<Jewel_IndexCoor>{{0, 1}, {1, 1}}));
+    const auto& first = *matrix->eligroupList[0];
+    ASSERT_EQ(first.elionceList.size(), 1u);
+    EXPECT_EQ(first.eliValue, 30);
+    EXPECT_EQ(first.elionceList[0]->comboCount, 1);
+    EXPECT_EQ(first.elionceList[0]->etype, Jewel_ElemType::Empty);
+    EXPECT_EQ(first.elionceList[0]->coorList, (std::vector<Jewel_IndexCoor>{{2, 1}, {2, 2}, {3, 0}}));
+    const auto& second = *matrix->eligroupList[1];
+    ASSERT_EQ(second.elionceList.size(), 2u);
+    EXPECT_EQ(second.eliValue, 90);
+    EXPECT_EQ(second.elionceList[1]->comboCount, 3);
+    EXPECT_EQ(second.elionceList[1]->coorList, (std::vector<Jewel_IndexCoor>{{0, 3}}));
+}
+
 TEST(JewelSpell, AngleBands) {
     struct Case {
         float deg;
