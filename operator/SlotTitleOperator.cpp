@@ -1,5 +1,6 @@
 #include "operator/SlotTitleOperator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -68,11 +69,19 @@ struct Board {
 };
 // One stop per reel, the three cells from it down, column by column; each
 // `wild` cell draws its multiple of 1 to 3 as it is placed.
-Board drawBoard(Machine& m, uint8_t wild) {
+// The first `scatterColumns` reels stop with a `scatter` in a drawn row
+// (reels without one draw freely).
+Board drawBoard(Machine& m, uint8_t wild, int scatterColumns = 0, uint8_t scatter = 0) {
     Board b;
     for (int c = 0; c < kReels; ++c) {
         const auto& strip = m.strips[size_t(c)];
-        const size_t stop = m.gen() % strip.size();
+        size_t stop = m.gen() % strip.size();
+        if (c < scatterColumns) {
+            std::vector<size_t> at;
+            for (size_t k = 0; k < strip.size(); ++k)
+                if (strip[k] == scatter) at.push_back(k);
+            if (!at.empty()) stop = (at[stop % at.size()] + strip.size() * kRows - m.gen() % kRows) % strip.size();
+        }
         for (int r = 0; r < kRows; ++r) {
             const size_t cell = size_t(c * kRows + r);
             b.cells[cell] = strip[(stop + size_t(r)) % strip.size()];
@@ -271,6 +280,68 @@ void oldSlotTitleOperator(LocalCentre& room) {
         r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
         return PeerActions{play.sealed(kOldResult, r.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kJackpotResult = 116, kJackpotPools = 117;
+constexpr int64_t kPoolSeeds[kJackpotTiers] = {1'000'000, 200'000, 50'000, 10'000, 2'000};
+// Hundredths of the whole bet each pool takes from a spin.
+constexpr int64_t kPoolShares[kJackpotTiers] = {1, 2, 3, 4, 5};
+constexpr int32_t kJackpotEvery = 5;
+
+Bytes poolsRecord(const std::array<int64_t, kJackpotTiers>& pools) {
+    LeRecord r(8 * kJackpotTiers);
+    for (size_t k = 0; k < pools.size(); ++k) r.u64(8 * k, uint64_t(pools[k]));
+    return r.b;
+}
+
+}  // namespace
+
+int jackpotTierOf(const std::array<uint8_t, 15>& symbols) {
+    int columns = 0;
+    for (int c = 0; c < kReels; ++c)
+        for (int r = 0; r < kRows; ++r)
+            if (symbols[size_t(c * kRows + r)] == kScatter) {
+                ++columns;
+                break;
+            }
+    return columns >= 3 ? kJackpotTiers - 1 - (columns - 3) : -1;
+}
+
+void jackpotSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(43, 8);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
+    std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
+    play.on(kSpin, [&play, m, pools, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        // Every fifth spin from the second lands three, four, then five scatter columns.
+        const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
+        const auto [symbols, wilds] = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
+        int32_t win = perLine * slotTitleWin(symbols, wilds, lines);
+        if (wrongPayout && round == 3) ++win;
+        const int64_t bet = int64_t(perLine) * lines;
+        for (size_t k = 0; k < pools->size(); ++k) (*pools)[k] += bet * kPoolShares[k] / 100;
+        const int tier = jackpotTierOf(symbols);
+        int64_t jackpot = 0;
+        if (tier >= 0) {
+            jackpot = (*pools)[size_t(tier)];
+            (*pools)[size_t(tier)] = kPoolSeeds[tier];
+        }
+        m->balance += win + jackpot - bet;
+        LeRecord r(60);
+        r.u32(0, uint32_t(round));
+        for (size_t k = 0; k < 15; ++k) r.u8(4 + k, symbols[k]).u8(20 + k, wilds[k]);
+        if (m->bad) r.u8(4, kBadSymbol);
+        m->bad = false;
+        r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
+        r.u8(48, uint8_t(int8_t(tier))).u64(52, uint64_t(jackpot));
+        return PeerActions{play.sealed(kJackpotResult, r.b), play.sealed(kJackpotPools, poolsRecord(*pools))};
     });
 }
 

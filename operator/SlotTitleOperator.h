@@ -60,6 +60,27 @@ OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::
 
 void oldSlotTitleOperator(LocalCentre& room);
 
+// The local operator's jackpot slot title (43): the reels, lines and prizes
+// of title 41 (slotTitleWin) over its own strips, and five jackpot pools,
+// grand, super, major, minor and mini, that every spin feeds with a share of
+// its bet. A board showing the scatter in three, four or five columns wins the
+// mini, minor or major pool whole, which starts again from its seed. So that a
+// run of any length meets the jackpot, every fifth spin from the second stops
+// its first three, four, then five reels on a scatter; the others draw freely.
+// The pools are pushed after every result. With `tableRules().badResult` the
+// first result names symbol 9; with `tableRules().wrongPayout` the third
+// spin's win is one more than its board pays.
+//
+// 116 result round i32, 15 symbols u8, 1 spare, 15 wild multiples u8, 1
+//            spare, win i32 (lines and scatters), balance i64 (after the win
+//            and the jackpot), jackpot tier i8 (-1: none, 0 grand .. 4 mini),
+//            3 spare, jackpot paid i64
+// 117 pools  5 pools i64, grand first
+constexpr int kJackpotTiers = 5;
+// The tier a board wins, -1 for none.
+int jackpotTierOf(const std::array<uint8_t, 15>& symbols);
+void jackpotSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

@@ -1,6 +1,7 @@
 // The games that play rounds against the operator: roulette (31), blackjack
 // (21), video poker (32), the jewel board (33), the animal party (34), the
-// demo slot title (41) and the older-framework slot title (42). Each is script-driven: its demo script
+// demo slot title (41), the older-framework slot title (42) and the jackpot
+// slot title (43, its counters checked against the pools pushed). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -14,7 +15,9 @@
 // round it settled agreed with the operator and no result had to be
 // rejected; blackjack's own card faces, tip label and sounds are checked
 // against what the operator dealt.
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -25,6 +28,7 @@
 #include <fmt/format.h>
 
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
+#include "Game_Logic/Brak/Brak_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
@@ -68,6 +72,7 @@ struct TableKind {
     bool takesSpins = false;  // the script's `spins` is set from --spins
     bool timed = false;       // the line ends with the play's frames and wall time
     bool dealtFaces = false;  // the table's card faces, tip and sounds are checked (blackjack)
+    bool pooledCounters = false;  // the jackpot counters are checked against the pools pushed
 };
 
 // What the blackjack operator dealt and settled, against what the table shows
@@ -185,6 +190,65 @@ private:
     std::string wrong_;
 };
 
+// The jackpot counters "jackpot/jp_<tier>" against each pool push (117, five
+// i64 pools, grand first), read once the script has taken it: the value the
+// counter's visible places spell, within the few steps its units place rolls
+// on by itself, with every place above the pool's leading digit hidden.
+class PooledCounters {
+public:
+    static constexpr int kTiers = 5;
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv") return;
+        check();
+        if (type != 117 || m.size() < 8 + 8 * kTiers) return;
+        for (size_t k = 0; k < kTiers; ++k) {
+            uint64_t v = 0;
+            for (size_t b = 0; b < 8; ++b) v |= uint64_t(m[8 + 8 * k + b]) << (8 * b);
+            pools_[k] = int64_t(v);
+        }
+        ++pushes_;
+        pending_ = true;
+    }
+    void frame() { check(); }
+    std::string line() const { return fmt::format("counters showed {} of {} pool pushes", shown_, pushes_); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (pushes_ == 0) return std::string("no jackpot pools were pushed");
+        return std::nullopt;
+    }
+
+private:
+    void check() {
+        if (!pending_) return;
+        pending_ = false;
+        for (int k = 0; k < kTiers; ++k) {
+            engine::SceneObject* o = engine::SceneObject::find("jackpot/jp_" + std::to_string(k));
+            Brak_NumJp* jp = o ? o->get<Brak_NumJp>() : nullptr;
+            if (!jp) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
+            int64_t shown = 0, scale = 1, highest = 0;
+            for (size_t d = 0; d < jp->m_lstRollers.size(); ++d, scale *= 10) {
+                const auto* place = jp->m_lstRollers[d].get();
+                if (!place || !place->sceneObject()->activeSelf()) continue;
+                shown += place->m_iCurNum * scale;
+                highest = int64_t(d) + 1;
+            }
+            const int64_t want = pools_[size_t(k)];
+            const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
+            if (std::llabs(shown - want) > 10 || highest != std::min<int64_t>(places, int64_t(jp->m_lstRollers.size())))
+                return note(fmt::format("push {}: tier {} shows {} on {} places for a pool of {}", pushes_, k, shown,
+                                        highest, want));
+        }
+        ++shown_;
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::array<int64_t, kTiers> pools_{};
+    int pushes_ = 0, shown_ = 0;
+    bool pending_ = false;
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
@@ -207,6 +271,7 @@ public:
 
     bool playDone(bool) override {
         if (faces_) faces_->frame();
+        if (counters_) counters_->frame();
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty();
     }
@@ -220,6 +285,8 @@ public:
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
         if (faces_)
             if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
+        if (counters_)
+            if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -235,6 +302,7 @@ public:
 protected:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& bytes) override {
         if (faces_) faces_->onMessage(way, type, bytes);
+        if (counters_) counters_->onMessage(way, type, bytes);
     }
 
 private:
@@ -242,6 +310,7 @@ private:
         if (playing_) clockPlay();
         if (table_.line) {
             std::string text = table_.line([this](const std::string& field) { return count(field); });
+            if (counters_) text += "; " + counters_->line();
             if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
             return text;
         }
@@ -287,6 +356,7 @@ private:
     int64_t logged_ = 0;
     std::string summary_;
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
+    std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>() : nullptr;
 };
 
 engine::SceneObject* placed(const std::string& name, engine::Transform* parent, engine::Vector3 at = {}) {
@@ -376,6 +446,18 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
                               },
                               true, true};
 
+const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win, jackpot and balance", 8, {},
+                                  [](const std::function<int64_t(const std::string&)>& count) {
+                                      const int64_t spins = count("rounds");
+                                      return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
+                                                         "{} winning, paid {}; jackpots {} entered, {} finished, "
+                                                         "paid {}; balance {}",
+                                                         spins, count("agreed"), spins, count("wins"), count("paid"),
+                                                         count("jackpots"), count("finished"), count("jackpotPaid"),
+                                                         count("balance"));
+                                  },
+                                  true, false, false, true};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -392,7 +474,10 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
                     localop::slotTitleOperator}) &&
     GameRoads::add({42, "game_42",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOldSlotTitle); },
-                    localop::oldSlotTitleOperator});
+                    localop::oldSlotTitleOperator}) &&
+    GameRoads::add({43, "game_43",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJackpotSlotTitle); },
+                    localop::jackpotSlotTitleOperator});
 
 }  // namespace
 

@@ -295,6 +295,56 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance)
     EXPECT_EQ(balance, kSlotStartBalance - 100 + int64_t(win));
 }
 
+// A little-endian field of a frame.
+int64_t le(const Bytes& a, size_t off, int width) {
+    uint64_t v = 0;
+    for (int i = width - 1; i >= 0; --i) v = v << 8 | a[off + size_t(i)];
+    return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
+}
+
+// Spin 2 of the jackpot title lands the scatter in three or more columns and
+// wins that tier's pool, grown by both spins' shares of the bet; the pool
+// starts again from its seed in the push that follows the result.
+TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools) {
+    StandInRoom slot("jackpot_slot_operator", 43, jackpotSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    const int64_t seeds[5] = {1'000'000, 200'000, 50'000, 10'000, 2'000}, shares[5] = {1, 2, 3, 4, 5};
+    int64_t wins = 0;
+    for (uint8_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(int(round));
+        // Spin n at 5 a line on 20 lines.
+        ASSERT_TRUE(c->write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
+        auto result = readFrame(*c), pools = readFrame(*c);
+        ASSERT_TRUE(result && pools);
+        const Bytes &a = *result, &p = *pools;
+        ASSERT_EQ(a.size(), 8u + 60u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 116, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+        ASSERT_EQ(p.size(), 8u + 40u);
+        EXPECT_EQ(Bytes(p.begin(), p.begin() + 8), (Bytes{3, 117, 0, 0, 40, 0, 0, 0}));
+        Board symbols{}, wilds{};
+        for (size_t k = 0; k < 15; ++k) {
+            symbols[k] = a[12 + k];
+            wilds[k] = a[28 + k];
+        }
+        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
+        wins += le(a, 44, 4);
+        const int tier = int8_t(a[56]);
+        EXPECT_EQ(tier, jackpotTierOf(symbols));
+        int columns = 0;
+        for (size_t col = 0; col < 5; ++col) columns += symbols[col * 3] == 7 || symbols[col * 3 + 1] == 7 ||
+                                                         symbols[col * 3 + 2] == 7;
+        if (round == 2) {
+            ASSERT_GE(columns, 3);
+            ASSERT_GE(tier, 2);
+            EXPECT_EQ(le(a, 60, 8), seeds[tier] + 2 * shares[tier]);
+            EXPECT_EQ(le(a, 48, 8), kSlotStartBalance - 200 + wins + seeds[tier] + 2 * shares[tier]);
+        }
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(le(p, 8 + 8 * size_t(k), 8), k == tier ? seeds[k] : seeds[k] + round * shares[k]) << k;
+    }
+}
+
 // Spin n at 5 a line on 3 lines, behind the inner head (type 110, body length 12).
 Bytes oldTitleSpin(uint8_t round) { return {3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0}; }
 

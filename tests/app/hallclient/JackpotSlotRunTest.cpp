@@ -1,0 +1,96 @@
+// The jackpot slot title (43) played whole against the local operator: its
+// Brak reels, prize table and jackpot counters in the main run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "RunHelpers.h"
+
+namespace {
+
+using runhelpers::finish;
+using runhelpers::startClient;
+namespace fs = std::filesystem;
+
+const std::string kArgs = "--game 43 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error ";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The title's own lines of a trace: what it sent, took and showed.
+std::string titleLines(const std::string& trace) {
+    std::string out;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" 43 ") != std::string::npos) out += line + "\n";
+    return out;
+}
+
+// Stepped with one seed, the title plays the same spins frame for frame,
+// and the run's jackpots (its second and seventh spins) are entered and
+// finished; every spin's board, win, jackpot and balance agree with the
+// operator's and each pool push shows on the counters.
+TEST(JackpotSlotRunTest, ASeededSteppedRunRepeatsAndEntersEveryJackpotOfItsScenario) {
+    testsupport::TempDir dir("jackpot_slot_repeat");
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    auto* a = startClient(kArgs + "--spins 7 --seed 11 --trace " + first);
+    auto* b = startClient(kArgs + "--spins 7 --seed 11 --trace " + second);
+    auto ra = finish(a), rb = finish(b);
+    for (const auto* r : {&ra, &rb}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        EXPECT_NE(r->out.find("game 43: ok (jackpot slot title: 7 spins: 7 of 7 agree on the win, jackpot and "
+                              "balance, "),
+                  std::string::npos)
+            << r->out;
+        EXPECT_NE(r->out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r->out;
+        EXPECT_NE(r->out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r->out;
+    }
+    const std::string lines = titleLines(readFile(first));
+    EXPECT_EQ(lines, titleLines(readFile(second)));
+    // Spin 2 lands the scatter in at least three columns, spin 7 in at least four.
+    std::smatch spin2, spin7;
+    ASSERT_TRUE(std::regex_search(lines, spin2, std::regex("show spin 2: [^\n]*(mini|minor|major) jackpot [0-9]+")))
+        << lines;
+    ASSERT_TRUE(std::regex_search(lines, spin7, std::regex("show spin 7: [^\n]*(minor|major) jackpot [0-9]+")))
+        << lines;
+    // Each spin asks for 5 a line on 20 lines.
+    EXPECT_NE(lines.find("43 send 110 070000000500000014000000\n"), std::string::npos) << lines;
+}
+
+// A payout the operator got wrong, or a symbol that does not exist, ends the
+// play at that spin, naming it; nothing after it is played.
+TEST(JackpotSlotRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
+    struct Case {
+        const char* fault;
+        std::string failed;  // the step's failure, up to what varies with the board
+    };
+    const Case cases[] = {
+        {"wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays "},
+        {"bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol"},
+    };
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient(kArgs + "--spins 5 --seed 3 --operator-fault " + std::string(c.fault)));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].fault);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("spin 4"), std::string::npos) << r.out;
+        if (std::string(cases[i].fault) != "wrong-payout") continue;
+        // The wrong payout is one more than the board pays.
+        std::smatch paid;
+        ASSERT_TRUE(
+            std::regex_search(r.out, paid, std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)")))
+            << r.out;
+        EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
+    }
+}
+
+}  // namespace
