@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "operator/LocalCentre.h"
@@ -80,6 +81,25 @@ constexpr int kJackpotTiers = 5;
 // The tier a board wins, -1 for none.
 int jackpotTierOf(const std::array<uint8_t, 15>& symbols);
 void jackpotSlotTitleOperator(LocalCentre& room);
+
+// The local operator's wheel slot title (44): title 43's reels, lines, prizes
+// and pools over its own strips, where a board showing the scatter in three
+// or more columns turns the prize wheel instead: fifteen plates
+// (wheelPlate) paying a multiple of the whole bet, a number of free games, or
+// the grand pool whole. A free game costs nothing and feeds no pool. Spins 2
+// and 7 stop their first three reels on a scatter; their wheels land on free
+// games, then on the grand pool (the drawn plate's next of that kind). The
+// pools are pushed after every result (117).
+//
+// 118 result round i32, 15 symbols u8, 1 spare, 15 wild multiples u8, 1
+//            spare, win i32 (lines and scatters), balance i64, wheel plate
+//            u8 (0: no wheel, 1-15), free games left u8, free spin u8 (1:
+//            this spin cost nothing), 1 spare, wheel prize i64
+enum class WheelPlateType : int32_t { Bonus = 0, SuperBonus = 1, FreeGames = 2, Grand = 3 };
+constexpr int kWheelPlates = 15;
+// A plate's kind and value (the bet multiple or the free games), 1 to 15.
+std::pair<WheelPlateType, int32_t> wheelPlate(int plate);
+void wheelSlotTitleOperator(LocalCentre& room);
 
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.

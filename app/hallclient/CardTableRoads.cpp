@@ -1,7 +1,8 @@
 // The games that play rounds against the operator: roulette (31), blackjack
 // (21), video poker (32), the jewel board (33), the animal party (34), the
-// demo slot title (41), the older-framework slot title (42) and the jackpot
-// slot title (43, its counters checked against the pools pushed). Each is script-driven: its demo script
+// demo slot title (41), the older-framework slot title (42), the jackpot
+// slot title (43) and the wheel slot title (44), whose counters are checked
+// against the pools pushed. Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -29,6 +30,7 @@
 
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
+#include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
@@ -218,24 +220,35 @@ public:
     }
 
 private:
+    struct Shown {
+        int64_t value, highest, places;  // what the visible places spell, the highest shown, all places
+    };
+    template <class Jp>
+    static Shown shownOn(const Jp& jp) {
+        Shown s{0, 0, int64_t(jp.m_lstRollers.size())};
+        int64_t scale = 1;
+        for (size_t d = 0; d < jp.m_lstRollers.size(); ++d, scale *= 10) {
+            const auto* place = jp.m_lstRollers[d].get();
+            if (!place || !place->sceneObject()->activeSelf()) continue;
+            s.value += place->m_iCurNum * scale;
+            s.highest = int64_t(d) + 1;
+        }
+        return s;
+    }
     void check() {
         if (!pending_) return;
         pending_ = false;
         for (int k = 0; k < kTiers; ++k) {
             engine::SceneObject* o = engine::SceneObject::find("jackpot/jp_" + std::to_string(k));
-            Brak_NumJp* jp = o ? o->get<Brak_NumJp>() : nullptr;
-            if (!jp) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
-            int64_t shown = 0, scale = 1, highest = 0;
-            for (size_t d = 0; d < jp->m_lstRollers.size(); ++d, scale *= 10) {
-                const auto* place = jp->m_lstRollers[d].get();
-                if (!place || !place->sceneObject()->activeSelf()) continue;
-                shown += place->m_iCurNum * scale;
-                highest = int64_t(d) + 1;
-            }
+            std::optional<Shown> shown;
+            if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
+            if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
+            if (!shown) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
+            const auto [value, highest, count] = *shown;
             const int64_t want = pools_[size_t(k)];
             const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
-            if (std::llabs(shown - want) > 10 || highest != std::min<int64_t>(places, int64_t(jp->m_lstRollers.size())))
-                return note(fmt::format("push {}: tier {} shows {} on {} places for a pool of {}", pushes_, k, shown,
+            if (std::llabs(value - want) > 10 || highest != std::min(places, count))
+                return note(fmt::format("push {}: tier {} shows {} on {} places for a pool of {}", pushes_, k, value,
                                         highest, want));
         }
         ++shown_;
@@ -458,6 +471,20 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                   },
                                   true, false, false, true};
 
+const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, wheel and balance", 8, {},
+                                [](const std::function<int64_t(const std::string&)>& count) {
+                                    const int64_t spins = count("rounds");
+                                    return fmt::format("{} spins ({} free): {} of {} agree on the win, wheel and "
+                                                       "balance, {} winning, paid {}; wheels {} turned, {} stopped, "
+                                                       "paid {}; free games {} entered, {} finished; grand {}; "
+                                                       "balance {}",
+                                                       spins, count("freeSpins"), count("agreed"), spins,
+                                                       count("wins"), count("paid"), count("wheels"),
+                                                       count("wheelsDone"), count("wheelPaid"), count("freeEntered"),
+                                                       count("freeDone"), count("grand"), count("balance"));
+                                },
+                                true, false, false, true};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -477,7 +504,9 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                     localop::oldSlotTitleOperator}) &&
     GameRoads::add({43, "game_43",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJackpotSlotTitle); },
-                    localop::jackpotSlotTitleOperator});
+                    localop::jackpotSlotTitleOperator}) &&
+    GameRoads::add({44, "game_44", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kWheelSlotTitle); },
+                    localop::wheelSlotTitleOperator});
 
 }  // namespace
 

@@ -118,6 +118,8 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":41,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":42,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -342,6 +344,52 @@ TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools
         }
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(le(p, 8 + 8 * size_t(k), 8), k == tier ? seeds[k] : seeds[k] + round * shares[k]) << k;
+    }
+}
+
+// The wheel title's spin 2 turns the wheel to free games: the next spins cost
+// nothing and feed no pool, each counting the free games down.
+TEST(LocalOperatorTest, TheWheelTitleTurnsToFreeGamesOnItsSecondSpinAndPlaysThemFree) {
+    StandInRoom slot("wheel_slot_operator", 44, wheelSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance, freeLeft = 0;
+    for (uint8_t round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(int(round));
+        ASSERT_TRUE(c->write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
+        auto result = readFrame(*c), pools = readFrame(*c);
+        ASSERT_TRUE(result && pools);
+        const Bytes &a = *result, &p = *pools;
+        ASSERT_EQ(a.size(), 8u + 60u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 118, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+        EXPECT_EQ(Bytes(p.begin(), p.begin() + 8), (Bytes{3, 117, 0, 0, 40, 0, 0, 0}));
+        Board symbols{}, wilds{};
+        for (size_t k = 0; k < 15; ++k) {
+            symbols[k] = a[12 + k];
+            wilds[k] = a[28 + k];
+        }
+        const bool free = freeLeft > 0;
+        EXPECT_EQ(a[58], free ? 1 : 0);
+        if (free) --freeLeft;
+        const int plate = a[56];
+        int64_t prize = 0;
+        if (round == 2) {
+            ASSERT_GE(plate, 1);
+            const auto [kind, value] = wheelPlate(plate);
+            ASSERT_EQ(kind, WheelPlateType::FreeGames);
+            freeLeft += value;
+        } else if (plate > 0) {
+            const auto [kind, value] = wheelPlate(plate);
+            if (kind == WheelPlateType::FreeGames) freeLeft += value;
+            if (kind == WheelPlateType::Bonus || kind == WheelPlateType::SuperBonus) prize = int64_t(value) * 100;
+        }
+        EXPECT_EQ(a[57], freeLeft);
+        EXPECT_EQ(le(a, 60, 8), prize);
+        balance += le(a, 44, 4) + prize - (free ? 0 : 100);
+        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
+        EXPECT_EQ(le(a, 48, 8), balance);
+        // The mini pool takes 5 of every 100 bet: the free spins add nothing.
+        EXPECT_EQ(le(p, 8 + 32, 8), 2'000 + 5 * (round - (round >= 3 ? std::min<int64_t>(round - 2, 3) : 0)));
     }
 }
 

@@ -1,5 +1,5 @@
-// The jackpot slot title (43) played whole against the local operator: its
-// Brak reels, prize table and jackpot counters in the main run.
+// The jackpot (43) and wheel (44) slot titles played whole against the local
+// operator: their reels, prize table, jackpot counters, wheel and free games.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -16,7 +16,7 @@ using runhelpers::finish;
 using runhelpers::startClient;
 namespace fs = std::filesystem;
 
-const std::string kArgs = "--game 43 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error ";
+const std::string kRun = "--clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error ";
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -24,19 +24,21 @@ std::string readFile(const fs::path& p) {
 }
 
 // The title's own lines of a trace: what it sent, took and showed.
-std::string titleLines(const std::string& trace) {
+std::string titleLines(const std::string& trace, const std::string& game) {
     std::string out;
     std::istringstream lines(trace);
     for (std::string line; std::getline(lines, line);)
-        if (line.find(" 43 ") != std::string::npos) out += line + "\n";
+        if (line.find(" " + game + " ") != std::string::npos) out += line + "\n";
     return out;
 }
+
+const std::string kArgs = "--game 43 " + kRun;
 
 // Stepped with one seed, the title plays the same spins frame for frame,
 // and the run's jackpots (its second and seventh spins) are entered and
 // finished; every spin's board, win, jackpot and balance agree with the
 // operator's and each pool push shows on the counters.
-TEST(JackpotSlotRunTest, ASeededSteppedRunRepeatsAndEntersEveryJackpotOfItsScenario) {
+TEST(SlotTitleTourRunTest, TheJackpotTitleRepeatsWithItsSeedAndEntersEveryJackpotOfItsScenario) {
     testsupport::TempDir dir("jackpot_slot_repeat");
     const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
     auto* a = startClient(kArgs + "--spins 7 --seed 11 --trace " + first);
@@ -51,8 +53,8 @@ TEST(JackpotSlotRunTest, ASeededSteppedRunRepeatsAndEntersEveryJackpotOfItsScena
         EXPECT_NE(r->out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r->out;
         EXPECT_NE(r->out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r->out;
     }
-    const std::string lines = titleLines(readFile(first));
-    EXPECT_EQ(lines, titleLines(readFile(second)));
+    const std::string lines = titleLines(readFile(first), "43");
+    EXPECT_EQ(lines, titleLines(readFile(second), "43"));
     // Spin 2 lands the scatter in at least three columns, spin 7 in at least four.
     std::smatch spin2, spin7;
     ASSERT_TRUE(std::regex_search(lines, spin2, std::regex("show spin 2: [^\n]*(mini|minor|major) jackpot [0-9]+")))
@@ -63,9 +65,46 @@ TEST(JackpotSlotRunTest, ASeededSteppedRunRepeatsAndEntersEveryJackpotOfItsScena
     EXPECT_NE(lines.find("43 send 110 070000000500000014000000\n"), std::string::npos) << lines;
 }
 
+// The wheel title's run: spin 2 turns the wheel to free games, played after
+// the paid spins, spin 7 to the grand pool, whose counter starts again; the
+// trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAlikeTwice) {
+    testsupport::TempDir dir("wheel_slot_repeat");
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game 44 " + kRun + "--spins 7 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    auto ra = finish(a), rb = finish(b);
+    for (const auto* r : {&ra, &rb}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(r->out, line,
+                                      std::regex("game 44: ok \\(wheel slot title: ([0-9]+) spins \\(([0-9]+) free\\): "
+                                                 "([0-9]+) of ([0-9]+) agree on the win, wheel and balance, [^;]*; "
+                                                 "wheels ([0-9]+) turned, ([0-9]+) stopped, paid [0-9]+; free games "
+                                                 "([0-9]+) entered, ([0-9]+) finished; grand ([0-9]+);")))
+            << r->out;
+        EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 7) << line[0];  // the paid spins
+        EXPECT_GE(std::stol(line[2]), 3) << line[0];
+        EXPECT_EQ(line[3], line[4]) << line[0];
+        EXPECT_GE(std::stol(line[5]), 2) << line[0];
+        EXPECT_EQ(line[5], line[6]) << line[0];
+        EXPECT_GE(std::stol(line[7]), 1) << line[0];
+        EXPECT_EQ(line[7], line[8]) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+    }
+    const std::string lines = titleLines(readFile(first), "44");
+    EXPECT_EQ(lines, titleLines(readFile(second), "44"));
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 2: [^\n]*, wheel plate [0-9]+ free games pays 0 and [3-5] free games\n")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3 free: "))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("wheel plate 8 grand pays [0-9]+\n"))) << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
-TEST(JackpotSlotRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
+TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
     struct Case {
         const char* fault;
         std::string failed;  // the step's failure, up to what varies with the board
