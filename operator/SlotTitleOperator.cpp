@@ -106,6 +106,19 @@ int scatterColumns(const std::array<uint8_t, 15>& symbols) {
 // The spin the stand-in does not answer with a result: a keep-alive keeps the server alive.
 bool lostSpin(const Machine& m, int32_t round) { return m.lost && round == 2; }
 
+// What every result of the five-reel titles starts with: round i32, 15
+// symbols u8, 1 spare, 15 wild multiples u8, 1 spare, win i32, balance i64;
+// `size` bytes in all. A machine's first bad result names symbol 9.
+LeRecord boardRecord(size_t size, int32_t round, const Board& b, int32_t win, Machine& m) {
+    LeRecord r(size);
+    r.u32(0, uint32_t(round));
+    for (size_t k = 0; k < 15; ++k) r.u8(4 + k, b.cells[k]).u8(20 + k, b.wilds[k]);
+    if (m.bad) r.u8(4, kBadSymbol);
+    m.bad = false;
+    r.u32(36, uint32_t(win)).u64(40, uint64_t(m.balance));
+    return r;
+}
+
 }  // namespace
 
 int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, int32_t lines) {
@@ -141,16 +154,10 @@ void slotTitleOperator(LocalCentre& room) {
         const auto [round, perLine, lines] = readSpin(f);
         if (m->strips.empty()) return PeerActions{};
         if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
-        const auto [symbols, wilds] = drawBoard(*m, kWild);
-        const int32_t win = perLine * slotTitleWin(symbols, wilds, lines);
+        const Board board = drawBoard(*m, kWild);
+        const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         m->balance += win - int64_t(perLine) * lines;
-        LeRecord r(48);
-        r.u32(0, uint32_t(round));
-        for (size_t k = 0; k < 15; ++k) r.u8(4 + k, symbols[k]).u8(20 + k, wilds[k]);
-        if (m->bad) r.u8(4, kBadSymbol);
-        m->bad = false;
-        r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
-        return PeerActions{play.sealed(kResult, r.b)};
+        return PeerActions{play.sealed(kResult, boardRecord(48, round, board, win, *m).b)};
     });
 }
 
@@ -320,24 +327,19 @@ void jackpotSlotTitleOperator(LocalCentre& room) {
         if (m->strips.empty()) return PeerActions{};
         // Every fifth spin from the second lands three, four, then five scatter columns.
         const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
-        const auto [symbols, wilds] = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
-        int32_t win = perLine * slotTitleWin(symbols, wilds, lines);
+        const Board board = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
+        int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         if (wrongPayout && round == 3) ++win;
         const int64_t bet = int64_t(perLine) * lines;
         for (size_t k = 0; k < pools->size(); ++k) (*pools)[k] += bet * kPoolShares[k] / 100;
-        const int tier = jackpotTierOf(symbols);
+        const int tier = jackpotTierOf(board.cells);
         int64_t jackpot = 0;
         if (tier >= 0) {
             jackpot = (*pools)[size_t(tier)];
             (*pools)[size_t(tier)] = kPoolSeeds[tier];
         }
         m->balance += win + jackpot - bet;
-        LeRecord r(60);
-        r.u32(0, uint32_t(round));
-        for (size_t k = 0; k < 15; ++k) r.u8(4 + k, symbols[k]).u8(20 + k, wilds[k]);
-        if (m->bad) r.u8(4, kBadSymbol);
-        m->bad = false;
-        r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
+        LeRecord r = boardRecord(60, round, board, win, *m);
         r.u8(48, uint8_t(int8_t(tier))).u64(52, uint64_t(jackpot));
         return PeerActions{play.sealed(kJackpotResult, r.b), play.sealed(kJackpotPools, poolsRecord(*pools))};
     });
@@ -379,14 +381,14 @@ void wheelSlotTitleOperator(LocalCentre& room) {
         if (m->strips.empty()) return PeerActions{};
         const bool free = w->freeLeft > 0;
         const bool force = round == 2 || round == 2 + kJackpotEvery;
-        const auto [symbols, wilds] = drawBoard(*m, kWild, force ? 3 : 0, kScatter);
-        const int32_t win = perLine * slotTitleWin(symbols, wilds, lines);
+        const Board board = drawBoard(*m, kWild, force ? 3 : 0, kScatter);
+        const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         const int64_t bet = free ? 0 : int64_t(perLine) * lines;
         for (size_t k = 0; k < w->pools.size(); ++k) w->pools[k] += bet * kPoolShares[k] / 100;
         if (free) --w->freeLeft;
         int plate = 0;
         int64_t prize = 0;
-        if (scatterColumns(symbols) >= 3) {
+        if (scatterColumns(board.cells) >= 3) {
             plate = 1 + int(m->gen() % kWheelPlates);
             if (force && size_t(w->forced) < std::size(kWheelCycle)) {
                 // The drawn plate's nearest of the kind this wheel lands on.
@@ -405,10 +407,7 @@ void wheelSlotTitleOperator(LocalCentre& room) {
             }
         }
         m->balance += win + prize - bet;
-        LeRecord r(60);
-        r.u32(0, uint32_t(round));
-        for (size_t k = 0; k < 15; ++k) r.u8(4 + k, symbols[k]).u8(20 + k, wilds[k]);
-        r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
+        LeRecord r = boardRecord(60, round, board, win, *m);
         r.u8(48, uint8_t(plate)).u8(49, uint8_t(std::min(w->freeLeft, 255))).u8(50, free ? 1 : 0);
         r.u64(52, uint64_t(prize));
         return PeerActions{play.sealed(kWheelResult, r.b), play.sealed(kJackpotPools, poolsRecord(w->pools))};

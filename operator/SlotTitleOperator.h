@@ -89,7 +89,8 @@ void jackpotSlotTitleOperator(LocalCentre& room);
 // the grand pool whole. A free game costs nothing and feeds no pool. Spins 2
 // and 7 stop their first three reels on a scatter; their wheels land on free
 // games, then on the grand pool (the drawn plate's next of that kind). The
-// pools are pushed after every result (117).
+// pools are pushed after every result (117). With `tableRules().badResult`
+// the first result names symbol 9.
 //
 // 118 result round i32, 15 symbols u8, 1 spare, 15 wild multiples u8, 1
 //            spare, win i32 (lines and scatters), balance i64, wheel plate

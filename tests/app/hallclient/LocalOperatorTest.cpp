@@ -304,6 +304,30 @@ int64_t le(const Bytes& a, size_t off, int width) {
     return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
 }
 
+// Spin n at 5 a line on 20 lines; its result (`type`, 60 bytes) and the pools
+// push that follows it (117: five i64 pools).
+void spinWithPools(Connection& c, uint8_t round, uint8_t type, Bytes& result, Bytes& pools) {
+    ASSERT_TRUE(c.write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
+    auto a = readFrame(c), p = readFrame(c);
+    ASSERT_TRUE(a && p);
+    result = *a;
+    pools = *p;
+    ASSERT_EQ(result.size(), 8u + 60u);
+    EXPECT_EQ(Bytes(result.begin(), result.begin() + 12), (Bytes{3, type, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+    ASSERT_EQ(pools.size(), 8u + 40u);
+    EXPECT_EQ(Bytes(pools.begin(), pools.begin() + 8), (Bytes{3, 117, 0, 0, 40, 0, 0, 0}));
+}
+
+// The symbols and wild multiples of a five-reel title's result.
+std::pair<Board, Board> boardOf(const Bytes& a) {
+    Board symbols{}, wilds{};
+    for (size_t k = 0; k < 15; ++k) {
+        symbols[k] = a[12 + k];
+        wilds[k] = a[28 + k];
+    }
+    return {symbols, wilds};
+}
+
 // Spin 2 of the jackpot title lands the scatter in three or more columns and
 // wins that tier's pool, grown by both spins' shares of the bet; the pool
 // starts again from its seed in the push that follows the result.
@@ -315,20 +339,9 @@ TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools
     int64_t wins = 0;
     for (uint8_t round = 1; round <= 2; ++round) {
         SCOPED_TRACE(int(round));
-        // Spin n at 5 a line on 20 lines.
-        ASSERT_TRUE(c->write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
-        auto result = readFrame(*c), pools = readFrame(*c);
-        ASSERT_TRUE(result && pools);
-        const Bytes &a = *result, &p = *pools;
-        ASSERT_EQ(a.size(), 8u + 60u);
-        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 116, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
-        ASSERT_EQ(p.size(), 8u + 40u);
-        EXPECT_EQ(Bytes(p.begin(), p.begin() + 8), (Bytes{3, 117, 0, 0, 40, 0, 0, 0}));
-        Board symbols{}, wilds{};
-        for (size_t k = 0; k < 15; ++k) {
-            symbols[k] = a[12 + k];
-            wilds[k] = a[28 + k];
-        }
+        Bytes a, p;
+        ASSERT_NO_FATAL_FAILURE(spinWithPools(*c, round, 116, a, p));
+        const auto [symbols, wilds] = boardOf(a);
         EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
         wins += le(a, 44, 4);
         const int tier = int8_t(a[56]);
@@ -356,18 +369,9 @@ TEST(LocalOperatorTest, TheWheelTitleTurnsToFreeGamesOnItsSecondSpinAndPlaysThem
     int64_t balance = kSlotStartBalance, freeLeft = 0;
     for (uint8_t round = 1; round <= 4; ++round) {
         SCOPED_TRACE(int(round));
-        ASSERT_TRUE(c->write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
-        auto result = readFrame(*c), pools = readFrame(*c);
-        ASSERT_TRUE(result && pools);
-        const Bytes &a = *result, &p = *pools;
-        ASSERT_EQ(a.size(), 8u + 60u);
-        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 118, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
-        EXPECT_EQ(Bytes(p.begin(), p.begin() + 8), (Bytes{3, 117, 0, 0, 40, 0, 0, 0}));
-        Board symbols{}, wilds{};
-        for (size_t k = 0; k < 15; ++k) {
-            symbols[k] = a[12 + k];
-            wilds[k] = a[28 + k];
-        }
+        Bytes a, p;
+        ASSERT_NO_FATAL_FAILURE(spinWithPools(*c, round, 118, a, p));
+        const auto [symbols, wilds] = boardOf(a);
         const bool free = freeLeft > 0;
         EXPECT_EQ(a[58], free ? 1 : 0);
         if (free) --freeLeft;
