@@ -105,7 +105,7 @@ bool OperatorFault::appliesTo(int32_t gameId) const {
 
 const std::vector<OperatorFault>& operatorFaults() {
     // The table games whose stand-ins can answer a round wrongly, and the fishing tables.
-    const std::vector<int32_t> rounds{21, 31, 32, 33, 34, 41, 42, 43, 44};
+    const std::vector<int32_t> rounds{21, 31, 32, 33, 34, 41, 42, 43, 44, 45};
     static const std::vector<OperatorFault> faults{
         {"centre-refused", "the room names a centre port nothing listens on", {}},
         {"room-full", "the centre lists no play server", {}},

@@ -315,9 +315,11 @@ int jackpotTierOf(const std::array<uint8_t, 15>& symbols) {
     const int columns = scatterColumns(symbols);
     return columns >= 3 ? kJackpotTiers - 1 - (columns - 3) : -1;
 }
-void jackpotSlotTitleOperator(LocalCentre& room) {
+namespace {
+
+void jackpotTitle(LocalCentre& room, int32_t gameId) {
     FramedServer& play = room.play();
-    auto m = machineFor(43, 8);
+    auto m = machineFor(gameId, 8);
     const bool wrongPayout = tableRules().wrongPayout;
     auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
     std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
@@ -344,6 +346,11 @@ void jackpotSlotTitleOperator(LocalCentre& room) {
         return PeerActions{play.sealed(kJackpotResult, r.b), play.sealed(kJackpotPools, poolsRecord(*pools))};
     });
 }
+
+}  // namespace
+
+void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43); }
+void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45); }
 
 namespace {
 

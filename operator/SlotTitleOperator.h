@@ -81,6 +81,8 @@ constexpr int kJackpotTiers = 5;
 // The tier a board wins, -1 for none.
 int jackpotTierOf(const std::array<uint8_t, 15>& symbols);
 void jackpotSlotTitleOperator(LocalCentre& room);
+// The queued jackpot title (45): title 43's rules, records and faults over its own strips.
+void queuedJackpotSlotTitleOperator(LocalCentre& room);
 
 // The local operator's wheel slot title (44): title 43's reels, lines, prizes
 // and pools over its own strips, where a board showing the scatter in three

@@ -1,8 +1,8 @@
 // The games that play rounds against the operator: roulette (31), blackjack
 // (21), video poker (32), the jewel board (33), the animal party (34), the
 // demo slot title (41), the older-framework slot title (42), the jackpot
-// slot title (43) and the wheel slot title (44), whose counters are checked
-// against the pools pushed. Each is script-driven: its demo script
+// slot titles (43, 45: the second queues its presentation) and the wheel slot
+// title (44), whose counters are checked against the pools pushed. Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -30,6 +30,7 @@
 
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
+#include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
@@ -243,6 +244,7 @@ private:
             std::optional<Shown> shown;
             if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
             if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
+            if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
             if (!shown) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
             const auto [value, highest, count] = *shown;
             const int64_t want = pools_[size_t(k)];
@@ -471,6 +473,13 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                   },
                                   true, false, false, true};
 
+const TableKind kQueuedJackpotSlotTitle{
+    "queued jackpot slot title", "queue_demo", "the win, jackpot and balance", 8, {},
+    [](const std::function<int64_t(const std::string&)>& count) {
+        return kJackpotSlotTitle.line(count) + fmt::format("; {} presentation steps queued and run", count("queued"));
+    },
+    true, false, false, true};
+
 const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, wheel and balance", 8, {},
                                 [](const std::function<int64_t(const std::string&)>& count) {
                                     const int64_t spins = count("rounds");
@@ -506,7 +515,10 @@ const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, whee
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJackpotSlotTitle); },
                     localop::jackpotSlotTitleOperator}) &&
     GameRoads::add({44, "game_44", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kWheelSlotTitle); },
-                    localop::wheelSlotTitleOperator});
+                    localop::wheelSlotTitleOperator}) &&
+    GameRoads::add({45, "game_45",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kQueuedJackpotSlotTitle); },
+                    localop::queuedJackpotSlotTitleOperator});
 
 }  // namespace
 

@@ -120,6 +120,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":42,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
