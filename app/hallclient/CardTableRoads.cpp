@@ -16,6 +16,7 @@
 // round it settled agreed with the operator and no result had to be
 // rejected; blackjack's own card faces, tip label and sounds are checked
 // against what the operator dealt.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
@@ -76,7 +77,12 @@ struct TableKind {
     bool timed = false;       // the line ends with the play's frames and wall time
     bool dealtFaces = false;  // the table's card faces, tip and sounds are checked (blackjack)
     bool pooledCounters = false;  // the jackpot counters are checked against the pools pushed
+    int maxSpins = 0;             // with takesSpins: at most this many (0: as many as --spins asks)
 };
+
+// The jackpot and wheel titles' paid spins in a run: their features come on
+// fixed spins, so a longer run only adds wall time to the main run.
+constexpr int kFeatureTitleSpins = 8;
 
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
@@ -268,7 +274,7 @@ class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
         : ScriptGameRoad(context, table.module), table_(std::move(table)), trace_(context.trace),
-          spins_(context.spins) {}
+          spins_(table_.maxSpins > 0 ? std::min(context.spins, table_.maxSpins) : context.spins) {}
 
     std::string kind() const override { return table_.kind; }
     // Blackjack, video poker, the jewel board and the slot titles enter from their bundles' scene files.
@@ -471,14 +477,14 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                                          count("jackpots"), count("finished"), count("jackpotPaid"),
                                                          count("balance"));
                                   },
-                                  true, false, false, true};
+                                  true, false, false, true, kFeatureTitleSpins};
 
 const TableKind kQueuedJackpotSlotTitle{
     "queued jackpot slot title", "queue_demo", "the win, jackpot and balance", 8, {},
     [](const std::function<int64_t(const std::string&)>& count) {
         return kJackpotSlotTitle.line(count) + fmt::format("; {} presentation steps queued and run", count("queued"));
     },
-    true, false, false, true};
+    true, false, false, true, kFeatureTitleSpins};
 
 const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, wheel and balance", 8, {},
                                 [](const std::function<int64_t(const std::string&)>& count) {
@@ -492,7 +498,7 @@ const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, whee
                                                        count("wheelsDone"), count("wheelPaid"), count("freeEntered"),
                                                        count("freeDone"), count("grand"), count("balance"));
                                 },
-                                true, false, false, true};
+                                true, false, false, true, kFeatureTitleSpins};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },

@@ -25,7 +25,7 @@ local m = wheel_demo
 
 local SPIN, RESULT, POOLS = 110, 118, 117
 local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS, TIERS = 8, 5, 20, 15, 8, 5, 3, 5
-local STOP_AFTER, STOP_STEP, SPIN_SECONDS = 0.25, 0.08, 16
+local STOP_AFTER, STOP_STEP, SPIN_SECONDS = 0.1, 0.05, 16
 local FIRST_WHEEL_SPIN, SCATTER = 2, 7
 -- How often each symbol passes by while a reel spins.
 local DRAW_WEIGHTS = { 14, 14, 14, 14, 14, 14, 8, 8 }

@@ -18,7 +18,7 @@ local m = queue_demo
 
 local SPIN, RESULT, POOLS = 110, 116, 117
 local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS, TIERS = 8, 5, 20, 15, 8, 5, 3, 5
-local STOP_AFTER, STOP_STEP, SPIN_SECONDS, JACKPOT_SECONDS = 0.25, 0.08, 8, 0.7
+local STOP_AFTER, STOP_STEP, SPIN_SECONDS, JACKPOT_SECONDS = 0.1, 0.05, 8, 0.7
 local FIRST_JACKPOT_SPIN, SCATTER = 2, 7
 -- How often each symbol passes by while a reel spins.
 local DRAW_WEIGHTS = { 14, 14, 14, 14, 14, 14, 8, 8 }
