@@ -1,5 +1,6 @@
-// The jackpot (43) and wheel (44) slot titles played whole against the local
-// operator: their reels, prize table, jackpot counters, wheel and free games.
+// The jackpot (43, 45) and wheel (44) slot titles played whole against the
+// local operator: their reels, prize table, jackpot counters, wheel, free
+// games and action queue.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,35 +35,50 @@ std::string titleLines(const std::string& trace, const std::string& game) {
 
 const std::string kArgs = "--game 43 " + kRun;
 
-// Stepped with one seed, the title plays the same spins frame for frame,
-// and the run's jackpots (its second and seventh spins) are entered and
-// finished; every spin's board, win, jackpot and balance agree with the
-// operator's and each pool push shows on the counters.
-TEST(SlotTitleTourRunTest, TheJackpotTitleRepeatsWithItsSeedAndEntersEveryJackpotOfItsScenario) {
+// Stepped with one seed, each jackpot title (43, and 45 whose presentation is
+// a queue of steps) plays the same spins frame for frame, and the run's
+// jackpots (its second and seventh spins) are entered and finished; every
+// spin's board, win, jackpot and balance agree with the operator's and each
+// pool push shows on the counters.
+TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackpotOfTheirScenario) {
+    struct Title {
+        std::string game, kind;
+    };
+    const Title titles[] = {{"43", "jackpot slot title"}, {"45", "queued jackpot slot title"}};
     testsupport::TempDir dir("jackpot_slot_repeat");
-    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
-    auto* a = startClient(kArgs + "--spins 7 --seed 11 --trace " + first);
-    auto* b = startClient(kArgs + "--spins 7 --seed 11 --trace " + second);
-    auto ra = finish(a), rb = finish(b);
-    for (const auto* r : {&ra, &rb}) {
-        EXPECT_EQ(r->exitCode, 0) << r->out;
-        EXPECT_NE(r->out.find("game 43: ok (jackpot slot title: 7 spins: 7 of 7 agree on the win, jackpot and "
-                              "balance, "),
+    std::vector<std::FILE*> runs;
+    for (const auto& t : titles)
+        for (const char* copy : {"first", "second"})
+            runs.push_back(startClient("--game " + t.game + " " + kRun + "--spins 7 --seed 11 --trace " +
+                                       (dir.path() / (t.game + copy + ".txt")).string()));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Title& t = titles[i / 2];
+        SCOPED_TRACE(t.game);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("game " + t.game + ": ok (" + t.kind +
+                             ": 7 spins: 7 of 7 agree on the win, jackpot and balance, "),
                   std::string::npos)
-            << r->out;
-        EXPECT_NE(r->out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r->out;
-        EXPECT_NE(r->out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r->out;
+            << r.out;
+        EXPECT_NE(r.out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r.out;
+        // 45's queue ran each spin's end and each jackpot as steps.
+        if (t.game == "45") {
+            EXPECT_NE(r.out.find("; 9 presentation steps queued and run;"), std::string::npos) << r.out;
+        }
     }
-    const std::string lines = titleLines(readFile(first), "43");
-    EXPECT_EQ(lines, titleLines(readFile(second), "43"));
-    // Spin 2 lands the scatter in at least three columns, spin 7 in at least four.
-    std::smatch spin2, spin7;
-    ASSERT_TRUE(std::regex_search(lines, spin2, std::regex("show spin 2: [^\n]*(mini|minor|major) jackpot [0-9]+")))
-        << lines;
-    ASSERT_TRUE(std::regex_search(lines, spin7, std::regex("show spin 7: [^\n]*(minor|major) jackpot [0-9]+")))
-        << lines;
-    // Each spin asks for 5 a line on 20 lines.
-    EXPECT_NE(lines.find("43 send 110 070000000500000014000000\n"), std::string::npos) << lines;
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.game);
+        const std::string lines = titleLines(readFile(dir.path() / (t.game + "first.txt")), t.game);
+        EXPECT_EQ(lines, titleLines(readFile(dir.path() / (t.game + "second.txt")), t.game));
+        // Spin 2 lands the scatter in at least three columns, spin 7 in at least four.
+        EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*(mini|minor|major) jackpot [0-9]+")))
+            << lines;
+        EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*(minor|major) jackpot [0-9]+")))
+            << lines;
+        // Each spin asks for 5 a line on 20 lines.
+        EXPECT_NE(lines.find(t.game + " send 110 070000000500000014000000\n"), std::string::npos) << lines;
+    }
 }
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
