@@ -27,6 +27,8 @@ struct TableRules {
     bool tableLoginRefused = false;
     // The content folder the stand-ins read a game's own files from (the slot titles' reel strips).
     std::string contentRoot = {};
+    // The jackpot slot title's third spin pays one more than its board.
+    bool wrongPayout = false;
 };
 // What the table stand-ins use for the next room they script.
 TableRules& tableRules();

@@ -1,5 +1,6 @@
 #include "operator/SlotTitleOperator.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -68,11 +69,19 @@ struct Board {
 };
 // One stop per reel, the three cells from it down, column by column; each
 // `wild` cell draws its multiple of 1 to 3 as it is placed.
-Board drawBoard(Machine& m, uint8_t wild) {
+// The first `scatterReels` reels stop with a `scatter` in a drawn row
+// (reels without one draw freely).
+Board drawBoard(Machine& m, uint8_t wild, int scatterReels = 0, uint8_t scatter = 0) {
     Board b;
     for (int c = 0; c < kReels; ++c) {
         const auto& strip = m.strips[size_t(c)];
-        const size_t stop = m.gen() % strip.size();
+        size_t stop = m.gen() % strip.size();
+        if (c < scatterReels) {
+            std::vector<size_t> at;
+            for (size_t k = 0; k < strip.size(); ++k)
+                if (strip[k] == scatter) at.push_back(k);
+            if (!at.empty()) stop = (at[stop % at.size()] + strip.size() * kRows - m.gen() % kRows) % strip.size();
+        }
         for (int r = 0; r < kRows; ++r) {
             const size_t cell = size_t(c * kRows + r);
             b.cells[cell] = strip[(stop + size_t(r)) % strip.size()];
@@ -82,8 +91,33 @@ Board drawBoard(Machine& m, uint8_t wild) {
     return b;
 }
 
+// The columns showing the scatter.
+int scatterColumns(const std::array<uint8_t, 15>& symbols) {
+    int columns = 0;
+    for (int c = 0; c < kReels; ++c)
+        for (int r = 0; r < kRows; ++r)
+            if (symbols[size_t(c * kRows + r)] == kScatter) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
 // The spin the stand-in does not answer with a result: a keep-alive keeps the server alive.
 bool lostSpin(const Machine& m, int32_t round) { return m.lost && round == 2; }
+
+// What every result of the five-reel titles starts with: round i32, 15
+// symbols u8, 1 spare, 15 wild multiples u8, 1 spare, win i32, balance i64;
+// `size` bytes in all. A machine's first bad result names symbol 9.
+LeRecord boardRecord(size_t size, int32_t round, const Board& b, int32_t win, Machine& m) {
+    LeRecord r(size);
+    r.u32(0, uint32_t(round));
+    for (size_t k = 0; k < 15; ++k) r.u8(4 + k, b.cells[k]).u8(20 + k, b.wilds[k]);
+    if (m.bad) r.u8(4, kBadSymbol);
+    m.bad = false;
+    r.u32(36, uint32_t(win)).u64(40, uint64_t(m.balance));
+    return r;
+}
 
 }  // namespace
 
@@ -109,14 +143,7 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
         if (symbol < 0) symbol = kWild;
         if (count >= 3) win += kPays[symbol][count - 3] * times;
     }
-    int columns = 0;
-    for (int c = 0; c < kReels; ++c)
-        for (int r = 0; r < kRows; ++r)
-            if (symbols[size_t(c * kRows + r)] == kScatter) {
-                ++columns;
-                break;
-            }
-    return win + kScatterTimes[columns] * lines;
+    return win + kScatterTimes[scatterColumns(symbols)] * lines;
 }
 
 void slotTitleOperator(LocalCentre& room) {
@@ -127,16 +154,10 @@ void slotTitleOperator(LocalCentre& room) {
         const auto [round, perLine, lines] = readSpin(f);
         if (m->strips.empty()) return PeerActions{};
         if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
-        const auto [symbols, wilds] = drawBoard(*m, kWild);
-        const int32_t win = perLine * slotTitleWin(symbols, wilds, lines);
+        const Board board = drawBoard(*m, kWild);
+        const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         m->balance += win - int64_t(perLine) * lines;
-        LeRecord r(48);
-        r.u32(0, uint32_t(round));
-        for (size_t k = 0; k < 15; ++k) r.u8(4 + k, symbols[k]).u8(20 + k, wilds[k]);
-        if (m->bad) r.u8(4, kBadSymbol);
-        m->bad = false;
-        r.u32(36, uint32_t(win)).u64(40, uint64_t(m->balance));
-        return PeerActions{play.sealed(kResult, r.b)};
+        return PeerActions{play.sealed(kResult, boardRecord(48, round, board, win, *m).b)};
     });
 }
 
@@ -271,6 +292,132 @@ void oldSlotTitleOperator(LocalCentre& room) {
         r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
         return PeerActions{play.sealed(kOldResult, r.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kJackpotResult = 116, kJackpotPools = 117;
+constexpr int64_t kPoolSeeds[kJackpotTiers] = {1'000'000, 200'000, 50'000, 10'000, 2'000};
+// Hundredths of the whole bet each pool takes from a spin.
+constexpr int64_t kPoolShares[kJackpotTiers] = {1, 2, 3, 4, 5};
+constexpr int32_t kJackpotEvery = 5;
+
+Bytes poolsRecord(const std::array<int64_t, kJackpotTiers>& pools) {
+    LeRecord r(8 * kJackpotTiers);
+    for (size_t k = 0; k < pools.size(); ++k) r.u64(8 * k, uint64_t(pools[k]));
+    return r.b;
+}
+
+}  // namespace
+
+int jackpotTierOf(const std::array<uint8_t, 15>& symbols) {
+    const int columns = scatterColumns(symbols);
+    return columns >= 3 ? kJackpotTiers - 1 - (columns - 3) : -1;
+}
+namespace {
+
+void jackpotTitle(LocalCentre& room, int32_t gameId) {
+    FramedServer& play = room.play();
+    auto m = machineFor(gameId, 8);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
+    std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
+    play.on(kSpin, [&play, m, pools, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        // Every fifth spin from the second lands three, four, then five scatter columns.
+        const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
+        const Board board = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
+        int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        if (wrongPayout && round == 3) ++win;
+        const int64_t bet = int64_t(perLine) * lines;
+        for (size_t k = 0; k < pools->size(); ++k) (*pools)[k] += bet * kPoolShares[k] / 100;
+        const int tier = jackpotTierOf(board.cells);
+        int64_t jackpot = 0;
+        if (tier >= 0) {
+            jackpot = (*pools)[size_t(tier)];
+            (*pools)[size_t(tier)] = kPoolSeeds[tier];
+        }
+        m->balance += win + jackpot - bet;
+        LeRecord r = boardRecord(60, round, board, win, *m);
+        r.u8(48, uint8_t(int8_t(tier))).u64(52, uint64_t(jackpot));
+        return PeerActions{play.sealed(kJackpotResult, r.b), play.sealed(kJackpotPools, poolsRecord(*pools))};
+    });
+}
+
+}  // namespace
+
+void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43); }
+void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45); }
+
+namespace {
+
+constexpr uint8_t kWheelResult = 118;
+using WheelPlate = std::pair<WheelPlateType, int32_t>;
+constexpr WheelPlate N(int32_t v) { return {WheelPlateType::Bonus, v}; }
+constexpr WheelPlate S(int32_t v) { return {WheelPlateType::SuperBonus, v}; }
+constexpr WheelPlate F(int32_t v) { return {WheelPlateType::FreeGames, v}; }
+constexpr WheelPlate G() { return {WheelPlateType::Grand, 0}; }
+constexpr WheelPlate kWheel[kWheelPlates] = {N(5),  F(3), N(10), S(25), N(8),  F(5), N(15), G(),
+                                             N(5),  F(3), N(20), S(50), N(10), F(4), N(12)};
+// The kinds the forced wheels (spins 2 and 7) land on in turn.
+constexpr WheelPlateType kWheelCycle[] = {WheelPlateType::FreeGames, WheelPlateType::Grand};
+
+}  // namespace
+
+std::pair<WheelPlateType, int32_t> wheelPlate(int plate) {
+    if (plate < 1 || plate > kWheelPlates) return {WheelPlateType::Bonus, 0};
+    return kWheel[plate - 1];
+}
+
+void wheelSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(44, 8);
+    struct Wheel {
+        std::array<int64_t, kJackpotTiers> pools{};
+        int freeLeft = 0;
+        int forced = 0;  // wheels forced so far
+    };
+    auto w = std::make_shared<Wheel>();
+    std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), w->pools.begin());
+    play.on(kSpin, [&play, m, w](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        const bool free = w->freeLeft > 0;
+        const bool force = round == 2 || round == 2 + kJackpotEvery;
+        const Board board = drawBoard(*m, kWild, force ? 3 : 0, kScatter);
+        const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        const int64_t bet = free ? 0 : int64_t(perLine) * lines;
+        for (size_t k = 0; k < w->pools.size(); ++k) w->pools[k] += bet * kPoolShares[k] / 100;
+        if (free) --w->freeLeft;
+        int plate = 0;
+        int64_t prize = 0;
+        if (scatterColumns(board.cells) >= 3) {
+            plate = 1 + int(m->gen() % kWheelPlates);
+            if (force && size_t(w->forced) < std::size(kWheelCycle)) {
+                // The drawn plate's nearest of the kind this wheel lands on.
+                const WheelPlateType want = kWheelCycle[w->forced++];
+                for (int k = 0; k < kWheelPlates && kWheel[plate - 1].first != want; ++k)
+                    plate = plate % kWheelPlates + 1;
+            }
+            const auto [type, value] = kWheel[plate - 1];
+            if (type == WheelPlateType::FreeGames) {
+                w->freeLeft += value;
+            } else if (type == WheelPlateType::Grand) {
+                prize = w->pools[0];
+                w->pools[0] = kPoolSeeds[0];
+            } else {
+                prize = int64_t(value) * perLine * lines;
+            }
+        }
+        m->balance += win + prize - bet;
+        LeRecord r = boardRecord(60, round, board, win, *m);
+        r.u8(48, uint8_t(plate)).u8(49, uint8_t(std::min(w->freeLeft, 255))).u8(50, free ? 1 : 0);
+        r.u64(52, uint64_t(prize));
+        return PeerActions{play.sealed(kWheelResult, r.b), play.sealed(kJackpotPools, poolsRecord(w->pools))};
     });
 }
 

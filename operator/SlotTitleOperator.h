@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "operator/LocalCentre.h"
@@ -59,6 +60,49 @@ struct OldSlotPrize {
 OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds);
 
 void oldSlotTitleOperator(LocalCentre& room);
+
+// The local operator's jackpot slot title (43): the reels, lines and prizes
+// of title 41 (slotTitleWin) over its own strips, and five jackpot pools,
+// grand, super, major, minor and mini, that every spin feeds with a share of
+// its bet. A board showing the scatter in three, four or five columns wins the
+// mini, minor or major pool whole, which starts again from its seed. So that a
+// run of any length meets the jackpot, every fifth spin from the second stops
+// its first three, four, then five reels on a scatter; the others draw freely.
+// The pools are pushed after every result. With `tableRules().badResult` the
+// first result names symbol 9; with `tableRules().wrongPayout` the third
+// spin's win is one more than its board pays.
+//
+// 116 result round i32, 15 symbols u8, 1 spare, 15 wild multiples u8, 1
+//            spare, win i32 (lines and scatters), balance i64 (after the win
+//            and the jackpot), jackpot tier i8 (-1: none, 0 grand .. 4 mini),
+//            3 spare, jackpot paid i64
+// 117 pools  5 pools i64, grand first
+constexpr int kJackpotTiers = 5;
+// The tier a board wins, -1 for none.
+int jackpotTierOf(const std::array<uint8_t, 15>& symbols);
+void jackpotSlotTitleOperator(LocalCentre& room);
+// The queued jackpot title (45): title 43's rules, records and faults over its own strips.
+void queuedJackpotSlotTitleOperator(LocalCentre& room);
+
+// The local operator's wheel slot title (44): title 43's reels, lines, prizes
+// and pools over its own strips, where a board showing the scatter in three
+// or more columns turns the prize wheel instead: fifteen plates
+// (wheelPlate) paying a multiple of the whole bet, a number of free games, or
+// the grand pool whole. A free game costs nothing and feeds no pool. Spins 2
+// and 7 stop their first three reels on a scatter; their wheels land on free
+// games, then on the grand pool (the drawn plate's next of that kind). The
+// pools are pushed after every result (117). With `tableRules().badResult`
+// the first result names symbol 9.
+//
+// 118 result round i32, 15 symbols u8, 1 spare, 15 wild multiples u8, 1
+//            spare, win i32 (lines and scatters), balance i64, wheel plate
+//            u8 (0: no wheel, 1-15), free games left u8, free spin u8 (1:
+//            this spin cost nothing), 1 spare, wheel prize i64
+enum class WheelPlateType : int32_t { Bonus = 0, SuperBonus = 1, FreeGames = 2, Grand = 3 };
+constexpr int kWheelPlates = 15;
+// A plate's kind and value (the bet multiple or the free games), 1 to 15.
+std::pair<WheelPlateType, int32_t> wheelPlate(int plate);
+void wheelSlotTitleOperator(LocalCentre& room);
 
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.

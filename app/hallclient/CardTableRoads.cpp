@@ -1,6 +1,8 @@
 // The games that play rounds against the operator: roulette (31), blackjack
 // (21), video poker (32), the jewel board (33), the animal party (34), the
-// demo slot title (41) and the older-framework slot title (42). Each is script-driven: its demo script
+// demo slot title (41), the older-framework slot title (42), the jackpot
+// slot titles (43, 45: the second queues its presentation) and the wheel slot
+// title (44), whose counters are checked against the pools pushed. Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -12,7 +14,10 @@
 // round it settled agreed with the operator and no result had to be
 // rejected; blackjack's own card faces, tip label and sounds are checked
 // against what the operator dealt.
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <exception>
 #include <map>
@@ -25,6 +30,9 @@
 
 #include "Game_Logic/BJack/BJ_MsgBox.h"
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
+#include "Game_Logic/Brak/Brak_NumJp.h"
+#include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
+#include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
@@ -57,7 +65,13 @@ struct TableKind {
     bool takesSpins = false;  // the script's `spins` is set from --spins
     bool timed = false;       // the line ends with the play's frames and wall time
     bool dealtFaces = false;  // the table's card faces, tip and sounds are checked (blackjack)
+    bool pooledCounters = false;  // the jackpot counters are checked against the pools pushed
+    int maxSpins = 0;             // with takesSpins: at most this many (0: as many as --spins asks)
 };
+
+// The jackpot and wheel titles' paid spins in a run: their features come on
+// fixed spins, so a longer run only adds wall time to the main run.
+constexpr int kFeatureTitleSpins = 8;
 
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
@@ -230,11 +244,82 @@ private:
     std::string wrong_;
 };
 
+// The jackpot counters "jackpot/jp_<tier>" against each pool push (117, five
+// i64 pools, grand first), read once the script has taken it: the value the
+// counter's visible places spell, within the few steps its units place rolls
+// on by itself, with every place above the pool's leading digit hidden.
+class PooledCounters {
+public:
+    static constexpr int kTiers = 5;
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv") return;
+        check();
+        if (type != 117 || m.size() < 8 + 8 * kTiers) return;
+        for (size_t k = 0; k < kTiers; ++k) {
+            uint64_t v = 0;
+            for (size_t b = 0; b < 8; ++b) v |= uint64_t(m[8 + 8 * k + b]) << (8 * b);
+            pools_[k] = int64_t(v);
+        }
+        ++pushes_;
+        pending_ = true;
+    }
+    void frame() { check(); }
+    std::string line() const { return fmt::format("counters showed {} of {} pool pushes", shown_, pushes_); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (pushes_ == 0) return std::string("no jackpot pools were pushed");
+        return std::nullopt;
+    }
+
+private:
+    struct Shown {
+        int64_t value, highest, places;  // what the visible places spell, the highest shown, all places
+    };
+    template <class Jp>
+    static Shown shownOn(const Jp& jp) {
+        Shown s{0, 0, int64_t(jp.m_lstRollers.size())};
+        int64_t scale = 1;
+        for (size_t d = 0; d < jp.m_lstRollers.size(); ++d, scale *= 10) {
+            const auto* place = jp.m_lstRollers[d].get();
+            if (!place || !place->sceneObject()->activeSelf()) continue;
+            s.value += place->m_iCurNum * scale;
+            s.highest = int64_t(d) + 1;
+        }
+        return s;
+    }
+    void check() {
+        if (!pending_) return;
+        pending_ = false;
+        for (int k = 0; k < kTiers; ++k) {
+            engine::SceneObject* o = engine::SceneObject::find("jackpot/jp_" + std::to_string(k));
+            std::optional<Shown> shown;
+            if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
+            if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
+            if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
+            if (!shown) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
+            const auto [value, highest, count] = *shown;
+            const int64_t want = pools_[size_t(k)];
+            const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
+            if (std::llabs(value - want) > 10 || highest != std::min(places, count))
+                return note(fmt::format("push {}: tier {} shows {} on {} places for a pool of {}", pushes_, k, value,
+                                        highest, want));
+        }
+        ++shown_;
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::array<int64_t, kTiers> pools_{};
+    int pushes_ = 0, shown_ = 0;
+    bool pending_ = false;
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
         : ScriptGameRoad(context, table.module), table_(std::move(table)), trace_(context.trace),
-          spins_(context.spins) {}
+          spins_(table_.maxSpins > 0 ? std::min(context.spins, table_.maxSpins) : context.spins) {}
 
     std::string kind() const override { return table_.kind; }
     // Every table enters from its bundle's scene file.
@@ -252,6 +337,7 @@ public:
 
     bool playDone(bool) override {
         if (faces_) faces_->frame();
+        if (counters_) counters_->frame();
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
     }
@@ -269,6 +355,8 @@ public:
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
         if (faces_)
             if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
+        if (counters_)
+            if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -284,6 +372,7 @@ public:
 protected:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& bytes) override {
         if (faces_) faces_->onMessage(way, type, bytes);
+        if (counters_) counters_->onMessage(way, type, bytes);
     }
 
 private:
@@ -291,6 +380,7 @@ private:
         if (playing_) clockPlay();
         if (table_.line) {
             std::string text = table_.line([this](const std::string& field) { return count(field); });
+            if (counters_) text += "; " + counters_->line();
             if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
             return text;
         }
@@ -336,6 +426,7 @@ private:
     int64_t logged_ = 0;
     std::string summary_;
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
+    std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>() : nullptr;
 };
 
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, {}};
@@ -362,6 +453,39 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
                               },
                               true, true};
 
+const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win, jackpot and balance", 8, {},
+                                  [](const std::function<int64_t(const std::string&)>& count) {
+                                      const int64_t spins = count("rounds");
+                                      return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
+                                                         "{} winning, paid {}; jackpots {} entered, {} finished, "
+                                                         "paid {}; balance {}",
+                                                         spins, count("agreed"), spins, count("wins"), count("paid"),
+                                                         count("jackpots"), count("finished"), count("jackpotPaid"),
+                                                         count("balance"));
+                                  },
+                                  true, false, false, true, kFeatureTitleSpins};
+
+const TableKind kQueuedJackpotSlotTitle{
+    "queued jackpot slot title", "queue_demo", "the win, jackpot and balance", 8, {},
+    [](const std::function<int64_t(const std::string&)>& count) {
+        return kJackpotSlotTitle.line(count) + fmt::format("; {} presentation steps queued and run", count("queued"));
+    },
+    true, false, false, true, kFeatureTitleSpins};
+
+const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, wheel and balance", 8, {},
+                                [](const std::function<int64_t(const std::string&)>& count) {
+                                    const int64_t spins = count("rounds");
+                                    return fmt::format("{} spins ({} free): {} of {} agree on the win, wheel and "
+                                                       "balance, {} winning, paid {}; wheels {} turned, {} stopped, "
+                                                       "paid {}; free games {} entered, {} finished; grand {}; "
+                                                       "balance {}",
+                                                       spins, count("freeSpins"), count("agreed"), spins,
+                                                       count("wins"), count("paid"), count("wheels"),
+                                                       count("wheelsDone"), count("wheelPaid"), count("freeEntered"),
+                                                       count("freeDone"), count("grand"), count("balance"));
+                                },
+                                true, false, false, true, kFeatureTitleSpins};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -378,7 +502,15 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
                     localop::slotTitleOperator}) &&
     GameRoads::add({42, "game_42",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOldSlotTitle); },
-                    localop::oldSlotTitleOperator});
+                    localop::oldSlotTitleOperator}) &&
+    GameRoads::add({43, "game_43",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kJackpotSlotTitle); },
+                    localop::jackpotSlotTitleOperator}) &&
+    GameRoads::add({44, "game_44", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kWheelSlotTitle); },
+                    localop::wheelSlotTitleOperator}) &&
+    GameRoads::add({45, "game_45",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kQueuedJackpotSlotTitle); },
+                    localop::queuedJackpotSlotTitleOperator});
 
 }  // namespace
 

@@ -82,6 +82,8 @@ namespace fs = std::filesystem;
 constexpr const char* kBadResult = "bad-result";
 // The older slot title's operator never answers its second spin.
 constexpr const char* kLostResult = "lost-result";
+// The jackpot slot title's operator pays one more than the board on its third spin.
+constexpr const char* kWrongPayout = "wrong-payout";
 // The fishing table's ports lead nowhere; the table refuses the login.
 constexpr const char* kTablePortRefused = "table-port-refused";
 constexpr const char* kTableLoginRefused = "table-login-refused";
@@ -308,6 +310,7 @@ int main(int argc, char** argv) {
                                          faulty && o.operatorFault == kLostResult,
                                          faulty && o.operatorFault == kTablePortRefused,
                                          faulty && o.operatorFault == kTableLoginRefused, o.contentDir};
+            localop::tableRules().wrongPayout = faulty && o.operatorFault == kWrongPayout;
             auto& room = local->openRoom({id, 1}, faulty ? fault : localop::LocalCentre::Fault::None);
             if (faulty && sessionFault) localop::applySessionFault(room, *sessionFault);
         }

@@ -118,6 +118,9 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":41,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":42,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -293,6 +296,106 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance)
     int64_t balance = 0;
     for (int i = 7; i >= 0; --i) balance = balance << 8 | a[48 + size_t(i)];
     EXPECT_EQ(balance, kSlotStartBalance - 100 + int64_t(win));
+}
+
+// A little-endian field of a frame.
+int64_t le(const Bytes& a, size_t off, int width) {
+    uint64_t v = 0;
+    for (int i = width - 1; i >= 0; --i) v = v << 8 | a[off + size_t(i)];
+    return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
+}
+
+// Spin n at 5 a line on 20 lines; its result (`type`, 60 bytes) and the pools
+// push that follows it (117: five i64 pools).
+void spinWithPools(Connection& c, uint8_t round, uint8_t type, Bytes& result, Bytes& pools) {
+    ASSERT_TRUE(c.write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
+    auto a = readFrame(c), p = readFrame(c);
+    ASSERT_TRUE(a && p);
+    result = *a;
+    pools = *p;
+    ASSERT_EQ(result.size(), 8u + 60u);
+    EXPECT_EQ(Bytes(result.begin(), result.begin() + 12), (Bytes{3, type, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+    ASSERT_EQ(pools.size(), 8u + 40u);
+    EXPECT_EQ(Bytes(pools.begin(), pools.begin() + 8), (Bytes{3, 117, 0, 0, 40, 0, 0, 0}));
+}
+
+// The symbols and wild multiples of a five-reel title's result.
+std::pair<Board, Board> boardOf(const Bytes& a) {
+    Board symbols{}, wilds{};
+    for (size_t k = 0; k < 15; ++k) {
+        symbols[k] = a[12 + k];
+        wilds[k] = a[28 + k];
+    }
+    return {symbols, wilds};
+}
+
+// Spin 2 of the jackpot title lands the scatter in three or more columns and
+// wins that tier's pool, grown by both spins' shares of the bet; the pool
+// starts again from its seed in the push that follows the result.
+TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools) {
+    StandInRoom slot("jackpot_slot_operator", 43, jackpotSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    const int64_t seeds[5] = {1'000'000, 200'000, 50'000, 10'000, 2'000}, shares[5] = {1, 2, 3, 4, 5};
+    int64_t wins = 0;
+    for (uint8_t round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(int(round));
+        Bytes a, p;
+        ASSERT_NO_FATAL_FAILURE(spinWithPools(*c, round, 116, a, p));
+        const auto [symbols, wilds] = boardOf(a);
+        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
+        wins += le(a, 44, 4);
+        const int tier = int8_t(a[56]);
+        EXPECT_EQ(tier, jackpotTierOf(symbols));
+        int columns = 0;
+        for (size_t col = 0; col < 5; ++col) columns += symbols[col * 3] == 7 || symbols[col * 3 + 1] == 7 ||
+                                                         symbols[col * 3 + 2] == 7;
+        if (round == 2) {
+            ASSERT_GE(columns, 3);
+            ASSERT_GE(tier, 2);
+            EXPECT_EQ(le(a, 60, 8), seeds[tier] + 2 * shares[tier]);
+            EXPECT_EQ(le(a, 48, 8), kSlotStartBalance - 200 + wins + seeds[tier] + 2 * shares[tier]);
+        }
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(le(p, 8 + 8 * size_t(k), 8), k == tier ? seeds[k] : seeds[k] + round * shares[k]) << k;
+    }
+}
+
+// The wheel title's spin 2 turns the wheel to free games: the next spins cost
+// nothing and feed no pool, each counting the free games down.
+TEST(LocalOperatorTest, TheWheelTitleTurnsToFreeGamesOnItsSecondSpinAndPlaysThemFree) {
+    StandInRoom slot("wheel_slot_operator", 44, wheelSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance, freeLeft = 0;
+    for (uint8_t round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(int(round));
+        Bytes a, p;
+        ASSERT_NO_FATAL_FAILURE(spinWithPools(*c, round, 118, a, p));
+        const auto [symbols, wilds] = boardOf(a);
+        const bool free = freeLeft > 0;
+        EXPECT_EQ(a[58], free ? 1 : 0);
+        if (free) --freeLeft;
+        const int plate = a[56];
+        int64_t prize = 0;
+        if (round == 2) {
+            ASSERT_GE(plate, 1);
+            const auto [kind, value] = wheelPlate(plate);
+            ASSERT_EQ(kind, WheelPlateType::FreeGames);
+            freeLeft += value;
+        } else if (plate > 0) {
+            const auto [kind, value] = wheelPlate(plate);
+            if (kind == WheelPlateType::FreeGames) freeLeft += value;
+            if (kind == WheelPlateType::Bonus || kind == WheelPlateType::SuperBonus) prize = int64_t(value) * 100;
+        }
+        EXPECT_EQ(a[57], freeLeft);
+        EXPECT_EQ(le(a, 60, 8), prize);
+        balance += le(a, 44, 4) + prize - (free ? 0 : 100);
+        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
+        EXPECT_EQ(le(a, 48, 8), balance);
+        // The mini pool takes 5 of every 100 bet: the free spins add nothing.
+        EXPECT_EQ(le(p, 8 + 32, 8), 2'000 + 5 * (round - (round >= 3 ? std::min<int64_t>(round - 2, 3) : 0)));
+    }
 }
 
 // Spin n at 5 a line on 3 lines, behind the inner head (type 110, body length 12).

@@ -1,0 +1,372 @@
+-- The wheel slot title against the play server: five Brak reels of three
+-- rows, twenty lines, five jackpot counters the server's pool pushes feed,
+-- and a prize wheel. Each spin starts the reels, asks for the result, stops
+-- the reels one after another on it, reads the board the reels came to rest
+-- on, prices it with the title's prize table and compares the win and the
+-- balance with the server's. A board showing the scatter in three or more
+-- columns turns the wheel to the server's plate; the plate the wheel comes to
+-- rest under the pointer says, by the title's own plate table, what it pays:
+-- a multiple of the whole bet, free games, or the grand pool. Free games are
+-- spins that cost nothing, played after the paid ones when they are left;
+-- they finish when the last is played. The first disagreement ends the play
+-- naming its spin; so does a feature of the run that did not start or
+-- finish, and a spin that has not ended in SPIN_SECONDS of game time.
+-- Request and replies, little-endian behind the 8-byte head:
+--   110 spin   round i32, bet per line i32, lines i32
+--   118 result round i32, 15 symbols u8 (column by column, row 0 at the
+--              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
+--              balance i64, wheel plate u8 (0 none, 1-15), free games left
+--              u8, free spin u8, 1 spare, wheel prize i64
+--   117 pools  5 pools i64, grand first
+wheel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
+               pushes = 0, wheels = 0, wheelsDone = 0, wheelPaid = 0, freeEntered = 0, freeDone = 0, freeSpins = 0,
+               paidSpins = 0, grand = 0, balance = 0 }
+local m = wheel_demo
+
+local SPIN, RESULT, POOLS = 110, 118, 117
+local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS, TIERS = 8, 5, 20, 15, 8, 5, 3, 5
+local STOP_AFTER, STOP_STEP, SPIN_SECONDS = 0.1, 0.05, 16
+local FIRST_WHEEL_SPIN, SCATTER = 2, 7
+-- How often each symbol passes by while a reel spins.
+local DRAW_WEIGHTS = { 14, 14, 14, 14, 14, 14, 8, 8 }
+local PATH = 'game_44'
+local PLATES, PLATE_ANGLE = 15, 24
+local KINDS = { [0] = 'bonus', 'super bonus', 'free games', 'grand' }
+local BONUS, SUPER, FREE, GRAND = 0, 1, 2, 3
+local PLATE_SPRITES = { [0] = 'Bonus', 'SuperBonus', 'FreeGames', 'Grand' }
+
+local function show(text)
+    m.logged = m.logged + 1
+    m.log[m.logged] = text
+end
+function m.shownAt(n) return m.log[n] end
+
+local function fail(text)
+    if m.failure then return end
+    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
+    LogManager.getInst():LogError('wheel slot title: ' .. m.failure, 'script_44', 0)
+end
+
+local function listOf(t, first, last)
+    local out = {}
+    for i = first, last do out[#out + 1] = tostring(t[i]) end
+    return table.concat(out, ',')
+end
+
+local function readResult(s)
+    if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { symbols = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    for k = 0, CELLS - 1 do
+        r.symbols[k] = string.byte(s, HEAD + 5 + k)
+        r.wilds[k] = string.byte(s, HEAD + 21 + k)
+        if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol' end
+    end
+    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    r.plate, r.freeLeft, r.free = string.byte(s, HEAD + 49, HEAD + 51)
+    r.prize = string.unpack('<i8', s, HEAD + 53)
+    if r.plate > PLATES then return nil, 'wheel plate ' .. r.plate end
+    return r
+end
+
+local function readPools(s)
+    if #s < HEAD + 8 * TIERS then return nil, 'pools of ' .. #s .. ' bytes' end
+    local p = {}
+    for k = 0, TIERS - 1 do p[k] = string.unpack('<i8', s, HEAD + 1 + 8 * k) end
+    return p
+end
+
+-- The board the reels rest on: what each reel last drew into its rows (by
+-- its nodes' names).
+local function shownGrid()
+    local ids = {}
+    for c = 0, REELS - 1 do
+        local reel = m.reels[c]
+        for r = 0, ROWS - 1 do ids[c * ROWS + r] = m.drawn[c][reel:getGridFromTop(r).name] end
+    end
+    return ids
+end
+
+local function dropWatch()
+    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
+    m.watch = nil
+end
+
+-- The columns showing the scatter.
+local function scatterColumns(grid)
+    local columns = 0
+    for c = 0, REELS - 1 do
+        for r = 0, ROWS - 1 do
+            if grid[c * ROWS + r] == SCATTER then
+                columns = columns + 1
+                break
+            end
+        end
+    end
+    return columns
+end
+
+local function waitingFor()
+    if m.server == nil then return 'no result from the play server' end
+    if m.stopped < REELS then return m.stopped .. ' of ' .. REELS .. ' reels stopped' end
+    return 'its wheel did not stop'
+end
+
+local function finishSpin()
+    m.shown = m.shown + 1
+    show(m.spinText)
+    if m.failure then return end
+    -- Free games left are played after the paid spins.
+    if m.paidSpins < (m.spins or 20) or m.freeLeft > 0 then return m.spin() end
+    dropWatch()
+    -- The run's scenario: from its second spin on, the wheel and the free games it gives.
+    if m.rounds >= FIRST_WHEEL_SPIN and m.wheels == 0 then return fail('the wheel was never turned') end
+    if m.rounds >= FIRST_WHEEL_SPIN and m.freeEntered == 0 then return fail('no free games were entered') end
+    if m.wheelsDone ~= m.wheels then return fail(m.wheels - m.wheelsDone .. ' wheels did not stop') end
+    if m.freeDone ~= m.freeEntered then return fail('the free games did not finish') end
+    m.done = true
+end
+
+-- The plate under the pointer: the wheel turns clockwise by PLATE_ANGLE a plate.
+local function plateUnderPointer()
+    local z = (-m.disc.transform.localEulerAngles.z) % 360
+    local k = math.floor(z / PLATE_ANGLE + 0.5) % PLATES
+    -- Between two plates the pointer names none.
+    if math.abs(z - k * PLATE_ANGLE) > 0.5 and math.abs(z - k * PLATE_ANGLE - 360) > 0.5 then return nil, z end
+    return k + 1, z
+end
+
+-- What a plate pays by the wheel's own items: the bet multiple, free games or the grand pool.
+local function platePays(plate, r)
+    local item = m.plates[plate]
+    local kind, value = item._type, item._Index
+    if kind == FREE then return kind, 0, value end
+    if kind == GRAND then return kind, r.prize, 0 end
+    return kind, value * PER_LINE * LINES, 0
+end
+
+-- The wheel turns to the server's plate; what the plate under the pointer
+-- pays is checked against the server's prize and free games.
+local function turnWheel(r)
+    m.wheels = m.wheels + 1
+    m.wheel.OnTurn_Exit = function(id)
+        if m.failure or m.leaving then return end
+        local under, angle = plateUnderPointer()
+        if id ~= r.plate or under ~= r.plate then
+            return fail(string.format('the wheel stopped at %.2f degrees, under plate %s, for plate %d', angle,
+                                      tostring(under), r.plate))
+        end
+        local kind, prize, free = platePays(under, r)
+        if prize ~= r.prize then
+            return fail('plate ' .. under .. ' (' .. KINDS[kind] .. ') pays ' .. prize .. ', the server paid ' .. r.prize)
+        end
+        if kind == GRAND then
+            if r.poolBefore and r.prize < r.poolBefore then
+                return fail('the grand pool paid ' .. r.prize .. ' of a pool of ' .. r.poolBefore)
+            end
+            m.grand = m.grand + 1
+            m.num:ResetJpData(0)
+        end
+        if free > 0 then
+            if m.freeLeft == 0 then m.freeEntered = m.freeEntered + 1 end
+            m.freeLeft = m.freeLeft + free
+        end
+        if m.freeLeft ~= r.freeLeft then
+            return fail('free games left: ' .. m.freeLeft .. ', the server says ' .. r.freeLeft)
+        end
+        m.wheelsDone = m.wheelsDone + 1
+        m.wheelPaid = m.wheelPaid + prize
+        m.spinText = m.spinText .. string.format(', wheel plate %d %s pays %d%s', under, KINDS[kind], prize,
+                                                 free > 0 and (' and ' .. free .. ' free games') or '')
+        finishSpin()
+    end
+    m.wheel:Enter_Turn(r.plate)
+end
+
+local function settle()
+    local r = m.server
+    local grid = shownGrid()
+    local ids = engine.array('int', CELLS)
+    local wilds = engine.array('int', CELLS)
+    for k = 0, CELLS - 1 do
+        ids[k] = grid[k] or -1
+        wilds[k] = r.wilds[k]
+    end
+    m.prize:setResult(ids, wilds)
+    local res = m.prize.m_pSlotPrizeResult
+    local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
+    local free = m.freeLeft > 0
+    local bet = free and 0 or PER_LINE * LINES
+    local expected = (m.rounds == 0 and (r.balance - r.win - r.prize + bet) or m.balance) - bet + win + r.prize
+    m.rounds = m.rounds + 1
+    if free then
+        m.freeSpins, m.freeLeft = m.freeSpins + 1, m.freeLeft - 1
+        if m.freeLeft == 0 then m.freeDone = m.freeDone + 1 end
+    else
+        m.paidSpins = m.paidSpins + 1
+    end
+    if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    local wheel = scatterColumns(grid) >= 3
+    local wrong
+    if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then
+        wrong = 'the reels show ' .. listOf(grid, 0, CELLS - 1) .. ', the server ' .. listOf(r.symbols, 0, CELLS - 1)
+    elseif (r.free == 1) ~= free then
+        wrong = free and 'a free game was charged' or 'a paid spin was played free'
+    elseif wheel ~= (r.plate > 0) then
+        wrong = wheel and 'the board turns the wheel, the server did not' or 'the server turned the wheel for no board'
+    elseif win ~= r.win then
+        wrong = 'the board pays ' .. win .. ', the server paid ' .. r.win
+    elseif expected ~= r.balance then
+        wrong = 'the balance should be ' .. expected .. ', the server says ' .. r.balance
+    elseif not wheel and m.freeLeft ~= r.freeLeft then
+        wrong = 'free games left: ' .. m.freeLeft .. ', the server says ' .. r.freeLeft
+    end
+    m.balance = r.balance
+    m.spinText = string.format('spin %d%s: grid %s wilds %s, %d lines pay, scatter x%d, win %d (server: win %d balance %d)',
+                               m.round, free and ' free' or '', listOf(grid, 0, CELLS - 1), listOf(r.wilds, 0, CELLS - 1),
+                               res.iItemPrizeCount, res.iScatterMultiple, win, r.win, r.balance)
+    if wrong then
+        m.mismatches = m.mismatches + 1
+        m.spinText = m.spinText .. ' ' .. wrong
+        fail(wrong)
+        return finishSpin()
+    end
+    m.agreed = m.agreed + 1
+    if wheel then return turnWheel(r) end
+    finishSpin()
+end
+
+local function stopReels()
+    local r = m.server
+    for c = 0, REELS - 1 do
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving then return end
+            local column = {}
+            for row = 0, ROWS - 1 do column[row + 1] = r.symbols[c * ROWS + row] end
+            m.reels[c]:stopRoll(column)
+        end, STOP_AFTER + STOP_STEP * c)
+    end
+end
+
+function m.spin()
+    m.round = m.rounds + 1
+    dropWatch()
+    m.watch = Utilities.TimerHelper.addCallback2(function()
+        m.watch = nil
+        if not (m.failure or m.done or m.leaving) then
+            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
+        end
+    end, SPIN_SECONDS)
+    m.server, m.stopped = nil, 0
+    for c = 0, REELS - 1 do m.reels[c]:startRoll() end
+    m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
+end
+
+local function onResult(s)
+    local r, why = readResult(s)
+    if not r then return fail(why) end
+    if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
+    -- The pool as last pushed, before this spin fed it.
+    r.poolBefore = r.plate > 0 and m.pools and m.pools[0] or nil
+    m.server = r
+    stopReels()
+end
+
+local function onPools(s)
+    local p, why = readPools(s)
+    if not p then return fail(why) end
+    m.pushes = m.pushes + 1
+    m.pools = p
+    m.num:RefreshJpData(p[0], p[1], p[2], p[3], p[4])
+end
+
+local function setUp()
+    local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
+    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+    local num = jackpotObj and jackpotObj:GetComponent('Tramvel_NumMain')
+    local discObj = SceneObject.Find('wheel/disc')
+    local wheel = discObj and discObj:GetComponent('Tramvel_TurnTable')
+    if not (prize and num and wheel) then return 'no prize table, jackpot counters or wheel in the scene' end
+    m.wheel, m.disc, m.plates, m.freeLeft = wheel, discObj, {}, 0
+    for k = 1, PLATES do
+        local plate = discObj.transform:Find('plate_' .. k).sceneObject:GetComponent('Tramvel_TurnTableItem')
+        if not plate then return 'no wheel plate ' .. k end
+        m.plates[k] = plate
+    end
+    prize:init(Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH))
+    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
+    if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
+    m.sprites = {}
+    for id = 0, SYMBOLS - 1 do m.sprites[id] = atlas:GetSprite('sym_' .. id) end
+    m.drawn = {}
+    m.reels = {}
+    for c = 0, REELS - 1 do
+        local o = SceneObject.Find('reels/reel_' .. c)
+        local reel = o and o:GetComponent('Brak_LogicRoller')
+        local drawn = {}
+        m.drawn[c] = drawn
+        if not reel then return 'no reel ' .. c end
+        -- The ring's nodes, bottom to top.
+        local items = {}
+        for k = 0, reel.iGridCount - 1 do items[k + 1] = o.transform:Find('item_' .. k).sceneObject end
+        reel.pItems = items
+        reel.iRandIds = { 0, 1, 2, 3, 4, 5, 6, 7 }
+        reel.iRandRates = DRAW_WEIGHTS
+        reel.onRandItemData = function() return reel:getRandId() end
+        reel.onSetItemData = function(item, id)
+            drawn[item.name] = id >= 0 and id or nil
+            item:GetComponent('Image').sprite = id >= 0 and m.sprites[id] or nil
+        end
+        reel.onStop = function()
+            m.stopped = m.stopped + 1
+            if m.stopped == REELS and not m.failure then settle() end
+        end
+        m.reels[c] = reel
+    end
+    for k = 1, PLATES do m.plates[k]:SetImageBg(atlas:GetSprite('plate_' .. PLATE_SPRITES[m.plates[k]._type])) end
+    num:LoadNumIcon(SpriteAtlasAsset.fromAtlas(atlas))
+    m.counters = {}
+    for k = 0, TIERS - 1 do
+        local o = jackpotObj.transform:Find('jp_' .. k).sceneObject
+        num:AddJp(o:GetComponent('Tramvel_NumJp'), k)
+        m.counters[k] = o
+    end
+    m.num, m.prize = num, prize
+end
+
+function main_44(runner, session)
+    m.runner, m.session = runner, session
+    local ok, why = pcall(setUp)
+    if not ok or why then
+        m.failure = tostring(why)
+        return
+    end
+    session.authenHandler = function(ok)
+        if ok then session:SendSitdownReq(1) end
+        return true
+    end
+    session.sitDownHandler = function(ok)
+        if ok then m.spin() end
+        return ok
+    end
+    session.globalNetHandler = function(id, len, bytes, len2)
+        if m.failure or m.leaving then return true end
+        local handler = bytes[1] == RESULT and onResult or bytes[1] == POOLS and onPools or nil
+        if handler then
+            local ok, err = pcall(handler, bytes:tostring())
+            if not ok then fail(tostring(err)) end
+        end
+        return true
+    end
+    if runner:getServerInfo() then
+        m.centre = runner.sIP .. ':' .. runner.iPort
+        session:CentServerStart(runner.sIP, runner.iPort)
+    end
+    m.started = true
+end
+
+function m.leave()
+    m.leaving = true
+    dropWatch()
+    m.runner:returnToLobby()
+end

@@ -1,0 +1,151 @@
+// The jackpot (43, 45) and wheel (44) slot titles played whole against the
+// local operator: their reels, prize table, jackpot counters, wheel, free
+// games and action queue.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "RunHelpers.h"
+
+namespace {
+
+using runhelpers::finish;
+using runhelpers::startClient;
+namespace fs = std::filesystem;
+
+const std::string kRun = "--clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error ";
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The title's own lines of a trace: what it sent, took and showed.
+std::string titleLines(const std::string& trace, const std::string& game) {
+    std::string out;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" " + game + " ") != std::string::npos) out += line + "\n";
+    return out;
+}
+
+const std::string kArgs = "--game 43 " + kRun;
+
+// Stepped with one seed, each jackpot title (43, and 45 whose presentation is
+// a queue of steps) plays the same spins frame for frame, and the run's
+// jackpots (its second and seventh spins) are entered and finished; every
+// spin's board, win, jackpot and balance agree with the operator's and each
+// pool push shows on the counters.
+TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackpotOfTheirScenario) {
+    struct Title {
+        std::string game, kind;
+    };
+    const Title titles[] = {{"43", "jackpot slot title"}, {"45", "queued jackpot slot title"}};
+    testsupport::TempDir dir("jackpot_slot_repeat");
+    std::vector<std::FILE*> runs;
+    for (const auto& t : titles)
+        for (const char* copy : {"first", "second"})
+            runs.push_back(startClient("--game " + t.game + " " + kRun + "--spins 7 --seed 11 --trace " +
+                                       (dir.path() / (t.game + copy + ".txt")).string()));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Title& t = titles[i / 2];
+        SCOPED_TRACE(t.game);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_NE(r.out.find("game " + t.game + ": ok (" + t.kind +
+                             ": 7 spins: 7 of 7 agree on the win, jackpot and balance, "),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r.out;
+        // 45's queue ran each spin's end and each jackpot as steps.
+        if (t.game == "45") {
+            EXPECT_NE(r.out.find("; 9 presentation steps queued and run;"), std::string::npos) << r.out;
+        }
+    }
+    for (const auto& t : titles) {
+        SCOPED_TRACE(t.game);
+        const std::string lines = titleLines(readFile(dir.path() / (t.game + "first.txt")), t.game);
+        EXPECT_EQ(lines, titleLines(readFile(dir.path() / (t.game + "second.txt")), t.game));
+        // Spin 2 lands the scatter in at least three columns, spin 7 in at least four.
+        EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*(mini|minor|major) jackpot [0-9]+")))
+            << lines;
+        EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*(minor|major) jackpot [0-9]+")))
+            << lines;
+        // Each spin asks for 5 a line on 20 lines.
+        EXPECT_NE(lines.find(t.game + " send 110 070000000500000014000000\n"), std::string::npos) << lines;
+    }
+}
+
+// The wheel title's run: spin 2 turns the wheel to free games, played after
+// the paid spins, spin 7 to the grand pool, whose counter starts again; the
+// trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAlikeTwice) {
+    testsupport::TempDir dir("wheel_slot_repeat");
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game 44 " + kRun + "--spins 7 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    auto ra = finish(a), rb = finish(b);
+    for (const auto* r : {&ra, &rb}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(r->out, line,
+                                      std::regex("game 44: ok \\(wheel slot title: ([0-9]+) spins \\(([0-9]+) free\\): "
+                                                 "([0-9]+) of ([0-9]+) agree on the win, wheel and balance, [^;]*; "
+                                                 "wheels ([0-9]+) turned, ([0-9]+) stopped, paid [0-9]+; free games "
+                                                 "([0-9]+) entered, ([0-9]+) finished; grand ([0-9]+);")))
+            << r->out;
+        EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 7) << line[0];  // the paid spins
+        EXPECT_GE(std::stol(line[2]), 3) << line[0];
+        EXPECT_EQ(line[3], line[4]) << line[0];
+        EXPECT_GE(std::stol(line[5]), 2) << line[0];
+        EXPECT_EQ(line[5], line[6]) << line[0];
+        EXPECT_GE(std::stol(line[7]), 1) << line[0];
+        EXPECT_EQ(line[7], line[8]) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+    }
+    const std::string lines = titleLines(readFile(first), "44");
+    EXPECT_EQ(lines, titleLines(readFile(second), "44"));
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 2: [^\n]*, wheel plate [0-9]+ free games pays 0 and [3-5] free games\n")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3 free: "))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("wheel plate 8 grand pays [0-9]+\n"))) << lines;
+}
+
+// A payout the operator got wrong, or a symbol that does not exist, ends the
+// play at that spin, naming it; nothing after it is played.
+TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
+    struct Case {
+        const char* fault;
+        std::string failed;  // the step's failure, up to what varies with the board
+    };
+    const Case cases[] = {
+        {"wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays "},
+        {"bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol"},
+    };
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient(kArgs + "--spins 5 --seed 3 --operator-fault " + std::string(c.fault)));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].fault);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("spin 4"), std::string::npos) << r.out;
+        if (std::string(cases[i].fault) != "wrong-payout") continue;
+        // The wrong payout is one more than the board pays.
+        std::smatch paid;
+        ASSERT_TRUE(
+            std::regex_search(r.out, paid, std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)")))
+            << r.out;
+        EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
+    }
+}
+
+}  // namespace
