@@ -58,6 +58,7 @@
 #include "Road.h"
 #include "RunReport.h"
 #include "SlotTitleBindings.h"
+#include "TopUpRoad.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
@@ -348,7 +349,10 @@ int main(int argc, char** argv) {
     engine::Random::initState(o.seed);
     engine::Platform::current().app.version = road::kAppVersion;
     // No Android side on the desktop: its classes answer with fixed values.
-    if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
+    if (auto* side = engine::Platform::current().scripted()) {
+        installDesktopPlatformSide(*side);
+        road::installDesktopStore(*side);
+    }
     // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
@@ -417,6 +421,10 @@ int main(int argc, char** argv) {
                                   hall.countOf(Lb_HttpMsgId::FOREST_MAC_GAME_STATE),
                                   hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
     }
+    // The shop, as a player meets it in the lobby: each channel once, a refusal and a declined payment.
+    if (auto failed = road::topUps(host, report, box, road::demoTopUps(), local ? &local->hall().topUp() : nullptr,
+                                   localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
 
     if (!o.lobbyOnly) {
         // A game's bundles come when the lobby enters it, from the address the version check gave.

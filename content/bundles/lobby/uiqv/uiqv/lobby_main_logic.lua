@@ -41,3 +41,59 @@ end
 function lobby_main_logic.enterGame(gameId)
     Lb_GameLoader.loadGame(gameId)
 end
+
+-- The shop: one top-up at a time through the channel the player chose
+-- ("store", "card" or "cashier"). lobby_main_logic.topup is the one in
+-- progress: its stages so far ("1:true,2:true"), how it ended ("finished",
+-- "refused" or "failed"), the coins the hall credited.
+local function stageHandler(state, yp, cashier)
+    return function(stage, ok, info)
+        state.stages[#state.stages + 1] = stage .. ":" .. tostring(ok)
+        state.trail = table.concat(state.stages, ",")
+        if not ok then
+            -- The tip or the hall's message, in the hall's box; the shop stays open.
+            CMsgBox.showWithMsg(info, nil, nil)
+            state.ended = stage == FUZHI_STAGE.ORDER_INFO and "refused" or "failed"
+            return false
+        end
+        if stage == FUZHI_STAGE.ORDER_INFO and cashier then
+            -- "pay type|order|auth code" for the cashier's page; the hall
+            -- credits the order once the cashier has it, so the poll follows.
+            state.cashier = info
+            yp:startRefreshVacMy()
+        elseif stage == FUZHI_STAGE.REFRESH_MY then
+            local user = Bs_GlobalData.current.userInfo
+            state.credited = yp:getCgMy()
+            user.iMy = user.iMy + state.credited
+            state.ended = "finished"
+        end
+        return true
+    end
+end
+
+function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
+    local state = {stages = {}, trail = ""}
+    lobby_main_logic.topup = state
+    local yp, cashier
+    if channel == "store" then
+        yp = AgYp.getInst()
+    elseif channel == "card" then
+        yp = TobbYp.Instance
+    elseif channel == "cashier" then
+        yp = AgYp_fp.Instance
+        cashier = true
+    else
+        error("no top-up channel " .. tostring(channel))
+    end
+    yp:addHandler(stageHandler(state, yp, cashier))
+    yp:setRefreshInfo(true, nil)
+    yp:spirit(productId, amount)
+    local product = tostring(productId)
+    if channel == "store" then
+        yp:sendGetOIdReq(amount, product, "", "")
+    elseif channel == "card" then
+        yp:sendCdSpiritReq(cardNumber, cardPin, product)
+    else
+        yp:sendFunSpiritReq(product)
+    end
+end
