@@ -12,6 +12,7 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
     peer_.setReply("{}");
     peer_.attach(http_, kPath);
     topUp_.attach(peer_);
+    ranks_.attach(peer_);
     rebuild();
 }
 

@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
 #include <exception>
 #include <memory>
-#include <thread>
 #include <variant>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -17,7 +15,6 @@
 #include "Trace.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/LuaHost.h"
-#include "engine/net/Traffic.h"
 #include "engine/platform/Platform.h"
 #include "operator/HallTopUp.h"
 
@@ -46,25 +43,6 @@ std::optional<int64_t> clientBalance() {
     if (!g || !g->userInfo) return std::nullopt;
     return g->userInfo->iMy;
 }
-
-// On the stepped clock the frames of a top-up wait for the hall's answers, so
-// that each stage lands on the same frame in every run.
-class HallGate {
-public:
-    HallGate() {
-        if (steppedClock()) setFrameGate([] {
-            using Clock = std::chrono::steady_clock;
-            const auto end = Clock::now() + std::chrono::seconds(5);
-            while (engine::net::transfersInFlight() > 0 && Clock::now() < end)
-                std::this_thread::sleep_for(std::chrono::microseconds(100));
-        });
-    }
-    ~HallGate() {
-        if (steppedClock()) setFrameGate({});
-    }
-    HallGate(const HallGate&) = delete;
-    HallGate& operator=(const HallGate&) = delete;
-};
 
 }  // namespace
 
@@ -109,7 +87,7 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
                                   int32_t userId, double stepTimeout, double frameRate, Trace* trace) {
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{"top-up", "no hall Lua state"};
-    const HallGate gate;
+    const HallGate gate;  // the stages land on the same frames in every stepped run
     CheckCounts counts;
     const auto start = clientBalance();
     for (const TopUpOrder& order : orders) {

@@ -58,6 +58,7 @@
 #include "Road.h"
 #include "RunReport.h"
 #include "SlotTitleBindings.h"
+#include "LobbyTourRoad.h"
 #include "TopUpRoad.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
@@ -424,6 +425,8 @@ int main(int argc, char** argv) {
     // The shop, as a player meets it in the lobby: each channel once, a refusal and a declined payment.
     if (auto failed = road::topUps(host, report, box, road::demoTopUps(), local ? &local->hall().topUp() : nullptr,
                                    localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
 
     if (!o.lobbyOnly) {

@@ -14,6 +14,7 @@
 
 #include "engine/net/HttpClient.h"
 #include "operator/CardTableOperators.h"
+#include "operator/HallRanks.h"
 #include "operator/HallTopUp.h"
 #include "operator/Layouts.h"
 #include "operator/LocalCentre.h"
@@ -465,4 +466,29 @@ TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
     EXPECT_EQ(t.refused, 6);
     EXPECT_EQ(t.finished, 1);
     EXPECT_EQ(t.credited, 3);
+}
+
+// The richest board ranks the asker by the desk's balance and pages as asked;
+// the top three carry each game's id.
+TEST(LocalOperatorTest, TheBoardsRankTheAskerByItsBalanceAndPageAsAsked) {
+    HallTopUp desk;
+    HallRanks ranks(desk);
+    ranks.setPlayers({{2001, "Mira", 420000, 31}, {2002, "Oskar", 90000, 18}});
+    ranks.setGames({901});
+    EXPECT_EQ(ranks.answerBoard(R"({"uid":1001,"gid":0,"index":0,"count":2,"top":100})"),
+              R"([{"ret":0,"gid":0,"index":0,"count":2,"total":3},)"
+              R"({"uid":2001,"s":1,"rn":1,"vp":0,"rv":"420000","nn":"Mira","oid":""},)"
+              R"({"uid":1001,"s":1,"rn":2,"vp":0,"rv":"100000","nn":"guest1001","oid":""}])");
+    // A top-up moves the asker; the second page is the rest.
+    desk.setBalance(1001, 500000);
+    EXPECT_EQ(ranks.answerBoard(R"({"uid":1001,"gid":0,"index":2,"count":2,"top":100})"),
+              R"([{"ret":0,"gid":0,"index":2,"count":1,"total":3},)"
+              R"({"uid":2002,"s":0,"rn":3,"vp":0,"rv":"90000","nn":"Oskar","oid":""}])");
+    // Out-of-range paging asks give an empty page, never a crash.
+    EXPECT_EQ(ranks.answerBoard(R"({"uid":1001,"gid":0,"index":99,"count":-5,"top":2})"),
+              R"([{"ret":0,"gid":0,"index":2,"count":0,"total":2}])");
+    EXPECT_EQ(ranks.answerTopThree("{}"),
+              R"([{"ret":0,"index":0,"count":2,"total":2},)"
+              R"({"uid":2001,"s":1,"rn":1,"vp":0,"rv":"300901","nn":"Mira","oid":"","gid":901},)"
+              R"({"uid":2002,"s":0,"rn":2,"vp":0,"rv":"200901","nn":"Oskar","oid":"","gid":901}])");
 }

@@ -14,19 +14,22 @@ namespace {
 
 using namespace runhelpers;
 
-// The trace's top-up lines: "<frame> 0 topup <channel> <stages> <ending>".
-std::vector<std::string> topUpLines(const fs::path& trace) {
+// The trace's hall lines: "<frame> 0 topup <channel> <stages> <ending>" per
+// order, then "<frame> 0 lobby <what the widgets did>".
+std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        if (line.find(" topup ") != std::string::npos) out.push_back(line);
+        if (line.find(" 0 topup ") != std::string::npos || line.find(" 0 lobby ") != std::string::npos)
+            out.push_back(line);
     return out;
 }
 
-// The lobby's shop on the stepped clock: each order ends as planned, each at
-// the same frame with the same stages in a second run; a refused order and a
-// declined payment show their boxes, and the run goes on to its end.
-TEST(TopUpRunTest, TheLobbysOrdersEndAsPlannedAndRepeatOnTheSteppedClock) {
+// The lobby's shop and widgets on the stepped clock: each order ends as
+// planned, each at the same frame with the same stages in a second run, and
+// so do the widgets; a refused order and a declined payment show their boxes,
+// and the run goes on to its end.
+TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClock) {
     testsupport::TempDir dir("topup_run");
     const std::string args = "--lobby-only --clock stepped --seed 5 --duration 0.2 --log-level error --trace ";
     std::FILE* first = startClient(args + (dir.path() / "a.txt").string());
@@ -42,17 +45,21 @@ TEST(TopUpRunTest, TheLobbysOrdersEndAsPlannedAndRepeatOnTheSteppedClock) {
                                      "top-up cashier product 2: ok (finished (1:true,3:true), balance 130000 -> 145000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
+                                     "hall widgets: ok (12 games listed, 12 of 12 cells flown in matched, 24 of 24 "
+                                     "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
+                                     "the own rank matched, 1 shop clicks, own rank 3)",
                                      "frames: ok", "hall           2 of 2 orders finished matched, 2 of 2 orders "
                                      "refused matched, 1 of 1 orders failed matched; the hall took 4 orders, refused 1, "
                                      "credited 2, balance 100000 -> 145000",
                                      "result         ok"}),
               "")
         << a.out;
-    const auto lines = topUpLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 5u);
+    const auto lines = hallLines(dir.path() / "a.txt");
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
-    EXPECT_EQ(lines, topUpLines(dir.path() / "b.txt"));
+    EXPECT_NE(lines[5].find(" 0 lobby 12 games listed"), std::string::npos) << lines[5];
+    EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
 // A shop that forgets the box of a refused order fails that order's step,

@@ -97,3 +97,67 @@ function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
         yp:sendFunSpiritReq(product)
     end
 end
+
+-- The hall's widgets as the lobby shows them: the game list (a list view
+-- from its cell template, flying in), the ad carousel (a loop scroll view
+-- behind a fast mask), the richest players' board from the hall with a
+-- running lamp that stops on the player's own row, and the shop button.
+-- lobby_main_logic.hall says what ran.
+local function child(root, path, type)
+    local t = root.transform:Find(path)
+    if t == nil then error("hall widgets: no " .. path) end
+    return type and t.sceneObject:GetComponent(type) or t.sceneObject
+end
+
+local function fillBoard(hall, board)
+    local rows = child(hall.root, "ranks")
+    local lamps = {}
+    for i = 1, 6 do
+        local entry = board:getEntry(i - 1)
+        local text = entry and (entry.rankNum .. ". " .. entry.nickName .. " " .. tostring(entry.rankValue)) or ""
+        child(rows, "row_" .. i .. "/Text", "Label").text = text
+        lamps[i] = child(rows, "row_" .. i .. "/lamp")
+    end
+    hall.ranked = board.iGetCount
+    local lamp = rows:GetComponent("RunningLamp")
+    lamp.m_objLamp = lamps
+    lamp.OnTurn_Item = function(index) hall.lit = index + 1 end
+    lamp.OnTurn_Exit = function() hall.lampStop = hall.lit end
+    -- Twice round, then on to the player's row.
+    if hall.selfRank and hall.selfRank >= 1 and hall.selfRank <= #lamps then lamp:Enter_Turn(hall.selfRank, 0, 2) end
+end
+
+function lobby_main_logic.showHall()
+    local hall = {games = 0, adsShown = 0, shopClicks = 0}
+    lobby_main_logic.hall = hall
+    hall.root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/hall_widgets"))
+    if hall.root == nil then error("hall widgets: the template did not load") end
+
+    local list = child(hall.root, "games/Content", "UIList")
+    local config = Bs_GlobalData.current.gameInfo
+    config:reloadGameList(0, 0, false)
+    local games = config:getGameListByVenue(1)
+    for i = 0, #games - 1 do
+        local item = list:AddUIListItem()
+        child(item, "Text", "Label").text = tostring(games[i].iGameId)
+        hall.games = hall.games + 1
+    end
+    list:FlyIn("", "", 0.05)
+
+    local ads = child(hall.root, "ads/Content", "UIList")
+    ads:RegListener(EventTriggerType.LoopSetData, function(_, item, index)
+        child(item, "Text", "Label").text = "News " .. (index + 1)
+        hall.adsShown = hall.adsShown + 1
+    end)
+    ads:SetListLoopModeCount(5)
+    ads:SetListItemInMaskCenter(0)
+
+    local shop = child(hall.root, "shop", "Button")
+    shop.onClick:AddListener(function() hall.shopClicks = hall.shopClicks + 1 end)
+    shop.onClick:Invoke()
+
+    local board = Rank_CoinHelper.getInst()
+    board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
+    board.onGetAllInfo = function() fillBoard(hall, board) end
+    board:getDataList()
+end
