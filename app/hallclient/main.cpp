@@ -58,6 +58,7 @@
 #include "Road.h"
 #include "RunReport.h"
 #include "SlotTitleBindings.h"
+#include "ChatRoad.h"
 #include "LobbyTourRoad.h"
 #include "TopUpRoad.h"
 #include "Trace.h"
@@ -427,6 +428,8 @@ int main(int argc, char** argv) {
                                    localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
     if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr, o.stepTimeout, o.frameRate))
         return endRun(failed->step, failed->why);
 
     if (!o.lobbyOnly) {

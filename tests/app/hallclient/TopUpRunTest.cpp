@@ -48,9 +48,14 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "hall widgets: ok (12 games listed, 12 of 12 cells flown in matched, 24 of 24 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 1 shop clicks, own rank 3)",
+                                     "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
+                                     "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
+                                     "chat reconnect: ok",
                                      "frames: ok", "hall           2 of 2 orders finished matched, 2 of 2 orders "
                                      "refused matched, 1 of 1 orders failed matched; the hall took 4 orders, refused 1, "
                                      "credited 2, balance 100000 -> 145000",
+                                     "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
+                                     "1 reconnection(s)",
                                      "result         ok"}),
               "")
         << a.out;

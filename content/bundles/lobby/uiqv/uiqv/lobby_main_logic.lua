@@ -161,3 +161,30 @@ function lobby_main_logic.showHall()
     board.onGetAllInfo = function() fillBoard(hall, board) end
     board:getDataList()
 end
+
+-- The lobby's chat: the hall's chat connection, every line the player types
+-- passed through the mask-word filter first. lobby_main_logic.chat counts the
+-- connections, reconnections and closes, and keeps what came back.
+function lobby_main_logic.openChat()
+    local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
+    lobby_main_logic.chat = chat
+    Bs_MaskWord.ReadFileData()
+    local client = NettyClient.Instance()
+    client.onConnect = function(ok) if ok then chat.connects = chat.connects + 1 end end
+    client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
+    client.onClose = function() chat.closes = chat.closes + 1 end
+    client.onMessage = function(text)
+        chat.got = chat.got + 1
+        chat.last = text
+    end
+    client:Connect()
+end
+
+function lobby_main_logic.say(text)
+    local masked = Bs_MaskWord.ReplaceMaskWord(text, false)
+    local shown, flag = masked[0], masked[1]
+    if flag ~= nil then lobby_main_logic.chat.masked = lobby_main_logic.chat.masked + 1 end
+    NettyClient.Instance():Send(1, shown)
+    lobby_main_logic.chat.sent = lobby_main_logic.chat.sent + 1
+    return shown
+end
