@@ -73,6 +73,7 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
         if (auto e = say(kAfter, kAfter); !e.empty()) return StepFailure{"chat reconnect", e};
         report.passed("chat reconnect");
     }
+    if (!call("lobby_main_logic.closeChat", {})) return StepFailure{"chat close", why};
     report.gameLine("chat", fmt::format("{} lines sent, {} came back, {} masked, {} connection(s), {} reconnection(s)",
                                         number(lua, "lobby_main_logic.chat.sent"), got(),
                                         number(lua, "lobby_main_logic.chat.masked"),

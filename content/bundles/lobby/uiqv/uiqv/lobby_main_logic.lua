@@ -188,3 +188,10 @@ function lobby_main_logic.say(text)
     lobby_main_logic.chat.sent = lobby_main_logic.chat.sent + 1
     return shown
 end
+
+-- Leaving the chat: the connection closes and stays closed, its callbacks go.
+function lobby_main_logic.closeChat()
+    NettyClient.Instance():Disconnect()
+    NettyClient.ClearCallback()
+    lobby_main_logic.chat.closed = true
+end
