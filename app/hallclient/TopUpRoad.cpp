@@ -94,8 +94,8 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
         const std::string step = fmt::format("top-up {} product {}", order.channel, order.productId);
         const auto before = clientBalance();
         if (!before) return StepFailure{step, "no user record"};
-        if (desk && *before != desk->balanceOf(userId))
-            return StepFailure{step, fmt::format("the client holds {}, the hall {}", *before, desk->balanceOf(userId))};
+        // The games may have moved the client's balance: the hall's moves by what it credited.
+        const int64_t deskBefore = desk ? desk->balanceOf(userId) : 0;
         box.take();
         try {
             if (!lua->tryCall("lobby_main_logic.topUp", order.channel, int64_t(order.productId), order.amount,
@@ -123,8 +123,9 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
             if (credited <= 0 || after != *before + credited)
                 return StepFailure{step, fmt::format("the balance went {} -> {} for {} credited", *before, after,
                                                      credited)};
-            if (desk && after != desk->balanceOf(userId))
-                return StepFailure{step, fmt::format("the client holds {}, the hall {}", after, desk->balanceOf(userId))};
+            if (desk && desk->balanceOf(userId) != deskBefore + credited)
+                return StepFailure{step, fmt::format("the hall's balance went {} -> {} for {} credited", deskBefore,
+                                                     desk->balanceOf(userId), credited)};
             report.passed(step, fmt::format("finished ({}), balance {} -> {}", trail, *before, after));
             continue;
         }

@@ -423,14 +423,6 @@ int main(int argc, char** argv) {
                                   hall.countOf(Lb_HttpMsgId::FOREST_MAC_GAME_STATE),
                                   hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
     }
-    // The shop, as a player meets it in the lobby: each channel once, a refusal and a declined payment.
-    if (auto failed = road::topUps(host, report, box, road::demoTopUps(), local ? &local->hall().topUp() : nullptr,
-                                   localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
-        return endRun(failed->step, failed->why);
-    if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get()))
-        return endRun(failed->step, failed->why);
-    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr, o.stepTimeout, o.frameRate))
-        return endRun(failed->step, failed->why);
 
     if (!o.lobbyOnly) {
         // A game's bundles come when the lobby enters it, from the address the version check gave.
@@ -452,6 +444,17 @@ int main(int argc, char** argv) {
             return endRun(failed->step, failed->why);
         report.reached("game and back");
     }
+
+    // Back in the lobby after the games (so that they start where they always
+    // did): the shop, each channel once, a refusal and a declined payment;
+    // the hall's widgets; the chat.
+    if (auto failed = road::topUps(host, report, box, road::demoTopUps(), local ? &local->hall().topUp() : nullptr,
+                                   localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr, o.stepTimeout, o.frameRate))
+        return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");
