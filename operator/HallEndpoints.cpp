@@ -11,6 +11,8 @@ namespace localop {
 HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(http), filesRoot_(std::move(filesRoot)) {
     peer_.setReply("{}");
     peer_.attach(http_, kPath);
+    topUp_.attach(peer_);
+    ranks_.attach(peer_);
     rebuild();
 }
 
@@ -56,7 +58,7 @@ std::string HallEndpoints::loginReply(int32_t userId, const std::string& token) 
     j["user_id"] = userId;
     j["token"] = token;
     j["nick_name"] = name;
-    j["my"] = "100000";
+    j["my"] = std::to_string(HallTopUp::kStartBalance);
     j["bk_my"] = "0";
     j["vip_type"] = 0;
     j["diamond"] = "0";

@@ -2,7 +2,8 @@
 // The operator's hall on loopback, as the client's start-up meets it: the
 // hall's message endpoint ("/hall", addressed "<url>/hall?d=") answering the
 // version check with the addresses of the other local servers and taking the
-// device, user and game events, and the remote configuration
+// device, user and game events, the top-up desk (HallTopUp.h), the
+// leaderboards (HallRanks.h), and the remote configuration
 // "/config/config103.lan" next to the asset address. Other message types get
 // an empty JSON object unless a reply is set for them.
 //
@@ -15,6 +16,8 @@
 #include <string>
 
 #include "operator/HallMessagePeer.h"
+#include "operator/HallRanks.h"
+#include "operator/HallTopUp.h"
 #include "operator/HttpServer.h"
 
 namespace localop {
@@ -48,6 +51,9 @@ public:
     // The address the client's main configuration names ("...?d=").
     std::string messageUrl() const { return http_.url(std::string(kPath) + "?d="); }
     HallMessagePeer& messages() { return peer_; }
+    HallTopUp& topUp() { return topUp_; }
+    const HallTopUp& topUp() const { return topUp_; }
+    HallRanks& ranks() { return ranks_; }
     const HallMessagePeer& messages() const { return peer_; }
     // Messages of one type received so far.
     size_t countOf(int32_t type) const;
@@ -60,6 +66,8 @@ private:
     HttpServer& http_;
     std::string filesRoot_;
     HallMessagePeer peer_;
+    HallTopUp topUp_;
+    HallRanks ranks_{topUp_};
     mutable std::mutex mutex_;
     std::string assetsUrl_;
     std::string chatHost_;

@@ -15,6 +15,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/net/Traffic.h"
 
 namespace road {
 
@@ -50,6 +51,20 @@ void setFrameGate(std::function<void()> gate, bool wallPace) {
     g_gate = std::move(gate);
     g_wallPace = g_gate && wallPace;
     g_alignPending = g_gate && g_step > 0;
+}
+
+HallGate::HallGate() {
+    if (!steppedClock()) return;
+    setFrameGate([] {
+        using Clock = std::chrono::steady_clock;
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (engine::net::transfersInFlight() > 0 && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    });
+}
+
+HallGate::~HallGate() {
+    if (steppedClock()) setFrameGate({});
 }
 
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,

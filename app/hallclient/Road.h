@@ -35,6 +35,17 @@ void advanceFrame(engine::EngineHost& host);
 // still paced to the wall (a game with a server outside the gate).
 void setFrameGate(std::function<void()> gate, bool wallPace = false);
 
+// While it lives, on the stepped clock, each frame first waits (boundedly)
+// until the client's HTTP transfers have ended: what the hall answers then
+// lands on the same frame in every run.
+class HallGate {
+public:
+    HallGate();
+    ~HallGate();
+    HallGate(const HallGate&) = delete;
+    HallGate& operator=(const HallGate&) = delete;
+};
+
 // Runs frames until `done` holds or `timeoutSeconds` of wall time pass; false
 // on time-out. frameRate 0 runs frames back to back.
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,

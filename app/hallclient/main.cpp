@@ -58,6 +58,9 @@
 #include "Road.h"
 #include "RunReport.h"
 #include "SlotTitleBindings.h"
+#include "ChatRoad.h"
+#include "LobbyTourRoad.h"
+#include "TopUpRoad.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
@@ -351,7 +354,10 @@ int main(int argc, char** argv) {
     engine::Random::initState(o.seed);
     engine::Platform::current().app.version = road::kAppVersion;
     // No Android side on the desktop: its classes answer with fixed values.
-    if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
+    if (auto* side = engine::Platform::current().scripted()) {
+        installDesktopPlatformSide(*side);
+        road::installDesktopStore(*side);
+    }
     // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
@@ -441,6 +447,17 @@ int main(int argc, char** argv) {
             return endRun(failed->step, failed->why);
         report.reached("game and back");
     }
+
+    // Back in the lobby after the games (so that they start where they always
+    // did): the shop, each channel once, a refusal and a declined payment;
+    // the hall's widgets; the chat.
+    if (auto failed = road::topUps(host, report, box, road::demoTopUps(), local ? &local->hall().topUp() : nullptr,
+                                   localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr, o.stepTimeout, o.frameRate))
+        return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");

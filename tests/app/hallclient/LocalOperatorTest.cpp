@@ -14,6 +14,8 @@
 
 #include "engine/net/HttpClient.h"
 #include "operator/CardTableOperators.h"
+#include "operator/HallRanks.h"
+#include "operator/HallTopUp.h"
 #include "operator/Layouts.h"
 #include "operator/LocalCentre.h"
 #include "operator/LoopbackOperator.h"
@@ -484,3 +486,112 @@ TEST(LocalOperatorTest, TheOlderSlotTitlesLostResultLeavesTheSecondSpinWithAKeep
 }
 
 }  // namespace
+
+namespace {
+
+// The hall's money reply for an order: its record, as bytes from the layout.
+Bytes moneyBytes(int64_t result, int64_t coins, int64_t balance, int32_t productId, const std::string& orderNo) {
+    Bytes b;
+    auto le64 = [&b](int64_t v) {
+        for (int i = 0; i < 8; ++i) b.push_back(uint8_t(uint64_t(v) >> (8 * i)));
+    };
+    le64(result);
+    le64(coins);
+    le64(balance);
+    le64(0);
+    le64(0);
+    putLe32(b, 0);
+    putLe32(b, uint32_t(productId));
+    putLe32(b, 0);
+    putLe32(b, 0);
+    for (size_t i = 0; i < 64; ++i) b.push_back(i < orderNo.size() ? uint8_t(orderNo[i]) : 0);
+    le64(0);
+    le64(0);
+    return b;
+}
+
+std::string order(int32_t payType, int64_t amount, const std::string& cpparam, int32_t user = 1001,
+                  const std::string& packageData = {}) {
+    nlohmann::ordered_json j;
+    j["user_id"] = user;
+    j["il_amount"] = amount;
+    j["il_type"] = payType;
+    j["cpparam"] = cpparam;
+    if (!packageData.empty()) j["package_data"] = packageData;
+    return j.dump();
+}
+
+}  // namespace
+
+// The top-up desk credits a store order only once its finish is accepted, a
+// cashier's and a card's at once, each once, to the user who ordered.
+TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
+    HallTopUp desk;
+    // A store order at the product's price: accepted, not paid until finished.
+    auto store = nlohmann::json::parse(desk.answerOrder(order(51, 300, "1")));
+    EXPECT_EQ(store["ret"], "0");
+    EXPECT_EQ(store["cent_order"], "C1");
+    EXPECT_EQ(store["o_id"], "O1");
+    const std::string poll = R"({"user_id":1001,"user_token":"t","version":100,"centOrderNo":"C1"})";
+    EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(0, 0, 100000, 0, ""));
+    // Another user cannot finish it; its user can, by the order id the store gave back.
+    EXPECT_EQ(nlohmann::json::parse(desk.answerFinish(R"({"user_id":7,"o_id":"O1"})"))["ret"], "4");
+    EXPECT_EQ(nlohmann::json::parse(desk.answerFinish(R"({"user_id":1001,"o_id":"O1"})"))["ret"], "0");
+    EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(1, 30000, 130000, 1, "C1"));
+    // Polled again: the same credit, not a second one.
+    EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(1, 30000, 130000, 1, "C1"));
+    EXPECT_EQ(desk.balanceOf(1001), 130000);
+    // Another user's poll of the order sees nothing.
+    EXPECT_EQ(bytesOf(desk.answerMoney(R"({"user_id":7,"centOrderNo":"C1"})")), moneyBytes(0, 0, 100000, 0, ""));
+
+    // A cashier's order (amount 1) is paid once the desk has it.
+    EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80206, 1, "2")))["cent_order"], "C2");
+    EXPECT_EQ(bytesOf(desk.answerMoney(R"({"user_id":1001,"centOrderNo":"C2"})")),
+              moneyBytes(1, 15000, 145000, 2, "C2"));
+
+    // Refusals: no such product, a store price that is not the product's, a
+    // wrong PIN, a spent card; a broken body is refused, never a crash.
+    struct Case {
+        std::string body;
+        std::string ret;
+    };
+    const std::string card = R"({"cardId":"8800-0001","cardPw":"4321"})";
+    for (const Case& c : {Case{order(51, 300, "9"), "3"}, Case{order(51, 299, "1"), "3"},
+                          Case{order(80185, 1, "", 1001, R"({"cardId":"8800-0001","cardPw":"0000"})"), "2"},
+                          Case{order(80185, 1, "", 1001, card), "0"}, Case{order(80185, 1, "", 1001, card), "2"},
+                          Case{"not json", "3"}, Case{order(80185, 1, "", 1001, "[1]"), "2"}})
+        EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(c.body))["ret"], c.ret) << c.body;
+    EXPECT_EQ(bytesOf(desk.answerMoney(R"({"user_id":1001,"centOrderNo":"C3"})")),
+              moneyBytes(1, 15000, 160000, 2, "C3"));
+    const HallTopUp::Tally t = desk.tally();
+    EXPECT_EQ(t.orders, 9);
+    EXPECT_EQ(t.accepted, 3);
+    EXPECT_EQ(t.refused, 6);
+    EXPECT_EQ(t.finished, 1);
+    EXPECT_EQ(t.credited, 3);
+}
+
+// The richest board ranks the asker by the desk's balance and pages as asked;
+// the top three carry each game's id.
+TEST(LocalOperatorTest, TheBoardsRankTheAskerByItsBalanceAndPageAsAsked) {
+    HallTopUp desk;
+    HallRanks ranks(desk);
+    ranks.setPlayers({{2001, "Mira", 420000, 31}, {2002, "Oskar", 90000, 18}});
+    ranks.setGames({901});
+    EXPECT_EQ(ranks.answerBoard(R"({"uid":1001,"gid":0,"index":0,"count":2,"top":100})"),
+              R"([{"ret":0,"gid":0,"index":0,"count":2,"total":3},)"
+              R"({"uid":2001,"s":1,"rn":1,"vp":0,"rv":"420000","nn":"Mira","oid":""},)"
+              R"({"uid":1001,"s":1,"rn":2,"vp":0,"rv":"100000","nn":"guest1001","oid":""}])");
+    // A top-up moves the asker; the second page is the rest.
+    desk.setBalance(1001, 500000);
+    EXPECT_EQ(ranks.answerBoard(R"({"uid":1001,"gid":0,"index":2,"count":2,"top":100})"),
+              R"([{"ret":0,"gid":0,"index":2,"count":1,"total":3},)"
+              R"({"uid":2002,"s":0,"rn":3,"vp":0,"rv":"90000","nn":"Oskar","oid":""}])");
+    // Out-of-range paging asks give an empty page, never a crash.
+    EXPECT_EQ(ranks.answerBoard(R"({"uid":1001,"gid":0,"index":99,"count":-5,"top":2})"),
+              R"([{"ret":0,"gid":0,"index":2,"count":0,"total":2}])");
+    EXPECT_EQ(ranks.answerTopThree("{}"),
+              R"([{"ret":0,"index":0,"count":2,"total":2},)"
+              R"({"uid":2001,"s":1,"rn":1,"vp":0,"rv":"300901","nn":"Mira","oid":"","gid":901},)"
+              R"({"uid":2002,"s":0,"rn":2,"vp":0,"rv":"200901","nn":"Oskar","oid":"","gid":901}])");
+}

@@ -9,6 +9,7 @@
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientComposite.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
+#include "engine/core/PlayState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
@@ -355,8 +356,11 @@ void UIGradientMask::PerformClipping() {
 }
 
 void UIGradientMask::refresh() {
-    bool wasDirty = m_bStructureDirty;
-    if (m_bStructureDirty || m_iStructureFollow >= 1) rebuildEffects();
+    // A mask on its way out (or in a world being torn down) fades nothing more.
+    if (!engine::inLoadedScene(sceneObject())) return;
+    // Outside play the hierarchy changes without telling anyone: rebuilt every time.
+    bool wasDirty = m_bStructureDirty || !engine::isPlaying();
+    if (wasDirty || m_iStructureFollow >= 1) rebuildEffects();
     if (wasDirty)
         m_bStructureDirty = false;
     else if (m_iStructureFollow > 0)
@@ -484,12 +488,20 @@ void UIGradientMask::hookBake() {
     }));
 }
 
+bool UIGradientMask::isParticleGraphic(const engine::ClippableGraphic* g) {
+    for (auto* r : g->sceneObject()->getAll<engine::UiParticleRenderer>())
+        if (r->isOwnGraphic(g)) return true;
+    return false;
+}
+
 void UIGradientMask::rebuildEffects() {
     m_lstGraphics.clear();
     m_lstEffects.clear();
     if (auto* obj = sceneObject()) m_lstGraphics = obj->getAllInChildren<engine::ClippableGraphic>();
     for (auto* g : m_lstGraphics) {
         if (!g || !g->enabled() || !g->maskable) continue;
+        // A particle renderer's own graphic bakes its mesh anew; its bake hook refreshes the mask instead.
+        if (isParticleGraphic(g)) continue;
         if (g->sceneObject()->getInParent<UIGradientMask>() != this) continue;
         auto* e = g->sceneObject()->get<UIGradientMaskEffect>();
         if (!e) e = g->sceneObject()->add<UIGradientMaskEffect>();

@@ -117,6 +117,7 @@ private:
     void ensureLists();
     void refresh();
     void rebuildEffects();
+    static bool isParticleGraphic(const engine::ClippableGraphic* g);
     void clearEffects();
     void bindContent();
     void unbindContent();

@@ -41,3 +41,157 @@ end
 function lobby_main_logic.enterGame(gameId)
     Lb_GameLoader.loadGame(gameId)
 end
+
+-- The shop: one top-up at a time through the channel the player chose
+-- ("store", "card" or "cashier"). lobby_main_logic.topup is the one in
+-- progress: its stages so far ("1:true,2:true"), how it ended ("finished",
+-- "refused" or "failed"), the coins the hall credited.
+local function stageHandler(state, yp, cashier)
+    return function(stage, ok, info)
+        state.stages[#state.stages + 1] = stage .. ":" .. tostring(ok)
+        state.trail = table.concat(state.stages, ",")
+        if not ok then
+            -- The tip or the hall's message, in the hall's box; the shop stays open.
+            CMsgBox.showWithMsg(info, nil, nil)
+            state.ended = stage == FUZHI_STAGE.ORDER_INFO and "refused" or "failed"
+            return false
+        end
+        if stage == FUZHI_STAGE.ORDER_INFO and cashier then
+            -- "pay type|order|auth code" for the cashier's page; the hall
+            -- credits the order once the cashier has it, so the poll follows.
+            state.cashier = info
+            yp:startRefreshVacMy()
+        elseif stage == FUZHI_STAGE.REFRESH_MY then
+            local user = Bs_GlobalData.current.userInfo
+            state.credited = yp:getCgMy()
+            user.iMy = user.iMy + state.credited
+            state.ended = "finished"
+        end
+        return true
+    end
+end
+
+function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
+    local state = {stages = {}, trail = ""}
+    lobby_main_logic.topup = state
+    local yp, cashier
+    if channel == "store" then
+        yp = AgYp.getInst()
+    elseif channel == "card" then
+        yp = TobbYp.Instance
+    elseif channel == "cashier" then
+        yp = AgYp_fp.Instance
+        cashier = true
+    else
+        error("no top-up channel " .. tostring(channel))
+    end
+    yp:addHandler(stageHandler(state, yp, cashier))
+    yp:setRefreshInfo(true, nil)
+    yp:spirit(productId, amount)
+    local product = tostring(productId)
+    if channel == "store" then
+        yp:sendGetOIdReq(amount, product, "", "")
+    elseif channel == "card" then
+        yp:sendCdSpiritReq(cardNumber, cardPin, product)
+    else
+        yp:sendFunSpiritReq(product)
+    end
+end
+
+-- The hall's widgets as the lobby shows them: the game list (a list view
+-- from its cell template, flying in), the ad carousel (a loop scroll view
+-- behind a fast mask), the richest players' board from the hall with a
+-- running lamp that stops on the player's own row, and the shop button.
+-- lobby_main_logic.hall says what ran.
+local function child(root, path, type)
+    local t = root.transform:Find(path)
+    if t == nil then error("hall widgets: no " .. path) end
+    return type and t.sceneObject:GetComponent(type) or t.sceneObject
+end
+
+local function fillBoard(hall, board)
+    local rows = child(hall.root, "ranks")
+    local lamps = {}
+    for i = 1, 6 do
+        local entry = board:getEntry(i - 1)
+        local text = entry and (entry.rankNum .. ". " .. entry.nickName .. " " .. tostring(entry.rankValue)) or ""
+        child(rows, "row_" .. i .. "/Text", "Label").text = text
+        lamps[i] = child(rows, "row_" .. i .. "/lamp")
+    end
+    hall.ranked = board.iGetCount
+    local lamp = rows:GetComponent("RunningLamp")
+    lamp.m_objLamp = lamps
+    lamp.OnTurn_Item = function(index) hall.lit = index + 1 end
+    lamp.OnTurn_Exit = function() hall.lampStop = hall.lit end
+    -- Twice round, then on to the player's row.
+    if hall.selfRank and hall.selfRank >= 1 and hall.selfRank <= #lamps then lamp:Enter_Turn(hall.selfRank, 0, 2) end
+end
+
+function lobby_main_logic.showHall()
+    local hall = {games = 0, adsShown = 0, shopClicks = 0}
+    lobby_main_logic.hall = hall
+    hall.root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/hall_widgets"))
+    if hall.root == nil then error("hall widgets: the template did not load") end
+
+    local list = child(hall.root, "games/Content", "UIList")
+    local config = Bs_GlobalData.current.gameInfo
+    config:reloadGameList(0, 0, false)
+    local games = config:getGameListByVenue(1)
+    for i = 0, #games - 1 do
+        local item = list:AddUIListItem()
+        child(item, "Text", "Label").text = tostring(games[i].iGameId)
+        hall.games = hall.games + 1
+    end
+    list:FlyIn("", "", 0.05)
+
+    local ads = child(hall.root, "ads/Content", "UIList")
+    ads:RegListener(EventTriggerType.LoopSetData, function(_, item, index)
+        child(item, "Text", "Label").text = "News " .. (index + 1)
+        hall.adsShown = hall.adsShown + 1
+    end)
+    ads:SetListLoopModeCount(5)
+    ads:SetListItemInMaskCenter(0)
+
+    local shop = child(hall.root, "shop", "Button")
+    shop.onClick:AddListener(function() hall.shopClicks = hall.shopClicks + 1 end)
+    shop.onClick:Invoke()
+
+    local board = Rank_CoinHelper.getInst()
+    board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
+    board.onGetAllInfo = function() fillBoard(hall, board) end
+    board:getDataList()
+end
+
+-- The lobby's chat: the hall's chat connection, every line the player types
+-- passed through the mask-word filter first. lobby_main_logic.chat counts the
+-- connections, reconnections and closes, and keeps what came back.
+function lobby_main_logic.openChat()
+    local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
+    lobby_main_logic.chat = chat
+    Bs_MaskWord.ReadFileData()
+    local client = NettyClient.Instance()
+    client.onConnect = function(ok) if ok then chat.connects = chat.connects + 1 end end
+    client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
+    client.onClose = function() chat.closes = chat.closes + 1 end
+    client.onMessage = function(text)
+        chat.got = chat.got + 1
+        chat.last = text
+    end
+    client:Connect()
+end
+
+function lobby_main_logic.say(text)
+    local masked = Bs_MaskWord.ReplaceMaskWord(text, false)
+    local shown, flag = masked[0], masked[1]
+    if flag ~= nil then lobby_main_logic.chat.masked = lobby_main_logic.chat.masked + 1 end
+    NettyClient.Instance():Send(1, shown)
+    lobby_main_logic.chat.sent = lobby_main_logic.chat.sent + 1
+    return shown
+end
+
+-- Leaving the chat: the connection closes and stays closed, its callbacks go.
+function lobby_main_logic.closeChat()
+    NettyClient.Instance():Disconnect()
+    NettyClient.ClearCallback()
+    lobby_main_logic.chat.closed = true
+end

@@ -6,6 +6,7 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "engine/assets/Template.h"
+#include "engine/core/PlayState.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/ui/Image.h"
 #include "MaskFixture.h"
@@ -345,21 +346,49 @@ TEST_F(GradientMask, ParticleGraphicsFollowTheirBakes) {
     for (int i = 0; i < 4; ++i) frame(0.016);
     EXPECT_FALSE(mask->m_bStructureDirty);
     EXPECT_EQ(mask->m_iStructureFollow, 0);
+    // The renderer's own graphic is never faded by an effect: its bake tells the mask.
+    EXPECT_EQ(obj->get<UIGradientMaskEffect>(), nullptr);
     particles->raiseMeshBaked();
     EXPECT_TRUE(mask->m_bStructureDirty);
     EXPECT_TRUE(mask->m_bFadeDirty);
     EXPECT_EQ(mask->m_iStructureFollow, 2);
-    auto* e = obj->get<UIGradientMaskEffect>();
-    ASSERT_NE(e, nullptr);
-    EXPECT_TRUE(e->IsBakeGraphic());
     frame(0.016);
-    EXPECT_TRUE(e->RefreshParticleGraphic());
-    EXPECT_TRUE(particles->verticesDirty());
+    EXPECT_EQ(obj->get<UIGradientMaskEffect>(), nullptr);
     // A plain graphic has no particle graphic to refresh.
     auto* plain = graphic({at(-50, -50), at(-50, 50), at(50, 50)});
     frame(0.016);
     EXPECT_FALSE(plain->sceneObject()->get<UIGradientMaskEffect>()->RefreshParticleGraphic());
     EXPECT_FALSE(plain->sceneObject()->get<UIGradientMaskEffect>()->IsBakeGraphic());
+}
+
+// Outside play a graphic added below the mask is taken in on the next fade
+// refresh; in play only a structure mark takes it in.
+TEST_F(GradientMask, OutsidePlayEveryRefreshRebuildsTheFadedSet) {
+    for (bool playing : {true, false}) {
+        setPlaying(playing);
+        for (int i = 0; i < 4; ++i) frame(0.016);
+        ASSERT_EQ(mask->m_iStructureFollow, 0);
+        auto* g = graphic({at(-50, -50), at(-50, 50), at(50, 50)});
+        for (int i = 0; i < 4; ++i) frame(0.016);
+        mask->MarkFadeDirty();
+        frame(0.016);
+        EXPECT_EQ(g->sceneObject()->get<UIGradientMaskEffect>() != nullptr, !playing) << "playing " << playing;
+        destroy(g->sceneObject());
+    }
+    setPlaying(true);
+}
+
+// A mask being destroyed refreshes nothing on its last pass.
+TEST_F(GradientMask, AMaskOutOfItsSceneFadesNothing) {
+    mask->AddPercentAlpha(UIGradientMask::s_iEdgeLeft, 0.2f, 128);
+    auto* g = graphic({at(-50, -50), at(-50, 50), at(50, 50)});
+    EXPECT_TRUE(inLoadedScene(maskObj));
+    destroy(maskObj);
+    EXPECT_FALSE(inLoadedScene(maskObj));
+    mask->MarkStructureDirty();
+    mask->PerformClipping();
+    EXPECT_EQ(g->sceneObject()->get<UIGradientMaskEffect>(), nullptr);
+    EXPECT_TRUE(mask->m_bStructureDirty);
 }
 
 }  // namespace

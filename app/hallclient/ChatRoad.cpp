@@ -1,0 +1,85 @@
+#include "ChatRoad.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "Road.h"
+#include "RunReport.h"
+#include "engine/lua/LuaHost.h"
+#include "operator/ChatServer.h"
+
+namespace road {
+
+namespace {
+
+constexpr const char* kPlain = "hello from the lobby";
+constexpr const char* kRude = "no badword here";
+constexpr const char* kMasked = "no ** here";
+constexpr const char* kAfter = "back again";
+
+int64_t number(engine::lua::LuaHost* lua, const char* path) {
+    const engine::Value v = lua->global(path);
+    return v.isNil() ? 0 : v.asInt();
+}
+
+}  // namespace
+
+std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report, localop::ChatServer* server,
+                                    double stepTimeout, double frameRate) {
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{"chat", "no hall Lua state"};
+    std::string why;
+    const auto call = [&](const char* fn, const std::string& arg) {
+        try {
+            if (!(arg.empty() ? lua->tryCall(fn) : lua->tryCall(fn, arg))) why = std::string("the lobby script has no ") + fn;
+        } catch (const std::exception& e) {
+            why = std::string(fn) + " failed: " + e.what();
+        }
+        return why.empty();
+    };
+    const auto wait = [&](const std::function<bool()>& done) { return frameUntil(host, done, stepTimeout, frameRate); };
+    const auto got = [lua] { return number(lua, "lobby_main_logic.chat.got"); };
+    const auto last = [lua] { return lua->global("lobby_main_logic.chat.last").toString(); };
+    // One line said and its echo waited for; why not, else empty.
+    const auto say = [&](const char* text, const char* echoed) -> std::string {
+        const int64_t before = got();
+        if (!call("lobby_main_logic.say", text)) return why;
+        if (!wait([&] { return got() > before; })) return timedOut(fmt::format("no echo of \"{}\"", echoed), stepTimeout);
+        if (last() != echoed) return fmt::format("\"{}\" came back as \"{}\"", echoed, last());
+        return {};
+    };
+
+    if (!call("lobby_main_logic.openChat", {})) return StepFailure{"chat connection", why};
+    if (!wait([&] { return number(lua, "lobby_main_logic.chat.connects") >= 1; }))
+        return StepFailure{"chat connection", timedOut("not connected", stepTimeout)};
+    report.passed("chat connection");
+    if (auto e = say(kPlain, kPlain); !e.empty()) return StepFailure{"chat", e};
+    report.passed("chat", fmt::format("\"{}\" came back", kPlain));
+    if (auto e = say(kRude, kMasked); !e.empty()) return StepFailure{"chat mask words", e};
+    if (server) {
+        for (const auto& m : server->messages())
+            if (m.text.find("badword") != std::string::npos)
+                return StepFailure{"chat mask words", "the chat server saw the masked word"};
+    }
+    report.passed("chat mask words", fmt::format("\"{}\" went out as \"{}\"", kRude, kMasked));
+    if (server) {
+        // The server drops the line; the client comes back on its own.
+        server->closeAll();
+        if (!wait([&] { return number(lua, "lobby_main_logic.chat.reconnects") >= 1; }))
+            return StepFailure{"chat reconnect", timedOut("no reconnection", stepTimeout)};
+        if (auto e = say(kAfter, kAfter); !e.empty()) return StepFailure{"chat reconnect", e};
+        report.passed("chat reconnect");
+    }
+    if (!call("lobby_main_logic.closeChat", {})) return StepFailure{"chat close", why};
+    report.gameLine("chat", fmt::format("{} lines sent, {} came back, {} masked, {} connection(s), {} reconnection(s)",
+                                        number(lua, "lobby_main_logic.chat.sent"), got(),
+                                        number(lua, "lobby_main_logic.chat.masked"),
+                                        number(lua, "lobby_main_logic.chat.connects"),
+                                        number(lua, "lobby_main_logic.chat.reconnects")));
+    return std::nullopt;
+}
+
+}  // namespace road

@@ -1,0 +1,98 @@
+#include "LobbyTourRoad.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <string>
+
+#include "Game_Logic/Lobby/Rank_CoinHelper.h"
+#include "Game_Logic/Utils/UIExt/UIFastMask.h"
+#include "Game_Logic/Utils/UIExt/UIGradientMask.h"
+#include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
+#include "Game_Logic/Utils/UIExt/UIList.h"
+#include "Road.h"
+#include "RunReport.h"
+#include "Trace.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/ui/Graphic.h"
+
+namespace road {
+
+namespace {
+
+engine::SceneObject* below(engine::SceneObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
+    return t ? t->sceneObject() : nullptr;
+}
+
+}  // namespace
+
+std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,
+                                     double frameRate, Trace* trace) {
+    const char* step = "hall widgets";
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{step, "no hall Lua state"};
+    const HallGate gate;
+    try {
+        if (!lua->tryCall("lobby_main_logic.showHall")) return StepFailure{step, "the lobby script has no showHall"};
+    } catch (const std::exception& e) {
+        return StepFailure{step, std::string("lobby_main_logic.showHall failed: ") + e.what()};
+    }
+    auto* root = engine::SceneObject::find("hall_widgets");
+    auto* list = below(root, "games/Content") ? below(root, "games/Content")->get<UIExt::UIList>() : nullptr;
+    auto* fade = below(root, "games") ? below(root, "games")->get<UIExt::UIGradientMask>() : nullptr;
+    if (!list || !fade) return StepFailure{step, "the hall widgets have no game list under a gradient mask"};
+    auto flownIn = [list] {
+        int shown = 0;
+        for (const auto& item : list->listItem)
+            if (item && item->sceneObject()->activeSelf()) ++shown;
+        return shown;
+    };
+    const auto ended = [&] {
+        return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
+    };
+    const bool done = frameUntil(host, ended, stepTimeout, frameRate);
+    // Two more passes: the mask fades what the last fly-in step showed.
+    advanceFrame(host);
+    advanceFrame(host);
+
+    CheckCounts counts;
+    const int64_t games = lua->global("lobby_main_logic.hall.games").asInt();
+    counts.count("games listed", games);
+    counts.check("cells flown in", flownIn(), list->GetItemCount());
+    int faded = 0, graphics = 0;
+    for (const auto& item : list->listItem) {
+        if (!item) continue;
+        for (auto* g : item->sceneObject()->getAllInChildren<engine::ClippableGraphic>()) {
+            ++graphics;
+            if (g->sceneObject()->get<UIExt::UIGradientMaskEffect>()) ++faded;
+        }
+    }
+    counts.check("graphics faded", faded, graphics);
+    auto* ads = below(root, "ads");
+    const bool fastMask = ads && ads->get<UIExt::UIFastMask>() && ads->get<UIExt::UIFastMask>()->enabled();
+    counts.count("carousel cells", lua->global("lobby_main_logic.hall.adsShown").asInt());
+    Rank_CoinHelper* board = Rank_CoinHelper::getInst();
+    counts.count("board entries", board ? board->iGetCount : 0);
+    const int64_t selfRank = lua->global("lobby_main_logic.hall.selfRank").isNil()
+                                 ? 0
+                                 : lua->global("lobby_main_logic.hall.selfRank").asInt();
+    const int64_t lampStop = lua->global("lobby_main_logic.hall.lampStop").isNil()
+                                 ? 0
+                                 : lua->global("lobby_main_logic.hall.lampStop").asInt();
+    counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
+    counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    const std::string line = counts.line() + fmt::format(", own rank {}", selfRank);
+    if (trace) trace->note(0, "lobby", line);
+    report.gameLine("lobby", line);
+    if (!done) return StepFailure{step, timedOut("the widgets did not settle (" + line + ")", stepTimeout)};
+    if (!fastMask) return StepFailure{step, "the carousel has no fast mask"};
+    if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks"}))
+        return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+}  // namespace road

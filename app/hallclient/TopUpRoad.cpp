@@ -1,0 +1,150 @@
+#include "TopUpRoad.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <memory>
+#include <variant>
+
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Channel/ag_gg/GgApi.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "PexaBase5/LocalizationHelper.h"
+#include "Road.h"
+#include "RunReport.h"
+#include "Trace.h"
+#include "engine/core/EngineHost.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/platform/Platform.h"
+#include "operator/HallTopUp.h"
+
+namespace road {
+
+namespace {
+
+std::string textArg(const std::vector<engine::DeviceValue>& args, size_t i) {
+    const auto* t = i < args.size() ? std::get_if<std::string>(&args[i]) : nullptr;
+    return t ? *t : std::string();
+}
+
+int64_t numberOf(const std::string& text) {
+    try {
+        size_t used = 0;
+        const int64_t n = std::stoll(text, &used);
+        return used == text.size() ? n : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+// The client's balance as its user record holds it; none before the login.
+std::optional<int64_t> clientBalance() {
+    Bs_GlobalData* g = Bs_GlobalData::current();
+    if (!g || !g->userInfo) return std::nullopt;
+    return g->userInfo->iMy;
+}
+
+}  // namespace
+
+void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet) {
+    auto left = std::make_shared<int64_t>(wallet);
+    auto paid = std::make_shared<int>(0);
+    side.defineClass(GgApi::g_strPackageName);
+    // "sky": product id, price, the hall's order number, its order id. The
+    // store's answer reaches the adapter's object at the next frame.
+    side.onStatic(GgApi::g_strPackageName, "sky", [&side, left, paid](const std::vector<engine::DeviceValue>& args) {
+        const int64_t price = numberOf(textArg(args, 1));
+        const std::string oId = textArg(args, 3);
+        std::string result = "gp|3";
+        if (price > 0 && price <= *left && !oId.empty()) {
+            *left -= price;
+            const std::string storeOrder = "GPA.desktop." + std::to_string(++*paid);
+            const std::string data =
+                fmt::format(R"({{"orderId":"{}","productId":"{}"}})", storeOrder, textArg(args, 0));
+            result = fmt::format("gp|0|{}|{}|desktop-signature|{}", oId, data, storeOrder);
+        }
+        side.sendObjectMessage("AgYp", "onGgSpiritResult", result);
+        return engine::DeviceValue();
+    });
+}
+
+std::vector<TopUpOrder> demoTopUps() {
+    return {
+        {"store", 1, 300, {}, {}, "finished", {}},
+        // A card's PIN goes only to an https hall: over the embedded operator's
+        // plain address the client keeps it and says the network failed.
+        {"card", 0, 1, "8800-0001", "4321", "refused", "lobby.msgbox.net.error"},
+        {"cashier", 2, 1, {}, {}, "finished", {}},
+        // A product the hall does not sell.
+        {"store", 9, 300, {}, {}, "refused", "lobby.msgbox.spirit.maintain"},
+        // More than the store's wallet holds.
+        {"store", 3, 5000, {}, {}, "failed", "lobby.msgbox.spirit.failed"},
+    };
+}
+
+std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box,
+                                  const std::vector<TopUpOrder>& orders, const localop::HallTopUp* desk,
+                                  int32_t userId, double stepTimeout, double frameRate, Trace* trace) {
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{"top-up", "no hall Lua state"};
+    const HallGate gate;  // the stages land on the same frames in every stepped run
+    CheckCounts counts;
+    const auto start = clientBalance();
+    for (const TopUpOrder& order : orders) {
+        const std::string step = fmt::format("top-up {} product {}", order.channel, order.productId);
+        const auto before = clientBalance();
+        if (!before) return StepFailure{step, "no user record"};
+        // The games may have moved the client's balance: the hall's moves by what it credited.
+        const int64_t deskBefore = desk ? desk->balanceOf(userId) : 0;
+        box.take();
+        try {
+            if (!lua->tryCall("lobby_main_logic.topUp", order.channel, int64_t(order.productId), order.amount,
+                              order.cardNumber, order.cardPin))
+                return StepFailure{step, "the lobby script has no lobby_main_logic.topUp"};
+        } catch (const std::exception& e) {
+            return StepFailure{step, std::string("lobby_main_logic.topUp failed: ") + e.what()};
+        }
+        const auto ended = [lua] { return !lua->global("lobby_main_logic.topup.ended").isNil(); };
+        if (!frameUntil(host, ended, stepTimeout, frameRate))
+            return StepFailure{step, timedOut("the order did not end (stages " +
+                                                  lua->global("lobby_main_logic.topup.trail").toString() + ")",
+                                              stepTimeout)};
+        const std::string ending = lua->global("lobby_main_logic.topup.ended").toString();
+        const std::string trail = lua->global("lobby_main_logic.topup.trail").toString();
+        const std::vector<std::string> shown = box.take();
+        if (trace) trace->note(0, "topup", order.channel + " " + trail + " " + ending);
+        counts.check("orders " + order.ending, ending == order.ending);
+        if (ending != order.ending)
+            return StepFailure{step, fmt::format("the order was {}, not {} (stages {}{})", ending, order.ending, trail,
+                                                 shown.empty() ? "" : ", message box: " + shown.front())};
+        const auto after = clientBalance().value_or(0);
+        if (ending == "finished") {
+            const int64_t credited = lua->global("lobby_main_logic.topup.credited").asInt();
+            if (credited <= 0 || after != *before + credited)
+                return StepFailure{step, fmt::format("the balance went {} -> {} for {} credited", *before, after,
+                                                     credited)};
+            if (desk && desk->balanceOf(userId) != deskBefore + credited)
+                return StepFailure{step, fmt::format("the hall's balance went {} -> {} for {} credited", deskBefore,
+                                                     desk->balanceOf(userId), credited)};
+            report.passed(step, fmt::format("finished ({}), balance {} -> {}", trail, *before, after));
+            continue;
+        }
+        // A refused or failed order shows its box, and the balance stays.
+        const std::string expected = LocalizationHelper::GetTip(order.boxKey);
+        if (shown.size() != 1 || shown.front() != expected)
+            return StepFailure{step, fmt::format("{} without the box \"{}\" ({} shown{})", ending, expected,
+                                                 shown.size(), shown.empty() ? "" : ": " + shown.front())};
+        if (after != *before)
+            return StepFailure{step, fmt::format("the balance went {} -> {} for a {} order", *before, after, ending)};
+        report.passed(step, fmt::format("{} ({}), box \"{}\"", ending, trail, expected));
+    }
+    std::string line = counts.line();
+    if (desk) {
+        const auto t = desk->tally();
+        line += fmt::format("; the hall took {} orders, refused {}, credited {}", t.orders, t.refused, t.credited);
+    }
+    report.gameLine("hall", fmt::format("{}, balance {} -> {}", line, start.value_or(0), clientBalance().value_or(0)));
+    return std::nullopt;
+}
+
+}  // namespace road
