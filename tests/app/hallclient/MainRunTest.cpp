@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "RunHelpers.h"
 #include "app/hallclient/RunReport.h"
 #include "support/TempDir.h"
 
@@ -567,19 +568,6 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
     EXPECT_EQ(a, b);
 }
 
-// Each game's lines of a trace ("<frame> <game> <way> ..."), by game.
-std::map<std::string, std::string> traceByGame(const std::string& trace) {
-    std::map<std::string, std::string> games;
-    std::istringstream in(trace);
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream fields(line);
-        std::string frame, game;
-        fields >> frame >> game;
-        games[game] += line + "\n";
-    }
-    return games;
-}
-
 // Every game, twice with one seed and once with another, on the stepped clock.
 TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnotherSeedDoesNot) {
     testsupport::TempDir dir("mainrun_trace_all");
@@ -592,8 +580,9 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
     }
-    const auto a = traceByGame(readFile(dir / "a.txt")), b = traceByGame(readFile(dir / "b.txt")),
-               c = traceByGame(readFile(dir / "c.txt"));
+    const auto a = runhelpers::traceByGame(readFile(dir / "a.txt")),
+               b = runhelpers::traceByGame(readFile(dir / "b.txt")),
+               c = runhelpers::traceByGame(readFile(dir / "c.txt"));
     // The games whose whole play repeats from the seed; the fishing games (56,
     // 57, 550: 57's trace differs, the other two write none) join once theirs do.
     const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "901"};

@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,22 @@ struct Run {
     int exitCode = -1;
     std::string out;
 };
+
+// Each game's lines of a trace ("<frame> <game> <way> <type> ..."), by game,
+// but the sessions' keep-alives (224): the sessions time them by the wall
+// clock, so on a loaded machine one more may fall into a frame.
+inline std::map<std::string, std::string> traceByGame(const std::string& trace) {
+    std::map<std::string, std::string> games;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string frame, game, way, type;
+        f >> frame >> game >> way >> type;
+        if (way != "show" && type == "224") continue;
+        games[game] += line + "\n";
+    }
+    return games;
+}
 
 // Starts the client program next to this test program, merging its streams.
 inline std::FILE* startClient(const std::string& args) {

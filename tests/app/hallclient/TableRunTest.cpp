@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "RunHelpers.h"
 #include "operator/CardTableOperators.h"
 #include "operator/Layouts.h"
 #include "operator/LocalCentre.h"
@@ -265,19 +266,10 @@ TEST(TableRunTest, TablesEnterFromTheirSceneFilesAndABrokenOneFailsNamingIt) {
     }
 }
 
-// Lines of one game in a trace ("<frame> <game> <way> <type> ..."), but the
-// session's keep-alives (224): the session times them by the wall clock, so
-// on a loaded machine one more may fall into the first frame.
 std::string linesOf(const std::string& trace, const std::string& game) {
-    std::istringstream in(trace);
-    std::string out;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream f(line);
-        std::string frame, id, way, type;
-        f >> frame >> id >> way >> type;
-        if (id == game && !(way != "show" && type == "224")) out += line + "\n";
-    }
-    return out;
+    const auto games = runhelpers::traceByGame(trace);
+    const auto it = games.find(game);
+    return it == games.end() ? std::string() : it->second;
 }
 
 // On the stepped clock a seed gives one trace of the tables' rounds, message
