@@ -167,11 +167,17 @@ public:
                     ownGunSeat_ = gun->m_iServerPos;
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
-        // does, and waits for his coins to meet the table's ledger.
+        // does (every way it fires on its own: a count, the win limits), and
+        // waits for his coins to meet the table's ledger. A seat that fired
+        // on would keep a kill's coins in flight and never meet it.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0;
         if (timeUp && played)
-            if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire())
-                self->SetAutoFireTimes(0);
+            if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
+                if (turnedOff_) ++firedOn_;
+                turnedOff_ = true;
+                self->set_m_bAutoFire(false);
+                self->OnAutoFireEnd();
+            }
         payout_.frame(shots_, nets_, kills_);
         return (timeUp && played && payout_.settled()) || traceFailure();
     }
@@ -179,6 +185,8 @@ public:
         payout_.frame(shots_, nets_, kills_);
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
+        if (firedOn_ > 0)
+            return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         return std::nullopt;
     }
@@ -314,9 +322,15 @@ private:
             if (i >= told.size()) return fmt::format("special fish {} was not announced by the table", got[i].text());
             const auto& r = told[i];
             const Made expected{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start};
-            // The toll gate makes it at its own frame, which trails the table's by less than a catch-up.
+            // The toll gate makes it at its own frame, which lies less than a
+            // catch-up from the table's; one that trails starts the fish at its
+            // track's beginning, one ahead of the table as far along its track.
             Made same = got[i];
-            if (std::abs(same.frame - r.frame) < kCatchUpLag) same.frame = r.frame;
+            const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start;
+            if (std::abs(same.frame - r.frame) < kCatchUpLag && sameEntry) {
+                same.frame = r.frame;
+                same.start = r.start;
+            }
             if (expected.text() != same.text())
                 return fmt::format("special fish {} differs from the table's {}", got[i].text(), expected.text());
         }
@@ -437,6 +451,8 @@ private:
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
     int lockedShots_ = 0, betChanges_ = 0, killDetails_ = 0;
     int32_t ownGunSeat_ = -1;  // the server seat of the gun that is the user's own
+    bool turnedOff_ = false;   // he turned his auto-fire off
+    int firedOn_ = 0;          // frames it was on again after that
     FishPayout payout_;
 
     QARV_FishTollGate* watched_ = nullptr;

@@ -116,6 +116,19 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_EQ(otherErrors.find("Config Error"), std::string::npos) << r.out;
 }
 
+// However short the play, the player plays on to his first kill, then turns
+// his auto-fire off as its button does: every way it fires on its own stops,
+// no kill's coins stay in flight, and the seat meets the ledger coin by coin.
+TEST(FishRunTest, AShortFishingPlayStopsFiringAndIsPaidInFull) {
+    auto r = runClient("--game 57 --clock stepped --seed 7 --duration 0.2 --play 0.5 --frame-rate 30 "
+                       "--step-timeout 12 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(r.out.find("auto-fire was on again"), std::string::npos) << r.out;
+    const std::string line = playLine(r.out, "fishing table");
+    ASSERT_NE(line, "") << r.out;
+    expectPaidInFull(line);
+}
+
 // Without its fish table (and, as the demo bundle has it, without its gun
 // table) the fishing game logs the missing assets and plays on the defaults:
 // no step fails.
