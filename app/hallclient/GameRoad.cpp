@@ -252,7 +252,7 @@ private:
         // The table plays until the game is done with its time, or something goes wrong.
         const double bound = std::max(run_.playSeconds, road_->playSecondsNeeded()) + run_.stepTimeout;
         const auto foreignBox = [&] { return box_.IsVisible() && !road_->expectsBox(box_.shown()); };
-        frameUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
+        framePlayUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
                    run_.frameRate);
         if (foreignBox() || road_->gone()) return fail(road_->playStep(), "the table ended early");
         // The game's own boxes were the road's to read and answer.

@@ -67,11 +67,19 @@ HallGate::~HallGate() {
     if (steppedClock()) setFrameGate({});
 }
 
-bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
-                double frameRate) {
+namespace {
+
+// How many times a stepped play's seconds the wall may take before the run
+// counts it stuck.
+constexpr double kSteppedWallFactor = 8;
+
+bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
+               double frameRate, bool clockSeconds) {
     using Clock = std::chrono::steady_clock;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(timeoutSeconds));
+    const bool stepped = clockSeconds && steppedClock();
+    const double clockEnd = engine::Time::realtimeSinceStartupAsDouble() + timeoutSeconds;
+    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                                             timeoutSeconds * (stepped ? kSteppedWallFactor : 1)));
     const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
     if (g_alignPending && g_gate) {
         g_alignPending = false;
@@ -82,12 +90,25 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
     }
     while (!done()) {
         if (Clock::now() >= deadline || host.quitRequested()) return false;
+        if (stepped && engine::Time::realtimeSinceStartupAsDouble() >= clockEnd) return false;
         const bool gated = g_step > 0 && g_gate;
         if (gated) g_gate();
         advanceFrame(host);
         if ((!gated || g_wallPace) && pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;
+}
+
+}  // namespace
+
+bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
+                double frameRate) {
+    return runFrames(host, done, timeoutSeconds, frameRate, false);
+}
+
+bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
+                    double frameRate) {
+    return runFrames(host, done, timeoutSeconds, frameRate, true);
 }
 
 engine::lua::LuaHost* hallState() {

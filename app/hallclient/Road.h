@@ -51,6 +51,13 @@ public:
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate);
 
+// As frameUntil, but on the stepped clock the seconds are the clock's own: a
+// table's play (kills, coins in flight) takes so many of its frames however
+// slowly a loaded machine runs them. The wall bound, a few times longer, only
+// keeps a stuck run from hanging.
+bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
+                    double frameRate);
+
 // The hall's Lua state while its manager lives; watching never makes one.
 engine::lua::LuaHost* hallState();
 // Whether a global of a script state (a flag the script sets) is truthy; false without a state.

@@ -105,6 +105,9 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
                   R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":41,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":42,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])"));
     fs::remove(root / "operator" / "config103.lan");
     EXPECT_EQ(get(op.bundles()->http().url("/config/config103.lan")).status, 404);
