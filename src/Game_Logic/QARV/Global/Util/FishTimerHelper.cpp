@@ -9,8 +9,9 @@
 
 namespace {
 
-float clockNow(bool useRealTime) {
-    return useRealTime ? engine::Time::realtimeSinceStartup() : engine::Time::time();
+// The shared timer record keeps whole nanoseconds of the timer's clock.
+int64_t clockNow(bool useRealTime) {
+    return useRealTime ? engine::Time::realtimeNs() : engine::Time::timeNs();
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void FishTimerHelper::removeRunning(TimerItem* item) {
 }
 
 void FishTimerHelper::onUpdate() {
-    tick(engine::Time::time(), engine::Time::realtimeSinceStartup(), engine::Time::deltaTime());
+    tick(engine::Time::timeNs(), engine::Time::realtimeNs(), engine::Time::deltaTime());
 }
 
 void FishTimerHelper::onDestroy() {
@@ -99,7 +100,7 @@ void FishTimerHelper::onDestroy() {
     m_pDictTimerItems.clear();
 }
 
-void FishTimerHelper::tick(float gameNow, float realNow, float gameDelta) {
+void FishTimerHelper::tick(int64_t gameNowNs, int64_t realNowNs, float gameDelta) {
     if (FishGameStop()) return;
     // Oldest first, over the list as it stood when the walk began: timers that
     // callbacks add wait for the next frame, timers they drop are skipped.
@@ -109,11 +110,11 @@ void FishTimerHelper::tick(float gameNow, float realNow, float gameDelta) {
         if (!self) return;  // a callback destroyed the service
         if (!isRunning(item.get())) continue;
         if (item->pause) {
-            item->tmLastCall += gameDelta;
+            item->tmLastCall += engine::Time::toNs(gameDelta);
             continue;
         }
-        const float now = item->useRealTime ? realNow : gameNow;
-        const float due = item->tmLastCall + item->interval;
+        const int64_t now = item->useRealTime ? realNowNs : gameNowNs;
+        const int64_t due = item->tmLastCall + engine::Time::toNs(item->interval);
         if (now < due) continue;
         item->tmLastCall = item->isCountDown ? due : now;
         if (item->loops > 0) --item->loops;

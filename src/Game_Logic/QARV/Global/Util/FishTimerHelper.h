@@ -45,7 +45,7 @@ private:
     static int32_t add(TimerFunc func, float interval, engine::Value param, int32_t loops, bool useRealTime,
                        bool isCountDown);
     static FishTimerHelper* live();
-    void tick(float gameNow, float realNow, float gameDelta);
+    void tick(int64_t gameNowNs, int64_t realNowNs, float gameDelta);
 
     static inline engine::Ref<FishTimerHelper> m_pInstance;
     static inline int32_t m_iId = 0;
