@@ -78,8 +78,11 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
     using Clock = std::chrono::steady_clock;
     const bool stepped = clockSeconds && steppedClock();
     const double clockEnd = engine::Time::realtimeSinceStartupAsDouble() + timeoutSeconds;
-    const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
-                                             timeoutSeconds * (stepped ? kSteppedWallFactor : 1)));
+    const auto wallAfter = [](double seconds) {
+        return Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    };
+    const auto deadline = wallAfter(timeoutSeconds), stuck = wallAfter(timeoutSeconds * kSteppedWallFactor);
     const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
     if (g_alignPending && g_gate) {
         g_alignPending = false;
@@ -89,8 +92,12 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
         }
     }
     while (!done()) {
-        if (Clock::now() >= deadline || host.quitRequested()) return false;
-        if (stepped && engine::Time::realtimeSinceStartupAsDouble() >= clockEnd) return false;
+        if (host.quitRequested()) return false;
+        const auto now = Clock::now();
+        // Stepped: both the clock's seconds and the wall's (peers keep wall time).
+        if (stepped ? (now >= deadline && engine::Time::realtimeSinceStartupAsDouble() >= clockEnd) || now >= stuck
+                    : now >= deadline)
+            return false;
         const bool gated = g_step > 0 && g_gate;
         if (gated) g_gate();
         advanceFrame(host);

@@ -51,10 +51,10 @@ public:
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate);
 
-// As frameUntil, but on the stepped clock the seconds are the clock's own: a
-// table's play (kills, coins in flight) takes so many of its frames however
-// slowly a loaded machine runs them. The wall bound, a few times longer, only
-// keeps a stuck run from hanging.
+// As frameUntil, but on the stepped clock the time-out also waits for the
+// clock's own seconds: a table's play (kills, coins in flight) gets so many of
+// its frames however slowly a loaded machine runs them. A wall bound a few
+// times longer keeps a stuck run from hanging.
 bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                     double frameRate);
 

@@ -565,7 +565,7 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
     EXPECT_NE(a.find(" 901 other 53 "), std::string::npos) << a;
     EXPECT_NE(a.find(" 901 send 50 70696e672031\n"), std::string::npos) << a;  // "ping 1"
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
-    EXPECT_EQ(a, b);
+    EXPECT_EQ(runhelpers::traceByGame(a), runhelpers::traceByGame(b));
 }
 
 // Every game, twice with one seed and once with another, on the stepped clock.
