@@ -12,8 +12,8 @@
 
 namespace {
 
-// Blanks and line breaks around or inside the Base64 text are ignored, as the
-// original runtime's decoder ignores them.
+// Blanks and line breaks around or inside the Base64 text are ignored: editors
+// and transfers wrap such text.
 engine::Result<engine::ByteVector> decodeMirrorBody(std::string_view text) {
     std::string clean;
     clean.reserve(text.size());

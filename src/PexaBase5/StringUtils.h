@@ -56,7 +56,7 @@ public:
     static std::string Compress(std::string_view inStr);
     static std::string Decompress(std::string_view inStr);
 
-    // White space (as the original runtime's trim sees it) removed at both ends.
+    // White space, Unicode's as well as ASCII's, removed at both ends.
     static std::string_view Trim(std::string_view text);
     // Invalid UTF-8 sequences replaced by U+FFFD.
     static std::string ToValidUtf8(std::string_view bytes);

@@ -40,8 +40,8 @@ public:
     // std::invalid_argument when n is outside 1..10 or the array is shorter.
     void FillPlayerNode(int32_t n, const std::vector<std::shared_ptr<PlayerNodeBase>>& nodes);
 
-    // A negative fixed position leaves seats as they are. Both wrap like the
-    // original arithmetic (a negative remainder stays negative); a seat count
+    // A negative fixed position leaves seats as they are. Both wrap like C++'s
+    // own remainder (a negative remainder stays negative); a seat count
     // below 1 gives -1.
     static int32_t Server2ClientSeat(int32_t iSelfServerSeat, int32_t iMax, int32_t iServerSeat, int32_t iFixedPos);
     static int32_t Client2ServerSeat(int32_t iSelfServerSeat, int32_t iMax, int32_t iClientSeat, int32_t iFixedPos);

@@ -17,8 +17,8 @@ void sendToLobby(uint32_t msg, uint32_t wParam, uint32_t lParam, bool sync) {
 void Win32Msg::RetrieveHwndToLobby() { sendToLobby(kHwndMsg, CPlatformAPI::sharedInst().GetHWND(), 0, true); }
 
 void Win32Msg::RetrieveExpToLobby(float fExpTime) {
-    // The original converts through a 32-bit integer; out-of-range values saturate here.
-    int32_t scaled = engine::truncToInt32(fExpTime * 10000.0f);  // a single-precision product, as the original
+    // The lobby takes a 32-bit word; out-of-range values saturate rather than wrap.
+    int32_t scaled = engine::truncToInt32(fExpTime * 10000.0f);  // in single precision, as the time arrives
     sendToLobby(kExpMsg, static_cast<uint32_t>(scaled), 0, false);
 }
 

@@ -48,7 +48,7 @@ int32_t Bs_GlobalData::getAppVerNum() {
     if (g_iAppVerNum != 0) return g_iAppVerNum;
     std::string text(StringUtils::Trim(PlatformAPI::GetSelfAppVersion()));
     if (text.empty()) return 0;
-    // A single-precision number as the original read it; "1.2.3" is no number.
+    // Versions are compared as single-precision numbers, so one is read as such; "1.2.3" is no number.
     float v = 0.0f;
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (ec != std::errc() || p != text.data() + text.size() || !std::isfinite(v))

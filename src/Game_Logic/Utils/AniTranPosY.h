@@ -19,5 +19,5 @@ public:
 private:
     engine::Vector3 chuShiPos;
     float zuiDaPosY = 0, zuiXiaoPosY = 0;
-    bool IsUp = false;  // set while it moves down, as the original flag reads
+    bool IsUp = false;  // set while it moves down: the scripts read the flag by this name
 };

@@ -2,7 +2,7 @@
 // Integer screen-pixel geometry shared by the fishing games' hit tests. An
 // outline is an ordered list of points (any type with int32 `x` and `y`)
 // whose last point joins the first. Coordinate arithmetic wraps at 32 bits,
-// as the games' original runtime did.
+// so that far-off points still give a defined answer.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game_Logic/By/Data/By_FishTrack.h"
+#include "Game_Logic/By/Data/By_ProfileRecords.h"
 #include "Game_Logic/By/Fish/By_FishTableShared.h"
 #include "Game_Logic/By/Fish/By_IBumped.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
@@ -36,7 +37,6 @@ class By_TableItem;
 class By_FishConfig;
 class IBy_FishAnimManage;
 class IBy_EffectManager;
-struct By_FishAttribute;
 struct By_FishAnimInfo;
 
 class By_FishBase : public By_IBumped {

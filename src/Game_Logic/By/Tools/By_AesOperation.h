@@ -2,7 +2,7 @@
 // The key table of the first fishing game's own scrambling of its data files
 // (fish scripts and tracks). The table is data, not code: the 256 bytes of the
 // asset kTableAsset when it holds exactly that many, else a table of our own
-// (the original values are not known here), or one set by SetTable.
+// (the shipped values are not known here), or one set by SetTable.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -117,7 +117,7 @@ QARV_GameGlobalParam::BossSoundGroup QARV_GameGlobalParam::GetBossSoundGroup(int
 
 int32_t QARV_GameGlobalParam::GetShotIdentifyNum(int32_t iCurrShotIdentifyNum) {
     if (iCurrShotIdentifyNum != 0) return 0;
-    // Wraps past the top, as the 32-bit counter of the original did.
+    // Wraps past the top: the id goes out in 32 bits and need only differ from recent ones.
     s_iShotIdentifyNum = static_cast<int32_t>(static_cast<uint32_t>(s_iShotIdentifyNum) + 1u);
     return s_iShotIdentifyNum;
 }

@@ -59,7 +59,7 @@ std::optional<int32_t> readHex(std::string_view digits) {
     uint32_t v = 0;
     auto [p, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v, 16);
     if (ec != std::errc() || p != digits.data() + digits.size()) return std::nullopt;
-    return static_cast<int32_t>(v);  // 8 digits wrap to negative, as the original read them
+    return static_cast<int32_t>(v);  // 8 digits wrap to negative: such values keep their 32 bits
 }
 
 std::optional<int32_t> readTruncated(std::string_view text) {

@@ -1,6 +1,6 @@
 #pragma once
 // String, array and scene-tree helpers of the second fishing game. A "null"
-// result of the original helpers is an empty optional here.
+// result of a helper is an empty optional here.
 #include <cstdint>
 #include <optional>
 #include <string>

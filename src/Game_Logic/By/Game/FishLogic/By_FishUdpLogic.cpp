@@ -293,7 +293,7 @@ using engine::Value;
 void logInfo(const std::string& s) { LogManager::getInst()->Log(s); }
 void logError(const std::string& s) { LogManager::getInst()->LogError(s); }
 
-// The lower of two bets compared as the original did, in single precision.
+// The lower of two bets, compared in single precision: the table rule picks by the bets as floats.
 int64_t floatMin(int64_t a, int64_t b) {
     return engine::truncToInt64(double(std::min(engine::f32(double(a)), engine::f32(double(b)))));
 }

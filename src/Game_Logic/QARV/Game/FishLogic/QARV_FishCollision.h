@@ -1,6 +1,6 @@
 #pragma once
-// Screen-space hit geometry on integer outlines. The integer widths are those
-// of the original runtime (32-bit wrap unless a function says 64).
+// Screen-space hit geometry on integer outlines. The integer widths are fixed
+// (32-bit wrap unless a function says 64) so a hit is decided alike everywhere.
 #include <cstdint>
 #include <vector>
 

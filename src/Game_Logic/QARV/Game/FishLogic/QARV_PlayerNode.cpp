@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_SkillProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_SeatSupport.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpPacked.h"
@@ -32,6 +33,14 @@ using Id = QARV_UdpSocketMsgId;
 constexpr int32_t kSlots = 3;
 
 bool inSlot(int32_t i) { return i >= 0 && i < kSlots; }
+
+// The fish's own normal-status rule: neither dying, gone nor still entering; a
+// hit, attacking or shielded fish is still a target.
+bool isNormalStatus(int32_t status) {
+    const auto s = FishStatus(status);
+    return s != FishStatus::DEAD_FISH_STATUS && s != FishStatus::FISH_OUT_BOARD_STATUS &&
+           s != FishStatus::FISH_DESTROY_STATUS && s != FishStatus::ENTER_SCREEN_STATUS;
+}
 
 }  // namespace
 
@@ -342,14 +351,14 @@ void QARV_PlayerNode::HideLockIcon() {
 IQARV_TableFish* QARV_PlayerNode::GetAliveLockedFish(int32_t slot) {
     if (!inSlot(slot)) return nullptr;
     IQARV_TableFish*& fish = lockedFish[size_t(slot)];
-    if (fish && fish->GetFishStatus() != 0) fish = nullptr;
+    if (fish && !isNormalStatus(fish->GetFishStatus())) fish = nullptr;
     return fish;
 }
 
 IQARV_TableFish* QARV_PlayerNode::GetAliveLastLockedFish(int32_t slot) {
     if (!inSlot(slot)) return nullptr;
     IQARV_TableFish*& fish = lastLockedFish[size_t(slot)];
-    if (fish && fish->GetFishStatus() != 0) fish = nullptr;
+    if (fish && !isNormalStatus(fish->GetFishStatus())) fish = nullptr;
     return fish;
 }
 

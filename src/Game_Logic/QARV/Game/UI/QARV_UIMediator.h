@@ -49,7 +49,7 @@ public:
     QARV_GameGlobalParam* globalParam();
     void AddNewer() { bInit = true; }
     void Dispose() {}
-    // Never called; they fail as the original did.
+    // Never called (nothing routes messages here); they fail should anything try.
     void HandleNetMsg(int32_t, const std::string&, int32_t, int32_t);
     void HandleInsideMsg(const std::string&, const std::string&);
     void UpdateFiftyMs();

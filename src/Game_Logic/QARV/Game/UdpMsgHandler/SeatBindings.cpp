@@ -9,6 +9,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameFishData.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_GunMsgHandler.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_SkillMsgHandler.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
@@ -30,6 +31,21 @@ void fromVector(std::array<T, N>& a, const std::vector<T>& v) {
     for (size_t i = 0; i < N && i < v.size(); ++i) a[i] = v[i];
 }
 
+// The lock slots hold table fish; scripts see the bound fish class (a slot
+// holding anything else reads as empty).
+QARV_FishBase* asFish(IQARV_TableFish* fish) { return dynamic_cast<QARV_FishBase*>(fish); }
+
+engine::ValueArray fishSlots(const std::array<IQARV_TableFish*, 3>& slots) {
+    engine::ValueArray out;
+    for (IQARV_TableFish* f : slots) out.push_back(engine::Value(asFish(f)));
+    return out;
+}
+
+void setFishSlots(std::array<IQARV_TableFish*, 3>& slots, const engine::ValueArray& list) {
+    for (size_t i = 0; i < slots.size() && i < list.size(); ++i)
+        slots[i] = engine::ValueConv<QARV_FishBase*>::from(list[i]);
+}
+
 // An array field as a script list (copied both ways).
 #define QARV_ARRAY_PROP(cls, name)                                                                   \
     prop(#name, [](const cls& o) { return toVector(o.name); },                                       \
@@ -46,6 +62,7 @@ void bindPlayerNode() {
         .method("GetAvatar", &N::GetAvatar)
         .method("CheckIsNewer", &N::CheckIsNewer)
         .method("CheckNewerLeaveDirct", &N::CheckNewerLeaveDirct)
+        .method("SetNoFishTips", &N::SetNoFishTips)
         .method("SetNoFishTipsVisible", &N::SetNoFishTipsVisible)
         .method("AddGold", &N::AddGold)
         .method("ReduceGold", &N::ReduceGold)
@@ -98,6 +115,8 @@ void bindPlayerNode() {
         .method("OnAutoFireEnd", &N::OnAutoFireEnd)
         .method("ClearLock", &N::ClearLock)
         .method("HideLockIcon", &N::HideLockIcon)
+        .method("GetAliveLockedFish", [](N& n, int32_t slot) { return asFish(n.GetAliveLockedFish(slot)); })
+        .method("GetAliveLastLockedFish", [](N& n, int32_t slot) { return asFish(n.GetAliveLastLockedFish(slot)); })
         .method("GetLockFishMainId", &N::GetLockFishMainId)
         .method("GetLockFishSubId", &N::GetLockFishSubId)
         .method("SendLockFishNotice", &N::SendLockFishNotice)
@@ -145,6 +164,10 @@ void bindPlayerNode() {
         .field("m_iCurExistsShot", &N::m_iCurExistsShot)
         .field("m_bAlreadySitedown", &N::m_bAlreadySitedown)
         .QARV_ARRAY_PROP(N, waitForLockFish)
+        .prop("lockedFish", [](const N& n) { return fishSlots(n.lockedFish); },
+              [](N& n, engine::ValueArray v) { setFishSlots(n.lockedFish, v); })
+        .prop("lastLockedFish", [](const N& n) { return fishSlots(n.lastLockedFish); },
+              [](N& n, engine::ValueArray v) { setFishSlots(n.lastLockedFish, v); })
         .field("waitForLockGunIndex", &N::waitForLockGunIndex)
         .field("iTotalShotNum", &N::iTotalShotNum)
         .field("iTotalErrorNum", &N::iTotalErrorNum)
@@ -186,6 +209,7 @@ void bindPlayerNode() {
         .field("bBlockBrokeUI", &N::bBlockBrokeUI)
         .field("bBlockAutoRotate", &N::bBlockAutoRotate)
         .QARV_ARRAY_PROP(N, m_tableRageRemainFrameList)
+        .field("pObjNoFishTips", &N::pObjNoFishTips)
         .field("m_iRemainAutoShotNum", &N::m_iRemainAutoShotNum)
         .field("m_iLastGunStatus", &N::m_iLastGunStatus)
         .field("m_iGunStatus", &N::m_iGunStatus)

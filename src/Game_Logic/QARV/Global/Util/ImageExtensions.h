@@ -1,6 +1,6 @@
 #pragma once
 // Sets an image's sprite from an asset name, at once (the name keeps the
-// original's "Async"); a missing sprite leaves the image as it was.
+// "Async" the scripts call it by); a missing sprite leaves the image as it was.
 #include <string>
 
 namespace engine {

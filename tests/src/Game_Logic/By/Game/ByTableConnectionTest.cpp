@@ -74,6 +74,14 @@ protected:
         ASSERT_TRUE(run([&] { return containers == 1; }));
         ASSERT_TRUE(udp->getUdpSocket()->IsConnect());
     }
+    // Everything the client sent before the call has reached the server: a
+    // marker sent now arrives behind it on the one ordered connection.
+    bool drained() {
+        constexpr uint8_t kMarker = 250;  // no table message has this id
+        const size_t seen = server.framesOfType(kMarker).size();
+        udp->SendMsgFromLua(kMarker, engine::Bytes(std::vector<uint8_t>{kMarker, 0}));
+        return localop::waitFor([&] { return server.framesOfType(kMarker).size() == seen + 1; }, localop::Ms(3000));
+    }
     bool feed(int32_t type, const NetBytes& bytes) {
         return udp->HandleMsg(0, type, MsgContent(bytes), int32_t(bytes.size()));
     }
@@ -100,11 +108,11 @@ TEST_F(ByTableConnection, LoginAfterLoadingIsEncryptedAndCarriesTheStoredWeapon)
         make();
         connectAndLoad();
         EXPECT_EQ(log.count("connect socket ok"), 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        EXPECT_EQ(server.frameCount(), before);  // nothing before the container has loaded
+        ASSERT_TRUE(drained());
+        EXPECT_EQ(server.frameCount(), before + 1);  // nothing but the marker before the container has loaded
         loaded();
-        ASSERT_TRUE(server.waitForFrames(before + 1));
-        const auto f = server.frames()[before];
+        ASSERT_TRUE(server.waitForFrames(before + 2));
+        const auto f = server.frames()[before + 1];
         EXPECT_TRUE(f.encrypted);
         ASSERT_TRUE(f.decrypted);
         Bytes want = hexBytes("01");
@@ -141,10 +149,7 @@ TEST_F(ByTableConnection, KeepAliveEveryThirtySecondsAndNeverWhileClosed) {
         SCOPED_TRACE(s.seconds);
         host.manualClock().advance(s.seconds);
         udp->LoopLogic();
-        if (s.total > 0) {
-            ASSERT_TRUE(server.waitForFrames(s.total));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ASSERT_TRUE(drained());
         EXPECT_EQ(keepAlives(), s.total);
     }
     const auto got = server.framesOfType(69);
@@ -154,7 +159,7 @@ TEST_F(ByTableConnection, KeepAliveEveryThirtySecondsAndNeverWhileClosed) {
     udp->disconnect();
     host.manualClock().advance(100.0);
     udp->LoopLogic();
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    ASSERT_TRUE(localop::waitFor([&] { return server.idle(); }, localop::Ms(3000)));
     EXPECT_EQ(keepAlives(), 2u);
 }
 

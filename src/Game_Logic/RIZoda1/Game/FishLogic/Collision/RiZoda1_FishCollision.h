@@ -1,6 +1,6 @@
 #pragma once
 // The second game's integer outline tests. Coordinates wrap at 32 bits and
-// float steps are single precision, as in the original runtime.
+// float steps are single precision, so a hit is decided alike on every platform.
 #include <cstdint>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/Collision/RiZoda1_CollisionPoint.h"

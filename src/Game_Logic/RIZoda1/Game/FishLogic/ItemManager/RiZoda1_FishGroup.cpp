@@ -48,9 +48,11 @@ void RiZoda1_FishGroup::Update(int32_t frameValue) {
         r->iMainID = m_iGroupMainID;
         r->iSubID = sub;
         r->iTrackID = m_iTrackID != 0 ? m_iTrackID : e->iTrackID;
+        // The scripts' third offset is the board's second axis: a group fish
+        // stays on its track's plane, moved by (iX, iZ) and never in depth.
         r->iXMov = e->iX;
-        r->iYMov = e->iY;
-        r->iZMov = e->iZ;
+        r->iYMov = e->iZ;
+        r->iZMov = 0;
         r->iNowFrameIndex = frameValue >= 1 ? frameValue - e->iActFrameIndex : 0;
         r->iExtraInfo = 0;
         m_queFishGenerals.push_back(std::move(r));

@@ -1,31 +1,19 @@
 #pragma once
 // The bet levels: the position in the list is the bet index; each level's
-// gold value and the player level that unlocks it.
-#include <cstdint>
-
+// gold value and the player level that unlocks it. The fishing family's bet
+// profiles with this game's records.
+#include "Game_Logic/FishShared/FishBetProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_PersistData.h"
-#include "PexaBase5/ConfFileReader.h"
-#include "engine/text/Result.h"
 
-class RiZoda1_BetProfiles {
-public:
-    static inline RiZoda1_RecordList<RiZoda1_BetAttribute> s_listBetInfo;
-    // The first bet index from 1 on whose unlock level is 0 (0 when none);
-    // a later build does not reset it.
-    static inline int32_t m_iUnlockNoByLevelIndex = 0;
+class RiZoda1_ProfileText;
 
-    static engine::Result<void> ParseConfig(const RiZoda1_PersistData& data);
-    // Builds the bets of "bet.conf" into the data; a "GOLD_VALUE" that is no
-    // number fails the build, the levels read before it stay.
-    static engine::Result<void> LoadConfig(ConfFileReader& reader, RiZoda1_PersistData& data);
-
-    // None outside the list.
-    static std::shared_ptr<RiZoda1_BetAttribute> GetUnlockBetInfo(int32_t betIndex);
-    static int32_t GetUnlockLevelByBetIndex(int32_t iBetIndex);
-    static int32_t GetBetIndexByUnlockLevel(int32_t iFishUserLevel);
-    static int64_t GetBetValueByUnlockLevel(int32_t iFishUserLevel);
-    static int32_t GetMaxBetIndex() { return static_cast<int32_t>(s_listBetInfo.size()) - 1; }
-    static int64_t GetMaxBetValue();
-
-    static void Reset();
+struct RiZoda1_BetGame {
+    using Attribute = RiZoda1_BetAttribute;
+    using PersistData = RiZoda1_PersistData;
+    using ProfileText = RiZoda1_ProfileText;
+    static constexpr bool kLogsNegativeIndex = false;
 };
+
+extern template class FishBetProfiles<RiZoda1_BetGame>;
+
+class RiZoda1_BetProfiles : public FishBetProfiles<RiZoda1_BetGame> {};

@@ -1,32 +1,20 @@
 #pragma once
 // The player levels: entries counted from 0, the entry of level 1 first, each
-// with its experience and the running total.
-#include <cstdint>
-
+// with its experience and the running total; "level.conf" in plain form only.
+// The fishing family's level profiles with this game's records.
+#include "Game_Logic/FishShared/FishLevelProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_PersistData.h"
-#include "PexaBase5/ConfFileReader.h"
-#include "engine/text/Result.h"
 
-class RiZoda1_LevelProfiles {
-public:
-    static inline int32_t fishLevelConfigCount = 30;
-    // The most levels a build fills the list up to.
-    static constexpr int32_t kMaxLevelCount = 100000;
-    static inline RiZoda1_RecordList<RiZoda1_LevelAttribute> s_listLevelInfo;
+class RiZoda1_ProfileText;
 
-    static engine::Result<void> ParseConfig(const RiZoda1_PersistData& data);
-    // "level.conf", one experience per line (plain form only); the list
-    // is filled up to fishLevelConfigCount with copies of the last level.
-    static engine::Result<void> LoadConfig(ConfFileReader& reader, RiZoda1_PersistData& data);
-
-    // 1 .. fishLevelConfigCount.
-    static int32_t GetUserLevel(int64_t totalExp);
-    static int32_t GetLevelPercent(int64_t totalExp);
-    static int64_t GetNowExpByLevel(int32_t iLevel);
-    static int64_t GetTotalExpByLevel(int32_t iLevel);
-    static int32_t GetLevelPercent1(int32_t iNowLevel, int64_t iNowExp);
-
-    // Points the user info's level hooks at these profiles.
+struct RiZoda1_LevelGame {
+    using Attribute = RiZoda1_LevelAttribute;
+    using PersistData = RiZoda1_PersistData;
+    using ProfileText = RiZoda1_ProfileText;
+    static constexpr bool kReadsScrambled = false;
     static void InstallHooks();
-    static void Reset();
 };
+
+extern template class FishLevelProfiles<RiZoda1_LevelGame>;
+
+class RiZoda1_LevelProfiles : public FishLevelProfiles<RiZoda1_LevelGame> {};

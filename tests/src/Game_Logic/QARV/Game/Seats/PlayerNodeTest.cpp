@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
@@ -110,6 +112,25 @@ TEST_F(QarvPlayerNode, AutoFireByCountAndItsEnd) {
     // A stored count turns a mode back on that was switched off.
     self->m_iAutoFireTimes = 3;
     EXPECT_TRUE(self->UpdAutoFireTimes());
+}
+
+TEST_F(QarvPlayerNode, AliveLockedFishKeepsEveryTargetableStatus) {
+    QARV_PlayerNode* self = seat(0, true);
+    tablefakes::FakeFish fish(&journal, 5, 77);
+    // (status, kept): hit, attacking, frozen-shielded and idle fish stay targets.
+    const std::vector<std::pair<int32_t, bool>> cases = {{0, true},  {1, true},  {2, false}, {3, false}, {4, false},
+                                                         {5, false}, {7, true},  {8, true},  {10, true}};
+    for (const auto& [status, kept] : cases) {
+        fish.status = status;
+        self->lockedFish[2] = &fish;
+        self->lastLockedFish[1] = &fish;
+        EXPECT_EQ(self->GetAliveLockedFish(2), kept ? &fish : nullptr) << status;
+        EXPECT_EQ(self->lockedFish[2], kept ? &fish : nullptr) << status;
+        EXPECT_EQ(self->GetAliveLastLockedFish(1), kept ? &fish : nullptr) << status;
+        EXPECT_EQ(self->lastLockedFish[1], kept ? &fish : nullptr) << status;
+    }
+    EXPECT_EQ(self->GetAliveLockedFish(3), nullptr);
+    EXPECT_EQ(self->GetAliveLastLockedFish(-1), nullptr);
 }
 
 TEST_F(QarvPlayerNode, CoinChecksEndTheirModes) {
@@ -266,8 +287,10 @@ TEST_F(QarvPlayerNode, TheScriptsSeeOneRegistrationOfTheSeat) {
     std::map<std::tuple<std::string, int, int>, int> seen;
     for (const auto& m : cls->members) ++seen[{m->name, int(m->kind), m->arity}];
     for (const auto& [key, n] : seen) EXPECT_EQ(n, 1) << std::get<0>(key);
-    // The members both registrations had are all still reachable.
-    for (const char* name : {"AddGold", "ReduceGold", "ResetGold", "AddGoldNew", "IsOppositePosition"}) {
+    // The members both registrations had, and the lock and hint surface, are all reachable.
+    for (const char* name : {"AddGold", "ReduceGold", "ResetGold", "AddGoldNew", "IsOppositePosition", "SetNoFishTips",
+                             "GetAliveLockedFish", "GetAliveLastLockedFish", "lockedFish", "lastLockedFish",
+                             "pObjNoFishTips"}) {
         bool found = false;
         for (const auto& m : cls->members) found = found || m->name == name;
         EXPECT_TRUE(found) << name;

@@ -80,7 +80,7 @@ void QARV_Egg::AdjustRotation() {
     const engine::Vector3 d = p - lastMove;
     const float a = QARV_FishWorld::SelfIsOpposite() ? -m_fAdjustRoationZ : m_fAdjustRoationZ;
     const float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
-    // No movement gives a sample that is not a number, as the original divides by zero.
+    // No movement has no direction: the sample is not a number until it leaves the window.
     fAngleRecords[static_cast<size_t>(iCurAngleIndex)] =
         len > 0 ? a * d.x / len : std::numeric_limits<float>::quiet_NaN();
     if (++iCurAngleIndex >= MAX_ANGLE_RECORD) iCurAngleIndex = 0;

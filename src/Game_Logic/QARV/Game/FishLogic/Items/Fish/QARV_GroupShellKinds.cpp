@@ -253,9 +253,8 @@ void QARV_GroupFish::HandleDead(bool, int64_t iExtraMoney) {
             r->m_bDisplayGoldNum = true;
             r->m_iGlodNumWithoutTax = iExtraMoney + goldWithoutTax(m_iFishType);
         }
-        // The death record of this table carries no killer details yet.
-        r->bIsKilledBySpeFish = false;
-        r->iKillerID = 0;
+        r->bIsKilledBySpeFish = m_deadInfo.bIsKilledBySpeFish;
+        r->iKillerID = m_deadInfo.uiNumbFishMainID;
         g->AddPropGeneralInfo(r);
     }
     if (!m_iTotalDeadTimes.count(m_iFishType)) m_iTotalDeadTimes[m_iFishType] = DEAD_TIME;

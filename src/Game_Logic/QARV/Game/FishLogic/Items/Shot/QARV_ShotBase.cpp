@@ -105,12 +105,10 @@ void QARV_ShotBase::SetShotInfo(const QARV_ShotGeneralInfo& info, engine::SceneO
     }
     RefreshExplodePosition();
     ResetInsuranceTime();
-    // A reused object must not keep its last use's lock, heading or look.
-    lockedFish = nullptr;
-    m_iLockFishMainID = m_iLockFishSubID = m_iLockFishType = 0;
-    InitShotDirction();
-    SetShotRenderActive(true);
 
+    // Without a seat there is nobody whose lock, heading or gun look the shot
+    // could take, so it flies on with what it had (a fresh object has no lock and
+    // flies straight; the fish it may still point at are pooled and stay valid).
     playerNode = logic ? logic->getPlayerNodeByServerIndex(m_iPos) : nullptr;
     if (!playerNode) return;
     const bool slotOk = m_iVirtualPos >= 0 && m_iVirtualPos < 3;

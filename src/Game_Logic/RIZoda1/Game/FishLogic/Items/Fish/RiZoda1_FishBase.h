@@ -18,6 +18,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrack.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackControler.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_ProfileRecords.h"
 #include "Game_Logic/Utils/FishMainStatus.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -39,7 +40,6 @@ class RiZoda1_TableItem;
 class RiZoda1_FishConfig;
 class IRiZoda1_FishTollGate;
 struct RiZoda1_FishGeneralInfo;
-struct RiZoda1_FishAttribute;
 struct RiZoda1_FishShotGeneralInfo;
 
 class RiZoda1_FishBase : public engine::Component, public RiZoda1_IBumped, public RiZoda1_FishAnimSlots {

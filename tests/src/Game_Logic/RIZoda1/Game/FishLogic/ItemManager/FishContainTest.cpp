@@ -273,7 +273,8 @@ TEST_F(RiZoda1FishGroup, AMultiFishFlagMakesOnlyTheSubFishOfItsBits) {
     const auto& r = *group.m_queFishGenerals.front();
     EXPECT_EQ(r.iMainID, 500);
     EXPECT_EQ(r.iTrackID, 40);
-    EXPECT_EQ(std::tie(r.iXMov, r.iYMov, r.iZMov), std::make_tuple(1.0f, 2.0f, 3.0f));
+    // The entry's offsets are (1, 2, 3): the third one moves the fish along the board's second axis.
+    EXPECT_EQ(std::tie(r.iXMov, r.iYMov, r.iZMov), std::make_tuple(1.0f, 3.0f, 0.0f));
 }
 
 TEST_F(RiZoda1FishGroup, FortyEntriesMakeThirtyOneFish) {

@@ -74,6 +74,21 @@ TEST_F(GroupShellFishTest, GroupOfEqualMembersLeadsWithTheOneNearestItsOriginAnd
     EXPECT_TRUE(group->m_lisFish.empty());
 }
 
+TEST_F(GroupShellFishTest, GroupMembersPropRecordsNameTheSpecialFishThatKilledTheGroup) {
+    golds({{31, 5}, {33, 9}, {500, 5}, {800, 5}});
+    auto group = makeKind<QARV_GroupFish>(record(800, 100001));
+    group->m_deadInfo.bIsKilledBySpeFish = true;
+    group->m_deadInfo.uiNumbFishMainID = 4711;
+    group->Dead(true, int64_t{0}, 0);
+    std::vector<std::shared_ptr<QARV_PropGeneralInfo>> props;
+    while (auto p = game->GetPropGeneralInfo()) props.push_back(p);
+    ASSERT_EQ(props.size(), 3u);
+    for (const auto& p : props) {
+        EXPECT_TRUE(p->bIsKilledBySpeFish);
+        EXPECT_EQ(p->iKillerID, 4711);
+    }
+}
+
 TEST_F(GroupShellFishTest, TypesWithTheGroupFlagAreGroupsEvenWhenRegistered) {
     QARV_FishConfigs configs;
     QARV_FishConfig c;

@@ -40,6 +40,7 @@ TEST_F(ShotBaseTest, SetUpTakesTheRecordAndPoolsByBodyKind) {
     EXPECT_TRUE(s->m_bIsUpDir);
     EXPECT_FALSE(s->m_bIsLeftDir);
     EXPECT_EQ(s->PoolKey(), 3 + 2000);
+    seat(1, false);  // only a seated owner's shot takes its heading flags
     auto* other = fire(8, 1, 200);
     EXPECT_FALSE(other->m_bSelf);
     EXPECT_EQ(other->m_insuranceTime, QARV_ShotBase::INSURANCE_TIME);
@@ -272,7 +273,7 @@ TEST_F(ShotBaseTest, ARepeatedBurstMakesNoNetAndIsReportedOncePerProcess) {
     AppInfo::iGameId = 0;
 }
 
-TEST_F(ShotBaseTest, AReusedShotWithoutAnOwnerDropsItsOldLockHeadingAndLook) {
+TEST_F(ShotBaseTest, AReusedShotWithoutAnOwnerKeepsItsOldLockHeadingAndLook) {
     TestFish* f = addFish(3, 11);
     f->aim = {0, 0, 300};
     self->m_iGunStatus = QARV_ChangeGunType::Laser;  // drawn transparent
@@ -287,10 +288,11 @@ TEST_F(ShotBaseTest, AReusedShotWithoutAnOwnerDropsItsOldLockHeadingAndLook) {
     queue(2, 3, 10);  // nobody sits at seat 3
     contain->m_shotContain->Update();
     ASSERT_EQ(contain->m_shotContain->Shots().back(), s);
-    EXPECT_EQ(s->lockedFish, nullptr);
-    EXPECT_EQ(s->m_iLockFishMainID, 0);
-    EXPECT_TRUE(s->m_bIsUpDir);
-    EXPECT_EQ(mat->getColor(engine::propertyId("_color")).a, 1);
+    EXPECT_EQ(s->m_iPos, 3);
+    EXPECT_EQ(s->lockedFish, f);
+    EXPECT_EQ(s->m_iLockFishMainID, 11);
+    EXPECT_FALSE(s->m_bIsUpDir);  // still the flags of the heading 200
+    EXPECT_EQ(mat->getColor(engine::propertyId("_color")).a, 0);
 }
 
 TEST_F(ShotBaseTest, NetPositionOfALockedHitIsTheFishsAimObject) {
