@@ -4,16 +4,21 @@
 // container's loading of the demo data,
 // then per drawn frame the engine's frame, whose fixed steps run the 50 ms
 // logic frames (the stage spawning from its data, the fish, shot, net and
-// gun containers, the collision pass). Ends with the CPU of one logic frame
-// as a share of its 50 ms, mean and worst (target: mean at most 2%), for
-// each table, and the process's peak resident memory.
+// gun containers, the collision pass). Each table is kept at 1,000 fish
+// (more of the kinds and tracks the stage made), 200 shots and 50 nets of
+// the other seats, and measured once it holds them. Ends with each table's
+// logic frames, mean, p99 and worst (target: the worst at most 5 ms, a
+// tenth of the frame), and the process's peak resident memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/By/Data/By_DataHooks.h"
 #include "Game_Logic/By/Data/By_DataLoad.h"
@@ -25,6 +30,10 @@
 #include "Game_Logic/By/Game/By_LuaCall.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/ShellBindings.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_NetContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_ShotContain.h"
+#include "Game_Logic/By/Weapons/By_NetBase.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
@@ -32,6 +41,9 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_NetContain.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotContain.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
@@ -66,18 +78,84 @@ namespace {
 constexpr double kDrawnFrame = 1.0 / 60.0;
 constexpr double kLogicFrame = 0.050;
 
+constexpr size_t kFish = 1000, kShots = 200, kNets = 50;
+
 // The logic frames' own times, as the game container reports them.
 struct FrameTimes {
-    int64_t frames = 0, spawns = 0;
-    double total = 0, worst = 0;
-    void took(double seconds) {
-        ++frames;
-        total += seconds;
-        worst = std::max(worst, seconds);
+    int64_t spawns = 0;
+    bench::Samples seconds;
+    // SLOW_MS=<ms> prints each slower frame's window on the monotonic clock
+    // to stderr, for `perf record -k CLOCK_MONOTONIC` and `perf script --time`.
+    void took(double s) {
+        seconds.add(s);
+        static const double slow = std::getenv("SLOW_MS") ? std::atof(std::getenv("SLOW_MS")) / 1000.0 : 1e9;
+        if (s > slow) {
+            timespec ts{};
+            clock_gettime(CLOCK_MONOTONIC, &ts);
+            const double now = double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
+            std::fprintf(stderr, "SLOW %.6f,%.6f %.3f ms\n", now - s, now, s * 1000);
+        }
     }
-    double meanShare() const { return frames ? total / double(frames) / kLogicFrame : 0; }
-    double worstShare() const { return worst / kLogicFrame; }
+    int64_t frames() const { return int64_t(seconds.size()); }
 };
+
+// Ids far above the stage's own, so that no top-up meets a stage fish.
+constexpr int32_t kTopUpIds = 5000000;
+
+}  // namespace
+
+namespace bench_load {
+
+// Keeps a table at the measured load: more fish of the kinds and tracks the
+// stage made, and shots and nets of the other seats, at places `place(n, salt)`.
+struct Load {
+    int32_t nextId = kTopUpIds;
+    int64_t made = 0;
+
+    template <class Shots, class Nets, class Game, class Fish, class Origin, class NetType, class Place>
+    void topUp(Game& game, const std::vector<Fish*>& fish, Origin origin, NetType netType, Place place) {
+        for (size_t n = fish.size(), i = 0; n < kFish && !fish.empty(); ++n, ++i) {
+            const auto* like = fish[i % fish.size()];
+            auto rec = game.GetIdleFishGeneral();
+            rec->iFishType = like->m_iFishType;
+            rec->iTrackID = like->m_iTrackID;
+            rec->iMainID = nextId++;
+            rec->iNowFrameIndex = int32_t(n * 7 % 200);
+            game.AddFishGeneral(rec, origin);
+        }
+        if (auto* shots = dynamic_cast<Shots*>(game.m_shotContain.get()))
+            for (size_t n = shots->m_listShots.size(); n < kShots; ++n, ++made) {
+                auto r = game.GetIdleShotGeneral();
+                r->iPos = 1 + int32_t(made % 3);
+                r->iShotID = int32_t(made % 249) + 1;
+                r->position = place(made, 53);
+                r->fAngle = float(made * 71 % 360);
+                game.AddShotGeneral(r);
+            }
+        if (auto* nets = dynamic_cast<Nets*>(game.m_netContain.get()))
+            for (size_t n = nets->m_lisNets.size(); n < kNets; ++n, ++made) {
+                auto r = game.GetIdleNetGeneral();
+                r->iPos = 1 + int32_t(made % 3);
+                r->netType = netType;
+                r->position = place(made, 37);
+                game.AddNetGeneral(r);
+            }
+    }
+    template <class Shots, class Game>
+    static size_t shots(Game* game) {
+        auto* s = game ? dynamic_cast<Shots*>(game->m_shotContain.get()) : nullptr;
+        return s ? s->m_listShots.size() : 0;
+    }
+    template <class Nets, class Game>
+    static size_t nets(Game* game) {
+        auto* s = game ? dynamic_cast<Nets*>(game->m_netContain.get()) : nullptr;
+        return s ? s->m_lisNets.size() : 0;
+    }
+};
+
+}  // namespace bench_load
+
+namespace {
 
 // A table scene's camera, orthographic, seeing halfHeight units above and below its middle.
 void tableCamera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Vector3 turn,
@@ -186,6 +264,20 @@ struct ByTable {
         return game && game->m_fishContain ? game->m_fishContain->m_lisFishs.size() : 0;
     }
 
+    // The load the table is measured with; queued for the next logic frame.
+    bench_load::Load load;
+    void topUp() {
+        By_GameContain* game = By_GameContain::Instance();
+        if (game && game->m_fishContain)
+            load.topUp<By_ShotContain, By_NetContain>(*game, game->m_fishContain->m_lisFishs, By_GeneralType::SPECIAL, By_NetBase::NET_NORMAL,
+                                                       [](int64_t n, int salt) {  // the board below its camera
+                                                           return engine::Vector3{float(n * salt % 100) / 25.0f - 2.0f, 0,
+                                                                                  float(n * (salt / 2) % 60) / 25.0f - 1.2f};
+                                                       });
+    }
+    size_t shotsLiving() const { return bench_load::Load::shots<By_ShotContain>(By_GameContain::Instance()); }
+    size_t netsLiving() const { return bench_load::Load::nets<By_NetContain>(By_GameContain::Instance()); }
+
     ~ByTable() {
         By_GameContain::Close();
         By_FishMainLogic::Close();
@@ -205,17 +297,38 @@ void tableLoop(benchmark::State& state) {
         state.SkipWithError(t.failure.c_str());
         return;
     }
-    for (auto _ : state) t.host.step(kDrawnFrame);
+    // Filled before the clock starts: the stage's first fish, then the load.
+    int64_t lastFrame = -1;
+    auto step = [&] {
+        // Topped up once per logic frame, after the container took what was queued.
+        if (t.times.frames() != lastFrame) {
+            lastFrame = t.times.frames();
+            t.topUp();
+        }
+        t.host.step(kDrawnFrame);
+    };
+    for (int i = 0; i < 1200 && (t.fishLiving() < kFish || t.shotsLiving() < kShots * 9 / 10); ++i) step();
+    t.times.seconds.clear();
+    lastFrame = -1;
+    double fish = 0, shots = 0, nets = 0;  // summed over the drawn frames
+    for (auto _ : state) {
+        step();
+        fish += double(t.fishLiving());
+        shots += double(t.shotsLiving());
+        nets += double(t.netsLiving());
+    }
     // A stage that made nothing measured an empty board.
     if (t.times.spawns == 0) {
         state.SkipWithError("the demo stage made no fish");
         return;
     }
-    state.counters["logic_frames"] = double(t.times.frames);
+    state.counters["logic_frames"] = double(t.times.frames());
     state.counters["spawns"] = double(t.times.spawns);
-    state.counters["fish_living"] = double(t.fishLiving());
-    state.counters["mean_share"] = t.times.meanShare();
-    state.counters["worst_share"] = t.times.worstShare();
+    const double drawn = double(state.iterations());
+    state.counters["fish"] = fish / drawn;
+    state.counters["shots"] = shots / drawn;
+    state.counters["nets"] = nets / drawn;
+    t.times.seconds.count(state);
 }
 
 void BM_ByTableLoop(benchmark::State& state) { tableLoop<ByTable>(state); }
@@ -275,6 +388,20 @@ struct RizodaTable {
         return game && game->m_fishContain ? game->m_fishContain->Fishs().size() : 0;
     }
 
+    // The load the table is measured with; queued for the next logic frame.
+    bench_load::Load load;
+    void topUp() {
+        RiZoda1_GameContain* game = RiZoda1_GameContain::Instance();
+        if (game && game->m_fishContain)
+            load.topUp<RiZoda1_ShotContain, RiZoda1_NetContain>(
+                *game, game->m_fishContain->Fishs(), RiZoda1_FishGeneralType::SPECIAL, RiZoda1_NetClassType::NET_NORMAL,
+                [](int64_t n, int salt) {  // screen pixels
+                    return engine::Vector3{float(n * salt % 1100 + 50), float(n * (salt / 2) % 300 + 20), 0};
+                });
+    }
+    size_t shotsLiving() const { return bench_load::Load::shots<RiZoda1_ShotContain>(RiZoda1_GameContain::Instance()); }
+    size_t netsLiving() const { return bench_load::Load::nets<RiZoda1_NetContain>(RiZoda1_GameContain::Instance()); }
+
     ~RizodaTable() {
         RiZoda1_GameContain::Close();
         RiZoda1_FishMainLogic::Close();
@@ -297,15 +424,15 @@ void printTable(const bench::Report& r, const char* name, const char* title) {
     }
     // The drawn frames' CPU over the logic frames they carried.
     const double perLogicMs = r.cpu(name) * 3600.0 / frames / 1000.0;
-    std::printf("%s: %.0f logic frames, %.0f spawns, %.0f fish living at the end\n", title, frames,
-                r.counter(name, "spawns"), r.counter(name, "fish_living"));
-    std::printf("%s: logic frame worst %.3f%% of 50 ms; "
-                "CPU per logic frame with the drawn frames between %.3f ms, %.3f%%\n",
-                title, 100.0 * r.counter(name, "worst_share"), perLogicMs, 100.0 * perLogicMs / (kLogicFrame * 1000.0));
+    std::printf("%s: %.0f logic frames, %.0f spawns; on average %.0f fish, %.0f shots, %.0f nets\n", title, frames,
+                r.counter(name, "spawns"), r.counter(name, "fish"), r.counter(name, "shots"), r.counter(name, "nets"));
+    std::printf("%s: logic frame mean %.3f ms, p99 %.3f ms, worst %.3f ms; "
+                "CPU per logic frame with the drawn frames between %.3f ms\n",
+                title, r.counter(name, "mean_ms"), r.counter(name, "p99_ms"), r.counter(name, "worst_ms"), perLogicMs);
 }
 
 void resultOf(const bench::Report& r, const char* name, const char* result) {
-    bench::result(result, 100.0 * r.counter(name, "mean_share"), "%", "<=", 2);
+    bench::result(result, r.counter(name, "worst_ms"), "ms", "<=", 5);
 }
 
 }  // namespace
@@ -317,7 +444,7 @@ int main(int argc, char** argv) {
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         std::printf("peak resident memory: %.1f MB\n", double(usage.ru_maxrss) / 1024.0);
-        resultOf(r, "BM_ByTableLoop", "first_fish_table_mean_logic_frame_share_of_50ms");
-        resultOf(r, "BM_RizodaTableLoop", "second_fish_table_mean_logic_frame_share_of_50ms");
+        resultOf(r, "BM_ByTableLoop", "first_fish_table_worst_logic_frame");
+        resultOf(r, "BM_RizodaTableLoop", "second_fish_table_worst_logic_frame");
     });
 }

@@ -1,9 +1,11 @@
 // Reading and building the jewel board from a round reply: the largest reply
 // the counts allow (every 16-bit count at its maximum, one cell per
 // elimination, the extension present) and the largest a 16-bit socket frame
-// can carry, each against a 16.7 ms frame.
+// can carry, each against a 16.7 ms frame: mean, p99 and worst build (target:
+// the largest reply's worst build within one 16.7 ms frame).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -72,10 +74,14 @@ void build(benchmark::State& state, const std::vector<uint8_t>& bytes) {
     auto* matrix = engine::SceneObject::create("matrix")->add<Jewel_Matrix>();
     Jewel_Matrix::SeedRandom(1);
     std::string why;
+    bench::Samples builds;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         if (!matrix->BuildBoard(bytes, 3, 100, why)) state.SkipWithError(why.c_str());
         benchmark::DoNotOptimize(matrix->rowCount);
+        builds.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    builds.count(state);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
     state.counters["bytes"] = double(bytes.size());
     state.counters["rows"] = matrix->rowCount;
@@ -91,11 +97,12 @@ BENCHMARK(BM_JewelBuildFrameSized);
 
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
-        const double frame = 16.7e6;  // ns
-        std::printf("socket-frame reply (%zu bytes): %.3f ms, %.1f%% of a 16.7 ms frame\n", frameSized().size(),
-                    r.real("BM_JewelBuildFrameSized") / 1e6, 100 * r.real("BM_JewelBuildFrameSized") / frame);
-        std::printf("largest reply (%zu bytes): %.3f ms, %.1f%% of a 16.7 ms frame\n", largest().size(),
-                    r.real("BM_JewelBuildLargest") / 1e6, 100 * r.real("BM_JewelBuildLargest") / frame);
-        bench::result("jewel_largest_reply_build", r.real("BM_JewelBuildLargest") / 1e6, "ms");
+        auto line = [&](const char* what, size_t bytes, const char* name) {
+            std::printf("%s (%zu bytes): mean %.3f ms, p99 %.3f ms, worst %.3f ms of a 16.7 ms frame\n", what, bytes,
+                        r.counter(name, "mean_ms"), r.counter(name, "p99_ms"), r.counter(name, "worst_ms"));
+        };
+        line("socket-frame reply", frameSized().size(), "BM_JewelBuildFrameSized");
+        line("largest reply", largest().size(), "BM_JewelBuildLargest");
+        bench::result("jewel_largest_reply_worst_build", r.counter("BM_JewelBuildLargest", "worst_ms"), "ms", "<=", 16.7);
     });
 }

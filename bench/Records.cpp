@@ -1,7 +1,7 @@
 // Encode + decode of a mix of base records against copying the same bytes
 // twice (record to buffer, buffer to record), the floor any encoder sits on;
 // the largest record's decode alone against one such copy. Ends with the
-// mix's ratio (target <= 3).
+// mix's ratio (target <= 1.5).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -122,6 +122,6 @@ BENCHMARK(BM_ChatNoticeMemcpy);
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         std::printf("ChatNoticeDef decode / one memcpy: %.2fx\n", r.ratio("BM_ChatNoticeDecode", "BM_ChatNoticeMemcpy"));
-        bench::result("records_encode_decode_vs_memcpy", r.ratio("BM_RecordsEncodeDecode", "BM_RecordsMemcpy"), "x", "<=", 3);
+        bench::result("records_encode_decode_vs_memcpy", r.ratio("BM_RecordsEncodeDecode", "BM_RecordsMemcpy"), "x", "<=", 1.5);
     });
 }

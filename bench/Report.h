@@ -7,6 +7,7 @@
 // which bench/results.py gathers into one table.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -58,6 +59,37 @@ inline void result(const char* name, double value, const char* unit, const char*
     else
         std::printf("RESULT %s: %.4g%s (no target)\n", name, value, unit);
 }
+
+// Times of single frames or calls, in seconds, for a tail beside the mean.
+class Samples {
+public:
+    void add(double seconds) { seconds_.push_back(seconds); }
+    void clear() { seconds_.clear(); }
+    size_t size() const { return seconds_.size(); }
+    double meanMs() const {
+        double total = 0;
+        for (double s : seconds_) total += s;
+        return seconds_.empty() ? 0 : total / double(seconds_.size()) * 1000.0;
+    }
+    // The sample at fraction q of the sorted times, nearest rank (q = 1: the worst).
+    double quantileMs(double q) const {
+        if (seconds_.empty()) return 0;
+        std::vector<double> sorted = seconds_;
+        const size_t at = std::min(sorted.size() - 1, size_t(q * double(sorted.size() - 1) + 0.5));
+        std::nth_element(sorted.begin(), sorted.begin() + std::ptrdiff_t(at), sorted.end());
+        return sorted[at] * 1000.0;
+    }
+    // The mean, p99 and worst as counters of a run ("<prefix>_mean_ms", ...).
+    void count(benchmark::State& state, const std::string& prefix = "") const {
+        const std::string p = prefix.empty() ? "" : prefix + "_";
+        state.counters[p + "mean_ms"] = meanMs();
+        state.counters[p + "p99_ms"] = quantileMs(0.99);
+        state.counters[p + "worst_ms"] = quantileMs(1.0);
+    }
+
+private:
+    std::vector<double> seconds_;
+};
 
 // Runs every benchmark through a Report, then `finish` with it.
 inline int run(int argc, char** argv, const std::function<void(const Report&)>& finish) {

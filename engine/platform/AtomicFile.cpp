@@ -33,7 +33,7 @@ Result<void> writeFileAtomic(const std::filesystem::path& path, std::string_view
         }
         done += static_cast<size_t>(n);
     }
-    int synced = ::fsync(fd);
+    int synced = options.toDisk ? ::fsync(fd) : 0;
     std::string why = synced != 0 ? std::strerror(errno) : "";
     if (::close(fd) != 0 && synced == 0) {
         synced = -1;

@@ -38,7 +38,11 @@ Result<std::optional<std::string>> FilePrefsStorage::read() {
     return std::optional<std::string>(std::move(text));
 }
 
-Result<void> FilePrefsStorage::write(const std::string& text) {
+Result<void> FilePrefsStorage::write(const std::string& text) { return writeFile(text, true); }
+
+Result<void> FilePrefsStorage::writeCached(const std::string& text) { return writeFile(text, false); }
+
+Result<void> FilePrefsStorage::writeFile(const std::string& text, bool toDisk) {
     std::error_code ec;
     if (path_.has_parent_path()) {
         // A folder made for secrets is its owner's alone.
@@ -50,6 +54,7 @@ Result<void> FilePrefsStorage::write(const std::string& text) {
     AtomicWriteOptions options;
     options.mode = mode_;
     options.beforeRename = beforeRename_;
+    options.toDisk = toDisk;
     return writeFileAtomic(path_, text, options);
 }
 
@@ -219,10 +224,14 @@ std::vector<std::string> Prefs::keys() const {
     return out;
 }
 
-bool Prefs::save() {
+bool Prefs::save() { return saveTo(true); }
+
+bool Prefs::saveCached() { return saveTo(false); }
+
+bool Prefs::saveTo(bool toDisk) {
     std::lock_guard lock(mutex_);
     if (!dirty_) return true;
-    auto r = storage_->write(encodeLocked());
+    auto r = toDisk ? storage_->write(encodeLocked()) : storage_->writeCached(encodeLocked());
     if (!r) {
         ENGINE_LOG_ERROR("prefs: cannot save {}: {}", storage_->describe(), r.error());
         return false;

@@ -36,6 +36,9 @@ public:
     // Nothing when no store was saved yet.
     virtual Result<std::optional<std::string>> read() = 0;
     virtual Result<void> write(const std::string& text) = 0;
+    // The same without waiting for the disk (a program crash still leaves the
+    // old text or the new one); stores without a disk write as usual.
+    virtual Result<void> writeCached(const std::string& text) { return write(text); }
     // For log lines.
     virtual std::string describe() const = 0;
 };
@@ -45,12 +48,14 @@ public:
     explicit FilePrefsStorage(std::filesystem::path path, unsigned mode = 0644);
     Result<std::optional<std::string>> read() override;
     Result<void> write(const std::string& text) override;
+    Result<void> writeCached(const std::string& text) override;
     std::string describe() const override { return path_.string(); }
     const std::filesystem::path& path() const { return path_; }
     // Tests: runs between the flushed temporary file and the rename.
     void setBeforeRename(std::function<void(const std::filesystem::path&)> hook) { beforeRename_ = std::move(hook); }
 
 private:
+    Result<void> writeFile(const std::string& text, bool toDisk);
     std::filesystem::path path_;
     unsigned mode_;
     std::function<void(const std::filesystem::path&)> beforeRename_;
@@ -97,6 +102,9 @@ public:
     // Writes every value; false (and one log line) when the storage refused.
     // Nothing is written when nothing changed since the last load or save.
     bool save();
+    // The same through the storage's writeCached: for markers rewritten often
+    // that only a crash of the program, not of the machine, has to find.
+    bool saveCached();
     bool dirty() const;
     // Reads the storage again, dropping unsaved changes.
     void reload();
@@ -106,6 +114,7 @@ public:
 private:
     using Value = std::variant<int32_t, float, std::string>;
     void loadLocked();
+    bool saveTo(bool toDisk);
     std::string encodeLocked() const;
     Value* findLocked(std::string_view key);
     const Value* findLocked(std::string_view key) const;

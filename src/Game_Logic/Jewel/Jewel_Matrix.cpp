@@ -38,9 +38,15 @@ const Jewel_GameConfig& zeroConfig() {
 
 // ---- grid ----
 
-Jewel_CellGrid::Jewel_CellGrid(int32_t rows, int32_t columns, const std::vector<uint8_t>& types)
-    : rows_(rows), columns_(columns) {
+Jewel_CellGrid::Jewel_CellGrid(int32_t rows, int32_t columns, const std::vector<uint8_t>& types) {
+    assign(rows, columns, types);
+}
+
+void Jewel_CellGrid::assign(int32_t rows, int32_t columns, const std::vector<uint8_t>& types) {
+    rows_ = rows;
+    columns_ = columns;
     const size_t n = size_t(rows) * size_t(columns);
+    cells_.clear();
     cells_.reserve(n);
     place_.resize(n);
     for (size_t i = 0; i < n; ++i) {
@@ -160,6 +166,14 @@ namespace {
 // Eliminations in message order, grouped into cascade steps; values summed into `win`.
 void buildGroups(std::vector<Jewel_RoundReply::Elionce>& list, int32_t betValue,
                  std::vector<std::shared_ptr<Jewel_EliGroupData>>& groups, int32_t& win) {
+    // Each step's size first, so that its list is allocated once.
+    const size_t base = groups.size();
+    std::vector<uint32_t> sizes;
+    for (const auto& e : list) {
+        if (size_t(e.rec.usIndex) >= base + sizes.size()) sizes.push_back(0);
+        if (!sizes.empty()) ++sizes.back();
+    }
+    groups.reserve(base + sizes.size());
     int32_t n = 1;
     for (auto& e : list) {
         auto once = std::make_shared<Jewel_EliOnceData>();
@@ -172,12 +186,15 @@ void buildGroups(std::vector<Jewel_RoundReply::Elionce>& list, int32_t betValue,
         std::sort(once->coorList.begin(), once->coorList.end(), [](const auto& a, const auto& b) {
             return a.indexRow * 100 + a.indexColumn < b.indexRow * 100 + b.indexColumn;
         });
-        if (size_t(once->index) >= groups.size()) groups.push_back(std::make_shared<Jewel_EliGroupData>());
+        if (size_t(once->index) >= groups.size()) {
+            groups.push_back(std::make_shared<Jewel_EliGroupData>());
+            groups.back()->elionceList.reserve(sizes[groups.size() - 1 - base]);
+        }
         auto& step = *groups.back();
-        step.elionceList.push_back(once);
         step.eliValue = int32_t(uint32_t(step.eliValue) + uint32_t(once->eliValue));
         step.eliRate += once->eliRate;
         win = int32_t(uint32_t(win) + uint32_t(once->eliValue));
+        step.elionceList.push_back(std::move(once));
     }
 }
 
@@ -188,9 +205,9 @@ void Jewel_Matrix::build(Jewel_RoundReply& reply, int32_t lv, int32_t betValue) 
     oldRowCount = rowCount;
     oldColumnCount = columnCount;
     oldWinValue = winValue;
-    oldMymat = std::move(mymat);
+    // The board before last gives its storage to the new one.
+    std::swap(oldMymat, mymat);
     rowCount = columnCount = winValue = addExp = 0;
-    mymat = {};
     elemBox = nullptr;
     dirllList.clear();
     eligroupList.clear();
@@ -207,7 +224,7 @@ void Jewel_Matrix::build(Jewel_RoundReply& reply, int32_t lv, int32_t betValue) 
     columnCount = GetShowColumn(lv);
     const int32_t filled = int32_t((reply.types.size() + size_t(columnCount) - 1) / size_t(columnCount));
     rowCount = filled + reply.info.usPassEnable;
-    mymat = Jewel_CellGrid(rowCount, columnCount, reply.types);
+    mymat.assign(rowCount, columnCount, reply.types);
     placeDrillsAndBox(reply.info.usPassEnable, reply.info.usBoxType);
 }
 

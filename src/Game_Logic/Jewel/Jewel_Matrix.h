@@ -27,6 +27,8 @@ public:
     Jewel_CellGrid() = default;
     // Filled row by row from row 0 with `types`; Empty after their end.
     Jewel_CellGrid(int32_t rows, int32_t columns, const std::vector<uint8_t>& types);
+    // The same in place, keeping the storage (a large board need not be allocated again).
+    void assign(int32_t rows, int32_t columns, const std::vector<uint8_t>& types);
     int32_t rows() const { return rows_; }
     int32_t columns() const { return columns_; }
     bool empty() const { return place_.empty(); }
@@ -44,7 +46,7 @@ private:
     size_t slot(int32_t row, int32_t column) const { return size_t(row) * size_t(columns_) + size_t(column); }
     int32_t rows_ = 0;
     int32_t columns_ = 0;
-    std::vector<Jewel_ElemCoor> cells_;  // never resized once made
+    std::vector<Jewel_ElemCoor> cells_;  // never resized between two assigns
     std::vector<uint32_t> place_;        // [row, column] -> cell
 };
 

@@ -8,6 +8,7 @@
 #include "PexaBase5/BundleDd/VersionDiffer.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PathTool.h"
@@ -34,9 +35,16 @@ int64_t nowMs() { return static_cast<int64_t>(engine::Time::realtimeSinceStartup
 
 }  // namespace
 
+// The flags mark work in progress for the next start of the program after a
+// crash (a synchronous load sets and clears one around every bundle it opens):
+// written through to the files, without waiting for the disk, and only when
+// the value changes.
 void BundleChecker::setFlagValue(const std::string& keyPrefix, int32_t gameId, int32_t value) {
-    KeySaver::setI(keyPrefix + std::to_string(gameId), value);
-    KeySaver::flush();
+    const std::string key = keyPrefix + std::to_string(gameId);
+    KeyStoreFile& store = KeySaver::store();
+    if (store.holdsI(key, value)) return;
+    store.setI(key, value);
+    store.flushCached();
 }
 
 int32_t BundleChecker::getFlagValue(const std::string& keyPrefix, int32_t gameId) {

@@ -119,13 +119,29 @@ void KeyStoreFile::deleteAll() {
     g_pReader.DeleteAll();
 }
 
-void KeyStoreFile::flush() {
+bool KeyStoreFile::holdsI(const std::string& key, int32_t value) {
     ensureLoaded();
-    settings().save();
+    if (!settings().hasKey(key) || settings().getInt(key, value == 0 ? 1 : 0) != value) return false;
+    const auto* section = g_pReader.Sections().find(SEC);
+    const std::string* text = section ? section->find(key) : nullptr;
+    return text && *text == std::to_string(value);
+}
+
+void KeyStoreFile::flush() { flushTo(true); }
+
+void KeyStoreFile::flushCached() { flushTo(false); }
+
+void KeyStoreFile::flushTo(bool toDisk) {
+    ensureLoaded();
+    if (toDisk)
+        settings().save();
+    else
+        settings().saveCached();
     try {
         if (g_strPath.empty()) throw std::runtime_error("no key file");
         engine::AtomicWriteOptions options;
         options.mode = m_config.fileMode;
+        options.toDisk = toDisk;
         options.beforeRename = beforeRename;
         std::vector<uint8_t> bytes = g_pReader.GetSerialBytes();
         auto written = engine::writeFileAtomic(

@@ -42,6 +42,11 @@ public:
     // Only this store's keys leave the settings; every other setting stays.
     void deleteAll();
     void flush();
+    // The same without waiting for the disk: a crash of the program still
+    // finds the old files or the new ones (markers rewritten around every load).
+    void flushCached();
+    // True when both the settings and the file's memory hold `value` for `key`.
+    bool holdsI(const std::string& key, int32_t value);
 
     const std::string& path();
     ConfFileReader& reader();
@@ -52,6 +57,7 @@ public:
 
 private:
     void ensureLoaded();
+    void flushTo(bool toDisk);
     engine::Prefs& settings() { return m_config.settings(); }
 
     Config m_config;

@@ -89,24 +89,32 @@ TEST(Prefs, SurvivesARestartInTheFileBackEnd) {
 }
 
 TEST(Prefs, CrashBetweenWriteAndRenameKeepsTheOldFileWhole) {
-    TempDir dir;
-    const fsys::path file = dir / "prefs.json";
-    auto storage = std::make_shared<FilePrefsStorage>(file);
-    Prefs prefs(storage);
-    prefs.setInt("coins", 100);
-    ASSERT_TRUE(prefs.save());
-    const std::string before = slurp(file);
+    // The same with and without waiting for the disk.
+    for (bool cached : {false, true}) {
+        TempDir dir;
+        const fsys::path file = dir / "prefs.json";
+        auto storage = std::make_shared<FilePrefsStorage>(file);
+        Prefs prefs(storage);
+        auto save = [&] { return cached ? prefs.saveCached() : prefs.save(); };
+        prefs.setInt("coins", 100);
+        ASSERT_TRUE(save());
+        const std::string before = slurp(file);
 
-    storage->setBeforeRename([](const fsys::path&) { throw std::runtime_error("simulated crash"); });
-    prefs.setInt("coins", 200);
-    prefs.setString("new", "value");
-    EXPECT_THROW(prefs.save(), std::runtime_error);
-    EXPECT_EQ(slurp(file), before);
+        storage->setBeforeRename([](const fsys::path&) { throw std::runtime_error("simulated crash"); });
+        prefs.setInt("coins", 200);
+        prefs.setString("new", "value");
+        EXPECT_THROW(save(), std::runtime_error);
+        EXPECT_EQ(slurp(file), before);
 
-    Prefs restarted = Prefs::openFile(file);
-    EXPECT_EQ(restarted.loadError(), "");
-    EXPECT_EQ(restarted.getInt("coins"), 100);
-    EXPECT_FALSE(restarted.hasKey("new"));
+        Prefs restarted = Prefs::openFile(file);
+        EXPECT_EQ(restarted.loadError(), "") << cached;
+        EXPECT_EQ(restarted.getInt("coins"), 100) << cached;
+        EXPECT_FALSE(restarted.hasKey("new")) << cached;
+
+        storage->setBeforeRename(nullptr);
+        ASSERT_TRUE(save());
+        EXPECT_EQ(Prefs::openFile(file).getInt("coins"), 200) << cached;
+    }
 }
 
 TEST(Prefs, CutOrGarbledFilesAreReportedAndDefaultsUsed) {

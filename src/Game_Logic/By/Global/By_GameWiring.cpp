@@ -85,7 +85,9 @@ void useVideoHooks() {
 }
 
 // The debug panel freezes living fish of the running table, each known by its body.
+// The panel exists in debug builds only.
 void useDebugPanelHooks() {
+#ifndef NDEBUG
     By_Test::livingFish = [] {
         std::vector<By_Test::LiveFish> out;
         const By_GameContain* table = By_GameContain::Instance();
@@ -100,6 +102,7 @@ void useDebugPanelHooks() {
         }
         return out;
     };
+#endif
 }
 
 }  // namespace

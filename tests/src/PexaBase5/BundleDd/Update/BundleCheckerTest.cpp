@@ -1,5 +1,7 @@
 #include "PexaBase5/BundleDd/BundleChecker.h"
 
+#include "PexaBase5/KeySaver/KeySaver.h"
+#include "PexaBase5/KeySaver/KeyStoreFile.h"
 #include "UpdateFixture.h"
 #include "engine/text/Codec.h"
 
@@ -51,6 +53,23 @@ TEST_F(BundleCheckerTest, CorruptedBundleIsDownloadedAgainAndTheCheckPasses) {
     for (const char* flag : {"game_res_check_flag_", "game_res_check_pause_", "sync_load_res_error_"})
         EXPECT_EQ(BundleChecker::getFlagValue(flag, 7), 0) << flag;
     EXPECT_TRUE(BundleChecker::checkerList.empty());
+}
+
+TEST_F(BundleCheckerTest, FlagReachesTheKeyFileOnlyWhenItsValueChanges) {
+    KeyStoreFile& store = Utilities::KeySaver::store();
+    int writes = 0;
+    store.beforeRename = [&](const fs::path&) { ++writes; };
+    BundleChecker::setFlagValue("sync_load_res_error_", 9, 1);
+    BundleChecker::setFlagValue("sync_load_res_error_", 9, 1);
+    EXPECT_EQ(writes, 1);
+    // What a start after a crash here reads from the file.
+    store.unload();
+    EXPECT_EQ(store.reader().GetInt(KeyStoreFile::SEC, "sync_load_res_error_9", -1), 1);
+    BundleChecker::setFlagValue("sync_load_res_error_", 9, 0);
+    EXPECT_EQ(writes, 2);
+    store.unload();
+    EXPECT_EQ(store.reader().GetInt(KeyStoreFile::SEC, "sync_load_res_error_9", -1), 0);
+    store.beforeRename = nullptr;
 }
 
 TEST_F(BundleCheckerTest, ServerCopyThatStillDiffersFailsAfterTwoDownloads) {

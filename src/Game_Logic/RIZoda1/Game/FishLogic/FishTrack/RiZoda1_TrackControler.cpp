@@ -43,6 +43,7 @@ void RiZoda1_TrackControler::Init(engine::Transform* body, int32_t iTrackId, int
         trackDegree = 1;
     }
     m_bStoped = false;
+    segmentTurn_ = {};
     moveTime = static_cast<float>(engine::wrapMul32(iServerFrameIndex, RiZoda1_ConstData::FRAME_TIME)) / 1000.0f;
     serverFrameIndex = iServerFrameIndex;
     cycleTime = static_cast<float>(trackDegree) * 0.05f * static_cast<float>(trackPoints.size());
@@ -109,17 +110,8 @@ int32_t RiZoda1_TrackControler::turn(engine::Transform& body, int32_t i, float m
     switch (rotation) {
     case 0: {
         if (!hasR) return 0;
-        engine::Vector3 d1 = Q - P, d2 = pos(trackPoints[a + 2]) - Q;
-        switch (lockAxis()) {
-        case 1: d1.x = d2.x = 0; break;
-        case 2: d1.y = d2.y = 0; break;
-        case 3: d1.z = d2.z = 0; break;
-        default: break;
-        }
-        if (emptyDir(d1) || emptyDir(d2)) return 0;
-        body.setLocalRotation(engine::Quaternion::nlerp(engine::Quaternion::lookRotation(d1, engine::Vector3::up()),
-                                                        engine::Quaternion::lookRotation(d2, engine::Vector3::up()),
-                                                        blend));
+        const SegmentTurn& st = segmentTurn(a, lockAxis());
+        if (!st.still) body.setLocalRotation(engine::Quaternion::nlerp(st.from, st.to, blend));
         return 0;
     }
     case 2:
@@ -138,14 +130,42 @@ int32_t RiZoda1_TrackControler::turn(engine::Transform& body, int32_t i, float m
     case 6: return Q.y < P.y ? 2 : 0;
     case 7: {
         if (!hasR) return 0;
-        const engine::Vector3 R = pos(trackPoints[a + 2]);
-        const engine::Vector3 d1{Q.x - P.x, Q.y - P.y, 0}, d2{R.x - Q.x, R.y - Q.y, 0};
-        if (emptyDir(d1) || emptyDir(d2)) return 0;
-        body.setLocalRotation(engine::Quaternion::nlerp(flatLook(d1), flatLook(d2), blend));
+        const SegmentTurn& st = segmentTurn(a, 0);
+        if (!st.still) body.setLocalRotation(engine::Quaternion::nlerp(st.from, st.to, blend));
         return 0;
     }
     default: return 0;
     }
+}
+
+const RiZoda1_TrackControler::SegmentTurn& RiZoda1_TrackControler::segmentTurn(size_t a, int32_t axis) {
+    // rotation is public and the lock axis comes from the point's flags: both belong in the key.
+    const int64_t key = (static_cast<int64_t>(a) << 12) | (static_cast<int64_t>(axis & 0xFF) << 4) | (rotation & 0x0F);
+    if (segmentTurn_.key == key) return segmentTurn_;
+    // The next segment starts in the direction the last one ended in.
+    const bool follows = segmentTurn_.key >= 0 && !segmentTurn_.still && key == segmentTurn_.key + (int64_t(1) << 12);
+    const engine::Quaternion endedIn = segmentTurn_.to;
+    segmentTurn_.key = key;
+    const engine::Vector3 P = pos(trackPoints[a]), Q = pos(trackPoints[a + 1]), R = pos(trackPoints[a + 2]);
+    engine::Vector3 d1 = Q - P, d2 = R - Q;
+    if (rotation == 7) {
+        d1.z = d2.z = 0;
+    } else {
+        switch (axis) {
+        case 1: d1.x = d2.x = 0; break;
+        case 2: d1.y = d2.y = 0; break;
+        case 3: d1.z = d2.z = 0; break;
+        default: break;
+        }
+    }
+    segmentTurn_.still = emptyDir(d1) || emptyDir(d2);
+    if (segmentTurn_.still) return segmentTurn_;
+    const auto look = [this](const engine::Vector3& d) {
+        return rotation == 7 ? flatLook(d) : engine::Quaternion::lookRotation(d, engine::Vector3::up());
+    };
+    segmentTurn_.from = follows ? endedIn : look(d1);
+    segmentTurn_.to = look(d2);
+    return segmentTurn_;
 }
 
 void RiZoda1_TrackControler::UtScale(int32_t iFlipStatus) {

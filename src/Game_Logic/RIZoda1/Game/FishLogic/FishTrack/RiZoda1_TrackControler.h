@@ -59,4 +59,13 @@ private:
     const RiZoda1_TrackPointDef* flagPoint() const;
     // The flip result of the turn.
     int32_t turn(engine::Transform& body, int32_t i, float m);
+    // The two look rotations a turning segment blends between: a fish stays
+    // on one segment for many steps, so they are worked out once per segment.
+    struct SegmentTurn {
+        int64_t key = -1;  // segment, lock axis and mode; -1 when unset
+        bool still = true;  // a direction is empty: no turn
+        engine::Quaternion from, to;
+    };
+    SegmentTurn segmentTurn_;
+    const SegmentTurn& segmentTurn(size_t a, int32_t axis);
 };

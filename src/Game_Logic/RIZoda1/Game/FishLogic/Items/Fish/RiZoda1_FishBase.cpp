@@ -40,6 +40,46 @@ namespace {
 using Status = RiZoda1_FishBase::FishStatus;
 using Spe = RiZoda1_FishSpeStatus;
 
+// engine::truncToInt32 for a float, without its trip through double on the
+// usual path: the same result for every value.
+int32_t truncPixel(float v) {
+    if (v > -2147483648.0f && v < 2147483648.0f) return static_cast<int32_t>(v);
+    return engine::truncToInt32(v);
+}
+
+// Transform::localToWorldMatrix of `t`, with the same products in the same
+// order, but a link that only moves (no turn, no scale) adds its offset to
+// the last column instead of a whole matrix product: the models' inner links
+// mostly only move, and the sums are the product's own, so the bits agree.
+engine::Matrix4x4 chainToWorld(const engine::Transform& t) {
+    std::array<const engine::Transform*, 16> chain;
+    size_t n = 0;
+    for (const engine::Transform* at = &t; at; at = at->parent()) {
+        if (n == chain.size()) return t.localToWorldMatrix();  // deeper than any body: the plain way
+        chain[n++] = at;
+    }
+    const engine::Transform& root = *chain[n - 1];
+    engine::Matrix4x4 m = engine::Matrix4x4::trs(root.localPosition(), root.localRotation(), root.localScale());
+    for (size_t i = n - 1; i-- > 0;) {
+        const engine::Transform& link = *chain[i];
+        const engine::Quaternion q = link.localRotation();
+        const engine::Vector3 s = link.localScale(), p = link.localPosition();
+        if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1) {
+            for (int row = 0; row < 4; ++row) {
+                float sum = 0;
+                sum += m(row, 0) * p.x;
+                sum += m(row, 1) * p.y;
+                sum += m(row, 2) * p.z;
+                sum += m(row, 3) * 1.0f;
+                m(row, 3) = sum;
+            }
+        } else {
+            m = m * engine::Matrix4x4::trs(p, q, s);
+        }
+    }
+    return m;
+}
+
 const int32_t kOverlayColor = engine::propertyId("_OverlayColor");
 const int32_t kHitFloat = engine::propertyId("_Hit");
 
@@ -517,8 +557,13 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     if (!cam) return;
     if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
     const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
-    // Each bone's liveness sits in its own small block: ask for them all at once.
-    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) __builtin_prefetch(bone.anchorPtr().get());
+    // Each bone's liveness sits in its own small block and its placement in
+    // its transform: ask for all of them at once, so the misses overlap.
+    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) {
+        __builtin_prefetch(bone.anchorPtr().get());
+        const char* raw = reinterpret_cast<const char*>(bone.rawUnchecked());
+        for (size_t at = 0; at < sizeof(engine::Transform); at += 64) __builtin_prefetch(raw + at);
+    }
     // The bones mostly share one parent, whose world matrix is worked out
     // once; world points first, then their projections, a block at a time.
     const engine::Transform* sharedParent = nullptr;
@@ -535,7 +580,7 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
             if (const engine::Transform* parent = bone->parent()) {
                 if (parent != sharedParent) {
                     sharedParent = parent;
-                    parentToWorld = parent->localToWorldMatrix();
+                    parentToWorld = chainToWorld(*parent);
                 }
                 world[k] = parentToWorld.multiplyPoint3x4(world[k]);
             }
@@ -543,8 +588,8 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
         for (size_t k = 0; k < count; ++k) {
             if (!present[k]) continue;
             const engine::Vector3 p = projection.WorldToScreen(world[k]);
-            m_lisCollisionPoint[first + k].x = engine::truncToInt32(p.x);
-            m_lisCollisionPoint[first + k].y = engine::truncToInt32(p.y);
+            m_lisCollisionPoint[first + k].x = truncPixel(p.x);
+            m_lisCollisionPoint[first + k].y = truncPixel(p.y);
         }
     }
 }
@@ -564,6 +609,8 @@ engine::Vector3 RiZoda1_FishBase::getChuansongNext40FrameTrack() const {
 // ---- per fixed step ----
 
 void RiZoda1_FishBase::UtTrack() {
+    // The outline's bone list lies apart from the fish: on its way while the visibility is asked.
+    __builtin_prefetch(m_lisCollsion3dPoint.data());
     if (RiZoda1_FishConfig::dictBossRelateIds.count(m_iFishType)) return;
     RiZoda1_GameContain* c = gameContainer();
     const engine::Camera* three = c && c->m_bgContain ? c->m_bgContain->threeCamera.get() : nullptr;

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <tuple>
 
 #include "../../../../../PexaBase5/BundleSandbox.h"
 #include "Game_Logic/RIZoda1/FishingGame/Tools/GCConf.h"
@@ -269,6 +271,47 @@ TEST_F(RiZoda1TrackControler, TheDepthTableFileIsReadSortedAndAMissingFileKeepsI
     engine::BuiltinResources::main().setRoot(previous);
     engine::BuiltinResources::main().unloadAll();
     box.leave();
+}
+
+// Modes 0 and 7 blend the look along a segment into the look along the next;
+// the looks are kept per segment, so steps forward, back, across a lock-axis
+// flag and a mode change must each turn the body as if worked out afresh.
+TEST_F(RiZoda1TrackControler, TurningModesFollowSegmentsForwardBackAndAcrossFlags) {
+    RiZoda1_VectorTrackInfo t;
+    t.iTrackDegree = 1;
+    const engine::Vector3 pts[] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 1}, {2, 3, 0}, {4, 3, -2}, {5, 5, 1}, {7, 5, 1}};
+    for (size_t i = 0; i < std::size(pts); ++i)
+        t.vTrackPoint.push_back({pts[i].x, pts[i].y, pts[i].z, 0, static_cast<uint8_t>(i == 3 ? 0x20 : 0), 0});
+    use(t);
+    c.Init(&tr(), kTrack, 0);
+    const auto flat = [](engine::Vector3 d) {
+        if (d.x > 0) return engine::Quaternion::lookRotation(d, engine::Vector3::up());
+        if (d.x < 0) return engine::Quaternion::lookRotation(d, engine::Vector3::down());
+        return engine::Quaternion::identity();
+    };
+    const auto expected = [&](int32_t mode, size_t i, float m) {
+        engine::Vector3 d1 = pts[i + 1] - pts[i], d2 = pts[i + 2] - pts[i + 1];
+        if (mode == 7) {
+            d1.z = d2.z = 0;
+            return engine::Quaternion::nlerp(flat(d1), flat(d2), m);
+        }
+        if (i == 3) d1.y = d2.y = 0;  // the point's flags lock y
+        return engine::Quaternion::nlerp(engine::Quaternion::lookRotation(d1, engine::Vector3::up()),
+                                         engine::Quaternion::lookRotation(d2, engine::Vector3::up()), m);
+    };
+    // (mode, segment, fraction): on, on, back, across the flag, a mode change mid-segment.
+    const std::tuple<int32_t, size_t, float> steps[] = {{0, 0, 0.25f}, {0, 0, 0.75f}, {0, 1, 0.5f}, {0, 2, 0.5f},
+                                                        {0, 3, 0.5f},  {0, 4, 0.5f},  {0, 1, 0.25f}, {7, 1, 0.5f},
+                                                        {7, 2, 0.5f},  {0, 2, 0.75f}, {7, 4, 0.5f}};
+    for (const auto& [mode, i, m] : steps) {
+        c.rotation = mode;
+        at((static_cast<float>(i) + m) * 0.05f);
+        const engine::Quaternion want = expected(mode, i, m), got = tr().localRotation();
+        EXPECT_NEAR(got.x, want.x, 1e-6f) << mode << " " << i << " " << m;
+        EXPECT_NEAR(got.y, want.y, 1e-6f) << mode << " " << i << " " << m;
+        EXPECT_NEAR(got.z, want.z, 1e-6f) << mode << " " << i << " " << m;
+        EXPECT_NEAR(got.w, want.w, 1e-6f) << mode << " " << i << " " << m;
+    }
 }
 
 }  // namespace
