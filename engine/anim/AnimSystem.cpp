@@ -139,6 +139,53 @@ void writeCurve(const ClipData& clip, Component& component, const ClipCurve& cur
     }
 }
 
+double RestValues::of(Component& component, const std::string& property) {
+    for (auto it = values_.begin(); it != values_.end();) {
+        if (!it->component) {
+            it = values_.erase(it);
+            continue;
+        }
+        if (it->component.get() == &component && it->property == property) return it->value;
+        ++it;
+    }
+    double v = 0;
+    try {
+        const Value now = reg::getField(component, property);
+        v = now.isNil() ? 0 : now.asDouble();
+    } catch (const std::exception&) {
+        v = 0;  // a write-only or non-number field starts from 0
+    }
+    values_.push_back({Ref<Component>(&component), property, v});
+    return v;
+}
+
+CurveMix::Out* CurveMix::find(const CurveSample& s) {
+    for (Out& o : out_)
+        if (o.component == s.component && o.curve->property == s.curve->property) return &o;
+    return nullptr;
+}
+
+double CurveMix::below(const CurveSample& s) {
+    if (const Out* o = find(s)) return o->value;
+    return rest_.of(*s.component, s.curve->property);
+}
+
+void CurveMix::put(const CurveSample& s, const ClipData* clip, double value) {
+    if (Out* o = find(s))
+        o->value = value;
+    else
+        out_.push_back({s.component, s.curve, clip, value});
+}
+
+void CurveMix::write(const Component& owner) {
+    Ref<Component> self(const_cast<Component*>(&owner));
+    std::vector<Ref<Component>> alive;
+    alive.reserve(out_.size());
+    for (const Out& o : out_) alive.emplace_back(o.component);
+    for (size_t i = 0; i < out_.size() && self; ++i)
+        if (alive[i]) writeCurve(*out_[i].clip, *out_[i].component, *out_[i].curve, out_[i].value);
+}
+
 void sampleCurves(const ClipData& clip, SceneObject& target, double t, bool looping) {
     std::vector<CurveSample> samples;
     evaluateCurves(clip, target, t, looping, samples);

@@ -11,15 +11,16 @@
 // reached. A looping clip fires each event once per loop; a long step crosses
 // at most kMaxLoopsPerStep loops.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/AnimAssets.h"
+#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
 namespace engine {
 
 class SceneObject;
-class Component;
 
 namespace anim {
 
@@ -45,6 +46,44 @@ struct CurveSample {
 void evaluateCurves(const ClipData& clip, SceneObject& target, double t, bool looping, std::vector<CurveSample>& out);
 // Writes one sampled value (failures logged with the clip's name).
 void writeCurve(const ClipData& clip, Component& component, const ClipCurve& curve, double value);
+
+// The value a driven field had before a player first drove it: what a layer
+// blends from where no lower layer drives the field. Kept by the player.
+class RestValues {
+public:
+    double of(Component& component, const std::string& property);
+    void clear() { values_.clear(); }
+
+private:
+    struct Entry {
+        Ref<Component> component;
+        std::string property;
+        double value;
+    };
+    std::vector<Entry> values_;
+};
+
+// One evaluation's curve values, layered bottom up: each layer reads the value
+// below (or the rest value) and puts its own; write() then sets every field
+// once, stopping when `owner` dies on the way.
+class CurveMix {
+public:
+    explicit CurveMix(RestValues& rest) : rest_(rest) {}
+    double below(const CurveSample& s);
+    void put(const CurveSample& s, const ClipData* clip, double value);
+    void write(const Component& owner);
+
+private:
+    struct Out {
+        Component* component;
+        const ClipCurve* curve;
+        const ClipData* clip;
+        double value;
+    };
+    Out* find(const CurveSample& s);
+    RestValues& rest_;
+    std::vector<Out> out_;
+};
 
 // Players join the phase while enabled.
 enum class PlayerKind { Clip = 0, Animator = 1, Skeleton = 2, Timeline = 3 };

@@ -130,7 +130,7 @@ bool ClipPlayer::play(std::string_view name) {
     ClipState* s = find(name, "play");
     if (!s) return false;
     for (auto& o : states_)
-        if (o.get() != s) {
+        if (o.get() != s && o->layer == s->layer) {
             o->enabled = false;
             o->weight = 0;
         }
@@ -191,19 +191,68 @@ void ClipPlayer::sample(std::string_view name, float t) {
     if (s && s->clip_ && sceneObject()) anim::sampleCurves(*s->clip_, *sceneObject(), t, loops(*s));
 }
 
-void ClipPlayer::sample() {
-    for (auto& s : states_)
-        if (s->enabled && s->clip_ && sceneObject()) anim::sampleCurves(*s->clip_, *sceneObject(), s->time, loops(*s));
+void ClipPlayer::sample() { applyCurves(); }
+
+double ClipPlayer::sampleTime(const ClipState& s) const {
+    const float len = s.length();
+    if (modeOf(s) != WrapMode::PingPong || !(len > 0)) return s.time;
+    const double cycle = std::fmod(std::fabs(static_cast<double>(s.time)), 2.0 * len);
+    return cycle <= len ? cycle : 2.0 * len - cycle;
+}
+
+void ClipPlayer::applyCurves() {
+    SceneObject* obj = sceneObject();
+    if (!obj) return;
+    std::vector<int> layers;
+    for (const auto& s : states_)
+        if (s->enabled && s->clip_ && std::find(layers.begin(), layers.end(), s->layer) == layers.end())
+            layers.push_back(s->layer);
+    std::sort(layers.begin(), layers.end());
+    struct Field {
+        anim::CurveSample sample;
+        const ClipData* clip;
+        double sum, weight;
+    };
+    anim::CurveMix mix(rest_);
+    std::vector<anim::CurveSample> samples;
+    std::vector<Field> fields;
+    for (int layer : layers) {
+        fields.clear();
+        for (const auto& s : states_) {
+            if (!s->enabled || !s->clip_ || s->layer != layer || !(s->weight > 0)) continue;
+            samples.clear();
+            anim::evaluateCurves(*s->clip_, *obj, sampleTime(*s), modeOf(*s) == WrapMode::Loop, samples);
+            for (const auto& c : samples) {
+                auto f = std::find_if(fields.begin(), fields.end(), [&](const Field& x) {
+                    return x.sample.component == c.component && x.sample.curve->property == c.curve->property;
+                });
+                if (f == fields.end())
+                    fields.push_back({c, s->clip_.get(), s->weight * c.value, s->weight});
+                else {
+                    f->sum += s->weight * c.value;
+                    f->weight += s->weight;
+                }
+            }
+        }
+        for (const Field& f : fields) {
+            const double base = mix.below(f.sample);
+            const double w = std::min(1.0, f.weight);
+            mix.put(f.sample, f.clip, base + (f.sum / f.weight - base) * w);
+        }
+    }
+    mix.write(*this);
 }
 
 void ClipPlayer::step(float dt) {
     SceneObject* obj = sceneObject();
     if (!obj) return;
     Ref<ClipPlayer> self(this);
-    std::string next;
+    std::vector<ClipState*> ended;
+    bool moved = false;
     for (size_t i = 0; i < states_.size() && self; ++i) {
         ClipState& s = *states_[i];
         if (!s.enabled || s.speed == 0) continue;
+        moved = true;
         const std::shared_ptr<ClipData> clip = s.clip_;
         const float len = s.length();
         const float from = s.time;
@@ -221,25 +270,25 @@ void ClipPlayer::step(float dt) {
         if (clip) {
             anim::fireEvents(*clip, *obj, from, to, mode == WrapMode::Loop || mode == WrapMode::PingPong);
             if (!self) return;
-            double sampleAt = to;
-            if (mode == WrapMode::PingPong && len > 0) {
-                const double cycle = std::fmod(std::fabs(static_cast<double>(to)), 2.0 * len);
-                sampleAt = cycle <= len ? cycle : 2.0 * len - cycle;
-            }
-            anim::sampleCurves(*clip, *obj, sampleAt, mode == WrapMode::Loop);
-            if (!self) return;
         }
-        if (ends) {
-            s.enabled = false;
-            s.weight = 0;
-            s.time = 0;
-            if (!queue_.empty() && next.empty()) {
-                next = queue_.front();
-                queue_.erase(queue_.begin());
-            }
+        if (ends) ended.push_back(&s);
+    }
+    if (!self) return;
+    // An ending state still shows its last pose this frame; a paused player writes nothing.
+    if (moved) applyCurves();
+    if (!self) return;
+    std::string next;
+    for (ClipState* s : ended) {
+        if (std::none_of(states_.begin(), states_.end(), [&](const auto& p) { return p.get() == s; })) continue;
+        s->enabled = false;
+        s->weight = 0;
+        s->time = 0;
+        if (!queue_.empty() && next.empty()) {
+            next = queue_.front();
+            queue_.erase(queue_.begin());
         }
     }
-    if (self && !next.empty()) {
+    if (!next.empty()) {
         std::vector<std::string> rest = queue_;
         play(next);
         queue_ = rest;

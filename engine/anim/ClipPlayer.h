@@ -1,11 +1,17 @@
 #pragma once
 // ClipPlayer: per-object clip animation (clips played by name).
 //
-// - Each clip has a state: time (seconds), speed, weight, wrap mode, enabled.
-// - play(name) stops the others and plays `name`; a state already playing goes
-//   on from where it is, a stopped one starts from 0 (from its end when its
-//   speed is negative). crossFade switches at once (the fade length is kept as
-//   bookkeeping). playQueued plays a clip once the current one ends.
+// - Each clip has a state: time (seconds), speed, weight, layer, wrap mode,
+//   enabled.
+// - play(name) stops the others of its layer and plays `name`; a state already
+//   playing goes on from where it is, a stopped one starts from 0 (from its end
+//   when its speed is negative). crossFade switches at once (the fade length is
+//   kept as bookkeeping). playQueued plays a clip once the current one ends.
+// - Layers are priorities: their curves are blended bottom up as the state
+//   animator's override layers are, each layer lerping from the value below by
+//   its weight (the sum of its playing states' weights, at most 1; states of
+//   one layer are averaged by weight). So a clip on a higher layer at weight 1
+//   decides a field both drive, whichever was played last.
 // - A non-looping (Once/Default) state stops after length / |speed| seconds;
 //   ClampForever holds the last frame and keeps playing; Loop and PingPong run
 //   until stopped. Speed 0 pauses the state, which then never ends.
@@ -20,6 +26,7 @@
 #include <vector>
 
 #include "engine/anim/AnimAssets.h"
+#include "engine/anim/AnimSystem.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -31,6 +38,7 @@ public:
     float time = 0;
     float speed = 1;
     float weight = 0;
+    int layer = 0;  // higher layers take precedence
     bool enabled = false;
     WrapMode wrapMode = WrapMode::Default;  // Default: the clip's, then the player's
     float length() const { return clip_ ? clip_->length : 0; }
@@ -81,6 +89,7 @@ public:
     float lastFadeLength() const { return fadeLength_; }
     // Writes the clip's curves at time t without playing.
     void sample(std::string_view name, float t);
+    // Writes the playing states' curves at their times, layers blended.
     void sample();
 
     // The animation phase (also usable by hand).
@@ -94,11 +103,14 @@ private:
     bool loops(const ClipState& s) const;
     WrapMode modeOf(const ClipState& s) const;
     void start(ClipState& s);
+    double sampleTime(const ClipState& s) const;
+    void applyCurves();
 
     std::vector<std::unique_ptr<ClipState>> states_;
     std::shared_ptr<ClipData> defaultClip_;
     std::vector<std::string> queue_;
     float fadeLength_ = 0;
+    anim::RestValues rest_;
 };
 
 }  // namespace engine

@@ -556,44 +556,10 @@ void StateAnimator::update(float dt) {
 
 // ---------------------------------------------------------------- curves
 
-double StateAnimator::restValue(Component& component, const std::string& property) {
-    for (auto it = rest_.begin(); it != rest_.end();) {
-        if (!it->component) {
-            it = rest_.erase(it);
-            continue;
-        }
-        if (it->component.get() == &component && it->property == property) return it->value;
-        ++it;
-    }
-    double v = 0;
-    try {
-        const Value now = reg::getField(component, property);
-        v = now.isNil() ? 0 : now.asDouble();
-    } catch (const std::exception&) {
-        v = 0;  // a write-only or non-number field starts from 0
-    }
-    rest_.push_back({Ref<Component>(&component), property, v});
-    return v;
-}
-
 void StateAnimator::applyCurves() {
     SceneObject* obj = sceneObject();
     if (!obj) return;
-    struct Out {
-        Component* component;
-        const ClipCurve* curve;
-        const ClipData* clip;
-        double value;
-    };
-    std::vector<Out> out;
-    auto same = [](const Out& o, const anim::CurveSample& s) {
-        return o.component == s.component && o.curve->property == s.curve->property;
-    };
-    auto below = [&](const anim::CurveSample& s) -> double {
-        for (const Out& o : out)
-            if (same(o, s)) return o.value;
-        return restValue(*s.component, s.curve->property);
-    };
+    anim::CurveMix mix(rest_);
     std::vector<anim::CurveSample> cur, nxt;
     for (int l = 0; l < layerCount(); ++l) {
         const LayerDesc& desc = controller_->layers[static_cast<size_t>(l)];
@@ -625,7 +591,7 @@ void StateAnimator::applyCurves() {
         }
         for (const auto& [c, n] : keys) {
             const anim::CurveSample& any = c ? *c : *n;
-            const double base = below(any);
+            const double base = mix.below(any);
             double v;
             if (desc.blending == LayerBlending::Additive && l > 0) {
                 const double dc = c ? c->value - c->reference : 0, dn = n ? n->value - n->reference : 0;
@@ -635,19 +601,10 @@ void StateAnimator::applyCurves() {
                 const double lv = r.next >= 0 ? vc + (vn - vc) * fw : vc;
                 v = base + (lv - base) * w;
             }
-            auto slot = std::find_if(out.begin(), out.end(), [&](const Out& o) { return same(o, any); });
-            if (slot != out.end())
-                slot->value = v;
-            else
-                out.push_back({any.component, any.curve, c ? curClip : nextClip, v});
+            mix.put(any, c ? curClip : nextClip, v);
         }
     }
-    Ref<StateAnimator> self(this);
-    std::vector<Ref<Component>> alive;
-    alive.reserve(out.size());
-    for (const Out& o : out) alive.emplace_back(o.component);
-    for (size_t i = 0; i < out.size() && self; ++i)
-        if (alive[i]) anim::writeCurve(*out[i].clip, *out[i].component, *out[i].curve, out[i].value);
+    mix.write(*this);
 }
 
 void StateAnimator::onEnable() {

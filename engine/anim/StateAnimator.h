@@ -49,6 +49,7 @@
 #include <vector>
 
 #include "engine/anim/AnimAssets.h"
+#include "engine/anim/AnimSystem.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -157,12 +158,6 @@ private:
         float weight = 1;
         bool entered = false;
     };
-    // A driven field's value before the animator first wrote it.
-    struct RestValue {
-        Ref<Component> component;
-        std::string property;
-        double value;
-    };
     struct ParamRun {
         double value = 0;
     };
@@ -179,7 +174,6 @@ private:
     // Checks the running fade's interruption source; true when one fired.
     bool interrupt(int layer, double before, double after, double nextBefore, double nextAfter);
     void applyCurves();
-    double restValue(Component& component, const std::string& property);
     AnimatorStateInfo info(int layer, int state, double norm) const;
     void enter(int layer, int state);
     void exit(int layer, int state);
@@ -194,7 +188,7 @@ private:
     std::vector<LayerRun> layers_;
     std::vector<ParamRun> params_;
     std::vector<std::vector<std::vector<std::unique_ptr<StateBehaviour>>>> behaviours_;
-    std::vector<RestValue> rest_;
+    anim::RestValues rest_;
     bool stepping_ = false;
 };
 

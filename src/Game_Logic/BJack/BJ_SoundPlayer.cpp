@@ -1,7 +1,5 @@
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 
-#include <cmath>
-
 #include "PexaBase5/HallServices.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -25,7 +23,8 @@ void BJ_SoundPlayer::Close() {
 }
 
 int64_t BJ_SoundPlayer::Milliseconds() {
-    return static_cast<int64_t>(std::floor(engine::Time::realtimeSinceStartupAsDouble() * 1000.0));
+    constexpr int64_t kTicksPerMs = engine::WallClock::kTicksPerSecond / 1000;
+    return (engine::WallClock::localTicks() - engine::WallClock::kUnixEpochTicks) / kTicksPerMs;
 }
 
 std::shared_ptr<engine::AudioClip> BJ_SoundPlayer::clipOf(const std::string& name, std::string* path) {
@@ -69,13 +68,14 @@ void BJ_SoundPlayer::StartChangeBGM() {
     m_hFade = startTask(fade());
 }
 
-// Ends on reaching 0 or 1: 20 steps, 0.8 s, for a whole fade.
+// Ends on leaving [0, 1], so a volume landing on 0 or 1 takes one more step;
+// a whole fade in single precision is 20 steps, 0.8 s.
 engine::Task BJ_SoundPlayer::fade() {
     for (;;) {
         co_await engine::seconds(kFadeStep);
         m_fVolume += _bias;
-        const bool done = m_fVolume <= 0 || m_fVolume >= 1;
-        if (done) m_fVolume = m_fVolume <= 0 ? 0.0f : 1.0f;
+        const bool done = m_fVolume < 0 || m_fVolume > 1;
+        if (done) m_fVolume = m_fVolume < 0 ? 0.0f : 1.0f;
         if (auto* src = bgmSrc.get()) src->setVolume(m_fVolume);
         if (done) break;
     }

@@ -16,9 +16,9 @@ void Bs_GameRecorder::setHttpSender(Utilities::IHttpSender* sender) {
     GameRecorder::setHttpSender(sender);
 }
 
-void Bs_GameRecorder::_sendToSever(int32_t iMsgType, const PackInput& record) {
+void Bs_GameRecorder::_sendToSever(int32_t iMsgType, const Utilities::StateArray& states) {
     LogManager::getInst()->Log("GameRecorder_360._sendToServer...............");
-    GameRecorder::_sendToSever(iMsgType, record);
+    GameRecorder::_sendToSever(iMsgType, states);
 }
 
 Bs_GameRecorder* Bs_GameRecorder::install() {

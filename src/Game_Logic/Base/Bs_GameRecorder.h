@@ -21,5 +21,5 @@ public:
     static Bs_GameRecorder* install();
 
 protected:
-    void _sendToSever(int32_t iMsgType, const PackInput& record) override;
+    void _sendToSever(int32_t iMsgType, const Utilities::StateArray& states) override;
 };

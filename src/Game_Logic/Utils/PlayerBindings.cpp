@@ -53,6 +53,10 @@ void bindClipPlayers() {
               [](V& v, float x) { if (auto* s = v.get()) s->speed = x; })
         .prop("normalizedTime", [](const V& v) { auto* s = v.get(); return s ? s->normalizedTime() : 0.0f; },
               [](V& v, float t) { if (auto* s = v.get()) s->setNormalizedTime(t); })
+        .prop("weight", [](const V& v) { auto* s = v.get(); return s ? s->weight : 0.0f; },
+              [](V& v, float w) { if (auto* s = v.get()) s->weight = w; })
+        .prop("layer", [](const V& v) { auto* s = v.get(); return s ? s->layer : 0; },
+              [](V& v, int32_t l) { if (auto* s = v.get()) s->layer = l; })
         .prop("length", [](const V& v) { auto* s = v.get(); return s ? s->length() : 0.0f; })
         .prop("enabled", [](const V& v) { auto* s = v.get(); return s && s->enabled; });
     using A = AnimationPlayer;

@@ -52,28 +52,14 @@ StateArray* GameRecorder::rise(bool user, int32_t state, int32_t value) {
 bool GameRecorder::recordByUserId(int32_t state, int32_t value) {
     StateArray* cache = rise(true, state, value);
     if (!cache) return false;
-    MobOrPCUserGameStateDef req;
-    req.iGameID = m_iGameId;
-    req.iUserID = m_iUserId;
-    req.iAgentID = m_iAgentId;
-    req.iVerNum = m_iVersion;
-    req.iState.assign(*cache);
-    req.szUserName.assignWhole(m_szUserName);
-    req.iPlatformType = platformType();
-    _sendToSever(LOBBY_USER_GAME_STATE, req);
+    _sendToSever(LOBBY_USER_GAME_STATE, *cache);
     return true;
 }
 
 bool GameRecorder::recordByMac(int32_t state, int32_t value) {
     StateArray* cache = rise(false, state, value);
     if (!cache) return false;
-    MobMacGameStateDef req;
-    req.iGameID = m_iGameId;
-    req.iAgentID = m_iAgentId;
-    req.iVerNum = m_iVersion;
-    req.iState.assign(*cache);
-    req.cMac.assignWhole(m_szMac);
-    _sendToSever(LOBBY_MAC_GAME_STATE, req);
+    _sendToSever(LOBBY_MAC_GAME_STATE, *cache);
     return true;
 }
 
@@ -126,12 +112,30 @@ void GameRecorder::setHttpSender(IHttpSender* sender) {
     sender->addHandler(LOBBY_USER_GAME_STATE, m_uidHandler);
 }
 
-void GameRecorder::_sendToSever(int32_t iMsgType, const PackInput& record) {
+void GameRecorder::_sendToSever(int32_t iMsgType, const StateArray& states) {
     if (!m_pHttpSender) {
         LogManager::getInst()->Log("_sendToServer failed: call setHttpSender first!");
         return;
     }
-    m_pHttpSender->send(iMsgType, record);
+    if (iMsgType == LOBBY_USER_GAME_STATE) {
+        MobOrPCUserGameStateDef req;
+        req.iGameID = m_iGameId;
+        req.iUserID = m_iUserId;
+        req.iAgentID = m_iAgentId;
+        req.iVerNum = m_iVersion;
+        req.iState.assign(states);
+        req.szUserName.assignWhole(m_szUserName);
+        req.iPlatformType = platformType();
+        m_pHttpSender->send(iMsgType, req);
+        return;
+    }
+    MobMacGameStateDef req;
+    req.iGameID = m_iGameId;
+    req.iAgentID = m_iAgentId;
+    req.iVerNum = m_iVersion;
+    req.iState.assign(states);
+    req.cMac.assignWhole(m_szMac);
+    m_pHttpSender->send(iMsgType, req);
 }
 
 void GameRecorder::setGameId(int32_t id) {

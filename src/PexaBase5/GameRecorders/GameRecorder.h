@@ -85,7 +85,9 @@ public:
     static int32_t platformType();
 
 protected:
-    virtual void _sendToSever(int32_t iMsgType, const PackInput& record);
+    // Sends the eight values under the type, which picks the record: 41105 the
+    // user's, any other the device's.
+    virtual void _sendToSever(int32_t iMsgType, const StateArray& states);
 
 private:
     // The user's or the device's cache, loaded from the stored settings when none.

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimAssets.h"
 #include "engine/anim/Bindings.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
@@ -191,4 +192,60 @@ TEST_F(AnimatorLayers, ScriptsSetLayerWeights) {
     EXPECT_DOUBLE_EQ(lua->global("before").asDouble(), 0.5);
     EXPECT_DOUBLE_EQ(lua->global("after").asDouble(), 0.25);
     lua->close();
+}
+
+// ---------------------------------------------------------------- clip player layers
+
+TEST_F(AnimatorLayers, AClipsLayerDecidesWhichOfTwoPlayingClipsDrivesTheField) {
+    animator->setEnabled(false);  // only the clip player drives the field here
+    auto* legacy = obj->add<ClipPlayer>();
+    legacy->playAutomatically = false;
+    legacy->addClip(clips["low"]);
+    legacy->addClip(clips["high"]);
+    struct Case {
+        int lowLayer, highLayer;
+        const char* playedFirst;
+        float level;
+        bool bothPlay;
+    };
+    const Case cases[] = {
+        {0, 0, "low", 10, false},  // one layer: the second play stops the first
+        {0, 0, "high", 2, false},
+        {0, 1, "low", 10, true},   // the higher layer wins whichever came last
+        {0, 1, "high", 10, true},
+        {1, 0, "low", 2, true},
+        {1, 0, "high", 2, true},
+    };
+    for (const Case& c : cases) {
+        legacy->stop();
+        legacy->state("low")->layer = c.lowLayer;
+        legacy->state("high")->layer = c.highLayer;
+        const std::string first = c.playedFirst, second = first == "low" ? "high" : "low";
+        ASSERT_TRUE(legacy->play(first));
+        ASSERT_TRUE(legacy->play(second));
+        host.step(0.1);
+        EXPECT_NEAR(probe->level, c.level, 1e-4) << c.lowLayer << c.highLayer << first;
+        EXPECT_EQ(legacy->isPlaying(first), c.bothPlay) << c.lowLayer << c.highLayer << first;
+        EXPECT_TRUE(legacy->isPlaying(second));
+    }
+}
+
+TEST_F(AnimatorLayers, AHigherClipLayerBlendsByItsWeightAndHandsBackWhenItEnds) {
+    animator->setEnabled(false);
+    auto* legacy = obj->add<ClipPlayer>();
+    legacy->playAutomatically = false;
+    legacy->addClip(clips["low"]);
+    legacy->addClip(clips["high"]);
+    legacy->state("low")->wrapMode = WrapMode::Loop;
+    legacy->state("high")->layer = 1;
+    legacy->play("low");
+    legacy->play("high");
+    legacy->state("high")->weight = 0.5f;
+    host.step(0.1);
+    EXPECT_NEAR(probe->level, 6, 1e-4);  // halfway from the lower layer's 2 to 10
+    legacy->sample();
+    EXPECT_NEAR(probe->level, 6, 1e-4);  // sampling by hand blends alike
+    host.stepFrames(12, 0.1);            // the once-only upper clip has ended
+    EXPECT_FALSE(legacy->isPlaying("high"));
+    EXPECT_NEAR(probe->level, 2, 1e-4);
 }

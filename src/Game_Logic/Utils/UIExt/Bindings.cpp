@@ -130,7 +130,7 @@ void bindList() {
         .method("IsListLoopMode", &L::IsListLoopMode)
         .method("GetListLoopStartIndex", &L::GetListLoopStartIndex)
         .method("GetListLoopEndIndex", &L::GetListLoopEndIndex)
-        // Script wrappers: a destroyed list is refused at this boundary.
+        // Script wrappers, called on the list (a destroyed one raises there).
         .method("AddListItem", &L::AddUIListItem)
         .method("AddListItemFront", &L::AddUIListItemFront)
         .method("AddListMultiItem", &L::AddMultiItem)
@@ -144,7 +144,25 @@ void bindList() {
         .method("IdleListItemByIndex", &L::IdleItemByIndex)
         .method("IdleAllListItem", &L::IdleAll)
         .method("GetListItemCount", &L::GetItemCount)
-        .method("GetListItemByIndex", &L::GetItemByIndex);
+        .method("GetListItemByIndex", &L::GetItemByIndex)
+        // The same wrappers given the list (UIList.GetListItemCount(list)): a list
+        // that is gone, or none, gives nothing and 0 for the count.
+        .staticMethod("AddListItem", [](L* l) { return l ? l->AddUIListItem() : nullptr; })
+        .staticMethod("AddListItemFront", [](L* l) { return l ? l->AddUIListItemFront() : nullptr; })
+        .staticMethod("AddListMultiItem", [](L* l, const std::string& n) { return l ? l->AddMultiItem(n) : nullptr; })
+        .staticMethod("AddListMultiItemFront",
+                      [](L* l, const std::string& n) { return l ? l->AddMultiItemFront(n) : nullptr; })
+        .staticMethod("TryAddListItem", [](L* l) { return l ? l->TryAddUIListItem() : nullptr; })
+        .staticMethod("TryAddListMultiItem",
+                      [](L* l, const std::string& n) { return l ? l->TryAddMultiItem(n) : nullptr; })
+        .staticMethod("EndTryAddListItem", [](L* l) { if (l) l->EndTryAddUIListItem(); })
+        .staticMethod("RemoveListItem", [](L* l, engine::SceneObject* o) { if (l) l->RemoveItem(o); })
+        .staticMethod("RemoveListItemByIndex", [](L* l, int32_t i) { if (l) l->RemoveItemByIndex(i); })
+        .staticMethod("RemoveAllListItem", [](L* l) { if (l) l->RemoveAll(); })
+        .staticMethod("IdleListItemByIndex", [](L* l, int32_t i) { if (l) l->IdleItemByIndex(i); })
+        .staticMethod("IdleAllListItem", [](L* l) { if (l) l->IdleAll(); })
+        .staticMethod("GetListItemCount", [](L* l) { return l ? l->GetItemCount() : 0; })
+        .staticMethod("GetListItemByIndex", [](L* l, int32_t i) { return l ? l->GetItemByIndex(i) : nullptr; });
     engine::registerComponentType<L>("UIList");
 }
 
@@ -223,6 +241,22 @@ void UIFastMask::registerType() {
             .prop("loopscrollrect", &UIFastMask::loopscrollrect, &UIFastMask::setLoopscrollrect, reg::serialized)
             .field("UtCD", &UIFastMask::UtCD, reg::serialized);
         engine::registerComponentType<UIFastMask>("UIFastMask");
+        // Scenes carry the gradient mask; scripts do not drive it, so only its settings are registered.
+        using G = UIGradientMask;
+        reg::Class<G>("UIGradientMask")
+            .base<engine::RectClipper>()
+            .prop("m_pScrollRect", &G::m_pScrollRect, &G::setScrollRect, reg::serialized)
+            .prop("m_pLoopScrollRect", &G::m_pLoopScrollRect, &G::setLoopScrollRect, reg::serialized)
+            .field("m_fUtCd", &G::m_fUtCd, reg::serialized)
+            .prop("m_lstLeft", [](const G& g) { return g.stopsOf(G::s_iEdgeLeft); },
+                  [](G& g, engine::ValueArray v) { g.setStops(G::s_iEdgeLeft, v); }, reg::serialized)
+            .prop("m_lstRight", [](const G& g) { return g.stopsOf(G::s_iEdgeRight); },
+                  [](G& g, engine::ValueArray v) { g.setStops(G::s_iEdgeRight, v); }, reg::serialized)
+            .prop("m_lstUp", [](const G& g) { return g.stopsOf(G::s_iEdgeUp); },
+                  [](G& g, engine::ValueArray v) { g.setStops(G::s_iEdgeUp, v); }, reg::serialized)
+            .prop("m_lstDown", [](const G& g) { return g.stopsOf(G::s_iEdgeDown); },
+                  [](G& g, engine::ValueArray v) { g.setStops(G::s_iEdgeDown, v); }, reg::serialized);
+        engine::registerComponentType<G>("UIGradientMask");
     });
 }
 

@@ -1,5 +1,8 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 
+#include <climits>
+#include <stdexcept>
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,6 +88,51 @@ UIGradientMask::UIGradientMask() {
     m_lstEffects.reserve(32);
     m_lstComposites.reserve(4);
     m_lstUnitScan.reserve(4);
+}
+
+UIGradientMask::UIGradientMask(const UIGradientMask& o)
+    : engine::RectClipper(o), m_fUtCd(o.m_fUtCd), scrollRect_(o.scrollRect_), loopScrollRect_(o.loopScrollRect_) {
+    for (int edge = s_iEdgeLeft; edge <= s_iEdgeDown; ++edge)
+        if (const auto* from = o.edgeList(edge)) *listOf(edge) = std::make_unique<std::vector<UIGradientAlpha>>(*from);
+    ensureLists();
+    m_lstGraphics.reserve(32);
+    m_lstEffects.reserve(32);
+    m_lstComposites.reserve(4);
+    m_lstUnitScan.reserve(4);
+}
+
+std::unique_ptr<std::vector<UIGradientAlpha>>* UIGradientMask::listOf(int edge) {
+    switch (edge) {
+        case s_iEdgeLeft: return &m_lstLeft;
+        case s_iEdgeRight: return &m_lstRight;
+        case s_iEdgeUp: return &m_lstUp;
+        case s_iEdgeDown: return &m_lstDown;
+        default: return nullptr;
+    }
+}
+
+engine::ValueArray UIGradientMask::stopsOf(int edge) const {
+    engine::ValueArray out;
+    if (const auto* list = edgeList(edge))
+        for (const UIGradientAlpha& a : *list)
+            out.push_back(engine::Value(engine::ValueArray{engine::Value(static_cast<double>(a.m_fPercent)),
+                                                           engine::Value(static_cast<int64_t>(a.m_iAlpha))}));
+    return out;
+}
+
+void UIGradientMask::setStops(int edge, const engine::ValueArray& stops) {
+    auto* slot = listOf(edge);
+    if (!slot) return;
+    auto list = std::make_unique<std::vector<UIGradientAlpha>>();
+    for (const engine::Value& v : stops) {
+        const engine::ValueArray& pair = v.asArray();
+        if (pair.size() != 2) throw std::invalid_argument("a gradient stop is [percent, alpha]");
+        // Stored as given: the evaluation skips stops out of order or out of range.
+        const int64_t alpha = std::clamp<int64_t>(pair[1].asInt(), INT32_MIN, INT32_MAX);
+        list->push_back({static_cast<float>(pair[0].asDouble()), static_cast<int>(alpha)});
+    }
+    *slot = std::move(list);
+    MarkFadeDirty();
 }
 
 UIGradientMask::~UIGradientMask() {

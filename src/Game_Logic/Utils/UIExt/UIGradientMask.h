@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Pipeline.h"
 #include "engine/core/Object.h"
+#include "engine/core/Value.h"
 #include "engine/lua/Callback.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectClipper.h"
@@ -55,7 +56,12 @@ public:
     static constexpr std::string_view s_strCompositeName = "GradComposite";
 
     UIGradientMask();
+    // A copy takes the settings (followed views, interval, stops) and starts afresh.
+    UIGradientMask(const UIGradientMask& other);
     ~UIGradientMask() override;
+    // Template form of an edge's stops: [[percent, alpha], ...] in list order.
+    engine::ValueArray stopsOf(int edge) const;
+    void setStops(int edge, const engine::ValueArray& stops);
 
     engine::ScrollView* m_pScrollRect() const { return scrollRect_.get(); }
     void setScrollRect(engine::ScrollView* v) { scrollRect_ = engine::Ref<engine::ScrollView>(v); }
@@ -107,6 +113,7 @@ public:
     void onCanvasChanged() override;
 
 private:
+    std::unique_ptr<std::vector<UIGradientAlpha>>* listOf(int edge);
     void ensureLists();
     void refresh();
     void rebuildEffects();

@@ -605,16 +605,18 @@ void UIList::StopAnimator(SceneObject* obj) {
     if (auto* an = obj ? obj->get<engine::StateAnimator>() : nullptr) an->speed = 0;
 }
 
-void UIList::PlayAnimation(SceneObject* obj, const std::string& clip, int32_t /*priority*/) {
+void UIList::PlayAnimation(SceneObject* obj, const std::string& clip, int32_t priority) {
     auto* clips = obj ? obj->get<engine::ClipPlayer>() : nullptr;
     if (!clips) return;
     if (clip.empty()) {
         clips->play();
         return;
     }
+    // The priority is the clip's layer: a clip of a higher one wins the fields both drive.
     if (clips->play(clip))
         if (auto* s = clips->state(clip)) {
             s->time = 0;
+            s->layer = priority;
             clips->sample();
         }
 }

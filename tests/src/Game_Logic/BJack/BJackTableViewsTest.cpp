@@ -11,6 +11,7 @@
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "PexaBase5/SpriteAtlas/SpriteAtlas.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -28,11 +29,16 @@ protected:
         inline_["bjack/sounds/not_a_clip"] = std::make_shared<engine::Texture>("t", 2, 2);
         BJ_SoundPlayer::soundTime.clear();
         BJ_MsgBox::uiState = 0;
+        // The sound guard reads the wall clock: fixed here, it moves with the manual clock.
+        engine::WallClock::setEpochUnixMs(kEpochMs);
+        engine::WallClock::setZoneOffsetMinutes(480);
     }
     ~BJackTableViews() override {
         BJ_SoundPlayer::Close();
         BJ_LuaCall::Close();
+        engine::WallClock::useSystem();
     }
+    static constexpr int64_t kEpochMs = 1'700'000'000'000;
     engine::SceneObject* make(const std::string& name, engine::Transform* parent) {
         return engine::SceneObject::create(name, parent);
     }
@@ -175,6 +181,33 @@ TEST_F(BJackTableViews, RepeatedSoundsAreHeldBackFor100ms) {
     EXPECT_EQ(src->oneShotCount(), 3);
     EXPECT_EQ(BJ_SoundPlayer::Instance()->sceneObject()->name(), "BJ_SoundPlayer");
     EXPECT_TRUE(BJ_SoundPlayer::Instance()->sceneObject()->keptAcrossScenes());
+}
+
+TEST_F(BJackTableViews, TheSoundGuardCountsLocalMillisecondsSince1970) {
+    const int64_t local = kEpochMs + 480 * 60'000;
+    const int64_t now = BJ_SoundPlayer::Milliseconds();
+    EXPECT_GE(now, local);
+    EXPECT_LT(now, local + 60'000);
+    host.step(0.25);
+    EXPECT_EQ(BJ_SoundPlayer::Milliseconds() - now, 250);
+}
+
+TEST_F(BJackTableViews, AFadeEndsOnlyWhenTheVolumeLeavesTheRange) {
+    BJ_SoundPlayer::PlayBGM("bgm_a", true);
+    BJ_SoundPlayer* player = BJ_SoundPlayer::Instance();
+    engine::AudioSource* bgm = player->bgmSrc.get();
+    host.step(0.04);
+    host.step(0.04);
+    ASSERT_FLOAT_EQ(player->musicVolume(), 0.1f);
+    BJ_SoundPlayer::PlayBGM("bgm_b", true);
+    // 0.1 - 0.05 - 0.05 lands on 0 exactly: still in range, the old music goes on.
+    host.step(0.04);
+    host.step(0.04);
+    EXPECT_EQ(player->musicVolume(), 0.0f);
+    EXPECT_EQ(bgm->clip()->name(), "bgm_a");
+    host.step(0.04);
+    EXPECT_EQ(bgm->clip()->name(), "bgm_b");
+    EXPECT_EQ(player->musicVolume(), 0.0f);
 }
 
 TEST_F(BJackTableViews, MusicFadesInAndAChangeFadesOutFirst) {

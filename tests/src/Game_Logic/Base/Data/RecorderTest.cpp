@@ -86,6 +86,48 @@ TEST_F(RecorderTest, RejectedDeviceAnswerDropsOnlyTheDeviceCache) {
     EXPECT_EQ(rec.getRecordOfMac(0), 12);
 }
 
+namespace {
+// Sends by type, as the base recorder does on a rise.
+struct TypedRecorder : Bs_GameRecorder {
+    using Bs_GameRecorder::_sendToSever;
+};
+}  // namespace
+
+TEST_F(RecorderTest, TheTypeOfASendPicksItsRecord) {
+    TypedRecorder typed;
+    typed.setGameId(57);
+    typed.setAgentId(1121);
+    typed.setVersion(3.01f);
+    typed.setMac("AA:BB");
+    typed.setUserName("ann");
+    typed.setHttpSender(&sender);
+    Utilities::StateArray states{};
+    states[0] = 3;
+    Bytes device(16, 0);
+    putLe32(device, 57);
+    putLe32(device, 1121);
+    putLe32(device, 301);
+    for (int i = 0; i < 8; ++i) putLe32(device, i == 0 ? 3 : 0);
+    device.insert(device.end(), {'A', 'A', ':', 'B', 'B'});
+    device.resize(device.size() + 35, 0);
+    for (int32_t type : {41104, 7}) {
+        sender.sent.clear();
+        typed._sendToSever(type, states);
+        ASSERT_EQ(sender.sent.size(), 1u) << type;
+        EXPECT_EQ(sender.sent[0].first, type);
+        EXPECT_EQ(sender.sent[0].second, device) << type;
+    }
+    sender.sent.clear();
+    typed._sendToSever(41105, states);
+    ASSERT_EQ(sender.sent.size(), 1u);
+    EXPECT_NE(sender.sent[0].second, device);
+    // The user record: head, game, user, agent, version, then the steps.
+    ASSERT_GE(sender.sent[0].second.size(), 36u + 32u);
+    EXPECT_EQ(sender.sent[0].second[32], 3);
+    const std::string text(sender.sent[0].second.begin(), sender.sent[0].second.end());
+    EXPECT_NE(text.find("ann"), std::string::npos);
+}
+
 TEST_F(RecorderTest, ReplyBytesAreTheAnswerRecordWhateverTheType) {
     Bytes bytes;
     putLe32(bytes, 0);

@@ -85,6 +85,32 @@ TEST_F(ListScriptTest, DemoScriptFillsAThousandRowsThroughRecycledCells) {
     )"));
 }
 
+TEST_F(ListScriptTest, WrappersGivenAListThatIsGoneReturnNothing) {
+    auto* obj = rect("List", {10, 10})->sceneObject();
+    auto* list = obj->add<UIList>();
+    list->TemplateItem = rect("Cell", {100, 50})->sceneObject();
+    script->set("list", Value(static_cast<engine::Object*>(list)));
+    ASSERT_TRUE(script->run(R"(
+        assert(UIList.AddListItem(list) ~= nil)
+        assert(UIList.AddListMultiItem(list, "none") == nil)
+        assert(UIList.GetListItemCount(list) == 1)
+        assert(UIList.GetListItemByIndex(list, 0) ~= nil)
+        assert(UIList.GetListItemCount(nil) == 0)
+    )"));
+    engine::destroyNow(obj);
+    ASSERT_TRUE(script->run(R"(
+        assert(UIList.AddListItem(list) == nil)
+        assert(UIList.AddListItemFront(list) == nil)
+        assert(UIList.TryAddListItem(list) == nil)
+        assert(UIList.GetListItemByIndex(list, 0) == nil)
+        assert(UIList.GetListItemCount(list) == 0)
+        UIList.RemoveAllListItem(list)
+        UIList.IdleAllListItem(list)
+        UIList.EndTryAddListItem(list)
+        UIList.RemoveListItemByIndex(list, 0)
+    )"));
+}
+
 TEST_F(ListScriptTest, PropertyTableHandsOutTheListComponents) {
     SceneObject* root = demo();
     ASSERT_NE(root, nullptr);

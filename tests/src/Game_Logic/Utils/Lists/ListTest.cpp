@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "Game_Logic/Utils/UIExt/UIList.h"
+#include "engine/anim/AnimAssets.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/ui/Image.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Layout.h"
@@ -259,6 +262,37 @@ TEST_F(ListTest, AddingEndsAFlyInAndShowsEverything) {
     list->AddUIListItem();
     EXPECT_EQ(list->m_fStarTime, 0);
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(list->GetItemByIndex(i)->activeSelf());
+}
+
+TEST_F(ListTest, ThePriorityOfTwoClipsDecidesWhichOneShows) {
+    auto fill = [](const char* name, float v) {
+        auto c = std::make_shared<engine::ClipData>();
+        c->name = name;
+        c->length = 1;
+        c->curves.push_back({"", "Image", "fillAmount", engine::Curve::constant(v)});
+        return c;
+    };
+    struct Case {
+        int glowPriority, dimPriority;
+        float shown;
+    };
+    // Glow is played first, dim second. Dim plays on the default layer before it
+    // takes its priority, so it stops a glow still on that layer.
+    const Case cases[] = {{1, 0, 0.8f}, {2, 1, 0.8f}, {1, 2, 0.2f}, {0, 1, 0.2f}, {0, 0, 0.2f}};
+    for (const Case& c : cases) {
+        auto* item = rect("item", {10, 10})->sceneObject();
+        auto* image = item->add<engine::Image>();
+        auto* clips = item->add<engine::ClipPlayer>();
+        clips->playAutomatically = false;
+        clips->addClip(fill("glow", 0.8f));
+        clips->addClip(fill("dim", 0.2f));
+        UIList::PlayAnimation(item, "glow", c.glowPriority);
+        UIList::PlayAnimation(item, "dim", c.dimPriority);
+        EXPECT_FLOAT_EQ(image->fillAmount(), c.shown) << c.glowPriority << c.dimPriority;  // sampled at once
+        frame(0.1);
+        EXPECT_FLOAT_EQ(image->fillAmount(), c.shown) << c.glowPriority << c.dimPriority;
+        EXPECT_EQ(clips->isPlaying("glow"), c.glowPriority != 0) << c.glowPriority << c.dimPriority;
+    }
 }
 
 TEST_F(ListTest, ScrollsAnItemToTheStartOfTheMask) {

@@ -4,6 +4,10 @@
 
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
+#include "Game_Logic/Utils/UIExt/UIFastMask.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/ui/Image.h"
 #include "MaskFixture.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Particles.h"
@@ -190,6 +194,48 @@ TEST_F(GradientMask, GraphicInOpaqueCentreIsLeftAlone) {
     EXPECT_FALSE(e->NeedRebuild(mask));
     EXPECT_EQ(g->renderState()->vertexCount(), 3);
     EXPECT_EQ(g->renderState()->vertices[0].color.a, 255);
+}
+
+TEST_F(GradientMask, ScenesCarryTheMaskWithItsStopsAndCopiesKeepThem) {
+    UIExt::UIFastMask::registerType();
+    auto build = [&](const std::string& fields, std::string& error) -> SceneObject* {
+        const std::string json = R"({"format": "template/1", "root": {"name": "faded", "rect": {"sizeDelta": [100, 100]},
+            "components": [{"type": "UIGradientMask", "fields": )" + fields + R"(}],
+            "children": [{"name": "img", "rect": {"sizeDelta": [100, 100]}, "components": [{"type": "Image"}]}]}})";
+        auto t = Template::parse("faded", {reinterpret_cast<const uint8_t*>(json.data()), json.size()}, error);
+        if (!t) return nullptr;
+        auto roots = instantiateRoots(*t, canvasObj->transform(), error, AssetResolver{});
+        return roots.empty() ? nullptr : roots[0];
+    };
+    std::string error;
+    SceneObject* obj = build(R"({"m_fUtCd": 0.1, "m_lstLeft": [[0.2, 128]], "m_lstUp": [[0.25, 300], [0.5, 0]]})", error);
+    ASSERT_NE(obj, nullptr) << error;
+    auto* m = obj->get<UIGradientMask>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_FLOAT_EQ(m->m_fUtCd, 0.1f);
+    ASSERT_EQ(m->edgeList(UIGradientMask::s_iEdgeLeft)->size(), 1u);
+    EXPECT_EQ(m->edgeList(UIGradientMask::s_iEdgeLeft)->at(0).m_iAlpha, 128);
+    EXPECT_FLOAT_EQ(m->GetEdgePercentMax(UIGradientMask::s_iEdgeUp), 0.5f);
+    EXPECT_TRUE(m->edgeList(UIGradientMask::s_iEdgeDown)->empty());
+    frame(0.016);
+    EXPECT_NE(obj->transform()->find("img")->sceneObject()->get<UIGradientMaskEffect>(), nullptr);
+
+    SceneObject* copy = instantiate(*obj, canvasObj->transform());
+    auto* c = copy->get<UIGradientMask>();
+    ASSERT_NE(c, nullptr);
+    const auto* up = c->edgeList(UIGradientMask::s_iEdgeUp);
+    ASSERT_EQ(up->size(), 2u);
+    EXPECT_FLOAT_EQ(up->at(1).m_fPercent, 0.5f);
+    EXPECT_EQ(up->at(0).m_iAlpha, 300);  // kept as stored; the evaluation clamps
+    const engine::ValueArray back = c->stopsOf(UIGradientMask::s_iEdgeUp);
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_DOUBLE_EQ(back[0].asArray()[0].asDouble(), 0.25);
+    m->ClearAllEdges();
+    EXPECT_EQ(c->edgeList(UIGradientMask::s_iEdgeLeft)->size(), 1u);  // its own lists
+
+    error.clear();
+    EXPECT_EQ(build(R"({"m_lstLeft": [[0.2]]})", error), nullptr);
+    EXPECT_NE(error.find("m_lstLeft"), std::string::npos) << error;
 }
 
 TEST_F(GradientMask, DisableRemovesEffectsAndRestoresMesh) {

@@ -24,56 +24,6 @@ std::optional<EventEmitter> EventEmitter::From(const engine::Notification& n) {
 namespace {
 
 namespace Ev = Vellu_Qorb::Events;
-using Factory = std::unique_ptr<Ev::IGameEvent> (*)(const std::vector<std::string>&);
-
-template <class T>
-std::unique_ptr<Ev::IGameEvent> none(const std::vector<std::string>&) {
-    return std::make_unique<T>();
-}
-template <class T>
-std::unique_ptr<Ev::IGameEvent> fishText(const std::vector<std::string>& a) {
-    auto e = std::make_unique<T>();
-    e->fishType = a[0];
-    e->mainid = a[1];
-    e->subid = a[2];
-    return e;
-}
-std::unique_ptr<Ev::IGameEvent> custom(const std::vector<std::string>& a) {
-    auto e = std::make_unique<Ev::EventTypes::TimeLineFishCustomEvent>();
-    e->fishType = a[0];
-    e->mainId = a[1];
-    e->subId = a[2];
-    e->content = a[3];
-    return e;
-}
-
-struct Maker {
-    std::string_view name;
-    size_t arguments;
-    Factory make;
-};
-
-// Only these events can be built from a timeline, by type name and text count.
-const Maker* findMaker(std::string_view name, size_t arguments) {
-    using E = Ev::EventTypes;
-    static const Maker makers[] = {
-        {E::TimeLineShakeBombToExplodeEvent::SimpleName, 3, &fishText<E::TimeLineShakeBombToExplodeEvent>},
-        {E::TimeLineFishGoldBoomEvent::SimpleName, 3, &fishText<E::TimeLineFishGoldBoomEvent>},
-        {E::TimeLineFishPerformLoopEvent::SimpleName, 3, &fishText<E::TimeLineFishPerformLoopEvent>},
-        {E::TimeLineFishPerformStartEvent::SimpleName, 3, &fishText<E::TimeLineFishPerformStartEvent>},
-        {E::TimeLineFishPerformEndEvent::SimpleName, 3, &fishText<E::TimeLineFishPerformEndEvent>},
-        {E::TimeLineFishLastPerformEvent::SimpleName, 3, &fishText<E::TimeLineFishLastPerformEvent>},
-        {E::TimeLineFishLastPerformStartEvent::SimpleName, 3, &fishText<E::TimeLineFishLastPerformStartEvent>},
-        {E::TimeLineFishCameraShakeStartEvent::SimpleName, 3, &fishText<E::TimeLineFishCameraShakeStartEvent>},
-        {E::TimeLineFishCameraShakeEndEvent::SimpleName, 3, &fishText<E::TimeLineFishCameraShakeEndEvent>},
-        {E::TimeLineFishCustomEvent::SimpleName, 4, &custom},
-        {E::TimeLineFishCameraShakeSynEvent::SimpleName, 0, &none<E::TimeLineFishCameraShakeSynEvent>},
-        {E::FishCameraChangeEvent::SimpleName, 0, &none<E::FishCameraChangeEvent>},
-    };
-    for (const Maker& m : makers)
-        if (m.name == name && m.arguments == arguments) return &m;
-    return nullptr;
-}
 
 constexpr const char* kBar = "==============FFFFFFFFFFFFF================";
 
@@ -95,14 +45,22 @@ void SendEvent::Condition() {
     ENGINE_LOG_INFO("{}Condition,EventName:{}", kBar, EventName);
     const size_t n = _eventParameters.size();
     if (n == 1 || n > 4) return;
-    const Maker* maker = findMaker(EventName, n);
-    if (!maker) {
-        ENGINE_LOG_ERROR("SendEvent: no event '{}' taking {} texts", EventName, n);
+    const Ev::EventTypeInfo* type = Ev::EventUtils::GetEventTypeByName(EventName);
+    if (!type) {
+        ENGINE_LOG_ERROR("SendEvent: no event type '{}'", EventName);
         return;
     }
-    std::vector<std::string> texts;
-    for (const auto& p : _eventParameters) texts.push_back(p.parameter);
-    const std::unique_ptr<Ev::IGameEvent> event = maker->make(texts);
+    std::unique_ptr<Ev::IGameEvent> event;
+    if (n == 0) {
+        event = type->create();
+    } else if (type->fromTexts && type->texts == n) {
+        std::vector<std::string> texts;
+        for (const auto& p : _eventParameters) texts.push_back(p.parameter);
+        event = type->fromTexts(texts);
+    } else {
+        ENGINE_LOG_ERROR("SendEvent: event '{}' takes no {} texts", EventName, n);
+        return;
+    }
     Ev::EventUtils::Dispatch(event.get());
 }
 
@@ -245,8 +203,7 @@ bool TimelineEventReceiver::AddReaction(const std::string& eventName, Reaction r
         ENGINE_LOG_ERROR("TimelineEventReceiver.AddReaction: eventName is empty");
         return false;
     }
-    for (const auto& n : eventNameList) {
-        if (n.EventName != eventName) continue;
+    if (known(eventName)) {
         ENGINE_LOG_ERROR("事件({})已经在该Receiver({})中注册过！", eventName, name());
         return false;
     }
@@ -273,6 +230,79 @@ std::vector<std::string> TimelineEventReceiver::GetRegisteredEvent() const {
     std::vector<std::string> names;
     for (const auto& n : eventNameList) names.push_back(n.EventName);
     return names;
+}
+
+std::vector<std::string> TimelineEventReceiver::namesWhere(bool EventNameStruct::*flag, bool set) const {
+    std::vector<std::string> names;
+    for (const auto& n : eventNameList)
+        if (n.*flag == set) names.push_back(n.EventName);
+    return names;
+}
+
+std::vector<std::string> TimelineEventReceiver::GetBindReceiverEvent() const {
+    return namesWhere(&EventNameStruct::BindReceiver, true);
+}
+std::vector<std::string> TimelineEventReceiver::GetUnBindReceiverEvent() const {
+    return namesWhere(&EventNameStruct::BindReceiver, false);
+}
+std::vector<std::string> TimelineEventReceiver::GetBindEmitterEvent() const {
+    return namesWhere(&EventNameStruct::BindEmitter, true);
+}
+std::vector<std::string> TimelineEventReceiver::GetUnBindEmitterEvent() const {
+    return namesWhere(&EventNameStruct::BindEmitter, false);
+}
+
+bool TimelineEventReceiver::inRange(int32_t idx, const char* what) const {
+    // Both lists are checked: a table edited by hand may have them apart.
+    if (idx >= 0 && static_cast<size_t>(idx) < eventNameList.size() && static_cast<size_t>(idx) < eventReactions.size())
+        return true;
+    ENGINE_LOG_ERROR("TimelineEventReceiver.{}: index {} out of range on Receiver({})", what, idx, name());
+    return false;
+}
+
+bool TimelineEventReceiver::known(const std::string& eventName) const {
+    for (const auto& n : eventNameList)
+        if (n.EventName == eventName) return true;
+    return false;
+}
+
+bool TimelineEventReceiver::RemoveAtIndex(int32_t idx) {
+    if (!inRange(idx, "RemoveAtIndex")) return false;
+    eventNameList.erase(eventNameList.begin() + idx);
+    eventReactions.erase(eventReactions.begin() + idx);
+    return true;
+}
+
+const TimelineEventReceiver::Reaction* TimelineEventReceiver::GetReactionAtIndex(int32_t idx) const {
+    return inRange(idx, "GetReactionAtIndex") ? &eventReactions[static_cast<size_t>(idx)] : nullptr;
+}
+
+std::optional<std::string> TimelineEventReceiver::GetSignalAssetAtIndex(int32_t idx) const {
+    if (!inRange(idx, "GetSignalAssetAtIndex")) return std::nullopt;
+    return eventNameList[static_cast<size_t>(idx)].EventName;
+}
+
+bool TimelineEventReceiver::ChangeEventNameAtIndex(int32_t idx, const std::string& eventName) {
+    if (!inRange(idx, "ChangeEventNameAtIndex")) return false;
+    EventNameStruct& entry = eventNameList[static_cast<size_t>(idx)];
+    if (entry.EventName == eventName) return true;
+    const bool taken = !eventName.empty() && known(eventName);
+    if (eventName.empty() || entry.EventName.empty() || !taken) entry.EventName = eventName;
+    if (taken) {
+        ENGINE_LOG_ERROR("该事件已经在该Receiver({})上注册过了!", name());
+        return false;
+    }
+    return true;
+}
+
+bool TimelineEventReceiver::ChangeReactionAtIndex(int32_t idx, Reaction reaction) {
+    if (!reaction) {
+        ENGINE_LOG_ERROR("TimelineEventReceiver.ChangeReactionAtIndex: reaction is missing");
+        return false;
+    }
+    if (!inRange(idx, "ChangeReactionAtIndex")) return false;
+    eventReactions[static_cast<size_t>(idx)] = std::move(reaction);
+    return true;
 }
 
 }  // namespace QMXR

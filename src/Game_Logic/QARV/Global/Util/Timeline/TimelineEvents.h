@@ -208,10 +208,25 @@ public:
     // The index of the last reaction; -1 for an empty table.
     int32_t AddEmptyReaction(Reaction reaction, bool isBindReceiver, bool isBindEmitter);
     bool Remove(const std::string& eventName);
+    // Indexes below 0 or past the last entry are refused (logged; false or none).
+    bool RemoveAtIndex(int32_t idx);
     std::vector<std::string> GetRegisteredEvent() const;
+    std::vector<std::string> GetBindReceiverEvent() const;
+    std::vector<std::string> GetUnBindReceiverEvent() const;
+    std::vector<std::string> GetBindEmitterEvent() const;
+    std::vector<std::string> GetUnBindEmitterEvent() const;
+    const Reaction* GetReactionAtIndex(int32_t idx) const;
+    std::optional<std::string> GetSignalAssetAtIndex(int32_t idx) const;
+    // False when refused; a name taken by another entry is refused after an
+    // unnamed entry has taken it.
+    bool ChangeEventNameAtIndex(int32_t idx, const std::string& eventName);
+    bool ChangeReactionAtIndex(int32_t idx, Reaction reaction);
 
 private:
     bool append(EventNameStruct name, Reaction reaction);
+    bool inRange(int32_t idx, const char* what) const;
+    bool known(const std::string& eventName) const;
+    std::vector<std::string> namesWhere(bool EventNameStruct::*flag, bool set) const;
 };
 
 }  // namespace QMXR

@@ -1,17 +1,42 @@
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventTypes.h"
 
 #include <array>
+#include <type_traits>
 
 namespace Vellu_Qorb::Events {
 
 namespace {
 
+using E = EventTypes;
+
+// The performance events are made from a timeline's texts: a fish's type, main
+// id and sub id, and for the custom one its content.
 template <class T>
 constexpr EventTypeInfo info() {
-    return {T::SimpleName, &typeid(T), [] { return std::unique_ptr<IGameEvent>(std::make_unique<T>()); }};
+    EventTypeInfo i{T::SimpleName, &typeid(T), [] { return std::unique_ptr<IGameEvent>(std::make_unique<T>()); }};
+    if constexpr (std::is_base_of_v<E::FishTextEvent, T>) {
+        i.texts = 3;
+        i.fromTexts = [](std::span<const std::string> a) {
+            auto e = std::make_unique<T>();
+            e->fishType = a[0];
+            e->mainid = a[1];
+            e->subid = a[2];
+            return std::unique_ptr<IGameEvent>(std::move(e));
+        };
+    } else if constexpr (std::is_same_v<T, E::TimeLineFishCustomEvent>) {
+        i.texts = 4;
+        i.fromTexts = [](std::span<const std::string> a) {
+            auto e = std::make_unique<T>();
+            e->fishType = a[0];
+            e->mainId = a[1];
+            e->subId = a[2];
+            e->content = a[3];
+            return std::unique_ptr<IGameEvent>(std::move(e));
+        };
+    }
+    return i;
 }
 
-using E = EventTypes;
 const std::array kPayloads = {
     info<E::PhysicsSettingEvent>(),
     info<E::S2C_UserLoginSuccess>(),

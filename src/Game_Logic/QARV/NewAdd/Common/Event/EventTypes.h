@@ -28,6 +28,9 @@ struct EventTypeInfo {
     std::string_view name;
     const std::type_info* type;
     std::unique_ptr<IGameEvent> (*create)();
+    // The constructor from texts, none when the type has none: it takes exactly `texts` of them.
+    size_t texts = 0;
+    std::unique_ptr<IGameEvent> (*fromTexts)(std::span<const std::string>) = nullptr;
 };
 
 class EventTypes {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_Tools.h"
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
@@ -169,8 +170,14 @@ bool RiZoda1_PlayerNode::IsOpenTracker() const {
     if (!data || data->iIsTrackerMyOpen == 0) return false;
     const auto& list = data->lstTrickerWhiteList;
     if (list.size() == 1 && list[0] == "-1") return true;
-    for (const auto& entry : list)
-        if (entry == std::to_string(iUserID)) return true;
+    // Entries are read as integers (" 42" and "042" name user 42); one that is none is skipped.
+    for (const auto& entry : list) {
+        try {
+            if (Bs_Tools::parseInt(entry) == iUserID) return true;
+        } catch (const std::exception&) {
+            LogManager::getInst()->LogError("tracker white list: not a user id: " + entry);
+        }
+    }
     return false;
 }
 

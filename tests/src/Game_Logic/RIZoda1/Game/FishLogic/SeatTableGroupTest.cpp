@@ -326,6 +326,29 @@ TEST_F(RiZoda1Session, NetGoldBookkeeping) {
     engine::WallClock::useSystem();
 }
 
+TEST_F(RiZoda1Session, TheTrackerWhiteListIsReadAsIntegers) {
+    auto saved = Bs_GlobalData::currentShared();
+    auto data = std::make_shared<Bs_GlobalData>();
+    data->iIsTrackerMyOpen = 1;
+    Bs_GlobalData::setCurrent(data);
+    using List = engine::Array<std::string>;
+    const std::pair<List, bool> cases[] = {
+        {List{std::string("-1")}, true},  {List{std::string("77")}, true},
+        {List{std::string(" 77")}, true}, {List{std::string("077")}, true},
+        {List{std::string("x"), std::string("77")}, true},
+        {List{std::string("7"), std::string("770")}, false}, {List{}, false},
+    };
+    for (const auto& [list, open] : cases) {
+        data->lstTrickerWhiteList = list;
+        EXPECT_EQ(node->IsOpenTracker(), open) << (list.empty() ? std::string("(empty)") : list[0]);
+    }
+    EXPECT_EQ(log.count(Level::Error, "tracker white list: not a user id: x"), 1);
+    data->lstTrickerWhiteList = List{std::string("77")};
+    data->iIsTrackerMyOpen = 0;
+    EXPECT_FALSE(node->IsOpenTracker());
+    Bs_GlobalData::setCurrent(saved);
+}
+
 TEST_F(RiZoda1Session, BulletinGoesToItsScriptAndTheRestToTheSession) {
     auto lua = engine::lua::LuaHost::create();
     lua->init(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -169,12 +170,44 @@ TEST_F(SentEvents, MarkersSendByTypeNameAndTextCountWithTheFishIdentity) {
     run(1.0);
     // 0 texts: sent; 1: nothing; 2: no such constructor; 3 and 4: sent; 5: nothing.
     EXPECT_EQ(sent.got, (std::vector<std::string>{"camera", "boom 4038/17/2", "custom 4038/17/2 hit"}));
-    EXPECT_EQ(log.count(engine::log::Level::Error, "no event 'TimeLineFishGoldBoomEvent' taking 2 texts"), 1);
-    EXPECT_EQ(log.count(engine::log::Level::Error, "no event 'NoSuchEvent' taking 0 texts"), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "event 'TimeLineFishGoldBoomEvent' takes no 2 texts"), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "no event type 'NoSuchEvent'"), 1);
     sent.got.clear();
     run(0.5);
     // Four texts name no constructor of the gold-burst event.
     EXPECT_EQ(sent.got, (std::vector<std::string>{"boom 4038/17/2", "boom 4038/17/2"}));
+}
+
+struct AnyBusEvent {
+    std::vector<std::string> got;
+    void OnCaiShen(const Ev::EventTypes::CaiShenSaBiEvent&) { got.push_back("caishen"); }
+    void OnDead(const Ev::EventTypes::OnFishDeadEvent& e) { got.push_back("dead " + std::to_string(e.iFishType)); }
+    void OnCreate(const Ev::EventTypes::CreateFishEvent&) { got.push_back("create"); }
+};
+
+TEST_F(SentEvents, AnyEventTypeOfTheBusIsBuiltByItsOwnConstructors) {
+    AnyBusEvent any;
+    Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::CaiShenSaBiEvent&>(&any, &AnyBusEvent::OnCaiShen));
+    Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::OnFishDeadEvent&>(&any, &AnyBusEvent::OnDead));
+    Ev::EventUtils::AddListener(Ev::Action<const Ev::EventTypes::CreateFishEvent&>(&any, &AnyBusEvent::OnCreate));
+    auto* other = engine::SceneObject::create("stage");
+    auto* director = other->add<engine::TimelinePlayer>();
+    director->playOnAwake = false;
+    director->setTimeline(timeline(R"({"duration": 1, "tracks": [{"name": "a", "type": "TimeEventTrack", "markers": [
+        {"time": 0.1, "name": "CaiShenSaBiEvent", "type": "SendEvent"},
+        {"time": 0.2, "name": "OnFishDeadEvent", "type": "SendEvent"},
+        {"time": 0.3, "name": "CreateFishEvent", "type": "SendEvent", "parameters": ["1", "2", "3"]}]}]})"));
+    other->add<TimeLineEventHandler>();
+    testsupport::LogCapture log;
+    director->play();
+    run(0.5);
+    // Without texts every type is made as it is by default; a type without a
+    // constructor from texts takes none.
+    EXPECT_EQ(any.got, (std::vector<std::string>{"caishen", "dead 0"}));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "event 'CreateFishEvent' takes no 3 texts"), 1);
+    Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::CaiShenSaBiEvent&>(&any, &AnyBusEvent::OnCaiShen));
+    Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::OnFishDeadEvent&>(&any, &AnyBusEvent::OnDead));
+    Ev::EventUtils::RemoveListener(Ev::Action<const Ev::EventTypes::CreateFishEvent&>(&any, &AnyBusEvent::OnCreate));
 }
 
 // A listener of a perform fish: it takes only the events that name its fish.
@@ -525,6 +558,56 @@ TEST_F(Signals, TheOlderReceiverCallsTheFirstReactionOfAnEmittersName) {
     QMXR::TimelineEventEmitter e{true, true, "x"};
     EXPECT_EQ(e.flags(), 7);
     EXPECT_EQ(e.id(), engine::nameHash("x"));
+}
+
+TEST_F(Signals, TheOlderReceiversTableIsEditedByIndexAndByBinding) {
+    auto* receiver = engine::SceneObject::create("old receiver")->add<QMXR::TimelineEventReceiver>();
+    std::vector<std::string> heard;
+    receiver->AddReaction("open", [&] { heard.push_back("open"); }, true, false);
+    receiver->AddReaction("close", [&] { heard.push_back("close"); }, false, true);
+    receiver->AddReaction("both", [&] { heard.push_back("both"); }, true, true);
+    receiver->AddEmptyReaction([&] { heard.push_back("unnamed"); }, true, false);
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(receiver->GetBindReceiverEvent(), (Names{"open", "both", ""}));
+    EXPECT_EQ(receiver->GetUnBindReceiverEvent(), (Names{"close"}));
+    EXPECT_EQ(receiver->GetBindEmitterEvent(), (Names{"close", "both"}));
+    EXPECT_EQ(receiver->GetUnBindEmitterEvent(), (Names{"open", ""}));
+
+    EXPECT_EQ(receiver->GetSignalAssetAtIndex(1), std::optional<std::string>("close"));
+    const auto* reaction = receiver->GetReactionAtIndex(2);
+    ASSERT_NE(reaction, nullptr);
+    (*reaction)();
+    EXPECT_EQ(heard, (Names{"both"}));
+
+    testsupport::LogCapture log;
+    for (int32_t bad : {-1, 4}) {
+        EXPECT_EQ(receiver->GetReactionAtIndex(bad), nullptr) << bad;
+        EXPECT_EQ(receiver->GetSignalAssetAtIndex(bad), std::nullopt) << bad;
+        EXPECT_FALSE(receiver->RemoveAtIndex(bad)) << bad;
+        EXPECT_FALSE(receiver->ChangeEventNameAtIndex(bad, "x")) << bad;
+        EXPECT_FALSE(receiver->ChangeReactionAtIndex(bad, [] {})) << bad;
+    }
+    EXPECT_EQ(log.count(engine::log::Level::Error, "out of range on Receiver(old receiver)"), 10);
+    EXPECT_FALSE(receiver->ChangeReactionAtIndex(0, nullptr));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "reaction is missing"), 1);
+
+    // Renaming: the same name changes nothing; a free name is taken; a name in
+    // use is refused, though an unnamed entry takes it before the refusal.
+    EXPECT_TRUE(receiver->ChangeEventNameAtIndex(0, "open"));
+    EXPECT_TRUE(receiver->ChangeEventNameAtIndex(0, "opened"));
+    EXPECT_FALSE(receiver->ChangeEventNameAtIndex(1, "both"));
+    EXPECT_FALSE(receiver->ChangeEventNameAtIndex(3, "both"));
+    EXPECT_EQ(log.count(engine::log::Level::Error, "该事件已经在该Receiver(old receiver)上注册过了!"), 2);
+    EXPECT_EQ(receiver->GetRegisteredEvent(), (Names{"opened", "close", "both", "both"}));
+    EXPECT_TRUE(receiver->ChangeEventNameAtIndex(3, ""));  // an empty name is always taken
+    EXPECT_EQ(receiver->GetSignalAssetAtIndex(3), std::optional<std::string>(""));
+
+    EXPECT_TRUE(receiver->ChangeReactionAtIndex(1, [&] { heard.push_back("close 2"); }));
+    EXPECT_TRUE(receiver->RemoveAtIndex(0));
+    EXPECT_EQ(receiver->GetRegisteredEvent(), (Names{"close", "both", ""}));
+    heard.clear();
+    (*receiver->GetReactionAtIndex(0))();
+    EXPECT_EQ(heard, (Names{"close 2"}));
 }
 
 TEST_F(Signals, TriggerFlagClipsWriteTheirFlagsOncePerActivation) {
