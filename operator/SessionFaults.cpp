@@ -1,5 +1,7 @@
 #include "operator/SessionFaults.h"
 
+#include <algorithm>
+
 namespace localop {
 
 namespace {
@@ -95,6 +97,45 @@ void applySessionFault(LocalCentre& room, SessionFault fault) {
             });
             break;
     }
+}
+
+bool OperatorFault::appliesTo(int32_t gameId) const {
+    return games.empty() || std::find(games.begin(), games.end(), gameId) != games.end();
+}
+
+const std::vector<OperatorFault>& operatorFaults() {
+    // The table games whose stand-ins can answer a round wrongly, and the fishing tables.
+    const std::vector<int32_t> rounds{21, 31, 32, 33, 34, 41, 42};
+    static const std::vector<OperatorFault> faults{
+        {"centre-refused", "the room names a centre port nothing listens on", {}},
+        {"room-full", "the centre lists no play server", {}},
+        {"play-refused", "the server list names a play port nothing listens on", {}},
+        {"login-refused", "the play server answers the login with 7 (maintenance)", {}},
+        {"sitdown-refused", "the play server answers the sit-down with 0", {}},
+        {"net-overcount", "a net result names more fish than it holds", {56, 550}},
+        {"bad-frame-mark", "a table frame after the login answer has a bad mark", {56, 550}},
+        {"silent-centre", "the centre never answers the login", {}},
+        {"short-server-list", "the centre's server list counts three servers and carries one", {}},
+        {"huge-server-count", "the centre's server list counts 2^31-1 servers", {}},
+        {"silent-play", "the play server never answers the login", {}},
+        {"play-head-only", "the play server sends a frame head and never the rest", {}},
+        {"play-protocol-error", "the play server answers the login with a negative frame length", {}},
+        {"short-login", "the play server's login answer is one byte long", {}},
+        {"short-sitdown", "the play server's sit-down answer is one byte long", {}},
+        {"sitdown-bad-seat", "the play server seats the player at seat 200", {}},
+        {"play-flood", "the play server floods 3 KB messages after the login", {}},
+        {"bad-result", "a round's result names a pocket, card, symbol or item that does not exist", rounds},
+        {"lost-result", "the older slot title's second spin is never answered", {42}},
+        {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
+        {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},
+    };
+    return faults;
+}
+
+const OperatorFault* operatorFaultNamed(std::string_view name) {
+    for (const auto& fault : operatorFaults())
+        if (fault.name == name) return &fault;
+    return nullptr;
 }
 
 }  // namespace localop

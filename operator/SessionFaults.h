@@ -7,6 +7,7 @@
 //
 //   LocalCentre& room = op.openRoom({901, 1});
 //   applySessionFault(room, *sessionFaultNamed("silent-centre"));
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,5 +42,18 @@ inline constexpr size_t kFloodBodyBytes = 3000;
 
 // Re-scripts the room's servers; call before a client connects.
 void applySessionFault(LocalCentre& room, SessionFault fault);
+
+// Every fault the embedded operator can be told to inject (the room's, the
+// session's, a round's result, the fishing table's), with what it gets wrong
+// and the games whose servers do it; the client lists them and refuses one
+// for a game that has no such step.
+struct OperatorFault {
+    std::string name;
+    std::string what;            // what the operator gets wrong
+    std::vector<int32_t> games;  // the games it applies to; empty: every game (each has a room)
+    bool appliesTo(int32_t gameId) const;
+};
+const std::vector<OperatorFault>& operatorFaults();
+const OperatorFault* operatorFaultNamed(std::string_view name);
 
 }  // namespace localop

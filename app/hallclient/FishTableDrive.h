@@ -233,8 +233,8 @@ protected:
     virtual void close() = 0;
     // The trace's fish that must be compared before a table may leave.
     virtual size_t comparedAtLeast() const { return 1; }
-    // What the loading figure counts in ("%" or nothing).
-    virtual const char* loadingUnit() const { return ""; }
+    // What the loading figure counts in: both tables' scripts count to 100.
+    virtual const char* loadingUnit() const { return "%"; }
 
     // The steps after the shared ones: "table socket", "table login".
     void addTableSteps(std::vector<RoadStep>& steps, const char* noSocket);

@@ -363,7 +363,9 @@ std::optional<StepFailure> playGames(engine::EngineHost& host, RunReport& report
     }
     report.passed("games", ids.empty() ? "none" : joinedIds(ids));
     for (int32_t id : ids) {
-        auto road = std::shared_ptr<GameRoad>(GameRoads::find(id)->make(RoadContext{id, run.trace, run.spins}));
+        const bool faulty = run.faultGame < 0 || run.faultGame == id;
+        auto road = std::shared_ptr<GameRoad>(
+            GameRoads::find(id)->make(RoadContext{id, run.trace, run.spins, faulty ? run.fault : std::string()}));
         if (auto failed = Steps(host, report, box, run, id, road).all()) return failed;
     }
     return std::nullopt;

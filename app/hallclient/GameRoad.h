@@ -42,6 +42,8 @@ struct GameRun {
     // session servers let their answers out between frames.
     localop::LoopbackOperator* local = nullptr;
     Trace* trace = nullptr;
+    std::string fault;    // the operator fault injected, or empty
+    int32_t faultGame = -1;  // the game whose servers inject it; -1: every game
 };
 
 struct StepFailure {

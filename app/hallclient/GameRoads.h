@@ -37,6 +37,9 @@ struct RoadContext {
     int32_t gameId = 0;
     Trace* trace = nullptr;  // where the game's messages go; null: nowhere
     int spins = 20;          // spins a slot title plays
+    // The operator fault this game's servers inject ("net-overcount"); empty:
+    // none. A road that meets it may say so in its own step's text.
+    std::string fault;
 };
 
 class GameRoad {

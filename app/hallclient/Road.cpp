@@ -1,6 +1,7 @@
 #include "Road.h"
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "PexaBase5/CMsgBox.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Scenes.h"
+#include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 
 namespace road {
@@ -21,6 +23,10 @@ namespace {
 double g_step = 0;  // seconds a stepped frame moves the clock; 0: the real clock
 std::function<void()> g_gate;
 bool g_wallPace = false;
+// A new gate first runs gated frames up to the next whole second of the
+// stepped clock: what a game counts in whole seconds (its keep-alive) then
+// falls on the same frames however long the road before it took.
+bool g_alignPending = false;
 
 }  // namespace
 
@@ -38,6 +44,7 @@ void advanceFrame(engine::EngineHost& host) {
 void setFrameGate(std::function<void()> gate, bool wallPace) {
     g_gate = std::move(gate);
     g_wallPace = g_gate && wallPace;
+    g_alignPending = g_gate && g_step > 0;
 }
 
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
@@ -46,6 +53,14 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
     const auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                              std::chrono::duration<double>(timeoutSeconds));
     const auto pause = frameRate > 0 ? std::chrono::duration<double>(1.0 / frameRate) : std::chrono::duration<double>(0);
+    if (g_alignPending && g_gate) {
+        g_alignPending = false;
+        const auto perSecond = uint64_t(std::llround(1.0 / g_step));
+        while (perSecond > 1 && uint64_t(engine::Time::frameCount()) % perSecond != 0 && !host.quitRequested()) {
+            g_gate();
+            advanceFrame(host);
+        }
+    }
     while (!done()) {
         if (Clock::now() >= deadline || host.quitRequested()) return false;
         const bool gated = g_step > 0 && g_gate;

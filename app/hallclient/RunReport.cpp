@@ -36,11 +36,19 @@ void RunReport::passed(const std::string& step, const std::string& detail) {
 }
 
 void RunReport::failed(const std::string& step, const std::string& why) {
+    // Boxes of different faults can read alike ("the connection ... was lost"):
+    // the fault injected says which one it was.
+    const std::string text = fault_.empty() ? why : why + " [operator fault " + fault_ + "]";
     if (failedStep_.empty()) {
         failedStep_ = step;
-        failure_ = why;
+        failure_ = text;
     }
-    line(step + ": FAILED: " + why);
+    line(step + ": FAILED: " + text);
+}
+
+void RunReport::injected(const std::string& fault, const std::string& what, const std::string& where) {
+    fault_ = fault + ": " + what;
+    faultWhere_ = where;
 }
 
 void RunReport::reached(const std::string& milestone) { milestones_.push_back({milestone, elapsed(), cpuUse()}); }
@@ -71,6 +79,7 @@ void RunReport::summary(uint64_t frames) {
     text += fmt::format("  sent           {} messages, {} bytes\n", t.messagesSent, t.bytesSent);
     text += fmt::format("  received       {} messages, {} bytes\n", t.messagesReceived, t.bytesReceived);
     text += fmt::format("  frames         {}\n", frames);
+    if (!fault_.empty()) text += fmt::format("  {:<14} {} ({})\n", "operator fault", fault_, faultWhere_);
     for (const auto& [game, line] : games_) text += fmt::format("  {:<14} {}\n", game, line);
     for (const auto& [name, at, cpu] : milestones_) {
         text += fmt::format("  {:<14} {:.3f} s (cpu {:.3f} s client", name, at, cpu.client);

@@ -88,6 +88,8 @@ constexpr const char* kTableLoginRefused = "table-login-refused";
 // The version the embedded operator gives its packs.
 constexpr int kContentVersion = 1;
 constexpr const char* kDefaultUserToken = "demo-user-token";
+// Where the stepped clock's wall time starts: 2026-01-01 00:00:00 UTC.
+constexpr int64_t kSteppedEpochUnixMs = 1'767'225'600'000;
 std::atomic<bool> g_stop{false};
 void onSignal(int) { g_stop = true; }
 
@@ -111,17 +113,40 @@ struct Options {
     bool lobbyOnly = false;     // the cold start alone: no game
 };
 
-// A fresh folder under the system's temporary folder.
-// The embedded operator's faults: the room's steps, then the session's.
-std::vector<std::string> operatorFaultNames() {
-    auto names = localop::LocalCentre::faultNames();
-    const auto& session = localop::sessionFaultNames();
-    names.insert(names.end(), session.begin(), session.end());
-    names.push_back(kBadResult);
-    names.push_back(kLostResult);
-    names.push_back(kTablePortRefused);
-    names.push_back(kTableLoginRefused);
-    return names;
+// "game 42", "games 56, 550"; "every game" for none.
+std::string gamesText(const std::vector<int32_t>& ids) {
+    if (ids.empty()) return "every game";
+    return (ids.size() == 1 ? "game " : "games ") + road::joinedIds(ids);
+}
+
+// The operator faults, one a line, with the games each applies to, for --help.
+std::string operatorFaultList() {
+    std::string out = "Operator faults (--operator-fault NAME; --fault-game ID keeps it to one game):\n";
+    for (const auto& fault : localop::operatorFaults())
+        out += fmt::format("  {:<20} {}: {}\n", fault.name, gamesText(fault.games), fault.what);
+    return out;
+}
+
+std::string faultNameList() {
+    std::string out;
+    for (const auto& fault : localop::operatorFaults()) out += (out.empty() ? "" : ", ") + fault.name;
+    return out;
+}
+
+// Why the fault cannot be injected into the games played; empty when it can.
+std::string faultRefusal(const Options& o, const std::vector<int32_t>& games) {
+    const bool played = std::find(games.begin(), games.end(), o.faultGame) != games.end();
+    if (o.operatorFault.empty())
+        return o.faultGame >= 0 ? "--fault-game needs an --operator-fault" : std::string();
+    if (!o.operatorUrl.empty()) return "--operator-fault needs the embedded operator (it cannot be used with --operator)";
+    if (o.faultGame >= 0 && !played)
+        return fmt::format("--fault-game {} is not among the games played ({})", o.faultGame, road::joinedIds(games));
+    const localop::OperatorFault* fault = localop::operatorFaultNamed(o.operatorFault);
+    if (!fault) return "no operator fault \"" + o.operatorFault + "\" (faults: " + faultNameList() + ")";
+    const std::vector<int32_t> targets = o.faultGame >= 0 ? std::vector<int32_t>{o.faultGame} : games;
+    if (std::any_of(targets.begin(), targets.end(), [fault](int32_t id) { return fault->appliesTo(id); })) return {};
+    return fmt::format("--operator-fault {} applies to {} only, not to {}", fault->name, gamesText(fault->games),
+                       gamesText(targets));
 }
 
 std::string freshDataDir() {
@@ -171,7 +196,7 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--game", o.games,
-                   "Games entered from the lobby, in order: ids separated by commas (901,990), or all: every game "
+                   "Games entered from the lobby, in order: ids separated by commas (901,57), or all: every game "
                    "with a road whose content is present and which the lobby lists (roads: " +
                        road::joinedIds(road::GameRoads::ids()) + ")")
         ->check([](const std::string& text) {
@@ -188,15 +213,42 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--trace", o.tracePath,
                    "Write each game's messages to this file: frame since the game's first, game, way, type, hex");
-    app.add_option("--fault-game", o.faultGame, "The game whose servers get --operator-fault wrong (default: every game)");
+    app.add_option("--fault-game", o.faultGame,
+                   "The game whose servers get --operator-fault wrong (default: every game played it applies to)");
     app.add_option("--operator-fault", o.operatorFault,
-                   "Make the embedded operator get one step wrong, to see the client fail it")
-        ->check(CLI::IsMember(operatorFaultNames()));
+                   "Make the embedded operator get one step wrong, to see the client fail it (the faults are "
+                   "listed below)")
+        ->check([](const std::string& name) {
+            return localop::operatorFaultNamed(name) ? std::string()
+                                                     : "no operator fault \"" + name + "\" (faults: " +
+                                                           faultNameList() + ")";
+        });
     app.add_flag("--lobby-only", o.lobbyOnly, "Stay in the lobby: the cold start alone, no game");
+    app.footer(operatorFaultList() +
+               "\nExamples:\n"
+               "  hallclient                                   every game, 3 s of play each, then 3 s of lobby\n"
+               "  hallclient --game 901,57 --clock stepped --seed 7 --trace run.txt\n"
+               "                                               the demo table and the largest fishing game, stepped,\n"
+               "                                               their messages written to run.txt\n"
+               "  hallclient --game 901 --operator-fault sitdown-refused\n"
+               "                                               the demo table's sit-down is refused: the run fails\n"
+               "                                               at that step, naming the fault\n");
+    // "all" on the embedded operator: the games whose content it has.
+    std::function<bool(const std::string&)> present;
+    std::vector<int32_t> games;
+    std::string why;
     try {
         app.parse(argc, argv);
         if (o.clock == "stepped" && o.frameRate <= 0)
             throw CLI::ValidationError("--clock", "stepped needs a --frame-rate above 0");
+        if (o.operatorUrl.empty())
+            present = [&o](const std::string& folder) {
+                return fs::is_directory(fs::path(o.contentDir) / "bundles" / folder);
+            };
+        games = road::chosenGames(*road::parseGames(o.games, &why), present, &why).value_or(std::vector<int32_t>{});
+        // A fault the games played have no step for would pass unseen: refused before anything runs.
+        if (auto refused = faultRefusal(o, games); !refused.empty())
+            throw CLI::ValidationError("--operator-fault", refused);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
@@ -205,8 +257,8 @@ int main(int argc, char** argv) {
     // expect. From the environment, so it shows in no process list; never logged.
     const char* token = std::getenv("HALL_USER_TOKEN");
     localop::setFishUserToken(token && *token ? token : kDefaultUserToken);
-    std::string why;
     const auto choice = road::parseGames(o.games, &why);
+    const localop::OperatorFault* injected = localop::operatorFaultNamed(o.operatorFault);
 
     RunReport report;
     engine::log::setMinimumLevel(levelFromName(o.logLevel));
@@ -230,12 +282,6 @@ int main(int argc, char** argv) {
     engine::Platform::current().setSandbox(o.dataDir);
     report.passed("data folder", o.dataDir);
 
-    // "all" on the embedded operator: the games whose content it has.
-    std::function<bool(const std::string&)> present;
-    if (o.operatorUrl.empty())
-        present = [&o](const std::string& folder) { return fs::is_directory(fs::path(o.contentDir) / "bundles" / folder); };
-    const std::vector<int32_t> games = road::chosenGames(*choice, present, &why).value_or(std::vector<int32_t>{});
-
     if (o.operatorUrl.empty()) {
         if (!fs::is_directory(o.contentDir, ec)) return fail("local operator", "no content folder " + o.contentDir);
         const OperatorThreads operatorSide;  // so that the summary tells its CPU from the client's
@@ -257,7 +303,7 @@ int main(int argc, char** argv) {
         localop::setFishContentRoot(o.contentDir);
         for (int32_t id : games) {
             local->registerGame(id, road::GameRoads::find(id)->standIn);
-            const bool faulty = o.faultGame < 0 || o.faultGame == id;
+            const bool faulty = injected && injected->appliesTo(id) && (o.faultGame < 0 || o.faultGame == id);
             localop::tableRules() = {uint32_t(o.seed), faulty && o.operatorFault == kBadResult,
                                          faulty && o.operatorFault == kLostResult,
                                          faulty && o.operatorFault == kTablePortRefused,
@@ -266,6 +312,12 @@ int main(int argc, char** argv) {
             if (faulty && sessionFault) localop::applySessionFault(room, *sessionFault);
         }
         report.passed("local operator", local->describe());
+        if (injected) {
+            std::vector<int32_t> where;
+            for (int32_t id : games)
+                if (injected->appliesTo(id) && (o.faultGame < 0 || o.faultGame == id)) where.push_back(id);
+            report.injected(injected->name, injected->what, gamesText(where));
+        }
     } else {
         report.passed("operator", o.operatorUrl);
     }
@@ -274,11 +326,18 @@ int main(int argc, char** argv) {
     const float answerSeconds = float(o.stepTimeout / 2);
     ServerConnector::s_fCentAnswerSeconds = std::min(ServerConnector::s_fCentAnswerSeconds.load(), answerSeconds);
     GameLogicBase::s_fPlayAnswerSeconds = answerSeconds;
+    // On the stepped clock a frame pumps as many messages as it would on any
+    // machine: the count bounds it, not how fast the wall went.
+    if (stepped) GameLogicBase::s_fPumpBudgetSeconds = 1e9;
 
     engine::EngineHost host(stepped ? engine::EngineHost::ClockKind::Manual : engine::EngineHost::ClockKind::Real);
     road::useSteppedClock(stepped ? o.frameRate : 0);
-    // The stepped clock's wall time moves with it, from now.
-    if (stepped) engine::WallClock::setEpochUnixMs(engine::WallClock::unixMs());
+    // The stepped clock's wall time moves with it, from a fixed instant in UTC,
+    // so that no message or trace carries the day or the zone of the run.
+    if (stepped) {
+        engine::WallClock::setEpochUnixMs(kSteppedEpochUnixMs);
+        engine::WallClock::setZoneOffsetMinutes(0);
+    }
     // Ctrl-C or a stop request ends the run in order (quit hooks run): a step
     // under way fails, the frame loop ends.
     std::signal(SIGINT, onSignal);
@@ -372,7 +431,9 @@ int main(int argc, char** argv) {
                                 .seed = o.seed,
                                 .spins = o.spins,
                                 .local = local.get(),
-                                .trace = trace.get()};
+                                .trace = trace.get(),
+                                .fault = o.operatorFault,
+                                .faultGame = o.faultGame};
         if (auto failed = road::playGames(host, report, box, run, *choice, games))
             return endRun(failed->step, failed->why);
         report.reached("game and back");

@@ -93,8 +93,13 @@ std::shared_ptr<Bundle> Bundle::openBytes(std::span<const uint8_t> bytes, size_t
 std::shared_ptr<Bundle> Bundle::openFile(const std::string& path, uint64_t offset) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
+    // Whether a bundle that is not there is an error is its caller's to say.
+    if (ec == std::errc::no_such_file_or_directory && !path.empty()) {
+        ENGINE_LOG_WARN("Bundle {}: no such file", path);
+        return nullptr;
+    }
     if (ec) {
-        ENGINE_LOG_ERROR("Bundle {}: cannot read the file", path);
+        ENGINE_LOG_ERROR("Bundle {}: cannot read the file ({})", path.empty() ? "with no path" : path, ec.message());
         return nullptr;
     }
     if (size > static_cast<uint64_t>(container::kMaxBytes) + offset) {

@@ -195,9 +195,13 @@ std::shared_ptr<engine::Bundle> AssetLoader::LoadAssetBundle(const std::string& 
 }
 
 std::shared_ptr<engine::BundleRequest> AssetLoader::LoadAssetBundleAsync(const std::string& assetPath) {
-    // A refused file opens as a missing one would: the request ends without a bundle.
-    const std::string path = isBundleFileChecked(assetPath) ? assetPath : std::string();
-    return engine::Bundle::openFileAsync(path, static_cast<uint64_t>(AbHeadRule::headLength(AbHeadRule::fileStem(assetPath))));
+    // A file that is not there opens as such (the line names it); a refused
+    // one (its refusal logged) ends the request without a bundle, named too.
+    std::error_code ec;
+    if (fs::exists(assetPath, ec) && !isBundleFileChecked(assetPath))
+        return engine::Bundle::openMemoryAsync(engine::ByteBuffer(), assetPath + " (refused)");
+    return engine::Bundle::openFileAsync(assetPath,
+                                         static_cast<uint64_t>(AbHeadRule::headLength(AbHeadRule::fileStem(assetPath))));
 }
 
 std::shared_ptr<engine::Bundle> AssetLoader::LoadFromFile(const std::string& assetPath) {

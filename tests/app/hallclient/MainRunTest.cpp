@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/hallclient/RunReport.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -77,6 +79,19 @@ void copyContentWithTestTable(const fs::path& to) {
     std::ofstream(to / "bundles/lobby/internal/config/game_list_release/game_list_release.txt", std::ios::app)
         << "#\t990\tgame_990\t1\t0\t0\t0\tgame_990\t1\t1\t0\t1\t0\n";
 }
+
+// How many times slower than the plain sanitizers' build the client runs:
+// under ThreadSanitizer several times, and the tables that keep the wall's
+// time (the fishing games) then need longer waits for the same play.
+constexpr double kSlowdown =
+#if defined(__SANITIZE_THREAD__)
+    5.0;
+#else
+    1.0;
+#endif
+
+// "--step-timeout N" for a wait of `seconds` on the plain build.
+std::string stepTimeout(double seconds) { return " --step-timeout " + std::to_string(int(seconds * kSlowdown)) + " "; }
 
 // Whether every part is found in `out`, each after the one before; the first missing one otherwise.
 std::string missingInOrder(const std::string& out, const std::vector<std::string>& parts) {
@@ -398,19 +413,61 @@ TEST(MainRunTest, AnIdleTableReportsTheCpuItsFramesTook) {
     }
 }
 
-TEST(MainRunTest, HelpNamesEveryOption) {
+TEST(MainRunTest, HelpNamesEveryOptionAndItsExampleRuns) {
     auto r = runClient("--help");
     EXPECT_EQ(r.exitCode, 0);
     for (const char* opt : {"--duration", "--seed", "--data", "--operator", "--log-level", "--frame-rate", "--step-timeout",
                             "--play", "--idle", "--spins", "--game", "--operator-fault", "--lobby-only", "--clock", "--trace", "--fault-game",
-                            "901,990", "all", "stepped"})
+                            "901,57", "all", "stepped"})
         EXPECT_NE(r.out.find(opt), std::string::npos) << opt;
+    // The example names games the demo content has: it plays them, shortened.
+    const std::string example = "  hallclient --game 901,57 --clock stepped --seed 7 --trace run.txt\n";
+    ASSERT_NE(r.out.find(example), std::string::npos) << r.out;
+    testsupport::TempDir dir("mainrun_example");
+    auto run = runClient("--game 901,57 --clock stepped --seed 7 --duration 0.2 --play 0.5 --step-timeout 20 "
+                         "--log-level error --trace " + (dir / "run.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(missingInOrder(run.out, {"game 901: ok", "game 57: ok", "result         ok"}), "") << run.out;
+}
+
+// A road's counts read the same in every game's line, and a check with a
+// case that did not match, or one never met, is its failure.
+TEST(MainRunTest, TheCountsOfAGamesLineGiveTheirTotals) {
+    CheckCounts none;
+    EXPECT_EQ(none.line(), "nothing counted");
+    EXPECT_EQ(none.failure({"kills"}), "no kills");
+
+    CheckCounts c;
+    c.count("fish", 12);
+    c.count("shots");
+    c.check("nets", true);
+    c.check("nets", false);
+    c.check("nets", 5, 7);
+    c.check("coins", 3, 3);
+    c.count("shots", 10);
+    EXPECT_EQ(c.line(), "12 fish, 11 shots, 6 of 9 nets matched, 3 of 3 coins matched");
+    EXPECT_EQ(c.failure(), "3 of 9 nets did not match");
+    EXPECT_EQ(c.countOf("nets"), 9);
+    EXPECT_EQ(c.matchedOf("nets"), 6);
+    EXPECT_EQ(c.countOf("kills"), 0);
+
+    CheckCounts all;
+    all.check("results", 4, 4);
+    EXPECT_EQ(all.failure({"results"}), std::nullopt);
+    EXPECT_EQ(all.failure({"results", "kills"}), "no kills");
+    // More matched than cases, or a negative count of cases, cannot pass for a match.
+    all.check("results", 9, 2);
+    all.check("results", 1, -3);
+    EXPECT_EQ(all.line(), "6 of 6 results matched");
+    all.check("results", -1, 1);
+    EXPECT_EQ(all.failure(), "1 of 7 results did not match");
 }
 
 TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     testsupport::TempDir content("mainrun_content");
     copyContentWithTestTable(content.path());
-    const std::string base = "--duration 0.2 --play 0.5 --spins 2 --step-timeout 8 --log-level warning --content " + content.str();
+    const std::string base =
+        "--duration 0.2 --play 0.5 --spins 2" + stepTimeout(8) + "--log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
     const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 56, 57, 550, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
@@ -500,6 +557,48 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
     EXPECT_NE(a.find(" 901 send 50 70696e672031\n"), std::string::npos) << a;  // "ping 1"
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
     EXPECT_EQ(a, b);
+}
+
+// Each game's lines of a trace ("<frame> <game> <way> ..."), by game.
+std::map<std::string, std::string> traceByGame(const std::string& trace) {
+    std::map<std::string, std::string> games;
+    std::istringstream in(trace);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream fields(line);
+        std::string frame, game;
+        fields >> frame >> game;
+        games[game] += line + "\n";
+    }
+    return games;
+}
+
+// Every game, twice with one seed and once with another, on the stepped clock.
+TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnotherSeedDoesNot) {
+    testsupport::TempDir dir("mainrun_trace_all");
+    const std::string args = "--clock stepped --game all --duration 0.2 --play 1 --spins 3" + stepTimeout(20) +
+                             "--log-level error --trace ";
+    std::vector<std::FILE*> runs{startClient("--seed 7 " + args + (dir / "a.txt").string()),
+                                 startClient("--seed 7 " + args + (dir / "b.txt").string()),
+                                 startClient("--seed 8 " + args + (dir / "c.txt").string())};
+    for (std::FILE* run : runs) {
+        auto r = finish(run);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+    }
+    const auto a = traceByGame(readFile(dir / "a.txt")), b = traceByGame(readFile(dir / "b.txt")),
+               c = traceByGame(readFile(dir / "c.txt"));
+    // The games whose whole play repeats from the seed; the jewel board (33),
+    // the animal party (34: its second keep-alive falls on the frame its
+    // connection happened to complete in), the slot title (41: a spin now and
+    // then ends a frame later) and the fishing games (56, 57, 550: 57's trace
+    // differs, the other two write none) join once theirs do.
+    const std::vector<std::string> repeating{"20", "21", "31", "32", "42", "901"};
+    for (const std::string& game : repeating) {
+        ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
+        EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
+    }
+    bool differs = false;
+    for (const std::string& game : repeating) differs = differs || !c.count(game) || c.at(game) != a.at(game);
+    EXPECT_TRUE(differs) << "seed 8 played every game as seed 7 did";
 }
 
 TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
@@ -816,7 +915,7 @@ TEST(MainRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
         r.out, {"games: ok (550)", "550 enters by_game)", "resource update by: ok", "resource check by: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (by_game)", "table runner: ok (room type 1)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
-                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100 in ", "hooks: ok (",
+                "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100% in ", "hooks: ok (",
                 "fishing table: ok (", "return to lobby: ok", "game 550: ok (fishing table: ", "summary:",
                 "  game 550       fishing table: ", "  at the first fishing table ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;

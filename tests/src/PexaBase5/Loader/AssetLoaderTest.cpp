@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LoaderFixture.h"
+#include "support/LogCapture.h"
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
@@ -122,10 +123,15 @@ TEST_F(AssetLoaderTest, MissingDependencyGivesNothingAndOneCallback) {
         ++calls;
         got = a;
     });
+    testsupport::LogCapture logs;
     frames(6);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, nullptr);
     EXPECT_FALSE(loader->IsAssetExist("lobby/broken.ab"));
+    // The bundle that is not there is named, and is its caller's error, not the loader's.
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "Bundle : "), 0);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "cannot read the file"), 0);
+    EXPECT_GE(logs.count(engine::log::Level::Warning, ".ab: no such file"), 1);
 }
 
 TEST_F(AssetLoaderTest, DependencyCycleOpensBothBundlesWithoutLooping) {
@@ -215,12 +221,16 @@ TEST_F(AssetLoaderTest, BundleThatFailsItsVersionFileHashIsRefused) {
     write(bundleFile("lobby/version.txt"), version);
     EXPECT_EQ(loader->LoadAssetSync("lobby/one@only"), nullptr);
     int calls = 0;
+    testsupport::LogCapture logs;
     loader->LoadAssetAsync("lobby/one@only", [&](AssetPtr a) {
         ++calls;
         EXPECT_EQ(a, nullptr);
     });
     frames(4);
     EXPECT_EQ(calls, 1);
+    // The refused file is named where its open ends, not left as an empty path.
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "Bundle : "), 0);
+    EXPECT_GE(logs.count(engine::log::Level::Error, "one.ab (refused)"), 1);
     // A bundle its folder does not list is refused too.
     fs::copy_file(bundleFile("lobby/common.ab"), bundleFile("lobby/extra.ab"));
     EXPECT_FALSE(AssetLoader::isBundleFileChecked(bundleFile("lobby/extra.ab").string()));
