@@ -1,7 +1,5 @@
 #include "PexaBase5/AllStackBase.h"
 
-#include <algorithm>
-
 #include "PexaBase5/CTcpBaseMsg.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
 #include "PexaBase5/DebugTools.h"
@@ -42,7 +40,6 @@ void AllStackBase::HandleConnectResult(bool bOk) {
 
 void AllStackBase::HandleDisconnect(bool bCloseByRt) {
     DebugTools::Log(std::string("AllStackBase::HandleDisconnect rt=") + (bCloseByRt ? "True" : "False"));
-    m_iLastKeepAliveTM = 0;  // a new connection counts from itself
 }
 
 bool AllStackBase::HandleAllStack(int32_t iMsgID, const NetBytes&, int32_t) {
@@ -56,11 +53,7 @@ int32_t AllStackBase::SendKeepAlive() {
 
 void AllStackBase::LoopLogic() {
     m_sTcpClient->PumpMsg();
-    if (!m_sTcpClient->IsConnect()) return;
-    // The interval counts from the connection, not from the engine's start.
-    if (m_iLastKeepAliveTM == 0) {
-        m_iLastKeepAliveTM = std::max(1, GameLogicBase::RealTimeSeconds());
-    } else if (GameLogicBase::KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval)) {
+    if (m_sTcpClient->IsConnect() && GameLogicBase::KeepAliveDue(m_iLastKeepAliveTM, m_iKeepAliveInterval)) {
         SendKeepAlive();
         m_iLastKeepAliveTM = GameLogicBase::RealTimeSeconds();
     }
