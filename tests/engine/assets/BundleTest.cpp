@@ -250,7 +250,9 @@ TEST_F(BundleTest, AsyncFormsCompleteOnALaterFrame) {
     MainThread::pump();
     EXPECT_TRUE(bad->isDone());
     EXPECT_FALSE(bad->bundle());
-    EXPECT_EQ(capture.count(log::Level::Error, "none.ab"), 1u);
+    // A bundle that is not there is its caller's error to report: the engine warns, naming it.
+    EXPECT_EQ(capture.count(log::Level::Warning, "none.ab"), 1u);
+    EXPECT_EQ(capture.count(log::Level::Error, "none.ab"), 0u);
 
     const auto bytes = out.read("lobby/assets");
     auto mem = Bundle::openMemoryAsync(bytes, "assets");
