@@ -59,7 +59,6 @@ struct TableKind {
     std::string module;      // the script's table
     std::string agreeOn;     // what the two readings are compared on
     double secondsNeeded;    // the rounds' own timings
-    std::function<void()> scene;  // empty: the game's bundle holds its entry scene
     // The report line from the script's counts; none: rounds, results shown, agreed, mismatches.
     std::function<std::string(const std::function<int64_t(const std::string&)>& count)> line = {};
     bool takesSpins = false;  // the script's `spins` is set from --spins
@@ -322,9 +321,6 @@ public:
           spins_(table_.maxSpins > 0 ? std::min(context.spins, table_.maxSpins) : context.spins) {}
 
     std::string kind() const override { return table_.kind; }
-    // Every table enters from its bundle's scene file.
-    bool buildsEntryScene() const override { return static_cast<bool>(table_.scene); }
-    void buildEntryScene() override { table_.scene(); }
     std::string playStep() const override { return "table rounds"; }
     double playSecondsNeeded() const override { return table_.secondsNeeded * (table_.takesSpins ? spins_ : 1); }
     void startPlay() override {
@@ -429,12 +425,12 @@ private:
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>() : nullptr;
 };
 
-const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30, {}};
-const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, {}, false, false, true};
-const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0, {}};
-const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120, {}};
-const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120, {}};
-const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, {},
+const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30};
+const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
+const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0};
+const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
+const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120};
+const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6,
                            [](const std::function<int64_t(const std::string&)>& count) {
                                const int64_t spins = count("rounds");
                                return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, "
@@ -443,7 +439,7 @@ const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6, {},
                                                   count("balance"));
                            },
                            true};
-const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6, {},
+const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
                               [](const std::function<int64_t(const std::string&)>& count) {
                                   const int64_t spins = count("rounds");
                                   return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
@@ -453,7 +449,7 @@ const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and
                               },
                               true, true};
 
-const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win, jackpot and balance", 8, {},
+const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win, jackpot and balance", 8,
                                   [](const std::function<int64_t(const std::string&)>& count) {
                                       const int64_t spins = count("rounds");
                                       return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
@@ -466,13 +462,13 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                   true, false, false, true, kFeatureTitleSpins};
 
 const TableKind kQueuedJackpotSlotTitle{
-    "queued jackpot slot title", "queue_demo", "the win, jackpot and balance", 8, {},
+    "queued jackpot slot title", "queue_demo", "the win, jackpot and balance", 8,
     [](const std::function<int64_t(const std::string&)>& count) {
         return kJackpotSlotTitle.line(count) + fmt::format("; {} presentation steps queued and run", count("queued"));
     },
     true, false, false, true, kFeatureTitleSpins};
 
-const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, wheel and balance", 8, {},
+const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, wheel and balance", 8,
                                 [](const std::function<int64_t(const std::string&)>& count) {
                                     const int64_t spins = count("rounds");
                                     return fmt::format("{} spins ({} free): {} of {} agree on the win, wheel and "
