@@ -26,50 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-    int exitCode = -1;
-    std::string out;
-};
-
-// Starts the client program next to this test program, merging its streams.
-std::FILE* startClient(const std::string& args) {
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
-}
-
-// Reads a started client to its end.
-Run finish(std::FILE* p) {
-    Run r;
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-Run runClient(const std::string& args) { return finish(startClient(args)); }
-
-// The demo content without the test fixtures, in a folder of its own.
-void copyContent(const fs::path& to) {
-    const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
-    for (const char* part : {"app", "bundles", "by", "fishspawn", "operator", "resources", "rizoda1"})
-        fs::copy(from / part, to / part, fs::copy_options::recursive);
-}
-
-// Starts a client on `args`; when `missing` names a path, on a copy of the
-// demo content without it, kept in `contents` until the run has been read.
-std::FILE* startWithout(std::string args, const std::string& missing,
-                        std::vector<std::unique_ptr<testsupport::TempDir>>& contents) {
-    if (!missing.empty()) {
-        auto& content = *contents.emplace_back(std::make_unique<testsupport::TempDir>("mainrun_content"));
-        copyContent(content.path());
-        EXPECT_GT(fs::remove_all(content / missing), 0u) << missing;
-        args += " --content " + content.str();
-    }
-    return startClient(args);
-}
+using runhelpers::copyContent;
+using runhelpers::finish;
+using runhelpers::missingInOrder;
+using runhelpers::Run;
+using runhelpers::runClient;
+using runhelpers::startClient;
+using runhelpers::startWithout;
 
 // A copy of the demo content with the test table (game 990) of the fixtures
 // added: its bundle folder and its line in the lobby's game list.
@@ -93,17 +56,6 @@ constexpr double kSlowdown =
 
 // "--step-timeout N" for a wait of `seconds` on the plain build.
 std::string stepTimeout(double seconds) { return " --step-timeout " + std::to_string(int(seconds * kSlowdown)) + " "; }
-
-// Whether every part is found in `out`, each after the one before; the first missing one otherwise.
-std::string missingInOrder(const std::string& out, const std::vector<std::string>& parts) {
-    size_t at = 0;
-    for (const auto& part : parts) {
-        const size_t found = out.find(part, at);
-        if (found == std::string::npos) return part;
-        at = found + part.size();
-    }
-    return {};
-}
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "RunHelpers.h"
 #include "operator/LocalCentre.h"
 #include "operator/SessionFaults.h"
 
@@ -20,26 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::FILE* startClient(const std::string& args) {
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
-}
-
-struct Run {
-    int exitCode = -1;
-    std::string out;
-};
-
-Run finish(std::FILE* p) {
-    Run r;
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using runhelpers::finish;
+using runhelpers::Run;
+using runhelpers::startClient;
 
 TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     struct Case {

@@ -153,25 +153,9 @@ TEST(TableRunTest, AReelFileTheStandInCannotReadNamesItselfAndNoSpinIsAnswered) 
     }
 }
 
-// The client program next to this test program, its streams merged.
-struct ClientRun {
-    int exitCode = -1;
-    std::string out;
-};
-std::FILE* startClient(const std::string& args) {
-    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
-}
-ClientRun finish(std::FILE* p) {
-    ClientRun r;
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    const int status = ::pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using ClientRun = runhelpers::Run;
+using runhelpers::finish;
+using runhelpers::startClient;
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
