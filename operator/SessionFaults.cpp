@@ -105,7 +105,7 @@ bool OperatorFault::appliesTo(int32_t gameId) const {
 
 const std::vector<OperatorFault>& operatorFaults() {
     // The table games whose stand-ins can answer a round wrongly, and the fishing tables.
-    const std::vector<int32_t> rounds{21, 31, 32, 33, 34, 41, 42, 43, 44, 45};
+    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45};
     static const std::vector<OperatorFault> faults{
         {"centre-refused", "the room names a centre port nothing listens on", {}},
         {"room-full", "the centre lists no play server", {}},
@@ -124,7 +124,7 @@ const std::vector<OperatorFault>& operatorFaults() {
         {"short-sitdown", "the play server's sit-down answer is one byte long", {}},
         {"sitdown-bad-seat", "the play server seats the player at seat 200", {}},
         {"play-flood", "the play server floods 3 KB messages after the login", {}},
-        {"bad-result", "a round's result names a pocket, card, symbol or item that does not exist", rounds},
+        {"bad-result", "a round's result names a pocket, card, tile, symbol or item that does not exist", rounds},
         {"lost-result", "a slot title's second spin is never answered", {41, 42}},
         {"wrong-payout", "the jackpot slot title's third spin pays one more than its board", {43}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},

@@ -1,23 +1,33 @@
 // The mahjong table (game 20, content/bundles/qelt): its own runner in the
 // table scene "qelt_game" (built by the game's own loader) starts main_20,
 // which opens the table and sits down.
-// The operator plays one round against the player: the deal (its suits
-// drawn from the room's seed), the player's turn, and the computer's win on
-// the player's discard; the result panel must show the operator's result. The road plays the
-// player's part as the table's own clocks would, only sooner: the discard the
-// turn clock makes, and the closing touch on the result panel.
+// The operator's table (operator/MahjongOperator.h) plays the computer and
+// judges its rounds; the road is the player: it touches the start panel,
+// its own tiles (a touch selects, a second one throws), the action buttons
+// (win first, then a quad, a triplet, a sequence, a ready hand), the
+// tile-choice dialog, the hai di board and the result panel. Each result
+// panel must show the round as the operator's ledger has it.
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <functional>
+#include <map>
 #include <memory>
-#include <random>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
+#include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
+#include "Game_Logic/Qelt/Game/QELT_CdMj.h"
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
+#include "Game_Logic/Qelt/HaiDi/QELT_HaiDiLayer.h"
 #include "Game_Logic/Qelt/QeltMsgRecords.h"
+#include "Game_Logic/Qelt/Qelt_GlobalData.h"
 #include "Game_Logic/Qelt/Qelt_LogicRunner.h"
 #include "Game_Logic/Qelt/Qelt_MsgIds.h"
 #include "Game_Logic/Qelt/Result/QELT_Result.h"
@@ -25,7 +35,11 @@
 #include "Road.h"
 #include "Trace.h"
 #include "engine/lua/LuaHost.h"
-#include "operator/CardTableOperators.h"
+#include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
+#include "operator/MahjongOperator.h"
 #include "operator/LocalCentre.h"
 
 namespace road {
@@ -34,116 +48,6 @@ namespace {
 
 using engine::lua::LuaHost;
 using D = QELT_GameData;
-using localop::Bytes;
-
-// ---- the operator's round, written from the record layouts (little-endian) ----
-
-constexpr uint8_t kNoTile = 0xFF;
-// The tiles dealt: (suit << 4) | rank.
-const Bytes kPlayerHand{0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x05, 0x05, 0x17, 0x19};
-const Bytes kCompHand{0x04, 0x04, 0x04, 0x14, 0x15, 0x16, 0x24, 0x25, 0x26, 0x07, 0x08, 0x09, 0x28};
-constexpr uint8_t kDrawn = 0x29;
-constexpr uint8_t kBaoPai = 0x31;
-constexpr int32_t kBetIndex = 6;
-constexpr int32_t kLoss = -120;
-
-void le32(Bytes& b, size_t at, int32_t v) {
-    for (size_t i = 0; i < 4; ++i) b.at(at + i) = uint8_t(uint32_t(v) >> (8 * i));
-}
-// `tiles` from `at`, the rest of `n` places without a tile.
-void tiles(Bytes& b, size_t at, size_t n, const Bytes& t) {
-    for (size_t k = 0; k < n; ++k) b.at(at + k) = k < t.size() ? t[k] : kNoTile;
-}
-
-// 105, after the seating: 30 bet scopes 100, 101, ..., the bet index at 140.
-Bytes startInfo() {
-    Bytes b(160, 0);
-    for (size_t k = 0; k < 30; ++k) le32(b, 4 * k, int32_t(100 + k));
-    le32(b, 140, kBetIndex);
-    return b;
-}
-// The round's tiles: the hands above with their three suits swapped round as
-// the room's seed draws, so that each seed deals its own tiles and the
-// computer's hand still wins on the player's discard.
-struct Tiles {
-    Bytes player = kPlayerHand, comp = kCompHand;
-    uint8_t drawn = kDrawn, pung = 0x04;
-
-    explicit Tiles(std::mt19937 gen) {
-        uint8_t suits[3] = {0, 1, 2};
-        for (size_t k = 2; k > 0; --k) std::swap(suits[k], suits[gen() % (k + 1)]);
-        auto swapped = [&suits](uint8_t t) { return (t >> 4) < 3 ? uint8_t(suits[t >> 4] << 4 | (t & 15)) : t; };
-        for (Bytes* hand : {&player, &comp})
-            for (uint8_t& t : *hand) t = swapped(t);
-        drawn = swapped(drawn);
-        pung = swapped(pung);
-    }
-};
-
-// 128: bet index, both hands of 14 places, may change, bao pai, experience at 36.
-Bytes deal(const Tiles& t) {
-    Bytes b(40, 0);
-    le32(b, 0, kBetIndex);
-    tiles(b, 4, 14, t.comp);
-    tiles(b, 18, 14, t.player);
-    b[32] = 1;
-    b[33] = kBaoPai;
-    le32(b, 36, 10);
-    return b;
-}
-// 130: both hands again (the change was declined).
-Bytes changed(const Tiles& t) {
-    Bytes b(28, 0);
-    tiles(b, 0, 14, t.comp);
-    tiles(b, 14, 14, t.player);
-    return b;
-}
-// 133: the player's turn with the tile drawn, plain send type.
-Bytes turn(const Tiles& t) { return Bytes{1, t.drawn, 0, 0}; }
-// 135: the player's discard.
-Bytes discarded(uint8_t tile) { return Bytes{1, tile, 0, 0}; }
-// 150: the computer (type 1) wins on the discard (who type 1): its hand with
-// the winning tile and one pung, the player's hand, the scoring items 5 and 7.
-Bytes computerWins(const Tiles& t, uint8_t tile) {
-    Bytes b(176, 0);
-    le32(b, 0, 1);
-    b[4] = 1;
-    Bytes comp(t.comp.begin() + 3, t.comp.end());
-    comp.push_back(tile);
-    tiles(b, 5, 14, comp);
-    const Bytes melds{1, t.pung, kNoTile, 0, kNoTile, 0, 0, 0, kNoTile, 0, 0, 0, kNoTile, 0, 0, 0};
-    std::copy(melds.begin(), melds.end(), b.begin() + 19);
-    tiles(b, 35, 14, t.player);
-    for (size_t k = 0; k < 4; ++k) b[49 + 4 * k] = kNoTile;
-    b[65] = tile;
-    le32(b, 68, kLoss);
-    tiles(b, 76, 15, Bytes{5, 7});
-    le32(b, 92, 2);
-    le32(b, 96, 4);
-    le32(b, 152, 6);
-    le32(b, 160, kBetIndex);
-    return b;
-}
-
-void qeltStandIn(localop::LocalCentre& room) {
-    room.afterSitDown(uint8_t(Qelt_MsgIds::QELT_INFO_NOTICE_MSG), startInfo());
-    localop::FramedServer& play = room.play();
-    auto t = std::make_shared<const Tiles>(localop::tableGenerator(room.room().gameId));
-    play.on(uint8_t(Qelt_MsgIds::YZ_READY_REQ), [&play, t](const localop::ReceivedFrame&) {
-        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::MJ_DEAL_SERVER_MSG), deal(*t))};
-    });
-    play.on(uint8_t(Qelt_MsgIds::CHANGE_MJ_REQ_MSG), [&play, t](const localop::ReceivedFrame&) {
-        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::CHANGE_MJ_RES_MSG), changed(*t)),
-                                        play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_SERVER_MSG), turn(*t))};
-    });
-    // The request: user id, then the tile.
-    play.on(uint8_t(Qelt_MsgIds::SEND_MJ_REQ_MSG), [&play, t](const localop::ReceivedFrame& f) {
-        const Bytes body = f.body();
-        const uint8_t tile = body.size() > 4 ? body[4] : t->drawn;
-        return localop::PeerActions{play.sealed(uint8_t(Qelt_MsgIds::SEND_MJ_NOTICE_MSG), discarded(tile)),
-                                        play.sealed(uint8_t(Qelt_MsgIds::RESULT_SERVER_MSG), computerWins(*t, tile))};
-    });
-}
 
 // ---- the road ----
 
@@ -157,10 +61,61 @@ Lua_GameLogic* qeltSession() {
     return r ? r->m_pGameLogic : nullptr;
 }
 
+// What the road does with its finger: the pointer pressed over a point, let
+// go on the next frame, and on the one after (when the engine's input shows
+// the release) the touched piece's own handler, as its click would run it.
+class Finger {
+public:
+    bool busy() const { return stage_ > 0; }
+    void touch(engine::Vector2 at, std::function<void()> handler) {
+        at_ = at;
+        handler_ = std::move(handler);
+        stage_ = 1;
+    }
+    void frame() {
+        engine::Input& input = engine::Platform::current().input;
+        if (stage_ == 1) {
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+            stage_ = 2;
+        } else if (stage_ == 2) {
+            input.releaseMouse(0);
+            stage_ = 3;
+        } else if (stage_ == 3) {
+            stage_ = 0;
+            if (handler_) handler_();
+        }
+    }
+
+private:
+    int stage_ = 0;
+    engine::Vector2 at_{};
+    std::function<void()> handler_;
+};
+
+engine::Vector2 onScreen(const engine::Component* piece) {
+    return engine::RectUtil::worldToScreenPoint(Qelt_GlobalData::uiCamera.get(), piece->transform()->position());
+}
+
+// How the panel's round ended, in the words of the line.
+std::string endKind(int32_t type, int8_t who) {
+    if (type == 0) return "drawn game";
+    if (type == 4) return "drawn game, hai di lost";
+    if (type == 3) return "hai di win";
+    const std::string whose = type == 1 ? "computer" : "player";
+    if (who == 1) return whose + " won on a discard";
+    if (who == 2) return whose + " won by the reveal";
+    return whose + " self-drawn";
+}
+
+std::string tileText(uint8_t b) { return fmt::format("{:02x}", b); }
+
 class QeltTable : public GameRoad {
 public:
     explicit QeltTable(const RoadContext& context)
-        : gameId_(context.gameId), trace_(context.trace), self_(std::make_shared<QeltTable*>(this)) {}
+        : gameId_(context.gameId),
+          trace_(context.trace),
+          self_(std::make_shared<QeltTable*>(this)) {}
     ~QeltTable() override { *self_ = nullptr; }
 
     std::string kind() const override { return "mahjong table"; }
@@ -186,21 +141,31 @@ public:
     }
     GameLogicBase* session() const override { return qeltSession(); }
 
-    std::string playStep() const override { return "mahjong round"; }
-    // The deal, the turn and the round end's clocks take about 10 s of game time.
-    double playSecondsNeeded() const override { return 15; }
+    std::string playStep() const override { return "mahjong rounds"; }
+    // Each round's deal, turns and round end take 10 to 20 s of game time.
+    double playSecondsNeeded() const override { return 20.0 * planned(); }
 
-    bool playDone(bool timeUp) override {
+    bool playDone(bool) override {
         playThePlayer();
-        return timeUp && roundOver_;
+        return !wrong_.empty() || (rounds_ > 0 && rounds_ >= planned());
     }
     std::optional<std::string> playFailure() override {
-        if (!resultSeen_)
-            return fmt::format("no result from the play server (round state {}, {})", state(), joined(requests_));
-        if (!roundOver_)
-            return fmt::format("the round did not come back to the waiting table (state {}, result panel {})", state(),
-                               resultType_ < 0 ? "not closed" : "closed");
-        if (!wrong_.empty()) return fmt::format("the client and the operator disagree: {} ({})", wrong_, summary());
+        if (!wrong_.empty()) return fmt::format("{} ({})", wrong_, summary());
+        if (rounds_ < planned())
+            return fmt::format("round {} did not end (round state {}, {})", rounds_ + 1, state(), summary());
+        std::vector<std::string> missing;
+        for (const char* claim : {"sequence", "triplet", "quad", "ready hand", "win", "tile choice", "hai di"})
+            if (claims_[claim] == 0) missing.push_back(std::string("no ") + claim);
+        bool discardWin = false, selfDrawn = false, drawn = false;
+        for (const auto& [end, n] : ends_) {
+            discardWin = discardWin || end.find("on a discard") != std::string::npos;
+            selfDrawn = selfDrawn || end.find("self-drawn") != std::string::npos;
+            drawn = drawn || end.find("drawn game") != std::string::npos;
+        }
+        if (!discardWin) missing.push_back("no win on a discard");
+        if (!selfDrawn) missing.push_back("no self-drawn win");
+        if (!drawn) missing.push_back("no drawn game");
+        if (!missing.empty()) return fmt::format("the rounds missed: {} ({})", joinedText(missing), summary());
         return std::nullopt;
     }
     std::string playDetail() override { return summary(); }
@@ -225,16 +190,25 @@ public:
     bool gone() const override { return !gameState(); }
 
     std::string summary() const override {
-        return fmt::format("result type {}, {} of {} results read as the operator's, requests {}, {} messages",
-                           resultType_, resultsAgreed_, resultsChecked_, joined(requests_), messages_);
+        std::vector<std::string> claims, ends;
+        for (const auto& [claim, n] : claims_) claims.push_back(fmt::format("{} {}", claim, n));
+        for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
+        return fmt::format("rounds {} of {}, discards {}, claims: {}; round ends: {}; {} of {} results read as the "
+                           "operator's, {} messages",
+                           rounds_, planned(), discards_, claims.empty() ? "none" : joinedText(claims),
+                           ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, messages_);
     }
 
 private:
     static int32_t state() { return D::GetInst()->m_iStatu; }
-    static std::string joined(const std::vector<int32_t>& ids) {
+    static std::string joinedText(const std::vector<std::string>& parts) {
         std::string out;
-        for (int32_t id : ids) out += (out.empty() ? "" : " ") + std::to_string(id);
-        return out.empty() ? "none" : out;
+        for (const auto& part : parts) out += (out.empty() ? "" : ", ") + part;
+        return out;
+    }
+    int planned() const {
+        const int n = localop::mahjongLedger().planned;
+        return n > 0 ? n : 1;
     }
 
     bool started() {
@@ -264,80 +238,202 @@ private:
     void seen(const char* way, int32_t type, const std::vector<uint8_t>& bytes) {
         if (trace_) trace_->record(gameId_, way, type, bytes);
         if (std::string_view(way) == "send") {
-            requests_.push_back(type);
+            if (type == Qelt_MsgIds::SEND_MJ_REQ_MSG) ++discards_;
+            if (type == Qelt_MsgIds::SO_MJ_REQ_MSG) ++claims_["tile choice"];
             return;
         }
         ++messages_;
-        if (type == Qelt_MsgIds::RESULT_SERVER_MSG) {
-            resultSeen_ = true;
-            result_ = bytes;
-        }
+        if (type == Qelt_MsgIds::SEND_MJ_SERVER_MSG && bytes.size() > 8 && bytes[8] == 1) ++turns_;
+        if (type == Qelt_MsgIds::RESULT_SERVER_MSG) result_ = bytes;
+        if (type == Qelt_MsgIds::HAIDI_GAME_SERVER) ++claims_["hai di"];
     }
 
-    // The result panel against the operator's result as its layout gives it
-    // (after the 8-byte head): the result type, the winning tile, the player's
-    // score and the player's hand.
+    // The result panel against the round in the operator's ledger and against
+    // the record the client was sent.
     std::optional<std::string> misread(const ResultServerMsgDef& shown) const {
+        const auto ledger = localop::mahjongLedger();
+        if (size_t(rounds_) >= ledger.rounds.size())
+            return fmt::format("the operator's ledger has no round {}", rounds_ + 1);
+        const localop::MahjongRoundLedger& l = ledger.rounds[size_t(rounds_)];
+        if (shown.iResultType != l.resultType)
+            return fmt::format("the panel shows result type {}, the operator's round {}", shown.iResultType, l.resultType);
+        if (shown.cWhoType != l.whoType)
+            return fmt::format("the panel shows a win of kind {}, the operator's round {}", shown.cWhoType, l.whoType);
+        if (uint8_t(shown.cWhoCd) != l.winTile)
+            return fmt::format("the panel shows the winning tile {}, the operator's round {}", tileText(uint8_t(shown.cWhoCd)),
+                               tileText(l.winTile));
+        if (shown.iMyResult != l.score)
+            return fmt::format("the panel shows a score of {}, the operator's round {}", shown.iMyResult, l.score);
+        std::vector<uint8_t> hand;
+        for (int8_t t : shown.cUserCd)
+            if (uint8_t(t) != 0xFF) hand.push_back(uint8_t(t));
+        std::sort(hand.begin(), hand.end());
+        if (hand != l.playerHand) return fmt::format("the panel shows the player's hand otherwise than the operator's round");
+        // The record as it came: the type at 8, the winning tile at 73, the score at 76.
         const size_t at = 8;
-        if (result_.size() < at + 72) return fmt::format("a result of {} bytes", result_.size());
-        const int32_t type = int32_t(uint32_t(result_[at]) | uint32_t(result_[at + 1]) << 8 |
-                                     uint32_t(result_[at + 2]) << 16 | uint32_t(result_[at + 3]) << 24);
-        const int32_t score = int32_t(uint32_t(result_[at + 68]) | uint32_t(result_[at + 69]) << 8 |
-                                      uint32_t(result_[at + 70]) << 16 | uint32_t(result_[at + 71]) << 24);
-        if (shown.iResultType != type) return fmt::format("the panel shows result type {}, not {}", shown.iResultType, type);
-        if (uint8_t(shown.cWhoCd) != result_[at + 65])
-            return fmt::format("the panel shows the winning tile {:02x}, not {:02x}", uint8_t(shown.cWhoCd), result_[at + 65]);
-        if (shown.iMyResult != score) return fmt::format("the panel shows a score of {}, not {}", shown.iMyResult, score);
-        for (size_t k = 0; k < 14; ++k)
-            if (uint8_t(shown.cUserCd[k]) != result_[at + 35 + k])
-                return fmt::format("the panel shows the player's tile {} as {:02x}, not {:02x}", k + 1,
-                                   uint8_t(shown.cUserCd[k]), result_[at + 35 + k]);
+        if (result_.size() >= at + 72) {
+            const int32_t score = int32_t(uint32_t(result_[at + 68]) | uint32_t(result_[at + 69]) << 8 |
+                                          uint32_t(result_[at + 70]) << 16 | uint32_t(result_[at + 71]) << 24);
+            if (shown.iMyResult != score) return fmt::format("the panel shows a score of {}, not the {} sent", shown.iMyResult, score);
+        }
         return std::nullopt;
     }
 
-    // The player's part: one discard per turn, the closing touch once the panel takes it.
-    void playThePlayer() {
-        QELT_GameView* view = QELT_GameView::Instance();
-        if (!view) return;
-        const int32_t now = state();
-        if (now == D::PS_WAIT_SEND && !discarded_) {
-            discarded_ = true;
-            view->AutoSendCd();
-        }
-        if (now != D::PS_WAIT_SEND) discarded_ = false;
+    QELT_SelfHandCd* hand() const {
         QELT_GameUI* ui = QELT_GameUI::Instance();
-        auto* panel = ui ? dynamic_cast<QELT_Result*>(ui->m_pResult.get()) : nullptr;
-        if (panel && panel->m_bCanTouch) {
-            resultType_ = panel->m_resultData.iResultType;
-            ++resultsChecked_;
-            if (auto why = misread(panel->m_resultData)) {
-                if (wrong_.empty()) wrong_ = *why;
-            } else {
-                ++resultsAgreed_;
+        return ui ? ui->m_pHandCdSelf.get() : nullptr;
+    }
+
+    // The tile the player throws: in a declared ready hand the one drawn;
+    // else, of the tiles it may touch, the one with the fewest of the same
+    // or a near tile beside it, the highest of those.
+    int throwIndex(QELT_SelfHandCd* h) const {
+        const auto& cds = h->m_vcCds;
+        if (h->m_iMouseState == QELT_SelfHandCd::MOUSE_STATE_TING) return int(cds.size()) - 1;
+        std::vector<int> nums;
+        for (const auto& cd : cds) nums.push_back(cd ? cd->GetCdNum() : -1);
+        int best = -1, bestPartners = 0;
+        for (size_t i = 0; i < cds.size(); ++i) {
+            if (!cds[i] || cds[i]->m_bShadow || nums[i] < 0) continue;
+            int partners = 0;
+            for (size_t j = 0; j < nums.size(); ++j)
+                if (j != i && (nums[j] == nums[i] || (nums[i] < 27 && nums[j] / 9 == nums[i] / 9 &&
+                                                        std::abs(nums[j] - nums[i]) <= 2)))
+                    ++partners;
+            if (best < 0 || partners < bestPartners || (partners == bestPartners && nums[i] >= nums[size_t(best)])) {
+                best = int(i);
+                bestPartners = partners;
             }
-            panel->onTouch(nullptr);
         }
-        if (resultSeen_ && resultType_ >= 0 && now == D::PS_WAIT_READY) roundOver_ = true;
+        return best;
+    }
+
+    void touchTile(QELT_SelfHandCd* h, int i) {
+        if (i < 0 || size_t(i) >= h->m_vcCds.size() || !h->m_vcCds[size_t(i)]) return;
+        // A touch begun in one turn is let go in vain once the next came.
+        finger_.touch(onScreen(h->m_vcCds[size_t(i)].get()), [this, turn = turns_] {
+            if (turn != turns_) return;
+            if (QELT_GameUI* ui = QELT_GameUI::Instance())
+                if (QELT_SelfHandCd* self = ui->m_pHandCdSelf.get()) self->OnTouch();
+        });
+    }
+
+    // The action buttons the turn offers: a win first, then a quad, a
+    // triplet, a sequence, a ready hand; on the computer's discard the pass.
+    bool pressOffered() {
+        QELT_GameUI* ui = QELT_GameUI::Instance();
+        QELT_ActLayer* act = ui ? ui->m_pActLayer.get() : nullptr;
+        if (!act || !act->sceneObject()->activeInHierarchy()) return false;
+        static const std::pair<int, const char*> order[] = {{QELT_ActLayer::BTN_HU, "win"},
+                                                            {QELT_ActLayer::BTN_GANG, "quad"},
+                                                            {QELT_ActLayer::BTN_PENG, "triplet"},
+                                                            {QELT_ActLayer::BTN_CHI, "sequence"},
+                                                            {QELT_ActLayer::BTN_TING, "ready hand"},
+                                                            {QELT_ActLayer::BTN_MOPAI, nullptr}};
+        for (const auto& [button, claim] : order) {
+            engine::Button* b = act->m_pBtnAct[size_t(button)].get();
+            if (!act->m_bBtnEnable[size_t(button)] || !b || !b->isActiveAndEnabled() || !b->isInteractable()) continue;
+            if (claim) ++claims_[claim];
+            // A ready hand is declared by the throw that follows; any other
+            // choice waits for the table's next turn.
+            if (button != QELT_ActLayer::BTN_TING) answered_ = turns_;
+            b->press();
+            return true;
+        }
+        return false;
+    }
+
+    // The player's part, one action at a time.
+    void playThePlayer() {
+        if (finger_.busy()) {
+            finger_.frame();
+            return;
+        }
+        if (!QELT_GameView::Instance()) return;
+        QELT_GameUI* ui = QELT_GameUI::Instance();
+        if (!ui) return;
+        if (checkResult(ui)) return;
+        if (auto* dialog = dynamic_cast<QELT_DlgSoMj*>(ui->m_pQeltDlgSoMj.get())) {
+            // The suit on show, then the first tile that rolls in.
+            if (dialog->m_pClippNodeMj && (dialog->m_cState == 0 || (dialog->m_cState == 1 && dialog->bCanClick)))
+                finger_.touch(engine::RectUtil::worldToScreenPoint(Qelt_GlobalData::uiCamera.get(),
+                                                                   dialog->m_pClippNodeMj->transform()->position()),
+                              [] {
+                                  QELT_GameUI* u = QELT_GameUI::Instance();
+                                  if (auto* d = u ? dynamic_cast<QELT_DlgSoMj*>(u->m_pQeltDlgSoMj.get()) : nullptr)
+                                      d->onTouchesBegan(nullptr);
+                              });
+            return;
+        }
+        if (auto* board = dynamic_cast<QELT_HaiDiLayer*>(ui->m_pHaiDiLayer.get())) {
+            if (!board->m_bTouchAble || board->m_bAuotPlay) return;
+            for (const auto& cd : board->m_pCdMj)
+                if (cd && cd->GetShowType() != QELT_CdMj::SH_FACE) {
+                    finger_.touch(onScreen(cd.get()), [] {
+                        QELT_GameUI* u = QELT_GameUI::Instance();
+                        if (auto* l = u ? dynamic_cast<QELT_HaiDiLayer*>(u->m_pHaiDiLayer.get()) : nullptr)
+                            l->onTouchesBegan(nullptr);
+                    });
+                    return;
+                }
+            return;
+        }
+        const int32_t now = state();
+        if (now == D::PS_WAIT_READY && rounds_ < planned() && !readied_) {
+            readied_ = true;
+            if (LuaHost* game = gameState()) game->tryCall("qelt_game_ui.onStartTouch");
+            return;
+        }
+        if (now != D::PS_WAIT_CHECK && now != D::PS_WAIT_SEND) return;
+        // The table's messages wait behind its animations; so does the player.
+        if (ui->_GetLockStatus() > 0) return;
+        if (pressOffered()) return;
+        QELT_SelfHandCd* h = hand();
+        if (now != D::PS_WAIT_SEND || !h || !h->m_bCanSend || answered_ == turns_) return;
+        const int i = throwIndex(h);
+        if (i < 0) return;
+        // A first touch selects; the second, on the selected tile, throws it.
+        touchTile(h, i);
+    }
+
+    // The result panel, once it takes a touch: read, held against the
+    // operator's round, closed.
+    bool checkResult(QELT_GameUI* ui) {
+        auto* panel = dynamic_cast<QELT_Result*>(ui->m_pResult.get());
+        if (!panel || !panel->m_bCanTouch) return false;
+        const ResultServerMsgDef& shown = panel->m_resultData;
+        ++resultsChecked_;
+        if (auto why = misread(shown)) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", rounds_ + 1, *why);
+        } else {
+            ++resultsAgreed_;
+        }
+        ++ends_[endKind(shown.iResultType, shown.cWhoType)];
+        ++rounds_;
+        readied_ = false;
+        panel->onTouch(nullptr);
+        return true;
     }
 
     const int32_t gameId_;
     Trace* trace_;
     bool watching_ = false;
-    bool discarded_ = false;
-    bool resultSeen_ = false;
-    bool roundOver_ = false;
-    int32_t resultType_ = -1;
+    bool readied_ = true;  // the script asks for the first round itself
+    int rounds_ = 0, discards_ = 0;
+    // The player's turns the table gave, and the last one a button answered.
+    int turns_ = 0, answered_ = -1;
+    std::map<std::string, int> claims_, ends_;
     int resultsChecked_ = 0, resultsAgreed_ = 0;
     std::vector<uint8_t> result_;
     std::string wrong_;
     int messages_ = 0;
-    std::vector<int32_t> requests_;
+    Finger finger_;
     // What the session's wrapped handlers reach; null once this road is gone.
     std::shared_ptr<QeltTable*> self_;
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(
-    {20, "qelt", [](const RoadContext& c) { return std::make_unique<QeltTable>(c); }, qeltStandIn});
+    {20, "qelt", [](const RoadContext& c) { return std::make_unique<QeltTable>(c); }, localop::mahjongOperator});
 
 }  // namespace
 

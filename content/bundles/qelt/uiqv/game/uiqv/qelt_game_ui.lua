@@ -62,7 +62,16 @@ function qelt_game_ui.AddMy(coins)
 end
 
 function qelt_game_ui.RefreshUI() note("RefreshUI") end
-function qelt_game_ui.start() note("start") end
+function qelt_game_ui.start()
+    object(qelt_game_ui.root, "start"):SetActive(true)
+    note("start")
+end
+
+-- A touch on the start panel asks for the next round at the current bet.
+function qelt_game_ui.onStartTouch()
+    note("onStartTouch")
+    qelt_msg_logic.sendReady(QELT_GameData.GetInst():GetBetIndex())
+end
 function qelt_game_ui.CallbackGoCreate(name, obj) note("CallbackGoCreate " .. name) end
 
 -- The turn clock: when it runs out the view hears "QELT_AnimClock".

@@ -1,0 +1,80 @@
+// The mahjong table of the main run: the operator's rules judge its rounds,
+// the road plays the player through the table's own pieces, and a result
+// panel that shows a round otherwise than the operator decided it fails the
+// step.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "RunHelpers.h"
+#include "operator/MahjongOperator.h"
+
+namespace {
+
+using localop::mahjongLeastUseful;
+using localop::mahjongWaits;
+using localop::mahjongWins;
+
+constexpr int m(int r) { return r - 1; }
+constexpr int s(int r) { return 9 + r - 1; }
+constexpr int p(int r) { return 18 + r - 1; }
+constexpr int z(int r) { return 27 + r - 1; }
+
+TEST(MahjongRules, TileBytesAndTheirNumbers) {
+    struct Case {
+        int tile;
+        uint8_t byte;
+    };
+    for (const Case c : {Case{0, 0x01}, {8, 0x09}, {9, 0x11}, {26, 0x29}, {27, 0x31}, {33, 0x37}, {-1, 0xFF}}) {
+        EXPECT_EQ(localop::mahjongByte(c.tile), c.byte) << c.tile;
+        EXPECT_EQ(localop::mahjongTile(c.byte), c.tile) << int(c.byte);
+    }
+    // Bytes that name no tile: rank 0, a ninth honour, a fifth suit.
+    for (uint8_t b : {uint8_t(0x00), uint8_t(0x0A), uint8_t(0x38), uint8_t(0x3A), uint8_t(0x41)})
+        EXPECT_EQ(localop::mahjongTile(b), -1) << int(b);
+}
+
+TEST(MahjongRules, WinsReadyHandsAndTheIsolatedTile) {
+    // Four sets and a pair; a sequence does not run across suits or through the honours.
+    EXPECT_TRUE(mahjongWins({m(1), m(2), m(3), s(4), s(5), s(6), p(7), p(8), p(9), z(1), z(1), z(1), m(9), m(9)}));
+    EXPECT_FALSE(mahjongWins({m(8), m(9), s(1), s(4), s(5), s(6), p(7), p(8), p(9), z(1), z(1), z(1), m(9), m(9)}));
+    EXPECT_FALSE(mahjongWins({z(1), z(2), z(3), s(4), s(5), s(6), p(7), p(8), p(9), m(1), m(1), m(1), m(9), m(9)}));
+    // A hand that splits only one way: the pair hides in a run of triplets.
+    EXPECT_TRUE(mahjongWins({m(1), m(1), m(1), m(2), m(2), m(2), m(3), m(3), m(3), m(4), m(4)}));
+    EXPECT_FALSE(mahjongWins({m(1), m(2)}));
+    EXPECT_FALSE(mahjongWins({m(1), m(1), m(1)}));  // not 3k + 2 tiles
+    EXPECT_EQ(mahjongWaits({m(1), m(2), m(3), s(4), s(5), s(6), p(7), p(8), m(9), m(9)}), (std::vector<int>{p(6), p(9)}));
+    EXPECT_EQ(mahjongWaits({z(7)}), std::vector<int>{z(7)});
+    // Four of the tile held: no fifth to wait for.
+    EXPECT_TRUE(mahjongWaits({m(5), m(5), m(5), m(5)}).empty());
+    // The honour with nothing beside it, then the highest of equals.
+    EXPECT_EQ(mahjongLeastUseful({m(1), m(2), z(1), p(5), p(5)}), 2);
+    EXPECT_EQ(mahjongLeastUseful({z(1), z(2), z(3)}), 2);
+    EXPECT_EQ(mahjongLeastUseful({m(3), m(7), m(8), m(9)}), 0);
+}
+
+const std::string kStepped = " --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error";
+
+// A whole session: every claim the table offers, every round end, each panel
+// as the operator's ledger has it; the same run with the operator's first
+// result naming a tile that does not exist fails that round.
+TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
+    std::FILE* good = runhelpers::startClient("--game 20 --seed 3" + kStepped);
+    std::FILE* bad = runhelpers::startClient("--game 20 --seed 3 --operator-fault bad-result" + kStepped);
+    const runhelpers::Run g = runhelpers::finish(good), b = runhelpers::finish(bad);
+    EXPECT_EQ(g.exitCode, 0) << g.out;
+    for (const char* part :
+         {"mahjong rounds: ok (rounds 5 of 5, ", "claims: hai di 1, quad 1, ready hand 4, sequence 1, tile choice 1, triplet 1, win 2;",
+          "round ends: computer won on a discard 1, drawn game 1, hai di win 1, player self-drawn 1, player won on a discard 1;",
+          "5 of 5 results read as the operator's"})
+        EXPECT_NE(g.out.find(part), std::string::npos) << part << "\n" << g.out;
+    EXPECT_EQ(b.exitCode, 1) << b.out;
+    EXPECT_NE(b.out.find("mahjong rounds: FAILED: game 20: round 1: the panel shows the winning tile 3a, the operator's round"),
+              std::string::npos)
+        << b.out;
+    EXPECT_NE(b.out.find("[operator fault bad-result:"), std::string::npos) << b.out;
+}
+
+}  // namespace
