@@ -88,7 +88,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
                            "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45, 56, 57, 550, 901)",
                            "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,57,550,56,20; 20 enters qelt_game)",
-                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong round: ok (result type 1",
+                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 5 of 5",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
                            "sit-down: ok", "table rounds: ok (2 spins (", " of 2 rejected, ", " frames, ",
                            "game 42: ok (older slot title: 2 spins (", "43 enters game_43)",
@@ -559,9 +559,9 @@ TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
 
 }  // namespace
 
-// The mahjong table: one round against the operator, from the start
-// information to the result panel closed, then back to the lobby.
-TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
+// The mahjong table: its rounds against the operator, from the start
+// information to the last result panel closed, then back to the lobby.
+TEST(MainRunTest, TheMahjongTablePlaysItsRoundsAndReturnsToTheLobby) {
     testsupport::TempDir dir("mainrun_qelt");
     const std::string trace = (dir.path() / "trace.txt").string();
     auto r = runClient("--game 20 --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level warning --trace " +
@@ -571,18 +571,17 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
-                "mahjong round: ok (result type 1, 1 of 1 results read as the operator's, requests 9 129 134, "
-                "9 messages)",
+                "mahjong rounds: ok (rounds 5 of 5, ", "5 of 5 results read as the operator's",
                 "return to lobby: ok",
-                "game 20: ok (mahjong table: result type 1, 1 of 1 results read as the operator's, requests 9 129 134, "
-                "9 messages)", "frames: ok",
-                "summary:", "  game 20        mahjong table: result type 1", "game and back", "result         ok"});
+                "game 20: ok (mahjong table: rounds 5 of 5, ", "frames: ok",
+                "summary:", "  game 20        mahjong table: rounds 5 of 5, ", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
-    // What the table received, in order (the keep-alive that went out with the
-    // login is answered before the seat), and what it asked for: user id 1001 (the
-    // user the hall logged in), then the request's fields (the bet index 6 of the start
-    // information, the change declined, the drawn tile 0x29 thrown, no ready hand).
+    // What the table received first, in order (the keep-alive that went out with
+    // the login is answered before the seat; the turn's offer comes before the
+    // turn), and what it asked for first: user id 1001 (the user the hall logged
+    // in), then the request's fields (the bet index 6 of the start information,
+    // the change declined, the drawn honour 0x33 thrown, no ready hand).
     std::vector<std::string> received, sent;
     std::istringstream lines(readFile(trace));
     for (std::string line; std::getline(lines, line);) {
@@ -592,8 +591,10 @@ TEST(MainRunTest, TheMahjongTablePlaysOneRoundAndReturnsToTheLobby) {
         if (way == "recv") received.push_back(type);
         if (way == "send") sent.push_back(type + " " + hex);
     }
-    EXPECT_EQ(received, (std::vector<std::string>{"232", "224", "233", "105", "128", "130", "133", "135", "150"}));
-    EXPECT_EQ(sent, (std::vector<std::string>{"9 e903000006000000", "129 e903000000000000", "134 e903000029000000"}));
+    received.resize(std::min<size_t>(received.size(), 8));
+    sent.resize(std::min<size_t>(sent.size(), 3));
+    EXPECT_EQ(received, (std::vector<std::string>{"232", "224", "233", "105", "128", "130", "147", "133"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"9 e903000006000000", "129 e903000000000000", "134 e903000033000000"}));
 }
 
 namespace {
