@@ -8,6 +8,7 @@
 #include <random>
 
 #include "operator/CardTableOperators.h"
+#include "operator/HallTopUp.h"
 #include "operator/TableLayouts.h"
 
 namespace localop {
@@ -18,7 +19,7 @@ namespace {
 constexpr uint8_t kReady = 9, kInfo = 105, kDeal = 128, kChange = 129, kChanged = 130, kMoPai = 131, kTurn = 133,
                   kSend = 134, kDiscarded = 135, kChoice = 136, kChosen = 137, kChea = 139, kCheaNotice = 140,
                   kPen = 141, kPenNotice = 142, kGun = 143, kGunNotice = 144, kWho = 145, kOffer = 147,
-                  kHaiDi = 148, kDuiHua = 149, kResult = 150;
+                  kHaiDi = 148, kDuiHua = 149, kResult = 150, kRestore = 155;
 constexpr uint8_t kNone = 0xFF, kNoSuchTile = 0x3A;
 constexpr uint8_t kPlayer = 1, kComputer = 0;
 constexpr int32_t kBetIndex = 6;
@@ -42,6 +43,9 @@ struct Plan {
     std::vector<int> player, comp, wall, choice, haiDi;
     int bao = -1;
     bool duiHua = false;
+    // The player's throw (counted from 1 in the round) at which the table
+    // drops the connection, to restore the round when the player is back.
+    int dropAt = 0;
 };
 
 // The rounds are made so that, with the computer's rules above and a player
@@ -76,7 +80,9 @@ const std::vector<Plan>& plans() {
          {z(1), s(9), z(3), s(1)},
          {},
          {s(2), p(9), m(4), s(7), p(3), m(6), s(8), p(2), m(7), s(6)},
-         z(1)},
+         z(1),
+         false,
+         2},
         {{m(1), m(1), m(1), s(2), s(3), s(4), p(5), p(6), p(7), m(8), z(1), z(3), z(5)},
          {s(1), s(1), z(4), z(4), z(2), z(2), z(7), z(7), m(5), m(6), m(7), p(1), p(2)},
          {z(6), p(9), z(1), m(2)},
@@ -127,6 +133,8 @@ struct Seat {
     std::vector<int> hand;
     std::vector<Meld> melds;
     bool ready = false;
+    std::vector<int> discards;
+    int readyDiscard = 0;  // the position (from 1) of the throw that declared the ready hand
 
     int count(int t) const { return int(std::count(hand.begin(), hand.end(), t)); }
     bool take(int t) {
@@ -167,6 +175,8 @@ struct Table {
     int drawn = -1, lastDiscard = -1;
     bool choiceDone = false;
     Offer offer;
+    int thrown = 0;        // the player's throws this round
+    bool dropped = false;  // the round's connection was dropped once
 };
 
 std::mutex& ledgerMutex() {
@@ -255,7 +265,7 @@ Bytes offerBody(const Offer& o, int discard) {
 
 class MahjongTable {
 public:
-    MahjongTable(FramedServer& play, int32_t gameId) : play_(play) {
+    MahjongTable(LocalCentre& room, int32_t gameId) : room_(room), play_(room.play()) {
         t_.gen = tableGenerator(gameId);
         for (size_t k = 2; k > 0; --k) std::swap(t_.suits[k], t_.suits[t_.gen() % (k + 1)]);
         t_.bad = tableRules().badResult;
@@ -278,8 +288,9 @@ public:
         pl.choice = swapped(t_, plan.choice);
         pl.haiDi = swapped(t_, plan.haiDi);
         pl.bao = swapped(t_, plan.bao);
-        t_.player = Seat{pl.player, {}, false};
-        t_.comp = Seat{pl.comp, {}, false};
+        t_.player = Seat{pl.player, {}, false, {}, 0};
+        t_.comp = Seat{pl.comp, {}, false, {}, 0};
+        t_.thrown = 0;
         t_.wall.assign(pl.wall.begin(), pl.wall.end());
         t_.baoPai = {pl.bao};
         t_.drawn = t_.lastDiscard = -1;
@@ -347,6 +358,7 @@ public:
             if (std::min(a, d) != first) continue;
             t_.player.take(a);
             t_.player.take(b);
+            t_.comp.discards.pop_back();
             t_.player.melds.push_back({0, std::min({a, b, d}), d, 1});
             std::vector<int> seq{a, b, d};
             std::sort(seq.begin(), seq.end());
@@ -367,6 +379,7 @@ public:
         const int d = t_.lastDiscard;
         t_.player.take(d);
         t_.player.take(d);
+        t_.comp.discards.pop_back();
         t_.player.melds.push_back({1, d, -1, 1});
         out.push_back(play_.sealed(kPenNotice, LeRecord(4).u8(0, kPlayer).u8(1, mahjongByte(d)).b));
         offerAfterClaim(out);
@@ -385,6 +398,7 @@ public:
         if (t_.phase == Phase::OwnWin) me.hand.push_back(t_.drawn);
         if (gunType == 0) {
             for (int k = 0; k < 3; ++k) me.take(g);
+            if (!t_.comp.discards.empty()) t_.comp.discards.pop_back();
             me.melds.push_back({2, g, -1, 0});
         } else {
             auto pung = std::find_if(me.melds.begin(), me.melds.end(), [g](const Meld& md) { return md.type == 1 && md.tile == g; });
@@ -409,6 +423,7 @@ public:
             t_.player.hand.push_back(t_.drawn);
             result(out, 2, 0, t_.drawn);
         } else if (t_.phase == Phase::Claim && t_.offer.who) {
+            if (!t_.comp.discards.empty()) t_.comp.discards.pop_back();
             result(out, 2, 1, t_.lastDiscard);
         }
         return out;
@@ -418,12 +433,25 @@ public:
         std::lock_guard lock(t_.mutex);
         PeerActions out;
         if (t_.phase != Phase::Discard) return out;
+        if (++t_.thrown == t_.plan.dropAt && !t_.dropped) {
+            // The throw is lost with the connection: the player is back in the
+            // same turn once it logs in again.
+            t_.dropped = true;
+            --t_.thrown;
+            room_.afterLogin(kRestore, restoreBody());
+            out.push_back(PeerAction::close());
+            return out;
+        }
         int tile = body.size() > 4 ? mahjongTile(body[4]) : -1;
         const bool listen = body.size() > 5 && body[5] == 1;
         // A tile the hand does not hold: the one drawn, as the table's clock would throw.
         if (t_.player.count(tile) == 0) tile = t_.player.count(t_.drawn) ? t_.drawn : t_.player.hand.back();
         t_.player.take(tile);
-        if (listen && !t_.player.ready && !mahjongWaits(t_.player.hand).empty()) t_.player.ready = true;
+        t_.player.discards.push_back(tile);
+        if (listen && !t_.player.ready && !mahjongWaits(t_.player.hand).empty()) {
+            t_.player.ready = true;
+            t_.player.readyDiscard = int(t_.player.discards.size());
+        }
         t_.lastDiscard = tile;
         if (mahjongWins(t_.comp.with(tile))) {
             t_.comp.hand.push_back(tile);
@@ -435,6 +463,49 @@ public:
     }
 
 private:
+    // 155, after the 8-byte head: the table in the player's turn to throw.
+    Bytes restoreBody() const {
+        LeRecord r(392);
+        r.u32(0, 7).u64(8, uint64_t(HallTopUp::kStartBalance)).u8(16, 0);
+        putTiles(r, 17, 14, t_.comp.hand);
+        putMelds(r, 31, t_.comp.melds);
+        // The drawn tile stands last, where the table shows it.
+        std::vector<int> hand = t_.player.hand;
+        if (t_.drawn >= 0) {
+            auto it = std::find(hand.begin(), hand.end(), t_.drawn);
+            if (it != hand.end()) hand.erase(it);
+        }
+        std::sort(hand.begin(), hand.end());
+        if (t_.drawn >= 0) hand.push_back(t_.drawn);
+        putTiles(r, 47, 14, hand, false);
+        putMelds(r, 61, t_.player.melds);
+        for (size_t k = 0; k < 5; ++k) r.u8(77 + k, k < t_.baoPai.size() ? mahjongByte(t_.baoPai[k]) : kNone);
+        putTiles(r, 82, 16, t_.comp.discards, false);
+        putTiles(r, 98, 16, t_.player.discards, false);
+        r.u8(114, uint8_t(t_.player.readyDiscard)).u8(115, uint8_t(t_.comp.readyDiscard));
+        r.u8(136, t_.lastDiscard >= 0 ? mahjongByte(t_.lastDiscard) : kNone);
+        r.u8(137, t_.drawn >= 0 ? mahjongByte(t_.drawn) : kNone);
+        r.u8(138, t_.player.ready).u8(152, t_.comp.ready);
+        for (size_t k = 0; k < 13; ++k) r.u8(139 + k, kNone).u8(153 + k, kNone);
+        // The turn's offer, as the last 147 had it.
+        const Offer& o = t_.offer;
+        const bool gun = !o.gun.empty(), ting = !o.ting.empty();
+        r.u8(166, uint8_t(int(gun) + int(ting))).u8(169, gun).u8(170, ting);
+        r.u8(173, kNone);
+        for (size_t k = 0; k < 6; ++k) r.u8(175 + k, kNone);
+        r.u8(181, kNone).u8(182, uint8_t(std::min<size_t>(o.gun.size(), 3)));
+        for (size_t k = 0; k < 3; ++k) {
+            r.u8(183 + k, k < o.gun.size() ? mahjongByte(o.gun[k]) : kNone);
+            r.u8(186 + k, k < o.gun.size() ? uint8_t(o.gunType[k]) : kNone);
+        }
+        r.u8(189, uint8_t(std::min<size_t>(o.ting.size(), 14)));
+        for (size_t k = 0; k < 14; ++k) {
+            r.u8(190 + k, k < o.ting.size() ? mahjongByte(o.ting[k].first) : kNone);
+            putTiles(r, 204 + 13 * k, 13, k < o.ting.size() ? o.ting[k].second : std::vector<int>{});
+        }
+        return r.b;
+    }
+
     // The player's next tile: the tile-choice dialog for its first draw when
     // the round has one, else the wall's next tile, a win offered first.
     void playerDraws(PeerActions& out) {
@@ -527,6 +598,7 @@ private:
         }
         const int d = t_.comp.hand[size_t(mahjongLeastUseful(t_.comp.hand))];
         t_.comp.take(d);
+        t_.comp.discards.push_back(d);
         t_.lastDiscard = d;
         out.push_back(play_.sealed(kDiscarded, LeRecord(4).u8(0, kComputer).u8(1, mahjongByte(d)).b));
         // What the player may take of it.
@@ -646,6 +718,7 @@ private:
         ledgerStore().rounds.push_back(std::move(l));
     }
 
+    LocalCentre& room_;
     FramedServer& play_;
     Table t_;
 };
@@ -719,7 +792,7 @@ void mahjongOperator(LocalCentre& room) {
     info.u32(140, kBetIndex);
     room.afterSitDown(kInfo, info.b);
     FramedServer& play = room.play();
-    auto table = std::make_shared<MahjongTable>(play, room.room().gameId);
+    auto table = std::make_shared<MahjongTable>(room, room.room().gameId);
     room.keep(table);
     MahjongTable* t = table.get();
     play.on(kReady, [t](const ReceivedFrame&) { return t->ready(); });

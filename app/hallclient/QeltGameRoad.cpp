@@ -25,6 +25,8 @@
 #include "Game_Logic/Qelt/Game/QELT_GameUI.h"
 #include "Game_Logic/Qelt/Game/QELT_GameView.h"
 #include "Game_Logic/Qelt/QELT_GameData.h"
+#include "Game_Logic/Qelt/QELT_JudgeCd.h"
+#include "Game_Logic/Qelt/Game/QELT_SendCd.h"
 #include "Game_Logic/Qelt/HaiDi/QELT_HaiDiLayer.h"
 #include "Game_Logic/Qelt/QeltMsgRecords.h"
 #include "Game_Logic/Qelt/Qelt_GlobalData.h"
@@ -165,6 +167,7 @@ public:
         if (!discardWin) missing.push_back("no win on a discard");
         if (!selfDrawn) missing.push_back("no self-drawn win");
         if (!drawn) missing.push_back("no drawn game");
+        if (restores_ == 0) missing.push_back("no table restored after a dropped connection");
         if (!missing.empty()) return fmt::format("the rounds missed: {} ({})", joinedText(missing), summary());
         return std::nullopt;
     }
@@ -194,9 +197,10 @@ public:
         for (const auto& [claim, n] : claims_) claims.push_back(fmt::format("{} {}", claim, n));
         for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
         return fmt::format("rounds {} of {}, discards {}, claims: {}; round ends: {}; {} of {} results read as the "
-                           "operator's, {} messages",
+                           "operator's, {} of {} restored tables as the server sent them, {} messages",
                            rounds_, planned(), discards_, claims.empty() ? "none" : joinedText(claims),
-                           ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, messages_);
+                           ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
+                           restoresSeen_, messages_);
     }
 
 private:
@@ -246,6 +250,10 @@ private:
         if (type == Qelt_MsgIds::SEND_MJ_SERVER_MSG && bytes.size() > 8 && bytes[8] == 1) ++turns_;
         if (type == Qelt_MsgIds::RESULT_SERVER_MSG) result_ = bytes;
         if (type == Qelt_MsgIds::HAIDI_GAME_SERVER) ++claims_["hai di"];
+        if (type == Qelt_MsgIds::AGAIN_LOGIN_RES_MSG) {
+            restore_ = bytes;
+            restoreToCheck_ = true;
+        }
     }
 
     // The result panel against the round in the operator's ledger and against
@@ -353,6 +361,7 @@ private:
         QELT_GameUI* ui = QELT_GameUI::Instance();
         if (!ui) return;
         if (checkResult(ui)) return;
+        if (restoreToCheck_ && state() == D::PS_WAIT_SEND) checkRestore(ui);
         if (auto* dialog = dynamic_cast<QELT_DlgSoMj*>(ui->m_pQeltDlgSoMj.get())) {
             // The suit on show, then the first tile that rolls in.
             if (dialog->m_pClippNodeMj && (dialog->m_cState == 0 || (dialog->m_cState == 1 && dialog->bCanClick)))
@@ -396,6 +405,41 @@ private:
         touchTile(h, i);
     }
 
+    // The table rebuilt from the server's restore (after its 8-byte head): the
+    // player's hand (the drawn tile last), both discard rows and the ready flag.
+    void checkRestore(QELT_GameUI* ui) {
+        restoreToCheck_ = false;
+        ++restoresSeen_;
+        const auto tilesAt = [this](size_t at, size_t n) {
+            std::vector<int> out;
+            for (size_t k = 0; k < n && at + k < restore_.size(); ++k)
+                if (restore_[at + k] != 0xFF) out.push_back(QELT_JudgeCd::MakeCharToCdNum(int8_t(restore_[at + k])));
+            return out;
+        };
+        const auto numbers = [](const QELT_SpriteCdManage* row) {
+            std::vector<int> out;
+            if (row)
+                for (const auto& cd : row->m_vcCds) out.push_back(cd ? cd->GetCdNum() : -1);
+            return out;
+        };
+        std::string why;
+        if (restore_.size() < 400)
+            why = fmt::format("a restore of {} bytes", restore_.size());
+        else if (numbers(ui->m_pHandCdSelf.get()) != tilesAt(55, 14))
+            why = "the player's hand";
+        else if (numbers(ui->m_pSendCdSelf.get()) != tilesAt(106, 16))
+            why = "the player's discards";
+        else if (numbers(ui->m_pSendCdComp.get()) != tilesAt(90, 16))
+            why = "the computer's discards";
+        else if (D::GetInst()->m_cUserListenFlag != int8_t(restore_[146]))
+            why = "the player's ready hand";
+        if (!why.empty()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: the restored table shows {} otherwise than the server sent", rounds_ + 1, why);
+            return;
+        }
+        ++restores_;
+    }
+
     // The result panel, once it takes a touch: read, held against the
     // operator's round, closed.
     bool checkResult(QELT_GameUI* ui) {
@@ -424,7 +468,9 @@ private:
     int turns_ = 0, answered_ = -1;
     std::map<std::string, int> claims_, ends_;
     int resultsChecked_ = 0, resultsAgreed_ = 0;
-    std::vector<uint8_t> result_;
+    std::vector<uint8_t> result_, restore_;
+    bool restoreToCheck_ = false;
+    int restores_ = 0, restoresSeen_ = 0;
     std::string wrong_;
     int messages_ = 0;
     Finger finger_;

@@ -58,8 +58,10 @@ TEST(MahjongRules, WinsReadyHandsAndTheIsolatedTile) {
 const std::string kStepped = " --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error";
 
 // A whole session: every claim the table offers, every round end, each panel
-// as the operator's ledger has it; the same run with the operator's first
-// result naming a tile that does not exist fails that round.
+// as the operator's ledger has it, and a round whose connection the operator
+// drops restored from its snapshot and played to its end; the same run with
+// the operator's first result naming a tile that does not exist fails that
+// round.
 TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
     std::FILE* good = runhelpers::startClient("--game 20 --seed 3" + kStepped);
     std::FILE* bad = runhelpers::startClient("--game 20 --seed 3 --operator-fault bad-result" + kStepped);
@@ -68,7 +70,7 @@ TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
     for (const char* part :
          {"mahjong rounds: ok (rounds 5 of 5, ", "claims: hai di 1, quad 1, ready hand 4, sequence 1, tile choice 1, triplet 1, win 2;",
           "round ends: computer won on a discard 1, drawn game 1, hai di win 1, player self-drawn 1, player won on a discard 1;",
-          "5 of 5 results read as the operator's"})
+          "5 of 5 results read as the operator's, 1 of 1 restored tables as the server sent them"})
         EXPECT_NE(g.out.find(part), std::string::npos) << part << "\n" << g.out;
     EXPECT_EQ(b.exitCode, 1) << b.out;
     EXPECT_NE(b.out.find("mahjong rounds: FAILED: game 20: round 1: the panel shows the winning tile 3a, the operator's round"),

@@ -366,6 +366,10 @@ void QELT_GameView::FlushAgainLogin() {
             if (tileOk(num(d->m_cLastTakeMj), "last drawn tile")) self->SetHandleCdToBack(num(d->m_cLastTakeMj));
     QELT_SendCd* rows[2] = {SendRowOf(3), SendRowOf(kPlayerSeat)};
     const D::Tiles* sent[2] = {&d->m_cSendCdComp, &d->m_cSendCdUser};
+    // A table restored mid-round still shows the discards it had: the
+    // server's are the whole rows, not more of them.
+    for (QELT_SendCd* row : rows)
+        if (row) row->RemoveAllCds();
     for (size_t k = 0; k < 16; ++k)
         for (size_t s = 0; s < 2; ++s)
             if (rows[s] && k < sent[s]->size() && (*sent[s])[k] >= 0 && tileOk(num((*sent[s])[k]), "restored discard"))

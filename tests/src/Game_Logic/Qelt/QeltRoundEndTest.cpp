@@ -447,6 +447,10 @@ TEST_F(QeltEnd, ARestoreInThePlayersTurnPutsTheDrawnTileLastAndOffersTheTurnAgai
     put(m.cSendCdUser, {6, 7});
     put(m.cSendCdComp, {9});
     m.cUserListenCdIndex = 2;
+    // The table the connection dropped from: its rows give way to the server's.
+    ui->m_pSendCdSelf->AddCdMJ(6, false, false);
+    ui->m_pSendCdSelf->AddCdMJ(30, false, false);
+    ui->m_pSendCdComp->AddCdMJ(9, false, false);
     view->HandleAgainLoginRes(m);
     EXPECT_EQ(numbers(self), (std::vector<int>{1, 5, 8, 2}));
     EXPECT_EQ(data()->m_iStatu, D::PS_WAIT_SEND);

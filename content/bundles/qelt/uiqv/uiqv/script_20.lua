@@ -2,7 +2,8 @@
 -- the Qelt runner: it makes the tile template, opens the table, reaches the
 -- play server through the room's centre server, sits down, hands every
 -- mahjong message to the native dispatcher and sends the requests the native
--- side asks for. The start information is answered with a ready request.
+-- side asks for. The start information is answered with a ready request; a
+-- connection the server drops is made again.
 -- In the room choice scene it only waits for enterRoom.
 
 lobby_sound_player = lobby_sound_player or { playToGame = function() end }
@@ -101,8 +102,23 @@ function main_20(runner, session)
         end
         return true
     end
+    -- A connection the server dropped is made again; the login that follows
+    -- brings the table back (155) instead of a new seat.
+    session:SetUseReconnect(true)
+    session.onNetDisconnect = function(byServer)
+        if qelt_main.leaving or not byServer then return end
+        qelt_main.reconnecting = true
+        Utilities.TimerHelper.addCallback2(function()
+            if qelt_main.reconnecting and not qelt_main.leaving then session:ReconnectServerStart() end
+        end, 0.5)
+    end
     session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(-1) end
+        if ok and qelt_main.reconnecting then
+            qelt_main.reconnecting = false
+            qelt_main.reconnects = (qelt_main.reconnects or 0) + 1
+        elseif ok then
+            session:SendSitdownReq(-1)
+        end
         return true
     end
     -- A refused seat is left to the session's message box.
