@@ -388,7 +388,6 @@ int main(int argc, char** argv) {
     registerRouletteBindings();
     registerBJackBindings();
     registerVideoBindings();
-    Qelt_Loader::RegisterScenes();
     road::registerScenes();
     report.passed("engine", "seed " + std::to_string(o.seed) + (stepped ? ", stepped clock" : ""));
     std::unique_ptr<road::Trace> trace;

@@ -304,7 +304,7 @@ void bindScenes() {
         .method("UtMsg", &R::UtMsg)
         .method("DisConnect", &R::DisConnect)
         .method("returnToLobby", &R::returnToLobby)
-        .field("m_iType", &R::m_iType)
+        .field("m_iType", &R::m_iType, reg::serialized)
         .field("m_bEditor", &R::m_bEditor)
         .field("m_pGameLogic", &R::m_pGameLogic)
         .field("m_iRoomType", &R::m_iRoomType)

@@ -8,8 +8,9 @@ public:
 
     static constexpr const char* kLobbyScene = "qelt_lobby";
     static constexpr const char* kGameScene = "qelt_game";
-    // The runner's start mode in each scene: the room choice waits one more
-    // frame and has no session; the table makes its own.
+    // The runner's start mode in each scene (its scene file under the
+    // bundle's scenes/ sets it): the room choice waits one more frame and has
+    // no session; the table makes its own.
     static constexpr int32_t kLobbyRunnerType = 0;
     static constexpr int32_t kGameRunnerType = 2;
 
@@ -20,6 +21,4 @@ public:
     static void ReturnToLobby();
     // The hall's state cleared before entering a mahjong scene.
     static void clearSomething();
-    // Builders of the two scenes: each holds one runner in its mode.
-    static void RegisterScenes();
 };

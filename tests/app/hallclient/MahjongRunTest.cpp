@@ -10,6 +10,7 @@
 
 #include "RunHelpers.h"
 #include "operator/MahjongOperator.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
               std::string::npos)
         << b.out;
     EXPECT_NE(b.out.find("[operator fault bad-result:"), std::string::npos) << b.out;
+}
+
+// The table's scene comes from its bundle's scene file; a broken one fails
+// the entry naming the file and the place at fault.
+TEST(MahjongRunTest, TheTableEntersFromItsSceneFileAndABrokenOneFailsNamingIt) {
+    testsupport::TempDir content("mahjong_run_scene");
+    runhelpers::copyContentWith(content.path(), "bundles/qelt/scenes/qelt_game.scene.json", "\"Qelt_LogicRunner\"",
+                                "\"Qelt_LogicRunnr\"");
+    const runhelpers::Run r = runhelpers::runClient("--game 20 --seed 3 --content " + content.str() + kStepped);
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("scene 'qelt_game' did not build: qelt/scenes/qelt_game.scene.json: roots[0].components[0]: "
+                         "unknown component type 'Qelt_LogicRunnr'"),
+              std::string::npos)
+        << r.out;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <regex>
@@ -73,6 +75,20 @@ inline void copyContent(const fs::path& to) {
     const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";
     for (const char* part : {"app", "bundles", "by", "fishspawn", "operator", "resources", "rizoda1"})
         fs::copy(from / part, to / part, fs::copy_options::recursive);
+}
+
+// A copy of the demo content the tables need, one of its files changed.
+inline void copyContentWith(const fs::path& to, const std::string& file, const std::string& from, const std::string& into) {
+    const fs::path source = fs::path(HALL_SOURCE_DIR) / "content";
+    for (const char* part : {"app", "bundles", "operator", "resources"})
+        fs::copy(source / part, to / part, fs::copy_options::recursive);
+    std::ifstream in(to / file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    text.replace(at, from.size(), into);
+    std::ofstream(to / file, std::ios::binary | std::ios::trunc) << text;
 }
 
 // A copy of the demo content kept in `contents` until the run has been read.

@@ -162,17 +162,7 @@ std::string readFile(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// A copy of the demo content the tables need, one of its files changed.
-void copyContentWith(const fs::path& to, const std::string& file, const std::string& from, const std::string& into) {
-    const fs::path source = fs::path(HALL_SOURCE_DIR) / "content";
-    for (const char* part : {"app", "bundles", "operator", "resources"})
-        fs::copy(source / part, to / part, fs::copy_options::recursive);
-    std::string text = readFile(to / file);
-    const size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << file << ": " << from;
-    text.replace(at, from.size(), into);
-    std::ofstream(to / file, std::ios::binary | std::ios::trunc) << text;
-}
+using runhelpers::copyContentWith;
 
 const std::string kStepped = " --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 --log-level error";
 

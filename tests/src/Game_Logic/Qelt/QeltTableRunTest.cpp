@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Qelt/Bindings.h"
@@ -30,6 +31,7 @@
 #include "PexaBase5/ServerConnector.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
 #include "engine/ui/Bindings.h"
 #include "operator/LocalCentre.h"
 #include "support/LogCapture.h"
@@ -66,7 +68,15 @@ protected:
         LogManager::getInst()->resetRates();
         engine::registerUiBindings();
         registerQeltBindings();
-        Qelt_Loader::RegisterScenes();
+        // The two scenes as their files hold them: one runner in its mode.
+        for (auto [name, type] : {std::pair{Qelt_Loader::kLobbyScene, Qelt_Loader::kLobbyRunnerType},
+                                  std::pair{Qelt_Loader::kGameScene, Qelt_Loader::kGameRunnerType}})
+            engine::Scenes::registerBuilder(name, [type = type] {
+                auto* obj = engine::SceneObject::create("qelt_logic_runner");
+                obj->setActive(false);
+                obj->add<Qelt_LogicRunner>()->m_iType = type;
+                obj->setActive(true);
+            });
         Qelt_GlobalData::Reset();
         Qelt_MsgHandler::Close();
         QELT_GameData::Close();
