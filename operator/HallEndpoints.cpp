@@ -13,37 +13,35 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
     peer_.attach(http_, kPath);
     topUp_.attach(peer_);
     ranks_.attach(peer_);
-    rebuild();
+    // Built as it is asked for, so that "server_time" is the hall's time of the answer.
+    peer_.answerFor(kVersionCheckType, [this](const HallMessage&) { return versionReply(); });
 }
 
 void HallEndpoints::setAssetsUrl(const std::string& url) {
-    {
-        std::lock_guard lock(mutex_);
-        assetsUrl_ = url;
-    }
-    rebuild();
+    std::lock_guard lock(mutex_);
+    assetsUrl_ = url;
 }
 
 void HallEndpoints::setChat(const std::string& host, int port) {
-    {
-        std::lock_guard lock(mutex_);
-        chatHost_ = host;
-        chatPort_ = port;
-    }
-    rebuild();
+    std::lock_guard lock(mutex_);
+    chatHost_ = host;
+    chatPort_ = port;
 }
 
 void HallEndpoints::setFlag(int32_t flag, const std::string& message) {
-    {
-        std::lock_guard lock(mutex_);
-        flag_ = flag;
-        message_ = message;
-    }
-    rebuild();
+    std::lock_guard lock(mutex_);
+    flag_ = flag;
+    message_ = message;
+}
+
+void HallEndpoints::setClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
 }
 
 void HallEndpoints::setUser(int32_t userId, const std::string& token) {
     peer_.setReplyFor(kUserLoginType, loginReply(userId, token));
+    topUp_.setToken(userId, token);
 }
 
 std::string HallEndpoints::loginReply(int32_t userId, const std::string& token) {
@@ -84,10 +82,44 @@ std::string HallEndpoints::loginReply(int32_t userId, const std::string& token) 
     return j.dump();
 }
 
+std::string HallEndpoints::serveSecure() {
+    if (!secure_) {
+        certificates_ = std::make_unique<TestCertificates>();
+        secure_ = std::make_unique<HttpServer>(certificates_.get());
+        peer_.attach(*secure_, kPath);
+    }
+    return secure_->url(std::string(kPath) + "?d=");
+}
+
+PictureServer& HallEndpoints::servePictures() {
+    std::lock_guard lock(mutex_);
+    if (!pictures_) pictures_ = std::make_unique<PictureServer>("0");
+    return *pictures_;
+}
+
+void HallEndpoints::setWebSocketUrl(const std::string& url) {
+    std::lock_guard lock(mutex_);
+    webSocketUrl_ = url;
+}
+
 void HallEndpoints::serveConfig(HttpServer& assetsHost) {
-    assetsHost.route("GET", std::string("/config/") + kConfigFile, [root = filesRoot_](const HttpRequestRecord&) {
-        auto body = readBelow(root, kConfigFile);
-        return body ? HttpReply::text(*body, 200, "application/octet-stream") : HttpReply::withStatus(404, "not found");
+    assetsHost.route("GET", std::string("/config/") + kConfigFile, [this](const HttpRequestRecord&) {
+        auto body = readBelow(filesRoot_, kConfigFile);
+        if (!body) return HttpReply::withStatus(404, "not found");
+        std::string ws;
+        {
+            std::lock_guard lock(mutex_);
+            ws = webSocketUrl_;
+        }
+        if (!ws.empty()) {
+            // The file stays as written when it is no JSON object: the client reports it.
+            auto j = nlohmann::ordered_json::parse(*body, nullptr, false);
+            if (j.is_object()) {
+                j["ws_url"] = ws;
+                *body = j.dump(2);
+            }
+        }
+        return HttpReply::text(*body, 200, "application/octet-stream");
     });
 }
 
@@ -102,7 +134,7 @@ std::string HallEndpoints::versionReply() const {
     std::lock_guard lock(mutex_);
     // Required keys first; the feature values are the hall's plain defaults.
     nlohmann::ordered_json j;
-    j["server_time"] = static_cast<int64_t>(std::time(nullptr));
+    j["server_time"] = clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr));
     j["assets_url"] = assetsUrl_;
     j["flag"] = flag_;
     if (!message_.empty()) j["message"] = message_;
@@ -113,13 +145,15 @@ std::string HallEndpoints::versionReply() const {
     // Lobby updates up to this size go without asking the player.
     j["resSize"] = int64_t(50) << 20;
     j["use_py"] = 0;  // straight sockets: no proxy list on loopback
+    if (pictures_) {
+        j["h_url"] = http_.url("/files/heads/");
+        j["u_url"] = pictures_->url();
+    }
     if (!chatHost_.empty()) {
         j["chat_url"] = chatHost_;
         j["chat_port"] = chatPort_;
     }
     return j.dump();
 }
-
-void HallEndpoints::rebuild() { peer_.setReplyFor(kVersionCheckType, versionReply()); }
 
 }  // namespace localop

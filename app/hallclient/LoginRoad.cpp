@@ -1,5 +1,7 @@
 #include "LoginRoad.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -125,7 +127,11 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
          },
          "not extracted"},
         {"version check", [&] { return ui && ui->m_bAppCheckOk; },
-         [] { return "assets at " + Bs_GlobalData::current()->sAssetsUrl; }, "no go-ahead"},
+         [] {
+             const Bs_GlobalData& data = *Bs_GlobalData::current();
+             return "assets at " + data.sAssetsUrl + fmt::format(", hall clock {:+} s", data.m_iTimeGap2Server);
+         },
+         "no go-ahead"},
         {"hall Lua state", wait("lua+check"), none, "not initialised"},
         {"local configuration", wait("localConfig"), none, "not loaded"},
         {"version file", [&] { return ui && !ui->rtVersion.empty(); }, [&] { return "lobby version " + ui->rtVersion; },

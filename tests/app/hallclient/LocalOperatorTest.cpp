@@ -569,6 +569,15 @@ TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
     EXPECT_EQ(t.refused, 6);
     EXPECT_EQ(t.finished, 1);
     EXPECT_EQ(t.credited, 3);
+
+    // Once the desk knows the login's token, a poll without it, or with another,
+    // learns nothing, not even the balance; the login's own token still does.
+    desk.setToken(1001, "t");
+    for (const char* other : {R"({"user_id":1001,"centOrderNo":"C1"})",
+                              R"({"user_id":1001,"user_token":"x","centOrderNo":"C1"})"})
+        EXPECT_EQ(bytesOf(desk.answerMoney(other)), moneyBytes(0, 0, 0, 0, "")) << other;
+    EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(1, 30000, 160000, 1, "C1"));
+    EXPECT_EQ(desk.tally().credited, 3);
 }
 
 // The richest board ranks the asker by the desk's balance and pages as asked;
