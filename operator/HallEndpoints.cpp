@@ -91,6 +91,30 @@ std::string HallEndpoints::serveSecure() {
     return secure_->url(std::string(kPath) + "?d=");
 }
 
+ConnectProxy& HallEndpoints::serveProxy() {
+    std::lock_guard lock(mutex_);
+    if (!proxy_) {
+        proxy_ = std::make_unique<ConnectProxy>();
+        peer_.setReplyFor(kProxyListType, proxyListReply("127.0.0.1", proxy_->port()));
+    }
+    return *proxy_;
+}
+
+std::string HallEndpoints::proxyListReply(const std::string& ip, int32_t port) {
+    std::string out;
+    const auto le32 = [&out](int32_t v) {
+        for (int i = 0; i < 4; ++i) out += char((uint32_t(v) >> (8 * i)) & 0xFF);
+    };
+    le32(1);
+    le32(1);
+    le32(1);
+    std::string address = ip.substr(0, 20);
+    address.resize(20, '\0');
+    out += address;
+    le32(port);
+    return out;
+}
+
 PictureServer& HallEndpoints::servePictures() {
     std::lock_guard lock(mutex_);
     if (!pictures_) pictures_ = std::make_unique<PictureServer>("0");

@@ -22,6 +22,7 @@
 #include "operator/HallTopUp.h"
 #include "operator/HttpServer.h"
 #include "operator/PictureServer.h"
+#include "operator/ProxyServers.h"
 #include "operator/TestCertificates.h"
 
 namespace localop {
@@ -30,6 +31,7 @@ class HallEndpoints {
 public:
     static constexpr int32_t kVersionCheckType = 40963;
     static constexpr int32_t kUserLoginType = 40978;
+    static constexpr int32_t kProxyListType = 41217;
     static constexpr const char* kPath = "/hall";
     static constexpr const char* kConfigFile = "config103.lan";
 
@@ -58,6 +60,13 @@ public:
     // "h_url"). Returns it.
     PictureServer& servePictures();
     PictureServer* pictures() { return pictures_.get(); }
+    // Starts the hall's HTTP CONNECT proxy; from then on the proxy list
+    // (kProxyListType) names it. Returns it.
+    ConnectProxy& serveProxy();
+    ConnectProxy* proxy() { return proxy_.get(); }
+    // The proxy list reply, little-endian: result 1, the fetch count 1, the
+    // entry count 1, then the entry (address in 20 bytes, zero filled; port).
+    static std::string proxyListReply(const std::string& ip, int32_t port);
     // The "ws_url" the remote configuration gives (set: replaces the file's).
     void setWebSocketUrl(const std::string& url);
     // Serves "/config/<kConfigFile>" on the server of the asset address, where
@@ -96,6 +105,7 @@ private:
     std::string message_;
     std::string webSocketUrl_;
     std::unique_ptr<PictureServer> pictures_;
+    std::unique_ptr<ConnectProxy> proxy_;
     std::unique_ptr<TestCertificates> certificates_;
     std::unique_ptr<HttpServer> secure_;
     Clock clock_;

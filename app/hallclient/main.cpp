@@ -300,6 +300,7 @@ int main(int argc, char** argv) {
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
         local->hall().servePictures();
+        local->hall().serveProxy();
         try {
             // The hall's messages go over https (a card's PIN goes nowhere else);
             // the client trusts the embedded hall's test authority by its setting.
@@ -483,7 +484,8 @@ int main(int argc, char** argv) {
                                    .device = engine::Platform::current().scripted()};
     if (auto failed = road::servicesTour(host, report, peers, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
-    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr, o.stepTimeout, o.frameRate))
+    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr,
+                                     local ? local->hall().proxy() : nullptr, o.stepTimeout, o.frameRate))
         return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);

@@ -580,6 +580,16 @@ TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
     EXPECT_EQ(desk.tally().credited, 3);
 }
 
+// The hall's proxy list, byte for byte: result, fetch count, entry count, then
+// the entry's address in 20 bytes and its port, all little-endian.
+TEST(LocalOperatorTest, TheProxyListNamesTheHallsProxy) {
+    const std::string reply = HallEndpoints::proxyListReply("127.0.0.1", 0x1F90);
+    const std::string expected = std::string("\x01\x00\x00\x00" "\x01\x00\x00\x00" "\x01\x00\x00\x00", 12) +
+                                 std::string("127.0.0.1") + std::string(11, '\0') + std::string("\x90\x1F\x00\x00", 4);
+    EXPECT_EQ(reply, expected);
+    EXPECT_EQ(HallEndpoints::proxyListReply(std::string(25, '9'), 1).substr(12, 20), std::string(20, '9'));
+}
+
 // The richest board ranks the asker by the desk's balance and pages as asked;
 // the top three carry each game's id.
 TEST(LocalOperatorTest, TheBoardsRankTheAskerByItsBalanceAndPageAsAsked) {

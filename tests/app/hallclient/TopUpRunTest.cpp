@@ -67,7 +67,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
-                                     "chat reconnect: ok",
+                                     "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
                                      "frames: ok", "hall           3 of 3 orders finished matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched; the hall took 5 orders, refused 1, "
                                      "credited 3, balance 100000 -> 160000",
@@ -75,7 +75,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 2 socket texts, "
                                      "1 reopened, 2 of 2 socket texts the server got matched",
                                      "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
-                                     "1 reconnection(s)",
+                                     "1 reconnection(s), 2 through the hall's proxy",
                                      "result         ok"}),
               "")
         << a.out;
@@ -126,6 +126,9 @@ TEST(TopUpRunTest, AHallServiceLeftUndoneFailsItsStep) {
         {"if not socket.leaving then ws:Connect() end", "",
          {"reminders: ok", "rules page: ok", "picture upload: ok",
           "web socket reopen: FAILED: not open again after the server closed it"}},
+        // The chat goes straight to its server, not through the hall's proxy.
+        {"Bs_PyLogic.Instance.m_bUsePy = true", "",
+         {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},
     };
     for (const auto& c : cases) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;

@@ -171,6 +171,8 @@ function lobby_main_logic.openChat()
     local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
     lobby_main_logic.chat = chat
     Bs_MaskWord.ReadFileData()
+    -- The lobby's chat goes through the hall's proxy (the hall hands out its list).
+    Bs_PyLogic.Instance.m_bUsePy = true
     local client = NettyClient.Instance()
     client.onConnect = function(ok) if ok then chat.connects = chat.connects + 1 end end
     client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
@@ -195,6 +197,7 @@ end
 function lobby_main_logic.closeChat()
     NettyClient.Instance():Disconnect()
     NettyClient.ClearCallback()
+    Bs_PyLogic.Instance.m_bUsePy = false
     lobby_main_logic.chat.closed = true
 end
 
