@@ -437,7 +437,8 @@ int main(int argc, char** argv) {
     road::useAddressConfig(road::addressConfig(hallUrl));
     report.passed("app install", hallUrl);
 
-    if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate))
+    if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate,
+                                         local ? local->bundles() : nullptr))
         return endRun(failure->step, failure->why);
     report.reached("to the lobby");
     if (local) {
