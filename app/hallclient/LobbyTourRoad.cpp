@@ -16,7 +16,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace road {
 
@@ -54,6 +57,16 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
     };
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
+    // The player presses the shop button where it shows.
+    if (auto* shop = below(root, "shop")) {
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, shop->transform()->position());
+        engine::Input& input = engine::Platform::current().input;
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        advanceFrame(host);
+        input.releaseMouse(0);
+        advanceFrame(host);
+    }
     // Two more passes: the mask fades what the last fly-in step showed.
     advanceFrame(host);
     advanceFrame(host);

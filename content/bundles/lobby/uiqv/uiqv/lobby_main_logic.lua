@@ -103,7 +103,8 @@ end
 -- The hall's widgets as the lobby shows them: the game list (a list view
 -- from its cell template, flying in), the ad carousel (a loop scroll view
 -- behind a fast mask), the richest players' board from the hall with a
--- running lamp that stops on the player's own row, and the shop button.
+-- running lamp that stops on the player's own row, and the shop button
+-- (pressed by the player).
 -- lobby_main_logic.hall says what ran.
 local function child(root, path, type)
     local t = root.transform:Find(path)
@@ -156,7 +157,6 @@ function lobby_main_logic.showHall()
 
     local shop = child(hall.root, "shop", "Button")
     shop.onClick:AddListener(function() hall.shopClicks = hall.shopClicks + 1 end)
-    shop.onClick:Invoke()
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
