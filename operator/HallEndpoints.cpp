@@ -13,6 +13,16 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
     peer_.attach(http_, kPath);
     topUp_.attach(peer_);
     ranks_.attach(peer_);
+    peer_.answerFor(kDailyAwardType, [this](const HallMessage&) {
+        std::lock_guard lock(mutex_);
+        const int index = int((3 * spins_.size() + 5) % kWheelSlots);
+        spins_.push_back({index, kWheelPrizes[index]});
+        nlohmann::ordered_json j;
+        j["ret"] = 0;
+        j["index"] = index;
+        j["award"] = kWheelPrizes[index];
+        return j.dump();
+    });
     // Built as it is asked for, so that "server_time" is the hall's time of the answer.
     peer_.answerFor(kVersionCheckType, [this](const HallMessage&) { return versionReply(); });
 }
@@ -145,6 +155,11 @@ void HallEndpoints::serveConfig(HttpServer& assetsHost) {
         }
         return HttpReply::text(*body, 200, "application/octet-stream");
     });
+}
+
+std::vector<HallEndpoints::WheelSpin> HallEndpoints::wheelSpins() const {
+    std::lock_guard lock(mutex_);
+    return spins_;
 }
 
 size_t HallEndpoints::countOf(int32_t type) const {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "operator/HallMessagePeer.h"
 #include "operator/HallRanks.h"
@@ -32,6 +33,17 @@ public:
     static constexpr int32_t kVersionCheckType = 40963;
     static constexpr int32_t kUserLoginType = 40978;
     static constexpr int32_t kProxyListType = 41217;
+    static constexpr int32_t kDailyAwardType = 40980;
+    // The daily lucky wheel: 8 slots, each a prize in coins. The hall answers
+    // a spin with {"ret":0,"index":slot,"award":coins}, the slots in turn
+    // from a fixed start, so that every run deals the same spins.
+    static constexpr int kWheelSlots = 8;
+    static constexpr int64_t kWheelPrizes[kWheelSlots] = {500, 1000, 2000, 5000, 800, 1500, 3000, 10000};
+    struct WheelSpin {
+        int index = 0;
+        int64_t award = 0;
+    };
+    std::vector<WheelSpin> wheelSpins() const;
     static constexpr const char* kPath = "/hall";
     static constexpr const char* kConfigFile = "config103.lan";
 
@@ -106,6 +118,7 @@ private:
     std::string webSocketUrl_;
     std::unique_ptr<PictureServer> pictures_;
     std::unique_ptr<ConnectProxy> proxy_;
+    std::vector<WheelSpin> spins_;
     std::unique_ptr<TestCertificates> certificates_;
     std::unique_ptr<HttpServer> secure_;
     Clock clock_;

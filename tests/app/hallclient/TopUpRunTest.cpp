@@ -63,7 +63,9 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (15 games listed, 15 of 15 cells flown in matched, 30 of 30 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, own rank 3)",
+                                     "the own rank matched, 1 shop clicks, 1 of 1 wheel slots as dealt matched, 1 of 1 "
+                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
+                                     "own rank 3)",
                                      "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
@@ -110,14 +112,17 @@ TEST(TopUpRunTest, ARefusalWithoutItsBoxFailsItsStep) {
         << r.out;
 }
 
-// A lobby that leaves a service half done fails that service's step; the
+// A lobby that leaves a widget or a service half done fails that step; the
 // ones before it passed.
-TEST(TopUpRunTest, AHallServiceLeftUndoneFailsItsStep) {
+TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
     const struct {
         const char* from;
         const char* to;
         std::vector<std::string> expected;
     } cases[] = {
+        // The wheel turns to another slot than the hall dealt.
+        {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
+         {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},
         // Coming back leaves the reminders on the device.
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",

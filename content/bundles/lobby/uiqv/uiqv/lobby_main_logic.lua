@@ -164,6 +164,43 @@ function lobby_main_logic.showHall()
     board:getDataList()
 end
 
+-- The daily lucky wheel: the hall deals the slot and its prize; the wheel
+-- turns three times round and on to that slot, then the prize's coins fly
+-- from the wheel to the purse. lobby_main_logic.hall.wheel says what ran.
+local DAILY_AWARD = 40980
+local WHEEL_SLOTS = 8
+
+function lobby_main_logic.spinWheel()
+    local hall = lobby_main_logic.hall
+    local spin = {}
+    hall.wheel = spin
+    local wheel = child(hall.root, "wheel", "Lb_LuckyRotate")
+    local flyer = child(hall.root, "coins", "CoinFly")
+    local purse = child(hall.root, "purse", "Label")
+    local http = Bs_GlobalHttpLogic.getInst()
+    http:addHandler(DAILY_AWARD, function(_, text)
+        http:dropHandler(DAILY_AWARD)
+        local index = text and tonumber(text:match('"index"%s*:%s*(%d+)'))
+        local award = text and tonumber(text:match('"award"%s*:%s*(%d+)'))
+        if index == nil or award == nil or index >= WHEEL_SLOTS then
+            spin.failed = tostring(text)
+            return
+        end
+        spin.index = index
+        spin.award = award
+        wheel.onRotateEnd = function()
+            spin.stopped = wheel.rotateAngle
+            flyer.onAllFinish = function(f)
+                spin.coins = f.finishCount
+                purse.text = "+" .. award
+            end
+            flyer:Emit()
+        end
+        wheel:start(2.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
+    end)
+    http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
+end
+
 -- The lobby's chat: the hall's chat connection, every line the player types
 -- passed through the mask-word filter first. lobby_main_logic.chat counts the
 -- connections, reconnections and closes, and keeps what came back.
