@@ -13,37 +13,45 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
     peer_.attach(http_, kPath);
     topUp_.attach(peer_);
     ranks_.attach(peer_);
-    rebuild();
+    peer_.answerFor(kDailyAwardType, [this](const HallMessage&) {
+        std::lock_guard lock(mutex_);
+        const int index = int((3 * spins_.size() + 5) % kWheelSlots);
+        spins_.push_back({index, kWheelPrizes[index]});
+        nlohmann::ordered_json j;
+        j["ret"] = 0;
+        j["index"] = index;
+        j["award"] = kWheelPrizes[index];
+        return j.dump();
+    });
+    // Built as it is asked for, so that "server_time" is the hall's time of the answer.
+    peer_.answerFor(kVersionCheckType, [this](const HallMessage&) { return versionReply(); });
 }
 
 void HallEndpoints::setAssetsUrl(const std::string& url) {
-    {
-        std::lock_guard lock(mutex_);
-        assetsUrl_ = url;
-    }
-    rebuild();
+    std::lock_guard lock(mutex_);
+    assetsUrl_ = url;
 }
 
 void HallEndpoints::setChat(const std::string& host, int port) {
-    {
-        std::lock_guard lock(mutex_);
-        chatHost_ = host;
-        chatPort_ = port;
-    }
-    rebuild();
+    std::lock_guard lock(mutex_);
+    chatHost_ = host;
+    chatPort_ = port;
 }
 
 void HallEndpoints::setFlag(int32_t flag, const std::string& message) {
-    {
-        std::lock_guard lock(mutex_);
-        flag_ = flag;
-        message_ = message;
-    }
-    rebuild();
+    std::lock_guard lock(mutex_);
+    flag_ = flag;
+    message_ = message;
+}
+
+void HallEndpoints::setClock(Clock clock) {
+    std::lock_guard lock(mutex_);
+    clock_ = std::move(clock);
 }
 
 void HallEndpoints::setUser(int32_t userId, const std::string& token) {
     peer_.setReplyFor(kUserLoginType, loginReply(userId, token));
+    topUp_.setToken(userId, token);
 }
 
 std::string HallEndpoints::loginReply(int32_t userId, const std::string& token) {
@@ -84,11 +92,74 @@ std::string HallEndpoints::loginReply(int32_t userId, const std::string& token) 
     return j.dump();
 }
 
+std::string HallEndpoints::serveSecure() {
+    if (!secure_) {
+        certificates_ = std::make_unique<TestCertificates>();
+        secure_ = std::make_unique<HttpServer>(certificates_.get());
+        peer_.attach(*secure_, kPath);
+    }
+    return secure_->url(std::string(kPath) + "?d=");
+}
+
+ConnectProxy& HallEndpoints::serveProxy() {
+    std::lock_guard lock(mutex_);
+    if (!proxy_) {
+        proxy_ = std::make_unique<ConnectProxy>();
+        peer_.setReplyFor(kProxyListType, proxyListReply("127.0.0.1", proxy_->port()));
+    }
+    return *proxy_;
+}
+
+std::string HallEndpoints::proxyListReply(const std::string& ip, int32_t port) {
+    std::string out;
+    const auto le32 = [&out](int32_t v) {
+        for (int i = 0; i < 4; ++i) out += char((uint32_t(v) >> (8 * i)) & 0xFF);
+    };
+    le32(1);
+    le32(1);
+    le32(1);
+    std::string address = ip.substr(0, 20);
+    address.resize(20, '\0');
+    out += address;
+    le32(port);
+    return out;
+}
+
+PictureServer& HallEndpoints::servePictures() {
+    std::lock_guard lock(mutex_);
+    if (!pictures_) pictures_ = std::make_unique<PictureServer>("0");
+    return *pictures_;
+}
+
+void HallEndpoints::setWebSocketUrl(const std::string& url) {
+    std::lock_guard lock(mutex_);
+    webSocketUrl_ = url;
+}
+
 void HallEndpoints::serveConfig(HttpServer& assetsHost) {
-    assetsHost.route("GET", std::string("/config/") + kConfigFile, [root = filesRoot_](const HttpRequestRecord&) {
-        auto body = readBelow(root, kConfigFile);
-        return body ? HttpReply::text(*body, 200, "application/octet-stream") : HttpReply::withStatus(404, "not found");
+    assetsHost.route("GET", std::string("/config/") + kConfigFile, [this](const HttpRequestRecord&) {
+        auto body = readBelow(filesRoot_, kConfigFile);
+        if (!body) return HttpReply::withStatus(404, "not found");
+        std::string ws;
+        {
+            std::lock_guard lock(mutex_);
+            ws = webSocketUrl_;
+        }
+        if (!ws.empty()) {
+            // The file stays as written when it is no JSON object: the client reports it.
+            auto j = nlohmann::ordered_json::parse(*body, nullptr, false);
+            if (j.is_object()) {
+                j["ws_url"] = ws;
+                *body = j.dump(2);
+            }
+        }
+        return HttpReply::text(*body, 200, "application/octet-stream");
     });
+}
+
+std::vector<HallEndpoints::WheelSpin> HallEndpoints::wheelSpins() const {
+    std::lock_guard lock(mutex_);
+    return spins_;
 }
 
 size_t HallEndpoints::countOf(int32_t type) const {
@@ -102,7 +173,7 @@ std::string HallEndpoints::versionReply() const {
     std::lock_guard lock(mutex_);
     // Required keys first; the feature values are the hall's plain defaults.
     nlohmann::ordered_json j;
-    j["server_time"] = static_cast<int64_t>(std::time(nullptr));
+    j["server_time"] = clock_ ? clock_() : static_cast<int64_t>(std::time(nullptr));
     j["assets_url"] = assetsUrl_;
     j["flag"] = flag_;
     if (!message_.empty()) j["message"] = message_;
@@ -113,13 +184,15 @@ std::string HallEndpoints::versionReply() const {
     // Lobby updates up to this size go without asking the player.
     j["resSize"] = int64_t(50) << 20;
     j["use_py"] = 0;  // straight sockets: no proxy list on loopback
+    if (pictures_) {
+        j["h_url"] = http_.url("/files/heads/");
+        j["u_url"] = pictures_->url();
+    }
     if (!chatHost_.empty()) {
         j["chat_url"] = chatHost_;
         j["chat_port"] = chatPort_;
     }
     return j.dump();
 }
-
-void HallEndpoints::rebuild() { peer_.setReplyFor(kVersionCheckType, versionReply()); }
 
 }  // namespace localop

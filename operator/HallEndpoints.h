@@ -12,13 +12,19 @@
 //   hall.serveConfig(bundles.http());
 //   Bs_MainConf's http_url = hall.messageUrl();
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "operator/HallMessagePeer.h"
 #include "operator/HallRanks.h"
 #include "operator/HallTopUp.h"
 #include "operator/HttpServer.h"
+#include "operator/PictureServer.h"
+#include "operator/ProxyServers.h"
+#include "operator/TestCertificates.h"
 
 namespace localop {
 
@@ -26,6 +32,18 @@ class HallEndpoints {
 public:
     static constexpr int32_t kVersionCheckType = 40963;
     static constexpr int32_t kUserLoginType = 40978;
+    static constexpr int32_t kProxyListType = 41217;
+    static constexpr int32_t kDailyAwardType = 40980;
+    // The daily lucky wheel: 8 slots, each a prize in coins. The hall answers
+    // a spin with {"ret":0,"index":slot,"award":coins}, the slots in turn
+    // from a fixed start, so that every run deals the same spins.
+    static constexpr int kWheelSlots = 8;
+    static constexpr int64_t kWheelPrizes[kWheelSlots] = {500, 1000, 2000, 5000, 800, 1500, 3000, 10000};
+    struct WheelSpin {
+        int index = 0;
+        int64_t award = 0;
+    };
+    std::vector<WheelSpin> wheelSpins() const;
     static constexpr const char* kPath = "/hall";
     static constexpr const char* kConfigFile = "config103.lan";
 
@@ -33,7 +51,7 @@ public:
     // configuration) are read from `filesRoot` on each request.
     HallEndpoints(HttpServer& http, std::string filesRoot);
 
-    // What the version check replies with; the reply is rebuilt on each change.
+    // What the version check replies with.
     void setAssetsUrl(const std::string& url);
     void setChat(const std::string& host, int port);
     // "flag" of the reply (0: go on; 1 maintenance, 2 optional, 4 forced update).
@@ -42,14 +60,39 @@ public:
     // user record the client's login reads. Until set the login gets the
     // empty object, and the client stays a guest.
     void setUser(int32_t userId, const std::string& token);
+    // The hall's clock, seconds since 1970 (UTC): the version check's
+    // "server_time" reads it as it answers. Unset: the machine's wall clock.
+    // Called on the server's thread.
+    using Clock = std::function<int64_t()>;
+    void setClock(Clock clock);
     // The login reply for a user.
     static std::string loginReply(int32_t userId, const std::string& token);
+    // Starts the hall's picture server (head pictures); from then on the
+    // version check gives its address as the upload address ("u_url", beside
+    // "h_url"). Returns it.
+    PictureServer& servePictures();
+    PictureServer* pictures() { return pictures_.get(); }
+    // Starts the hall's HTTP CONNECT proxy; from then on the proxy list
+    // (kProxyListType) names it. Returns it.
+    ConnectProxy& serveProxy();
+    ConnectProxy* proxy() { return proxy_.get(); }
+    // The proxy list reply, little-endian: result 1, the fetch count 1, the
+    // entry count 1, then the entry (address in 20 bytes, zero filled; port).
+    static std::string proxyListReply(const std::string& ip, int32_t port);
+    // The "ws_url" the remote configuration gives (set: replaces the file's).
+    void setWebSocketUrl(const std::string& url);
     // Serves "/config/<kConfigFile>" on the server of the asset address, where
     // the client looks for it ("<assets>/../../../config").
     void serveConfig(HttpServer& assetsHost);
 
     // The address the client's main configuration names ("...?d=").
     std::string messageUrl() const { return http_.url(std::string(kPath) + "?d="); }
+    // Also serves the message endpoint over https, with a certificate of its
+    // own test authority (the client trusts it by a setting: caFile()).
+    // Returns the https address ("https://127.0.0.1:<port>/hall?d=").
+    std::string serveSecure();
+    // The authority's PEM file; empty before serveSecure.
+    std::string caFile() const { return certificates_ ? certificates_->caFile() : std::string(); }
     HallMessagePeer& messages() { return peer_; }
     HallTopUp& topUp() { return topUp_; }
     const HallTopUp& topUp() const { return topUp_; }
@@ -61,8 +104,6 @@ public:
     std::string versionReply() const;
 
 private:
-    void rebuild();
-
     HttpServer& http_;
     std::string filesRoot_;
     HallMessagePeer peer_;
@@ -74,6 +115,13 @@ private:
     int chatPort_ = 0;
     int32_t flag_ = 0;
     std::string message_;
+    std::string webSocketUrl_;
+    std::unique_ptr<PictureServer> pictures_;
+    std::unique_ptr<ConnectProxy> proxy_;
+    std::vector<WheelSpin> spins_;
+    std::unique_ptr<TestCertificates> certificates_;
+    std::unique_ptr<HttpServer> secure_;
+    Clock clock_;
 };
 
 }  // namespace localop

@@ -77,6 +77,11 @@ void HallTopUp::setCards(std::vector<Card> cards) {
     spentCards_.clear();
 }
 
+void HallTopUp::setToken(int32_t userId, std::string token) {
+    std::lock_guard lock(mutex_);
+    tokens_[userId] = std::move(token);
+}
+
 void HallTopUp::setBalance(int32_t userId, int64_t balance) {
     std::lock_guard lock(mutex_);
     balances_[userId] = balance;
@@ -166,6 +171,8 @@ std::string HallTopUp::answerMoney(const std::string& body) {
     const Json j = objectOf(body);
     std::lock_guard lock(mutex_);
     const int32_t userId = int32_t(numberAt(j, "user_id"));
+    if (auto token = tokens_.find(userId); token != tokens_.end() && textAt(j, "user_token") != token->second)
+        return moneyRecord(0, 0, 0, 0, {});
     auto balance = balances_.try_emplace(userId, kStartBalance).first;
     Order* order = findOrder(textAt(j, "centOrderNo"));
     if (!order || order->userId != userId || !order->paid) return moneyRecord(0, 0, balance->second, 0, {});

@@ -53,6 +53,10 @@ public:
 
     void setProducts(std::vector<Product> products);
     void setCards(std::vector<Card> cards);
+    // The login's token of a user: from then on that user's money polls carry
+    // it ("user_token") or are refused without a credit or a balance. A user
+    // the desk knows no token of is answered on the user id alone.
+    void setToken(int32_t userId, std::string token);
     // The balance a user starts from (the login's "my").
     void setBalance(int32_t userId, int64_t balance);
     int64_t balanceOf(int32_t userId) const;
@@ -86,6 +90,7 @@ private:
     std::vector<Card> cards_;
     std::map<std::string, bool> spentCards_;
     std::map<int32_t, int64_t> balances_;
+    std::map<int32_t, std::string> tokens_;
     std::vector<Order> orders_;
     Tally tally_;
     int next_ = 1;

@@ -33,6 +33,7 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
     chat_.echo();
     hall_ = std::make_unique<HallEndpoints>(http_, (fs::path(root_) / "operator").string());
     hall_->setChat("127.0.0.1", chat_.port());
+    hall_->setWebSocketUrl(ws_.url());
     // 39 names the game first: [head 16][game id LE32]...
     hall_->messages().answerFor(39, [this](const HallMessage& m) {
         const int32_t game = m.body.size() >= 4 ? int32_t(le32(reinterpret_cast<const uint8_t*>(m.body.data()))) : -1;

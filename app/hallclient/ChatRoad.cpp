@@ -10,6 +10,7 @@
 #include "RunReport.h"
 #include "engine/lua/LuaHost.h"
 #include "operator/ChatServer.h"
+#include "operator/ProxyServers.h"
 
 namespace road {
 
@@ -28,7 +29,7 @@ int64_t number(engine::lua::LuaHost* lua, const char* path) {
 }  // namespace
 
 std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report, localop::ChatServer* server,
-                                    double stepTimeout, double frameRate) {
+                                    const localop::ProxyServer* proxy, double stepTimeout, double frameRate) {
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{"chat", "no hall Lua state"};
     std::string why;
@@ -74,11 +75,24 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
         report.passed("chat reconnect");
     }
     if (!call("lobby_main_logic.closeChat", {})) return StepFailure{"chat close", why};
-    report.gameLine("chat", fmt::format("{} lines sent, {} came back, {} masked, {} connection(s), {} reconnection(s)",
+    std::string tunnels;
+    if (proxy && server) {
+        // Every connection, the first and the reconnection, went through the hall's proxy to the chat server.
+        const int64_t wanted = number(lua, "lobby_main_logic.chat.connects") + number(lua, "lobby_main_logic.chat.reconnects");
+        int64_t toChat = 0;
+        for (const auto& h : proxy->handshakes())
+            if (h.tunnelled && h.port == server->port()) ++toChat;
+        if (toChat < wanted)
+            return StepFailure{"chat proxy", fmt::format("{} of {} chat connections went through the hall's proxy",
+                                                         toChat, wanted)};
+        tunnels = fmt::format(", {} through the hall's proxy", toChat);
+        report.passed("chat proxy", fmt::format("{} tunnel(s) to the chat server", toChat));
+    }
+    report.gameLine("chat", fmt::format("{} lines sent, {} came back, {} masked, {} connection(s), {} reconnection(s){}",
                                         number(lua, "lobby_main_logic.chat.sent"), got(),
                                         number(lua, "lobby_main_logic.chat.masked"),
                                         number(lua, "lobby_main_logic.chat.connects"),
-                                        number(lua, "lobby_main_logic.chat.reconnects")));
+                                        number(lua, "lobby_main_logic.chat.reconnects"), tunnels));
     return std::nullopt;
 }
 

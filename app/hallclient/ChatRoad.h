@@ -4,7 +4,8 @@
 // the chat server echoes each, then drops the connection; the client must
 // reconnect on its own and its next line must come back too. Against the
 // embedded operator the server's side is checked as well (it never saw the
-// masked word).
+// masked word), and so is the hall's proxy the chat goes through (each
+// connection a tunnel to the chat server).
 #include <optional>
 
 #include "GameRoad.h"
@@ -17,11 +18,12 @@ class EngineHost;
 
 namespace localop {
 class ChatServer;
-}
+class ProxyServer;
+}  // namespace localop
 
 namespace road {
 
 std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report, localop::ChatServer* server,
-                                    double stepTimeout, double frameRate);
+                                    const localop::ProxyServer* proxy, double stepTimeout, double frameRate);
 
 }  // namespace road

@@ -13,10 +13,15 @@
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
+#include "operator/HallEndpoints.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 
 namespace road {
 
@@ -30,7 +35,7 @@ engine::SceneObject* below(engine::SceneObject* root, const char* path) {
 }  // namespace
 
 std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,
-                                     double frameRate, Trace* trace) {
+                                     double frameRate, Trace* trace, const localop::HallEndpoints* hall) {
     const char* step = "hall widgets";
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{step, "no hall Lua state"};
@@ -54,6 +59,29 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
     };
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
+    // The player presses the shop button where it shows.
+    if (auto* shop = below(root, "shop")) {
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, shop->transform()->position());
+        engine::Input& input = engine::Platform::current().input;
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        advanceFrame(host);
+        input.releaseMouse(0);
+        advanceFrame(host);
+    }
+    // The daily wheel, then its coins.
+    std::string wheelWhy;
+    try {
+        if (!lua->tryCall("lobby_main_logic.spinWheel")) wheelWhy = "the lobby script has no spinWheel";
+    } catch (const std::exception& e) {
+        wheelWhy = std::string("lobby_main_logic.spinWheel failed: ") + e.what();
+    }
+    const auto spin = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.wheel.") + what); };
+    if (wheelWhy.empty() &&
+        !frameUntil(host, [&] { return !spin("coins").isNil() || !spin("failed").isNil(); }, stepTimeout, frameRate))
+        wheelWhy = timedOut(spin("index").isNil() ? "the hall dealt no wheel slot" : "the wheel's coins did not all arrive",
+                            stepTimeout);
+    if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
     // Two more passes: the mask fades what the last fly-in step showed.
     advanceFrame(host);
     advanceFrame(host);
@@ -84,12 +112,27 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    if (wheelWhy.empty()) {
+        const int64_t index = spin("index").asInt(), award = spin("award").asInt();
+        if (hall) {
+            const auto dealt = hall->wheelSpins();
+            counts.check("wheel slots as dealt", !dealt.empty() && dealt.back().index == index &&
+                                                     dealt.back().award == award);
+        }
+        // Three times round and on to the slot, its prize on the purse.
+        const double stopped = spin("stopped").isNil() ? -1 : spin("stopped").asDouble();
+        counts.check("wheel stops on its slot", stopped == 360.0 * 3 + double(index) * 360.0 / 8);
+        auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
+        counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
+        counts.count("coins flown", spin("coins").asInt());
+    }
     const std::string line = counts.line() + fmt::format(", own rank {}", selfRank);
     if (trace) trace->note(0, "lobby", line);
     report.gameLine("lobby", line);
     if (!done) return StepFailure{step, timedOut("the widgets did not settle (" + line + ")", stepTimeout)};
     if (!fastMask) return StepFailure{step, "the carousel has no fast mask"};
-    if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks"}))
+    if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
+    if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);
     return std::nullopt;

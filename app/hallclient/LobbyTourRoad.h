@@ -5,7 +5,9 @@
 // cells under the gradient mask carry its fade, the carousel filled its
 // visible cells behind the fast mask, the richest players' board came from
 // the hall with the player's own rank, the running lamp stopped on that row,
-// the shop button answered. The lobby's summary line counts what ran.
+// the shop button answered the player's press, the daily wheel stopped on
+// the slot the hall dealt and the prize's coins flew to the purse. The
+// lobby's summary line counts what ran.
 #include <optional>
 
 #include "GameRoad.h"
@@ -16,11 +18,16 @@ namespace engine {
 class EngineHost;
 }
 
+namespace localop {
+class HallEndpoints;
+}
+
 namespace road {
 
 class Trace;
 
+// `hall` (the embedded operator's) checks the wheel against what it dealt.
 std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,
-                                     double frameRate, Trace* trace);
+                                     double frameRate, Trace* trace, const localop::HallEndpoints* hall = nullptr);
 
 }  // namespace road

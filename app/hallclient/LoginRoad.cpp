@@ -1,9 +1,14 @@
 #include "LoginRoad.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstdio>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -22,6 +27,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/ui/Label.h"
 #include "engine/platform/Platform.h"
 #include "operator/BundleServer.h"
 
@@ -56,6 +62,24 @@ std::string installedLobbyVersion() {
 bool lobbyBehind(const Lb_LoginUi& ui) {
     if ((Bs_GlobalData::current()->localFlag & 2) != 0) return false;
     return StringUtils::getVersionNum(ui.localVersion) < StringUtils::getVersionNum(ui.rtVersion);
+}
+
+std::string readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Why the lobby update did not do its job against the published bundles; none when it did.
+std::optional<std::string> updateFailure(const Lb_LoginUi& ui, bool progressShown, int highest,
+                                         const localop::BundleServer& bundles) {
+    const std::string published = bundles.body("lobby/" + BundleUtr::versionFileName);
+    const std::string installed = readWhole(fs::path(AssetLoader::AssetBundlePath()) / "lobby" / BundleUtr::versionFileName);
+    if (published.empty()) return "the operator publishes no lobby version file";
+    if (installed != published) return std::string("the installed lobby version file is not the published one");
+    if (!lobbyBehind(ui)) return std::nullopt;
+    if (!progressShown) return std::string("the update showed no progress screen");
+    if (highest != 100) return fmt::format("the update's progress stopped at {}%", highest);
+    return std::nullopt;
 }
 
 struct Step {
@@ -108,8 +132,27 @@ void registerScenes() {
 }
 
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
-                               double frameRate) {
+                                   double frameRate, const localop::BundleServer* bundles) {
     Lb_LoginUi* ui = nullptr;
+    // What the update screen showed: its progress screen and the highest percentage on it.
+    bool progressShown = false;
+    int highest = -1;
+    const auto watchUpdate = [&] {
+        if (!ui || ui->showType() != 1) return;
+        progressShown = true;
+        const engine::Label* text = ui->m_pProgressText.get();
+        if (!text) return;
+        const std::string shown = text->text();
+        int percent = -1;
+        if (!shown.empty() && shown.back() == '%' && std::sscanf(shown.c_str(), "%d", &percent) == 1)
+            highest = std::max(highest, percent);
+    };
+    const auto updateDetail = [&]() -> std::string {
+        if (!lobbyBehind(*ui)) return "not needed";
+        std::string detail = "lobby " + ui->localVersion + " -> " + ui->rtVersion;
+        if (progressShown) detail += fmt::format(", progress shown up to {}%", highest);
+        return detail;
+    };
     auto wait = [&](const char* name) { return [&ui, name] { return waited(ui, name); }; };
     auto none = [] { return std::string(); };
     const std::vector<Step> steps = {
@@ -125,7 +168,11 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
          },
          "not extracted"},
         {"version check", [&] { return ui && ui->m_bAppCheckOk; },
-         [] { return "assets at " + Bs_GlobalData::current()->sAssetsUrl; }, "no go-ahead"},
+         [] {
+             const Bs_GlobalData& data = *Bs_GlobalData::current();
+             return "assets at " + data.sAssetsUrl + fmt::format(", hall clock {:+} s", data.m_iTimeGap2Server);
+         },
+         "no go-ahead"},
         {"hall Lua state", wait("lua+check"), none, "not initialised"},
         {"local configuration", wait("localConfig"), none, "not loaded"},
         {"version file", [&] { return ui && !ui->rtVersion.empty(); }, [&] { return "lobby version " + ui->rtVersion; },
@@ -133,9 +180,11 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
         // Done once the installed lobby is the published one and the screen is
         // back from the progress bar.
         {"lobby update",
-         [&] { return ui && (ui->launched() || (installedLobbyVersion() == ui->rtVersion && ui->showType() != 1)); },
-         [&] { return lobbyBehind(*ui) ? "lobby " + ui->localVersion + " -> " + ui->rtVersion : "not needed"; },
-         "the lobby is not at its published version"},
+         [&] {
+             watchUpdate();
+             return ui && (ui->launched() || (installedLobbyVersion() == ui->rtVersion && ui->showType() != 1));
+         },
+         updateDetail, "the lobby is not at its published version"},
         {"login script", [&] { return ui && ui->launched() && scriptFlag(hallState(), "login_main_logic.started"); },
          [] { return std::string(kLoginFunction); }, std::string(kLoginFunction) + " did not run"},
         {"lobby scene", [] { return engine::Scenes::activeName() == "lobby"; }, none, "not loaded"},
@@ -147,6 +196,9 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
     for (const auto& step : steps) {
         if (auto why = waitStep(host, box, step.done, step.stuck, stepTimeout, frameRate))
             return StepFailure{step.name, *why};
+        if (step.name == "lobby update" && bundles) {
+            if (auto why = updateFailure(*ui, progressShown, highest, *bundles)) return StepFailure{step.name, *why};
+        }
         report.passed(step.name, step.detail());
     }
     return std::nullopt;

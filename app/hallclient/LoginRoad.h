@@ -11,6 +11,10 @@
 
 #include "GameRoad.h"
 
+namespace localop {
+class BundleServer;
+}
+
 namespace road {
 
 // The installed app's version (a number, as the hall reads it) and the login
@@ -38,8 +42,10 @@ void registerScenes();
 // Loads the login scene and runs frames until the lobby script has run, a
 // message box is shown (the step fails; the box stays for the caller to name)
 // or one step makes no progress in `stepTimeout` seconds. Each step passed
-// goes to the report.
+// goes to the report. With `bundles` (the embedded operator's) the lobby
+// update is checked against what it published: the installed version file is
+// its own, and an update showed its progress screen up to 100%.
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
-             double frameRate);
+                                   double frameRate, const localop::BundleServer* bundles = nullptr);
 
 }  // namespace road

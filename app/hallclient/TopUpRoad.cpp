@@ -71,9 +71,8 @@ void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet) {
 std::vector<TopUpOrder> demoTopUps() {
     return {
         {"store", 1, 300, {}, {}, "finished", {}},
-        // A card's PIN goes only to an https hall: over the embedded operator's
-        // plain address the client keeps it and says the network failed.
-        {"card", 0, 1, "8800-0001", "4321", "refused", "lobby.msgbox.net.error"},
+        // A prepaid card: its PIN goes to the hall over https only.
+        {"card", 0, 1, "8800-0001", "4321", "finished", {}},
         {"cashier", 2, 1, {}, {}, "finished", {}},
         // A product the hall does not sell.
         {"store", 9, 300, {}, {}, "refused", "lobby.msgbox.spirit.maintain"},

@@ -60,6 +60,7 @@
 #include "SlotTitleBindings.h"
 #include "ChatRoad.h"
 #include "LobbyTourRoad.h"
+#include "ServicesRoad.h"
 #include "TopUpRoad.h"
 #include "Trace.h"
 #include "engine/assets/BuiltinResources.h"
@@ -67,6 +68,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Platform.h"
 #include "operator/CardTableOperators.h"
 #include "operator/FishTableStandIn.h"
@@ -297,6 +299,16 @@ int main(int argc, char** argv) {
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
+        local->hall().servePictures();
+        local->hall().serveProxy();
+        try {
+            // The hall's messages go over https (a card's PIN goes nowhere else);
+            // the client trusts the embedded hall's test authority by its setting.
+            local->hall().serveSecure();
+            engine::net::HttpClient::setExtraCaFile(local->hall().caFile());
+        } catch (const std::exception& e) {
+            return fail("local operator", std::string("no https hall: ") + e.what());
+        }
         // One room per game, scripted by the game's stand-in; every session
         // server speaks the client's payload cipher, and on the stepped clock
         // its answers wait for the client's next frame.
@@ -343,6 +355,14 @@ int main(int argc, char** argv) {
     if (stepped) {
         engine::WallClock::setEpochUnixMs(kSteppedEpochUnixMs);
         engine::WallClock::setZoneOffsetMinutes(0);
+        // The embedded hall's clock is the stepped one too (it answers on its
+        // own thread: the frame publishes the whole seconds).
+        if (local) {
+            static std::atomic<int64_t> steppedSeconds{kSteppedEpochUnixMs / 1000};
+            local->hall().setClock([] { return steppedSeconds.load(); });
+            engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.hallClock",
+                                             [] { steppedSeconds = engine::WallClock::unixMs() / 1000; });
+        }
     }
     // Ctrl-C or a stop request ends the run in order (quit hooks run): a step
     // under way fails, the frame loop ends.
@@ -357,6 +377,9 @@ int main(int argc, char** argv) {
     if (auto* side = engine::Platform::current().scripted()) {
         installDesktopPlatformSide(*side);
         road::installDesktopStore(*side);
+        // Nothing in the run reads the side's record of calls: it would only grow.
+        engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.deviceCalls",
+                                         [side] { side->clearCalls(); });
     }
     // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
@@ -409,11 +432,12 @@ int main(int argc, char** argv) {
     engine::BuiltinResources::main().setRoot(o.contentDir + "/resources");
     AssetLoader::_assetBundlePath = (fs::path(o.dataDir) / "assets").string();
     AssetCache::Instance();
-    const std::string hallUrl = local ? local->hallUrl() : o.operatorUrl + localop::HallEndpoints::kPath + "?d=";
+    const std::string hallUrl = local ? local->hall().serveSecure() : o.operatorUrl + localop::HallEndpoints::kPath + "?d=";
     road::useAddressConfig(road::addressConfig(hallUrl));
     report.passed("app install", hallUrl);
 
-    if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate))
+    if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate,
+                                         local ? local->bundles() : nullptr))
         return endRun(failure->step, failure->why);
     report.reached("to the lobby");
     if (local) {
@@ -449,13 +473,20 @@ int main(int argc, char** argv) {
 
     // Back in the lobby after the games (so that they start where they always
     // did): the shop, each channel once, a refusal and a declined payment;
-    // the hall's widgets; the chat.
+    // the hall's widgets and services; the chat.
     if (auto failed = road::topUps(host, report, box, road::demoTopUps(), local ? &local->hall().topUp() : nullptr,
                                    localop::LocalCentre::kUserId, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
-    if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get()))
+    if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get(),
+                                        local ? &local->hall() : nullptr))
         return endRun(failed->step, failed->why);
-    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr, o.stepTimeout, o.frameRate))
+    const road::ServicePeers peers{.webSocket = local ? &local->webSocket() : nullptr,
+                                   .pictures = local ? local->hall().pictures() : nullptr,
+                                   .device = engine::Platform::current().scripted()};
+    if (auto failed = road::servicesTour(host, report, peers, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr,
+                                     local ? local->hall().proxy() : nullptr, o.stepTimeout, o.frameRate))
         return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);

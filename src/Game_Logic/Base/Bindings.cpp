@@ -15,6 +15,7 @@
 #include "Game_Logic/Base/Ol/Ol_Loader.h"
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 #include "Game_Logic/Base/PresentationBindings.h"
+#include "Game_Logic/Base/WebSocketBindings.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/lua/Bind.h"
 
@@ -193,4 +194,6 @@ void registerHallBaseBindings() {
         bindScriptGames();
     });
     registerHallDataBindings();
+    // The hall's global data hands the connector to the scripts.
+    registerWebSocketConnectorBindings();
 }

@@ -18,16 +18,20 @@ LogManager& logs() { return *LogManager::getInst(); }
 
 std::string Bs_MaskWord::storedPath() { return PlatformAPI::GetSDCdRootPath() + m_strFileName; }
 
+// A load replaces the list: the lobby reads it each time the chat opens, and
+// appending would test every pattern once more per opening.
 void Bs_MaskWord::addPatterns(const std::vector<std::string>& lines) {
+    std::vector<engine::Regex> fresh;
     for (const std::string& line : lines) {
         if (StringUtils::Trim(line).empty()) continue;
         auto compiled = engine::Regex::compile(line);
         if (!compiled) {
             logs().LogError("Bs_MaskWord: bad pattern, list stops here: " + compiled.error());
-            return;
+            break;
         }
-        regexs.push_back(std::move(*compiled));
+        fresh.push_back(std::move(*compiled));
     }
+    regexs = std::move(fresh);
 }
 
 engine::Task Bs_MaskWord::ReadFileData() {

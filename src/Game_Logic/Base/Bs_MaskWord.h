@@ -40,7 +40,7 @@ public:
 
     // The stored copy: the file name right behind the storage root's path text.
     static std::string storedPath();
-    // Compiles the lines in order and appends them; a line that is no valid
+    // Compiles the lines in order into the new list; a line that is no valid
     // pattern stops at that line (logged). Blank lines are skipped: an empty
     // pattern would match between every two characters.
     static void addPatterns(const std::vector<std::string>& lines);

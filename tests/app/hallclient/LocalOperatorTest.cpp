@@ -569,6 +569,25 @@ TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
     EXPECT_EQ(t.refused, 6);
     EXPECT_EQ(t.finished, 1);
     EXPECT_EQ(t.credited, 3);
+
+    // Once the desk knows the login's token, a poll without it, or with another,
+    // learns nothing, not even the balance; the login's own token still does.
+    desk.setToken(1001, "t");
+    for (const char* other : {R"({"user_id":1001,"centOrderNo":"C1"})",
+                              R"({"user_id":1001,"user_token":"x","centOrderNo":"C1"})"})
+        EXPECT_EQ(bytesOf(desk.answerMoney(other)), moneyBytes(0, 0, 0, 0, "")) << other;
+    EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(1, 30000, 160000, 1, "C1"));
+    EXPECT_EQ(desk.tally().credited, 3);
+}
+
+// The hall's proxy list, byte for byte: result, fetch count, entry count, then
+// the entry's address in 20 bytes and its port, all little-endian.
+TEST(LocalOperatorTest, TheProxyListNamesTheHallsProxy) {
+    const std::string reply = HallEndpoints::proxyListReply("127.0.0.1", 0x1F90);
+    const std::string expected = std::string("\x01\x00\x00\x00" "\x01\x00\x00\x00" "\x01\x00\x00\x00", 12) +
+                                 std::string("127.0.0.1") + std::string(11, '\0') + std::string("\x90\x1F\x00\x00", 4);
+    EXPECT_EQ(reply, expected);
+    EXPECT_EQ(HallEndpoints::proxyListReply(std::string(25, '9'), 1).substr(12, 20), std::string(20, '9'));
 }
 
 // The richest board ranks the asker by the desk's balance and pages as asked;

@@ -15,14 +15,30 @@ namespace {
 using namespace runhelpers;
 
 // The trace's hall lines: "<frame> 0 topup <channel> <stages> <ending>" per
-// order, then "<frame> 0 lobby <what the widgets did>".
+// order, "<frame> 0 lobby <what the widgets did>", "<frame> 0 services <what
+// ran>" and "<frame> 0 hall-clock <the hall's seconds since 1970>".
 std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        if (line.find(" 0 topup ") != std::string::npos || line.find(" 0 lobby ") != std::string::npos)
-            out.push_back(line);
+        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 services ", " 0 hall-clock "})
+            if (line.find(way) != std::string::npos) out.push_back(line);
     return out;
+}
+
+// A copy of the demo content whose lobby script has `from` replaced by `to`.
+const fs::path& lobbyScriptWith(std::vector<std::unique_ptr<testsupport::TempDir>>& contents, const std::string& from,
+                                const std::string& to) {
+    const fs::path& content = newContent(contents);
+    const fs::path script = content / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua";
+    std::ifstream in(script);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    std::ofstream(script) << text;
+    return content;
 }
 
 // The lobby's shop and widgets on the stepped clock: each order ends as
@@ -38,32 +54,44 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     const runhelpers::Run b = finish(second);
     ASSERT_EQ(a.exitCode, 0) << a.out;
     ASSERT_EQ(b.exitCode, 0) << b.out;
-    EXPECT_EQ(missingInOrder(a.out, {"hall events: ok",
+    EXPECT_EQ(missingInOrder(a.out, {"lobby update: ok (lobby 0 -> 1, progress shown up to 100%)", "hall events: ok",
                                      "top-up store product 1: ok (finished (1:true,2:true,3:true), balance 100000 -> 130000)",
-                                     // The PIN stays with the client: the embedded hall is plain http.
-                                     "top-up card product 0: ok (refused (1:false), box \"The network failed.",
-                                     "top-up cashier product 2: ok (finished (1:true,3:true), balance 130000 -> 145000)",
+                                     // The PIN goes to the embedded hall over https.
+                                     "top-up card product 0: ok (finished (1:true,2:true,3:true), balance 130000 -> 145000)",
+                                     "top-up cashier product 2: ok (finished (1:true,3:true), balance 145000 -> 160000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (15 games listed, 15 of 15 cells flown in matched, 30 of 30 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, own rank 3)",
+                                     "the own rank matched, 1 shop clicks, 1 of 1 wheel slots as dealt matched, 1 of 1 "
+                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
+                                     "own rank 3)",
+                                     "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
-                                     "chat reconnect: ok",
-                                     "frames: ok", "hall           2 of 2 orders finished matched, 2 of 2 orders "
-                                     "refused matched, 1 of 1 orders failed matched; the hall took 4 orders, refused 1, "
-                                     "credited 2, balance 100000 -> 145000",
+                                     "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
+                                     "frames: ok", "hall           3 of 3 orders finished matched, 1 of 1 orders "
+                                     "refused matched, 1 of 1 orders failed matched; the hall took 5 orders, refused 1, "
+                                     "credited 3, balance 100000 -> 160000",
+                                     "services       2 reminders scheduled, 2 cancelled, 1 pages opened and closed, "
+                                     "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 2 socket texts, "
+                                     "1 reopened, 2 of 2 socket texts the server got matched",
                                      "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
-                                     "1 reconnection(s)",
+                                     "1 reconnection(s), 2 through the hall's proxy",
                                      "result         ok"}),
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 8u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
     EXPECT_NE(lines[5].find(" 0 lobby 15 games listed"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[6].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[6];
+    // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
+    const long hallSeconds = std::stol(lines[7].substr(lines[7].rfind(' ') + 1));
+    EXPECT_GE(hallSeconds, 1767225600L) << lines[7];
+    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[7];
+    EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
     EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
@@ -71,24 +99,50 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
 // naming what it missed; the orders before it passed.
 TEST(TopUpRunTest, ARefusalWithoutItsBoxFailsItsStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    const fs::path script = content / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua";
-    std::ifstream in(script);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const std::string box = "CMsgBox.showWithMsg(info, nil, nil)";
-    const size_t at = text.find(box);
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, box.size(), "print(info)");
-    std::ofstream(script) << text;
+    const fs::path& content = lobbyScriptWith(contents, "CMsgBox.showWithMsg(info, nil, nil)", "print(info)");
     const runhelpers::Run r = runClient("--lobby-only --clock stepped --duration 0.2 --log-level error --content " +
                             content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"top-up store product 1: ok (finished",
-                                     "top-up card product 0: FAILED: refused without the box \"The network failed.",
-                                     "(0 shown)", "result         failed at top-up card product 0"}),
+    EXPECT_EQ(missingInOrder(r.out, {"top-up store product 1: ok (finished", "top-up card product 0: ok (finished",
+                                     "top-up cashier product 2: ok (finished",
+                                     "top-up store product 9: FAILED: refused without the box \"Top-ups are under "
+                                     "maintenance.",
+                                     "(0 shown)", "result         failed at top-up store product 9"}),
               "")
         << r.out;
+}
+
+// A lobby that leaves a widget or a service half done fails that step; the
+// ones before it passed.
+TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
+    const struct {
+        const char* from;
+        const char* to;
+        std::vector<std::string> expected;
+    } cases[] = {
+        // The wheel turns to another slot than the hall dealt.
+        {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
+         {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},
+        // Coming back leaves the reminders on the device.
+        {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
+         "function local_push.clearLocalPush()\n",
+         {"reminders: FAILED: 2 reminder(s) left after the player came back"}},
+        // The socket is not opened again when the server closes it.
+        {"if not socket.leaving then ws:Connect() end", "",
+         {"reminders: ok", "rules page: ok", "picture upload: ok",
+          "web socket reopen: FAILED: not open again after the server closed it"}},
+        // The chat goes straight to its server, not through the hall's proxy.
+        {"Bs_PyLogic.Instance.m_bUsePy = true", "",
+         {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+        const fs::path& content = lobbyScriptWith(contents, c.from, c.to);
+        const runhelpers::Run r = runClient("--lobby-only --clock stepped --duration 0.2 --log-level error "
+                                            "--step-timeout 4 --content " + content.string());
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(missingInOrder(r.out, c.expected), "") << r.out;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Game_Logic/Base/Bindings.h"
 #include "Game_Logic/Base/HallBridgeHooks.h"
 #include "Game_Logic/Base/WebSocketBindings.h"
 #include "PexaBase5/HallServices.h"
@@ -203,8 +204,9 @@ TEST(WebSocketConnectorTls, UntrustedCertificateIsAnError) {
     engine::destroyNow(c->sceneObject());
 }
 
+// Through the hall's own registration, as the hall scripts reach it.
 TEST(WebSocketConnectorScripts, ScriptCallbacksAndCalls) {
-    registerWebSocketConnectorBindings();
+    registerHallBaseBindings();
     engine::EngineHost host;
     WebSocketServer server;
     auto lua = engine::lua::LuaHost::create();

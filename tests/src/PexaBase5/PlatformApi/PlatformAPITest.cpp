@@ -238,9 +238,53 @@ TEST_F(PlatformAPITest, DesktopSideAnswersWithFixedValues) {
     EXPECT_TRUE(PlatformAPI::getGaidOk());
     EXPECT_EQ(PlatformAPI::GetGAID(), "null");
     EXPECT_EQ(PlatformAPI::ReadCmdline(), "");
-    EXPECT_FALSE(PlatformAPI::OpenPage("https://x"));  // no page sheet: the browser
     EXPECT_NO_THROW(PlatformAPI::OpenWV("u", "t", true, ""));
     EXPECT_NO_THROW(PlatformAPI::GetNotchHeight());
+}
+
+// The desktop device keeps what a phone would: the pages of its page sheet
+// until the player closes them (the app's close callback hears of each at the
+// next frame start) and the notifications scheduled until they are cancelled.
+TEST_F(PlatformAPITest, DesktopSideKeepsItsPagesAndNotificationsLikeADevice) {
+    installDesktopPlatformSide(*side);
+    engine::reg::runOnce("AnswerReceiverTest", [] {
+        engine::reg::Class<AnswerReceiver>("AnswerReceiverTest")
+            .base<engine::Component>()
+            .method("onRequestResult", &AnswerReceiver::onRequestResult, engine::reg::message);
+    });
+    engine::EngineHost host;
+    auto* receiver = engine::SceneObject::create("PageReceiver")->add<AnswerReceiver>();
+    DesktopDevice& device = desktopDevice();
+    EXPECT_FALSE(closeDesktopPage(*side));  // nothing open
+    EXPECT_FALSE(PlatformAPI::OpenPage(""));
+    PlatformAPI::SetPageCloseCallBack("PageReceiver", "onRequestResult");
+    EXPECT_TRUE(PlatformAPI::OpenPage("https://rules"));
+    EXPECT_TRUE(PlatformAPI::OpenPage("https://shop"));
+    EXPECT_EQ(callCount("OpenBrowser"), 0u);
+    EXPECT_EQ(device.pages, (std::vector<std::string>{"https://rules", "https://shop"}));
+    EXPECT_TRUE(closeDesktopPage(*side));
+    EXPECT_TRUE(receiver->got.empty());
+    host.step(1.0 / 30);
+    EXPECT_EQ(receiver->got, std::vector<std::string>{"https://shop"});
+    EXPECT_EQ(device.pages, std::vector<std::string>{"https://rules"});
+    EXPECT_EQ(device.pagesOpened, 2);
+
+    const std::string alarms = "com.plovik.localpush.AlarmReceiver";
+    EXPECT_TRUE(engine::callStaticBool(*side, alarms, "isNotificationEnabled"));
+    engine::callStaticVoid(*side, alarms, "Register", {int32_t(1), s("n"), s("Come back"), s("Coins wait"), int32_t(60), s("")});
+    engine::callStaticVoid(*side, alarms, "Register", {int32_t(1), s("n"), s("Again"), s("Later"), int32_t(90), s("")});
+    engine::callStaticVoid(*side, alarms, "Register", {int32_t(300), s("n"), s("Tomorrow"), s("Log in"), int32_t(5), s("")});
+    ASSERT_EQ(device.alarms.size(), 2u);
+    EXPECT_EQ(device.alarms.at(1).title, "Again");
+    EXPECT_EQ(device.alarms.at(1).delaySeconds, 90);
+    engine::callStaticVoid(*side, alarms, "Unregister", {int32_t(1)});
+    engine::callStaticVoid(*side, alarms, "Unregister", {int32_t(500)});  // never scheduled
+    EXPECT_EQ(device.alarms.size(), 1u);
+    EXPECT_EQ(device.alarmsScheduled, 3);
+    EXPECT_EQ(device.alarmsCancelled, 1);
+    EXPECT_THROW(engine::callStaticVoid(*side, alarms, "Register", {s("one")}), engine::PlatformError);
+    installDesktopPlatformSide(*side);  // a new install starts empty
+    EXPECT_TRUE(desktopDevice().pages.empty());
 }
 
 TEST_F(PlatformAPITest, DesktopSideCopiesOnlyPlainFilesOfItsPackage) {

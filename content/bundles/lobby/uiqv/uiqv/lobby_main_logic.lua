@@ -6,6 +6,8 @@ lobby_main_logic = lobby_main_logic or {}
 function lobby_main_logic.main(lobby)
     lobby_main_logic.lobby = lobby
     lobby_main_logic.started = true
+    -- Hears the app going to the background and coming back (local_push below).
+    NotificationManager.Instance:ClearAll()
     print("lobby_main_logic: the lobby is up")
 end
 
@@ -101,7 +103,8 @@ end
 -- The hall's widgets as the lobby shows them: the game list (a list view
 -- from its cell template, flying in), the ad carousel (a loop scroll view
 -- behind a fast mask), the richest players' board from the hall with a
--- running lamp that stops on the player's own row, and the shop button.
+-- running lamp that stops on the player's own row, and the shop button
+-- (pressed by the player).
 -- lobby_main_logic.hall says what ran.
 local function child(root, path, type)
     local t = root.transform:Find(path)
@@ -154,12 +157,48 @@ function lobby_main_logic.showHall()
 
     local shop = child(hall.root, "shop", "Button")
     shop.onClick:AddListener(function() hall.shopClicks = hall.shopClicks + 1 end)
-    shop.onClick:Invoke()
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
     board.onGetAllInfo = function() fillBoard(hall, board) end
     board:getDataList()
+end
+
+-- The daily lucky wheel: the hall deals the slot and its prize; the wheel
+-- turns three times round and on to that slot, then the prize's coins fly
+-- from the wheel to the purse. lobby_main_logic.hall.wheel says what ran.
+local DAILY_AWARD = 40980
+local WHEEL_SLOTS = 8
+
+function lobby_main_logic.spinWheel()
+    local hall = lobby_main_logic.hall
+    local spin = {}
+    hall.wheel = spin
+    local wheel = child(hall.root, "wheel", "Lb_LuckyRotate")
+    local flyer = child(hall.root, "coins", "CoinFly")
+    local purse = child(hall.root, "purse", "Label")
+    local http = Bs_GlobalHttpLogic.getInst()
+    http:addHandler(DAILY_AWARD, function(_, text)
+        http:dropHandler(DAILY_AWARD)
+        local index = text and tonumber(text:match('"index"%s*:%s*(%d+)'))
+        local award = text and tonumber(text:match('"award"%s*:%s*(%d+)'))
+        if index == nil or award == nil or index >= WHEEL_SLOTS then
+            spin.failed = tostring(text)
+            return
+        end
+        spin.index = index
+        spin.award = award
+        wheel.onRotateEnd = function()
+            spin.stopped = wheel.rotateAngle
+            flyer.onAllFinish = function(f)
+                spin.coins = f.finishCount
+                purse.text = "+" .. award
+            end
+            flyer:Emit()
+        end
+        wheel:start(2.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
+    end)
+    http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
 end
 
 -- The lobby's chat: the hall's chat connection, every line the player types
@@ -169,6 +208,8 @@ function lobby_main_logic.openChat()
     local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
     lobby_main_logic.chat = chat
     Bs_MaskWord.ReadFileData()
+    -- The lobby's chat goes through the hall's proxy (the hall hands out its list).
+    Bs_PyLogic.Instance.m_bUsePy = true
     local client = NettyClient.Instance()
     client.onConnect = function(ok) if ok then chat.connects = chat.connects + 1 end end
     client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
@@ -193,5 +234,85 @@ end
 function lobby_main_logic.closeChat()
     NettyClient.Instance():Disconnect()
     NettyClient.ClearCallback()
+    Bs_PyLogic.Instance.m_bUsePy = false
     lobby_main_logic.chat.closed = true
+end
+
+-- Reminders: scheduled when the app goes to the background, cancelled when
+-- the player is back (the notification manager calls these two).
+lobby_main_logic.reminders = {
+    {id = NotificationType.SevenDaysNoLogin, days = 7, title = "Your coins are waiting", text = "Come back for your bonus"},
+    {id = NotificationType.LoginNextDay, days = 1, title = "A new day", text = "Today's reward is ready"},
+}
+lobby_main_logic.remindersPlanned = #lobby_main_logic.reminders
+local_push = local_push or {}
+
+function local_push.utLocalPush()
+    local data = Bs_GlobalData.current
+    local now = data:getServerTimeStamp() - data.m_iTimeGap2Server
+    local manager = NotificationManager.Instance
+    for _, r in ipairs(lobby_main_logic.reminders) do
+        local at = DateTimeTool.getDateTimeFromStamp(now + r.days * 86400)
+        manager:Register(r.id, r.text, at.Ticks, r.title, "")
+    end
+end
+
+function local_push.clearLocalPush()
+    NotificationManager.Instance:ClearAll()
+end
+
+-- The rules page over the lobby; lobby_main_logic.page counts it open and shut.
+function lobby_main_logic.openRules()
+    local page = lobby_main_logic.page or {opened = 0, closed = 0}
+    lobby_main_logic.page = page
+    PageOpenHelper.OpenPage(Bs_GlobalData.current.RulesUrl,
+        function() page.opened = page.opened + 1 end,
+        function() page.closed = page.closed + 1 end)
+end
+
+-- A head picture the player picked, to the hall's upload address;
+-- lobby_main_logic.upload keeps the hall's answer.
+function lobby_main_logic.uploadHead(name)
+    local upload = {}
+    lobby_main_logic.upload = upload
+    local picture = "\xFF\xD8\xFF\xE0"
+    for i = 0, 255 do picture = picture .. string.char(i) end
+    picture = picture .. "\xFF\xD9"
+    FileUploader.uploadTextureByBytes(Bs_GlobalData.current.UploadHeadUrl, name, picture,
+        function(ok, code) upload.ok = ok; upload.code = code end)
+end
+
+-- The hall's WebSocket at the address of the hall's configuration; when the
+-- server closes it the lobby opens it again. lobby_main_logic.socket counts
+-- what came and keeps the last text.
+function lobby_main_logic.openSocket()
+    local socket = {opens = 0, closes = 0, errors = 0, got = 0, sent = 0}
+    lobby_main_logic.socket = socket
+    local data = Bs_GlobalData.current
+    local ws = data.webSocket
+    ws.onOpen = function() socket.opens = socket.opens + 1 end
+    ws.onMessage = function(text)
+        socket.got = socket.got + 1
+        socket.last = text
+    end
+    ws.onError = function(message)
+        socket.errors = socket.errors + 1
+        socket.error = message
+    end
+    ws.onClose = function(reason)
+        socket.closes = socket.closes + 1
+        socket.reason = reason
+        if not socket.leaving then ws:Connect() end
+    end
+    ws:ConnectWithUrl(data.webSocketUrl)
+end
+
+function lobby_main_logic.socketSay(text)
+    Bs_GlobalData.current.webSocket:SendMsg(text)
+    lobby_main_logic.socket.sent = lobby_main_logic.socket.sent + 1
+end
+
+function lobby_main_logic.closeSocket()
+    lobby_main_logic.socket.leaving = true
+    Bs_GlobalData.current.webSocket:Close()
 end

@@ -117,9 +117,9 @@ TEST_F(MaskWordTest, StoredCopyIsUsedWhenNotOlder) {
     Bs_MaskWord::g_iVersionNum = 3;
     load();
     EXPECT_EQ(patterns(), (std::vector<std::string>{"one", "two"}));
-    // A second load adds the patterns again.
+    // A second load gives the same list, not the patterns twice.
     load();
-    EXPECT_EQ(patterns().size(), 4u);
+    EXPECT_EQ(patterns(), (std::vector<std::string>{"one", "two"}));
 }
 
 TEST_F(MaskWordTest, StoredPathHasNoSeparator) {

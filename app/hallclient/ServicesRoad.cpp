@@ -1,0 +1,248 @@
+#include "ServicesRoad.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/WebSocketConnector.h"
+#include "PexaBase5/AppInfo.h"
+#include "PexaBase5/BundleDd/FileUploader.h"
+#include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
+#include "Road.h"
+#include "RunReport.h"
+#include "Trace.h"
+#include "engine/core/EngineHost.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/platform/PlatformSide.h"
+#include "operator/PictureServer.h"
+#include "operator/WebSocketServer.h"
+
+namespace road {
+
+namespace {
+
+constexpr const char* kFirst = "hello over the socket";
+constexpr const char* kAgain = "the socket is back";
+constexpr const char* kPictureName = "head_10001.jpg";
+
+int64_t number(engine::lua::LuaHost* lua, const std::string& path) {
+    const engine::Value v = lua->global(path);
+    return v.isNil() ? 0 : v.asInt();
+}
+
+// A small picture as the album hands it over: JPEG marks around bytes of every value.
+std::string pictureBytes() {
+    std::string bytes = "\xFF\xD8\xFF\xE0";
+    for (int i = 0; i < 256; ++i) bytes += char(i);
+    bytes += "\xFF\xD9";
+    return bytes;
+}
+
+struct Tour {
+    engine::EngineHost& host;
+    engine::lua::LuaHost* lua;
+    double stepTimeout, frameRate;
+    std::string why;
+
+    bool call(const char* fn, const std::string& arg = {}) {
+        try {
+            if (!(arg.empty() ? lua->tryCall(fn) : lua->tryCall(fn, arg)))
+                why = std::string("the lobby script has no ") + fn;
+        } catch (const std::exception& e) {
+            why = std::string(fn) + " failed: " + e.what();
+        }
+        return why.empty();
+    }
+    bool wait(const std::function<bool()>& done) { return frameUntil(host, done, stepTimeout, frameRate); }
+};
+
+// On the stepped clock each frame first waits (boundedly) until the events
+// the socket owes the lobby have reached the client, so that they are
+// handled on the same frame in every run.
+class SocketGate {
+public:
+    SocketGate(engine::lua::LuaHost* lua) : lua_(lua) {
+        if (!steppedClock()) return;
+        setFrameGate([this] {
+            using Clock = std::chrono::steady_clock;
+            const auto end = Clock::now() + std::chrono::seconds(5);
+            // What the socket posts to the main thread is run here as it comes
+            // (the frame would run it first thing anyway): a reopen waits on it.
+            while (arrived() < owed_ && Clock::now() < end)
+                if (engine::MainThread::pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        });
+    }
+    ~SocketGate() {
+        if (steppedClock()) setFrameGate({});
+    }
+    SocketGate(const SocketGate&) = delete;
+    SocketGate& operator=(const SocketGate&) = delete;
+    // `n` more events the socket will report.
+    void expect(int64_t n) { owed_ += n; }
+
+private:
+    int64_t arrived() const {
+        int64_t handled = 0;
+        for (const char* what : {"opens", "closes", "errors", "got"})
+            handled += number(lua_, std::string("lobby_main_logic.socket.") + what);
+        WebSocketConnector* c = WebSocketConnector::Current();
+        return handled + int64_t(c ? c->pendingEvents() : 0);
+    }
+    engine::lua::LuaHost* lua_;
+    int64_t owed_ = 0;
+};
+
+std::optional<StepFailure> socketTour(Tour& t, localop::WebSocketServer* server, CheckCounts& counts) {
+    engine::lua::LuaHost* lua = t.lua;
+    const auto socket = [lua](const char* what) { return number(lua, std::string("lobby_main_logic.socket.") + what); };
+    const auto last = [lua] { return lua->global("lobby_main_logic.socket.last").toString(); };
+    SocketGate gate(lua);
+    gate.expect(1);
+    if (!t.call("lobby_main_logic.openSocket")) return StepFailure{"web socket", t.why};
+    if (!t.wait([&] { return socket("opens") >= 1 || socket("errors") > 0; }) || socket("opens") < 1)
+        return StepFailure{"web socket", timedOut("not open (" + lua->global("lobby_main_logic.socket.error").toString() + ")",
+                                                  t.stepTimeout)};
+    const auto say = [&](const char* text) -> std::string {
+        const int64_t before = socket("got");
+        gate.expect(1);
+        if (!t.call("lobby_main_logic.socketSay", text)) return t.why;
+        if (!t.wait([&] { return socket("got") > before; }))
+            return timedOut(fmt::format("no echo of \"{}\"", text), t.stepTimeout);
+        if (last() != text) return fmt::format("\"{}\" came back as \"{}\"", text, last());
+        counts.count("socket texts");
+        return {};
+    };
+    if (auto e = say(kFirst); !e.empty()) return StepFailure{"web socket", e};
+    if (server) {
+        // The server goes away and comes back; the lobby opens the socket again.
+        gate.expect(1);
+        server->closeAll("server restart");
+        if (!t.wait([&] { return socket("closes") >= 1; }))
+            return StepFailure{"web socket reopen", timedOut("the lobby did not hear the server close", t.stepTimeout)};
+        gate.expect(1);  // the lobby asked again on hearing it
+        if (!t.wait([&] { return socket("opens") >= 2; }))
+            return StepFailure{"web socket reopen", timedOut("not open again after the server closed it", t.stepTimeout)};
+        counts.count("reopened", socket("opens") - 1);
+        if (auto e = say(kAgain); !e.empty()) return StepFailure{"web socket reopen", e};
+        int64_t seen = 0;
+        for (const auto& m : server->received())
+            if (m.text == kFirst || m.text == kAgain) ++seen;
+        counts.check("socket texts the server got", seen, 2);
+    }
+    if (!t.call("lobby_main_logic.closeSocket")) return StepFailure{"web socket", t.why};
+    return std::nullopt;
+}
+
+std::optional<StepFailure> uploadTour(Tour& t, localop::PictureServer* server, CheckCounts& counts) {
+    const std::string picture = pictureBytes();
+    const size_t before = server ? server->bodies().size() : 0;
+    if (!t.call("lobby_main_logic.uploadHead", kPictureName)) return StepFailure{"picture upload", t.why};
+    // The upload runs beside the frames and answers on the main thread's
+    // queue: that is pumped here, so that no frame passes whatever the wall does.
+    const auto answered = [&] { return !t.lua->global("lobby_main_logic.upload.ok").isNil(); };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(t.stepTimeout);
+    FileUploader::waitIdle(int32_t(t.stepTimeout * 1000));
+    while (!answered() && std::chrono::steady_clock::now() < end) {
+        if (engine::MainThread::pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    if (!answered()) return StepFailure{"picture upload", timedOut("the uploader never answered", t.stepTimeout)};
+    const int64_t code = number(t.lua, "lobby_main_logic.upload.code");
+    if (code != 0) return StepFailure{"picture upload", fmt::format("the hall answered code {}", code)};
+    counts.count("pictures uploaded");
+    if (server) {
+        const auto bodies = server->bodies();
+        const auto heads = server->heads();
+        if (bodies.size() != before + 1 || heads.size() != bodies.size())
+            return StepFailure{"picture upload", "the hall stored no picture"};
+        const std::string& head = heads.back();
+        const std::string expected =
+            fmt::format("@{}|{}|{}|{};", kPictureName, AppInfo::iUserId, AppInfo::strToken, picture.size());
+        // The head carries the token: it is compared, never shown.
+        if (head != expected) return StepFailure{"picture upload", "the hall stored another name, user or size"};
+        const bool same = std::string(bodies.back().begin(), bodies.back().end()) == picture;
+        counts.check("bytes the hall stored", same);
+        if (!same) return StepFailure{"picture upload", "the hall stored other bytes than were sent"};
+    }
+    return std::nullopt;
+}
+
+std::optional<StepFailure> reminderTour(Tour& t, CheckCounts& counts) {
+    DesktopDevice& device = desktopDevice();
+    const int scheduledBefore = device.alarmsScheduled, cancelledBefore = device.alarmsCancelled;
+    const size_t planned = size_t(number(t.lua, "lobby_main_logic.remindersPlanned"));
+    // The player leaves the app for a while and comes back.
+    engine::EngineHost::dispatchAppPause(true);
+    advanceFrame(t.host);
+    const size_t waiting = device.alarms.size();
+    bool later = true;
+    for (const auto& [id, alarm] : device.alarms) later = later && alarm.delaySeconds > 0;
+    engine::EngineHost::dispatchAppPause(false);
+    advanceFrame(t.host);
+    counts.count("reminders scheduled", device.alarmsScheduled - scheduledBefore);
+    counts.count("cancelled", device.alarmsCancelled - cancelledBefore);
+    if (planned == 0) return StepFailure{"reminders", "the lobby plans no reminder"};
+    if (waiting != planned)
+        return StepFailure{"reminders", fmt::format("{} of {} reminders waited on the device", waiting, planned)};
+    if (!later) return StepFailure{"reminders", "a reminder was due at once"};
+    if (!device.alarms.empty())
+        return StepFailure{"reminders", fmt::format("{} reminder(s) left after the player came back", device.alarms.size())};
+    return std::nullopt;
+}
+
+std::optional<StepFailure> pageTour(Tour& t, engine::ScriptedPlatformSide& side, CheckCounts& counts) {
+    const auto page = [&](const char* what) { return number(t.lua, std::string("lobby_main_logic.page.") + what); };
+    const float scale = engine::Time::timeScale();
+    const size_t shown = desktopDevice().pages.size();
+    if (!t.call("lobby_main_logic.openRules")) return StepFailure{"rules page", t.why};
+    if (desktopDevice().pages.size() != shown + 1) return StepFailure{"rules page", "no page opened"};
+    if (page("opened") != 1) return StepFailure{"rules page", "the lobby did not hear that it opened"};
+    if (engine::Time::timeScale() != 0.0f) return StepFailure{"rules page", "the game went on under the page"};
+    advanceFrame(t.host);
+    // The player reads and closes it.
+    closeDesktopPage(side);
+    if (!t.wait([&] { return page("closed") >= 1; }))
+        return StepFailure{"rules page", timedOut("the lobby did not hear that it closed", t.stepTimeout)};
+    if (engine::Time::timeScale() != scale) return StepFailure{"rules page", "the game stayed frozen after the page"};
+    counts.count("pages opened and closed");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& report, const ServicePeers& peers,
+                                        double stepTimeout, double frameRate, Trace* trace) {
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{"hall services", "no hall Lua state"};
+    Tour t{host, lua, stepTimeout, frameRate, {}};
+    CheckCounts counts;
+    std::optional<StepFailure> failed;
+    const auto run = [&](const char* step, const std::function<std::optional<StepFailure>()>& item) {
+        if (failed) return;
+        t.why.clear();
+        failed = item();
+        if (!failed) report.passed(step);
+    };
+    if (peers.device) {
+        run("reminders", [&] { return reminderTour(t, counts); });
+        run("rules page", [&] { return pageTour(t, *peers.device, counts); });
+    }
+    run("picture upload", [&] { return uploadTour(t, peers.pictures, counts); });
+    run("web socket", [&] { return socketTour(t, peers.webSocket, counts); });
+    const std::string line = counts.line();
+    report.gameLine("services", line);
+    if (trace) {
+        trace->note(0, "services", line);
+        trace->note(0, "hall-clock", std::to_string(Bs_GlobalData::current()->m_iServerTimeStamp));
+    }
+    if (failed) failed->why += " (" + line + ")";
+    return failed;
+}
+
+}  // namespace road

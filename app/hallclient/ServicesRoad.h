@@ -1,0 +1,41 @@
+#pragma once
+// The main run's hall services as a player meets them in the lobby: the
+// hall's WebSocket (a text there and back, the server closing it, the lobby
+// opening it again, another text), a head picture uploaded to the hall (what
+// the hall stored is what was sent, under the player's id), the reminders the
+// lobby schedules when the app goes to the background and cancels when it
+// comes back, and a rules page opened (the game frozen under it) and closed
+// by the player. Each fails its step when it did not happen; the services'
+// summary line counts what ran.
+#include <optional>
+
+#include "GameRoad.h"
+
+class RunReport;
+
+namespace engine {
+class EngineHost;
+class ScriptedPlatformSide;
+}  // namespace engine
+
+namespace localop {
+class PictureServer;
+class WebSocketServer;
+}  // namespace localop
+
+namespace road {
+
+class Trace;
+
+// What the operator's side shows of the services; any may be null (another
+// operator): its checks are skipped then.
+struct ServicePeers {
+    localop::WebSocketServer* webSocket = nullptr;
+    localop::PictureServer* pictures = nullptr;
+    engine::ScriptedPlatformSide* device = nullptr;
+};
+
+std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& report, const ServicePeers& peers,
+                                        double stepTimeout, double frameRate, Trace* trace);
+
+}  // namespace road
