@@ -114,7 +114,10 @@ struct Load {
 
     template <class Shots, class Nets, class Game, class Fish, class Origin, class NetType, class Place>
     void topUp(Game& game, const std::vector<Fish*>& fish, Origin origin, NetType netType, Place place) {
-        for (size_t n = fish.size(), i = 0; n < kFish && !fish.empty(); ++n, ++i) {
+        // Fish still waiting for their bodies count as on the board already.
+        size_t waiting = 0;
+        if constexpr (requires { game.PendingFishCount(); }) waiting = game.PendingFishCount();
+        for (size_t n = fish.size() + waiting, i = 0; n < kFish && !fish.empty(); ++n, ++i) {
             const auto* like = fish[i % fish.size()];
             auto rec = game.GetIdleFishGeneral();
             rec->iFishType = like->m_iFishType;
@@ -237,6 +240,10 @@ struct ByTable {
         registerEngineKinds();
         registerByBindings();
         AppInfo::iGameId = 550;
+        // The table's parts as the game's loader wires them: without them the
+        // table has no shot, net or collision containers and the load holds
+        // fish only.
+        By_GlobalData::InstallGameHooks();
         By_GlobalData::selectedRoomType = 1;
         engine::SceneObject* cams = engine::SceneObject::create("cameras");
         boardCamera("FishMainCamera", cams);

@@ -20,6 +20,11 @@ void copyBlock(void* to, const void* from, size_t n) { std::memcpy(to, from, n);
 
 void growZeroed(std::vector<uint8_t>& out, size_t n) { out.resize(out.size() + n, 0); }
 
+void appendBlock(std::vector<uint8_t>& out, const void* from, size_t n) {
+    const auto* p = static_cast<const uint8_t*>(from);
+    out.insert(out.end(), p, p + n);
+}
+
 }  // namespace xconvert_detail
 
 bool XConvert::AppendBytes(const void* rec, const XRecordInfo& info, Bytes& out, std::string& err) {

@@ -175,6 +175,18 @@ namespace xconvert_detail {
 // inlined as, for records of a few hundred bytes.
 void copyBlock(void* to, const void* from, size_t n);
 void growZeroed(std::vector<uint8_t>& out, size_t n);
+// Grows `out` by `n` bytes copied from `from`: no zero fill first.
+void appendBlock(std::vector<uint8_t>& out, const void* from, size_t n);
+
+// A block of a size known here: small ones are copied inline, which beats a
+// library call; large ones go to the library's vector loops.
+inline constexpr size_t kInlineCopyLimit = 64;
+
+template <size_t N>
+inline void copySized(void* to, const void* from) {
+    if constexpr (N <= kInlineCopyLimit) std::memcpy(to, from, N);
+    else copyBlock(to, from, N);
+}
 }  // namespace xconvert_detail
 
 // The result of an encode or a decode: a value, or the error that stopped it.
@@ -192,6 +204,11 @@ public:
         } else {
             new (&value_) T();
         }
+    }
+    // A plain record copied as a block from its wire image.
+    XResult(std::in_place_t, const uint8_t* image) : ok_(true) {
+        if constexpr (std::is_trivially_copyable_v<T>) xconvert_detail::copySized<sizeof(T)>(&value_, image);
+        else new (&value_) T();  // never chosen: only plain records have a wire image
     }
     XResult(const XResult& o) : ok_(o.ok_), error_(o.error_) {
         if (ok_) new (&value_) T(o.value_);
@@ -371,6 +388,154 @@ constexpr const auto& fieldAt() { return std::get<I>(fieldsOf<R>); }
 template <class T> constexpr int32_t recordSize() { return layoutOf<T>.size; }
 template <class T> constexpr int32_t recordAlign() { return layoutOf<T>.align; }
 
+// ---- records whose memory is their wire image ----
+// When every field sits in memory where it sits on the wire, with the same
+// bytes, a record encodes as one block copy with its padding zeroed and
+// decodes as one block copy. The field kinds and sizes are checked at compile
+// time; the offsets come from member pointers, whose arithmetic the compiler
+// folds to a constant, so the choice costs nothing at run time. A member kept
+// out of fields() rules the record out.
+
+template <class M>
+constexpr bool memberIsWire();
+
+// Stands for any member's value, to count an aggregate's members by how many
+// initializers its braces take.
+struct AnyMember {
+    template <class T>
+    constexpr operator T() const;  // NOLINT: converts to every member type
+};
+
+template <class R, size_t... I>
+constexpr bool bracesTake(std::index_sequence<I...>) {
+    return requires { R{(void(I), AnyMember{})...}; };
+}
+
+// Every member of R is in its field list: none is left out to sit in what the
+// wire calls padding, where a block copy would read it.
+template <class R>
+constexpr bool allMembersListed() {
+    return std::is_aggregate_v<R> && bracesTake<R>(std::make_index_sequence<fieldCount<R>()>()) &&
+           !bracesTake<R>(std::make_index_sequence<fieldCount<R>() + 1>());
+}
+
+template <class R>
+constexpr bool kindsAreWire() {
+    if constexpr (std::endian::native != std::endian::little || !std::is_trivially_copyable_v<R>) {
+        return false;
+    } else if constexpr (sizeof(R) != size_t(recordSize<R>()) || !allMembersListed<R>()) {
+        return false;
+    } else {
+        return std::apply(
+            [](const auto&... f) {
+                return (memberIsWire<typename std::remove_cvref_t<decltype(f)>::Member>() && ...);
+            },
+            fieldsOf<R>);
+    }
+}
+
+template <class M>
+constexpr bool memberIsWire() {
+    if constexpr (isScalar<M>) return true;
+    else if constexpr (IsFixedText<M>::value) return sizeof(M) == M::SizeConst;
+    else if constexpr (IsFixedArray<M>::value) return false;  // it keeps its length beside the items
+    else return kindsAreWire<M>();
+}
+
+template <class R>
+inline const R layoutProbe{};
+
+template <class R>
+bool offsetsAreWire();
+
+template <class M>
+bool memberOffsetsAreWire() {
+    if constexpr (XRecord<M>) return offsetsAreWire<M>();
+    else return true;
+}
+
+template <class R, size_t... I>
+bool offsetsAreWireAt(std::index_sequence<I...>) {
+    const auto* base = reinterpret_cast<const char*>(&layoutProbe<R>);
+    return ((reinterpret_cast<const char*>(&(layoutProbe<R>.*(fieldAt<R, I>().member))) - base ==
+                 layoutOf<R>.offsets[I] &&
+             memberOffsetsAreWire<typename std::remove_cvref_t<decltype(fieldAt<R, I>())>::Member>()) &&
+            ...);
+}
+
+template <class R>
+bool offsetsAreWire() {
+    return offsetsAreWireAt<R>(std::make_index_sequence<fieldCount<R>()>());
+}
+
+// The wire bytes no field covers (padding, nested records' included).
+struct Gap {
+    int32_t at = 0;
+    int32_t len = 0;
+};
+
+template <class R>
+constexpr void markFields(bool* used, int32_t base) {
+    size_t i = 0;
+    std::apply(
+        [&](const auto&... f) {
+            auto one = [&](const auto& fld) {
+                using M = typename std::remove_cvref_t<decltype(fld)>::Member;
+                const int32_t at = base + layoutOf<R>.offsets[i++];
+                if constexpr (XRecord<M>) {
+                    markFields<M>(used, at);
+                } else {
+                    for (int32_t k = 0; k < wireSize<M>(); ++k) used[at + k] = true;
+                }
+            };
+            (one(f), ...);
+        },
+        fieldsOf<R>);
+}
+
+template <class R, size_t N>
+constexpr size_t collectGaps(Gap* out) {
+    std::array<bool, size_t(recordSize<R>())> used{};
+    markFields<R>(used.data(), 0);
+    size_t n = 0;
+    for (int32_t k = 0; k < recordSize<R>(); ++k) {
+        if (used[size_t(k)]) continue;
+        if (k > 0 && !used[size_t(k - 1)]) {
+            if (N) ++out[n - 1].len;
+        } else {
+            if (N) out[n] = {k, 1};
+            ++n;
+        }
+    }
+    return n;
+}
+
+template <class R>
+inline constexpr auto gapsOf = [] {
+    constexpr size_t n = collectGaps<R, 0>(nullptr);
+    std::array<Gap, n> out{};
+    if constexpr (n > 0) collectGaps<R, n>(out.data());
+    return out;
+}();
+
+template <class R>
+inline void appendImage(std::vector<uint8_t>& out, const R* rec) {
+    if constexpr (sizeof(R) <= kInlineCopyLimit) {
+        const auto* p = reinterpret_cast<const uint8_t*>(rec);
+        out.insert(out.end(), p, p + sizeof(R));
+    } else {
+        appendBlock(out, rec, sizeof(R));
+    }
+}
+
+// Writes the record's memory as its wire bytes; only for a record whose
+// kinds and offsets are its wire's.
+template <class R>
+inline void copyWireImage(const R& rec, uint8_t* out) {
+    copySized<sizeof(R)>(out, &rec);
+    for (const Gap& g : gapsOf<R>) std::memset(out + g.at, 0, size_t(g.len));
+}
+
 // ---- writing: the output is zeroed and sized by the caller ----
 
 template <class V>
@@ -447,6 +612,12 @@ bool encodeFields(const R& rec, uint8_t* out, std::string& err, std::index_seque
 
 template <XRecord R>
 bool encodeRecord(const R& rec, uint8_t* out, std::string& err) {
+    if constexpr (kindsAreWire<R>()) {
+        if (offsetsAreWire<R>()) {
+            copyWireImage(rec, out);
+            return true;
+        }
+    }
     return encodeFields(rec, out, err, std::make_index_sequence<fieldCount<R>()>());
 }
 
@@ -563,6 +734,12 @@ bool decodeWholeFields(R& rec, const uint8_t* in, std::string& err, std::index_s
 
 template <XRecord R>
 bool decodeWhole(R& rec, const uint8_t* in, std::string& err) {
+    if constexpr (kindsAreWire<R>()) {
+        if (offsetsAreWire<R>()) {
+            copySized<sizeof(R)>(&rec, in);
+            return true;
+        }
+    }
     return decodeWholeFields(rec, in, err, std::make_index_sequence<fieldCount<R>()>());
 }
 
@@ -684,6 +861,14 @@ public:
     template <XRecord T>
     static bool AppendBytes(const T& rec, Bytes& out, std::string& err) {
         const size_t start = out.size();
+        if constexpr (xconvert_detail::kindsAreWire<T>()) {
+            if (xconvert_detail::offsetsAreWire<T>()) {
+                xconvert_detail::appendImage(out, &rec);
+                for (const auto& g : xconvert_detail::gapsOf<T>)
+                    std::memset(out.data() + start + g.at, 0, size_t(g.len));
+                return true;
+            }
+        }
         xconvert_detail::growZeroed(out, size_t(GetObjectSize<T>()));
         if (xconvert_detail::encodeRecord(rec, out.data() + start, err)) return true;
         out.resize(start);
@@ -704,9 +889,21 @@ public:
     // decoded in place: the result holds the only copy.
     template <XRecord T>
     static XResult<T> ToObject(std::span<const uint8_t> data, int32_t& unAlignOffset) {
-        XResult<T> out{std::in_place};
-        std::string err;
-        if (!readInto(&*out, data, unAlignOffset, err)) out.setFailed(std::move(err));
+        const uint8_t* image = nullptr;
+        if constexpr (xconvert_detail::kindsAreWire<T>()) {
+            if (xconvert_detail::offsetsAreWire<T>() && unAlignOffset >= 0 &&
+                int64_t(data.size()) - unAlignOffset >= int64_t(sizeof(T)))
+                image = data.data() + unAlignOffset;
+        }
+        // One result object on every path, so that it is built where the
+        // caller wants it and never copied.
+        XResult<T> out = image ? XResult<T>{std::in_place, image} : XResult<T>{std::in_place};
+        if (image) {
+            unAlignOffset = int32_t(std::min<int64_t>(int64_t(unAlignOffset) + int64_t(sizeof(T)), INT32_MAX));
+        } else {
+            std::string err;
+            if (!readInto(&*out, data, unAlignOffset, err)) out.setFailed(std::move(err));
+        }
         return out;
     }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <new>
 #include <thread>
 
 #include "Golden.h"
@@ -73,6 +76,25 @@ struct Defaults {  // a byte, an int and two shorts with defaults other than zer
     FixedArray<int16_t, 2> c{5, 6};
     static constexpr auto fields() {
         return std::tuple{field("a", &Defaults::a), field("b", &Defaults::b), field("c", &Defaults::c)};
+    }
+};
+
+// A member out of the field list that sits where the wire has padding.
+struct OffTheWire {
+    static constexpr const char* recordName = "OffTheWire";
+    uint8_t a = 0;
+    uint8_t kept = 7;
+    int32_t b = 0;
+    static constexpr auto fields() { return std::tuple{field("a", &OffTheWire::a), field("b", &OffTheWire::b)}; }
+};
+
+// Fields listed in another order than they are declared in.
+struct Reordered {
+    static constexpr const char* recordName = "Reordered";
+    int32_t first = 0;
+    int32_t second = 0;
+    static constexpr auto fields() {
+        return std::tuple{field("second", &Reordered::second), field("first", &Reordered::first)};
     }
 };
 
@@ -170,6 +192,68 @@ TEST(XConvertLayout, NestedRecordOffsetsCountFromTheRecordNotTheBuffer) {
     EXPECT_EQ(back->cResult, 1);
     EXPECT_EQ(back->PlayerInfo.iUserID, 1001);
     EXPECT_EQ(back->PlayerInfo.iLevel, 12);
+}
+
+// Records whose memory is laid out like their wire are copied as a block: the
+// padding must still go out as zeros whatever the memory holds there.
+template <class T>
+Bytes encodeOverDirtyMemory(const std::function<void(T&)>& fill) {
+    alignas(T) unsigned char raw[sizeof(T)];
+    std::memset(raw, 0xAA, sizeof(raw));
+    T* rec = new (raw) T;  // default-initialized: padding keeps the 0xAA
+    fill(*rec);
+    Bytes out = encode(*rec);
+    rec->~T();
+    return out;
+}
+
+TEST(XConvertLayout, PaddingGoesOutAsZerosWhateverTheMemoryHolds) {
+    EXPECT_EQ(encodeOverDirtyMemory<SitDownReqDef>([](SitDownReqDef& r) {
+                  r.msgHeadInfo.cVersion = 3;
+                  r.msgHeadInfo.cMsgType = 226;
+                  r.iTableNum = 5;
+                  r.cTableNumExtra = 2;
+              }),
+              fromHex("03 E2 0000 00000000 05000000 02 000000 00000000 00000000 00000000"));
+    // The header inside a record that is encoded field by field.
+    const Bytes chat = encodeOverDirtyMemory<ChatNoticeDef>([](ChatNoticeDef& r) {
+        r.msgHeadInfo.cVersion = 3;
+        r.iUserID = 9;
+    });
+    ASSERT_EQ(chat.size(), size_t(XConvert::GetObjectSize<ChatNoticeDef>()));
+    EXPECT_EQ(Bytes(chat.begin(), chat.begin() + 12), fromHex("03 00 0000 00000000 09000000"));
+
+    // Through a reference to a record of any type, into a buffer of its own.
+    alignas(ServerInfoDef) unsigned char raw[sizeof(ServerInfoDef)];
+    std::memset(raw, 0xAA, sizeof(raw));
+    auto* host = new (raw) ServerInfoDef;
+    host->iIP = 0x0100007F;
+    host->sPort = 80;
+    auto viaRef = XRecordRef(*host).ToByte();
+    ASSERT_TRUE(viaRef);
+    EXPECT_EQ(*viaRef, fromHex("7F000001 5000 0000"));
+}
+
+TEST(XConvertLayout, MembersOffTheListAndFieldOrderHoldOnTheWire) {
+    OffTheWire o;
+    o.a = 1;
+    o.kept = 0x55;
+    o.b = 0x01020304;
+    EXPECT_EQ(encode(o), fromHex("01 000000 04030201"));
+    auto back = XConvert::ToObject<OffTheWire>(fromHex("02 EE EE EE 05000000"));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->a, 2);
+    EXPECT_EQ(back->kept, 7);  // never read from the wire
+    EXPECT_EQ(back->b, 5);
+
+    Reordered r;
+    r.first = 1;
+    r.second = 2;
+    EXPECT_EQ(encode(r), fromHex("02000000 01000000"));
+    auto swapped = XConvert::ToObject<Reordered>(fromHex("0A000000 0B000000"));
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(swapped->second, 10);
+    EXPECT_EQ(swapped->first, 11);
 }
 
 TEST(XConvertText, ShortTextIsZeroFilledAndReadsBackWhole) {

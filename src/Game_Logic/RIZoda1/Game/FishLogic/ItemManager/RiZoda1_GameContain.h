@@ -91,10 +91,23 @@ public:
 
     // ---- creation queues ----
     void AddFishGeneral(std::shared_ptr<RiZoda1_FishGeneralInfo> info, RiZoda1_FishGeneralType generalType);
-    std::shared_ptr<RiZoda1_FishGeneralInfo> GetFishGeneral() { return m_queFishGenerals.Get(); }
+    // Fish held back for want of a body come out first, then the queue's.
+    std::shared_ptr<RiZoda1_FishGeneralInfo> GetFishGeneral() {
+        if (m_heldFishGenerals.empty()) return m_queFishGenerals.Get();
+        auto r = std::move(m_heldFishGenerals.front());
+        m_heldFishGenerals.pop_front();
+        return r;
+    }
+    // A fish whose body waits for a later logic frame, in arrival order.
+    void HoldFishGeneral(std::shared_ptr<RiZoda1_FishGeneralInfo> r) {
+        if (r) m_heldFishGenerals.push_back(std::move(r));
+    }
     std::shared_ptr<RiZoda1_FishGeneralInfo> GetIdleFishGeneral() { return m_queFishGenerals.GetIdle(); }
     void ReturnFishGeneral(std::shared_ptr<RiZoda1_FishGeneralInfo> r) { m_queFishGenerals.Return(std::move(r)); }
-    void ClearFishGeneral() { m_queFishGenerals.Clear(); }
+    void ClearFishGeneral() {
+        m_queFishGenerals.Clear();
+        m_heldFishGenerals.clear();
+    }
 
     void AddShotGeneral(std::shared_ptr<RiZoda1_ShotGeneralInfo> r) { m_queShotGenerals.Add(std::move(r)); }
     std::shared_ptr<RiZoda1_ShotGeneralInfo> GetShotGeneral() { return m_queShotGenerals.Get(); }
@@ -126,7 +139,7 @@ public:
     std::shared_ptr<RiZoda1_SupportGeneralInfo> GetSupportGeneralInfo();
     void ClearSupportGeneralInfo() { m_queSupportGenerals.clear(); }
 
-    size_t PendingFishCount() const { return m_queFishGenerals.PendingCount(); }
+    size_t PendingFishCount() const { return m_queFishGenerals.PendingCount() + m_heldFishGenerals.size(); }
     size_t IdleFishCount() const { return m_queFishGenerals.IdleCount(); }
 
     // ---- table queries and commands ----
@@ -145,6 +158,8 @@ public:
     engine::SceneObject* GetGameObject(const std::string& key);
     void ReturnGameObject(const std::string& key, engine::SceneObject* go, bool isHide);
     size_t PooledCount(const std::string& key) const;
+    // Bodies built so far because the pool had none to give.
+    int64_t BodiesBuilt() const { return m_bodiesBuilt; }
 
     // ---- members, as the scripts see them ----
     std::function<void()> _initCallBack;
@@ -182,6 +197,8 @@ private:
 
     std::map<std::string, std::deque<engine::Ref<engine::SceneObject>>> m_dicGOPool;
     RiZoda1_CreationQueue<RiZoda1_FishGeneralInfo> m_queFishGenerals;
+    std::deque<std::shared_ptr<RiZoda1_FishGeneralInfo>> m_heldFishGenerals;
+    int64_t m_bodiesBuilt = 0;
     RiZoda1_CreationQueue<RiZoda1_ShotGeneralInfo> m_queShotGenerals;
     RiZoda1_CreationQueue<RiZoda1_NetGeneralInfo> m_queNetGenerals;
     RiZoda1_CreationQueue<RiZoda1_FishShotGeneralInfo> m_queFishShotGenerals;

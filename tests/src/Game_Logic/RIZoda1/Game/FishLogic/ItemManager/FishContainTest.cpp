@@ -10,7 +10,9 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishGroup.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "TableCoreFakes.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -60,6 +62,45 @@ TEST_F(RiZoda1FishContain, QueuedFishAreMadeInTheFrameStepAndADrumIsIgnored) {
     ASSERT_EQ(fish().Fishs().size(), 1u);
     EXPECT_EQ(fish().Fishs()[0]->m_iMainID, 10);
     EXPECT_EQ(contain->IdleFishCount(), 1u);  // the drum's record is lost
+}
+
+TEST_F(RiZoda1FishContain, NewBodiesAreSpreadOverFramesAndLateFishComeInFurtherAlong) {
+    std::string error;
+    const std::string json = R"({"format":"template/1","root":{"name":"fish_body"}})";
+    auto tmpl = engine::Template::parse("fish", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    ASSERT_TRUE(tmpl) << error;
+    RiZoda1_AssetLoader::loadSync = [&](const std::string&) -> engine::AssetPtr { return tmpl; };
+    ScriptedFish::bodyKey = "k/fish";
+    constexpr int64_t kCap = RiZoda1_FishContain::kBodyBuildsPerFrame;
+    for (int32_t i = 0; i < int32_t(kCap) + 3; ++i) queue(5, 100 + i);
+    fish().Update();
+    ASSERT_EQ(fish().Fishs().size(), size_t(kCap));
+    EXPECT_EQ(contain->BodiesBuilt(), kCap);
+    EXPECT_EQ(contain->PendingFishCount(), 3u);
+
+    // A body back in the pool costs nothing: the next frame takes the waiting
+    // fish first, in their order, each a frame late, then one queued after them.
+    contain->ReturnGameObject("k/fish", engine::SceneObject::create("spare"), true);
+    queue(5, 200);
+    fish().Update();
+    const auto& all = fish().Fishs();
+    ASSERT_EQ(all.size(), size_t(kCap) + 4);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(all[size_t(kCap) + i]->m_iMainID, 100 + int32_t(kCap) + int32_t(i));
+        EXPECT_EQ(scripted(all[size_t(kCap) + i])->startFrame, 1);
+    }
+    EXPECT_EQ(all.back()->m_iMainID, 200);
+    EXPECT_EQ(scripted(all.back())->startFrame, 0);
+    EXPECT_EQ(contain->BodiesBuilt(), kCap + 3);  // the spare served one of the four
+
+    // Clearing the queue drops fish that wait too.
+    for (int32_t i = 0; i < int32_t(kCap) + 2; ++i) queue(5, 300 + i);
+    fish().Update();
+    EXPECT_EQ(contain->PendingFishCount(), 2u);
+    contain->ClearFishGeneral();
+    EXPECT_EQ(contain->PendingFishCount(), 0u);
+    fish().Update();
+    EXPECT_EQ(fish().Fishs().size(), size_t(2 * kCap) + 4);
 }
 
 TEST_F(RiZoda1FishContain, AFinishedFishGoesToItsTypesIdleListAndIsReused) {

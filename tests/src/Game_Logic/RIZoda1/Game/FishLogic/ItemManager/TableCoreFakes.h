@@ -126,6 +126,8 @@ struct ScriptedFish : RiZoda1_FishBase {
             m_pFishBodyInfo = engine::SceneObject::create("failed_body");
             return false;
         }
+        startFrame = info.iNowFrameIndex;
+        if (bodyKey && !m_pFishBodyInfo && gameContainer()) m_pFishBodyInfo = gameContainer()->GetGameObject(bodyKey);
         if (!m_pFishBodyInfo) m_pFishBodyInfo = engine::SceneObject::create("fish_" + std::to_string(info.iFishType));
         m_pFishBodyInfo->setActive(true);
         if (fishContain && IsGodLamp()) fishContain->AddGodLampNum(1);
@@ -156,6 +158,9 @@ struct ScriptedFish : RiZoda1_FishBase {
     bool destroyNext = false;
     int destroyAfterTrackSteps = 0;
     static inline bool failSetUp = false;
+    // Set: bodies come from the table's pool under this key, as the game's do.
+    static inline const char* bodyKey = nullptr;
+    int32_t startFrame = 0;  // the record's frames-late count when it was set up
 };
 
 struct RecordingBox : IMsgBox {
@@ -221,6 +226,7 @@ public:
         RiZoda1_TableItem::g_iServerPos = 0;
         RiZoda1_GlobalData::GAME_ID = 0;
         ScriptedFish::failSetUp = false;
+        ScriptedFish::bodyKey = nullptr;
         engine::WallClock::useSystem();
     }
 
