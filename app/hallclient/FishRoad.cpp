@@ -168,8 +168,20 @@ public:
     }
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at fish table"; }
-    // The table stand-in counts its frames by the wall.
+    // On the stepped clock the table stand-in keeps the client's time: between
+    // two frames it serves what is due and everything it wrote reaches the
+    // table socket, so each frame meets the same messages.
+    // Its sessions reach their servers through a proxy, whose connects take
+    // the wall's time: the frames keep the wall's pace.
     bool keepsWallTime() const override { return true; }
+    void betweenFrames() const override {
+        QARV_FishMainLogic* m = mainLogic();
+        QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
+        CTcpClient* socket = udp ? udp->getUdpSocket() : nullptr;
+        localop::fishTableBetweenFrames(
+            int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
+            [socket] { return socket ? socket->PendingPkgCount() : size_t(0); }, std::chrono::milliseconds(2000));
+    }
 
     std::string playStep() const override { return "fishing table"; }
     bool playDone(bool timeUp) override {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <fstream>
 #include <functional>
@@ -127,6 +128,33 @@ TEST(FishRunTest, AShortFishingPlayStopsFiringAndIsPaidInFull) {
     const std::string line = playLine(r.out, "fishing table");
     ASSERT_NE(line, "") << r.out;
     expectPaidInFull(line);
+}
+
+// On the stepped clock the largest fishing table keeps the client's time:
+// two runs with one seed meet the same table messages on the same frames
+// (the login, the frames, the shots, nets and kill details), another seed
+// other ones.
+TEST(FishRunTest, TheLargestFishingTableRepeatsItsTraceFromTheSeed) {
+    testsupport::TempDir dir("fishrun_trace");
+    const std::string args = "--game 57 --clock stepped --duration 0.2 --play 3 --step-timeout 12 --log-level error "
+                             "--trace ";
+    std::vector<std::FILE*> runs{startClient("--seed 7 " + args + (dir.path() / "a.txt").string()),
+                                 startClient("--seed 7 " + args + (dir.path() / "b.txt").string()),
+                                 startClient("--seed 8 " + args + (dir.path() / "c.txt").string())};
+    for (std::FILE* run : runs) {
+        auto r = finish(run);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+    }
+    auto read = [&](const char* name) {
+        std::ifstream in(dir.path() / name);
+        const auto games = traceByGame(std::string(std::istreambuf_iterator<char>(in), {}));
+        return games.count("57") ? games.at("57") : std::string();
+    };
+    const std::string a = read("a.txt"), b = read("b.txt"), c = read("c.txt");
+    for (const char* kind : {" 57 in 2 ", " 57 in 3 ", " 57 in 5 ", " 57 in 6 ", " 57 in 67 "})
+        EXPECT_NE(a.find(kind), std::string::npos) << kind << "\n" << a;
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
 }
 
 // The game's content holds what its loaders read: a file missing or broken
