@@ -233,8 +233,15 @@ void FishTableStandIn::betweenFrames(int64_t clockMs, const std::function<size_t
         while (!done() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::microseconds(100));
     };
-    // What the client wrote is read and answered (held) first.
-    waitWall([&] { return (!settled || settled()) && server_.idle(); });
+    // What the client wrote is read and answered (held) first. A reader
+    // that just took bytes off its socket counts them a moment later: the
+    // quiet must hold twice.
+    const auto quiet = [&] { return (!settled || settled()) && server_.idle(); };
+    waitWall([&] {
+        if (!quiet()) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        return quiet();
+    });
     useSteppedClock();
     // The table's time moves as far as the client's clock moved since the last frame.
     if (lastClockMs_ >= 0 && clockMs > lastClockMs_) steppedMs_ += clockMs - lastClockMs_;
