@@ -92,13 +92,13 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         const int32_t userId = int32_t(readLe(f.payload, 4, 4));
         if (plan_.firstLoginAt >= 0 && logins() <= 1) {
             const auto back = std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * 50);
-            opened_ = (std::chrono::steady_clock::now() - back).time_since_epoch().count();
+            opened_ = (now() - back).time_since_epoch().count();
         }
         TableLogin login = trace_.loginAt(frameNow(), userId);
         {
             std::lock_guard lock(mutex_);
             loginFrame_ = login.frame;
-            loggedIn_ = std::chrono::steady_clock::now();
+            loggedIn_ = now();
             done_ = 0;
             atLogin_ = counts_;
             loginGold_ = login.coins;
@@ -203,16 +203,65 @@ int32_t FishTableStandIn::frameNow() const {
     if (fixed_) return *fixed_;
     using Clock = std::chrono::steady_clock;
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        Clock::now() - Clock::time_point(Clock::duration(opened_.load())))
+                        now() - Clock::time_point(Clock::duration(opened_.load())))
                         .count();
     const int64_t span = int64_t(trace_.lastFrame()) + 1;
     return int32_t((ms / 50) % span);
 }
 
+std::chrono::steady_clock::time_point FishTableStandIn::now() const {
+    const int64_t stepped = steppedMs_.load();
+    if (stepped < 0) return std::chrono::steady_clock::now();
+    return std::chrono::steady_clock::time_point(std::chrono::milliseconds(stepped));
+}
+
+void FishTableStandIn::useSteppedClock() {
+    if (steppedMs_.load() >= 0) return;
+    std::lock_guard lock(mutex_);
+    server_.holdWrites(true);
+    // The stepped clock goes on from the wall's now: what was counted so far stays.
+    steppedMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+                     .count();
+    wake_.notify_all();
+}
+
+void FishTableStandIn::betweenFrames(int64_t clockMs, const std::function<size_t()>& received,
+                                     const std::function<bool()>& settled, std::chrono::milliseconds bound) {
+    const auto waitWall = [bound](const std::function<bool()>& done) {
+        const auto end = std::chrono::steady_clock::now() + bound;
+        while (!done() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    };
+    // What the client wrote is read and answered (held) first. A reader
+    // that just took bytes off its socket counts them a moment later: the
+    // quiet must hold twice.
+    const auto quiet = [&] { return (!settled || settled()) && server_.idle(); };
+    waitWall([&] {
+        if (!quiet()) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        return quiet();
+    });
+    useSteppedClock();
+    // The table's time moves as far as the client's clock moved since the last frame.
+    if (lastClockMs_ >= 0 && clockMs > lastClockMs_) steppedMs_ += clockMs - lastClockMs_;
+    lastClockMs_ = clockMs;
+    PeerActions out;
+    {
+        std::lock_guard lock(mutex_);
+        out = tick();
+    }
+    if (!out.empty()) server_.send(std::move(out));
+    const size_t before = received ? received() : 0;
+    size_t released = 0;
+    while (server_.releaseOne()) ++released;
+    if (received && released > 0) waitWall([&] { return received() >= before + released; });
+}
+
 int32_t FishTableStandIn::sinceLogin() const {
     if (!loggedIn_) return -1;
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *loggedIn_).count();
+        std::chrono::duration_cast<std::chrono::milliseconds>(now() - *loggedIn_).count();
     return int32_t(ms / 50);
 }
 
@@ -245,7 +294,8 @@ void FishTableStandIn::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
         // Sleeps until the login, then until the next 50 ms frame is due.
-        if (!loggedIn_)
+        // On the stepped clock the client's frames serve the table's.
+        if (!loggedIn_ || steppedMs_.load() >= 0)
             wake_.wait(lock);
         else
             wake_.wait_until(lock, *loggedIn_ + std::chrono::milliseconds(50) * (int64_t(done_) + 1));
@@ -283,7 +333,7 @@ PeerActions FishTableStandIn::tick() {
         if (plan_.noticeAt > 0 && k == plan_.noticeAt + plan_.noticeGap) {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
-            opened_ = std::chrono::steady_clock::now().time_since_epoch().count();
+            opened_ = this->now().time_since_epoch().count();
             loginFrame_ = -k;
             ++counts_.notices;
         }
@@ -383,6 +433,10 @@ std::weak_ptr<FishTableStandIn>& lastTable() {
     static std::weak_ptr<FishTableStandIn> t;
     return t;
 }
+std::weak_ptr<ConnectProxy>& lastProxy() {
+    static std::weak_ptr<ConnectProxy> p;
+    return p;
+}
 
 }  // namespace
 
@@ -450,6 +504,19 @@ FishTableStandIn::Counts fishTableCounts() {
     return table ? table->counts() : FishTableStandIn::Counts{};
 }
 
+bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& received,
+                            std::chrono::milliseconds bound) {
+    const auto table = lastOpenTable();
+    if (!table) return false;
+    std::shared_ptr<ConnectProxy> proxy;
+    {
+        std::lock_guard lock(lastTableMutex());
+        proxy = lastProxy().lock();
+    }
+    table->betweenFrames(clockMs, received, [proxy] { return !proxy || proxy->quiet(); }, bound);
+    return true;
+}
+
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan, bool proxy) {
     return [tracePath, plan, proxy](LocalCentre& room) mutable {
         plan.refusePort = plan.refusePort || tableRules().tablePortRefused;
@@ -458,6 +525,10 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
         if (proxy) {
             auto tunnel = std::make_shared<ConnectProxy>();
             proxyPort() = tunnel->port();
+            {
+                std::lock_guard lock(lastTableMutex());
+                lastProxy() = tunnel;
+            }
             room.keep(tunnel);
         }
         std::string error;

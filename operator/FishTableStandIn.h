@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -113,6 +114,15 @@ public:
     // fixed when set.
     int32_t frameNow() const;
     void fixFrame(std::optional<int32_t> frame) { fixed_ = frame; }
+
+    // On a client's stepped clock the table keeps its time, not the wall's:
+    // it holds what it writes, and between two of the client's frames
+    // betweenFrames() serves the frames due by `clockMs` and lets everything
+    // out. `received` counts the messages the client's socket has taken in;
+    // `settled` holds once every byte the client wrote has reached the table.
+    void useSteppedClock();
+    void betweenFrames(int64_t clockMs, const std::function<size_t()>& received,
+                       const std::function<bool()>& settled, std::chrono::milliseconds bound);
     // The table logins answered so far.
     size_t logins() const { return server_.framesOfType(1).size(); }
 
@@ -163,6 +173,8 @@ private:
     PeerActions tick();
     void run();
     int32_t sinceLogin() const;
+    // The table's clock: the wall's, or the client's stepped one.
+    std::chrono::steady_clock::time_point now() const;
 
     FishSpawnTrace trace_;
     FishTablePlan plan_;
@@ -170,6 +182,8 @@ private:
     // When the toll gate began (steady clock ticks).
     std::atomic<std::chrono::steady_clock::rep> opened_{std::chrono::steady_clock::now().time_since_epoch().count()};
     std::optional<int32_t> fixed_;
+    std::atomic<int64_t> steppedMs_{-1};  // the stepped clock's time; < 0: the wall's
+    int64_t lastClockMs_ = -1;            // the client's clock at the last betweenFrames
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -199,6 +213,11 @@ uint16_t fishTableProxyPort();
 std::vector<SpawnRecord> fishSpecialsAnnounced();
 // What the last table opened counted so far; zeros when none is open.
 FishTableStandIn::Counts fishTableCounts();
+// The last table opened, on the client's stepped clock, between two of its
+// frames (see FishTableStandIn::betweenFrames; its proxy's tunnel settles
+// too); false when none is open.
+bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& received,
+                            std::chrono::milliseconds bound);
 
 // The table scene's eyes as the main run builds them, each filling the
 // screen: the interface camera under `uiRoot` (1 unit a pixel, facing the

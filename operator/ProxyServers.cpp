@@ -1,5 +1,7 @@
 #include "operator/ProxyServers.h"
 
+#include <sys/ioctl.h>
+
 #include <algorithm>
 
 #include "operator/Wait.h"
@@ -64,6 +66,16 @@ std::unique_ptr<Connection> ProxyServer::openTarget(const std::string& host, uin
     return connectLoopback(port, Ms(1000));
 }
 
+bool ProxyServer::quiet() {
+    if (relaying_.load() != 0) return false;
+    bool unread = false;
+    forEachOpen([&](Connection& c) {
+        int n = 0;
+        if (!c.closed() && ::ioctl(c.fd(), FIONREAD, &n) == 0 && n > 0) unread = true;
+    });
+    return !unread;
+}
+
 void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) {
     // Each way blocks in its read; the way that ends first interrupts the
     // other, and stop() interrupts the client's side.
@@ -74,7 +86,10 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
             // Nothing from the target for the idle limit ends the tunnel.
             long n = target->readSome(buf, sizeof buf, idleLimit);
             if (n <= 0) break;
-            if (!client.write(buf, size_t(n))) break;
+            relaying_ += n;
+            const bool written = client.write(buf, size_t(n));
+            relaying_ -= n;
+            if (!written) break;
         }
         done = true;
         client.interrupt();
@@ -83,7 +98,11 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
     while (!done && !stopping()) {
         long n = client.readSome(buf, sizeof buf, idleLimit);
         if (n == 0) break;
-        if (n > 0 && !target->write(buf, size_t(n))) break;
+        if (n < 0) continue;
+        relaying_ += n;
+        const bool written = target->write(buf, size_t(n));
+        relaying_ -= n;
+        if (!written) break;
     }
     done = true;
     target->interrupt();

@@ -2,6 +2,7 @@
 // Proxies a client reaches its server through: HTTP CONNECT, SOCKS5 (RFC 1928,
 // credentials per RFC 1929) and SOCKS4a. Each records the handshake bytes it
 // received and then relays to the destination, which must be on loopback.
+#include <atomic>
 #include <optional>
 
 #include "operator/PeerSocket.h"
@@ -25,6 +26,8 @@ public:
     void setReplyPieces(size_t piece) { piece_ = piece; }
     // How long a tunnel may stay quiet both ways before it is dropped.
     void setIdleLimit(Ms limit) { idleLimit = limit; }
+    // Every byte a client wrote has been relayed on: none unread, none between read and write.
+    bool quiet();
 
 protected:
     bool reply(Connection& c, const Bytes& bytes);
@@ -38,6 +41,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<ProxyHandshake> handshakes_;
     std::atomic<size_t> piece_{0};
+    std::atomic<int64_t> relaying_{0};  // bytes read from one side, not yet written to the other
 };
 
 class ConnectProxy : public ProxyServer {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,6 +42,7 @@
 #include "PexaBase5/CTcpClient.h"
 #include "Road.h"
 #include "Trace.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -75,10 +77,21 @@ public:
               return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
           }),
           messages_(c.trace),
-          self_(std::make_shared<FishTable*>(this)) {}
+          self_(std::make_shared<FishTable*>(this)) {
+        // The game names the file of its content it could not read or use; the first one fails the step.
+        contentSink_ = engine::log::addSink([seen = contentError_](const engine::log::Line& l) {
+            // Its generated config tables go by their file names alone.
+            const bool names = l.text.find(std::string(kFolder) + "/") != std::string::npos ||
+                               l.text.find("config table ") != std::string::npos;
+            if (l.level < engine::log::Level::Error || !names) return;
+            std::lock_guard lock(seen->mutex);
+            if (seen->line.empty()) seen->line = l.text;
+        });
+    }
     // A table a failed step left behind is torn down with its road, while
     // the engine and its sockets' service still live.
     ~FishTable() override {
+        engine::log::removeSink(contentSink_);
         *self_ = nullptr;
         if (QARV_GameLogicRunner* r = runner()) r->Disconnect();
         else if (mainLogic()) QARV_FishMainLogic::Close();
@@ -112,7 +125,7 @@ public:
                  return fmt::format("room type {}, {} fish kinds configured", QARV_GlobalData::selectedRoomType,
                                     fish ? fish->fishConfigDic.size() : 0);
              },
-             "the runner did not start the game", {}},
+             "the runner did not start the game", [this] { return contentFailure(); }},
         };
         for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
                                        [] { return mainLogic() && mainLogic()->GetGameStatus() >= 1; }))
@@ -149,14 +162,26 @@ public:
                          "the table login was not answered",
                          [this]() -> std::optional<std::string> {
                              if (loginResult_ == 0) return "the table refused the login (result 0)";
-                             return std::nullopt;
+                             return contentFailure();
                          }});
         return steps;
     }
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at fish table"; }
-    // The table stand-in counts its frames by the wall.
+    // On the stepped clock the table stand-in keeps the client's time: between
+    // two frames it serves what is due and everything it wrote reaches the
+    // table socket, so each frame meets the same messages.
+    // Its sessions reach their servers through a proxy, whose connects take
+    // the wall's time: the frames keep the wall's pace.
     bool keepsWallTime() const override { return true; }
+    void betweenFrames() const override {
+        QARV_FishMainLogic* m = mainLogic();
+        QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
+        CTcpClient* socket = udp ? udp->getUdpSocket() : nullptr;
+        localop::fishTableBetweenFrames(
+            int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
+            [socket] { return socket ? socket->PendingPkgCount() : size_t(0); }, std::chrono::milliseconds(2000));
+    }
 
     std::string playStep() const override { return "fishing table"; }
     bool playDone(bool timeUp) override {
@@ -179,10 +204,11 @@ public:
                 self->OnAutoFireEnd();
             }
         payout_.frame(shots_, nets_, kills_);
-        return (timeUp && played && payout_.settled()) || traceFailure();
+        return (timeUp && played && payout_.settled()) || traceFailure() || contentFailure();
     }
     std::optional<std::string> playFailure() override {
         payout_.frame(shots_, nets_, kills_);
+        if (auto why = contentFailure()) return *why;
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
         if (firedOn_ > 0)
@@ -208,6 +234,12 @@ public:
     std::string summary() const override { return summary_; }
 
 private:
+    std::optional<std::string> contentFailure() const {
+        std::lock_guard lock(contentError_->mutex);
+        if (contentError_->line.empty()) return std::nullopt;
+        return "the game's content is missing or broken: " + contentError_->line;
+    }
+
     // The player's pointer rests over the middle of the table, where his
     // guns aim while they fire on their own.
     static void pointAtTable() {
@@ -462,6 +494,13 @@ private:
     std::string summary_;
     Trace* messages_;  // the table's messages the road reads go here too; null: nowhere
     std::shared_ptr<FishTable*> self_;
+    // The first error line naming a file of the game's content; the log's sink may write it from any thread.
+    struct FirstLine {
+        std::mutex mutex;
+        std::string line;
+    };
+    std::shared_ptr<FirstLine> contentError_ = std::make_shared<FirstLine>();
+    int contentSink_ = -1;
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(

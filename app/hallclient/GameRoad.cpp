@@ -101,6 +101,7 @@ public:
     void operator()() {
         waitWall([] { return engine::net::transfersInFlight() == 0; }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
+        road_.betweenFrames();
         GameLogicBase* s = road_.session();
         ServerConnector* c = s ? s->GetConnector() : nullptr;
         if (!c) return;

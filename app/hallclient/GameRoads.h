@@ -64,6 +64,9 @@ public:
     // network gate (a table that speaks on the wall's clock): then its stepped
     // frames keep the wall's pace too.
     virtual bool keepsWallTime() const { return false; }
+    // On the stepped clock, against the embedded operator, between two frames
+    // once the room's servers settled: a game's own servers settle too.
+    virtual void betweenFrames() const {}
     // The session with the play server (null when the game has none or it is gone).
     virtual GameLogicBase* session() const = 0;
 

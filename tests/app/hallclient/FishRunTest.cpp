@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -109,11 +111,10 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_EQ(user[2], "2") << line;
     EXPECT_NE(line.find("the gun camera turned"), std::string::npos) << line;
     EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
-    // The demo bundle carries no gun table (missing, it is logged and read as
-    // empty); every other configuration file is read.
-    const std::string otherErrors =
-        std::regex_replace(r.out, std::regex("Config Error => specialGunInfo not found!"), "");
-    EXPECT_EQ(otherErrors.find("Config Error"), std::string::npos) << r.out;
+    // Its content holds every file its loaders read: no error line names one.
+    std::smatch named;
+    EXPECT_FALSE(std::regex_search(r.out, named, std::regex("\\[error\\][^\n]*(torvekby1/|config table|Config Error)")))
+        << named.str(0);
 }
 
 // However short the play, the player plays on to his first kill, then turns
@@ -129,22 +130,67 @@ TEST(FishRunTest, AShortFishingPlayStopsFiringAndIsPaidInFull) {
     expectPaidInFull(line);
 }
 
-// Without its fish table (and, as the demo bundle has it, without its gun
-// table) the fishing game logs the missing assets and plays on the defaults:
-// no step fails.
-TEST(FishRunTest, WithoutItsFishTableTheFishingGamePlaysOnDefaults) {
-    testsupport::TempDir content("fishrun_content");
-    copyContent(content.path());
-    fs::remove_all(content.path() / "bundles/torvekby1/game/profiles/qarv_fishconfig");
-    auto r = runClient("--game 57 --duration 0.2 --play 1 --step-timeout 8 --log-level error --content " +
-                       content.path().string());
-    EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(r.out.find("Config Error => specialGunInfo not found!"), std::string::npos) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"fish profiles: torvekby1/game/profiles/QARV_FishConfig: ",
-                                     "table runner: ok (room type 1, 0 fish kinds configured)",
-                                     "fishing table: ok (fish ", "result         ok"}),
-              "")
-        << r.out;
+// On the stepped clock the largest fishing table keeps the client's time:
+// two runs with one seed meet the same table messages on the same frames
+// (the login, the frames, the shots, nets and kill details), another seed
+// other ones.
+TEST(FishRunTest, TheLargestFishingTableRepeatsItsTraceFromTheSeed) {
+    testsupport::TempDir dir("fishrun_trace");
+    const std::string args = "--game 57 --clock stepped --duration 0.2 --play 3 --step-timeout 12 --log-level error "
+                             "--trace ";
+    std::vector<std::FILE*> runs{startClient("--seed 7 " + args + (dir.path() / "a.txt").string()),
+                                 startClient("--seed 7 " + args + (dir.path() / "b.txt").string()),
+                                 startClient("--seed 8 " + args + (dir.path() / "c.txt").string())};
+    for (std::FILE* run : runs) {
+        auto r = finish(run);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+    }
+    auto read = [&](const char* name) {
+        std::ifstream in(dir.path() / name);
+        const auto games = traceByGame(std::string(std::istreambuf_iterator<char>(in), {}));
+        return games.count("57") ? games.at("57") : std::string();
+    };
+    const std::string a = read("a.txt"), b = read("b.txt"), c = read("c.txt");
+    for (const char* kind : {" 57 in 2 ", " 57 in 3 ", " 57 in 5 ", " 57 in 6 ", " 57 in 67 "})
+        EXPECT_NE(a.find(kind), std::string::npos) << kind << "\n" << a;
+    EXPECT_EQ(a, b);
+    EXPECT_NE(a, c);
+}
+
+// The game's content holds what its loaders read: a file missing or broken
+// fails the step that met it, naming the file, and the run.
+TEST(FishRunTest, AMissingOrBrokenFileOfTheFishingGameFailsItsStepNamingIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& game)> spoil;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the fish table is gone",
+         [](const fs::path& game) { fs::remove_all(game / "game/profiles/qarv_fishconfig"); },
+         "torvekby1/game/profiles/QARV_FishConfig"},
+        {"the fish base table's index is cut short",
+         [](const fs::path& game) {
+             const fs::path index = game / "game/game_config/byteindex/fishconfig_tbfishbaseconfig";
+             fs::resize_file(index / "fishconfig_tbfishbaseconfig.bytes", 3);
+         },
+         "fishconfig_tbfishbaseconfig"},
+        {"a coin prefab is gone", [](const fs::path& game) { fs::remove_all(game / "game/gold/gold_3_1"); },
+         "torvekby1/game/gold/gold_3_1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempDir content("fishrun_content");
+        copyContent(content.path());
+        c.spoil(content.path() / "bundles/torvekby1");
+        auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 2 --step-timeout 8 "
+                           "--log-level error --content " + content.path().string());
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        const size_t failed = r.out.find("FAILED: game 57: the game's content is missing or broken: ");
+        ASSERT_NE(failed, std::string::npos) << r.out;
+        const std::string line = r.out.substr(failed, r.out.find('\n', failed) - failed);
+        EXPECT_NE(line.find(c.named), std::string::npos) << line;
+    }
 }
 
 // The first fishing game (550): the room flow to the seated player, the table

@@ -535,9 +535,9 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
     const auto a = runhelpers::traceByGame(readFile(dir / "a.txt")),
                b = runhelpers::traceByGame(readFile(dir / "b.txt")),
                c = runhelpers::traceByGame(readFile(dir / "c.txt"));
-    // The games whose whole play repeats from the seed; the fishing games (56,
-    // 57, 550: 57's trace differs, the other two write none) join once theirs do.
-    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "901"};
+    // The games whose whole play repeats from the seed; the fishing games 56
+    // and 550 (they write none) join once theirs do.
+    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "57", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;

@@ -97,29 +97,34 @@ int32_t QARV_TableLoading::BankProgress(int32_t index, int32_t count) {
     return int32_t(engine::roundHalfEven(double(index + 1) / double(count) * 15.0));
 }
 
-void QARV_TableLoading::LoadBank(const std::string& name) {
+bool QARV_TableLoading::LoadBank(const std::string& name, bool warnMissing) {
     engine::EventAudio& audio = engine::EventAudio::shared();
-    if (audio.isBankLoaded(name)) return;
+    if (audio.isBankLoaded(name)) return true;
     const std::string path = kBankFolder + name;
     auto bytes = s_steps.loadBytes ? s_steps.loadBytes(path) : assetBytes(path);
     if (!bytes) {
-        logs().LogWarning("sound bank missing: " + path);
-        return;
+        if (warnMissing) logs().LogWarning("sound bank missing: " + path);
+        return false;
     }
     try {
         audio.loadBankMemory(*bytes, false);
     } catch (const std::exception& e) {
         logs().LogError("sound bank " + name + " failed: " + e.what());
     }
+    return true;
 }
 
 engine::Task QARV_TableLoading::LoadSoundBanks() {
     SoundManager::SyncFmodTimelineVolume();
+    // The master banks come with the game's others; one the audio engine
+    // was handed beforehand stands in where the game's folder has none.
     for (const char* master : {"Master.strings", "Master"}) {
+        if (LoadBank(master, false)) continue;
         try {
             engine::EventAudio::shared().loadBank(master, false);
         } catch (const std::exception& e) {
-            logs().LogError(std::string("sound bank ") + master + " failed: " + e.what());
+            logs().LogError(std::string("sound bank ") + master + " failed: " + e.what() + " (nor in " +
+                            kBankFolder + master + ")");
         }
     }
     co_await engine::nextFrame();

@@ -77,7 +77,9 @@ public:
     static inline engine::Hook<void(const std::string&)> s_trace{"QARV_TableLoading::s_trace", "QARV", engine::HookUse::Watch};
 
     static constexpr const char* kBankListPath = "torvekby1/config/fmod_banks_config";
-    static constexpr const char* kBankFolder = "torvekby1/game/sounds/fmod/";
+    // Every bank is an asset of one bundle, named after it: a name with a dot
+    // ("Master.strings") would otherwise read as a bundle's extension.
+    static constexpr const char* kBankFolder = "torvekby1/game/sounds/fmod@";
 
     // The container of a newly connected table with its loading started; done
     // runs when it has loaded.
@@ -109,7 +111,8 @@ public:
 private:
     engine::Task Loading();
     engine::Task LoadSoundBanks();
-    void LoadBank(const std::string& name);
+    // False (logged only when `warnMissing`) when the bank folder lacks it.
+    bool LoadBank(const std::string& name, bool warnMissing = true);
     void FindCameras();
     void MakeSeatEffects();
     void DropCoinBacks();

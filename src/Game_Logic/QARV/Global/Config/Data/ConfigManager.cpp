@@ -20,7 +20,9 @@ std::optional<std::vector<uint8_t>> textBytes(const std::string& path) {
 }
 
 QmzCfg::ConfigBuffer tableFile(const std::string& folder, const std::string& file) {
-    auto bytes = textBytes(QARV_GlobalData::strGamePath + folder + file);
+    const std::string path = QARV_GlobalData::strGamePath + folder + file;
+    auto bytes = textBytes(path);
+    if (!bytes) LogManager::getInst()->LogError("config table file missing: " + path);
     return bytes ? QmzCfg::ConfigBuffer(std::move(*bytes)) : QmzCfg::ConfigBuffer();
 }
 
@@ -62,9 +64,9 @@ engine::Result<void> ConfigManager::LoadConfig() {
         if (auto bytes = textBytes(path))
             text.assign(bytes->begin(), bytes->end());
         else
-            LogManager::getInst()->LogError("Config Error => " + name + " not found!");
+            LogManager::getInst()->LogError("Config Error => " + name + " not found! (" + path + ")");
         if (!Common::Util::QARV_StringUtil::parseStr(name, text))
-            return engine::makeError("config " + name + " does not parse");
+            return engine::makeError("config " + path + " does not parse");
     }
     m_bLoadAllConf = true;
     if (auto guns = QARV_SpecialGunProfiles::ParseConfig(*confData); !guns) return guns;

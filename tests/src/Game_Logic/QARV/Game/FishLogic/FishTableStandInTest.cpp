@@ -215,6 +215,41 @@ TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
     EXPECT_EQ(table.counts().keepAlives, 1u);
 }
 
+// On a client's stepped clock the table keeps that clock: what it writes
+// waits for the gate between two frames, and its frames move only as far as
+// the clock moved, however long the wall took.
+TEST(FishTableStandInTest, OnASteppedClockTheTableSpeaksOnlyBetweenFramesAndByThatClock) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.heartbeatEvery = 4;
+    plan.firstLoginAt = 100;
+    FishTableStandIn table(*trace, plan);
+    table.useSteppedClock();
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.write(loginRequest(1001)));
+    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(table.logins(), 1u);
+    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
+    // The answer is held until the first gate; 300 ms of the wall move nothing.
+    EXPECT_TRUE(client.read(300).empty());
+    between(5000);
+    const Bytes login = client.read();
+    ASSERT_FALSE(login.empty());
+    EXPECT_EQ(login[0], 2);
+    EXPECT_EQ(readLe(login, 4, 2), 100u);  // the frame the login came at, from the clock
+    EXPECT_EQ(client.read(), FishTableStandIn::gameConfig());
+    between(5000);
+    EXPECT_TRUE(client.read(300).empty());
+    // 200 ms of the clock: four of the table's frames, its heartbeat at the fourth.
+    between(5200);
+    EXPECT_EQ(client.read(), localop::heartBeat(104));
+    between(5250);
+    EXPECT_TRUE(client.read(300).empty());
+    EXPECT_EQ(table.counts().heartbeats, 1u);
+}
+
 // The player's own asks: a bet change comes back as asked, a skill comes
 // back granted (result 0, the seat kept), a lock is told to the table; a
 // shot at a locked fish is counted as such.

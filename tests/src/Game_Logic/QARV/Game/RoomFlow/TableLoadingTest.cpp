@@ -114,7 +114,7 @@ TEST_F(QarvTableLoading, StepsRunInOrderAndTheLoginComesTwoSecondsBeforeTheCamer
     while (logins == 0 && frames++ < 200) host.step(0.02);
     ASSERT_EQ(logins, 1);
     EXPECT_EQ(shown(), "8,15,15,18,21,24,27,30,33,56,80,82,85,90,100");
-    EXPECT_EQ(log.count(engine::log::Level::Warning, "torvekby1/game/sounds/fmod/missing"), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Warning, "torvekby1/game/sounds/fmod@missing"), 1);
     EXPECT_EQ(log.count(engine::log::Level::Error, "sound bank broken failed"), 1);
     EXPECT_TRUE(engine::EventAudio::shared().isBankLoaded("b10"));
     ASSERT_NE(engine::SceneObject::find("ManagerFactory"), nullptr);
