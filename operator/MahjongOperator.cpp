@@ -254,8 +254,8 @@ Bytes offerBody(const Offer& o) {
     return b;
 }
 
-// The table's pieces of one offer the record above carries: the discard's
-// and triplet's tiles sit in their sub-records.
+// An offer on the computer's discard: the sequence's and the triplet's
+// sub-records name that discard.
 Bytes offerBody(const Offer& o, int discard) {
     Bytes b = offerBody(o);
     if (o.chea) b.at(12 + 4) = mahjongByte(discard);
