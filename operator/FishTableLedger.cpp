@@ -51,6 +51,8 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
         bool ok = false;
         if (first == "kill-percent") {
             ok = bool(fields >> rules.killPercent) && rules.killPercent >= 0 && rules.killPercent <= 100;
+        } else if (first == "kill-detail-shift") {
+            ok = bool(fields >> rules.killDetailShift) && rules.killDetailShift > -1000000 && rules.killDetailShift < 1000000;
         } else if (first == "pay-adjust") {
             ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
         } else {

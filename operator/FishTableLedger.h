@@ -27,10 +27,13 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 
 // A table's pay rules: "kill-percent N" (the chance a fish named in a net
 // dies), "pay-adjust N" (coins each kill pays beside its multiple), then
-// "fish-type multiple" lines; '#' starts a comment.
+// "fish-type multiple" lines; '#' starts a comment. "kill-detail-shift N"
+// makes a table's kill details name the fish N main ids off the one that
+// died (a table that names the wrong fish: tests plant it).
 struct FishPayRules {
     int killPercent = 40;
     int64_t payAdjust = 0;
+    int32_t killDetailShift = 0;
     std::map<uint32_t, int32_t> multiples;
 };
 // None (with why, naming the file and line) for a file missing or damaged.

@@ -143,7 +143,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         PeerActions out;
         for (const SettledFish& d : dead) {
             out.push_back(server_.tableMessage(
-                killDetail(kSeat, uint32_t(d.fish >> 46), uint8_t((d.fish >> 36) & 0x3FF), bet, bet * kKillMultiple)));
+                killDetail(kSeat, uint32_t(int64_t(d.fish >> 46) + plan_.killDetailShift),
+                           uint8_t((d.fish >> 36) & 0x3FF), bet, bet * kKillMultiple)));
             ++counts_.killDetails;
         }
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
@@ -567,6 +568,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.firstLoginAt = 200;
         plan.killPercent = rules->killPercent;
         plan.payAdjust = rules->payAdjust;
+        plan.killDetailShift = rules->killDetailShift;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

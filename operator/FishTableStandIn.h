@@ -72,6 +72,7 @@ struct FishTablePlan {
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance ...
     int killPercent = -1;             // ... or, when 0 to 100, this one
     int64_t payAdjust = 0;            // coins each kill pays beside its multiple
+    int32_t killDetailShift = 0;      // 67 names the fish this many main ids off the one that died
     bool refuseLogin = false;         // 2 with result 0
     bool refusePort = false;          // 33 leads to a port nothing listens on
     std::string token;                // the login's user token must be this one; empty: any

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -211,6 +212,9 @@ public:
         if (auto why = contentFailure()) return *why;
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
+        for (int32_t mainId : killed_)
+            if (!typeOf(mainId))
+                return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -449,21 +453,45 @@ private:
             ++specials_;
             break;
         case 67:
-            if (int32_t(le(b, 2, 1)) == seat) ++killDetails_;
+            if (int32_t(le(b, 2, 1)) == seat) {
+                ++killDetails_;
+                killed_.push_back(int32_t(le(b, 8, 4)));
+            }
             break;
         default:
             break;
         }
     }
 
+    // The type of the fish the client made under that main id, the last one made.
+    std::optional<int32_t> typeOf(int32_t mainId) const {
+        for (auto m = made_.rbegin(); m != made_.rend(); ++m)
+            if (m->mainId == mainId) return m->type;
+        return std::nullopt;
+    }
+    // "kinds seen 2 3 5, deaths by kind 3x1 5x2": the fish types made, and the table's kills by type.
+    std::string kindsText() const {
+        std::set<int32_t> seen;
+        for (const Made& m : made_) seen.insert(m.type);
+        std::map<int32_t, int> deaths;
+        for (int32_t mainId : killed_)
+            if (auto type = typeOf(mainId)) ++deaths[*type];
+        std::string text = "kinds seen";
+        for (int32_t t : seen) text += fmt::format(" {}", t);
+        text += ", deaths by kind";
+        for (const auto& [t, n] : deaths) text += fmt::format(" {}x{}", t, n);
+        return deaths.empty() ? text + " none" : text;
+    }
+
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
-                           QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built");
+                           QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
+                           kindsText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -491,6 +519,7 @@ private:
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
+    std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::string summary_;
     Trace* messages_;  // the table's messages the road reads go here too; null: nowhere
     std::shared_ptr<FishTable*> self_;

@@ -110,6 +110,10 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // He sits on the far side: his screen is turned.
     EXPECT_EQ(user[2], "2") << line;
     EXPECT_NE(line.find("the gun camera turned"), std::string::npos) << line;
+    // The kinds he saw, and his kills by kind as the table named them.
+    std::smatch kinds;
+    ASSERT_TRUE(std::regex_search(line, kinds, std::regex("kinds seen( [0-9]+)+, deaths by kind( [0-9]+x[0-9]+)+")))
+        << line;
     EXPECT_GE(countBefore(line, "lock notices"), 1) << line;
     // Its content holds every file its loaders read: no error line names one.
     std::smatch named;
@@ -155,6 +159,19 @@ TEST(FishRunTest, TheLargestFishingTableRepeatsItsTraceFromTheSeed) {
         EXPECT_NE(a.find(kind), std::string::npos) << kind << "\n" << a;
     EXPECT_EQ(a, b);
     EXPECT_NE(a, c);
+}
+
+// A table whose kill details name a fish the client never made (its main id
+// one off the one that died) fails the play step naming that fish.
+TEST(FishRunTest, AKillDetailNamingAFishTheClientNeverMadeFailsThePlay) {
+    testsupport::TempDir content("fishrun_content");
+    copyContent(content.path());
+    writePayRules(content.path(), "torvekby1", "kill-percent 100\nkill-detail-shift 500000\n");
+    auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 2 --step-timeout 8 "
+                       "--log-level error --content " + content.path().string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_NE(r.out.find("fishing table: FAILED: game 57: the table killed fish "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(", which the client never made ("), std::string::npos) << r.out;
 }
 
 // The game's content holds what its loaders read: a file missing or broken
@@ -466,7 +483,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         std::string why;  // empty: read
     };
     const Case cases[] = {
-        {"# comment\nkill-percent 25\npay-adjust -2\n8 3 # a fish\n\n91 0\n", ""},
+        {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\n", ""},
+        {"kill-detail-shift 1000000\n", "line 1: \"kill-detail-shift 1000000\" is not a pay rule"},
         {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
         {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
         {"8 3 4\n", "line 1: \"8 3 4\" is not a pay rule"},
@@ -482,6 +500,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             ASSERT_TRUE(rules) << why;
             EXPECT_EQ(rules->killPercent, 25);
             EXPECT_EQ(rules->payAdjust, -2);
+            EXPECT_EQ(rules->killDetailShift, -3);
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
         } else {
             EXPECT_FALSE(rules) << c.text;

@@ -239,9 +239,12 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
              std::ofstream(b / gameList) << "ver:1\n#\t901\t../outside\t1\t0\t0\t0\tgame_901\t1\t1\t0\t1\t0\n";
          },
          "game list: ok", "resource update: FAILED: game 901: the game list names the folder \"../outside\""},
-        // Without its random swatches the fishing table makes none of their fish: the trace tells.
+        // Without its random swatches the fishing table could make none of their fish: the step names the file.
         {"no random swatches", [](const fs::path& b) { fs::remove_all(b / "torvekby1/game/fish_script/rand_swatch"); },
-         "table login: ok", "fishing table: FAILED: game 57: the spawning trace's fish ", "--game 57 --play 3"},
+         "table runner: ok",
+         "table login: FAILED: game 57: the game's content is missing or broken: [ignore_report]spawn data "
+         "torvekby1/game/fish_script/rand_swatch: ",
+         "--game 57 --play 3"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
