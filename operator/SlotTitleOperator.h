@@ -104,6 +104,31 @@ constexpr int kWheelPlates = 15;
 std::pair<WheelPlateType, int32_t> wheelPlate(int plate);
 void wheelSlotTitleOperator(LocalCentre& room);
 
+// The local operator's special-board title (46): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, one pool
+// that every paid spin feeds with a fifth of its bet, and a bonus round:
+// a paid board showing the bonus item (5) in three or more columns gives
+// three respins that cost nothing, on which every bonus cell holds and the
+// other cells draw again (their lines pay as usual). The round's last respin
+// pays the pool whole when every column holds a bonus (the pool starts again
+// from its seed), else the whole bet for each bonus cell held. Spin 3 stops
+// its first three reels on a bonus and its respins add one to columns 4 and
+// 5, so a run of any length meets the round and the pool. The pool is pushed
+// after every result (117, one pool). With `tableRules().badResult` the first
+// result names item 60; with `tableRules().wrongPayout` a round's bonus pays
+// one more than it should; with `tableRules().lostResult` the second spin is
+// answered by a keep-alive alone.
+//
+// 119 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64,
+//            respins left u8, respin u8 (1: this spin cost nothing), bonus
+//            cells held u8, 1 spare, bonus paid i64
+constexpr int kBonusRespins = 3;
+constexpr int64_t kBonusPoolSeed = 50'000;
+// The columns showing the older title's bonus item (5).
+int bonusColumns(const std::array<uint8_t, 15>& items);
+void specialBoardSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

@@ -123,6 +123,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":46,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -440,6 +441,68 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
         EXPECT_EQ(le32(43), prize.linePrize);
         EXPECT_EQ(le32(47), prize.scatterMultiple);
         EXPECT_EQ(le32(51), 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple));
+    }
+}
+
+// The special board title: spin 3 shows the bonus in three columns and opens
+// the bonus round; its three respins cost nothing, keep every bonus cell and
+// add one to columns 4 and 5, so the last pays the pool whole (seed and a
+// fifth of three paid bets of 15), which starts again in the push after it.
+// With the wrong payout the round pays one more.
+TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPaysThePool) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "board_slot_wrong" : "board_slot_operator", 46, specialBoardSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        Board before{};
+        for (uint8_t round = 1; round <= 7; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+            auto answer = readFrame(*c), push = readFrame(*c);
+            ASSERT_TRUE(answer && push);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 67u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 119, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+            Board items{}, wilds{};
+            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            const bool respin = round >= 4 && round <= 6;
+            EXPECT_EQ(a[64], respin ? 1 : 0);
+            EXPECT_EQ(a[63], round >= 3 && round <= 5 ? 6 - round : 0);
+            int held = 0;
+            for (size_t k = 0; k < 15; ++k) {
+                held += items[k] == 5 ? 1 : 0;
+                if (respin && before[k] == 5) {
+                    EXPECT_EQ(items[k], 5) << "held cell " << k;
+                }
+            }
+            EXPECT_EQ(a[65], held);
+            if (round == 3) {
+                EXPECT_GE(bonusColumns(items), 3);
+            }
+            if (round == 6) {
+                EXPECT_EQ(bonusColumns(items), 5);
+            }
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
+            EXPECT_EQ(le(a, 43, 4), prize.linePrize);
+            EXPECT_EQ(le(a, 47, 4), prize.scatterMultiple);
+            EXPECT_EQ(le(a, 51, 4), win);
+            const int64_t pool = kBonusPoolSeed + 3 * 3;
+            const int64_t paid = round == 6 ? pool + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 67, 8), paid);
+            balance += win + paid - (respin ? 0 : 15);
+            EXPECT_EQ(le(a, 55, 8), balance);
+            ASSERT_EQ(push->size(), 8u + 8u);
+            EXPECT_EQ(Bytes(push->begin(), push->begin() + 8), (Bytes{3, 117, 0, 0, 8, 0, 0, 0}));
+            EXPECT_EQ(le(*push, 8, 8), round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
+                                                 : kBonusPoolSeed + 3 * (round - 6));
+            before = items;
+        }
     }
 }
 

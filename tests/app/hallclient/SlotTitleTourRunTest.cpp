@@ -1,6 +1,6 @@
-// The jackpot (43, 45) and wheel (44) slot titles played whole against the
-// local operator: their reels, prize table, jackpot counters, wheel, free
-// games and action queue.
+// The jackpot (43, 45), wheel (44) and special board (46) slot titles played
+// whole against the local operator: their reels, prize table, jackpot
+// counters, wheel, free games, action queue, held cells and bonus round.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -118,32 +118,84 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
     EXPECT_TRUE(std::regex_search(lines, std::regex("wheel plate 8 grand pays [0-9]+\n"))) << lines;
 }
 
+// The special board title's run: spin 3 shows the bonus in three columns;
+// its three respins hold every bonus cell and the last, with a bonus in every
+// column, wins the pool, whose counter starts again; the trace repeats with
+// the seed.
+TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
+    testsupport::TempDir dir("board_slot_repeat");
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game 46 " + kRun + "--spins 8 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    auto ra = finish(a), rb = finish(b);
+    for (const auto* r : {&ra, &rb}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 46: ok \\(special board slot title: ([0-9]+) spins \\(([0-9]+) respins\\): ([0-9]+) of "
+                       "([0-9]+) agree on the win, bonus round and balance, 0 of [0-9]+ rejected, [^;]*; bonus rounds "
+                       "([0-9]+) entered, ([0-9]+) finished, paid [0-9]+, ([0-9]+) cells held; pool won ([0-9]+); "
+                       "([0-9]+) line shows; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool pushes")))
+            << r->out;
+        EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
+        EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[5])) << line[0];
+        EXPECT_EQ(line[3], line[4]) << line[0];
+        EXPECT_GE(std::stol(line[5]), 1) << line[0];
+        EXPECT_EQ(line[5], line[6]) << line[0];
+        EXPECT_GE(std::stol(line[7]), 3 + 4 + 5) << line[0];  // spin 3's round: at least 3, 4 and 5 held
+        EXPECT_GE(std::stol(line[8]), 1) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_EQ(line[10], line[1]) << line[0];
+        EXPECT_EQ(line[11], line[1]) << line[0];
+    }
+    const std::string lines = titleLines(readFile(first), "46");
+    EXPECT_EQ(lines, titleLines(readFile(second), "46"));
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]*, bonus in [3-5] columns: bonus round "))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held ")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ bonus cells, bonus round pays ([0-9]+) "
+                          "\\(the pool\\) \\(server: [^\n]* bonus \\1 ")))
+        << lines;
+    // Each spin, paid or not, asks for 5 a line on 3 lines.
+    EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
     struct Case {
+        const char* game;
         const char* fault;
         std::string failed;  // the step's failure, up to what varies with the board
+        std::regex paid;     // what the client reads and what the operator paid
+        const char* after;   // the first spin never played
     };
     const Case cases[] = {
-        {"wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays "},
-        {"bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol"},
+        {"43", "wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays ",
+         std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
+        {"43", "bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol", std::regex(),
+         "spin 4"},
+        // The bonus round's end: the first spin of the round is 3, its last respin 6.
+        {"46", "wrong-payout", "table rounds: FAILED: game 46: spin 6: the bonus pays ",
+         std::regex("spin 6: the bonus pays ([0-9]+), the server ([0-9]+)"), "spin 7"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
-        runs.push_back(startClient(kArgs + "--spins 5 --seed 3 --operator-fault " + std::string(c.fault)));
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --operator-fault " +
+                                   std::string(c.fault)));
     for (size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(cases[i].fault);
+        SCOPED_TRACE(std::string(cases[i].game) + " " + cases[i].fault);
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("spin 4"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(cases[i].after), std::string::npos) << r.out;
         if (std::string(cases[i].fault) != "wrong-payout") continue;
-        // The wrong payout is one more than the board pays.
+        // The wrong payout is one more than the client's own reading.
         std::smatch paid;
-        ASSERT_TRUE(
-            std::regex_search(r.out, paid, std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)")))
-            << r.out;
+        ASSERT_TRUE(std::regex_search(r.out, paid, cases[i].paid)) << r.out;
         EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
     }
 }
