@@ -425,6 +425,18 @@ namespace {
 
 constexpr uint8_t kBoardResult = 119, kOldBonus = 5;
 
+// The columns showing `item`.
+int columnsShowing(const std::array<uint8_t, 15>& items, uint8_t item) {
+    int columns = 0;
+    for (int c = 0; c < kReels; ++c)
+        for (int r = 0; r < kRows; ++r)
+            if (items[size_t(c * kRows + r)] == item) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
 struct BonusRound {
     int64_t pool = kBonusPoolSeed;
     int respinsLeft = 0;
@@ -456,16 +468,7 @@ Board respinBoard(Machine& m, const Board& held, int fill) {
 
 }  // namespace
 
-int bonusColumns(const std::array<uint8_t, 15>& items) {
-    int columns = 0;
-    for (int c = 0; c < kReels; ++c)
-        for (int r = 0; r < kRows; ++r)
-            if (items[size_t(c * kRows + r)] == kOldBonus) {
-                ++columns;
-                break;
-            }
-    return columns;
-}
+int bonusColumns(const std::array<uint8_t, 15>& items) { return columnsShowing(items, kOldBonus); }
 
 void specialBoardSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
@@ -520,6 +523,50 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
         LeRecord pool(8);
         pool.u64(0, uint64_t(b.pool));
         return PeerActions{play.sealed(kBoardResult, r.b), play.sealed(kJackpotPools, pool.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kZuppResult = 121;
+constexpr int32_t kZuppTimes[kZuppWheelSlots] = {2, 5, 3, 10, 2, 4, 20, 3, 5, 8};
+
+}  // namespace
+
+int32_t zuppWheelTimes(int slot) { return slot >= 0 && slot < kZuppWheelSlots ? kZuppTimes[slot] : 0; }
+
+int oldScatterColumns(const std::array<uint8_t, 15>& items) { return columnsShowing(items, kOldScatter); }
+
+void zuppWheelSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(47, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    play.on(kSpin, [&play, m, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const bool force = round == 2 || round == 6;
+        const Board board = drawBoard(*m, kOldWild, force ? 3 : 0, uint8_t(kOldScatter));
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        int slot = -1;
+        int64_t wheel = 0;
+        if (oldScatterColumns(board.cells) >= 3) {
+            slot = int(m->gen() % kZuppWheelSlots);
+            wheel = int64_t(kZuppTimes[slot]) * bet + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + wheel - bet;
+        LeRecord r(67);
+        r.u32(0, uint32_t(round)).u8(4, 15);
+        for (size_t k = 0; k < 15; ++k) r.u8(5 + k, board.cells[k]).u8(20 + k, board.wilds[k]);
+        if (m->bad) r.u8(5, 60);
+        m->bad = false;
+        r.u32(35, uint32_t(prize.linePrize)).u32(39, uint32_t(prize.scatterMultiple));
+        r.u32(43, uint32_t(win)).u64(47, uint64_t(m->balance));
+        r.u8(55, uint8_t(int8_t(slot))).u64(59, uint64_t(wheel));
+        return PeerActions{play.sealed(kZuppResult, r.b)};
     });
 }
 

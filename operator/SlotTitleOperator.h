@@ -129,6 +129,25 @@ constexpr int64_t kBonusPoolSeed = 50'000;
 int bonusColumns(const std::array<uint8_t, 15>& items);
 void specialBoardSlotTitleOperator(LocalCentre& room);
 
+// The local operator's wheel title on the older reels (47): the older
+// title's board, items, lines and prizes (oldSlotTitlePrize) over its own
+// strips, where a board showing the scatter (4) in three or more columns
+// turns a prize wheel of ten slots (zuppWheelTimes) to one drawn, paying its
+// multiple of the whole bet. Spins 2 and 6 stop their first three reels on a
+// scatter. With `tableRules().badResult` the first result names item 60; with
+// `tableRules().wrongPayout` a wheel pays one more than its slot.
+//
+// 121 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the wheel), wheel slot i8 (-1: no wheel, 0-9), 3 spare,
+//            wheel prize i64
+constexpr int kZuppWheelSlots = 10;
+// What a wheel slot pays, times the whole bet.
+int32_t zuppWheelTimes(int slot);
+// The columns showing the older title's scatter (4).
+int oldScatterColumns(const std::array<uint8_t, 15>& items);
+void zuppWheelSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

@@ -3,7 +3,8 @@
 // demo slot title (41), the older-framework slot title (42), the jackpot
 // slot titles (43, 45: the second queues its presentation) and the wheel slot
 // title (44), whose counters are checked against the pools pushed, and the
-// special-board title (46) with its bonus round and its one pool's counter. Each is script-driven: its demo script
+// special-board title (46) with its bonus round and its one pool's counter,
+// and the wheel title on the older reels (47). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -501,6 +502,20 @@ const TableKind kSpecialBoardSlotTitle{
     },
     true, false, false, true, kFeatureTitleSpins, 1};
 
+const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo", "the line and scatter prizes and the wheel", 8,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                           "scatter prizes, the wheel and the balance, {} of {} "
+                                                           "rejected, {} winning, paid {}; wheels {} turned, {} "
+                                                           "stopped, paid {}; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins,
+                                                           count("rejected"), spins, count("wins"), count("paid"),
+                                                           count("wheels"), count("wheelsDone"), count("wheelPaid"),
+                                                           count("balance"));
+                                    },
+                                    true, false, false, false, kFeatureTitleSpins};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -528,7 +543,10 @@ const TableKind kSpecialBoardSlotTitle{
                     localop::queuedJackpotSlotTitleOperator}) &&
     GameRoads::add({46, "game_46",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSpecialBoardSlotTitle); },
-                    localop::specialBoardSlotTitleOperator});
+                    localop::specialBoardSlotTitleOperator}) &&
+    GameRoads::add({47, "game_47",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kZuppWheelSlotTitle); },
+                    localop::zuppWheelSlotTitleOperator});
 
 }  // namespace
 

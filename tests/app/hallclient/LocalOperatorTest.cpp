@@ -124,6 +124,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":46,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":47,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -502,6 +503,47 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
             EXPECT_EQ(le(*push, 8, 8), round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
                                                  : kBonusPoolSeed + 3 * (round - 6));
             before = items;
+        }
+    }
+}
+
+// The wheel title on the older reels: spin 2 shows the scatter in three
+// columns and turns the wheel, whose slot pays its multiple of the whole bet
+// (one more with the wrong payout); a spin without the wheel names slot -1.
+TEST(LocalOperatorTest, TheOlderReelsWheelTitleTurnsItsWheelOnItsSecondSpin) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "zupp_slot_wrong" : "zupp_slot_operator", 47, zuppWheelSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        for (uint8_t round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 67u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 121, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+            Board items{}, wilds{};
+            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
+            EXPECT_EQ(le(a, 51, 4), win);
+            const int slot = int8_t(a[63]);
+            const bool turns = oldScatterColumns(items) >= 3;
+            if (round == 2) {
+                EXPECT_TRUE(turns);
+            }
+            EXPECT_EQ(slot >= 0, turns);
+            EXPECT_LT(slot, kZuppWheelSlots);
+            const int64_t wheel = turns ? 15 * zuppWheelTimes(slot) + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 67, 8), wheel);
+            balance += win + wheel - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
         }
     }
 }

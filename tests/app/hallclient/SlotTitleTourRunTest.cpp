@@ -163,6 +163,36 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
 }
 
+// The wheel title on the older reels: from spin 2 on, its wheels turn and
+// stop on the operator's slot, paying by the title's table; the trace repeats
+// with the seed.
+TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSlotsAlikeTwice) {
+    testsupport::TempDir dir("zupp_slot_repeat");
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game 47 " + kRun + "--spins 8 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    auto ra = finish(a), rb = finish(b);
+    for (const auto* r : {&ra, &rb}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
+                       "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
+                       "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+);")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 1) << line[0];
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 15 * 2) << line[0];  // the least a slot pays
+    }
+    const std::string lines = titleLines(readFile(first), "47");
+    EXPECT_EQ(lines, titleLines(readFile(second), "47"));
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
+                                                    "wheel stopped\\]\n")))
+        << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -181,6 +211,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // The bonus round's end: the first spin of the round is 3, its last respin 6.
         {"46", "wrong-payout", "table rounds: FAILED: game 46: spin 6: the bonus pays ",
          std::regex("spin 6: the bonus pays ([0-9]+), the server ([0-9]+)"), "spin 7"},
+        // Spin 2 turns the wheel at the latest.
+        {"47", "wrong-payout", "table rounds: FAILED: game 47: spin ",
+         std::regex("spin [12]: the wheel pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
