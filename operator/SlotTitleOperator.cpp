@@ -425,6 +425,21 @@ namespace {
 
 constexpr uint8_t kBoardResult = 119, kOldBonus = 5;
 
+// What the results of the older titles with a feature start with: round
+// i32, 15 u8, 15 items u8, 15 wild multiples u8, line prize i32, scatter
+// multiple i32, win i32, balance i64; 67 bytes in all, the feature's fields
+// from byte 55. A machine's first bad result names item 60.
+LeRecord oldBoardRecord(int32_t round, const Board& board, const OldSlotPrize& prize, int32_t win, Machine& m) {
+    LeRecord r(67);
+    r.u32(0, uint32_t(round)).u8(4, 15);
+    for (size_t k = 0; k < 15; ++k) r.u8(5 + k, board.cells[k]).u8(20 + k, board.wilds[k]);
+    if (m.bad) r.u8(5, 60);
+    m.bad = false;
+    r.u32(35, uint32_t(prize.linePrize)).u32(39, uint32_t(prize.scatterMultiple));
+    r.u32(43, uint32_t(win)).u64(47, uint64_t(m.balance));
+    return r;
+}
+
 // The columns showing `item`.
 int columnsShowing(const std::array<uint8_t, 15>& items, uint8_t item) {
     int columns = 0;
@@ -512,13 +527,7 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
         const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
         m->balance += win + paid - bet;
-        LeRecord r(67);
-        r.u32(0, uint32_t(round)).u8(4, 15);
-        for (size_t k = 0; k < 15; ++k) r.u8(5 + k, board.cells[k]).u8(20 + k, board.wilds[k]);
-        if (m->bad) r.u8(5, 60);
-        m->bad = false;
-        r.u32(35, uint32_t(prize.linePrize)).u32(39, uint32_t(prize.scatterMultiple));
-        r.u32(43, uint32_t(win)).u64(47, uint64_t(m->balance));
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
         r.u8(55, uint8_t(b.respinsLeft)).u8(56, respin ? 1 : 0).u8(57, uint8_t(held)).u64(59, uint64_t(paid));
         LeRecord pool(8);
         pool.u64(0, uint64_t(b.pool));
@@ -528,7 +537,7 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
 
 namespace {
 
-constexpr uint8_t kZuppResult = 121;
+constexpr uint8_t kZuppResult = 121, kCollectorResult = 122;
 constexpr int32_t kZuppTimes[kZuppWheelSlots] = {2, 5, 3, 10, 2, 4, 20, 3, 5, 8};
 
 }  // namespace
@@ -558,15 +567,45 @@ void zuppWheelSlotTitleOperator(LocalCentre& room) {
             wheel = int64_t(kZuppTimes[slot]) * bet + (wrongPayout ? 1 : 0);
         }
         m->balance += win + wheel - bet;
-        LeRecord r(67);
-        r.u32(0, uint32_t(round)).u8(4, 15);
-        for (size_t k = 0; k < 15; ++k) r.u8(5 + k, board.cells[k]).u8(20 + k, board.wilds[k]);
-        if (m->bad) r.u8(5, 60);
-        m->bad = false;
-        r.u32(35, uint32_t(prize.linePrize)).u32(39, uint32_t(prize.scatterMultiple));
-        r.u32(43, uint32_t(win)).u64(47, uint64_t(m->balance));
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
         r.u8(55, uint8_t(int8_t(slot))).u64(59, uint64_t(wheel));
         return PeerActions{play.sealed(kZuppResult, r.b)};
+    });
+}
+
+void collectorSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(48, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    struct Collector {
+        int64_t pool = kCollectPoolSeed;
+        int collected = 0;
+    };
+    auto col = std::make_shared<Collector>();
+    play.on(kSpin, [&play, m, col, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const Board board = drawBoard(*m, kOldWild, round == 2 || round == 3 ? 3 : 0, kOldBonus);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        col->pool += bet * 20 / 100;
+        for (uint8_t item : board.cells) col->collected += item == kOldBonus ? 1 : 0;
+        const bool goal = col->collected >= kCollectGoal;
+        int64_t paid = 0;
+        if (goal) {
+            paid = col->pool + (wrongPayout ? 1 : 0);
+            col->pool = kCollectPoolSeed;
+            col->collected = 0;
+        }
+        m->balance += win + paid - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.u8(55, uint8_t(col->collected)).u8(56, goal ? 1 : 0).u64(59, uint64_t(paid));
+        LeRecord pool(8);
+        pool.u64(0, uint64_t(col->pool));
+        return PeerActions{play.sealed(kCollectorResult, r.b), play.sealed(kJackpotPools, pool.b)};
     });
 }
 

@@ -148,6 +148,24 @@ int32_t zuppWheelTimes(int slot);
 int oldScatterColumns(const std::array<uint8_t, 15>& items);
 void zuppWheelSlotTitleOperator(LocalCentre& room);
 
+// The local operator's collector title (48): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, and one
+// pool that every spin feeds with a fifth of its bet. Every bonus cell (5) a
+// board shows is collected; the spin whose cells bring the collection to
+// kCollectGoal pays the pool whole (cells past the goal are not kept), and
+// the collection and the pool start again. Spins 2 and 3 stop their first
+// three reels on a bonus. The pool is pushed after every result (117, one
+// pool). With `tableRules().badResult` the first result names item 60; with
+// `tableRules().wrongPayout` a full collection pays one more than the pool.
+//
+// 122 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64,
+//            collected u8 (after this spin), goal u8 (1: reached on this
+//            spin), 2 spare, pool paid i64
+constexpr int kCollectGoal = 6;
+constexpr int64_t kCollectPoolSeed = 20'000;
+void collectorSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

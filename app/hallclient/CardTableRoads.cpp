@@ -4,7 +4,7 @@
 // slot titles (43, 45: the second queues its presentation) and the wheel slot
 // title (44), whose counters are checked against the pools pushed, and the
 // special-board title (46) with its bonus round and its one pool's counter,
-// and the wheel title on the older reels (47). Each is script-driven: its demo script
+// the wheel title on the older reels (47) and the collector title (48). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -516,6 +516,23 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
+const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "the line and scatter prizes and the collector", 8,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                           "scatter prizes, the collector and the balance, {} of {} "
+                                                           "rejected, {} winning, paid {}; pieces {} flown, {} "
+                                                           "arrived, {} eggs laid; collector {} filled, paid {}; "
+                                                           "jackpot bar showed {} of {} pool pushes; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins,
+                                                           count("rejected"), spins, count("wins"), count("paid"),
+                                                           count("flown"), count("arrived"), count("eggs"),
+                                                           count("filled"), count("poolPaid"), count("barShown"),
+                                                           count("pushes"),
+                                                           count("balance"));
+                                    },
+                                    true, false, false, false, kFeatureTitleSpins};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -546,7 +563,10 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                     localop::specialBoardSlotTitleOperator}) &&
     GameRoads::add({47, "game_47",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kZuppWheelSlotTitle); },
-                    localop::zuppWheelSlotTitleOperator});
+                    localop::zuppWheelSlotTitleOperator}) &&
+    GameRoads::add({48, "game_48",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kCollectorSlotTitle); },
+                    localop::collectorSlotTitleOperator});
 
 }  // namespace
 

@@ -125,6 +125,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":46,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":47,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":48,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -544,6 +545,61 @@ TEST(LocalOperatorTest, TheOlderReelsWheelTitleTurnsItsWheelOnItsSecondSpin) {
             EXPECT_EQ(le(a, 67, 8), wheel);
             balance += win + wheel - 15;
             EXPECT_EQ(le(a, 55, 8), balance);
+        }
+    }
+}
+
+// The collector title counts every bonus cell; spins 2 and 3 show a bonus in
+// their first three columns, so by spin 3 the collection is full and pays the
+// pool (seed and a fifth of each bet of 15), which starts again with it (one
+// more with the wrong payout).
+TEST(LocalOperatorTest, TheCollectorTitlePaysThePoolWhenItsCollectionFills) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "collector_slot_wrong" : "collector_slot_operator", 48, collectorSlotTitleOperator,
+                         rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance, pool = kCollectPoolSeed;
+        int collected = 0, filled = 0;
+        for (uint8_t round = 1; round <= 5; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+            auto answer = readFrame(*c), push = readFrame(*c);
+            ASSERT_TRUE(answer && push);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 67u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 122, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+            Board items{}, wilds{};
+            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            if (round == 2 || round == 3) {
+                EXPECT_GE(bonusColumns(items), 3);
+            }
+            pool += 3;
+            for (uint8_t item : items) collected += item == 5 ? 1 : 0;
+            const bool full = collected >= kCollectGoal;
+            int64_t paid = 0;
+            if (full) {
+                paid = pool + (wrong ? 1 : 0);
+                pool = kCollectPoolSeed;
+                collected = 0;
+                ++filled;
+            }
+            EXPECT_EQ(a[63], collected);
+            EXPECT_EQ(a[64], full ? 1 : 0);
+            EXPECT_EQ(le(a, 67, 8), paid);
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
+            ASSERT_EQ(push->size(), 8u + 8u);
+            EXPECT_EQ(Bytes(push->begin(), push->begin() + 8), (Bytes{3, 117, 0, 0, 8, 0, 0, 0}));
+            EXPECT_EQ(le(*push, 8, 8), pool);
+            if (round == 3) {
+                EXPECT_GE(filled, 1);
+            }
         }
     }
 }

@@ -193,6 +193,39 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
         << lines;
 }
 
+// The collector title: every bonus cell's piece flies to the collector and is
+// counted in; by spin 3 the collection fills and wins the pool, whose bar
+// shows each push; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlikeTwice) {
+    testsupport::TempDir dir("collector_slot_repeat");
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game 48 " + kRun + "--spins 8 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    auto ra = finish(a), rb = finish(b);
+    for (const auto* r : {&ra, &rb}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 48: ok \\(collector slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the line "
+                       "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
+                       "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
+                       "bar showed 8 of 8 pool pushes;")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 6) << line[0];
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 6) << line[0];
+        EXPECT_GE(std::stol(line[4]), 1) << line[0];
+        EXPECT_GE(std::stol(line[5]), 20'000) << line[0];
+    }
+    const std::string lines = titleLines(readFile(first), "48");
+    EXPECT_EQ(lines, titleLines(readFile(second), "48"));
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
+                                                    "([0-9]+) [^\n]* pieces in\\]\n")))
+        << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -211,6 +244,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // The bonus round's end: the first spin of the round is 3, its last respin 6.
         {"46", "wrong-payout", "table rounds: FAILED: game 46: spin 6: the bonus pays ",
          std::regex("spin 6: the bonus pays ([0-9]+), the server ([0-9]+)"), "spin 7"},
+        // The collection fills by spin 3.
+        {"48", "wrong-payout", "table rounds: FAILED: game 48: spin ",
+         std::regex("spin [23]: the pool pays ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
         // Spin 2 turns the wheel at the latest.
         {"47", "wrong-payout", "table rounds: FAILED: game 47: spin ",
          std::regex("spin [12]: the wheel pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},

@@ -45,7 +45,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up cashier product 2: ok (finished (1:true,3:true), balance 130000 -> 145000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
-                                     "hall widgets: ok (17 games listed, 17 of 17 cells flown in matched, 34 of 34 "
+                                     "hall widgets: ok (18 games listed, 18 of 18 cells flown in matched, 36 of 36 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 1 shop clicks, own rank 3)",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
@@ -63,7 +63,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
-    EXPECT_NE(lines[5].find(" 0 lobby 17 games listed"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[5].find(" 0 lobby 18 games listed"), std::string::npos) << lines[5];
     EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
