@@ -446,6 +446,30 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
     }
 }
 
+// Spin n of an older feature title (5 a line on 3 lines) and its 67-byte
+// result of `type`: its head checked, its items and wild multiples.
+void oldFeatureSpin(Connection& c, uint8_t round, uint8_t type, Bytes& a, Board& items, Board& wilds) {
+    ASSERT_TRUE(c.write(outerFrame(oldTitleSpin(round))));
+    auto answer = readFrame(c);
+    ASSERT_TRUE(answer);
+    a = *answer;
+    ASSERT_EQ(a.size(), 8u + 67u);
+    EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, type, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+    std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+    std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+}
+
+// The pool push (117, one i64) that follows a result.
+int64_t onePool(Connection& c) {
+    auto push = readFrame(c);
+    if (!push || push->size() != 8u + 8u) {
+        ADD_FAILURE() << "no pool push of one pool";
+        return -1;
+    }
+    EXPECT_EQ(Bytes(push->begin(), push->begin() + 8), (Bytes{3, 117, 0, 0, 8, 0, 0, 0}));
+    return le(*push, 8, 8);
+}
+
 // The special board title: spin 3 shows the bonus in three columns and opens
 // the bonus round; its three respins cost nothing, keep every bonus cell and
 // add one to columns 4 and 5, so the last pays the pool whole (seed and a
@@ -463,15 +487,10 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
         Board before{};
         for (uint8_t round = 1; round <= 7; ++round) {
             SCOPED_TRACE(int(round));
-            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
-            auto answer = readFrame(*c), push = readFrame(*c);
-            ASSERT_TRUE(answer && push);
-            const Bytes& a = *answer;
-            ASSERT_EQ(a.size(), 8u + 67u);
-            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 119, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+            Bytes a;
             Board items{}, wilds{};
-            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
-            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 119, a, items, wilds));
+            const int64_t pushed = onePool(*c);
             const bool respin = round >= 4 && round <= 6;
             EXPECT_EQ(a[64], respin ? 1 : 0);
             EXPECT_EQ(a[63], round >= 3 && round <= 5 ? 6 - round : 0);
@@ -499,9 +518,7 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
             EXPECT_EQ(le(a, 67, 8), paid);
             balance += win + paid - (respin ? 0 : 15);
             EXPECT_EQ(le(a, 55, 8), balance);
-            ASSERT_EQ(push->size(), 8u + 8u);
-            EXPECT_EQ(Bytes(push->begin(), push->begin() + 8), (Bytes{3, 117, 0, 0, 8, 0, 0, 0}));
-            EXPECT_EQ(le(*push, 8, 8), round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
+            EXPECT_EQ(pushed, round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
                                                  : kBonusPoolSeed + 3 * (round - 6));
             before = items;
         }
@@ -522,15 +539,9 @@ TEST(LocalOperatorTest, TheOlderReelsWheelTitleTurnsItsWheelOnItsSecondSpin) {
         int64_t balance = kSlotStartBalance;
         for (uint8_t round = 1; round <= 3; ++round) {
             SCOPED_TRACE(int(round));
-            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
-            auto answer = readFrame(*c);
-            ASSERT_TRUE(answer);
-            const Bytes& a = *answer;
-            ASSERT_EQ(a.size(), 8u + 67u);
-            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 121, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+            Bytes a;
             Board items{}, wilds{};
-            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
-            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 121, a, items, wilds));
             const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
             const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
             EXPECT_EQ(le(a, 51, 4), win);
@@ -566,15 +577,10 @@ TEST(LocalOperatorTest, TheCollectorTitlePaysThePoolWhenItsCollectionFills) {
         int collected = 0, filled = 0;
         for (uint8_t round = 1; round <= 5; ++round) {
             SCOPED_TRACE(int(round));
-            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
-            auto answer = readFrame(*c), push = readFrame(*c);
-            ASSERT_TRUE(answer && push);
-            const Bytes& a = *answer;
-            ASSERT_EQ(a.size(), 8u + 67u);
-            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 122, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+            Bytes a;
             Board items{}, wilds{};
-            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
-            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 122, a, items, wilds));
+            const int64_t pushed = onePool(*c);
             if (round == 2 || round == 3) {
                 EXPECT_GE(bonusColumns(items), 3);
             }
@@ -594,9 +600,7 @@ TEST(LocalOperatorTest, TheCollectorTitlePaysThePoolWhenItsCollectionFills) {
             const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
             balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
             EXPECT_EQ(le(a, 55, 8), balance);
-            ASSERT_EQ(push->size(), 8u + 8u);
-            EXPECT_EQ(Bytes(push->begin(), push->begin() + 8), (Bytes{3, 117, 0, 0, 8, 0, 0, 0}));
-            EXPECT_EQ(le(*push, 8, 8), pool);
+            EXPECT_EQ(pushed, pool);
             if (round == 3) {
                 EXPECT_GE(filled, 1);
             }

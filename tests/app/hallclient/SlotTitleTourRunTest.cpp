@@ -35,6 +35,24 @@ std::string titleLines(const std::string& trace, const std::string& game) {
 
 const std::string kArgs = "--game 43 " + kRun;
 
+// Two runs of one title side by side with one seed, each with its trace; the
+// title's own trace lines of the first, which must be those of the second.
+struct TwoRuns {
+    runhelpers::Run a, b;
+    std::string lines, secondLines;
+};
+TwoRuns runTwice(const std::string& game, const std::string& name) {
+    testsupport::TempDir dir(name);
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game " + game + " " + kRun + "--spins 8 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    TwoRuns r{finish(a), finish(b), {}, {}};
+    r.lines = titleLines(readFile(first), game);
+    r.secondLines = titleLines(readFile(second), game);
+    return r;
+}
+
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
 // a queue of steps) plays the same spins frame for frame, and the run's
 // jackpots (its second and seventh spins) are entered and finished; every
@@ -123,13 +141,8 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
 // column, wins the pool, whose counter starts again; the trace repeats with
 // the seed.
 TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
-    testsupport::TempDir dir("board_slot_repeat");
-    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
-    const std::string args = "--game 46 " + kRun + "--spins 8 --seed 11 --trace ";
-    auto* a = startClient(args + first);
-    auto* b = startClient(args + second);
-    auto ra = finish(a), rb = finish(b);
-    for (const auto* r : {&ra, &rb}) {
+    const TwoRuns runs = runTwice("46", "board_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
         EXPECT_EQ(r->exitCode, 0) << r->out;
         std::smatch line;
         ASSERT_TRUE(std::regex_search(
@@ -150,8 +163,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         EXPECT_EQ(line[10], line[1]) << line[0];
         EXPECT_EQ(line[11], line[1]) << line[0];
     }
-    const std::string lines = titleLines(readFile(first), "46");
-    EXPECT_EQ(lines, titleLines(readFile(second), "46"));
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]*, bonus in [3-5] columns: bonus round "))) << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held ")))
         << lines;
@@ -167,13 +180,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
 // stop on the operator's slot, paying by the title's table; the trace repeats
 // with the seed.
 TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSlotsAlikeTwice) {
-    testsupport::TempDir dir("zupp_slot_repeat");
-    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
-    const std::string args = "--game 47 " + kRun + "--spins 8 --seed 11 --trace ";
-    auto* a = startClient(args + first);
-    auto* b = startClient(args + second);
-    auto ra = finish(a), rb = finish(b);
-    for (const auto* r : {&ra, &rb}) {
+    const TwoRuns runs = runTwice("47", "zupp_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
         EXPECT_EQ(r->exitCode, 0) << r->out;
         std::smatch line;
         ASSERT_TRUE(std::regex_search(
@@ -186,8 +194,8 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[3]), 15 * 2) << line[0];  // the least a slot pays
     }
-    const std::string lines = titleLines(readFile(first), "47");
-    EXPECT_EQ(lines, titleLines(readFile(second), "47"));
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
                                                     "wheel stopped\\]\n")))
         << lines;
@@ -197,13 +205,8 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
 // counted in; by spin 3 the collection fills and wins the pool, whose bar
 // shows each push; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlikeTwice) {
-    testsupport::TempDir dir("collector_slot_repeat");
-    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
-    const std::string args = "--game 48 " + kRun + "--spins 8 --seed 11 --trace ";
-    auto* a = startClient(args + first);
-    auto* b = startClient(args + second);
-    auto ra = finish(a), rb = finish(b);
-    for (const auto* r : {&ra, &rb}) {
+    const TwoRuns runs = runTwice("48", "collector_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
         EXPECT_EQ(r->exitCode, 0) << r->out;
         std::smatch line;
         ASSERT_TRUE(std::regex_search(
@@ -219,8 +222,8 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
         EXPECT_GE(std::stol(line[4]), 1) << line[0];
         EXPECT_GE(std::stol(line[5]), 20'000) << line[0];
     }
-    const std::string lines = titleLines(readFile(first), "48");
-    EXPECT_EQ(lines, titleLines(readFile(second), "48"));
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
                                                     "([0-9]+) [^\n]* pieces in\\]\n")))
         << lines;
