@@ -421,6 +421,194 @@ void wheelSlotTitleOperator(LocalCentre& room) {
     });
 }
 
+namespace {
+
+constexpr uint8_t kBoardResult = 119, kOldBonus = 5;
+
+// What the results of the older titles with a feature start with: round
+// i32, 15 u8, 15 items u8, 15 wild multiples u8, line prize i32, scatter
+// multiple i32, win i32, balance i64; 67 bytes in all, the feature's fields
+// from byte 55. A machine's first bad result names item 60.
+LeRecord oldBoardRecord(int32_t round, const Board& board, const OldSlotPrize& prize, int32_t win, Machine& m) {
+    LeRecord r(67);
+    r.u32(0, uint32_t(round)).u8(4, 15);
+    for (size_t k = 0; k < 15; ++k) r.u8(5 + k, board.cells[k]).u8(20 + k, board.wilds[k]);
+    if (m.bad) r.u8(5, 60);
+    m.bad = false;
+    r.u32(35, uint32_t(prize.linePrize)).u32(39, uint32_t(prize.scatterMultiple));
+    r.u32(43, uint32_t(win)).u64(47, uint64_t(m.balance));
+    return r;
+}
+
+// The columns showing `item`.
+int columnsShowing(const std::array<uint8_t, 15>& items, uint8_t item) {
+    int columns = 0;
+    for (int c = 0; c < kReels; ++c)
+        for (int r = 0; r < kRows; ++r)
+            if (items[size_t(c * kRows + r)] == item) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
+struct BonusRound {
+    int64_t pool = kBonusPoolSeed;
+    int respinsLeft = 0;
+    bool fixed = false;  // the scenario's round: its respins fill the last columns
+    Board board;         // the board the last spin came to rest on
+};
+
+// A respin: bonus cells hold, every other cell takes what its reel's new stop
+// brings to its row. The scenario's round puts a bonus in a free cell of the
+// column `fill` (none: -1).
+Board respinBoard(Machine& m, const Board& held, int fill) {
+    Board b = drawBoard(m, kOldWild);
+    for (size_t k = 0; k < 15; ++k)
+        if (held.cells[k] == kOldBonus) {
+            b.cells[k] = kOldBonus;
+            b.wilds[k] = 0;
+        }
+    if (fill >= 0 && fill < kReels) {
+        bool has = false;
+        for (int r = 0; r < kRows; ++r) has = has || b.cells[size_t(fill * kRows + r)] == kOldBonus;
+        if (!has) {
+            const size_t cell = size_t(fill * kRows + int(m.gen() % kRows));
+            b.cells[cell] = kOldBonus;
+            b.wilds[cell] = 0;
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+int bonusColumns(const std::array<uint8_t, 15>& items) { return columnsShowing(items, kOldBonus); }
+
+void specialBoardSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(46, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto bonus = std::make_shared<BonusRound>();
+    play.on(kSpin, [&play, m, bonus, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        BonusRound& b = *bonus;
+        const bool respin = b.respinsLeft > 0;
+        const int64_t bet = respin ? 0 : int64_t(perLine) * lines;
+        Board board;
+        if (respin) {
+            const int nth = kBonusRespins - b.respinsLeft;  // 0 for the first respin
+            board = respinBoard(*m, b.board, b.fixed && nth < 2 ? 3 + nth : -1);
+            --b.respinsLeft;
+        } else {
+            board = drawBoard(*m, kOldWild, round == 3 ? 3 : 0, kOldBonus);
+            b.pool += bet * 20 / 100;
+            if (bonusColumns(board.cells) >= 3) {
+                b.respinsLeft = kBonusRespins;
+                b.fixed = round == 3;
+            }
+        }
+        b.board = board;
+        int held = 0;
+        for (uint8_t item : board.cells) held += item == kOldBonus ? 1 : 0;
+        int64_t paid = 0;
+        if (respin && b.respinsLeft == 0) {
+            if (bonusColumns(board.cells) == kReels) {
+                paid = b.pool;
+                b.pool = kBonusPoolSeed;
+            } else {
+                paid = int64_t(held) * perLine * lines;
+            }
+            if (wrongPayout) ++paid;
+        }
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        m->balance += win + paid - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.u8(55, uint8_t(b.respinsLeft)).u8(56, respin ? 1 : 0).u8(57, uint8_t(held)).u64(59, uint64_t(paid));
+        LeRecord pool(8);
+        pool.u64(0, uint64_t(b.pool));
+        return PeerActions{play.sealed(kBoardResult, r.b), play.sealed(kJackpotPools, pool.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kZuppResult = 121, kCollectorResult = 122;
+constexpr int32_t kZuppTimes[kZuppWheelSlots] = {2, 5, 3, 10, 2, 4, 20, 3, 5, 8};
+
+}  // namespace
+
+int32_t zuppWheelTimes(int slot) { return slot >= 0 && slot < kZuppWheelSlots ? kZuppTimes[slot] : 0; }
+
+int oldScatterColumns(const std::array<uint8_t, 15>& items) { return columnsShowing(items, kOldScatter); }
+
+void zuppWheelSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(47, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    play.on(kSpin, [&play, m, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const bool force = round == 2 || round == 6;
+        const Board board = drawBoard(*m, kOldWild, force ? 3 : 0, uint8_t(kOldScatter));
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        int slot = -1;
+        int64_t wheel = 0;
+        if (oldScatterColumns(board.cells) >= 3) {
+            slot = int(m->gen() % kZuppWheelSlots);
+            wheel = int64_t(kZuppTimes[slot]) * bet + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + wheel - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.u8(55, uint8_t(int8_t(slot))).u64(59, uint64_t(wheel));
+        return PeerActions{play.sealed(kZuppResult, r.b)};
+    });
+}
+
+void collectorSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(48, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    struct Collector {
+        int64_t pool = kCollectPoolSeed;
+        int collected = 0;
+    };
+    auto col = std::make_shared<Collector>();
+    play.on(kSpin, [&play, m, col, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const Board board = drawBoard(*m, kOldWild, round == 2 || round == 3 ? 3 : 0, kOldBonus);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        col->pool += bet * 20 / 100;
+        for (uint8_t item : board.cells) col->collected += item == kOldBonus ? 1 : 0;
+        const bool goal = col->collected >= kCollectGoal;
+        int64_t paid = 0;
+        if (goal) {
+            paid = col->pool + (wrongPayout ? 1 : 0);
+            col->pool = kCollectPoolSeed;
+            col->collected = 0;
+        }
+        m->balance += win + paid - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.u8(55, uint8_t(col->collected)).u8(56, goal ? 1 : 0).u64(59, uint64_t(paid));
+        LeRecord pool(8);
+        pool.u64(0, uint64_t(col->pool));
+        return PeerActions{play.sealed(kCollectorResult, r.b), play.sealed(kJackpotPools, pool.b)};
+    });
+}
+
 std::string reelStripFile(int32_t gameId) {
     const std::string game = "game_" + std::to_string(gameId);
     return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_0.txt";

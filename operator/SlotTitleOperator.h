@@ -104,6 +104,68 @@ constexpr int kWheelPlates = 15;
 std::pair<WheelPlateType, int32_t> wheelPlate(int plate);
 void wheelSlotTitleOperator(LocalCentre& room);
 
+// The local operator's special-board title (46): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, one pool
+// that every paid spin feeds with a fifth of its bet, and a bonus round:
+// a paid board showing the bonus item (5) in three or more columns gives
+// three respins that cost nothing, on which every bonus cell holds and the
+// other cells draw again (their lines pay as usual). The round's last respin
+// pays the pool whole when every column holds a bonus (the pool starts again
+// from its seed), else the whole bet for each bonus cell held. Spin 3 stops
+// its first three reels on a bonus and its respins add one to columns 4 and
+// 5, so a run of any length meets the round and the pool. The pool is pushed
+// after every result (117, one pool). With `tableRules().badResult` the first
+// result names item 60; with `tableRules().wrongPayout` a round's bonus pays
+// one more than it should; with `tableRules().lostResult` the second spin is
+// answered by a keep-alive alone.
+//
+// 119 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64,
+//            respins left u8, respin u8 (1: this spin cost nothing), bonus
+//            cells held u8, 1 spare, bonus paid i64
+constexpr int kBonusRespins = 3;
+constexpr int64_t kBonusPoolSeed = 50'000;
+// The columns showing the older title's bonus item (5).
+int bonusColumns(const std::array<uint8_t, 15>& items);
+void specialBoardSlotTitleOperator(LocalCentre& room);
+
+// The local operator's wheel title on the older reels (47): the older
+// title's board, items, lines and prizes (oldSlotTitlePrize) over its own
+// strips, where a board showing the scatter (4) in three or more columns
+// turns a prize wheel of ten slots (zuppWheelTimes) to one drawn, paying its
+// multiple of the whole bet. Spins 2 and 6 stop their first three reels on a
+// scatter. With `tableRules().badResult` the first result names item 60; with
+// `tableRules().wrongPayout` a wheel pays one more than its slot.
+//
+// 121 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the wheel), wheel slot i8 (-1: no wheel, 0-9), 3 spare,
+//            wheel prize i64
+constexpr int kZuppWheelSlots = 10;
+// What a wheel slot pays, times the whole bet.
+int32_t zuppWheelTimes(int slot);
+// The columns showing the older title's scatter (4).
+int oldScatterColumns(const std::array<uint8_t, 15>& items);
+void zuppWheelSlotTitleOperator(LocalCentre& room);
+
+// The local operator's collector title (48): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, and one
+// pool that every spin feeds with a fifth of its bet. Every bonus cell (5) a
+// board shows is collected; the spin whose cells bring the collection to
+// kCollectGoal pays the pool whole (cells past the goal are not kept), and
+// the collection and the pool start again. Spins 2 and 3 stop their first
+// three reels on a bonus. The pool is pushed after every result (117, one
+// pool). With `tableRules().badResult` the first result names item 60; with
+// `tableRules().wrongPayout` a full collection pays one more than the pool.
+//
+// 122 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64,
+//            collected u8 (after this spin), goal u8 (1: reached on this
+//            spin), 2 spare, pool paid i64
+constexpr int kCollectGoal = 6;
+constexpr int64_t kCollectPoolSeed = 20'000;
+void collectorSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

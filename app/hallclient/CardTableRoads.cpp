@@ -2,7 +2,9 @@
 // (21), video poker (32), the jewel board (33), the animal party (34), the
 // demo slot title (41), the older-framework slot title (42), the jackpot
 // slot titles (43, 45: the second queues its presentation) and the wheel slot
-// title (44), whose counters are checked against the pools pushed. Each is script-driven: its demo script
+// title (44), whose counters are checked against the pools pushed, and the
+// special-board title (46) with its bonus round and its one pool's counter,
+// the wheel title on the older reels (47) and the collector title (48). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -32,6 +34,7 @@
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
+#include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Road.h"
@@ -66,6 +69,7 @@ struct TableKind {
     bool dealtFaces = false;  // the table's card faces, tip and sounds are checked (blackjack)
     bool pooledCounters = false;  // the jackpot counters are checked against the pools pushed
     int maxSpins = 0;             // with takesSpins: at most this many (0: as many as --spins asks)
+    int poolTiers = 5;            // with pooledCounters: the pools each push carries, one counter each
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -249,12 +253,13 @@ private:
 // on by itself, with every place above the pool's leading digit hidden.
 class PooledCounters {
 public:
-    static constexpr int kTiers = 5;
+    static constexpr int kMaxTiers = 5;
+    explicit PooledCounters(int tiers) : tiers_(std::clamp(tiers, 1, kMaxTiers)) {}
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv") return;
         check();
-        if (type != 117 || m.size() < 8 + 8 * kTiers) return;
-        for (size_t k = 0; k < kTiers; ++k) {
+        if (type != 117 || m.size() < 8 + 8 * size_t(tiers_)) return;
+        for (size_t k = 0; k < size_t(tiers_); ++k) {
             uint64_t v = 0;
             for (size_t b = 0; b < 8; ++b) v |= uint64_t(m[8 + 8 * k + b]) << (8 * b);
             pools_[k] = int64_t(v);
@@ -289,12 +294,13 @@ private:
     void check() {
         if (!pending_) return;
         pending_ = false;
-        for (int k = 0; k < kTiers; ++k) {
+        for (int k = 0; k < tiers_; ++k) {
             engine::SceneObject* o = engine::SceneObject::find("jackpot/jp_" + std::to_string(k));
             std::optional<Shown> shown;
             if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
             if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
             if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
+            if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
             if (!shown) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
             const auto [value, highest, count] = *shown;
             const int64_t want = pools_[size_t(k)];
@@ -308,7 +314,8 @@ private:
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = std::move(what);
     }
-    std::array<int64_t, kTiers> pools_{};
+    int tiers_;
+    std::array<int64_t, kMaxTiers> pools_{};
     int pushes_ = 0, shown_ = 0;
     bool pending_ = false;
     std::string wrong_;
@@ -422,7 +429,7 @@ private:
     int64_t logged_ = 0;
     std::string summary_;
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
-    std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>() : nullptr;
+    std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
 };
 
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30};
@@ -482,6 +489,50 @@ const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, whee
                                 },
                                 true, false, false, true, kFeatureTitleSpins};
 
+const TableKind kSpecialBoardSlotTitle{
+    "special board slot title", "board_demo", "the win, bonus round and balance", 8,
+    [](const std::function<int64_t(const std::string&)>& count) {
+        const int64_t spins = count("rounds");
+        return fmt::format("{} spins ({} respins): {} of {} agree on the win, bonus round and balance, {} of {} "
+                           "rejected, {} winning, paid {}; bonus rounds {} entered, {} finished, paid {}, {} cells "
+                           "held; pool won {}; {} line shows; balance {}",
+                           spins, count("respins"), count("agreed"), spins, count("rejected"), spins, count("wins"),
+                           count("paid"), count("bonusEntered"), count("bonusDone"), count("bonusPaid"),
+                           count("held"), count("jackpots"), count("linesShown"), count("balance"));
+    },
+    true, false, false, true, kFeatureTitleSpins, 1};
+
+const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo", "the line and scatter prizes and the wheel", 8,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                           "scatter prizes, the wheel and the balance, {} of {} "
+                                                           "rejected, {} winning, paid {}; wheels {} turned, {} "
+                                                           "stopped, paid {}; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins,
+                                                           count("rejected"), spins, count("wins"), count("paid"),
+                                                           count("wheels"), count("wheelsDone"), count("wheelPaid"),
+                                                           count("balance"));
+                                    },
+                                    true, false, false, false, kFeatureTitleSpins};
+
+const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "the line and scatter prizes and the collector", 8,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                           "scatter prizes, the collector and the balance, {} of {} "
+                                                           "rejected, {} winning, paid {}; pieces {} flown, {} "
+                                                           "arrived, {} eggs laid; collector {} filled, paid {}; "
+                                                           "jackpot bar showed {} of {} pool pushes; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins,
+                                                           count("rejected"), spins, count("wins"), count("paid"),
+                                                           count("flown"), count("arrived"), count("eggs"),
+                                                           count("filled"), count("poolPaid"), count("barShown"),
+                                                           count("pushes"),
+                                                           count("balance"));
+                                    },
+                                    true, false, false, false, kFeatureTitleSpins};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -506,7 +557,16 @@ const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, whee
                     localop::wheelSlotTitleOperator}) &&
     GameRoads::add({45, "game_45",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kQueuedJackpotSlotTitle); },
-                    localop::queuedJackpotSlotTitleOperator});
+                    localop::queuedJackpotSlotTitleOperator}) &&
+    GameRoads::add({46, "game_46",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSpecialBoardSlotTitle); },
+                    localop::specialBoardSlotTitleOperator}) &&
+    GameRoads::add({47, "game_47",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kZuppWheelSlotTitle); },
+                    localop::zuppWheelSlotTitleOperator}) &&
+    GameRoads::add({48, "game_48",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kCollectorSlotTitle); },
+                    localop::collectorSlotTitleOperator});
 
 }  // namespace
 

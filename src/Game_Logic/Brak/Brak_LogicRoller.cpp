@@ -143,11 +143,13 @@ void Brak_LogicRoller::feed() {
     } else if (s == STATE_LAST_ITEM || s == STATE_LAST) {
         const int32_t i = m_iTmpResultIndex;
         data = nextResult();
-        if (i >= m_iResultCount - 1) m_iCurrState = STATE_STOPPED;
+        if (i >= m_iResultCount - 1) m_iCurrState = bBackRoll ? STATE_BACK : STATE_STOPPED;
     }
     engine::SceneObject* target = getGridFromBottom(m_iNextOrderFromBottom);
     m_iNextOrderFromBottom = (m_iNextOrderFromBottom + 1) % iGridCount;
     Utilities::callLogged("Brak_LogicRoller.onSetItemData", onSetItemData, target, data);
+    // The last item is in: the reel rolls back over what it ran past the rows.
+    if (m_iCurrState == STATE_BACK) startBackRoll(fBackDuration);
 }
 
 bool Brak_LogicRoller::checkBoundary() {
@@ -200,13 +202,8 @@ void Brak_LogicRoller::onUpdate() {
             m_iCurrState = STATE_LAST;
         }
     } else if (s == STATE_LAST) {
-        if (bBackRoll) {
-            m_iCurrState = STATE_BACK;
-            startBackRoll(fBackDuration);
-        } else {
-            move(dt * fRealSpd);
-            fRealSpd += fLastSpdUp;
-        }
+        move(dt * fRealSpd);
+        fRealSpd += fLastSpdUp;
     } else if (s == STATE_STOPPED) {
         m_bRunning = false;
         m_iCurrState = STATE_NORMAL;
@@ -231,12 +228,10 @@ void Brak_LogicRoller::startBackRoll(float duration) {
     m_pTweener->onComplete([self] {
         Brak_LogicRoller* r = self.get();
         if (!r || !r->ringReady()) return;
-        engine::SceneObject* bottom = r->getGridFromBottom(0);
-        engine::SceneObject* top = r->getGridFromBottom(r->iGridCount - 1);
-        if (bottom && top) setY(top, yOf(bottom) - heightOf(bottom, r->fItemHeight));
+        // Back on the rows the last item was fed on: nothing run past them.
+        r->m_fMoveValue = 0;
         r->m_bBackRolling = false;
         r->m_pTweener = nullptr;
-        r->m_iBottGridInArrIndex = (r->m_iBottGridInArrIndex - 1 + r->iGridCount) % r->iGridCount;
         r->m_iCurrState = STATE_STOPPED;
     });
 }

@@ -2,7 +2,9 @@
 // The Brak title's single reel: a ring of item nodes sliding down, the node
 // leaving at the bottom recycled to the top. It speeds up, spins, slows when
 // the script hands in the result, feeds the result's items bottom row first,
-// brakes over a number of frames, may roll back, and reports the stop. What
+// brakes over a number of frames, and reports the stop. With bBackRoll the
+// reel, once the item above the rows is in, rolls back over the distance it
+// ran past the rows in fBackDuration, so that they sit on the result. What
 // an item shows is the script's: it gives the data and draws it.
 #include <cstdint>
 

@@ -64,10 +64,16 @@ void registerCrimbBindings() {
         slotold::bindTriggerSequencer<Crimb_Sequencer>("Crimb_Sequencer", false);
         slotold::bindAnimalSellMenu<Crimb_Sell_Menu>("Crimb_Sell_Menu");
         engine::reg::Class<Crimb_Sell_Data>("Crimb_Sell_Data").ctor<>().field("index", &Crimb_Sell_Data::index);
+        // A scene names each cell's three texts and the bar's cells.
+        using N = Crimb_JPBar_Number;
+        engine::reg::Class<N>("Crimb_JPBar_Number")
+            .base<engine::Component>()
+            .field("gbNumbers", &N::gbNumbers, engine::reg::serialized)
+            .method("SetNumber", &N::SetNumber);
         using M = Crimb_JPBar_Number_Manager;
         engine::reg::Class<M>("Crimb_JPBar_Number_Manager")
             .base<engine::Component>()
-            .field("crimb_JPBar_Number", &M::crimb_JPBar_Number)
+            .field("crimb_JPBar_Number", &M::crimb_JPBar_Number, engine::reg::serialized)
             .field("stateType", &M::stateType)
             .method("SetNumbers", &M::SetNumbers)
             .method("AlignedNumbers", &M::AlignedNumbers);

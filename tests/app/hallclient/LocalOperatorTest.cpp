@@ -123,6 +123,9 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":46,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":47,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":48,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -440,6 +443,168 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
         EXPECT_EQ(le32(43), prize.linePrize);
         EXPECT_EQ(le32(47), prize.scatterMultiple);
         EXPECT_EQ(le32(51), 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple));
+    }
+}
+
+// Spin n of an older feature title (5 a line on 3 lines) and its 67-byte
+// result of `type`: its head checked, its items and wild multiples.
+void oldFeatureSpin(Connection& c, uint8_t round, uint8_t type, Bytes& a, Board& items, Board& wilds) {
+    ASSERT_TRUE(c.write(outerFrame(oldTitleSpin(round))));
+    auto answer = readFrame(c);
+    ASSERT_TRUE(answer);
+    a = *answer;
+    ASSERT_EQ(a.size(), 8u + 67u);
+    EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, type, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
+    std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+    std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+}
+
+// The pool push (117, one i64) that follows a result.
+int64_t onePool(Connection& c) {
+    auto push = readFrame(c);
+    if (!push || push->size() != 8u + 8u) {
+        ADD_FAILURE() << "no pool push of one pool";
+        return -1;
+    }
+    EXPECT_EQ(Bytes(push->begin(), push->begin() + 8), (Bytes{3, 117, 0, 0, 8, 0, 0, 0}));
+    return le(*push, 8, 8);
+}
+
+// The special board title: spin 3 shows the bonus in three columns and opens
+// the bonus round; its three respins cost nothing, keep every bonus cell and
+// add one to columns 4 and 5, so the last pays the pool whole (seed and a
+// fifth of three paid bets of 15), which starts again in the push after it.
+// With the wrong payout the round pays one more.
+TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPaysThePool) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "board_slot_wrong" : "board_slot_operator", 46, specialBoardSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        Board before{};
+        for (uint8_t round = 1; round <= 7; ++round) {
+            SCOPED_TRACE(int(round));
+            Bytes a;
+            Board items{}, wilds{};
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 119, a, items, wilds));
+            const int64_t pushed = onePool(*c);
+            const bool respin = round >= 4 && round <= 6;
+            EXPECT_EQ(a[64], respin ? 1 : 0);
+            EXPECT_EQ(a[63], round >= 3 && round <= 5 ? 6 - round : 0);
+            int held = 0;
+            for (size_t k = 0; k < 15; ++k) {
+                held += items[k] == 5 ? 1 : 0;
+                if (respin && before[k] == 5) {
+                    EXPECT_EQ(items[k], 5) << "held cell " << k;
+                }
+            }
+            EXPECT_EQ(a[65], held);
+            if (round == 3) {
+                EXPECT_GE(bonusColumns(items), 3);
+            }
+            if (round == 6) {
+                EXPECT_EQ(bonusColumns(items), 5);
+            }
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
+            EXPECT_EQ(le(a, 43, 4), prize.linePrize);
+            EXPECT_EQ(le(a, 47, 4), prize.scatterMultiple);
+            EXPECT_EQ(le(a, 51, 4), win);
+            const int64_t pool = kBonusPoolSeed + 3 * 3;
+            const int64_t paid = round == 6 ? pool + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 67, 8), paid);
+            balance += win + paid - (respin ? 0 : 15);
+            EXPECT_EQ(le(a, 55, 8), balance);
+            EXPECT_EQ(pushed, round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
+                                                 : kBonusPoolSeed + 3 * (round - 6));
+            before = items;
+        }
+    }
+}
+
+// The wheel title on the older reels: spin 2 shows the scatter in three
+// columns and turns the wheel, whose slot pays its multiple of the whole bet
+// (one more with the wrong payout); a spin without the wheel names slot -1.
+TEST(LocalOperatorTest, TheOlderReelsWheelTitleTurnsItsWheelOnItsSecondSpin) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "zupp_slot_wrong" : "zupp_slot_operator", 47, zuppWheelSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        for (uint8_t round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(int(round));
+            Bytes a;
+            Board items{}, wilds{};
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 121, a, items, wilds));
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
+            EXPECT_EQ(le(a, 51, 4), win);
+            const int slot = int8_t(a[63]);
+            const bool turns = oldScatterColumns(items) >= 3;
+            if (round == 2) {
+                EXPECT_TRUE(turns);
+            }
+            EXPECT_EQ(slot >= 0, turns);
+            EXPECT_LT(slot, kZuppWheelSlots);
+            const int64_t wheel = turns ? 15 * zuppWheelTimes(slot) + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 67, 8), wheel);
+            balance += win + wheel - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
+        }
+    }
+}
+
+// The collector title counts every bonus cell; spins 2 and 3 show a bonus in
+// their first three columns, so by spin 3 the collection is full and pays the
+// pool (seed and a fifth of each bet of 15), which starts again with it (one
+// more with the wrong payout).
+TEST(LocalOperatorTest, TheCollectorTitlePaysThePoolWhenItsCollectionFills) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "collector_slot_wrong" : "collector_slot_operator", 48, collectorSlotTitleOperator,
+                         rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance, pool = kCollectPoolSeed;
+        int collected = 0, filled = 0;
+        for (uint8_t round = 1; round <= 5; ++round) {
+            SCOPED_TRACE(int(round));
+            Bytes a;
+            Board items{}, wilds{};
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 122, a, items, wilds));
+            const int64_t pushed = onePool(*c);
+            if (round == 2 || round == 3) {
+                EXPECT_GE(bonusColumns(items), 3);
+            }
+            pool += 3;
+            for (uint8_t item : items) collected += item == 5 ? 1 : 0;
+            const bool full = collected >= kCollectGoal;
+            int64_t paid = 0;
+            if (full) {
+                paid = pool + (wrong ? 1 : 0);
+                pool = kCollectPoolSeed;
+                collected = 0;
+                ++filled;
+            }
+            EXPECT_EQ(a[63], collected);
+            EXPECT_EQ(a[64], full ? 1 : 0);
+            EXPECT_EQ(le(a, 67, 8), paid);
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
+            EXPECT_EQ(pushed, pool);
+            if (round == 3) {
+                EXPECT_GE(filled, 1);
+            }
+        }
     }
 }
 

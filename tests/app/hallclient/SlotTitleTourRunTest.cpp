@@ -1,6 +1,6 @@
-// The jackpot (43, 45) and wheel (44) slot titles played whole against the
-// local operator: their reels, prize table, jackpot counters, wheel, free
-// games and action queue.
+// The jackpot (43, 45), wheel (44) and special board (46) slot titles played
+// whole against the local operator: their reels, prize table, jackpot
+// counters, wheel, free games, action queue, held cells and bonus round.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,6 +34,24 @@ std::string titleLines(const std::string& trace, const std::string& game) {
 }
 
 const std::string kArgs = "--game 43 " + kRun;
+
+// Two runs of one title side by side with one seed, each with its trace; the
+// title's own trace lines of the first, which must be those of the second.
+struct TwoRuns {
+    runhelpers::Run a, b;
+    std::string lines, secondLines;
+};
+TwoRuns runTwice(const std::string& game, const std::string& name) {
+    testsupport::TempDir dir(name);
+    const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
+    const std::string args = "--game " + game + " " + kRun + "--spins 8 --seed 11 --trace ";
+    auto* a = startClient(args + first);
+    auto* b = startClient(args + second);
+    TwoRuns r{finish(a), finish(b), {}, {}};
+    r.lines = titleLines(readFile(first), game);
+    r.secondLines = titleLines(readFile(second), game);
+    return r;
+}
 
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
 // a queue of steps) plays the same spins frame for frame, and the run's
@@ -118,32 +136,138 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
     EXPECT_TRUE(std::regex_search(lines, std::regex("wheel plate 8 grand pays [0-9]+\n"))) << lines;
 }
 
+// The special board title's run: spin 3 shows the bonus in three columns;
+// its three respins hold every bonus cell and the last, with a bonus in every
+// column, wins the pool, whose counter starts again; the trace repeats with
+// the seed.
+TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
+    const TwoRuns runs = runTwice("46", "board_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 46: ok \\(special board slot title: ([0-9]+) spins \\(([0-9]+) respins\\): ([0-9]+) of "
+                       "([0-9]+) agree on the win, bonus round and balance, 0 of [0-9]+ rejected, [^;]*; bonus rounds "
+                       "([0-9]+) entered, ([0-9]+) finished, paid [0-9]+, ([0-9]+) cells held; pool won ([0-9]+); "
+                       "([0-9]+) line shows; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool pushes")))
+            << r->out;
+        EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
+        EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[5])) << line[0];
+        EXPECT_EQ(line[3], line[4]) << line[0];
+        EXPECT_GE(std::stol(line[5]), 1) << line[0];
+        EXPECT_EQ(line[5], line[6]) << line[0];
+        EXPECT_GE(std::stol(line[7]), 3 + 4 + 5) << line[0];  // spin 3's round: at least 3, 4 and 5 held
+        EXPECT_GE(std::stol(line[8]), 1) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_EQ(line[10], line[1]) << line[0];
+        EXPECT_EQ(line[11], line[1]) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]*, bonus in [3-5] columns: bonus round "))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held ")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ bonus cells, bonus round pays ([0-9]+) "
+                          "\\(the pool\\) \\(server: [^\n]* bonus \\1 ")))
+        << lines;
+    // Each spin, paid or not, asks for 5 a line on 3 lines.
+    EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
+}
+
+// The wheel title on the older reels: from spin 2 on, its wheels turn and
+// stop on the operator's slot, paying by the title's table; the trace repeats
+// with the seed.
+TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSlotsAlikeTwice) {
+    const TwoRuns runs = runTwice("47", "zupp_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
+                       "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
+                       "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+);")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 1) << line[0];
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 15 * 2) << line[0];  // the least a slot pays
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
+                                                    "wheel stopped\\]\n")))
+        << lines;
+}
+
+// The collector title: every bonus cell's piece flies to the collector and is
+// counted in; by spin 3 the collection fills and wins the pool, whose bar
+// shows each push; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlikeTwice) {
+    const TwoRuns runs = runTwice("48", "collector_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 48: ok \\(collector slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the line "
+                       "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
+                       "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
+                       "bar showed 8 of 8 pool pushes;")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 6) << line[0];
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 6) << line[0];
+        EXPECT_GE(std::stol(line[4]), 1) << line[0];
+        EXPECT_GE(std::stol(line[5]), 20'000) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
+                                                    "([0-9]+) [^\n]* pieces in\\]\n")))
+        << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
     struct Case {
+        const char* game;
         const char* fault;
         std::string failed;  // the step's failure, up to what varies with the board
+        std::regex paid;     // what the client reads and what the operator paid
+        const char* after;   // the first spin never played
     };
     const Case cases[] = {
-        {"wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays "},
-        {"bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol"},
+        {"43", "wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays ",
+         std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
+        {"43", "bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol", std::regex(),
+         "spin 4"},
+        // The bonus round's end: the first spin of the round is 3, its last respin 6.
+        {"46", "wrong-payout", "table rounds: FAILED: game 46: spin 6: the bonus pays ",
+         std::regex("spin 6: the bonus pays ([0-9]+), the server ([0-9]+)"), "spin 7"},
+        // The collection fills by spin 3.
+        {"48", "wrong-payout", "table rounds: FAILED: game 48: spin ",
+         std::regex("spin [23]: the pool pays ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
+        // Spin 2 turns the wheel at the latest.
+        {"47", "wrong-payout", "table rounds: FAILED: game 47: spin ",
+         std::regex("spin [12]: the wheel pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
-        runs.push_back(startClient(kArgs + "--spins 5 --seed 3 --operator-fault " + std::string(c.fault)));
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --operator-fault " +
+                                   std::string(c.fault)));
     for (size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(cases[i].fault);
+        SCOPED_TRACE(std::string(cases[i].game) + " " + cases[i].fault);
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
-        EXPECT_EQ(r.out.find("spin 4"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find(cases[i].after), std::string::npos) << r.out;
         if (std::string(cases[i].fault) != "wrong-payout") continue;
-        // The wrong payout is one more than the board pays.
+        // The wrong payout is one more than the client's own reading.
         std::smatch paid;
-        ASSERT_TRUE(
-            std::regex_search(r.out, paid, std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)")))
-            << r.out;
+        ASSERT_TRUE(std::regex_search(r.out, paid, cases[i].paid)) << r.out;
         EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
     }
 }

@@ -2,6 +2,8 @@
 // long frame, roll-back and the weighted draw.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -151,6 +153,46 @@ TEST_F(BrakReel, RollsBackBeforeReportingTheStop) {
     EXPECT_TRUE(sawBack);
     EXPECT_FALSE(reel->m_bBackRolling);
     EXPECT_EQ(stops, 1);
+}
+
+// Spin after spin, with and without the roll-back, at braking speeds that do
+// and do not reach the item above the rows while braking: the rows read from
+// the top show the result, on the rows' own places (exactly, once rolled
+// back), with the random item on the node above them.
+TEST_F(BrakReel, TheRowsFromTheTopShowTheResultWithOrWithoutTheRollBack) {
+    std::map<std::string, std::string> shown;
+    reel->onSetItemData = [&](engine::SceneObject* o, engine::Value v) {
+        shown[o->name()] = v.isString() ? v.asString() : "-";
+    };
+    reel->fBackDuration = 0.2f;
+    int spins = 0;
+    for (const bool back : {false, true, false, true})
+        for (const float willStop : {30.0f, 300.0f, 900.0f}) {
+            SCOPED_TRACE(std::string(back ? "back " : "plain ") + std::to_string(int(willStop)));
+            reel->bBackRoll = back;
+            reel->fWillStopSpd = willStop;
+            const std::string a = "A" + std::to_string(spins), b = "B" + std::to_string(spins),
+                              c = "C" + std::to_string(spins);
+            reel->startRoll();
+            frames(20);
+            reel->stopRoll(engine::ValueArray{a, b, c});
+            untilStopped();
+            ++spins;
+            EXPECT_EQ(stops, spins);
+            const std::string want[] = {a, b, c};
+            for (int row = 0; row < 3; ++row) {
+                engine::SceneObject* o = reel->getGridFromTop(row);
+                EXPECT_EQ(shown[o->name()], want[row]) << "row " << row;
+                const float at = static_cast<engine::RectTransform*>(o->transform())->anchoredPosition().y;
+                const float place = 200.0f - 100.0f * float(row);
+                if (back) {
+                    EXPECT_NEAR(at, place, 0.01f) << "row " << row;
+                } else {
+                    EXPECT_LE(std::fabs(at - place), 100.0f) << "row " << row;
+                }
+            }
+            EXPECT_EQ(shown[reel->getGridFromTop(-1)->name()], "r");
+        }
 }
 
 TEST_F(BrakReel, RefusesSettingsThatCannotBrake) {

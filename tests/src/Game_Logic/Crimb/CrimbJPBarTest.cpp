@@ -8,7 +8,9 @@
 #include "../SlotBaseOld/SlotOldFixture.h"
 #include "Game_Logic/Crimb/Bindings.h"
 #include "Game_Logic/Crimb/UI/Crimb_JPBar_Number_Manager.h"
+#include "support/ScriptHost.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Label.h"
 
 namespace slotoldtest {
 namespace {
@@ -81,6 +83,47 @@ TEST_F(CrimbJPBarTest, CellNeighboursAndLayouts) {
     cell->SetNumber(3, 3);
     EXPECT_EQ(cell->gbNumbersText[1]->text(), ",");
     EXPECT_EQ(cell->selfNumber, 7);
+}
+
+// A title's script names each cell's texts and the bar's cells; the bar then
+// shows its numbers on them.
+TEST_F(CrimbJPBarTest, AScriptWiresTheCellsAndTheirTexts) {
+    auto* obj = engine::SceneObject::createWith<engine::RectTransform>("jp");
+    auto* m = obj->add<Crimb_JPBar_Number_Manager>();
+    for (const char* name : {"a", "b"}) {
+        auto* c = engine::SceneObject::createWith<engine::RectTransform>(name, obj->transform());
+        c->add<Crimb_JPBar_Number>();
+        for (const char* t : {"up", "digit", "down"})
+            engine::SceneObject::createWith<engine::RectTransform>(t, c->transform())->add<engine::Label>();
+    }
+    testsupport::ScriptHost lua;
+    lua.set("bar", engine::Value(m));
+    lua.set("root", engine::Value(obj));
+    ASSERT_TRUE(lua.run(R"(
+        local cells = {}
+        for _, n in ipairs({ 'a', 'b' }) do
+            local o = root.transform:Find(n).sceneObject
+            local cell = o:GetComponent('Crimb_JPBar_Number')
+            if n == 'a' then
+                cell.gbNumbers = { o.transform:Find('up').sceneObject, o.transform:Find('digit').sceneObject,
+                                   o.transform:Find('down').sceneObject }
+            end
+            cells[#cells + 1] = cell
+        end
+        bar.crimb_JPBar_Number = cells
+        cells[1]:SetNumber(4, 0)
+        cells[2]:SetNumber(2, 0)
+    )"));
+    ASSERT_EQ(m->crimb_JPBar_Number.size(), 2u);
+    Crimb_JPBar_Number* a = m->crimb_JPBar_Number[0].get();
+    ASSERT_EQ(a->gbNumbers.size(), 3u);
+    EXPECT_EQ(a->gbNumbers[1]->name(), "digit");
+    EXPECT_EQ(a->gbNumbers[0]->get<engine::Label>()->text(), "3");
+    EXPECT_EQ(a->gbNumbers[1]->get<engine::Label>()->text(), "4");
+    EXPECT_EQ(a->gbNumbers[2]->get<engine::Label>()->text(), "5");
+    // A cell without texts takes a number and shows nothing.
+    EXPECT_TRUE(m->crimb_JPBar_Number[1]->gbNumbersText.empty());
+    lua.lua->close();
 }
 
 }  // namespace

@@ -1,0 +1,405 @@
+-- The special-board title against the play server: a board of five columns
+-- of three cells, each cell a little reel of its own, three lines, the older
+-- title's items (0 A, 1 B, 2 C, 3 wild, 4 scatter, 5 bonus) and a jackpot
+-- counter the server's pool pushes feed. Each spin starts the board, asks for
+-- the result, stops the cells on it, reads the board the cells came to rest
+-- on, prices it with the title's prize table and compares the line and
+-- scatter prizes, the win and the balance with the server's; its pay lines
+-- are then drawn one after another and lit one at a time until the next spin.
+-- A paid board showing the bonus in three or more columns starts the bonus
+-- round: three respins that cost nothing, on which every bonus cell holds (the
+-- board locks it) while the others spin again. The round's last respin pays
+-- the pool whole when every column holds a bonus, else the whole bet for each
+-- bonus cell; the client's own reading of it is checked against the server's.
+-- The first disagreement ends the play naming its spin; so does a feature of
+-- the run that did not start or finish, and a spin that has not ended in
+-- SPIN_SECONDS of game time.
+-- Request and replies, little-endian behind the 8-byte head:
+--   110 spin   round i32, bet per line i32, lines i32
+--   119 result round i32, cells u8 (15), 15 items u8 (column by column, row 0
+--              at the top), 15 wild multiples u8, line prize i32, scatter
+--              multiple i32, win i32, balance i64, respins left u8, respin u8
+--              (1: cost nothing), bonus cells held u8, 1 spare, bonus paid i64
+--   117 pool   pool i64
+board_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
+               log = {}, pushes = 0, paidSpins = 0, respins = 0, bonusEntered = 0, bonusDone = 0, bonusPaid = 0,
+               jackpots = 0, linesShown = 0, held = 0, balance = 0 }
+local m = board_demo
+
+local SPIN, RESULT, POOL = 110, 119, 117
+local HEAD, PER_LINE, LINES, CELLS, ITEMS, COLS, ROWS = 8, 5, 3, 15, 6, 5, 3
+local BONUS, RESPINS, FIRST_BONUS_SPIN = 5, 3, 3
+local SHOW_ALL, SHOW_LAST, SHOW_ONE, SPIN_SECONDS = 0.1, 0.2, 0.2, 8
+local PATH = 'game_46'
+local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
+
+local function show(text)
+    m.logged = m.logged + 1
+    m.log[m.logged] = text
+end
+function m.shownAt(n) return m.log[n] end
+
+local function fail(text)
+    if m.failure then return end
+    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
+    LogManager.getInst():LogError('special board title: ' .. m.failure, 'script_46', 0)
+end
+
+local function note(text) m.events[#m.events + 1] = text end
+
+local function listOf(t, first, last)
+    local out = {}
+    for i = first, last do out[#out + 1] = tostring(t[i]) end
+    return table.concat(out, ',')
+end
+
+local function readResult(s)
+    if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { items = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    local n = string.byte(s, HEAD + 5)
+    if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
+    if #s < HEAD + 67 then return nil, 'a result of ' .. #s .. ' bytes', r.round end
+    for k = 0, n - 1 do
+        r.items[k] = string.byte(s, HEAD + 6 + k)
+        r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
+        if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
+    end
+    r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 36)
+    r.respinsLeft, r.respin, r.held = string.byte(s, HEAD + 56, HEAD + 58)
+    r.bonusPaid = string.unpack('<i8', s, HEAD + 60)
+    return r
+end
+
+-- The item each cell shows, by the board's own cells.
+local function shownGrid()
+    local ids = {}
+    for p = 0, CELLS - 1 do ids[p] = m.board:getItem(p):getGridId() end
+    return ids
+end
+
+local function bonusColumns(grid)
+    local columns = 0
+    for c = 0, COLS - 1 do
+        for r = 0, ROWS - 1 do
+            if grid[c * ROWS + r] == BONUS then
+                columns = columns + 1
+                break
+            end
+        end
+    end
+    return columns
+end
+
+local function bonusCells(grid)
+    local n = 0
+    for p = 0, CELLS - 1 do if grid[p] == BONUS then n = n + 1 end end
+    return n
+end
+
+-- The cells the board holds for the next spin.
+local function heldCells()
+    local n = 0
+    for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 1 then n = n + 1 end end
+    return n
+end
+
+local function dropWatch()
+    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
+    m.watch = nil
+end
+
+local function waitingFor()
+    if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
+    if m.settled ~= m.round then return 'the board did not stop' end
+    return 'its win did not end'
+end
+
+-- Bonus cells hold while the round lasts: the board locks every cell whose item holds.
+local function holdBonus(on)
+    m.board.iItemValids[BONUS] = on and 1 or 0
+    for p = 0, CELLS - 1 do
+        m.board.iGridValids[p] = (on and m.last[p] == BONUS) and 1 or 0
+    end
+end
+
+local function stopNow()
+    local r = m.pending
+    m.pending = nil
+    local ids = r and r.items or m.last
+    for p = 0, CELLS - 1 do
+        -- A held cell does not spin: the board keeps what it shows.
+        if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end
+    end
+    m.board:stop()
+end
+
+-- What the round's end pays by the client's reading: the pool whole for a
+-- bonus in every column, else the whole bet for each bonus cell.
+local function bonusPays(grid, r)
+    if bonusColumns(grid) == COLS then return r.poolBefore or 0, true end
+    return bonusCells(grid) * PER_LINE * LINES, false
+end
+
+-- The board the cells came to rest on, evaluated and compared with the server's.
+local function settle()
+    local r = m.server
+    local grid = shownGrid()
+    local heldBefore = m.heldBefore
+    m.last = grid
+    m.settled = m.round
+    m.rounds = m.rounds + 1
+    if not r then
+        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy,
+                                   listOf(grid, 0, CELLS - 1))
+        return 0
+    end
+    local ids = engine.array('int', CELLS)
+    local wilds = engine.array('int', CELLS)
+    for k = 0, CELLS - 1 do
+        ids[k] = grid[k]
+        wilds[k] = r.wilds[k]
+    end
+    m.prize:setResult(ids, wilds)
+    local res = m.prize.m_pSlotPrizeResult
+    local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
+    local win = PER_LINE * (line + plate + scatter * LINES)
+    local wrong = {}
+    if listOf(grid, 0, CELLS - 1) ~= listOf(r.items, 0, CELLS - 1) then wrong[#wrong + 1] = 'the board shows another result' end
+    if line ~= r.line then wrong[#wrong + 1] = 'the line prize differs' end
+    if scatter ~= r.scatter then wrong[#wrong + 1] = 'the scatter prize differs' end
+    if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
+    local respin = m.respinsLeft > 0
+    if (r.respin == 1) ~= respin then wrong[#wrong + 1] = 'the server ' .. (respin and 'charged a respin' or 'gave a free spin') end
+    local feature = ''
+    local bet = respin and 0 or PER_LINE * LINES
+    local bonus = 0
+    if respin then
+        m.respins = m.respins + 1
+        m.respinsLeft = m.respinsLeft - 1
+        -- Every bonus cell held before the respin still shows it.
+        for p = 0, CELLS - 1 do
+            if heldBefore[p] and grid[p] ~= BONUS then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its bonus' end
+        end
+        feature = string.format(', respin %d of %d, %d bonus cells', RESPINS - m.respinsLeft, RESPINS, bonusCells(grid))
+        if m.respinsLeft == 0 then
+            local pays, whole = bonusPays(grid, r)
+            bonus = pays
+            if pays ~= r.bonusPaid then wrong[#wrong + 1] = 'the bonus pays ' .. pays .. ', the server ' .. r.bonusPaid end
+            m.bonusDone = m.bonusDone + 1
+            m.bonusPaid = m.bonusPaid + r.bonusPaid
+            if whole then m.jackpots = m.jackpots + 1 end
+            feature = feature .. string.format(', bonus round pays %d%s', pays, whole and ' (the pool)' or '')
+        end
+    else
+        m.paidSpins = m.paidSpins + 1
+        if bonusColumns(grid) >= 3 then
+            m.respinsLeft = RESPINS
+            m.bonusEntered = m.bonusEntered + 1
+            feature = string.format(', bonus in %d columns: bonus round', bonusColumns(grid))
+        end
+    end
+    if r.respinsLeft ~= m.respinsLeft then wrong[#wrong + 1] = r.respinsLeft .. ' respins left by the server, ' .. m.respinsLeft .. ' here' end
+    if r.held ~= bonusCells(grid) then wrong[#wrong + 1] = 'the server holds ' .. r.held .. ' bonus cells' end
+    if r.respin ~= 1 and r.bonusPaid ~= 0 then wrong[#wrong + 1] = 'a paid spin pays a bonus' end
+    local balance = m.balance + win + bonus - bet
+    if m.balanced and balance ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+    m.balance, m.balanced = r.balance, true
+    if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    if #wrong == 0 then m.agreed = m.agreed + 1 else
+        m.mismatches = m.mismatches + 1
+        fail(table.concat(wrong, ', '))
+    end
+    m.spinText = string.format('spin %d%s: board %s wilds %s, line %d scatter %d win %d%s (server: line %d scatter %d win %d bonus %d balance %d)%s',
+                               m.round, respin and ' respin' or '', listOf(grid, 0, CELLS - 1),
+                               listOf(r.wilds, 0, CELLS - 1), line, scatter, win, feature, r.line, r.scatter, r.win,
+                               r.bonusPaid, r.balance, #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
+    return win
+end
+
+local function finishRun()
+    dropWatch()
+    -- The run's scenario: from its third paid spin on, the bonus round and its end.
+    if m.paidSpins >= FIRST_BONUS_SPIN and m.bonusEntered == 0 then return fail('no bonus round was entered') end
+    if m.bonusDone ~= m.bonusEntered then return fail(m.bonusEntered - m.bonusDone .. ' bonus rounds did not finish') end
+    if m.paidSpins >= FIRST_BONUS_SPIN and m.jackpots == 0 then return fail('the pool was never won') end
+    m.done = true
+end
+
+local spin
+
+local function afterSpin()
+    m.shown = m.shown + 1
+    show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
+    if m.failure then return end
+    -- A bonus round plays its respins before the next paid spin.
+    holdBonus(m.respinsLeft > 0)
+    if m.paidSpins < (m.spins or 12) or m.respinsLeft > 0 then return spin() end
+    finishRun()
+end
+
+spin = function()
+    m.round = m.rounds + 1
+    dropWatch()
+    m.watch = Utilities.TimerHelper.addCallback2(function()
+        m.watch = nil
+        if not (m.failure or m.done or m.leaving) then
+            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
+        end
+    end, SPIN_SECONDS)
+    m.server, m.pending, m.events, m.rejectedWhy = nil, nil, {}, nil
+    m.heldBefore = {}
+    for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
+    m.fx:stopAllEffect()
+    m.fx:showRealLine(-1)
+    local held = heldCells()
+    if held > 0 then
+        m.held = m.held + held
+        note(held .. ' held')
+    end
+    local seq = m.seq
+    seq:AddNewSequence(function()
+        m.board:start()
+        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
+        return 'board'
+    end)
+    seq:AddNewSequence(function()
+        local win = settle()
+        if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 and not m.failure then
+            m.fx:beginPlayAllLine(SHOW_ALL, SHOW_LAST, true)
+            return 'lines'
+        end
+        return ''
+    end)
+    seq:StartSequence(afterSpin, function() end)
+end
+
+local function onResult(s)
+    local r, why, round = readResult(s)
+    if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
+    if not r then
+        -- Logged and counted; the cells come to rest on the board they showed before.
+        LogManager.getInst():LogError('special board title: spin ' .. m.round .. ' rejected: ' .. why, 'script_46', 0)
+        m.rejected = m.rejected + 1
+        m.rejectedWhy = why
+        note('rejected')
+    else
+        -- The pool as pushed before this spin: its own push follows the result.
+        r.poolBefore = m.pool
+        m.server = r
+        note('result')
+    end
+    if m.board.natureStopState >= 1 then stopNow() else m.pending = r or false end
+end
+
+local function onPool(s)
+    if #s < HEAD + 8 then return fail('a pool of ' .. #s .. ' bytes') end
+    m.pool = string.unpack('<i8', s, HEAD + 1)
+    m.pushes = m.pushes + 1
+    m.num:RefreshJpData(m.pool)
+end
+
+local function setUp()
+    local boardObj, prizeObj, jackpotObj = SceneObject.Find('board'), SceneObject.Find('prize'), SceneObject.Find('jackpot')
+    local board = boardObj and boardObj:GetComponent('Slot_SpMain_Old')
+    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain_Old')
+    local view = SceneObject.Find('sp_effect')
+    local fx = view and view:GetComponent('YORP_EffectMain')
+    local num = jackpotObj and jackpotObj:GetComponent('YORP_NumMain')
+    if not (board and prize and fx and num) then return 'no special board, prize table, win show or counter in the scene' end
+    prize:init(Slot_GameConfig_Old.parseGameConfig(PATH .. '/config/config@' .. PATH))
+    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
+    if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
+    board.iCol, board.iRow = COLS, ROWS
+    board.iGridWidth, board.iGridHeight, board.iGridHGap = 140, 100, 10
+    board.rollStartInterval = 0.05
+    board.rollStopInterval = { 0.1, 0.1, 0.1, 0.1, 0.1 }
+    board.preRollStopInterval = 0.1
+    board.rollerDelayAfterStop = 0.1
+    board.rollBaseTime = 0.5
+    board.rollStartSpd, board.rollMoveSpd, board.rollStopSpd = 2000, 2000, 2000
+    board.rollBounceDistance = 0.3
+    board.rollBounceSpd = 400
+    local pool = { 0, 1, 2, 3, 4, 5 }
+    board.iItemIdPools = { pool, pool, pool, pool, pool }
+    board.iItemValids = { 0, 0, 0, 0, 0, 0 }
+    board.iRandSpSpriteRates = { 0, 0, 0, 0, 0, 0 }
+    for id = 0, ITEMS - 1 do
+        local sprite = atlas:GetSprite('sym_' .. id)
+        board:setGridSprite(id, sprite)
+        board:setGridSpSprite(id, sprite)
+    end
+    board:init(SceneObject.Find('cell_res'), SceneObject.Find('grid_res'))
+    board:initPos()
+    board.iCurrentResults = FIRST
+    board:initGridResult()
+    m.last = {}
+    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+
+    fx:initPos(board, prize)
+    fx.linePrefix = 'line_'
+    fx:initLine(view.transform:Find('lines').sceneObject)
+    fx:initRes(PATH .. '/effects/icon_', ITEMS, PATH .. '/effects/remind')
+    fx.effectMarks = { 0, 0, 0, 0, 0, 0 }
+    fx:showRealLine(-1)
+    fx.onAllLineOver = function()
+        note('lines shown')
+        m.linesShown = m.linesShown + 1
+        -- The prizes stay lit one at a time until the next spin.
+        fx:startPlayOneLine(SHOW_ONE)
+        m.seq:SetTrigger('lines')
+    end
+
+    board.onRollBaseTime = function()
+        note('base time')
+        if m.pending ~= nil then stopNow() end
+    end
+    board.onRollStop = function(cell) note('stop ' .. cell.colIndex) end
+    board.onAllRollOver = function()
+        note('over')
+        if m.failure then return end
+        m.seq:SetTrigger('board')
+    end
+
+    YORP_NumMain.atlasResourceName = PATH .. '/art@atlas'
+    num:AddJp(jackpotObj.transform:Find('jp_0').sceneObject:GetComponent('YORP_NumJp'), 0)
+    m.board, m.prize, m.fx, m.num, m.respinsLeft = board, prize, fx, num, 0
+    m.seq = Slot_Sequencer_Old.Get(boardObj)
+end
+
+function main_46(runner, session)
+    m.runner, m.session = runner, session
+    local ok, why = pcall(setUp)
+    if not ok or why then
+        m.failure = tostring(why)
+        return
+    end
+    session.authenHandler = function(ok)
+        if ok then session:SendSitdownReq(1) end
+        return true
+    end
+    session.sitDownHandler = function(ok)
+        if ok then spin() end
+        return ok
+    end
+    session.globalNetHandler = function(id, len, bytes, len2)
+        if m.failure or m.leaving then return true end
+        local handler = bytes[1] == RESULT and onResult or bytes[1] == POOL and onPool or nil
+        if handler then
+            local ok, err = pcall(handler, bytes:tostring())
+            if not ok then fail(tostring(err)) end
+        end
+        return true
+    end
+    if runner:getServerInfo() then
+        m.centre = runner.sIP .. ':' .. runner.iPort
+        session:CentServerStart(runner.sIP, runner.iPort)
+    end
+    m.started = true
+end
+
+function m.leave()
+    m.leaving = true
+    dropWatch()
+    m.runner:returnToLobby()
+end
