@@ -1,5 +1,7 @@
 #include "operator/ProxyServers.h"
 
+#include <sys/ioctl.h>
+
 #include <algorithm>
 
 #include "operator/Wait.h"
@@ -81,13 +83,31 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
     });
     char buf[16384];
     while (!done && !stopping()) {
-        long n = client.readSome(buf, sizeof buf, idleLimit);
+        // One byte first: the rest stays visible to idle() until it is counted.
+        long n = client.readSome(buf, 1, idleLimit);
         if (n == 0) break;
-        if (n > 0 && !target->write(buf, size_t(n))) break;
+        if (n < 0) continue;
+        ++forwarding_;
+        int more = 0;
+        if (::ioctl(client.fd(), FIONREAD, &more) == 0 && more > 0)
+            if (long m = client.readSome(buf + 1, std::min(size_t(more), sizeof buf - 1), idleLimit); m > 0) n += m;
+        const bool written = target->write(buf, size_t(n));
+        --forwarding_;
+        if (!written) break;
     }
     done = true;
     target->interrupt();
     back.join();
+}
+
+bool ProxyServer::idle() {
+    if (forwarding_ > 0) return false;
+    bool unread = false;
+    forEachOpen([&](Connection& c) {
+        int n = 0;
+        if (!c.closed() && ::ioctl(c.fd(), FIONREAD, &n) == 0 && n > 0) unread = true;
+    });
+    return !unread && forwarding_ == 0;
 }
 
 ConnectProxy::ConnectProxy() { start(); }

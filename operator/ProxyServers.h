@@ -25,6 +25,9 @@ public:
     void setReplyPieces(size_t piece) { piece_ = piece; }
     // How long a tunnel may stay quiet both ways before it is dropped.
     void setIdleLimit(Ms limit) { idleLimit = limit; }
+    // Nothing a client wrote waits to be passed on: no unread byte on a
+    // client's side, none being written to its destination.
+    bool idle();
 
 protected:
     bool reply(Connection& c, const Bytes& bytes);
@@ -38,6 +41,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<ProxyHandshake> handshakes_;
     std::atomic<size_t> piece_{0};
+    std::atomic<int> forwarding_{0};  // client bytes read and not yet written on
 };
 
 class ConnectProxy : public ProxyServer {
