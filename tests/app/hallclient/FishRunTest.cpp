@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +68,36 @@ void expectPaidInFull(const std::string& line) {
 // Writes the pay rules of a table in a copy of the content.
 void writePayRules(const fs::path& content, const std::string& table, const std::string& rules) {
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
+}
+
+// Plants a table whose tour is only `tour` ("frame main-id type track"
+// lines) in a copy of the content: the kept trace loses the fish the demo's
+// tour told and the planted one does not.
+void plantTour(const fs::path& content, const std::string& table, const std::string& tour) {
+    const fs::path dir = content / "operator/fishtables";
+    std::set<std::string> told, kept;
+    auto mainIds = [](std::istream& in, std::set<std::string>& into) {
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream f(line.substr(0, line.find('#')));
+            std::string frame, mainId;
+            if (f >> frame >> mainId && mainId != "0") into.insert(mainId);
+        }
+    };
+    std::ifstream demo(dir / (table + "_tour.txt"));
+    mainIds(demo, told);
+    std::istringstream planted(tour);
+    mainIds(planted, kept);
+    std::ifstream in(dir / (table + "_trace.txt"));
+    std::string trace;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string frame, mainId;
+        f >> frame >> mainId;
+        if (!told.count(mainId) || kept.count(mainId)) trace += line + "\n";
+    }
+    in.close();
+    std::ofstream(dir / (table + "_trace.txt"), std::ios::trunc) << trace;
+    std::ofstream(dir / (table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
 }
 
 }  // namespace
@@ -205,7 +237,7 @@ TEST(FishRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
     const Case cases[] = {
         {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n",
          "fishing table",
-         "the client's fish part from the operator's trace: spawn 2: the operator made main id 50009 of type 100 at "
+         "the client's fish part from the operator's trace: spawn 4: the operator made main id 50009 of type 100 at "
          "frame 40, the client main id 50001 of type 100 at frame 40"},
         {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n30 7 8\n", "fishing table",
          "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
@@ -365,8 +397,7 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
                                                              "--step-timeout 4 --log-level error";
         if (c.tour) {
             const fs::path& content = newContent(contents);
-            const std::string file = std::string(c.game) == "550" ? "by_tour.txt" : "rizoda1_tour.txt";
-            std::ofstream(content / "operator/fishtables" / file, std::ios::trunc) << c.tour;
+            plantTour(content, std::string(c.game) == "550" ? "by" : "rizoda1", c.tour);
             args += " --content " + content.string();
         }
         runs.push_back(startClient(args));
@@ -453,6 +484,8 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const fs::path& content = newContent(contents);
         if (c.rules.empty()) fs::remove(content / ("operator/fishtables/" + std::string(c.table) + "_pay.txt"));
         else writePayRules(content, c.table, c.rules);
+        // A table that never kills plays no tour either: its first net would kill the tour's fish.
+        if (c.rules.starts_with("kill-percent 0") && std::string(c.game) != "57") plantTour(content, c.table, "");
         runs.push_back(startClient(std::string("--game ") + c.game +
                                    " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
                                    "--content " + content.string()));
