@@ -1,7 +1,10 @@
 #include "operator/FishGameTable.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "operator/ByTableLayouts.h"
 #include "operator/CardTableOperators.h"
@@ -128,6 +131,26 @@ void FishGameTable::tick(std::chrono::milliseconds period) {
     });
 }
 
+void FishGameTable::followSteps(int64_t nowMs) {
+    {
+        std::lock_guard lock(tickMutex_);
+        stopTicking_ = true;
+    }
+    tickWake_.notify_all();
+    if (ticker_.joinable()) ticker_.join();
+    server_.holdWrites(true);
+    auto ms = std::make_shared<std::atomic<int64_t>>(nowMs);
+    stepMs_ = ms;
+    useClock([ms] { return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms->load())); });
+}
+
+bool FishGameTable::stepTo(int64_t nowMs) {
+    if (!stepMs_) return false;
+    stepMs_->store(nowMs);
+    advanceTo(frameNow());
+    return true;
+}
+
 uint16_t FishGameTable::tablePort(uint32_t mainPort, int32_t tablesPerPort, int32_t startTable, int32_t table) {
     if (tablesPerPort < 1 || table < startTable) return uint16_t(mainPort + 2);
     return uint16_t(mainPort + uint32_t((table - startTable) / tablesPerPort) + 2);
@@ -181,6 +204,11 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
         if (plan_.heartbeatEvery > 0 && t % plan_.heartbeatEvery == 0) say(heartBeat(stageAt));
         if (t == plan_.arriveAt) say(fishwire::playerArrives(plan_.second));
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
+        for (const TablePlan::Special& fish : plan_.tour)
+            if (t == fish.at) {
+                ++tourAlive_[fish.type];
+                if (fish.mainId != 0) say(wire_.special(fish, stageAt));
+            }
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
         // The second seat's net, settled for every client at the table, names more fish than it holds.
@@ -278,8 +306,14 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
     for (size_t i = 0; i < count; ++i) {
         const size_t at = kNetHead + i * wire_.netEntry;
         const auto info = uint32_t(readLe(p, at, 4));
-        if (nextRandom() % 100 >= uint64_t(plan_.killPercent)) continue;
+        const bool drawnDead = nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
+        if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
+            --touring->second;
+            ++tourKills_[k.type];
+        } else if (!drawnDead) {
+            continue;
+        }
         auto m = plan_.multiples.find(k.type);
         const int64_t won = bet * (m == plan_.multiples.end() ? plan_.otherMultiple : m->second) + plan_.payAdjust;
         gold_ += won;
@@ -334,6 +368,40 @@ FishLedger FishGameTable::ledger() const {
     return l;
 }
 
+std::map<uint32_t, size_t> FishGameTable::tourKills() const {
+    std::lock_guard lock(mutex_);
+    return tourKills_;
+}
+
+std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& path, std::string* why) {
+    std::ifstream in(path);
+    if (!in) {
+        *why = "cannot read " + path;
+        return std::nullopt;
+    }
+    std::vector<TablePlan::Special> tour;
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        const std::string text = line.substr(0, line.find('#'));
+        if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
+        std::istringstream fields(text);
+        int64_t at = -1, mainId = -1, type = -1, track = -1;
+        std::string rest;
+        if (!(fields >> at >> mainId >> type >> track) || (fields >> rest) || at < 0 || at > INT32_MAX ||
+            mainId < 0 || mainId >= (int64_t(1) << 18) || type <= 0 || type > 0xFFFF || track < 0 || track > 0xFFFF) {
+            *why = path + " line " + std::to_string(n) + ": \"" + line + "\" is not \"frame main-id type track\"";
+            return std::nullopt;
+        }
+        TablePlan::Special fish;
+        fish.at = int32_t(at);
+        fish.mainId = uint32_t(mainId);
+        fish.type = uint32_t(type);
+        fish.track = uint32_t(track);
+        tour.push_back(fish);
+    }
+    return tour;
+}
+
 FishGameTable::Counts FishGameTable::counts() const {
     std::lock_guard lock(mutex_);
     return counts_;
@@ -349,6 +417,9 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     const int32_t at = stageFrame(plan_.special.at);
     if (plan_.special.at < plan_.stageFrames && at <= lastFrame)
         out.push_back({at, int32_t(plan_.special.mainId), int32_t(plan_.special.type)});
+    for (const TablePlan::Special& fish : plan_.tour)
+        if (fish.mainId != 0 && fish.at < plan_.stageFrames && stageFrame(fish.at) <= lastFrame)
+            out.push_back({stageFrame(fish.at), int32_t(fish.mainId), int32_t(fish.type)});
     std::stable_sort(out.begin(), out.end(),
                      [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
     return out;
@@ -361,8 +432,9 @@ void rizodaDemoPlan(TablePlan& plan) {
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
                                              StageSources (*demo)(const std::string& contentRoot),
-                                             void (*adjust)(TablePlan& plan), const char* payRules) {
-    return [&wire, demo, adjust, payRules](LocalCentre& room) {
+                                             void (*adjust)(TablePlan& plan), const char* payRules,
+                                             const char* tour) {
+    return [&wire, demo, adjust, payRules, tour](LocalCentre& room) {
         TablePlan plan;
         plan.seed = tableRules().seed * 1000u + uint32_t(room.room().gameId);
         plan.faults.refuseLogin = tableRules().tableLoginRefused;
@@ -387,6 +459,15 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
             plan.multiples = rules->multiples;
             plan.otherMultiple = 0;
         }
+        if (tour) {
+            std::string why;
+            std::optional<std::vector<TablePlan::Special>> fish = readFishTour(fishContentRoot() + tour, &why);
+            if (!fish) {
+                std::fprintf(stderr, "%s stand-in: %s\n", wire.name, why.c_str());
+                return;
+            }
+            plan.tour = std::move(*fish);
+        }
         if (adjust) adjust(plan);
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
     };
@@ -399,6 +480,19 @@ StageSources StageSources::byDemo(const std::string& contentRoot) {
 StageSources StageSources::rizodaDemo(const std::string& contentRoot) {
     return {contentRoot + "/rizoda1/spawn_plain/lineup.txt", contentRoot + "/rizoda1/spawn_plain/rand_swatch.txt", 1,
             1, false};
+}
+
+namespace {
+
+std::mutex g_openTablesMutex;
+std::map<int32_t, std::weak_ptr<FishGameTable>> g_openTables;
+
+}  // namespace
+
+std::shared_ptr<FishGameTable> openFishTable(int32_t gameId) {
+    std::lock_guard lock(g_openTablesMutex);
+    auto it = g_openTables.find(gameId);
+    return it == g_openTables.end() ? nullptr : it->second.lock();
 }
 
 LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageSources sources, TablePlan plan) {
@@ -426,6 +520,10 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
             if (auto t = weak.lock()) return t->ledger();
             return std::nullopt;
         });
+        {
+            std::lock_guard lock(g_openTablesMutex);
+            g_openTables[room.room().gameId] = table;
+        }
         room.keep(table);
     };
 }

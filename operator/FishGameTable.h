@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -70,9 +71,18 @@ struct TablePlan {
     bool tellProps = false;
     fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
     Special special;
+    // The tour: a fish of each kind the game is built for, each told as a
+    // special fish at its table frame; the first net that names a fish of a
+    // told tour fish's type kills it.
+    std::vector<Special> tour;
     Boss boss;
     Faults faults;
 };
+
+// Reads a tour: "frame main-id type track" a line, '#' starts a comment;
+// main id 0 names the stage's own fish of the type from that frame on (none told);
+// none (with why, naming the file and the line) for a file missing or damaged.
+std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& path, std::string* why);
 
 // How one game lays out what differs between the two.
 struct FishTableWire {
@@ -126,8 +136,19 @@ public:
     // Advances to frameNow() every `period` on a thread of its own, so that a
     // client that says little still hears the table; until destroyed.
     void tick(std::chrono::milliseconds period);
+    // For a client on a stepped clock: the table's time is the client's, as
+    // stepTo() last set it (from `nowMs` on), it stops ticking on its own, and
+    // what it writes waits for the server's release, so that every run meets
+    // the same messages on the same frames.
+    void followSteps(int64_t nowMs);
+    bool followsSteps() const { return stepMs_ != nullptr; }
+    // The client's clock reads `nowMs`: sends what became due (held). False
+    // when the table does not follow steps.
+    bool stepTo(int64_t nowMs);
 
     Counts counts() const;
+    // The tour's fish the table killed, by fish type.
+    std::map<uint32_t, size_t> tourKills() const;
     int64_t gold() const;
     // The player's seat as the table settled it, from its last login on.
     FishLedger ledger() const;
@@ -160,13 +181,20 @@ private:
     int64_t loginGold_ = 0;
     Counts atLogin_;  // the counts when the seat last logged in
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
+    std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
+    std::map<uint32_t, size_t> tourKills_;
     Counts counts_;
+
+    std::shared_ptr<std::atomic<int64_t>> stepMs_;  // the client's clock when following its steps
 
     std::mutex tickMutex_;
     std::condition_variable tickWake_;
     bool stopTicking_ = false;
     std::thread ticker_;
 };
+
+// The table a game's stand-in opened last, while it lives; null when none.
+std::shared_ptr<FishGameTable> openFishTable(int32_t gameId);
 
 // Where a game's demo stage comes from.
 struct StageSources {
@@ -194,12 +222,12 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay
-// rules (when named) come from `payRules` below fishContentRoot(): a missing
-// or damaged file is logged and no table is made. The table's ledger is
-// published (fishLedger()) while it lives.
+// rules and the tour (when named) come from `payRules` and `tour` below
+// fishContentRoot(): a missing or damaged file is logged and no table is
+// made. The table's ledger is published (fishLedger()) while it lives.
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
                                              StageSources (*demo)(const std::string& contentRoot),
                                              void (*adjust)(TablePlan& plan) = nullptr,
-                                             const char* payRules = nullptr);
+                                             const char* payRules = nullptr, const char* tour = nullptr);
 
 }  // namespace localop

@@ -514,7 +514,7 @@ bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& rece
         std::lock_guard lock(lastTableMutex());
         proxy = lastProxy().lock();
     }
-    table->betweenFrames(clockMs, received, [proxy] { return !proxy || proxy->quiet(); }, bound);
+    table->betweenFrames(clockMs, received, [proxy] { return !proxy || proxy->idle(); }, bound);
     return true;
 }
 

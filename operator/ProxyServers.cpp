@@ -66,16 +66,6 @@ std::unique_ptr<Connection> ProxyServer::openTarget(const std::string& host, uin
     return connectLoopback(port, Ms(1000));
 }
 
-bool ProxyServer::quiet() {
-    if (relaying_.load() != 0) return false;
-    bool unread = false;
-    forEachOpen([&](Connection& c) {
-        int n = 0;
-        if (!c.closed() && ::ioctl(c.fd(), FIONREAD, &n) == 0 && n > 0) unread = true;
-    });
-    return !unread;
-}
-
 void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) {
     // Each way blocks in its read; the way that ends first interrupts the
     // other, and stop() interrupts the client's side.
@@ -96,10 +86,17 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
     });
     char buf[16384];
     while (!done && !stopping()) {
-        long n = client.readSome(buf, sizeof buf, idleLimit);
+        // One byte first: the rest stays visible to idle() until it is counted.
+        long n = client.readSome(buf, 1, idleLimit);
         if (n == 0) break;
         if (n < 0) continue;
         relaying_ += n;
+        int more = 0;
+        if (::ioctl(client.fd(), FIONREAD, &more) == 0 && more > 0)
+            if (long m = client.readSome(buf + 1, std::min(size_t(more), sizeof buf - 1), idleLimit); m > 0) {
+                relaying_ += m;
+                n += m;
+            }
         const bool written = target->write(buf, size_t(n));
         relaying_ -= n;
         if (!written) break;
@@ -107,6 +104,16 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
     done = true;
     target->interrupt();
     back.join();
+}
+
+bool ProxyServer::idle() {
+    if (relaying_.load() != 0) return false;
+    bool unread = false;
+    forEachOpen([&](Connection& c) {
+        int n = 0;
+        if (!c.closed() && ::ioctl(c.fd(), FIONREAD, &n) == 0 && n > 0) unread = true;
+    });
+    return !unread && relaying_.load() == 0;
 }
 
 ConnectProxy::ConnectProxy() { start(); }

@@ -26,8 +26,9 @@ public:
     void setReplyPieces(size_t piece) { piece_ = piece; }
     // How long a tunnel may stay quiet both ways before it is dropped.
     void setIdleLimit(Ms limit) { idleLimit = limit; }
-    // Every byte a client wrote has been relayed on: none unread, none between read and write.
-    bool quiet();
+    // Nothing a client wrote waits to be passed on: no unread byte on a
+    // client's side, none being written to its destination.
+    bool idle();
 
 protected:
     bool reply(Connection& c, const Bytes& bytes);

@@ -9,6 +9,7 @@
 // on the board, one lock and one skill.
 #include <fmt/format.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -16,7 +17,9 @@
 #include <vector>
 
 #include "FishTableDrive.h"
+#include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
+#include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
@@ -52,6 +55,7 @@ constexpr const char* kScene = "by_game";
 constexpr int32_t kRoomType = 1;
 constexpr const char* kTrace = "/operator/fishtables/by_trace.txt";
 constexpr const char* kPayRules = "/operator/fishtables/by_pay.txt";
+constexpr const char* kTour = "/operator/fishtables/by_tour.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "handleUdpShotNetReq: ";
 
@@ -79,8 +83,8 @@ void boardCamera(const char* name, engine::SceneObject* parent) {
 
 class ByTable : public FishTableRoad {
 public:
-    explicit ByTable(const RoadContext&)
-        : FishTableRoad(kGameId, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
+    explicit ByTable(const RoadContext& c)
+        : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
     ~ByTable() override {
         *self_ = nullptr;
         unhook();
@@ -124,6 +128,10 @@ protected:
         watchTable(*udp, kTrace, {2, 5, 6, 12});
         return true;
     }
+    CTcpBaseClient* tableClient() const override {
+        By_FishUdpLogic* udp = udpLogic();
+        return udp ? udp->getUdpSocket() : nullptr;
+    }
     std::string socketText() const override { return fmt::format("port {}", mainLogic()->LastTablePort()); }
     bool tableStarted() const override { return contain() && contain()->m_bStart; }
     int32_t stageFrame() const override {
@@ -141,6 +149,14 @@ protected:
                            scriptReport());
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
+    std::map<std::string, std::set<int32_t>> tourKinds() const override {
+        std::map<std::string, std::set<int32_t>> kinds;
+        for (const auto& [type, attri] : By_FishProfiles::GetAllFishAttri())
+            if (const std::string kind = By_FishContain::GetFishKindName(type); kind != "By_FishBase")
+                kinds[kind].insert(type);
+        return kinds;
+    }
+    void lockOnto(const std::set<int32_t>& types) override { keepLockOn<By_GunContain>(contain(), 1, types); }
     std::optional<int64_t> seatGold() const override {
         const auto self = By_TableItem::SelfNode();
         return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
@@ -186,6 +202,11 @@ protected:
             if (whole < count) break;
             ++tally_.nets;
             tally_.kills += int64_t(count);
+            for (size_t i = 0, fish = 32; i < count; ++i) {
+                const uint64_t info = messageLe(b, fish, 4);
+                died(int32_t((info >> 2) & 0x7F));
+                fish += (info & 1) ? 12 : 4;
+            }
             break;
         }
         case 12:
@@ -218,7 +239,8 @@ private:
 
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<ByTable>(c); },
-     localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules)});
+     localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules,
+                                 kTour)});
 
 }  // namespace
 

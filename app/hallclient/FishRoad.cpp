@@ -175,13 +175,14 @@ public:
     // Its sessions reach their servers through a proxy, whose connects take
     // the wall's time: the frames keep the wall's pace.
     bool keepsWallTime() const override { return true; }
-    void betweenFrames() const override {
+    void betweenFrames(double boundSeconds) override {
         QARV_FishMainLogic* m = mainLogic();
         QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
         CTcpClient* socket = udp ? udp->getUdpSocket() : nullptr;
         localop::fishTableBetweenFrames(
             int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
-            [socket] { return socket ? socket->PendingPkgCount() : size_t(0); }, std::chrono::milliseconds(2000));
+            [socket] { return socket ? socket->PendingPkgCount() : size_t(0); },
+            std::chrono::milliseconds(int64_t(boundSeconds * 1000.0)));
     }
 
     std::string playStep() const override { return "fishing table"; }

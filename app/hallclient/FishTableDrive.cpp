@@ -3,15 +3,22 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <mutex>
 #include <sstream>
+#include <thread>
 
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CTcpBaseClient.h"
 #include "PexaBase5/GameLogicBase.h"
+#include "Road.h"
 #include "RunReport.h"
+#include "operator/FishGameTable.h"
 #include "operator/FishTableStandIn.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
 
@@ -254,13 +261,46 @@ std::string LogWatch::first() const {
     return state_->first;
 }
 
-FishTableRoad::FishTableRoad(int32_t gameId, std::vector<std::string> dropped,
+FishTableRoad::FishTableRoad(int32_t gameId, Trace* trace, std::vector<std::string> dropped,
                              std::function<std::optional<std::pair<float, float>>()> aim)
     : self_(std::make_shared<FishTableRoad*>(this)), dropped_(std::move(dropped)),
       driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}),
-      payout_(gameId, [this] { return seatGold(); }) {}
+      payout_(gameId, [this] { return seatGold(); }), gameId_(gameId), messages_(trace) {}
 
 FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
+
+namespace {
+
+// Waits in wall time, in short slices, until `done` holds or `seconds` passed.
+void waitWall(const std::function<bool()>& done, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!done() && Clock::now() < end) std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
+
+}  // namespace
+
+// The table has read and answered what the client wrote in the frame before
+// (its answers held), takes the client's time, says what became due, and
+// every held message is queued at the client before the next frame runs.
+void FishTableRoad::betweenFrames(double boundSeconds) {
+    if (!steppedClock()) return;
+    const auto nowMs = int64_t(std::llround(engine::Time::realtimeSinceStartupAsDouble() * 1000.0));
+    if (!steppedTable_) {
+        steppedTable_ = localop::openFishTable(gameId_);
+        if (!steppedTable_) return;
+        steppedTable_->followSteps(nowMs);
+    }
+    localop::TableServer& server = steppedTable_->server();
+    waitWall([this, &server] { return relayIdle() && server.idle(); }, boundSeconds);
+    steppedTable_->stepTo(nowMs);
+    CTcpBaseClient* client = tableClient();
+    const int64_t before = client ? client->QueuedPkgs() : 0;
+    int64_t released = 0;
+    while (server.releaseOne()) ++released;
+    if (client && client->IsConnect() && released > 0)
+        waitWall([client, want = before + released] { return client->QueuedPkgs() >= want; }, boundSeconds);
+}
 
 void FishTableRoad::addTableSteps(std::vector<RoadStep>& steps, const char* noSocket) {
     steps.push_back({"table socket", [this] { return tableSocketUp(); }, [this] { return socketText(); }, noSocket,
@@ -283,9 +323,12 @@ bool FishTableRoad::playDone(bool timeUp) {
     // However short the play asked for, the player plays on until his shots
     // killed a fish and the trace's first frames are compared; then he stops
     // and his seat's gold settles.
-    const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0;
+    const std::set<int32_t> pending = tourPending();
+    const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0 &&
+                        tourUnseen().empty();
     if (timeUp && played) driver_.release();
     else driver_.frame();
+    if (!pending.empty()) lockOnto(pending);
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();
     payout_.frame(tally_.shots, tally_.nets, tally_.kills);
@@ -302,6 +345,68 @@ std::optional<std::string> FishTableRoad::playFailure() {
     if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
     if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
     if (auto why = payout_.failure()) return *why + " (" + detail() + ")";
+    if (auto why = tourFailure()) return *why + " (" + detail() + ")";
+    return std::nullopt;
+}
+
+std::map<uint32_t, size_t> FishTableRoad::tableTourKills() const {
+    const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(gameId_);
+    return table ? table->tourKills() : std::map<uint32_t, size_t>{};
+}
+
+std::vector<std::string> FishTableRoad::tourUnseen() const {
+    std::vector<std::string> unseen;
+    for (const auto& [kind, types] : tourKinds()) {
+        bool made = false;
+        for (const auto& s : spawns_.spawns()) made = made || types.count(s.type);
+        if (!made) unseen.push_back(kind);
+    }
+    return unseen;
+}
+
+std::set<int32_t> FishTableRoad::tourPending() const {
+    std::set<int32_t> pending;
+    for (const auto& [kind, types] : tourKinds()) {
+        bool died = false;
+        for (int32_t t : types) died = died || deaths_.count(t);
+        if (!died) pending.insert(types.begin(), types.end());
+    }
+    return pending;
+}
+
+std::string FishTableRoad::tourText() const {
+    const auto kinds = tourKinds();
+    const auto table = tableTourKills();
+    size_t seen = 0, died = 0;
+    std::string each;
+    for (const auto& [kind, types] : kinds) {
+        int64_t made = 0, dead = 0, tableDead = 0;
+        for (const auto& s : spawns_.spawns()) made += types.count(s.type) ? 1 : 0;
+        for (int32_t t : types) {
+            if (auto it = deaths_.find(t); it != deaths_.end()) dead += it->second;
+            if (auto it = table.find(uint32_t(t)); it != table.end()) tableDead += int64_t(it->second);
+        }
+        seen += made > 0 ? 1 : 0;
+        died += dead > 0 ? 1 : 0;
+        each += fmt::format("{}{} {} of {}", each.empty() ? "" : ", ", kind, dead, tableDead);
+    }
+    return fmt::format("kinds {} of {} seen, {} of {} died ({})", seen, kinds.size(), died, kinds.size(), each);
+}
+
+std::optional<std::string> FishTableRoad::tourFailure() const {
+    if (const auto unseen = tourUnseen(); !unseen.empty())
+        return fmt::format("the tour's kind {} did not appear", unseen.front());
+    const auto table = tableTourKills();
+    for (const auto& [kind, types] : tourKinds()) {
+        int64_t dead = 0, tableDead = 0;
+        for (int32_t t : types) {
+            if (auto it = deaths_.find(t); it != deaths_.end()) dead += it->second;
+            if (auto it = table.find(uint32_t(t)); it != table.end()) tableDead += int64_t(it->second);
+        }
+        if (dead < tableDead)
+            return fmt::format("the tour's kind {} did not die as the table decided: the client saw {} of {} deaths",
+                               kind, dead, tableDead);
+    }
     return std::nullopt;
 }
 
@@ -338,9 +443,9 @@ void FishTableRoad::skillAnswered() {
 }
 
 std::string FishTableRoad::detail() const {
-    const std::string extra = fmt::format("login result {}, {} touches, lock {}, skill {}, {}", loginResult_,
+    const std::string extra = fmt::format("login result {}, {} touches, lock {}, skill {}, {}, {}", loginResult_,
                                           driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
-                                          scriptDetail());
+                                          tourText(), scriptDetail());
     return fishTableLine(tally_, spawns_, payout_, traffic_.sinceStart(), extra);
 }
 

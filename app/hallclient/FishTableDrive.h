@@ -22,11 +22,17 @@
 #include <vector>
 
 #include "GameRoads.h"
+#include "Trace.h"
 #include "engine/net/Traffic.h"
 #include "operator/FishTableLedger.h"
 #include "operator/StageTimetable.h"
 
+class CTcpBaseClient;
 class GameLogicBase;
+
+namespace localop {
+class FishGameTable;
+}
 
 namespace road {
 
@@ -240,11 +246,15 @@ class FishTableRoad : public GameRoad {
 public:
     using NetBytes = std::vector<uint8_t>;
 
-    FishTableRoad(int32_t gameId, std::vector<std::string> dropped,
+    // The table's messages go to `trace` too (null: nowhere).
+    FishTableRoad(int32_t gameId, Trace* trace, std::vector<std::string> dropped,
                   std::function<std::optional<std::pair<float, float>>()> aim);
     ~FishTableRoad() override;
 
+    // The second game's proxy answers by the wall.
     bool keepsWallTime() const override { return true; }
+    // On the stepped clock the operator's table follows the client's frames.
+    void betweenFrames(double boundSeconds) override;
     bool playDone(bool timeUp) override;
     std::optional<std::string> playFailure() override;
     std::string playDetail() override { return detail(); }
@@ -257,6 +267,10 @@ protected:
     virtual bool hasRunner() const = 0;
     // The game socket is connected and the game's container made; watches it.
     virtual bool tableSocketUp() = 0;
+    // The client's table socket; null while there is none.
+    virtual CTcpBaseClient* tableClient() const = 0;
+    // Whatever carries the client's bytes to the table (a proxy) holds none.
+    virtual bool relayIdle() const { return true; }
     virtual std::string socketText() const = 0;
     virtual bool tableStarted() const = 0;
     virtual int32_t stageFrame() const = 0;  // -1 while no stage runs
@@ -271,6 +285,12 @@ protected:
     virtual void seen(int32_t id, const NetBytes& message, int32_t size) = 0;
     // Lets go of the game's hooks, disconnects, goes back to the lobby.
     virtual void close() = 0;
+    // The game's kinds of fish its profiles configure: the kind's name and
+    // the fish types it is made for. The tour brings and kills each.
+    virtual std::map<std::string, std::set<int32_t>> tourKinds() const = 0;
+    // Each frame of the play: the own gun keeps a lock on a fish of `types`
+    // while one swims (the tour's kinds still to die).
+    virtual void lockOnto(const std::set<int32_t>& types) = 0;
     // The trace's fish that must be compared before a table may leave.
     virtual size_t comparedAtLeast() const { return 1; }
     // What the loading figure counts in: both tables' scripts count to 100.
@@ -302,6 +322,13 @@ protected:
         watched_ = &udp;
         loadTrace(trace);
         auto self = self_;
+        if (messages_)
+            for (auto& [id, handler] : udp.m_dicFunc)
+                handler = [self, id, inner = handler](const NetBytes& b, int32_t n) {
+                    if (FishTableRoad* road = *self; road && road->messages_)
+                        road->messages_->record(road->gameId_, "in", id, b);
+                    inner(b, n);
+                };
         for (int32_t id : ids) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
@@ -310,6 +337,17 @@ protected:
                 if (FishTableRoad* road = *self) road->seen(id, b, n);
             };
         }
+    }
+
+    // While the own gun holds no lock, locks the fish the game would lock
+    // next when it is of `types`.
+    template <class Guns, class Contain>
+    static void keepLockOn(Contain* c, int32_t lockKind, const std::set<int32_t>& types) {
+        auto* guns = c ? dynamic_cast<Guns*>(c->m_gunContain.get()) : nullptr;
+        auto* gun = guns ? guns->OwnGun() : nullptr;
+        if (!gun || gun->HasLockedFish() || !c->m_fishContain) return;
+        auto* fish = c->m_fishContain->FindNewLockFish();
+        if (fish && types.count(fish->m_iFishType)) gun->SetLockedFish(lockKind, fish);
     }
 
     // A fish on the board for the own gun, once.
@@ -348,6 +386,8 @@ protected:
     void skillAsked(int32_t skill);
     void skillRefused(int32_t code);
     void skillAnswered();
+    // A fish of `type` the own seat's net killed, as the client read it.
+    void died(int32_t type) { ++deaths_[type]; }
     std::string detail() const;
 
     std::shared_ptr<FishTableRoad*> self_;
@@ -360,7 +400,22 @@ protected:
 
 private:
     void loadTrace(const std::string& path);
+    // The tour's kinds as far as the play went: "kinds 2 of 2 seen, 2 of 2
+    // died (By_BonusFish 1 of 1, By_Octopus 1 of 1)", the client's deaths of
+    // the tour's fish the operator killed; and why the tour fails, none when
+    // every kind of the game came and no death the table decided went unseen.
+    std::string tourText() const;
+    std::optional<std::string> tourFailure() const;
+    // The types of the tour's kinds that have not died yet; the kinds not made yet.
+    std::set<int32_t> tourPending() const;
+    std::vector<std::string> tourUnseen() const;
+    std::map<uint32_t, size_t> tableTourKills() const;
 
+    std::map<int32_t, int64_t> deaths_;  // by fish type, the own seat's nets
+
+    int32_t gameId_;
+    Trace* messages_;
+    std::shared_ptr<localop::FishGameTable> steppedTable_;  // the table that follows the client's frames
     std::optional<std::vector<FishSpawnRecord::Spawn>> trace_;
     std::string traceError_ = "the table socket was not watched";
     const void* watched_ = nullptr;

@@ -95,13 +95,13 @@ bool waitWall(const std::function<bool()>& done, double seconds) {
 // frames the game's loading took before it.
 class NetworkGate {
 public:
-    NetworkGate(localop::LocalCentre& room, const GameRoad& road, double bound)
+    NetworkGate(localop::LocalCentre& room, GameRoad& road, double bound)
         : room_(room), road_(road), bound_(bound) {}
 
     void operator()() {
         waitWall([] { return engine::net::transfersInFlight() == 0; }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
-        road_.betweenFrames();
+        road_.betweenFrames(bound_);
         GameLogicBase* s = road_.session();
         ServerConnector* c = s ? s->GetConnector() : nullptr;
         if (!c) return;
@@ -121,7 +121,7 @@ public:
 
 private:
     localop::LocalCentre& room_;
-    const GameRoad& road_;
+    GameRoad& road_;
     double bound_;
     bool released_ = false;  // the room has let a message out
 };

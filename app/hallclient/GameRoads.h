@@ -64,9 +64,10 @@ public:
     // network gate (a table that speaks on the wall's clock): then its stepped
     // frames keep the wall's pace too.
     virtual bool keepsWallTime() const { return false; }
-    // On the stepped clock, against the embedded operator, between two frames
-    // once the room's servers settled: a game's own servers settle too.
-    virtual void betweenFrames() const {}
+    // On the stepped clock, once between two frames after the room's servers
+    // had their turn: a server of the game's own that follows the client's
+    // frames takes its step here, waiting at most `boundSeconds` of the wall.
+    virtual void betweenFrames(double boundSeconds) { (void)boundSeconds; }
     // The session with the play server (null when the game has none or it is gone).
     virtual GameLogicBase* session() const = 0;
 

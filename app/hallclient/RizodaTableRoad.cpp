@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,6 +22,7 @@
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
@@ -63,6 +66,7 @@ constexpr uint8_t kScriptNews = 120;
 constexpr const char* kBulletin = "The second fishing table is open.";
 constexpr const char* kTrace = "/operator/fishtables/rizoda1_trace.txt";
 constexpr const char* kPayRules = "/operator/fishtables/rizoda1_pay.txt";
+constexpr const char* kTour = "/operator/fishtables/rizoda1_tour.txt";
 constexpr const char* kProfiles = "rizoda1/game/profiles/rizoda1_persistdata";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "udp shot net dropped: ";
@@ -73,6 +77,8 @@ constexpr size_t kComparedAtLeast = 3;
 
 // The proxy of the room the operator opened.
 std::atomic<uint16_t> g_proxyPort{0};
+std::mutex g_proxyMutex;
+std::weak_ptr<localop::ConnectProxy> g_proxy;  // the room's, while it lives
 
 RiZoda1_GameLogicRunner* runner() {
     auto all = engine::findAll<RiZoda1_GameLogicRunner>();
@@ -97,7 +103,7 @@ int64_t scriptCount(std::string_view path) {
 
 class RizodaTable : public FishTableRoad {
 public:
-    explicit RizodaTable(const RoadContext&) : FishTableRoad(kGameId, {kDropped}, [] { return aim(); }) {}
+    explicit RizodaTable(const RoadContext& c) : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return aim(); }) {}
     ~RizodaTable() override {
         *self_ = nullptr;
         unwatch();
@@ -157,6 +163,19 @@ protected:
         watchTable(*udp, kTrace, {2, 5, 6});
         return true;
     }
+    // The game socket goes through the room's proxy.
+    bool relayIdle() const override {
+        std::shared_ptr<localop::ConnectProxy> proxy;
+        {
+            std::lock_guard lock(g_proxyMutex);
+            proxy = g_proxy.lock();
+        }
+        return !proxy || proxy->idle();
+    }
+    CTcpBaseClient* tableClient() const override {
+        RiZoda1_FishUdpLogic* udp = udpLogic();
+        return udp ? udp->getUdpSocket() : nullptr;
+    }
     std::string socketText() const override {
         RiZoda1_FishMainLogic* m = mainLogic();
         const auto port = RiZoda1_FishMainLogic::GameSocketPort(m->iUdpMainPort, m->iStartTableId,
@@ -177,6 +196,16 @@ protected:
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
     const char* loadingUnit() const override { return "%"; }
     bool lockFish() override { return lockNewFish<RiZoda1_GunContain>(contain(), 0); }
+    std::map<std::string, std::set<int32_t>> tourKinds() const override {
+        std::map<std::string, std::set<int32_t>> kinds;
+        for (const auto& [type, attri] : RiZoda1_FishProfiles::GetAllFishAttri())
+            if (std::string kind = RiZoda1_FishContain::FishClassName(type); kind != "RiZoda1_FishBase")
+                kinds[kind].insert(type);
+        return kinds;
+    }
+    void lockOnto(const std::set<int32_t>& types) override {
+        keepLockOn<RiZoda1_GunContain>(contain(), 0, types);
+    }
     std::optional<int64_t> seatGold() const override {
         RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
         return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
@@ -216,6 +245,7 @@ protected:
             if (!r || int32_t(RiZoda1_UdpPacked::PosOf(r->head.iPosAndFishNum)) != seat) break;
             ++tally_.nets;
             tally_.kills += int64_t(r->fish.size());
+            for (const auto& fish : r->fish) died(fish.info.iFishType % 1000);
             break;
         }
         default:
@@ -258,9 +288,13 @@ void rizodaStandIn(localop::LocalCentre& room) {
     // The session's sockets go quiet for up to their 30 s keep-alive.
     proxy->setIdleLimit(localop::LocalCentre::kSessionIdleLimit);
     g_proxyPort = proxy->port();
+    {
+        std::lock_guard lock(g_proxyMutex);
+        g_proxy = proxy;
+    }
     room.keep(proxy);
     localop::localFishGameTable(localop::rizodaTableWire(), &localop::StageSources::rizodaDemo,
-                                    &localop::rizodaDemoPlan, kPayRules)(room);
+                                    &localop::rizodaDemoPlan, kPayRules, kTour)(room);
     room.afterLogin(34, localop::LeRecord(28).u32(4, kRoomType).u32(12, kKickLimit).b);
     room.afterSitDown(kScriptNews, localop::LeRecord(8).u32(0, 1).b);
     localop::LeRecord bulletin(204);

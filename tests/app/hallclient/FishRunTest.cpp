@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,6 +70,36 @@ void expectPaidInFull(const std::string& line) {
 // Writes the pay rules of a table in a copy of the content.
 void writePayRules(const fs::path& content, const std::string& table, const std::string& rules) {
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
+}
+
+// Plants a table whose tour is only `tour` ("frame main-id type track"
+// lines) in a copy of the content: the kept trace loses the fish the demo's
+// tour told and the planted one does not.
+void plantTour(const fs::path& content, const std::string& table, const std::string& tour) {
+    const fs::path dir = content / "operator/fishtables";
+    std::set<std::string> told, kept;
+    auto mainIds = [](std::istream& in, std::set<std::string>& into) {
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream f(line.substr(0, line.find('#')));
+            std::string frame, mainId;
+            if (f >> frame >> mainId && mainId != "0") into.insert(mainId);
+        }
+    };
+    std::ifstream demo(dir / (table + "_tour.txt"));
+    mainIds(demo, told);
+    std::istringstream planted(tour);
+    mainIds(planted, kept);
+    std::ifstream in(dir / (table + "_trace.txt"));
+    std::string trace;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string frame, mainId;
+        f >> frame >> mainId;
+        if (!told.count(mainId) || kept.count(mainId)) trace += line + "\n";
+    }
+    in.close();
+    std::ofstream(dir / (table + "_trace.txt"), std::ios::trunc) << trace;
+    std::ofstream(dir / (table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
 }
 
 }  // namespace
@@ -266,10 +298,11 @@ TEST(FishRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
         std::string step, why;
     };
     const Case cases[] = {
-        {"2 1 8\n10 2 100\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n", "fishing table",
-         "the client's fish part from the operator's trace: spawn 2: the operator made main id 50009 of type 100 at "
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n",
+         "fishing table",
+         "the client's fish part from the operator's trace: spawn 4: the operator made main id 50009 of type 100 at "
          "frame 40, the client main id 50001 of type 100 at frame 40"},
-        {"2 1 8\n10 2 100\n30 7 8\n", "fishing table",
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n30 7 8\n", "fishing table",
          "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
         {"", "table login", "no kept trace: cannot read "},
     };
@@ -384,6 +417,62 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
 }
 
+// The two smaller tables follow the client's stepped frames: two runs with
+// one seed meet the same table messages on the same frames, another seed
+// settles other kills.
+TEST(FishRunTest, TheSmallerFishingTablesRepeatTheirTraceForOneSeedAndNotForAnother) {
+    testsupport::TempDir dir("fishrun_trace");
+    const std::string args = "--clock stepped --game 550,56 --duration 0.2 --play 2 --step-timeout 10 "
+                             "--log-level error --trace ";
+    const auto traces = seededTraces(args, dir.path());
+    const auto &a = traces[0], &b = traces[1], &c = traces[2];
+    for (const std::string game : {"550", "56"}) {
+        ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
+        const std::string& lines = a.at(game);
+        // The login answer, echoed shots and settled nets are among them.
+        for (const std::string type : {" in 2 ", " in 5 ", " in 6 "})
+            EXPECT_NE(lines.find(" " + game + type), std::string::npos) << game << type << "\n" << lines;
+        EXPECT_EQ(lines, b.count(game) ? b.at(game) : "") << "game " << game;
+        EXPECT_NE(lines, c.count(game) ? c.at(game) : "") << "game " << game << ": seed 8 played as seed 7";
+    }
+}
+
+// Each smaller table's tour brings a fish of every kind the game's profiles
+// configure: the line counts the kinds seen and each kind's deaths, the
+// client's of the table's. A table that leaves a kind out fails the step
+// naming the kind.
+TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
+    struct Case {
+        const char* game;
+        const char* step;
+        const char* tour;  // the table's tour file written in a copy of the content; null: the demo's
+        std::string text;  // what the step's line or failure holds
+    };
+    const Case cases[] = {
+        {"550", "fishing table", nullptr, "kinds 2 of 2 seen, "},
+        {"56", "second fishing table", nullptr, "kinds 1 of 1 seen, "},
+        {"550", "fishing table", "8 150002 16 3\n", "FAILED: game 550: the tour's kind By_BonusFish did not appear"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        std::string args = std::string("--game ") + c.game + " --clock stepped --seed 3 --duration 0.2 --play 5 "
+                                                             "--step-timeout 4 --log-level error";
+        if (c.tour) {
+            const fs::path& content = newContent(contents);
+            plantTour(content, std::string(c.game) == "550" ? "by" : "rizoda1", c.tour);
+            args += " --content " + content.string();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, c.tour ? 1 : 0) << c.game << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {std::string("] ") + c.step + ": ", c.text}), "") << c.game << "\n" << r.out;
+    }
+}
+
 // The second fishing table's bad input: a refused table login, a frame with
 // a bad mark, spawn data missing from its bundle: each ends the run with its
 // box and a non-zero code, never a wait. A net result whose fish run past its
@@ -458,6 +547,8 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const fs::path& content = newContent(contents);
         if (c.rules.empty()) fs::remove(content / ("operator/fishtables/" + std::string(c.table) + "_pay.txt"));
         else writePayRules(content, c.table, c.rules);
+        // A table that never kills plays no tour either: its first net would kill the tour's fish.
+        if (c.rules.starts_with("kill-percent 0") && std::string(c.game) != "57") plantTour(content, c.table, "");
         runs.push_back(startClient(std::string("--game ") + c.game +
                                    " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
                                    "--content " + content.string()));

@@ -537,18 +537,12 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
     testsupport::TempDir dir("mainrun_trace_all");
     const std::string args = "--clock stepped --game all --duration 0.2 --play 1 --spins 3" + stepTimeout(20) +
                              "--log-level error --trace ";
-    std::vector<std::FILE*> runs{startClient("--seed 7 " + args + (dir / "a.txt").string()),
-                                 startClient("--seed 7 " + args + (dir / "b.txt").string()),
-                                 startClient("--seed 8 " + args + (dir / "c.txt").string())};
-    for (std::FILE* run : runs) {
-        auto r = finish(run);
-        EXPECT_EQ(r.exitCode, 0) << r.out;
-    }
-    const auto a = runhelpers::traceByGame(readFile(dir / "a.txt")),
-               b = runhelpers::traceByGame(readFile(dir / "b.txt")),
-               c = runhelpers::traceByGame(readFile(dir / "c.txt"));
-    // The games whose whole play repeats from the seed; the fishing games 56
-    // and 550 (they write none) join once theirs do.
+    const auto traces = runhelpers::seededTraces(args, dir.path());
+    const auto &a = traces[0], &b = traces[1], &c = traces[2];
+    // The games whose whole play repeats from the seed. 550 and 56 repeat
+    // when played on their own (FishRunTest); after every other game one shot
+    // of 56 still came back a frame apart, so both join once the whole run
+    // repeats.
     const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "57", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";

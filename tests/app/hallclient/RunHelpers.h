@@ -50,6 +50,25 @@ inline std::map<std::string, std::string> traceByGame(const std::string& trace) 
     return games;
 }
 
+inline Run finish(std::FILE* p);
+inline std::FILE* startClient(const std::string& args);
+
+// Three stepped runs on `args` (which end in "--trace "), seeds 7, 7 and 8,
+// each expected to pass: their traces by game, in that order.
+inline std::vector<std::map<std::string, std::string>> seededTraces(const std::string& args, const fs::path& dir) {
+    std::vector<std::FILE*> runs;
+    for (const char* run : {"7 a", "7 b", "8 c"})
+        runs.push_back(startClient(std::string("--seed ") + run[0] + " " + args + (dir / (run + 2)).string()));
+    std::vector<std::map<std::string, std::string>> traces;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Run r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        std::ifstream in(dir / std::string(1, char('a' + i)));
+        traces.push_back(traceByGame(std::string(std::istreambuf_iterator<char>(in), {})));
+    }
+    return traces;
+}
+
 // Starts the client program next to this test program, merging its streams.
 inline std::FILE* startClient(const std::string& args) {
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";

@@ -67,7 +67,9 @@ engine::Task By_GameLogicRunner::start() {
     }
     co_await engine::nextFrame();
 
-    engine::Random::initState(static_cast<int>(engine::WallClock::localTicks() % 1000000));
+    // The table's draws start over from one of the engine's source, which
+    // the app seeds: a run with a given seed plays the same table.
+    engine::Random::initState(engine::Random::range(0, 1000000));
     if (SoundMonitor* bg = SoundPlayer::GetBackground()) {
         bg->AddListener(this);
         m_listenMonitor = engine::Ref<SoundMonitor>(bg);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
-#include <thread>
-
 #include <thread>
 
 #include "operator/CardTableOperators.h"
@@ -126,15 +126,23 @@ TEST(StageTimetableTest, SaysWhereTwoTracesPart) {
 }
 
 TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
-    FishGameTable by(byTableWire(), byStage());
+    std::string why;
+    const auto byTour = readFishTour(source("content/operator/fishtables/by_tour.txt"), &why);
+    const auto rizodaTour = readFishTour(source("content/operator/fishtables/rizoda1_tour.txt"), &why);
+    ASSERT_TRUE(byTour && rizodaTour) << why;
+    TablePlan byPlan;
+    byPlan.tour = *byTour;
+    FishGameTable by(byTableWire(), byStage(), byPlan);
     EXPECT_EQ(StageTimetable::format(by.trace(1199)), slurp(source("content/operator/fishtables/by_trace.txt")));
     TablePlan rizodaPlan;
+    rizodaPlan.tour = *rizodaTour;
     rizodaDemoPlan(rizodaPlan);
     FishGameTable rizoda(rizodaTableWire(), rizodaStage(), rizodaPlan);
     EXPECT_EQ(StageTimetable::format(rizoda.trace(1199)),
               slurp(source("content/operator/fishtables/rizoda1_trace.txt")));
     // Only what the stage has made by then.
-    EXPECT_EQ(by.trace(40), (std::vector<StageSpawn>{{2, 1, 8}, {10, 2, 100}, {40, 50001, 100}}));
+    EXPECT_EQ(by.trace(40), (std::vector<StageSpawn>{
+                                {2, 1, 8}, {8, 150002, 16}, {10, 2, 100}, {12, 150003, 91}, {40, 50001, 100}}));
 }
 
 TEST(FishGameTableTest, LoginTellsTheStageAndItsLivingFish) {
@@ -331,6 +339,93 @@ TEST(FishGameTableTest, ATickingTableSpeaksWhileTheClientIsSilent) {
     EXPECT_TRUE(client.silent());  // nothing due at frame 0
     table.fixFrame(40);
     EXPECT_EQ(client.read(), hexBytes("03 00 2800"));
+}
+
+// A tour fish is told at its frame as a special fish; the first net that
+// names it kills it whatever the kill chance, a later one finds it dead.
+TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
+    TablePlan plan;
+    plan.killPercent = 0;
+    TablePlan::Special octopus;
+    octopus.at = 2;
+    octopus.mainId = 3;
+    octopus.type = 16;
+    plan.tour = {octopus};
+    FishGameTable table(byTableWire(), byStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    table.fixFrame(2);
+    ASSERT_TRUE(table.advanceTo(2));
+    const Bytes told = client.read();
+    ASSERT_EQ(told.size(), 24u);
+    EXPECT_EQ(told[0], 21);
+    EXPECT_EQ(told[1], 16);
+    EXPECT_EQ(Bytes(told.begin() + 8, told.begin() + 12), hexBytes("03000000"));
+    // Fish 3 of type 16: 100,000 + 2 x 10.
+    const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "40c00000"}});
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 b4860100"}, {16, "0a00000000000000"}, {32, "40c00000"}}));
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 b4860100"}, {16, "0a00000000000000"}}));
+    EXPECT_EQ(table.tourKills(), (std::map<uint32_t, size_t>{{16, 1}}));
+    EXPECT_EQ(table.counts().kills, 1u);
+}
+
+TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
+    const std::string path = testing::TempDir() + "/fishtable_tour.txt";
+    struct Case {
+        std::string text, why;  // why empty: read
+    };
+    const Case cases[] = {
+        {"# kinds\n60 150002 16 3 # octopus\n\n70 150003 91 0\n", ""},
+        {"60 150002 16\n", "line 1: \"60 150002 16\" is not \"frame main-id type track\""},
+        {"60 150002 16 3\n-1 4 8 3\n", "line 2: \"-1 4 8 3\" is not \"frame main-id type track\""},
+        {"60 262144 16 3\n", "line 1: \"60 262144 16 3\" is not \"frame main-id type track\""},
+        {"60 5 16 3 9\n", "line 1: \"60 5 16 3 9\" is not \"frame main-id type track\""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::trunc) << c.text;
+        std::string why;
+        const auto tour = readFishTour(path, &why);
+        if (c.why.empty()) {
+            ASSERT_TRUE(tour) << why;
+            ASSERT_EQ(tour->size(), 2u);
+            EXPECT_EQ((*tour)[0].at, 60);
+            EXPECT_EQ((*tour)[0].mainId, 150002u);
+            EXPECT_EQ((*tour)[0].type, 16u);
+            EXPECT_EQ((*tour)[0].track, 3u);
+            EXPECT_EQ((*tour)[1].type, 91u);
+        } else {
+            EXPECT_FALSE(tour) << c.text;
+            EXPECT_EQ(why, path + " " + c.why);
+        }
+    }
+    std::string why;
+    EXPECT_FALSE(readFishTour(path + ".none", &why));
+    EXPECT_EQ(why, "cannot read " + path + ".none");
+}
+
+// A table that follows a client's stepped clock takes its time from the
+// client and holds what it writes until the server releases it.
+TEST(FishGameTableTest, AFollowingTableTakesTheClientsTimeAndHoldsItsWords) {
+    FishGameTable table(byTableWire(), byStage());
+    table.tick(Ms(5));
+    table.followSteps(1000);
+    EXPECT_TRUE(table.followsSteps());
+    TableClient client(table.port());
+    ASSERT_TRUE(client.send(loginRequest()));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!table.server().releaseOne() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(Ms(1));
+    EXPECT_EQ(client.read()[0], 2);  // the login answer, at frame 0 of the client's time
+    EXPECT_EQ(table.frameNow(), 0);
+    ASSERT_TRUE(table.stepTo(1000 + 40 * 50));
+    EXPECT_EQ(table.frameNow(), 40);
+    EXPECT_TRUE(client.silent());  // the heartbeat of frame 40 is held
+    ASSERT_TRUE(table.server().releaseOne());
+    EXPECT_EQ(client.read(), hexBytes("03 00 2800"));
+    EXPECT_FALSE(table.server().releaseOne());
 }
 
 TEST(FishGameTableTest, SecondGameTableLife) {

@@ -6,6 +6,7 @@
 #include "Game_Logic/By/Game/By_LuaCall.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
@@ -51,6 +52,22 @@ TEST_F(ByGameLogicRunner, StartsTheGameStateAndTheRoomLoginThenTearsTheStateDown
     EXPECT_NE(By_FishMainLogic::instanceIfAny(), nullptr);  // only Disconnect drops it
     By_GameLogicRunner::Disconnect();
     EXPECT_EQ(By_FishMainLogic::instanceIfAny(), nullptr);
+}
+
+// The table's draws start over from a draw of the engine's source, never
+// from the wall: a run seeded alike plays the same table.
+TEST_F(ByGameLogicRunner, StartsTheTablesDrawsFromTheEnginesSource) {
+    engine::Random::initState(11);
+    engine::Random::initState(engine::Random::range(0, 1000000));
+    const int first = engine::Random::range(0, 1 << 30);
+    engine::Random::initState(11);
+    By_GlobalData::selectedRoomType = 3;
+    auto* go = engine::SceneObject::create("runner");
+    go->add<By_GameLogicRunner>();
+    ASSERT_TRUE(stepUntil([&] { return !box.shown.empty(); }, 200));
+    EXPECT_EQ(engine::Random::range(0, 1 << 30), first);
+    engine::destroy(go);
+    host.step(0.02);
 }
 
 TEST_F(ByGameLogicRunner, DestroyedBeforeTheLogicClosesTheStateAndTouchesNoLogic) {

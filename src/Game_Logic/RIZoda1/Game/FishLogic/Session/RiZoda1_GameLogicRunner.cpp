@@ -71,7 +71,9 @@ engine::Task RiZoda1_GameLogicRunner::start() {
     }
     co_await engine::nextFrame();
 
-    engine::Random::initState(static_cast<int>(engine::WallClock::localTicks() % 1000000));
+    // The table's draws start over from one of the engine's source, which
+    // the app seeds: a run with a given seed plays the same table.
+    engine::Random::initState(engine::Random::range(0, 1000000));
     m_sGameLogic->LoginGame(RiZoda1_GlobalData::selectedRoomType);
 }
 

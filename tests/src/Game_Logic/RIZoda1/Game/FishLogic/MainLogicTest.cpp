@@ -247,6 +247,7 @@ TEST_F(RiZoda1MainLogic, OwnMainMessages) {
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "support/ScriptHost.h"
@@ -263,6 +264,11 @@ TEST_F(RiZoda1MainLogic, RunnerStartsInOrderAndItsEndClosesTheSession) {
     cam->transform()->setParent(ui->transform(), false);
     auto* camera = cam->add<engine::Camera>();
     RiZoda1_GlobalData::selectedRoomType = 9;  // not in the room list
+    // The table's draws start over from a draw of the engine's source, never from the wall.
+    engine::Random::initState(11);
+    engine::Random::initState(engine::Random::range(0, 1000000));
+    const int firstDraw = engine::Random::range(0, 1 << 30);
+    engine::Random::initState(11);
     auto* runner = engine::SceneObject::create("runner")->add<RiZoda1_GameLogicRunner>();
 
     for (int i = 0; i < 5; ++i) host.step(0.05);
@@ -285,6 +291,7 @@ TEST_F(RiZoda1MainLogic, RunnerStartsInOrderAndItsEndClosesTheSession) {
     EXPECT_EQ(runner->m_sGameLogic, RiZoda1_FishMainLogic::g_pInst.get());
     EXPECT_EQ(RiZoda1_FishMainLogic::g_pInst->getRunner(), runner);
     EXPECT_EQ(box.shown, std::vector<std::string>{"fish.msgbox.serive.off"});  // the login ran
+    EXPECT_EQ(engine::Random::range(0, 1 << 30), firstDraw);
 
     engine::destroyNow(runner->sceneObject());
     EXPECT_FALSE(RiZoda1_FishMainLogic::g_pInst);
