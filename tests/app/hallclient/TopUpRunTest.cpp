@@ -132,7 +132,7 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          {"reminders: ok", "rules page: ok", "picture upload: ok",
           "web socket reopen: FAILED: not open again after the server closed it"}},
         // The chat goes straight to its server, not through the hall's proxy.
-        {"Bs_PyLogic.Instance.m_bUsePy = true", "",
+        {"py.m_bUsePy = true", "",
          {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},
     };
     for (const auto& c : cases) {

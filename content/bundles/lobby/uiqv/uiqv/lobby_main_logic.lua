@@ -208,8 +208,9 @@ function lobby_main_logic.openChat()
     local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
     lobby_main_logic.chat = chat
     Bs_MaskWord.ReadFileData()
-    -- The lobby's chat goes through the hall's proxy (the hall hands out its list).
-    Bs_PyLogic.Instance.m_bUsePy = true
+    -- The lobby's chat goes through the hall's proxy: its current list first.
+    local py = Bs_PyLogic.Instance
+    py.m_bUsePy = true
     local client = NettyClient.Instance()
     client.onConnect = function(ok) if ok then chat.connects = chat.connects + 1 end end
     client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
@@ -218,7 +219,10 @@ function lobby_main_logic.openChat()
         chat.got = chat.got + 1
         chat.last = text
     end
-    client:Connect()
+    py:GetPyList(function(ok)
+        chat.proxyList = ok
+        client:Connect()
+    end)
 end
 
 function lobby_main_logic.say(text)
