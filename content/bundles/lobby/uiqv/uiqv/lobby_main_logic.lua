@@ -122,6 +122,14 @@ local function fillBoard(hall, board)
         lamps[i] = child(rows, "row_" .. i .. "/lamp")
     end
     hall.ranked = board.iGetCount
+    -- The news pages show the board's leaders, one a page, as the player pages through.
+    local news = child(hall.root, "news", "UILoopPageView")
+    news.onPageMoveStart = function(page, obj)
+        local entry = board:getEntry(page - 1)
+        child(obj, "Text", "Label").text = entry and entry.nickName or ""
+        hall.newsPages = (hall.newsPages and hall.newsPages .. "," or "") .. page
+    end
+    news:init(1)
     local lamp = rows:GetComponent("RunningLamp")
     lamp.m_objLamp = lamps
     lamp.OnTurn_Item = function(index) hall.lit = index + 1 end
