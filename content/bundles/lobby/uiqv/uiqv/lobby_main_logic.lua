@@ -204,7 +204,7 @@ function lobby_main_logic.spinWheel()
             end
             flyer:Emit()
         end
-        wheel:start(2.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
+        wheel:start(1.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
 end
