@@ -10,6 +10,7 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
+#include "Game_Logic/Utils/UILoopPageView.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
@@ -69,7 +70,26 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         input.releaseMouse(0);
         advanceFrame(host);
     }
-    // The daily wheel, then its coins.
+    // The player drags the news pages along, three times: round to the first again.
+    std::vector<int64_t> pagesSeen;
+    auto* newsObj = below(root, "news");
+    auto* news = newsObj ? newsObj->get<UIExt::UILoopPageView>() : nullptr;
+    if (news) {
+        engine::Input& input = engine::Platform::current().input;
+        for (int drag = 0; drag < 3; ++drag) {
+            const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, newsObj->transform()->position());
+            input.moveMouse(at.x, at.y);
+            input.pressMouse(0);
+            advanceFrame(host);
+            for (int step = 1; step <= 4; ++step) {
+                input.moveMouse(at.x - 30.0f * float(step), at.y);
+                advanceFrame(host);
+            }
+            input.releaseMouse(0);
+            advanceFrame(host);
+            frameUntil(host, [news] { return news->canClick; }, stepTimeout, frameRate);
+        }
+    }
     std::string wheelWhy;
     try {
         if (!lua->tryCall("lobby_main_logic.spinWheel")) wheelWhy = "the lobby script has no spinWheel";
@@ -112,6 +132,15 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    if (news) {
+        // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
+        const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();
+        counts.check("news pages in turn", pages == "1,2,3,1");
+        const auto* text = news->m_currPageObj ? news->m_currPageObj->transform()->find("Text") : nullptr;
+        const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        const std::shared_ptr<RankDataPlus> first = board && board->iGetCount > 0 ? board->entryAt(0) : nullptr;
+        counts.check("news pages as the board", label && first && label->text() == first->nickName);
+    }
     if (wheelWhy.empty()) {
         const int64_t index = spin("index").asInt(), award = spin("award").asInt();
         if (hall) {

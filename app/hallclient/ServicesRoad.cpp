@@ -233,7 +233,9 @@ std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& rep
         run("reminders", [&] { return reminderTour(t, counts); });
         run("rules page", [&] { return pageTour(t, *peers.device, counts); });
     }
-    run("picture upload", [&] { return uploadTour(t, peers.pictures, counts); });
+    // Only a hall that names an upload address takes pictures.
+    if (!Bs_GlobalData::current()->UploadHeadUrl.empty())
+        run("picture upload", [&] { return uploadTour(t, peers.pictures, counts); });
     run("web socket", [&] { return socketTour(t, peers.webSocket, counts); });
     const std::string line = counts.line();
     report.gameLine("services", line);

@@ -78,13 +78,15 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     // Every step of the road, in order.
     const char* steps[] = {"data folder: ok", "local operator: ok", "\"bundles\":", "\"centre\":", "engine: ok",
-                           "app install: ok (http://127.0.0.1:", "/hall?d=)",
+                           "app install: ok (https://127.0.0.1:", "/hall?d=)",
                            "login scene: ok (lobby/uiqv/uiqv@login_main_logic)", "language: ok",
                            "agent configuration: ok (agent 10001)", "advertising id: ok",
                            "packed resources: ok (res.zip extracted, lobby 0)",
-                           "version check: ok (assets at http://127.0.0.1:", "/assets)", "hall Lua state: ok",
+                           "version check: ok (assets at http://127.0.0.1:", "/assets, hall clock ",
+                           "hall Lua state: ok",
                            "local configuration: ok", "version file: ok (lobby version 1)",
-                           "lobby update: ok (lobby 0 -> 1)", "login script: ok (login_main_logic.main)",
+                           "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
+                           "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
                            "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 47, 48, 56, 57, 550, 901)",
                            "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,46,47,48,57,550,56,20; 20 enters qelt_game)",

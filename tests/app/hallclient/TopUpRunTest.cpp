@@ -63,7 +63,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (18 games listed, 18 of 18 cells flown in matched, 36 of 36 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 wheel slots as dealt matched, 1 of 1 "
+                                     "the own rank matched, 1 shop clicks, 1 of 1 news pages in turn matched, 1 of 1 news "
+                                     "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
                                      "own rank 3)",
                                      "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
@@ -120,6 +121,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         const char* to;
         std::vector<std::string> expected;
     } cases[] = {
+        // The news pages show their own text instead of the hall's board.
+        {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
+         "child(obj, \"Text\", \"Label\").text = \"News\"",
+         {"hall widgets: FAILED: 1 of 1 news pages as the board did not match"}},
         // The wheel turns to another slot than the hall dealt.
         {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
          {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},
@@ -132,7 +137,7 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          {"reminders: ok", "rules page: ok", "picture upload: ok",
           "web socket reopen: FAILED: not open again after the server closed it"}},
         // The chat goes straight to its server, not through the hall's proxy.
-        {"Bs_PyLogic.Instance.m_bUsePy = true", "",
+        {"py.m_bUsePy = true", "",
          {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},
     };
     for (const auto& c : cases) {

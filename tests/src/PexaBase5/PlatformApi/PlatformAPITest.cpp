@@ -210,14 +210,18 @@ struct AnswerReceiver : engine::Component {
     void onRequestResult(const std::string& text) { got.push_back(text); }
 };
 
-TEST_F(PlatformAPITest, AnswersComeBackAsObjectMessagesToTheNamedMethod) {
-    // The requesting object registers its name and method, then asks; the
-    // Android side answers later through the engine's object-message queue.
+void registerAnswerReceiver() {
     engine::reg::runOnce("AnswerReceiverTest", [] {
         engine::reg::Class<AnswerReceiver>("AnswerReceiverTest")
             .base<engine::Component>()
             .method("onRequestResult", &AnswerReceiver::onRequestResult, engine::reg::message);
     });
+}
+
+TEST_F(PlatformAPITest, AnswersComeBackAsObjectMessagesToTheNamedMethod) {
+    // The requesting object registers its name and method, then asks; the
+    // Android side answers later through the engine's object-message queue.
+    registerAnswerReceiver();
     engine::EngineHost host;
     auto* receiver = engine::SceneObject::create("PermissionHelper")->add<AnswerReceiver>();
     PlatformAPI::SetCallBack("PermissionHelper", "onRequestResult");
@@ -247,11 +251,7 @@ TEST_F(PlatformAPITest, DesktopSideAnswersWithFixedValues) {
 // next frame start) and the notifications scheduled until they are cancelled.
 TEST_F(PlatformAPITest, DesktopSideKeepsItsPagesAndNotificationsLikeADevice) {
     installDesktopPlatformSide(*side);
-    engine::reg::runOnce("AnswerReceiverTest", [] {
-        engine::reg::Class<AnswerReceiver>("AnswerReceiverTest")
-            .base<engine::Component>()
-            .method("onRequestResult", &AnswerReceiver::onRequestResult, engine::reg::message);
-    });
+    registerAnswerReceiver();
     engine::EngineHost host;
     auto* receiver = engine::SceneObject::create("PageReceiver")->add<AnswerReceiver>();
     DesktopDevice& device = desktopDevice();

@@ -122,6 +122,14 @@ local function fillBoard(hall, board)
         lamps[i] = child(rows, "row_" .. i .. "/lamp")
     end
     hall.ranked = board.iGetCount
+    -- The news pages show the board's leaders, one a page, as the player pages through.
+    local news = child(hall.root, "news", "UILoopPageView")
+    news.onPageMoveStart = function(page, obj)
+        local entry = board:getEntry(page - 1)
+        child(obj, "Text", "Label").text = entry and entry.nickName or ""
+        hall.newsPages = (hall.newsPages and hall.newsPages .. "," or "") .. page
+    end
+    news:init(1)
     local lamp = rows:GetComponent("RunningLamp")
     lamp.m_objLamp = lamps
     lamp.OnTurn_Item = function(index) hall.lit = index + 1 end
@@ -196,7 +204,7 @@ function lobby_main_logic.spinWheel()
             end
             flyer:Emit()
         end
-        wheel:start(2.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
+        wheel:start(1.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
 end
@@ -208,8 +216,9 @@ function lobby_main_logic.openChat()
     local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
     lobby_main_logic.chat = chat
     Bs_MaskWord.ReadFileData()
-    -- The lobby's chat goes through the hall's proxy (the hall hands out its list).
-    Bs_PyLogic.Instance.m_bUsePy = true
+    -- The lobby's chat goes through the hall's proxy: its current list first.
+    local py = Bs_PyLogic.Instance
+    py.m_bUsePy = true
     local client = NettyClient.Instance()
     client.onConnect = function(ok) if ok then chat.connects = chat.connects + 1 end end
     client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
@@ -218,7 +227,10 @@ function lobby_main_logic.openChat()
         chat.got = chat.got + 1
         chat.last = text
     end
-    client:Connect()
+    py:GetPyList(function(ok)
+        chat.proxyList = ok
+        client:Connect()
+    end)
 end
 
 function lobby_main_logic.say(text)
