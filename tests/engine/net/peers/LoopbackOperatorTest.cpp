@@ -99,7 +99,10 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     // from the asset address; the version list names the lobby and every game folder.
     auto config = get(op.bundles()->assetsUrl() + "/../../../config/config103.lan");
     EXPECT_EQ(config.status, 200);
-    EXPECT_EQ(config.body, "{\"exp\": []}");
+    // The lobby's web socket address is the operator's web socket server.
+    const auto configJson = nlohmann::json::parse(config.body);
+    EXPECT_EQ(configJson.at("exp"), nlohmann::json::array());
+    EXPECT_EQ(configJson.at("ws_url").get<std::string>().rfind("ws://127.0.0.1:", 0), 0u) << config.body;
     EXPECT_EQ(nlohmann::json::parse(get(op.bundles()->assetsUrl() + "/game_vers.txt").body),
               nlohmann::json::parse(
                   R"([{"game_id":0,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
@@ -108,6 +111,9 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
                   R"({"game_id":43,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":44,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":45,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":46,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":47,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":48,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])"));
     fs::remove(root / "operator" / "config103.lan");
     EXPECT_EQ(get(op.bundles()->http().url("/config/config103.lan")).status, 404);

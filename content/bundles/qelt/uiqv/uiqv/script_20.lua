@@ -102,11 +102,17 @@ function main_20(runner, session)
         end
         return true
     end
-    -- A connection the server dropped is made again; the login that follows
-    -- brings the table back (155) instead of a new seat.
+    -- A connection the server dropped at a table is made again; the login
+    -- that follows brings the table back (155) instead of a new seat. Before
+    -- a seat there is nothing to bring back: the drop ends the session with
+    -- its box, as a session that does not reconnect does.
     session:SetUseReconnect(true)
     session.onNetDisconnect = function(byServer)
         if qelt_main.leaving or not byServer then return end
+        if not qelt_main.seated then
+            CMsgBox.showWithKey("base.msgbox.connect.off", nil, nil)
+            return
+        end
         qelt_main.reconnecting = true
         Utilities.TimerHelper.addCallback2(function()
             if qelt_main.reconnecting and not qelt_main.leaving then session:ReconnectServerStart() end
