@@ -170,7 +170,12 @@ bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType 
         }
         if (!wait) m_iPollTenths = 0;
         const Tcp::endpoint remote(address, port);
+        // A connect under way holds the stepped clock's frame like a transfer:
+        // its time-out counts frames, which must not pass while the wall's
+        // time of the connect does.
+        engine::net::transferStarted();
         sock->async_connect(remote, [st, gen, wait](const boost::system::error_code& ec) {
+            engine::net::transferHandedOver();
             std::lock_guard guard(st->mutex);
             if (!st->owner || st->generation != gen) {
                 st->signal();

@@ -12,6 +12,15 @@
 namespace Utilities {
 
 engine::Ref<TimerHelper> TimerHelper::g_pSelf;
+
+namespace {
+// Destroyed just before g_pSelf (defined after it): a holder of timers that is
+// itself a static, destroyed later at exit, finds no helper instead of a dead one.
+bool g_selfGone = false;
+struct SelfGoneMark {
+    ~SelfGoneMark() { g_selfGone = true; }
+} g_selfGoneMark;
+}  // namespace
 int32_t TimerHelper::g_iId = 1;
 
 namespace {
@@ -28,6 +37,7 @@ int64_t clockNow(bool useRealTime) {
 }  // namespace
 
 TimerHelper* TimerHelper::live() {
+    if (g_selfGone) return nullptr;
     TimerHelper* self = g_pSelf.get();
     // A helper whose object is being destroyed holds no timers any more.
     if (self && self->sceneObject() && self->sceneObject()->destroyPending()) return nullptr;

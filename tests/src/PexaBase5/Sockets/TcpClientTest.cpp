@@ -400,9 +400,14 @@ TEST_F(TcpClientTest, AsynchronousConnectGivesUpAtThe61stPollWithoutACompletion)
         fillers.push_back(fd);
     }
     CTcpClient c;
+    const size_t before = engine::net::transfersInFlight();
     ASSERT_TRUE(c.createReconnect("127.0.0.1", port, CNetSocket::TCP));
     int polls = 0, r = -1;
     while (r < 0 && polls < 100) {
+        // The connect under way holds a stepped frame as a transfer does.
+        if (polls == 0) {
+            EXPECT_EQ(engine::net::transfersInFlight(), before + 1);
+        }
         r = c.AsyncConnectResult();
         ++polls;
     }
@@ -410,6 +415,9 @@ TEST_F(TcpClientTest, AsynchronousConnectGivesUpAtThe61stPollWithoutACompletion)
     if (r == 0) GTEST_SKIP() << "the kernel accepted the connect";
     EXPECT_EQ(r, 1);
     EXPECT_EQ(polls, 61);
+    // Given up and closed, it holds nothing any more.
+    c.DisConnect();
+    EXPECT_TRUE(waitFor([&] { return engine::net::transfersInFlight() == before; }, Ms(3000)));
 }
 
 TEST_F(TcpClientTest, ConnectProxyAsksForCredentialsThenTunnelsAndKeepsTheBytesAfter200) {
