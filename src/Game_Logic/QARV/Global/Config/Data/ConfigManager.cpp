@@ -12,6 +12,10 @@
 
 namespace {
 
+// The file a config of the list is read from: the gun table's file is named
+// after the gun attributes it holds.
+std::string configFile(const std::string& name) { return name == "specialGunInfo" ? "gunAttriInfo" : name; }
+
 // A text asset's bytes; none when missing or of another kind.
 std::optional<std::vector<uint8_t>> textBytes(const std::string& path) {
     auto text = std::dynamic_pointer_cast<engine::TextAsset>(AssetCache::Instance()->GetAssetSync(path));
@@ -59,7 +63,7 @@ engine::Result<void> ConfigManager::LoadConfig() {
     if (m_bLoadAllConf) return {};
     confData = std::make_shared<QARV_ConfGameData>();
     for (const std::string& name : GetConfList("Main")) {
-        const std::string path = QARV_GlobalData::strGamePath + "/game/fish_config/" + name;
+        const std::string path = QARV_GlobalData::strGamePath + "/game/fish_config/" + configFile(name);
         std::string text;
         if (auto bytes = textBytes(path))
             text.assign(bytes->begin(), bytes->end());

@@ -82,7 +82,7 @@ protected:
     }
     void configFiles(const std::string& guns, const std::string& wings, const std::string& scores,
                      const std::string& extra) {
-        put("game/fish_config/specialguninfo.txt", guns);
+        put("game/fish_config/gunattriinfo.txt", guns);
         put("game/fish_config/winginfo.txt", wings);
         put("game/fish_config/fairydragonscoreinfo.txt", scores);
         put("game/fish_config/gameextraconfig.txt", extra);
