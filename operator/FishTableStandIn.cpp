@@ -15,6 +15,7 @@
 #include "operator/CardTableOperators.h"
 #include "operator/LocalCentre.h"
 #include "operator/ProxyServers.h"
+#include "operator/Wait.h"
 
 namespace localop {
 
@@ -229,20 +230,15 @@ void FishTableStandIn::useSteppedClock() {
 
 void FishTableStandIn::betweenFrames(int64_t clockMs, const std::function<size_t()>& received,
                                      const std::function<bool()>& settled, std::chrono::milliseconds bound) {
-    const auto waitWall = [bound](const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + bound;
-        while (!done() && std::chrono::steady_clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-    };
     // What the client wrote is read and answered (held) first. A reader
     // that just took bytes off its socket counts them a moment later: the
     // quiet must hold twice.
     const auto quiet = [&] { return (!settled || settled()) && server_.idle(); };
-    waitWall([&] {
+    waitFor([&] {
         if (!quiet()) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
         return quiet();
-    });
+    }, bound);
     useSteppedClock();
     // The table's time moves as far as the client's clock moved since the last frame.
     if (lastClockMs_ >= 0 && clockMs > lastClockMs_) steppedMs_ += clockMs - lastClockMs_;
@@ -256,7 +252,7 @@ void FishTableStandIn::betweenFrames(int64_t clockMs, const std::function<size_t
     const size_t before = received ? received() : 0;
     size_t released = 0;
     while (server_.releaseOne()) ++released;
-    if (received && released > 0) waitWall([&] { return received() >= before + released; });
+    if (received && released > 0) waitFor([&] { return received() >= before + released; }, bound);
 }
 
 int32_t FishTableStandIn::sinceLogin() const {

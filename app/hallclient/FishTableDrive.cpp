@@ -8,7 +8,6 @@
 #include <fstream>
 #include <mutex>
 #include <sstream>
-#include <thread>
 
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CTcpBaseClient.h"
@@ -268,17 +267,6 @@ FishTableRoad::FishTableRoad(int32_t gameId, Trace* trace, std::vector<std::stri
       payout_(gameId, [this] { return seatGold(); }), gameId_(gameId), messages_(trace) {}
 
 FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
-
-namespace {
-
-// Waits in wall time, in short slices, until `done` holds or `seconds` passed.
-void waitWall(const std::function<bool()>& done, double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (!done() && Clock::now() < end) std::this_thread::sleep_for(std::chrono::microseconds(100));
-}
-
-}  // namespace
 
 // The table has read and answered what the client wrote in the frame before
 // (its answers held), takes the client's time, says what became due, and

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <thread>
 
 #include "Game_Logic/Base/Bs_GameConfig.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -70,17 +69,6 @@ void readyHall(const GameRun& run) {
         Bs_GlobalHttpLogic::getInst()->setURL(run.hallUrl);
         Bs_PyLogic::Instance()->m_bUsePy = false;
     }
-}
-
-// Waits in wall time, in short slices, until `done` holds; false after `seconds`.
-bool waitWall(const std::function<bool()>& done, double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (!done()) {
-        if (Clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return true;
 }
 
 // On the stepped clock, against the embedded operator, the game's servers

@@ -55,12 +55,17 @@ void setFrameGate(std::function<void()> gate, bool wallPace) {
 
 HallGate::HallGate() {
     if (!steppedClock()) return;
-    setFrameGate([] {
-        using Clock = std::chrono::steady_clock;
-        const auto end = Clock::now() + std::chrono::seconds(5);
-        while (engine::net::transfersInFlight() > 0 && Clock::now() < end)
-            std::this_thread::sleep_for(std::chrono::microseconds(100));
-    });
+    setFrameGate([] { waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0); });
+}
+
+bool waitWall(const std::function<bool()>& done, double seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    while (!done()) {
+        if (Clock::now() >= end) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    return true;
 }
 
 HallGate::~HallGate() {

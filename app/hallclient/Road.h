@@ -58,6 +58,9 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
 bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                     double frameRate);
 
+// Waits in wall time, in short slices, until `done` holds; false after `seconds`.
+bool waitWall(const std::function<bool()>& done, double seconds);
+
 // The hall's Lua state while its manager lives; watching never makes one.
 engine::lua::LuaHost* hallState();
 // Whether a global of a script state (a flag the script sets) is truthy; false without a state.
