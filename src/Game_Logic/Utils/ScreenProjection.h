@@ -4,6 +4,9 @@
 // and touch pick reuse one snapshot per camera instead of reading the camera
 // again for every collision point of every fish; outside a scope every call
 // reads the camera afresh. Results equal `engine::Camera::worldToScreenPoint`.
+#include <array>
+#include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -35,6 +38,41 @@ public:
         return {pixels_.x + vp.x * pixels_.width, pixels_.y + vp.y * pixels_.height, vp.z};
     }
 
+    // WorldToScreen of a block of points given as coordinate columns, four
+    // at a time: the same steps in the same order, element by element, so
+    // the pixels agree to the bit. Every column entry is worked out (give
+    // unused ones any finite value).
+    template <size_t N>
+    void WorldToScreen(const std::array<float, N>& wx, const std::array<float, N>& wy, const std::array<float, N>& wz,
+                       std::array<float, N>& sx, std::array<float, N>& sy) const {
+        static_assert(N % 4 == 0, "blocks of four");
+        using F4 = float __attribute__((vector_size(16)));
+        const auto load = [](const float* at) {
+            F4 v;
+            std::memcpy(&v, at, sizeof v);
+            return v;
+        };
+        const auto all = [](float v) { return F4{v, v, v, v}; };
+        const F4 qx = all(toView_.x), qy = all(toView_.y), qz = all(toView_.z), qw = all(toView_.w);
+        const F4 cx = all(position_.x), cy = all(position_.y), cz = all(position_.z);
+        const F4 halfHeight = all(halfHeight_), aspect = all(aspect_), two = all(2.0f), half = all(0.5f);
+        const F4 left = all(pixels_.x), bottom = all(pixels_.y), width = all(pixels_.width), height = all(pixels_.height);
+        for (size_t i = 0; i < N; i += 4) {
+            const F4 dx = load(&wx[i]) - cx, dy = load(&wy[i]) - cy, dz = load(&wz[i]) - cz;
+            const F4 tx = (qy * dz - qz * dy) * two, ty = (qz * dx - qx * dz) * two, tz = (qx * dy - qy * dx) * two;
+            const F4 vx = (dx + tx * qw) + (qy * tz - qz * ty);
+            const F4 vy = (dy + ty * qw) + (qz * tx - qx * tz);
+            const F4 vz = (dz + tz * qw) + (qx * ty - qy * tx);
+            const F4 halfH = orthographic_ ? halfHeight : halfHeight * vz;
+            const F4 halfW = halfH * aspect;
+            const auto flat = halfH == all(0.0f);
+            const F4 px = flat ? half : vx / halfW * half + half;
+            const F4 py = flat ? half : vy / halfH * half + half;
+            const F4 outX = left + px * width, outY = bottom + py * height;
+            std::memcpy(&sx[i], &outX, sizeof outX);
+            std::memcpy(&sy[i], &outY, sizeof outY);
+        }
+    }
     // While one lives, the camera is taken to stay where it is.
     class Frame {
     public:

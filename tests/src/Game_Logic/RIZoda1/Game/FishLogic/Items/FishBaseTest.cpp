@@ -2,6 +2,8 @@
 // times, freeze and show counts, paused fish, hits, speech, the outline bones
 // and the endings, on a table opened with recording parts.
 #include "FishFixture.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 
 namespace {
 
@@ -161,6 +163,81 @@ TEST_F(RiZoda1FishBaseTest, TheOutlineComesFromThePointBonesOnlyWhenPointZeroExi
     none.Update();
     EXPECT_TRUE(none.GetCollision().empty());
     EXPECT_TRUE(none.m_pAutoFirePos);  // made when the body has no aim bone
+}
+
+// The outline's pixels on a turned, scaled and moved body, with bones under
+// three different parents and a turned camera, written down once: a faster
+// outline must land on the very same pixels, in a frame scope or out of one,
+// alone or in the fixed step, first or again.
+TEST_F(RiZoda1FishBaseTest, TheOutlinePixelsOfATurnedScaledBodyStayPut) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_TRUE(cam);
+    cam->transform()->setPosition({0.4f, -0.3f, -14});
+    cam->transform()->setRotation(engine::Quaternion::euler(2, -3, 1));
+    constexpr int32_t kTrack = 7301;  // a straight swim, so that a step has somewhere to go
+    RiZoda1_VectorTrackInfo track;
+    track.iTrackDegree = 1;
+    for (int i = 0; i < 40; ++i) track.vTrackPoint.push_back({0.1f * static_cast<float>(i), 0, 2, 0, 0, 0});
+    RiZoda1_FishTrackUtil::AddTmpTrack(kTrack, std::move(track));
+    std::vector<BodyFish*> school;
+    for (int32_t id = 1; id <= 3; ++id) {
+        BodyFish& f = make(5, id, 8, kTrack);
+        engine::Transform* body = f.m_pFishBodyInfo->transform();
+        engine::Transform* lv = body->getChild(0);
+        engine::Transform* model = lv->getChild(0);
+        lv->setLocalRotation(engine::Quaternion::euler(0, 17, 0));
+        lv->setLocalScale({1.25f, 0.8f, 1});
+        model->setLocalPosition({0.125f, -0.5f, 0.75f});
+        for (int i = 0; i < 8; ++i)
+            f.m_lisCollsion3dPoint[static_cast<size_t>(i)]->setLocalPosition(
+                {0.37f * static_cast<float>(i) - 1.1f, 0.23f * static_cast<float>(i % 3) - 0.2f, 0.6f + 0.05f * static_cast<float>(i)});
+        f.m_lisCollsion3dPoint[5]->setParent(lv, false);    // a bone of another parent in the middle
+        f.m_lisCollsion3dPoint[7]->setParent(body, false);  // and another at the end
+        body->setLocalPosition({1.5f * static_cast<float>(id) - 3, 0.7f, 2.5f});
+        body->setLocalRotation(engine::Quaternion::euler(10, 20 * static_cast<float>(id), 33));
+        body->setLocalScale({0.9f, 0.9f, 1.1f});
+        school.push_back(&f);
+    }
+    using Px = std::vector<std::pair<int32_t, int32_t>>;
+    const auto pixels = [](BodyFish& f) {
+        Px px;
+        for (const RiZoda1_CollisionPoint& p : f.GetCollision()) px.emplace_back(p.x, p.y);
+        return px;
+    };
+    const Px expected[] = {
+        {{577, 378}, {584, 391}, {592, 404}, {608, 403}, {616, 416}, {599, 441}, {641, 429}, {617, 438}},
+        {{647, 377}, {654, 390}, {661, 403}, {674, 402}, {681, 416}, {658, 441}, {703, 430}, {679, 439}},
+        {{717, 376}, {723, 389}, {728, 403}, {737, 402}, {743, 417}, {716, 442}, {760, 432}, {738, 440}},
+    };
+    for (size_t i = 0; i < school.size(); ++i) {
+        school[i]->ComputeCollisionPoint();
+        EXPECT_EQ(pixels(*school[i]), expected[i]) << "fish " << i;
+        // Each pixel is also the camera's own projection of the bone.
+        Px camera;
+        for (const auto& bone : school[i]->m_lisCollsion3dPoint) {
+            const engine::Vector3 p = cam->worldToScreenPoint(bone->position());
+            camera.emplace_back(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y));
+        }
+        EXPECT_EQ(pixels(*school[i]), camera) << "fish " << i;
+    }
+    // The fixed step outlines each fish where it stood, then swims it on.
+    for (BodyFish* f : school) f->m_lisCollisionPoint.assign(8, {});
+    {
+        const ScreenProjection::Frame frame;
+        for (BodyFish* f : school) f->UtTrack();
+    }
+    for (size_t i = 0; i < school.size(); ++i) {
+        EXPECT_EQ(pixels(*school[i]), expected[i]) << "fish " << i;
+        EXPECT_NE(school[i]->m_pFishBodyInfo->transform()->localPosition().z, 2.5f) << "fish " << i;
+    }
+    // A bone destroyed since the last outline keeps its last pixel; the rest move on.
+    const RiZoda1_CollisionPoint kept = school[0]->m_lisCollisionPoint[2];
+    engine::destroyNow(school[0]->m_lisCollsion3dPoint[2]->sceneObject());
+    school[0]->m_pFishBodyInfo->transform()->setLocalPosition({0, 0, 2.5f});
+    school[0]->ComputeCollisionPoint();
+    EXPECT_EQ(school[0]->m_lisCollisionPoint[2].x, kept.x);
+    EXPECT_EQ(school[0]->m_lisCollisionPoint[2].y, kept.y);
+    EXPECT_NE(pixels(*school[0])[0], expected[0][0]);
 }
 
 TEST_F(RiZoda1FishBaseTest, SpeechByRateListsIsNotRestartedAndEnds) {
