@@ -123,7 +123,11 @@ struct Load {
             rec->iFishType = like->m_iFishType;
             rec->iTrackID = like->m_iTrackID;
             rec->iMainID = nextId++;
-            rec->iNowFrameIndex = int32_t(n * 7 % 200);
+            // Somewhere in the first half of the copied fish's track: a start
+            // past its end is a fish that has already swum off (the stage's
+            // short tracks are a few dozen frames), gone in the frame it came.
+            const int32_t span = std::clamp(like->m_iExistFrames / 2, 1, 200);
+            rec->iNowFrameIndex = int32_t(n * 7 % size_t(span));
             game.AddFishGeneral(rec, origin);
         }
         if (auto* shots = dynamic_cast<Shots*>(game.m_shotContain.get()))
