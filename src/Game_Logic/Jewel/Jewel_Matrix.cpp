@@ -1,7 +1,13 @@
 #include "Game_Logic/Jewel/Jewel_Matrix.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "Game_Logic/Jewel/Jewel_GameConfig.h"
 #include "Game_Logic/Jewel/JewelPresentation.h"
@@ -38,6 +44,38 @@ const Jewel_GameConfig& zeroConfig() {
 }  // namespace
 
 // ---- grid ----
+
+namespace jewel_detail {
+
+namespace {
+constexpr size_t kLargePage = size_t(2) << 20;
+}  // namespace
+
+void* allocateLarge(size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    if (bytes >= kLargePage) {
+        const size_t rounded = (bytes + kLargePage - 1) / kLargePage * kLargePage;
+        if (void* p = std::aligned_alloc(kLargePage, rounded)) {
+            madvise(p, rounded, MADV_HUGEPAGE);  // a hint: refused, the block is used as it is
+            return p;
+        }
+        throw std::bad_alloc();
+    }
+#endif
+    return ::operator new(bytes);
+}
+
+void freeLarge(void* p, size_t bytes) noexcept {
+#if defined(MADV_HUGEPAGE)
+    if (bytes >= kLargePage) {
+        std::free(p);
+        return;
+    }
+#endif
+    ::operator delete(p);
+}
+
+}  // namespace jewel_detail
 
 Jewel_CellGrid::Jewel_CellGrid(int32_t rows, int32_t columns, const std::vector<uint8_t>& types) {
     assign(rows, columns, types);

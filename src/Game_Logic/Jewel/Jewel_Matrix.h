@@ -1,6 +1,7 @@
 #pragma once
 // The jewel board: the model built from one round reply, its geometry, and
 // the round played on screen as nested resumable routines.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -19,6 +20,25 @@
 class Jewel_Slot;
 class Jewel_GameConfig;
 struct Jewel_RoundReply;
+
+// Storage for the board's large blocks: a block of megabytes is asked of the
+// system in large pages where it has them, so that a first board of the
+// largest reply is not paid for in tens of thousands of small page faults.
+namespace jewel_detail {
+void* allocateLarge(size_t bytes);
+void freeLarge(void* p, size_t bytes) noexcept;
+}  // namespace jewel_detail
+
+template <class T>
+struct Jewel_LargeAllocator {
+    using value_type = T;
+    Jewel_LargeAllocator() = default;
+    template <class U>
+    Jewel_LargeAllocator(const Jewel_LargeAllocator<U>&) {}
+    T* allocate(size_t n) { return static_cast<T*>(jewel_detail::allocateLarge(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { jewel_detail::freeLarge(p, n * sizeof(T)); }
+    friend bool operator==(const Jewel_LargeAllocator&, const Jewel_LargeAllocator&) { return true; }
+};
 
 // [row, column] cells; the cell objects keep their address when they swap
 // places (one block of cells, and the place of each).
@@ -46,8 +66,8 @@ private:
     size_t slot(int32_t row, int32_t column) const { return size_t(row) * size_t(columns_) + size_t(column); }
     int32_t rows_ = 0;
     int32_t columns_ = 0;
-    std::vector<Jewel_ElemCoor> cells_;  // never resized between two assigns
-    std::vector<uint32_t> place_;        // [row, column] -> cell
+    std::vector<Jewel_ElemCoor, Jewel_LargeAllocator<Jewel_ElemCoor>> cells_;  // never resized between two assigns
+    std::vector<uint32_t, Jewel_LargeAllocator<uint32_t>> place_;                // [row, column] -> cell
 };
 
 class Jewel_Matrix : public engine::Component {

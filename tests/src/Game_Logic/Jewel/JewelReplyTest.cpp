@@ -158,6 +158,41 @@ TEST_F(JewelBuild, TwentyTypesAndOneDrillOnLevelOne) {
         }
 }
 
+// A board whose cells take megabytes (their block comes from the large-page
+// storage) is built in full, and the next one leaves it whole: the round's
+// moves read the last board beside the new one.
+TEST_F(JewelBuild, BoardsOfMegabytesAreBuiltWholeOneBesideTheOther) {
+    auto board = [](size_t cells, int kinds) {
+        Reply rep;
+        for (size_t i = 0; i < cells; ++i) rep.types.push_back(uint8_t(i * 7 % size_t(kinds) + 1));
+        return rep;
+    };
+    const Reply first = board(65532, 15), second = board(60000, 13);  // 2.7 to 3 MB of cells each
+    const auto matches = [](const Jewel_CellGrid& grid, const Reply& rep) {
+        const int32_t columns = grid.columns();
+        for (int32_t r = 0; r < grid.rows(); ++r)
+            for (int32_t c = 0; c < columns; ++c) {
+                const size_t i = size_t(r) * size_t(columns) + size_t(c);
+                const T expected = i < rep.types.size() ? T(rep.types[i]) : T::Empty;
+                if (grid.at(r, c)->mytype != expected) return ::testing::AssertionFailure() << "cell " << r << "," << c;
+            }
+        return ::testing::AssertionSuccess();
+    };
+    std::string why;
+    ASSERT_TRUE(matrix->BuildBoard(first.bytes(), 3, 10, why)) << why;
+    EXPECT_EQ(matrix->columnCount, 6);
+    EXPECT_EQ(matrix->rowCount, 10922);
+    EXPECT_TRUE(matches(matrix->mymat, first));
+    ASSERT_TRUE(matrix->BuildBoard(second.bytes(), 3, 10, why)) << why;
+    EXPECT_EQ(matrix->rowCount, 10000);
+    EXPECT_TRUE(matches(matrix->mymat, second));
+    EXPECT_TRUE(matches(matrix->oldMymat, first));
+    // The third takes the first one's storage back.
+    ASSERT_TRUE(matrix->BuildBoard(first.bytes(), 3, 10, why)) << why;
+    EXPECT_TRUE(matches(matrix->mymat, first));
+    EXPECT_TRUE(matches(matrix->oldMymat, second));
+}
+
 TEST_F(JewelBuild, GoldBoxReplacesAVisibleCell) {
     Reply rep;
     rep.box = 2;
