@@ -88,16 +88,19 @@ void Jewel_CellGrid::assign(int32_t rows, int32_t columns, const std::vector<uin
     cells_.clear();
     cells_.reserve(n);
     place_.resize(n);
-    for (size_t i = 0; i < n; ++i) {
-        cells_.emplace_back(i < types.size() ? Jewel_ElemType(types[i]) : Jewel_ElemType::Empty);
-        place_[i] = uint32_t(i);
+    // The cells in the types' order, row by row.
+    for (size_t i = 0; i < n; ++i) cells_.emplace_back(i < types.size() ? Jewel_ElemType(types[i]) : Jewel_ElemType::Empty);
+    for (int32_t c = 0; c < columns; ++c) {
+        uint32_t* column = place_.data() + slot(0, c);
+        for (int32_t r = 0; r < rows; ++r) column[r] = uint32_t(size_t(r) * size_t(columns) + size_t(c));
     }
 }
 
 void Jewel_CellGrid::liftColumn(int32_t row, int32_t column) {
-    const uint32_t top = place_[slot(rows_ - 1, column)];
-    for (int32_t r = rows_ - 1; r > row; --r) place_[slot(r, column)] = place_[slot(r - 1, column)];
-    place_[slot(row, column)] = top;
+    uint32_t* const cells = place_.data() + slot(0, column);
+    const uint32_t top = cells[rows_ - 1];
+    std::copy_backward(cells + row, cells + rows_ - 1, cells + rows_);
+    cells[row] = top;
 }
 
 // ---- set-up and helpers ----

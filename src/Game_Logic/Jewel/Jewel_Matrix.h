@@ -63,11 +63,12 @@ public:
     void liftColumn(int32_t row, int32_t column);
 
 private:
-    size_t slot(int32_t row, int32_t column) const { return size_t(row) * size_t(columns_) + size_t(column); }
+    // Column by column: a drill lifts a whole column, one block move.
+    size_t slot(int32_t row, int32_t column) const { return size_t(column) * size_t(rows_) + size_t(row); }
     int32_t rows_ = 0;
     int32_t columns_ = 0;
     std::vector<Jewel_ElemCoor, Jewel_LargeAllocator<Jewel_ElemCoor>> cells_;  // never resized between two assigns
-    std::vector<uint32_t, Jewel_LargeAllocator<uint32_t>> place_;                // [row, column] -> cell
+    std::vector<uint32_t, Jewel_LargeAllocator<uint32_t>> place_;                // slot(row, column) -> cell
 };
 
 class Jewel_Matrix : public engine::Component {
