@@ -38,13 +38,13 @@ public:
         return {pixels_.x + vp.x * pixels_.width, pixels_.y + vp.y * pixels_.height, vp.z};
     }
 
-    // WorldToScreen of a block of points given as coordinate columns, four
-    // at a time: the same steps in the same order, element by element, so
-    // the pixels agree to the bit. Every column entry is worked out (give
-    // unused ones any finite value).
+    // WorldToScreen of the first `n` points of a block given as coordinate
+    // columns, four at a time: the same steps in the same order, element by
+    // element, so the pixels agree to the bit. The entries up to the next
+    // multiple of four are worked out too (give unused ones any finite value).
     template <size_t N>
     void WorldToScreen(const std::array<float, N>& wx, const std::array<float, N>& wy, const std::array<float, N>& wz,
-                       std::array<float, N>& sx, std::array<float, N>& sy) const {
+                       std::array<float, N>& sx, std::array<float, N>& sy, size_t n = N) const {
         static_assert(N % 4 == 0, "blocks of four");
         using F4 = float __attribute__((vector_size(16)));
         const auto load = [](const float* at) {
@@ -57,7 +57,7 @@ public:
         const F4 cx = all(position_.x), cy = all(position_.y), cz = all(position_.z);
         const F4 halfHeight = all(halfHeight_), aspect = all(aspect_), two = all(2.0f), half = all(0.5f);
         const F4 left = all(pixels_.x), bottom = all(pixels_.y), width = all(pixels_.width), height = all(pixels_.height);
-        for (size_t i = 0; i < N; i += 4) {
+        for (size_t i = 0; i < n && i < N; i += 4) {
             const F4 dx = load(&wx[i]) - cx, dy = load(&wy[i]) - cy, dz = load(&wz[i]) - cz;
             const F4 tx = (qy * dz - qz * dy) * two, ty = (qz * dx - qx * dz) * two, tz = (qx * dy - qy * dx) * two;
             const F4 vx = (dx + tx * qw) + (qy * tz - qz * ty);

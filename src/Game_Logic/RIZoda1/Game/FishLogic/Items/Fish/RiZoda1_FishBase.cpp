@@ -628,7 +628,7 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
             wy[k] = a(1, 0) * p.x + a(1, 1) * p.y + a(1, 2) * p.z + a(1, 3);
             wz[k] = a(2, 0) * p.x + a(2, 1) * p.y + a(2, 2) * p.z + a(2, 3);
         }
-        projection.WorldToScreen(wx, wy, wz, sx, sy);
+        projection.WorldToScreen(wx, wy, wz, sx, sy, count);
         for (size_t k = 0; k < count; ++k) {
             if (!present[k]) continue;
             m_lisCollisionPoint[first + k].x = truncPixel(sx[k]);
