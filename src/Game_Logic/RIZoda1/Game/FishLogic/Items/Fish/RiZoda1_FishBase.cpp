@@ -51,16 +51,9 @@ int32_t truncPixel(float v) {
 // order, but a link that only moves (no turn, no scale) adds its offset to
 // the last column instead of a whole matrix product: the models' inner links
 // mostly only move, and the sums are the product's own, so the bits agree.
-// The links it walked, from `t` up to the root, are left in `chain`.
-struct TransformChain {
-    std::array<const engine::Transform*, 16> links;
-    size_t count = 0;
-};
-
-engine::Matrix4x4 chainToWorld(const engine::Transform& t, TransformChain& walked) {
-    auto& chain = walked.links;
-    size_t& n = walked.count;
-    n = 0;
+engine::Matrix4x4 chainToWorld(const engine::Transform& t) {
+    std::array<const engine::Transform*, 16> chain;
+    size_t n = 0;
     for (const engine::Transform* at = &t; at; at = at->parent()) {
         if (n == chain.size()) return t.localToWorldMatrix();  // deeper than any body: the plain way
         chain[n++] = at;
@@ -557,17 +550,6 @@ void RiZoda1_FishBase::CallFishUt() { m_fishStatus = Status::NORMAL_FISH_STATUS;
 void RiZoda1_FishBase::ProtectedUt() {}
 void RiZoda1_FishBase::VoilentUt() {}
 
-void RiZoda1_FishBase::PrefetchOutline() const {
-    for (size_t i = 0; i < m_outlineHints; ++i) {
-        const char* raw = static_cast<const char*>(m_outlineHint[i]);
-        if (i >= m_outlineTransforms) {
-            __builtin_prefetch(raw);
-            continue;
-        }
-        for (size_t at = 0; at < sizeof(engine::Transform); at += 64) __builtin_prefetch(raw + at);
-    }
-}
-
 void RiZoda1_FishBase::ComputeCollisionPoint() {
     const size_t n = m_lisCollsion3dPoint.size();
     if (n == 0) return;
@@ -575,40 +557,27 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     if (!cam) return;
     if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
     const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
-    if (m_outlineHints == 0) {
-        // No hint yet: each bone's liveness sits in its own small block and
-        // its placement in its transform; ask for all of them at once, so the
-        // misses overlap.
-        for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) {
-            __builtin_prefetch(bone.anchorPtr().get());
-            const char* raw = reinterpret_cast<const char*>(bone.rawUnchecked());
-            for (size_t at = 0; at < sizeof(engine::Transform); at += 64) __builtin_prefetch(raw + at);
-        }
+    // Each bone's liveness sits in its own small block and its placement in
+    // its transform: ask for all of them at once, so the misses overlap.
+    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) {
+        __builtin_prefetch(bone.anchorPtr().get());
+        const char* raw = reinterpret_cast<const char*>(bone.rawUnchecked());
+        for (size_t at = 0; at < sizeof(engine::Transform); at += 64) __builtin_prefetch(raw + at);
     }
-    // The hint for the next time: transforms first, liveness blocks after.
-    std::array<const void*, kOutlineHints> transforms, anchors;
-    size_t nTransforms = 0, nAnchors = 0;
-    const auto hint = [](std::array<const void*, kOutlineHints>& list, size_t& count, const void* p) {
-        if (p && count < list.size()) list[count++] = p;
-    };
     // The bones mostly share one parent, whose world matrix is worked out
     // once; world points first, then their projections, a block at a time,
     // each coordinate in a column of its own.
     const engine::Transform* sharedParent = nullptr;
     engine::Matrix4x4 parentToWorld;
-    TransformChain walked;
     constexpr size_t kBlock = (kMaxCollisionBones + 3) / 4 * 4;
     std::array<float, kBlock> wx{}, wy{}, wz{}, sx, sy;
     std::array<bool, kBlock> present;
     for (size_t first = 0; first < n; first += kBlock) {
         const size_t count = std::min(kBlock, n - first);
         for (size_t k = 0; k < count; ++k) {
-            const engine::Ref<engine::Transform>& ref = m_lisCollsion3dPoint[first + k];
-            const engine::Transform* bone = ref.get();
+            const engine::Transform* bone = m_lisCollsion3dPoint[first + k].get();
             present[k] = bone != nullptr;
             if (!bone) continue;
-            hint(transforms, nTransforms, bone);
-            hint(anchors, nAnchors, ref.anchorPtr().get());
             const engine::Vector3 p = bone->localPosition();
             const engine::Transform* parent = bone->parent();
             if (!parent) {
@@ -619,8 +588,7 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
             }
             if (parent != sharedParent) {
                 sharedParent = parent;
-                parentToWorld = chainToWorld(*parent, walked);
-                for (size_t i = 0; i < walked.count; ++i) hint(transforms, nTransforms, walked.links[i]);
+                parentToWorld = chainToWorld(*parent);
             }
             // Matrix4x4::multiplyPoint3x4, its sums in its order.
             const engine::Matrix4x4& a = parentToWorld;
@@ -635,11 +603,6 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
             m_lisCollisionPoint[first + k].y = truncPixel(sy[k]);
         }
     }
-    const size_t keptAnchors = std::min(nAnchors, kOutlineHints - nTransforms);
-    std::copy_n(transforms.begin(), nTransforms, m_outlineHint.begin());
-    std::copy_n(anchors.begin(), keptAnchors, m_outlineHint.begin() + static_cast<std::ptrdiff_t>(nTransforms));
-    m_outlineTransforms = static_cast<uint8_t>(nTransforms);
-    m_outlineHints = static_cast<uint8_t>(nTransforms + keptAnchors);
 }
 
 std::vector<engine::Vector3> RiZoda1_FishBase::getCollisionPoint() {
@@ -657,11 +620,8 @@ engine::Vector3 RiZoda1_FishBase::getChuansongNext40FrameTrack() const {
 // ---- per fixed step ----
 
 void RiZoda1_FishBase::UtTrack() {
-    // The outline's bone list and the transforms it read last time lie apart
-    // from the fish: on their way while the visibility is asked.
+    // The outline's bone list lies apart from the fish: on its way while the visibility is asked.
     __builtin_prefetch(m_lisCollsion3dPoint.data());
-    __builtin_prefetch(m_lisCollisionPoint.data(), 1);
-    PrefetchOutline();
     if (RiZoda1_FishConfig::dictBossRelateIds.count(m_iFishType)) return;
     RiZoda1_GameContain* c = gameContainer();
     const engine::Camera* three = c && c->m_bgContain ? c->m_bgContain->threeCamera.get() : nullptr;

@@ -5,7 +5,6 @@
 // recycles it by type once it reaches FISH_DESTROY_STATUS; one object serves
 // many fish in turn. Every fish kind derives from it. Counters count logic
 // frames.
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -304,15 +303,6 @@ protected:
     bool m_bJellyKind = false;  // jellyfish kinds keep their body's rotation
 
 private:
-    // Where the last outline read from: the bones, their parents up to the
-    // root and the bones' liveness blocks. Only ever prefetched, never read
-    // through, so a stale entry costs a wasted fetch and nothing else.
-    void PrefetchOutline() const;
-    static constexpr size_t kOutlineHints = 2 * kMaxCollisionBones + 8;
-    std::array<const void*, kOutlineHints> m_outlineHint{};
-    uint8_t m_outlineTransforms = 0;  // the first entries are transforms, the rest liveness blocks
-    uint8_t m_outlineHints = 0;
-
     std::shared_ptr<int> m_aliveToken = std::make_shared<int>(0);
     uint32_t m_iLifeId = 0;
     bool m_bRegistered = false;
