@@ -25,6 +25,7 @@
 class QARV_FishMainLogic;
 class QARV_GameContain;
 class QARV_PlayerNode;
+class QARV_TableItem;
 
 // One message waiting for the script; the bytes are shared, not copied.
 struct LuaPendingMsg {
@@ -112,6 +113,9 @@ public:
     std::deque<LuaPendingMsg> m_mainLuaMsgQueue;
 
 private:
+    // The steps of handleUdpLoginRes, in their order.
+    void startLoginStage(QARV_TableItem* table);
+    void finishLogin(QARV_PlayerNode* self);
     static float NowMs();
     void drain(std::deque<LuaPendingMsg>& queue, const engine::lua::FunctionRef& fn, bool withLength);
     void callGameUI(const std::string& name, std::initializer_list<engine::Value> args);
