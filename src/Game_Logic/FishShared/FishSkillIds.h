@@ -1,5 +1,5 @@
 #pragma once
-// Skill ids that two fishing games number alike: the skill type of an active
+// Skill ids that the fishing games number alike: the skill type of an active
 // skill, the cSkillType of the skill messages. Each game takes them under its
 // prefix, so each binds its own under its own script name.
 #include <cstdint>
