@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Game_Logic/Base/HallDataBindings.h"
+#include "Game_Logic/FishShared/FishLayersBinding.h"
+#include "Game_Logic/FishShared/FishTuningBinding.h"
 #include "Game_Logic/QARV/Game/Effects/EffectBindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/FishConfig/QARV_FishConfig.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/Bindings.h"
@@ -167,51 +169,13 @@ void bindGlobalData() {
         .staticField("fishScoreMaxTotalSeconds", &v.fishScoreMaxTotalSeconds)
         .staticField("fishScorePerformMaxTotalSeconds", &v.fishScorePerformMaxTotalSeconds)
         .staticField("nowBgm", &v.nowBgm)
-        .staticField("tweenAutoFlag", &v.tweenAutoFlag)
-        .staticField("iGodLampLimitLeftTime", &v.iGodLampLimitLeftTime)
-        .staticField("iGodLampMaxCount", &v.iGodLampMaxCount)
-        .staticField("iPropMaxNum", &v.iPropMaxNum)
-        .staticField("iLightDelayClearTime", &v.iLightDelayClearTime)
-        .staticField("iElectricDelayDeadFrame", &v.iElectricDelayDeadFrame)
-        .staticField("iLightFishNum", &v.iLightFishNum)
-        .staticField("iMinGoldNum", &v.iMinGoldNum)
-        .staticField("iDialOffsetY", &v.iDialOffsetY)
-        .staticField("iObjDialScale", &v.iObjDialScale)
-        .staticField("iElectricExtraWinTipsDelayFrame", &v.iElectricExtraWinTipsDelayFrame)
-        .staticField("iObjExtraWinTipsScaleScale", &v.iObjExtraWinTipsScaleScale)
-        .staticField("iExtraWinTipsOffsetY", &v.iExtraWinTipsOffsetY)
-        .staticField("iExtraWinTipsTopOffsetY", &v.iExtraWinTipsTopOffsetY)
-        .staticField("iExtraWinTipsShowTime", &v.iExtraWinTipsShowTime)
-        .staticField("iThroughShotDelayDeadFrame", &v.iThroughShotDelayDeadFrame)
-        .staticField("m_fThroughShotMoveSpeed", &v.m_fThroughShotMoveSpeed)
-        .staticField("m_iThroughNetGapTicks", &v.m_iThroughNetGapTicks)
-        .staticField("m_iThroughNetGapFishGold", &v.m_iThroughNetGapFishGold)
-        .staticField("iWheelFishDelayDeadFrame", &v.iWheelFishDelayDeadFrame)
-        .staticField("iBonusFishDelayDeadFrame", &v.iBonusFishDelayDeadFrame)
+        .staticField("tweenAutoFlag", &v.tweenAutoFlag);
+    fish_binding::bindDelayTuning(cls, v)
         .staticField("iFishDelayDeadFrame", &v.iFishDelayDeadFrame)
         .staticField("iBigFlameDDeadFrame", &v.iBigFlameDDeadFrame)
         .staticField("iBearDelayDeadFrame", &v.iBearDelayDeadFrame)
-        .staticField("bAutoRotation", &v.bAutoRotation)
-        .staticField("iBonusFishEWTopOffsetY", &v.iBonusFishEWTopOffsetY)
-        .staticField("iBonusFishDialShowTime", &v.iBonusFishDialShowTime)
-        .staticField("fBonusFishOtherPlayerRotationY", &v.fBonusFishOtherPlayerRotationY)
-        .staticField("fBonusFishDepth", &v.fBonusFishDepth)
-        .staticField("iBonusFishExtraGold", &v.iBonusFishExtraGold)
-        .staticField("iWhaleFishExtraGold", &v.iWhaleFishExtraGold)
-        .staticField("fGoldOctopussOtherPlayerRotationY", &v.fGoldOctopussOtherPlayerRotationY)
-        .staticField("screenOrientation", &v.screenOrientation)
-        .staticField("screenLandscapeLeft", &v.screenLandscapeLeft)
-        .staticField("screenLandscapeRight", &v.screenLandscapeRight)
-        .staticField("screenPortrait", &v.screenPortrait)
-        .staticField("screenPortraitUpsideDown", &v.screenPortraitUpsideDown)
-        .staticField("fLeftX", &v.fLeftX)
-        .staticField("fNoumenonX", &v.fNoumenonX)
-        .staticField("iTableId", &v.iTableId)
-        .staticField("iSitId", &v.iSitId)
-        .staticField("bUseControlDepth", &v.bUseControlDepth)
-        .staticField("fMinDis", &v.fMinDis)
-        .staticField("iDisPara", &v.iDisPara)
-        .staticField("fMinDiffDepth", &v.fMinDiffDepth)
+        .staticField("bAutoRotation", &v.bAutoRotation);
+    fish_binding::bindPlaceTuning(cls, v)
         .staticField("fMaxDiffDepth", &v.fMaxDiffDepth)
         .staticField("iGodLampUtCount", &v.iGodLampUtCount)
         .staticField("bEnableLayerOrder", &v.bEnableLayerOrder)
@@ -614,35 +578,14 @@ void bindFishParam() {
 }
 
 void bindPaths() {
-    using L = QARV_Layers;
-    reg::Class<L>("QARV_Layers")
-        .constant("Layer_Default", L::Layer_Default)
-        .constant("Layer_TransparentFX", L::Layer_TransparentFX)
-        .constant("Layer_Water", L::Layer_Water)
-        .constant("Layer_UI", L::Layer_UI)
-        .constant("Layer_Fish1", L::Layer_Fish1)
-        .constant("Layer_Fish2", L::Layer_Fish2)
-        .constant("Layer_Fish3", L::Layer_Fish3)
-        .constant("Layer_Gun", L::Layer_Gun)
-        .constant("Layer_BackGround", L::Layer_BackGround)
-        .constant("Layer_GameUI", L::Layer_GameUI)
-        .constant("Layer_Effect", L::Layer_Effect)
-        .constant("Layer_Support", L::Layer_Support)
-        .constant("Layer_FishShot", L::Layer_FishShot)
-        .constant("Layer_Fish4", L::Layer_Fish4)
-        .constant("Layer_Effect2", L::Layer_Effect2)
-        .constant("Layer_Wave", L::Layer_Wave)
-        .constant("Layer_GaintFish", L::Layer_GaintFish)
-        .constant("Layer_Chuansong", L::Layer_Chuansong)
-        .constant("Layer_MsgBox", L::Layer_MsgBox)
-        .constant("Layer_Loading", L::Layer_Loading);
+    fish_binding::bindLayers<QARV_Layers>("QARV_Layers");
 }
 
 void bindSharedPieces() {
     using S = QARV_SoundPlayer;
     reg::Class<S>("QARV_SoundPlayer")
         .base<FishBehaviour>()
-        .field("bPauseBGM", &S::bPauseBGM, reg::readOnly)
+        .field("bPauseBGM", static_cast<bool S::*>(&S::bPauseBGM), reg::readOnly)
         .staticProp("Instance", [] { return S::Instance(); })
         .staticMethod("Close", [] { S::Close(); })
         .staticMethod("PlaySound", [](std::string path, bool loop) { S::PlaySound(path, loop); })

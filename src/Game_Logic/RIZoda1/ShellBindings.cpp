@@ -6,6 +6,8 @@
 #include <vector>
 #include <string>
 
+#include "Game_Logic/FishShared/FishLayersBinding.h"
+#include "Game_Logic/FishShared/FishTuningBinding.h"
 #include "Game_Logic/RIZoda1/Game/Effects/EffectBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/ProfileBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Collision/MotionBindings.h"
@@ -56,7 +58,8 @@ void bindGlobalData() {
         .value("NONE", D::NONE)
         .value("BY", D::BY)
         .value("BY_PLUS1", D::BY_PLUS1);
-    reg::Class<D>("RiZoda1_GlobalData")
+    reg::Class<D> globals("RiZoda1_GlobalData");
+    globals
         .constant("PROP_FROZEN_ID", D::PROP_FROZEN_ID)
         .constant("PROP_LOCK_ID", D::PROP_LOCK_ID)
         .constant("PROP_BOMB_ID", D::PROP_BOMB_ID)
@@ -75,49 +78,11 @@ void bindGlobalData() {
                     [](engine::lua::LuaHost* host) { RiZoda1_GlobalData::values.gameSvr = host; })
         .staticProp("gameRunner", [] { return v.gameRunner.get(); },
                     [](engine::Component* c) { RiZoda1_GlobalData::values.gameRunner = c; })
-        .staticField("nowBgm", &v.nowBgm)
-        .staticField("iGodLampLimitLeftTime", &v.iGodLampLimitLeftTime)
-        .staticField("iGodLampMaxCount", &v.iGodLampMaxCount)
-        .staticField("iPropMaxNum", &v.iPropMaxNum)
-        .staticField("iLightDelayClearTime", &v.iLightDelayClearTime)
-        .staticField("iElectricDelayDeadFrame", &v.iElectricDelayDeadFrame)
-        .staticField("iLightFishNum", &v.iLightFishNum)
-        .staticField("iMinGoldNum", &v.iMinGoldNum)
-        .staticField("iDialOffsetY", &v.iDialOffsetY)
-        .staticField("iObjDialScale", &v.iObjDialScale)
-        .staticField("iElectricExtraWinTipsDelayFrame", &v.iElectricExtraWinTipsDelayFrame)
-        .staticField("iObjExtraWinTipsScaleScale", &v.iObjExtraWinTipsScaleScale)
-        .staticField("iExtraWinTipsOffsetY", &v.iExtraWinTipsOffsetY)
-        .staticField("iExtraWinTipsTopOffsetY", &v.iExtraWinTipsTopOffsetY)
-        .staticField("iExtraWinTipsShowTime", &v.iExtraWinTipsShowTime)
-        .staticField("iThroughShotDelayDeadFrame", &v.iThroughShotDelayDeadFrame)
-        .staticField("m_fThroughShotMoveSpeed", &v.m_fThroughShotMoveSpeed)
-        .staticField("m_iThroughNetGapTicks", &v.m_iThroughNetGapTicks)
-        .staticField("m_iThroughNetGapFishGold", &v.m_iThroughNetGapFishGold)
-        .staticField("iWheelFishDelayDeadFrame", &v.iWheelFishDelayDeadFrame)
-        .staticField("iBonusFishDelayDeadFrame", &v.iBonusFishDelayDeadFrame)
+        .staticField("nowBgm", &v.nowBgm);
+    fish_binding::bindDelayTuning(globals, v)
         .staticField("iFishDelayDeadFrame", &v.iFishDelayDeadFrame)
-        .staticField("bAutoRotation", &v.bAutoRotation)
-        .staticField("iBonusFishEWTopOffsetY", &v.iBonusFishEWTopOffsetY)
-        .staticField("iBonusFishDialShowTime", &v.iBonusFishDialShowTime)
-        .staticField("fBonusFishOtherPlayerRotationY", &v.fBonusFishOtherPlayerRotationY)
-        .staticField("fBonusFishDepth", &v.fBonusFishDepth)
-        .staticField("iBonusFishExtraGold", &v.iBonusFishExtraGold)
-        .staticField("iWhaleFishExtraGold", &v.iWhaleFishExtraGold)
-        .staticField("fGoldOctopussOtherPlayerRotationY", &v.fGoldOctopussOtherPlayerRotationY)
-        .staticField("screenOrientation", &v.screenOrientation)
-        .staticField("screenLandscapeLeft", &v.screenLandscapeLeft)
-        .staticField("screenLandscapeRight", &v.screenLandscapeRight)
-        .staticField("screenPortrait", &v.screenPortrait)
-        .staticField("screenPortraitUpsideDown", &v.screenPortraitUpsideDown)
-        .staticField("fLeftX", &v.fLeftX)
-        .staticField("fNoumenonX", &v.fNoumenonX)
-        .staticField("iTableId", &v.iTableId)
-        .staticField("iSitId", &v.iSitId)
-        .staticField("bUseControlDepth", &v.bUseControlDepth)
-        .staticField("fMinDis", &v.fMinDis)
-        .staticField("iDisPara", &v.iDisPara)
-        .staticField("fMinDiffDepth", &v.fMinDiffDepth)
+        .staticField("bAutoRotation", &v.bAutoRotation);
+    fish_binding::bindPlaceTuning(globals, v)
         .staticField("fMaxDiffDepth", &v.fMaxDiffDepth)
         .staticField("iGodLampUtCount", &v.iGodLampUtCount)
         .staticField("fFishDepth", &v.fFishDepth)
@@ -345,28 +310,7 @@ void bindTools() {
         .field("interval", &F::interval, reg::serialized);
     engine::registerComponentType<F>("RiZoda1_FishFadeOut");
 
-    using Y = RiZoda1_Layers;
-    reg::Class<Y>("RiZoda1_Layers")
-        .constant("Layer_Default", Y::Layer_Default)
-        .constant("Layer_TransparentFX", Y::Layer_TransparentFX)
-        .constant("Layer_Water", Y::Layer_Water)
-        .constant("Layer_UI", Y::Layer_UI)
-        .constant("Layer_Fish1", Y::Layer_Fish1)
-        .constant("Layer_Fish2", Y::Layer_Fish2)
-        .constant("Layer_Fish3", Y::Layer_Fish3)
-        .constant("Layer_Gun", Y::Layer_Gun)
-        .constant("Layer_BackGround", Y::Layer_BackGround)
-        .constant("Layer_GameUI", Y::Layer_GameUI)
-        .constant("Layer_Effect", Y::Layer_Effect)
-        .constant("Layer_Support", Y::Layer_Support)
-        .constant("Layer_FishShot", Y::Layer_FishShot)
-        .constant("Layer_Fish4", Y::Layer_Fish4)
-        .constant("Layer_Effect2", Y::Layer_Effect2)
-        .constant("Layer_Wave", Y::Layer_Wave)
-        .constant("Layer_GaintFish", Y::Layer_GaintFish)
-        .constant("Layer_Chuansong", Y::Layer_Chuansong)
-        .constant("Layer_MsgBox", Y::Layer_MsgBox)
-        .constant("Layer_Loading", Y::Layer_Loading);
+    fish_binding::bindLayers<RiZoda1_Layers>("RiZoda1_Layers");
     reg::Class<RiZoda1_TextLib>("RiZoda1_TextLib")
         .staticMethod("GetText", [](std::string num) { return RiZoda1_TextLib::GetText(num); })
         .staticMethod("GetText", [](std::string num, std::string extra) { return RiZoda1_TextLib::GetText(num, extra); });

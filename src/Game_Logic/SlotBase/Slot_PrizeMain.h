@@ -165,6 +165,12 @@ private:
     void evalWays(bool mode8);
     void evalWaysWeighted();
     void evalThreeReels(int32_t mode);
+    struct ThreeReelLine;
+    void matchThreeReelLine(const SlotIntArray& rule, ThreeReelLine& t);
+    void readThreeReelCells(const SlotIntArray& rule, ThreeReelLine& t);
+    void prizeWholeThreeReelLine(ThreeReelLine& t);
+    void prizeBrokenThreeReelLine(ThreeReelLine& t);
+    void addThreeReelPrize(int32_t li, const ThreeReelLine& t);
     void evalSpecial(int32_t mode, bool bonus);
     void evalScattersAndBonuses();
     void evalPlates();

@@ -5,22 +5,13 @@
 #include <memory>
 
 #include "Game_Logic/By/Data/By_PersistData.h"
+#include "Game_Logic/FishShared/FishSkillIds.h"
 #include "engine/text/Result.h"
 
 class By_SkillProfiles {
 public:
     // Skill ids: the skill type of an active skill, the cSkillType of the skill messages.
-    struct ActiveSkill {
-        static constexpr int32_t SKILL_NONE = 100;
-        static constexpr int32_t SKILL_FROZEN = 101;
-        static constexpr int32_t SKILL_LOCK = 102;
-        static constexpr int32_t SKILL_BOMB = 103;
-        static constexpr int32_t SKILL_DOUBLE_SHOT = 104;
-        static constexpr int32_t SKILL_TRIBLE_SHOT = 105;
-        static constexpr int32_t SKILL_RAGE = 106;
-        static constexpr int32_t SKILL_RAGE2 = 107;
-        static constexpr int32_t SKILL_GODLAMP = 108;
-    };
+    using ActiveSkill = FishActiveSkillIds<"By_">;
 
     static inline std::map<int32_t, std::shared_ptr<By_ActiveSkillAttribute>> m_dicActiveSkillAttri;
 

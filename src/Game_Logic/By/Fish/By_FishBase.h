@@ -127,7 +127,6 @@ public:
     int32_t iGodLamp = 0;
 
     bool IsBoss() const { return m_bIsBoss; }
-    void SetIsBoss(bool boss) { m_bIsBoss = boss; }
     By_FishContain* fishContainer() const { return m_pFishContain; }
 
     // The table's per-type lengths and random source (the fish's own when it

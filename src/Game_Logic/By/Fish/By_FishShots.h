@@ -12,22 +12,12 @@
 
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_TableHooks.h"
+#include "Game_Logic/FishShared/FishCreationKinds.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Vector.h"
 
-enum class By_FishShotKind : int32_t {
-    FISH_SHOT_NORMAL = 0,
-    FISH_OCT_THREE_SHOT = 1,
-    FISH_BREAK_OUT_SHOT = 2,
-    FISH_OCT_FROZE_SHOT = 3,
-    FISH_SHOT_ELECTRIC = 4,
-    FISH_SHOT_SPRAY_SMOKE = 5,
-    FISH_SHOT_TELEPORT = 6,
-    FISH_PUFF_GROUP_ATTACK = 7,
-    FISH_OCT_BIG_GUN = 8,
-    FISH_SEAHORSE_CON_ATTCK = 9,
-};
+using By_FishShotKind = FishCreationKinds<"By_">::FishShotClassType;
 
 struct By_FishShotPart;
 

@@ -49,9 +49,9 @@ public:
     }
     // The stage scheduler's status text; it shows the user id, so debug builds only.
     static void ShowTollgateFrame(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
-    static std::string TollgateFrameText(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
 
 private:
+    static std::string TollgateFrameText(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
     engine::lua::LuaHost* m_pCacheState = nullptr;
 };
 

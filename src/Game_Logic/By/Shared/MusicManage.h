@@ -28,11 +28,13 @@ public:
 
     static bool GetMusicOnOff();
     static std::shared_ptr<engine::AudioClip> GetAudioByPath(const std::string& path);
-    static engine::AudioSource* GetSource(int32_t channel);
     // The channel's source when it was made; null otherwise.
     static engine::AudioSource* FindSource(int32_t channel);
     static void PlayMusic(const std::string& path, int32_t channel, int32_t loop);
     static void PlayMusicByNum(const std::string& name, int32_t loop);
     static void ChangeMusicVolum(int32_t channel, float volume, bool skip);
     static void reset();
+
+private:
+    static engine::AudioSource* GetSource(int32_t channel);
 };

@@ -11,6 +11,7 @@
 #include "Game_Logic/By/Game/FishLogic/Collision/By_FishCollision.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_ShotContain.h"
+#include "Game_Logic/FishShared/FishShotSteps.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "Game_Logic/Utils/FishOutlineGeometry.h"
@@ -129,34 +130,12 @@ void By_ShotBase::FastUtShot() {
 }
 
 void By_ShotBase::ComputeCollisionPoint() {
-    const bool inPlace = m_lisCollisionPoint.size() == m_lisCollsion3dPoint.size() && !m_lisCollisionPoint.empty();
-    if (!inPlace) m_lisCollisionPoint.clear();
-    for (size_t i = 0; i < m_lisCollsion3dPoint.size(); ++i) {
-        engine::Transform* t = m_lisCollsion3dPoint[i].get();
-        if (!t) continue;
-        const Vector3 s = ShotScreen(t->position());
-        const By_CollisionPoint p{engine::truncToInt32(s.x), engine::truncToInt32(s.y)};
-        if (inPlace) m_lisCollisionPoint[i] = p;
-        else m_lisCollisionPoint.push_back(p);
-    }
+    fish_shot::ProjectCollisionPoints(*this, [this](Vector3 world) { return ShotScreen(world); });
 }
 
-void By_ShotBase::HandleInsurance() {
-    if (m_iShotType == By_ShotClassType::SHOT_THROUGH) return;
-    --m_insuranceTime;
-    if (m_insuranceTime >= 0 || m_iShotStatus != By_ShotStatus::NORMAL) return;
-    if (m_bSelf) Explosion(nullptr);
-    else Destroy();
-}
+void By_ShotBase::HandleInsurance() { fish_shot::HandleInsurance(*this); }
 
-void By_ShotBase::UtShot() {
-    if (m_iShotStatus == By_ShotStatus::SOON_DESTROY) {
-        if (--m_curDestroyTime <= 0) Destroy();
-    } else if (m_iShotStatus == By_ShotStatus::NORMAL) {
-        ComputeCollisionPoint();
-    }
-    HandleInsurance();
-}
+void By_ShotBase::UtShot() { fish_shot::UtShot(*this); }
 
 bool By_ShotBase::BurstOnLockOrOutline(const std::vector<By_IBumped*>& objects) {
     const auto self = By_TableItem::SelfNode();

@@ -4,6 +4,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
+#include "Game_Logic/FishShared/FishSplitBarrels.h"
 #include "PexaBase5/LogManager.h"
 
 By_AdvanceGun* By_SplitControl::Barrel(int32_t i) const {
@@ -130,36 +131,19 @@ void By_SplitControl::SetPauseFire(bool bIsPause) {
 }
 
 int32_t By_SplitControl::JudgeAttack() {
-    int32_t code = 0;
-    for (int32_t i = 0; i < BarrelsInUse(); ++i)
-        if (By_AdvanceGun* g = Barrel(i))
-            if (const int32_t c = g->JudgeAttack(); c != 0) code = c;
-    return code;
+    return fish_split::JudgeAttack(BarrelsInUse(), [this](int32_t i) { return Barrel(i); });
 }
 
 bool By_SplitControl::HasLockedFish() const {
-    for (int32_t i = 0; i < BarrelsInUse(); ++i)
-        if (By_AdvanceGun* g = Barrel(i); g && g->HasLockedFish()) return true;
-    return false;
+    return fish_split::HasLockedFish(BarrelsInUse(), [this](int32_t i) { return Barrel(i); });
 }
 
 void By_SplitControl::ClearLockedFish(int32_t gunPos) {
-    if (gunPos == -1) {
-        for (int32_t i = 0; i < BarrelsInUse(); ++i)
-            if (By_AdvanceGun* g = Barrel(i)) g->ClearLockedFish(i);
-        return;
-    }
-    if (By_AdvanceGun* g = Barrel(gunPos)) g->ClearLockedFish(gunPos);
+    fish_split::ClearLockedFish(BarrelsInUse(), [this](int32_t i) { return Barrel(i); }, gunPos);
 }
 
 void By_SplitControl::SetLockedFish(int32_t gunPos, By_FishBase* fish) {
-    if (gunPos < 0) return;
-    if (gunPos < m_iShowGunNum) {
-        if (By_AdvanceGun* g = Barrel(gunPos)) g->SetLockedFish(gunPos, fish);
-    } else if (gunPos == 3) {
-        for (int32_t i = 0; i < BarrelsInUse(); ++i)
-            if (By_AdvanceGun* g = Barrel(i)) g->SetLockedFish(i, fish);
-    }
+    fish_split::SetLockedFish(*this, BarrelsInUse(), [this](int32_t i) { return Barrel(i); }, gunPos, fish);
 }
 
 bool By_SplitControl::CheckWaitForLock() {
@@ -174,22 +158,7 @@ bool By_SplitControl::CheckWaitForLock() {
     return true;
 }
 
-void By_SplitControl::ChangeSeat(int32_t iDisplayPos) {
-    if (m_noumenon) m_noumenon->ChangeSeat(iDisplayPos);
-    if (m_leftGun) m_leftGun->ChangeSeat(iDisplayPos);
-    if (m_iShowGunNum == 2) {
-        if (m_rightGun) {
-            m_rightGun->Hide();
-            m_rightGun->setEnabled(false);
-        }
-        if (m_noumenon) {
-            m_noumenon->m_bRight = false;
-            m_noumenon->SetRight();
-        }
-    } else if (m_iShowGunNum == 3 && m_rightGun) {
-        m_rightGun->ChangeSeat(iDisplayPos);
-    }
-}
+void By_SplitControl::ChangeSeat(int32_t iDisplayPos) { fish_split::ChangeSeat(*this, iDisplayPos); }
 
 void By_SplitControl::ShowChildGun() {
     if (m_iShowGunNum == 3) {

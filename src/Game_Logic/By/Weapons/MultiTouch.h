@@ -25,10 +25,9 @@ public:
     bool GetMouseButtonDown(int32_t iMouseIndex, int32_t m_iVirtualPos) override;
     engine::Vector3 GetMousePosition(int32_t m_iVirtualPos) override;
 
+private:
     // Touch devices: the app's platform is "android" or "iphone".
     static bool IsTouchDevice();
-
-private:
     void ZeroTouch();
     void TouchStart();
     void TwoTouch();

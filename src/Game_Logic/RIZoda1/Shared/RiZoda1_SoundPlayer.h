@@ -39,9 +39,6 @@ public:
     static void Close();
     // Milliseconds from 1970-01-01 00:00 to the local date and time now.
     static int64_t Milliseconds();
-    // The re-trigger guard's clock: monotonic milliseconds since start, so a
-    // wall clock set back never silences an effect.
-    static int64_t GuardMilliseconds();
     // Effects always play once; `loop` is accepted and ignored.
     static void PlaySound(const std::string& path, bool loop = false);
     static void StopSound();
@@ -59,6 +56,9 @@ public:
     static std::string fullPath(const std::string& path);
 
 private:
+    // The re-trigger guard's clock: monotonic milliseconds since start, so a
+    // wall clock set back never silences an effect.
+    static int64_t GuardMilliseconds();
     static std::shared_ptr<engine::AudioClip> loadClip(const std::string& fullPath);
     engine::Task fade();
 };

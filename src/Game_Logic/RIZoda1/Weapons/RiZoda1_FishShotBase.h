@@ -58,10 +58,9 @@ public:
     FishShotStatus GetStatus() const { return m_status; }
     RiZoda1_FishShotClassType GetFishShotType() const { return m_type; }
 
+protected:
     // Message 32 on the table connection; the send's result.
     static int32_t SendHitGun(int32_t shotId, int32_t index);
-
-protected:
     RiZoda1_GameContain* gameContainer() const;
     engine::SceneObject* Take(const std::string& key);
     void Give(const std::string& key, engine::Ref<engine::SceneObject>& body);

@@ -105,7 +105,6 @@ public:
     RiZoda1_FishBase* lockedFish() const;
     void setLockedFish(RiZoda1_FishBase* fish);
     RiZoda1_GunAnimStatus CurGunStatus() const { return m_status; }
-    void SetCurGunStatus(RiZoda1_GunAnimStatus s) { m_status = s; }
     engine::Vector3 pLastTargetPosition() const { return m_pLastTargetPosition; }
     engine::Vector3 GetGun3DPosition() const;
     void ShowGun();

@@ -10,6 +10,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
+#include "Game_Logic/FishShared/FishShotSteps.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotContain.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
@@ -136,34 +137,12 @@ void RiZoda1_ShotBase::Move() {
 }
 
 void RiZoda1_ShotBase::ComputeCollisionPoint() {
-    const bool inPlace = m_lisCollisionPoint.size() == m_lisCollsion3dPoint.size() && !m_lisCollisionPoint.empty();
-    if (!inPlace) m_lisCollisionPoint.clear();
-    for (size_t i = 0; i < m_lisCollsion3dPoint.size(); ++i) {
-        engine::Transform* t = m_lisCollsion3dPoint[i].get();
-        if (!t) continue;
-        const Vector3 s = ShotScreen(t->position());
-        const RiZoda1_CollisionPoint p{engine::truncToInt32(s.x), engine::truncToInt32(s.y)};
-        if (inPlace) m_lisCollisionPoint[i] = p;
-        else m_lisCollisionPoint.push_back(p);
-    }
+    fish_shot::ProjectCollisionPoints(*this, [this](Vector3 world) { return ShotScreen(world); });
 }
 
-void RiZoda1_ShotBase::HandleInsurance() {
-    if (m_iShotType == RiZoda1_ShotClassType::SHOT_THROUGH) return;
-    --m_insuranceTime;
-    if (m_insuranceTime >= 0 || m_iShotStatus != RiZoda1_ShotStatus::NORMAL) return;
-    if (m_bSelf) Explosion(nullptr);
-    else Destroy();
-}
+void RiZoda1_ShotBase::HandleInsurance() { fish_shot::HandleInsurance(*this); }
 
-void RiZoda1_ShotBase::UtShot() {
-    if (m_iShotStatus == RiZoda1_ShotStatus::SOON_DESTROY) {
-        if (--m_curDestroyTime <= 0) Destroy();
-    } else if (m_iShotStatus == RiZoda1_ShotStatus::NORMAL) {
-        ComputeCollisionPoint();
-    }
-    HandleInsurance();
-}
+void RiZoda1_ShotBase::UtShot() { fish_shot::UtShot(*this); }
 
 bool RiZoda1_ShotBase::BurstOnLockOrOutline(const std::vector<RiZoda1_IBumped*>& objects) {
     const auto& self = RiZoda1_TableItem::g_pSelfNode;

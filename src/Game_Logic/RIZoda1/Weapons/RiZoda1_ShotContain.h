@@ -65,10 +65,10 @@ public:
     size_t BumpCount() const override { return m_listShots.size(); }
     RiZoda1_IBump* BumpAt(size_t index) override;
 
-    static std::string MarkKey(int32_t shotId, int32_t seat) { return std::to_string(shotId) + std::to_string(seat); }
     static std::unique_ptr<RiZoda1_ShotBase> MakeShot(RiZoda1_ShotClassType type, RiZoda1_ShotContain* contain);
 
 private:
+    static std::string MarkKey(int32_t shotId, int32_t seat) { return std::to_string(shotId) + std::to_string(seat); }
     void AgeMarks();
     std::map<std::string, int32_t> m_markAge;  // logic frames since each true mark was set
 };

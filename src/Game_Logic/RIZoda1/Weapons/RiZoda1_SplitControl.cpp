@@ -3,6 +3,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
+#include "Game_Logic/FishShared/FishSplitBarrels.h"
 #include "PexaBase5/LogManager.h"
 
 RiZoda1_AdvanceGun* RiZoda1_SplitControl::Gun(int32_t i) const {
@@ -105,36 +106,19 @@ void RiZoda1_SplitControl::SetPauseFire(bool bIsPause) {
 }
 
 int32_t RiZoda1_SplitControl::JudgeAttack() {
-    int32_t code = 0;
-    for (int32_t i = 0; i < ShownGuns(); ++i)
-        if (RiZoda1_AdvanceGun* g = Gun(i))
-            if (const int32_t c = g->JudgeAttack(); c != 0) code = c;
-    return code;
+    return fish_split::JudgeAttack(ShownGuns(), [this](int32_t i) { return Gun(i); });
 }
 
 bool RiZoda1_SplitControl::HasLockedFish() const {
-    for (int32_t i = 0; i < ShownGuns(); ++i)
-        if (RiZoda1_AdvanceGun* g = Gun(i); g && g->HasLockedFish()) return true;
-    return false;
+    return fish_split::HasLockedFish(ShownGuns(), [this](int32_t i) { return Gun(i); });
 }
 
 void RiZoda1_SplitControl::ClearLockedFish(int32_t gunPos) {
-    if (gunPos == -1) {
-        for (int32_t i = 0; i < ShownGuns(); ++i)
-            if (RiZoda1_AdvanceGun* g = Gun(i)) g->ClearLockedFish(i);
-        return;
-    }
-    if (RiZoda1_AdvanceGun* g = Gun(gunPos)) g->ClearLockedFish(gunPos);
+    fish_split::ClearLockedFish(ShownGuns(), [this](int32_t i) { return Gun(i); }, gunPos);
 }
 
 void RiZoda1_SplitControl::SetLockedFish(int32_t gunPos, RiZoda1_FishBase* fish) {
-    if (gunPos < 0) return;
-    if (gunPos < m_iShowGunNum) {
-        if (RiZoda1_AdvanceGun* g = Gun(gunPos)) g->SetLockedFish(gunPos, fish);
-    } else if (gunPos == 3) {
-        for (int32_t i = 0; i < ShownGuns(); ++i)
-            if (RiZoda1_AdvanceGun* g = Gun(i)) g->SetLockedFish(i, fish);
-    }
+    fish_split::SetLockedFish(*this, ShownGuns(), [this](int32_t i) { return Gun(i); }, gunPos, fish);
 }
 
 bool RiZoda1_SplitControl::CheckWaitForLock() {
@@ -151,22 +135,7 @@ bool RiZoda1_SplitControl::CheckWaitForLock() {
     return true;
 }
 
-void RiZoda1_SplitControl::ChangeSeat(int32_t iDisplayPos) {
-    if (m_noumenon) m_noumenon->ChangeSeat(iDisplayPos);
-    if (m_leftGun) m_leftGun->ChangeSeat(iDisplayPos);
-    if (m_iShowGunNum == 2) {
-        if (m_rightGun) {
-            m_rightGun->Hide();
-            m_rightGun->setEnabled(false);
-        }
-        if (m_noumenon) {
-            m_noumenon->m_bRight = false;
-            m_noumenon->SetRight();
-        }
-    } else if (m_iShowGunNum == 3 && m_rightGun) {
-        m_rightGun->ChangeSeat(iDisplayPos);
-    }
-}
+void RiZoda1_SplitControl::ChangeSeat(int32_t iDisplayPos) { fish_split::ChangeSeat(*this, iDisplayPos); }
 
 void RiZoda1_SplitControl::Show() {
     if (m_noumenon) m_noumenon->Show();

@@ -651,7 +651,14 @@ TEST(FishGameTableTest, TheRunsTableTakesItsFirstLoginEarlyAndTheRoomsFaults) {
         ASSERT_EQ(play.read().at(1), 232);
         const Bytes ports = play.read();
         ASSERT_EQ(ports.size(), 20u);
-        std::this_thread::sleep_for(Ms(400));  // the road to the table takes its time
+        // The road to the table takes its time: 400 ms on the table's clock.
+        const std::shared_ptr<FishGameTable> opened = openFishTable(550);
+        ASSERT_TRUE(opened);
+        auto clockMs = std::make_shared<std::atomic<int64_t>>(0);
+        opened->useClock([clockMs] {
+            return std::chrono::steady_clock::time_point(std::chrono::milliseconds(clockMs->load()));
+        });
+        clockMs->store(400);
         TableClient table(FishGameTable::tablePort(uint32_t(readLe(ports, 8, 4)), 10, 100, 125));
         ASSERT_TRUE(table.send(loginRequest()));
         const Bytes login = table.read();

@@ -48,9 +48,7 @@ public:
 
     // A coin's pool key has no game root in front.
     static std::string CoinKey(int32_t kind);
-    static std::string NumKey(bool self, int32_t forcedKind);
     static std::string BombKey(int32_t kind);
-    static std::string DialKey();
 
     struct FlyGold {
         std::string strPath;
@@ -182,6 +180,8 @@ public:
     size_t BusyBombCount() const;
 
 private:
+    static std::string DialKey();
+    static std::string NumKey(bool self, int32_t forcedKind);
     engine::Vector3 GunPosition(QARV_PlayerNode* player) const;
     engine::Vector3 FishToEffect(engine::Vector3 fishPos);
     void FreeGold(const FlyGoldPtr& gold);

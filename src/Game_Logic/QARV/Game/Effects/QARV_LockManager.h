@@ -77,10 +77,10 @@ public:
 
     std::string StorageKey() const;
     FishInfoData* Entry(int32_t fishId) const;
-    // The lockable ids in table order (the fish container's lock search order).
-    std::vector<int32_t> LockableIdsInOrder() const;
 
 private:
+    // The lockable ids in table order (the fish container's lock search order).
+    std::vector<int32_t> LockableIdsInOrder() const;
     void sortLockFishTypeDict();
     static inline engine::Ref<QARV_LockManager> s_current;
 };

@@ -35,9 +35,9 @@ public:
     DropPtr GetFreeDrop(int32_t propId);
     void OnDropMoveComplete(const DropPtr& drop);
 
-    static std::string IconKey(int32_t propId);
     size_t InFlightCount() const { return m_inFlight.size(); }
 
 private:
+    static std::string IconKey(int32_t propId);
     std::vector<DropPtr> m_inFlight;
 };

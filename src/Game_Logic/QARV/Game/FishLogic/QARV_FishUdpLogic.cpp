@@ -53,6 +53,50 @@ bool read(const engine::Bytes& msg, int32_t len, T& out, const char* what) {
     return true;
 }
 
+// The stage the table is at: toll gate, lineup, swatch and server frame.
+void takeLoginStage(const QARV_UdpLoginResDef& res, QARV_TableItem* table) {
+    if (!table) return;
+    table->m_iLastTime = utcMs();
+    table->m_iTollGateId = res.cResutAndTGID >> 2;
+    table->m_iLineupId = res.cTGSwatchAndLineup >> 8;
+    table->m_iRandSwatchId = res.cTGSwatchAndLineup & 0xFF;
+    table->m_iServerFrameIndex = res.iTGNowFrameIndex;
+}
+
+// The server's advised bet, else the one stored for the user, kept within
+// 1 and the room's highest bet.
+int64_t loginBet(const QARV_UdpLoginResDef& res) {
+    int64_t bet = res.iAdviceBetValue;
+    if (bet < 1) {
+        const std::string stored =
+            engine::appPrefs().getString("bet_value_" + std::to_string(res.sExtraInfo.iUserID), "0");
+        try {
+            bet = std::stoll(stored);
+        } catch (const std::exception&) {
+            bet = 0;
+        }
+    }
+    if (bet < 1) bet = 1;
+    else if (bet > QARV_FishParam::g_iMaxBetValue() && QARV_FishParam::g_iMaxBetValue() > 0)
+        bet = QARV_FishParam::g_iMaxBetValue();
+    return bet;
+}
+
+// The fish alive at login, for the toll gate to place.
+void takeLoginFish(const QARV_UdpLoginResMsg& msg, QARV_TableItem* table) {
+    const QARV_UdpLoginResDef& res = msg.res;
+    if (!table) return;
+    table->m_iEnterMainIDs.clear();
+    table->m_iEnterSubIDs.clear();
+    table->m_iEnterFrames.clear();
+    for (const auto& f : msg.fish) {
+        table->m_iEnterMainIDs.push_back(f.iMainIDAndFishType);
+        table->m_iEnterSubIDs.push_back(f.iMultiFishFlag);
+        table->m_iEnterFrames.push_back(f.iFishUtFrame);
+    }
+    table->m_iTollGateStartTime = utcMs() - int64_t(res.iTGNowFrameIndex) * 50;
+}
+
 }  // namespace
 
 QARV_FishUdpLogic::QARV_FishUdpLogic(QARV_FishMainLogic* mainLogic) : m_pMainLogic(mainLogic) {
@@ -330,13 +374,7 @@ void QARV_FishUdpLogic::handleUdpLoginRes(const engine::Bytes& pMsg, int32_t iMs
     QARV_TableItem* table = m_pMainLogic ? m_pMainLogic->getTableItem() : nullptr;
     QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
     if (self) self->m_bUdpLoginSuccess = true;
-    if (table) {
-        table->m_iLastTime = utcMs();
-        table->m_iTollGateId = res.cResutAndTGID >> 2;
-        table->m_iLineupId = res.cTGSwatchAndLineup >> 8;
-        table->m_iRandSwatchId = res.cTGSwatchAndLineup & 0xFF;
-        table->m_iServerFrameIndex = res.iTGNowFrameIndex;
-    }
+    takeLoginStage(res, table);
     if (gameContainer) gameContainer->m_IsNeedFastUpdate = true;
     const int32_t expected = int32_t(res.iFishNumDataLen >> 8);
     if (expected != iMsgLen) {
@@ -348,43 +386,29 @@ void QARV_FishUdpLogic::handleUdpLoginRes(const engine::Bytes& pMsg, int32_t iMs
         return;
     }
     QARV_GlobalData::values.iPropMaxNum = res.iPropMaxNum;
-    int64_t bet = res.iAdviceBetValue;
-    if (bet < 1) {
-        const std::string stored =
-            engine::appPrefs().getString("bet_value_" + std::to_string(res.sExtraInfo.iUserID), "0");
-        try {
-            bet = std::stoll(stored);
-        } catch (const std::exception&) {
-            bet = 0;
-        }
-    }
-    if (bet < 1) bet = 1;
-    else if (bet > QARV_FishParam::g_iMaxBetValue() && QARV_FishParam::g_iMaxBetValue() > 0)
-        bet = QARV_FishParam::g_iMaxBetValue();
+    const int64_t bet = loginBet(res);
     if (self) {
         self->set_curBetValue(bet);
         self->iMy = res.sExtraInfo.iUserMy;
         self->iIntegral = res.sExtraInfo.iDiamond;
     }
     callGameUI("UtLry", {QARV_ScriptArg(self)});
-    if (table) {
-        table->m_iEnterMainIDs.clear();
-        table->m_iEnterSubIDs.clear();
-        table->m_iEnterFrames.clear();
-        for (const auto& f : msg.fish) {
-            table->m_iEnterMainIDs.push_back(f.iMainIDAndFishType);
-            table->m_iEnterSubIDs.push_back(f.iMultiFishFlag);
-            table->m_iEnterFrames.push_back(f.iFishUtFrame);
-        }
-        table->m_iTollGateStartTime = utcMs() - int64_t(res.iTGNowFrameIndex) * 50;
-    }
-    if (gameContainer) {
-        if (auto* gate = dynamic_cast<QARV_FishTollGate*>(gameContainer->m_fishTollGate.get()); gate && table)
-            gate->SetNowTollGateInfo(table->m_iTollGateId, table->m_iRandSwatchId, table->m_iLineupId,
-                                     table->m_iServerFrameIndex, table->m_iEnterMainIDs, table->m_iEnterSubIDs,
-                                     table->m_iEnterFrames);
-        gameContainer->GameStart();
-    }
+    takeLoginFish(msg, table);
+    startLoginStage(table);
+    finishLogin(self);
+}
+
+void QARV_FishUdpLogic::startLoginStage(QARV_TableItem* table) {
+    if (!gameContainer) return;
+    if (auto* gate = dynamic_cast<QARV_FishTollGate*>(gameContainer->m_fishTollGate.get()); gate && table)
+        gate->SetNowTollGateInfo(table->m_iTollGateId, table->m_iRandSwatchId, table->m_iLineupId,
+                                 table->m_iServerFrameIndex, table->m_iEnterMainIDs, table->m_iEnterSubIDs,
+                                 table->m_iEnterFrames);
+    gameContainer->GameStart();
+}
+
+// The own seat enters, the scripts hear of it and the loading screen goes.
+void QARV_FishUdpLogic::finishLogin(QARV_PlayerNode* self) {
     onPlayerEnter(QARV_TableItem::g_iServerPos);
     callGameUI("UtUnlockBet", {QARV_ScriptArg(self)});
     callGameUI("OnLoginRes", {QARV_ScriptArg(self)});

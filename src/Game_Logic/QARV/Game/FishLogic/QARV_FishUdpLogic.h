@@ -25,6 +25,7 @@
 class QARV_FishMainLogic;
 class QARV_GameContain;
 class QARV_PlayerNode;
+class QARV_TableItem;
 
 // One message waiting for the script; the bytes are shared, not copied.
 struct LuaPendingMsg {
@@ -54,8 +55,6 @@ public:
     ~QARV_FishUdpLogic() override;
 
     void RegistMsgHandler();
-    // The game's own handlers (shots, settlements, skills, toll gates).
-    void RegistGameHandlers();
     // The local player has entered: the fish container adjusts to the
     // seat's side.
     static inline engine::Hook<void()> s_selfEntered{"QARV_FishUdpLogic::s_selfEntered", "QARV"};
@@ -96,7 +95,6 @@ public:
     static std::string RiseFishBaseBetKey(int32_t mainId, int32_t subId);
 
     size_t QueuedForScript() const { return m_luaMsgQueue.size(); }
-    size_t QueuedMainForScript() const { return m_mainLuaMsgQueue.size(); }
 
     std::vector<uint8_t> m_sendRawBuffer;
     std::map<int32_t, Handler> m_dicFunc;
@@ -112,6 +110,11 @@ public:
     std::deque<LuaPendingMsg> m_mainLuaMsgQueue;
 
 private:
+    // The game's own handlers (shots, settlements, skills, toll gates).
+    void RegistGameHandlers();
+    // The steps of handleUdpLoginRes, in their order.
+    void startLoginStage(QARV_TableItem* table);
+    void finishLogin(QARV_PlayerNode* self);
     static float NowMs();
     void drain(std::deque<LuaPendingMsg>& queue, const engine::lua::FunctionRef& fn, bool withLength);
     void callGameUI(const std::string& name, std::initializer_list<engine::Value> args);

@@ -63,14 +63,14 @@ public:
     static bool IsCanPlayDropMusic() { return !_pauseDropMusic; }
     void HandleShotMusic();
 
-    // The death-sound rank of a fish type.
-    static int32_t DeadSoundRank(int32_t fishType);
 
 protected:
     // The chance draw, uniform in [1, 100).
     virtual int32_t DrawChance();
 
 private:
+    // The death-sound rank of a fish type.
+    static int32_t DeadSoundRank(int32_t fishType);
     bool OwnShot() const;
     void PlayDeadSound(const std::vector<int32_t>& types, bool exclude164, bool checkTable);
     bool _subscribed = false;

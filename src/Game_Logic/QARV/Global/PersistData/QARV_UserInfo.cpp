@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/FishShared/FishUserPropsImpl.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
 #include "PexaBase5/LogManager.h"
@@ -56,91 +57,6 @@ void QARV_UserInfo::SetNowLevelAndExp(int32_t nowLevel, int64_t nowExp) {
     iNowLvPercent = QARV_GameHooks::levelPercent1 ? QARV_GameHooks::levelPercent1(nowLevel, nowExp) : 0;
 }
 
-std::shared_ptr<QARV_UserInfo::PropInfoMDef> QARV_UserInfo::GetPropInfo(int32_t iPropId) {
-    auto it = s_mapProps.find(iPropId);
-    return it == s_mapProps.end() ? nullptr : it->second;
-}
-
-int32_t QARV_UserInfo::GetPropNum(int32_t iPropId) {
-    auto prop = GetPropInfo(iPropId);
-    return prop ? engine::wrapSub32(prop->iPropNum, prop->iPropUsed) : 0;
-}
-
-void QARV_UserInfo::AddProp(int32_t iPropId, int32_t iPropNum) {
-    auto prop = GetPropInfo(iPropId);
-    if (!prop) {
-        if (iPropNum < 0) return;
-        auto made = std::make_shared<PropInfoMDef>();
-        made->iPropID = iPropId;
-        made->iPropNum = iPropNum;
-        s_mapProps[iPropId] = made;
-        return;
-    }
-    if (iPropNum < 0) {
-        prop->iPropUsed = engine::wrapSub32(prop->iPropUsed, iPropNum);
-    } else {
-        prop->iPropNum = engine::wrapAdd32(prop->iPropNum, iPropNum);
-    }
-}
-
-void QARV_UserInfo::AddProp(const PropInfoMDef& prop) {
-    auto held = GetPropInfo(prop.iPropID);
-    if (!held) {
-        s_mapProps[prop.iPropID] = std::make_shared<PropInfoMDef>(prop);
-        return;
-    }
-    held->iPropNum = prop.iPropNum;
-    held->iPropUsed = prop.iPropUsed;
-}
-
-namespace {
-
-// A 32-bit decimal number written as a number or as text.
-std::optional<int32_t> readInt(const engine::Json& obj, const char* key) {
-    auto it = obj.find(key);
-    if (it == obj.end()) return std::nullopt;
-    if (it->is_number_integer()) {
-        const auto v = it->get<int64_t>();
-        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-        return static_cast<int32_t>(v);
-    }
-    if (it->is_number_unsigned()) return std::nullopt;  // above int64 range
-    if (it->is_string()) return engine::parseInt32(it->get<std::string>());
-    return std::nullopt;
-}
-
-}  // namespace
-
-engine::Result<void> QARV_UserInfo::AddPropFromJson(std::string_view json) {
-    auto noProps = [] {
-        LogManager::getInst()->Log("no prop found!!!");
-        return engine::Result<void>{};
-    };
-    if (json.empty()) return noProps();
-    auto parsed = engine::parseJson(json);
-    if (!parsed) return engine::makeError("AddPropFromJson: " + parsed.error());
-    const engine::Json& doc = parsed.value();
-    if (!doc.is_object()) return engine::makeError("AddPropFromJson: not a JSON object");
-    if (doc.empty()) return noProps();
-    for (const auto& [name, member] : doc.items()) {
-        if (!member.is_object()) return engine::makeError("AddPropFromJson: member " + name + " is not an object");
-        auto id = readInt(member, "id");
-        auto num = readInt(member, "num");
-        auto time = readInt(member, "time");
-        auto used = readInt(member, "used");
-        if (!id || !num || !time || !used) {
-            return engine::makeError("AddPropFromJson: member " + name + " lacks a 32-bit id, num, time or used");
-        }
-        PropInfoMDef prop;
-        prop.iPropID = *id;
-        prop.iPropNum = *num;
-        prop.iLastTime = *time;
-        prop.iPropUsed = *used;
-        AddProp(prop);
-    }
-    return {};
-}
-
 void QARV_UserInfo::Reset() {
     iNowLv = 0;
     iNowExp = 0;
@@ -154,3 +70,5 @@ void QARV_UserInfo::Reset() {
     iAddCoinLogSum = 0;
     sbAddCoinLog.clear();
 }
+
+template class FishUserProps<QARV_UserInfo>;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "Game_Logic/FishShared/FishUserProps.h"
 #include "PexaBase5/CTcpBaseMsg.h"
 #include "engine/text/Result.h"
 
@@ -15,10 +16,9 @@ class QARV_PlayerNode;
 
 enum class QARV_AddCoinType : int32_t { None = 0, Add = 1, Minus = 2 };
 
-class QARV_UserInfo {
+class QARV_UserInfo : public FishUserProps<QARV_UserInfo> {
 public:
     QARV_UserInfo() = delete;
-    using PropInfoMDef = CTcpBaseMsg::PropInfoMDef;
 
     static constexpr int32_t ADD_COIN_LOG_BATCH = 30;
 
@@ -26,7 +26,6 @@ public:
     static inline int64_t iNowExp = 0;  // within the level
     static inline int32_t iNowLvPercent = 0;
     static inline int64_t iMaxBetValue = 0;
-    static inline std::map<int32_t, std::shared_ptr<PropInfoMDef>> s_mapProps;
     static inline int64_t iAllGet = 0;
     static inline int32_t iAddCoinErrorCount = 0;
     static inline int32_t iAddCoinLogCount = 0;
@@ -41,13 +40,7 @@ public:
     static void set_iExp(int64_t value);
     static void SetNowLevelAndExp(int32_t nowLevel, int64_t nowExp);
 
-    static std::shared_ptr<PropInfoMDef> GetPropInfo(int32_t iPropId);
-    // Received minus used; 0 when not held.
-    static int32_t GetPropNum(int32_t iPropId);
-    static void AddProp(int32_t iPropId, int32_t iPropNum);
-    static void AddProp(const PropInfoMDef& prop);
-    // An object of objects with "id", "num", "time" and "used".
-    static engine::Result<void> AddPropFromJson(std::string_view json);
+    // The props: GetPropInfo, GetPropNum, AddProp, AddPropFromJson (FishUserProps).
 
     static void Reset();
 

@@ -42,8 +42,6 @@ public:
 
     // "https://host/path", or "http://<allowed host>...".
     static bool IsAllowedUrl(const std::string& url);
-    // The address up to its query or fragment.
-    static std::string LoggedUrl(const std::string& url);
 
     template <class T>
     static engine::Task WWWRequestUrl(std::string url, UrlRequestCallback<T> func) {
@@ -65,6 +63,8 @@ public:
     static void Reset();
 
 private:
+    // The address up to its query or fragment.
+    static std::string LoggedUrl(const std::string& url);
     // None (logged) when the address is refused.
     static std::unique_ptr<engine::net::WebRequest> StartFetch(const std::string& url);
     // Logs the outcome and reads the body into the record; false on any failure.

@@ -24,6 +24,8 @@ public:
     static void handleClearForbidRandswatchCreateFishNotice(RiZoda1_FishUdpLogic* udpLogic, const NetBytes& pMsg,
                                                             int32_t iMsgLen);
     static bool judgeBossFish(int32_t type) { return type >= 124 && type <= 127; }
+
+private:
     // The boss the all-fish-leave notice announces: 123 + room type, 127 in room type 5.
     static int32_t RoomBossType(int32_t roomType) { return roomType == 5 ? 127 : 123 + roomType; }
 };

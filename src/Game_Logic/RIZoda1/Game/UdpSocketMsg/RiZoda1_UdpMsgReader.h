@@ -1,48 +1,25 @@
 #pragma once
-// Readers of the messages that are a head followed by counted entries. A
-// count from the wire never reads past the received bytes: a message whose
-// entries do not all fit is refused whole (logged), so no handler settles
-// fish or props that were never sent.
-#include <optional>
-#include <span>
-#include <vector>
-
+// This game's readers of the messages that are a head followed by counted
+// entries, under its names.
+#include "Game_Logic/FishShared/FishUdpMsgReader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_MainSocketMsg.h"
+#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpPacked.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
-#include "PexaBase5/CTcpBaseMsg.h"
 
-// One fish of a net result, with its drops when bit 0 of iFishInfo says they follow.
-struct RiZoda1_UdpDeadFish {
-    RiZoda1_UdpShotDeadFishInfoDef info;
-    std::optional<RiZoda1_DeadFishExtraInfoDef> extra;
-};
-
-// Messages 6 and 7 as received.
-struct RiZoda1_UdpShotNetMsg {
-    RiZoda1_UdpShotNetReqDef head;
-    std::vector<RiZoda1_UdpDeadFish> fish;
+struct RiZoda1_UdpRecords {
+    using ShotNetReq = RiZoda1_UdpShotNetReqDef;
+    using ShotDeadFishInfo = RiZoda1_UdpShotDeadFishInfoDef;
+    using DeadFishExtraInfo = RiZoda1_DeadFishExtraInfoDef;
+    using LoginRes = RiZoda1_UdpLoginResDef;
+    using FishInTollGate = RiZoda1_UdpFishInTollGateDef;
+    using UserPropMsg = RiZoda1_UdpUserPropMsgDef;
+    using UserPropInfoRes = RiZoda1_UserPropInfoResDef;
+    using Packed = RiZoda1_UdpPacked;
 };
 
-// Message 2: the login result and the fish alive at login.
-struct RiZoda1_UdpLoginResMsg {
-    RiZoda1_UdpLoginResDef res;
-    std::vector<RiZoda1_UdpFishInTollGateDef> fish;
-};
-
-// Message 116 (table) and 37 (main socket): a head and the player's props.
-struct RiZoda1_UdpPropListMsg {
-    RiZoda1_UdpUserPropMsgDef head;
-    std::vector<CTcpBaseMsg::PropInfoMDef> props;
-};
-struct RiZoda1_UserPropInfoMsg {
-    RiZoda1_UserPropInfoResDef head;
-    std::vector<CTcpBaseMsg::PropInfoMDef> props;
-};
-
-class RiZoda1_UdpMsgReader {
-public:
-    static XResult<RiZoda1_UdpShotNetMsg> ReadShotNet(std::span<const uint8_t> msg);
-    static XResult<RiZoda1_UdpLoginResMsg> ReadLoginRes(std::span<const uint8_t> msg);
-    static XResult<RiZoda1_UdpPropListMsg> ReadPropList(std::span<const uint8_t> msg);
-    static XResult<RiZoda1_UserPropInfoMsg> ReadUserPropInfo(std::span<const uint8_t> msg);
-};
+using RiZoda1_UdpDeadFish = FishUdpDeadFish<RiZoda1_UdpRecords>;
+using RiZoda1_UdpShotNetMsg = FishUdpShotNetMsg<RiZoda1_UdpRecords>;
+using RiZoda1_UdpLoginResMsg = FishUdpLoginResMsg<RiZoda1_UdpRecords>;
+using RiZoda1_UdpPropListMsg = FishUdpPropListMsg<RiZoda1_UdpRecords>;
+using RiZoda1_UserPropInfoMsg = FishUserPropInfoMsg<RiZoda1_UdpRecords>;
+using RiZoda1_UdpMsgReader = FishUdpMsgReader<RiZoda1_UdpRecords>;

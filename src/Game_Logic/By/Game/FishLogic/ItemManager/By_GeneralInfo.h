@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishCreationKinds.h"
 #include "Game_Logic/Utils/CreationQueue.h"
 #include "engine/core/Vector.h"
 
@@ -27,15 +28,7 @@ enum class By_ShotClassType : int32_t {
 using By_NetClassType = int32_t;
 using By_FishShotClassType = int32_t;
 
-enum class By_SupportClassType : int32_t {
-    SUPPORT_BASE = 0,
-    SUPPORT_BOMBER = 1,
-    SUPPORT_LOGISTIC = 2,
-    SUPPORT_FIGHTER = 3,
-    SUPPORT_GUARD = 4,
-    SUPPORT_MINE = 5,
-    SUPPORT_NUCLEAR = 6,
-};
+using By_SupportClassType = FishCreationKinds<"By_">::SupportClassType;
 
 struct By_FishGeneralInfo {
     int32_t iFishType = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishCreationKinds.h"
 #include "engine/core/Vector.h"
 
 enum class QARV_ShotSkillType : int32_t {
@@ -27,28 +28,8 @@ enum class QARV_NetClassType : int32_t {
     NET_VIRTUAL = 8,
 };
 
-enum class QARV_FishShotClassType : int32_t {
-    FISH_SHOT_NORMAL = 0,
-    FISH_OCT_THREE_SHOT = 1,
-    FISH_BREAK_OUT_SHOT = 2,
-    FISH_OCT_FROZE_SHOT = 3,
-    FISH_SHOT_ELECTRIC = 4,
-    FISH_SHOT_SPRAY_SMOKE = 5,
-    FISH_SHOT_TELEPORT = 6,
-    FISH_PUFF_GROUP_ATTACK = 7,
-    FISH_OCT_BIG_GUN = 8,
-    FISH_SEAHORSE_CON_ATTCK = 9,
-};
-
-enum class QARV_SupportClassType : int32_t {
-    SUPPORT_BASE = 0,
-    SUPPORT_BOMBER = 1,
-    SUPPORT_LOGISTIC = 2,
-    SUPPORT_FIGHTER = 3,
-    SUPPORT_GUARD = 4,
-    SUPPORT_MINE = 5,
-    SUPPORT_NUCLEAR = 6,
-};
+using QARV_FishShotClassType = FishCreationKinds<"QARV_">::FishShotClassType;
+using QARV_SupportClassType = FishCreationKinds<"QARV_">::SupportClassType;
 
 struct QARV_FishGeneralInfo {
     int32_t iFishType = 0;

@@ -4,22 +4,15 @@
 #include <map>
 #include <memory>
 
+#include "Game_Logic/FishShared/FishSkillIds.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_PersistData.h"
 #include "engine/text/Result.h"
 
 class QARV_SkillProfiles {
 public:
     // Skill ids: the skill type of an active skill, the cSkillType of the skill messages.
-    struct ActiveSkill {
-        static constexpr int32_t SKILL_NONE = 100;
-        static constexpr int32_t SKILL_FROZEN = 101;
-        static constexpr int32_t SKILL_LOCK = 102;
-        static constexpr int32_t SKILL_BOMB = 103;
-        static constexpr int32_t SKILL_DOUBLE_SHOT = 104;
-        static constexpr int32_t SKILL_TRIBLE_SHOT = 105;
-        static constexpr int32_t SKILL_RAGE = 106;
-        static constexpr int32_t SKILL_RAGE2 = 107;
-        static constexpr int32_t SKILL_GODLAMP = 108;
+    // The family's ids and this game's own.
+    struct ActiveSkill : FishActiveSkillIds<"QARV_"> {
         static constexpr int32_t SKILL_MEDICAL = 109;
         static constexpr int32_t SKILL_JIJI = 110;
         static constexpr int32_t SKILL_DIZZINESS = 111;

@@ -4,23 +4,14 @@
 #include <map>
 #include <memory>
 
+#include "Game_Logic/FishShared/FishSkillIds.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_PersistData.h"
 #include "engine/text/Result.h"
 
 class RiZoda1_SkillProfiles {
 public:
     // Skill ids: the skill type of an active skill, the cSkillType of the skill messages.
-    struct ActiveSkill {
-        static constexpr int32_t SKILL_NONE = 100;
-        static constexpr int32_t SKILL_FROZEN = 101;
-        static constexpr int32_t SKILL_LOCK = 102;
-        static constexpr int32_t SKILL_BOMB = 103;
-        static constexpr int32_t SKILL_DOUBLE_SHOT = 104;
-        static constexpr int32_t SKILL_TRIBLE_SHOT = 105;
-        static constexpr int32_t SKILL_RAGE = 106;
-        static constexpr int32_t SKILL_RAGE2 = 107;
-        static constexpr int32_t SKILL_GODLAMP = 108;
-    };
+    using ActiveSkill = FishActiveSkillIds<"RiZoda1_">;
 
     static inline std::map<int32_t, std::shared_ptr<RiZoda1_ActiveSkillAttribute>> m_dicActiveSkillAttri;
 

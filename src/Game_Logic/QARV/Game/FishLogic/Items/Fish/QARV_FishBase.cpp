@@ -138,6 +138,29 @@ int32_t QARV_FishBase::HitLength() const {
 // ---------------------------------------------------------------- set-up
 
 bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject* parentObj) {
+    ResetLifeState();
+    TakeGeneralInfo(info);
+    TakeKindSettings();
+
+    m_key = GetKey();
+    engine::SceneObject* body = GetFishBody();
+    if (!body) {
+        logs().LogError("QARV_FishBase.SetFishInfo: no body for fish type " + std::to_string(m_iFishType) + " key " +
+                        m_key);
+        return false;
+    }
+    m_pFishBodyInfo = body;
+    resMap[m_iFishType] = 1;
+
+    PoseBody(body, parentObj);
+    TakeExtraInfo(info);
+    InitBodyParts(info);
+    StartLife(info);
+    return true;
+}
+
+// What a pooled fish carried from its last life.
+void QARV_FishBase::ResetLifeState() {
     tableItem = mainTable();
     bGroupMainFish = false;
     m_fX = m_fZ = 0;
@@ -148,7 +171,9 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     m_dAngleValue = 0;
     doChangeStatus(FS::NORMAL_FISH_STATUS);
     speakStrAndPos.reset();
+}
 
+void QARV_FishBase::TakeGeneralInfo(const QARV_FishGeneralInfo& info) {
     m_iMainID = info.iMainID;
     m_iSubID = info.iSubID;
     m_iFishType = info.iFishType;
@@ -165,7 +190,10 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     iOneFrameCallTimes = 0;
     bLockOneFrame = false;
     m_bFreeze = false;
+}
 
+// The kind's layer, rotation rules, type change and animation speed.
+void QARV_FishBase::TakeKindSettings() {
     IsSpecialLayerFish = CheckSpecialLayer();
     QmzCfg::FishConfig::TbFishBaseConfig* table = QmzCfg::FishConfig::TbFishBaseConfig::Instance();
     mKeepRotationAngle = table && table->GetKeepRotationAngle(m_iFishType);
@@ -180,17 +208,10 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     }
     m_fAniSpeed = 0.5f;
     if (m_config && m_config->animSpeed != 0) m_fAniSpeed = static_cast<float>(m_config->animSpeed);
+}
 
-    m_key = GetKey();
-    engine::SceneObject* body = GetFishBody();
-    if (!body) {
-        logs().LogError("QARV_FishBase.SetFishInfo: no body for fish type " + std::to_string(m_iFishType) + " key " +
-                        m_key);
-        return false;
-    }
-    m_pFishBodyInfo = body;
-    resMap[m_iFishType] = 1;
-
+// Scale, parent, start place and prefab information of the body.
+void QARV_FishBase::PoseBody(engine::SceneObject* body, engine::SceneObject* parentObj) {
     engine::Transform* tr = body->transform();
     float scale = QARV_GameGlobalParam::FISH_SCALE;
     if (FishLockPanelConfig* lock = FishLockPanelConfig::GetInst())
@@ -204,7 +225,10 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     mPrefabInfo = body->get<FishPrefabInfo>();
     if (!mPrefabInfo) mPrefabInfo = body->add<FishPrefabInfo>();
     if (QARV_FishEff* eff = body->get<QARV_FishEff>()) eff->SetEffVisible(true);
+}
 
+// Boss and god-lamp marks of the record, and the seat's side.
+void QARV_FishBase::TakeExtraInfo(const QARV_FishGeneralInfo& info) {
     IsBoss = (info.iExtraInfo & 0x0A) == 0x0A;
     iGodLamp = (info.iExtraInfo & 0x40) ? 1 : 0;
     if (iGodLamp)
@@ -212,7 +236,9 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
 
     m_iBehaveIndex = 0;
     m_isNeedRotate180 = QARV_FishWorld::SelfIsOpposite();
+}
 
+void QARV_FishBase::InitBodyParts(const QARV_FishGeneralInfo& info) {
     InitAutoFire();
     SetFishNode();
     InitCollsion3dPoint();
@@ -222,7 +248,10 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     InitAnim();
     if (_trackUpdate) _trackUpdate->Reinitialization();
     FadingIn();
+}
 
+// The track, the first speech and the layers of a fish set to swim.
+void QARV_FishBase::StartLife(QARV_FishGeneralInfo& info) {
     if (m_bCycle) {
         m_trackFish.Reset(m_iTrackID, info.bBigFish);
         info.iNowFrameIndex = 0;
@@ -242,7 +271,6 @@ bool QARV_FishBase::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneObject*
     SetFishObjectLayer(GetSwimObjectLayer());
     rotationV = GetFishRot();
     _entityData = FishEntityData(m_iFishType, m_iGold, m_iMainID, m_iSubID);
-    return true;
 }
 
 // ---------------------------------------------------------------- updates

@@ -438,6 +438,16 @@ protected:
     int32_t HitLength() const;
 
     std::optional<QARV_FishConfig> m_config;  // looked up at set-up
+
+private:
+    // The steps of SetFishInfo, in their order.
+    void ResetLifeState();
+    void TakeGeneralInfo(const QARV_FishGeneralInfo& info);
+    void TakeKindSettings();
+    void PoseBody(engine::SceneObject* body, engine::SceneObject* parentObj);
+    void TakeExtraInfo(const QARV_FishGeneralInfo& info);
+    void InitBodyParts(const QARV_FishGeneralInfo& info);
+    void StartLife(QARV_FishGeneralInfo& info);
 };
 
 // The two prop ids of a death record, as ChangeDeadInfo swaps them.

@@ -62,11 +62,13 @@ public:
     void Destroy() override;
     void ComputeCollisionPoint() override {}
     void Explosion(IQARV_TableFish*) override {}
-    // Message 85 with every fish of the list; false when nothing was sent.
-    bool SendFreezeReq(const std::vector<QARV_IBumped*>& fish);
 
     std::vector<engine::Ref<engine::SceneObject>> m_explosion;  // slots; an empty one shows nothing
     int32_t m_iCurTime = 0;  // kept between uses, within one explosion interval
     int32_t m_iExplosionIndex = 0;
     bool m_bCollision = false;
+
+private:
+    // Message 85 with every fish of the list; false when nothing was sent.
+    bool SendFreezeReq(const std::vector<QARV_IBumped*>& fish);
 };

@@ -230,6 +230,41 @@ engine::SceneObject* RiZoda1_FishBase::GetFishBody() {
 void RiZoda1_FishBase::DisplayPassEffect() {}
 
 bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
+    ResetLifeState();
+    TakeGeneralInfo(info);
+
+    m_key = GetKey();
+    m_pFishBodyInfo = engine::Ref<engine::SceneObject>(GetFishBody());
+    m_IsSoul = m_iFishType >= 8 && m_iFishType <= 11;
+    m_IsStoneBoss = m_iFishType >= 124 && m_iFishType <= 127;
+    engine::SceneObject* body = m_pFishBodyInfo.get();
+    if (!body) {
+        LogManager::getInst()->LogError(std::string(TAG) + "获得鱼身体模型为null，鱼类型编号=" +
+                                        std::to_string(m_iFishType) + "，模型路径=" + m_key);
+        return false;
+    }
+    engine::Transform* tm = body->transform();
+    const int32_t startFrame = PlaceOnTrack(info, tm);
+    PoseBody(body, tm);
+    FindStatusEffects(tm);
+
+    iGodLamp = IsGodLamp() ? 1 : 0;
+    if (iGodLamp && fishContain) fishContain->AddGodLampNum(1);
+    CollectCollisionPoints(tm);
+    StartLife(info, startFrame);
+
+    if (globalParam->NoNeedAniManageFish(m_iFishType)) {
+        if (RiZoda1_FishAnimManage* anim = animManage()) anim->Clear(this);
+        m_bRegistered = false;
+        return false;
+    }
+    StartSpeaking();
+    m_iRandomActCounter = 0;
+    return true;
+}
+
+// What a pooled fish carried from its last life.
+void RiZoda1_FishBase::ResetLifeState() {
     ++m_iLifeId;
     tableItem = currentTable();
     m_iX = m_iY = 0;
@@ -248,7 +283,9 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
     if (RiZoda1_GameContain* c = gameContainer())
         if (c->m_bgContain && c->m_bgContain->threeCamera)
             m_vecCameraPos = c->m_bgContain->threeCamera->transform()->position();
+}
 
+void RiZoda1_FishBase::TakeGeneralInfo(const RiZoda1_FishGeneralInfo& info) {
     m_iMainID = info.iMainID;
     m_iSubID = info.iSubID;
     m_iFishType = info.iFishType;
@@ -267,20 +304,12 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
     m_iSpeakTime = 0;
     m_iLastHitTime = m_iHitEffTime;
     attribute = RiZoda1_FishProfiles::GetFishAttri(m_iFishType);
+}
 
-    m_key = GetKey();
-    m_pFishBodyInfo = engine::Ref<engine::SceneObject>(GetFishBody());
-    m_IsSoul = m_iFishType >= 8 && m_iFishType <= 11;
-    m_IsStoneBoss = m_iFishType >= 124 && m_iFishType <= 127;
-    engine::SceneObject* body = m_pFishBodyInfo.get();
-    if (!body) {
-        LogManager::getInst()->LogError(std::string(TAG) + "获得鱼身体模型为null，鱼类型编号=" +
-                                        std::to_string(m_iFishType) + "，模型路径=" + m_key);
-        return false;
-    }
-    engine::Transform* tm = body->transform();
+// Scale, track and start frame of the body; returns the logic frame the fish
+// starts at.
+int32_t RiZoda1_FishBase::PlaceOnTrack(const RiZoda1_FishGeneralInfo& info, engine::Transform* tm) {
     const std::string typeName = std::to_string(m_iFishType);
-
     int32_t startFrame = info.iNowFrameIndex;
     if (RiZoda1_GlobalData::GAME_ID == 550) {
         // The track controller is left unprepared here: such fish keep the
@@ -314,7 +343,10 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
         m_fishTrackControler.SetMoveOffset(info.iXMov, info.iYMov, info.iZMov);
         m_fishTrackControler.cycle = m_bCycle;
     }
+    return startFrame;
+}
 
+void RiZoda1_FishBase::PoseBody(engine::SceneObject* body, engine::Transform* tm) {
     trackPosition = lastPosition = tm->localPosition();
     body->setActive(true);
     tm->setLocalPosition({0, 0, -100});
@@ -335,7 +367,10 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
         const engine::Value wheel = RiZoda1_HandlerHooks::ui("CheckAtByWheelActTime", {});
         if (!wheel.isNil()) SetByWheelEffect(wheel.truthy());
     }
+}
 
+// The freeze, slow-down and coin effects the body carries, hidden.
+void RiZoda1_FishBase::FindStatusEffects(engine::Transform* tm) {
     m_dicSpeStatus.erase(Spe::FREEZE_FISH_STATUS);
     if (engine::Transform* ice = RiZoda1_Tools::GetBone("eff_fish_bingdong", tm)) {
         ice->sceneObject()->setActive(false);
@@ -352,16 +387,17 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
         coins->sceneObject()->setActive(false);
         eff_coins = engine::Ref<engine::SceneObject>(coins->sceneObject());
     }
+}
 
-    iGodLamp = IsGodLamp() ? 1 : 0;
-    if (iGodLamp && fishContain) fishContain->AddGodLampNum(1);
-
+void RiZoda1_FishBase::CollectCollisionPoints(engine::Transform* tm) {
     ClearCollision();
     fish_body::CollectNumberedBones(m_lisCollsion3dPoint, &RiZoda1_Tools::GetBone, "Point", tm, kMaxCollisionBones);
     const fish_body::AimPoints aim = fish_body::EnsureAimPoints(&RiZoda1_Tools::GetBone, tm, m_lisCollsion3dPoint);
     m_pAutoFirePos = engine::Ref<engine::SceneObject>(aim.autoFire);
     m_pRealyAutoFirePos = engine::Ref<engine::SceneObject>(aim.realyAutoFire);
+}
 
+void RiZoda1_FishBase::StartLife(const RiZoda1_FishGeneralInfo& info, int32_t startFrame) {
     DisplayPassEffect();
     InitShader();
     m_trackFish.Reset(m_iTrackID, info.bBigFish);
@@ -371,12 +407,10 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
 
     InitAnim();
     SetAnimSpeed(100);
+}
 
-    if (globalParam->NoNeedAniManageFish(m_iFishType)) {
-        if (RiZoda1_FishAnimManage* anim = animManage()) anim->Clear(this);
-        m_bRegistered = false;
-        return false;
-    }
+// A god-lamp fish speaks after its entrance (1.5 s), any other at once.
+void RiZoda1_FishBase::StartSpeaking() {
     if (iGodLamp) {
         std::weak_ptr<int> alive = m_aliveToken;
         const uint32_t life = m_iLifeId;
@@ -389,8 +423,6 @@ bool RiZoda1_FishBase::SetFishInfo(const RiZoda1_FishGeneralInfo& info) {
     } else {
         HandleSpeak(FishSpeakType::NORMAL);
     }
-    m_iRandomActCounter = 0;
-    return true;
 }
 
 void RiZoda1_FishBase::InitShader() {

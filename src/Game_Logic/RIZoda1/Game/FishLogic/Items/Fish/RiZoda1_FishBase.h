@@ -303,6 +303,16 @@ protected:
     bool m_bJellyKind = false;  // jellyfish kinds keep their body's rotation
 
 private:
+    // The steps of SetFishInfo, in their order.
+    void ResetLifeState();
+    void TakeGeneralInfo(const RiZoda1_FishGeneralInfo& info);
+    int32_t PlaceOnTrack(const RiZoda1_FishGeneralInfo& info, engine::Transform* tm);
+    void PoseBody(engine::SceneObject* body, engine::Transform* tm);
+    void FindStatusEffects(engine::Transform* tm);
+    void CollectCollisionPoints(engine::Transform* tm);
+    void StartLife(const RiZoda1_FishGeneralInfo& info, int32_t startFrame);
+    void StartSpeaking();
+
     std::shared_ptr<int> m_aliveToken = std::make_shared<int>(0);
     uint32_t m_iLifeId = 0;
     bool m_bRegistered = false;
