@@ -70,6 +70,8 @@ struct TableKind {
     bool pooledCounters = false;  // the jackpot counters are checked against the pools pushed
     int maxSpins = 0;             // with takesSpins: at most this many (0: as many as --spins asks)
     int poolTiers = 5;            // with pooledCounters: the pools each push carries, one counter each
+    // Counts that must each be above 0 once the rounds are over, with what they stand for.
+    std::vector<std::pair<std::string, std::string>> mustHappen = {};
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -356,6 +358,8 @@ public:
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
+        for (const auto& [field, what] : table_.mustHappen)
+            if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
         if (faces_)
             if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
         if (counters_)
@@ -436,7 +440,18 @@ const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30};
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
 const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0};
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
-const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120};
+const TableKind kAnimalParty{
+    "animal party", "animal_demo", "the result and payout", 160,
+    [](const std::function<int64_t(const std::string&)>& count) {
+        const int64_t rounds = count("rounds"), specials = count("specials");
+        return fmt::format("{} rounds: {} of {} shown, {} of {} agree on the result and payout; specials {} of {} "
+                           "agree ({} all of one animal, {} all of one colour, {} extra turns)",
+                           rounds, count("shown"), rounds, count("agreed"), rounds, count("specialsAgreed"), specials,
+                           count("animalAll"), count("colourAll"), count("extraTurns"));
+    },
+    false, false, false, false, 0, 5,
+    {{"animalAll", "all-of-one-animal round"}, {"colourAll", "all-of-one-colour round"},
+     {"extraTurns", "extra-turns round"}}};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6,
                            [](const std::function<int64_t(const std::string&)>& count) {
                                const int64_t spins = count("rounds");

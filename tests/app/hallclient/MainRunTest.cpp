@@ -644,10 +644,10 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins",
                 "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
-                "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the result and payout",
-                "game 34: ok (animal party: 3 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
+                "table rounds: ok (4 rounds: 4 of 4 shown, 4 of 4 agree on the result and payout; specials 3 of 3",
+                "game 34: ok (animal party: 4 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
                 "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
-                "  game 33        jewel board: 3 rounds", "  game 34        animal party: 3 rounds",
+                "  game 33        jewel board: 3 rounds", "  game 34        animal party: 4 rounds",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = readFile(trace);
