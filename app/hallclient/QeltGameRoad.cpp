@@ -5,7 +5,8 @@
 // judges its rounds; the road is the player: it touches the start panel,
 // its own tiles (a touch selects, a second one throws), the action buttons
 // (win first, then a quad, a triplet, a sequence, a ready hand), the
-// tile-choice dialog, the hai di board and the result panel. Each result
+// robbing-win prompt (it robs), the tile-choice dialog, the hai di board and
+// the result panel. Each result
 // panel must show the round as the operator's ledger has it.
 #include <algorithm>
 #include <cstdlib>
@@ -106,7 +107,7 @@ std::string endKind(int32_t type, int8_t who) {
     if (type == 3) return "hai di win";
     const std::string whose = type == 1 ? "computer" : "player";
     if (who == 1) return whose + " won on a discard";
-    if (who == 2) return whose + " won by the reveal";
+    if (who == 2) return whose + " robbed a quad";
     return whose + " self-drawn";
 }
 
@@ -158,12 +159,14 @@ public:
         std::vector<std::string> missing;
         for (const char* claim : {"sequence", "triplet", "quad", "ready hand", "win", "tile choice", "hai di"})
             if (claims_[claim] == 0) missing.push_back(std::string("no ") + claim);
-        bool discardWin = false, selfDrawn = false, drawn = false;
+        bool discardWin = false, selfDrawn = false, drawn = false, robbed = false;
         for (const auto& [end, n] : ends_) {
             discardWin = discardWin || end.find("on a discard") != std::string::npos;
             selfDrawn = selfDrawn || end.find("self-drawn") != std::string::npos;
             drawn = drawn || end.find("drawn game") != std::string::npos;
+            robbed = robbed || end.find("robbed a quad") != std::string::npos;
         }
+        if (claims_["robbing win"] == 0 || !robbed) missing.push_back("no quad robbed");
         if (!discardWin) missing.push_back("no win on a discard");
         if (!selfDrawn) missing.push_back("no self-drawn win");
         if (!drawn) missing.push_back("no drawn game");
@@ -326,12 +329,36 @@ private:
         });
     }
 
+    // The robbing-win prompt's accept button, while the prompt is up.
+    static engine::Button* robbingAccept() {
+        QELT_GameUI* ui = QELT_GameUI::Instance();
+        engine::SceneObject* mask = ui ? ui->m_pObjMask.get() : nullptr;
+        engine::Transform* root = mask ? mask->transform()->parent() : nullptr;
+        engine::Transform* accept = root ? root->find("qianghu/accept") : nullptr;
+        if (!accept || !accept->sceneObject()->activeInHierarchy()) return nullptr;
+        engine::Button* b = accept->sceneObject()->get<engine::Button>();
+        return b && b->isActiveAndEnabled() && b->isInteractable() ? b : nullptr;
+    }
+
+    // The prompt's accept, touched where it stands; the turn's pass waits.
+    bool robOffered() {
+        engine::Button* b = robbingAccept();
+        if (!b) return false;
+        ++claims_["robbing win"];
+        answered_ = robbed_ = turns_;
+        finger_.touch(onScreen(b), [] {
+            if (engine::Button* accept = robbingAccept()) accept->press();
+        });
+        return true;
+    }
+
     // The action buttons the turn offers: a win first, then a quad, a
     // triplet, a sequence, a ready hand; on the computer's discard the pass.
+    // A turn whose quad was robbed waits for the result.
     bool pressOffered() {
         QELT_GameUI* ui = QELT_GameUI::Instance();
         QELT_ActLayer* act = ui ? ui->m_pActLayer.get() : nullptr;
-        if (!act || !act->sceneObject()->activeInHierarchy()) return false;
+        if (!act || !act->sceneObject()->activeInHierarchy() || robbed_ == turns_) return false;
         static const std::pair<int, const char*> order[] = {{QELT_ActLayer::BTN_HU, "win"},
                                                             {QELT_ActLayer::BTN_GANG, "quad"},
                                                             {QELT_ActLayer::BTN_PENG, "triplet"},
@@ -396,7 +423,7 @@ private:
         if (now != D::PS_WAIT_CHECK && now != D::PS_WAIT_SEND) return;
         // The table's messages wait behind its animations; so does the player.
         if (ui->_GetLockStatus() > 0) return;
-        if (pressOffered()) return;
+        if (robOffered() || pressOffered()) return;
         QELT_SelfHandCd* h = hand();
         if (now != D::PS_WAIT_SEND || !h || !h->m_bCanSend || answered_ == turns_) return;
         const int i = throwIndex(h);
@@ -465,7 +492,7 @@ private:
     bool readied_ = true;  // the script asks for the first round itself
     int rounds_ = 0, discards_ = 0;
     // The player's turns the table gave, and the last one a button answered.
-    int turns_ = 0, answered_ = -1;
+    int turns_ = 0, answered_ = -1, robbed_ = -1;
     std::map<std::string, int> claims_, ends_;
     int resultsChecked_ = 0, resultsAgreed_ = 0;
     std::vector<uint8_t> result_, restore_;

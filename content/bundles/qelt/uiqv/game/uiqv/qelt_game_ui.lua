@@ -88,6 +88,7 @@ function qelt_clock.StartClock(seconds)
     qelt_clock.seconds = seconds
     qelt_clock.timer = Utilities.TimerHelper.addCallback2(function()
         qelt_clock.timer = -1
+        qelt_qianghu_ui.hide()
         local v = view()
         if v then v:CallBackAnimEnd(nil, "QELT_AnimClock") end
     end, seconds)
@@ -104,12 +105,38 @@ for _, name in ipairs({"PlayAnimChi", "PlayAnimGun", "PlayAnimPen", "PlayAnimTin
     qelt_effect_ui[name] = function(seat, pos) note(name .. " " .. seat) end
 end
 
--- The robbing-win prompt declines at once.
+-- The robbing-win prompt: the computer's quad may be robbed. Its two
+-- buttons hide it and tell the view the player's answer (1 robs, 0 lets the
+-- quad stand); a prompt left open when the turn's clock runs out goes with
+-- the pass the clock presses.
 qelt_qianghu_ui = {}
+local function qianghuEnd(answer)
+    local prompt = object(qelt_game_ui.root, "qianghu")
+    if not prompt or not prompt.activeSelf then return end
+    prompt:SetActive(false)
+    note("qianghu " .. answer)
+    local v = view()
+    if v then v:CallBackQaingHuUIEnd(answer) end
+end
 function qelt_qianghu_ui.show()
     note("qianghu")
-    local v = view()
-    if v then v:CallBackQaingHuUIEnd(0) end
+    local prompt = object(qelt_game_ui.root, "qianghu")
+    if not prompt then
+        -- A table without the prompt lets the quad stand.
+        local v = view()
+        if v then v:CallBackQaingHuUIEnd(0) end
+        return
+    end
+    if qelt_qianghu_ui.wired ~= qelt_game_ui.root then
+        qelt_qianghu_ui.wired = qelt_game_ui.root
+        component(qelt_game_ui.root, "qianghu/accept", "Button").onClick:AddListener(function() qianghuEnd(1) end)
+        component(qelt_game_ui.root, "qianghu/decline", "Button").onClick:AddListener(function() qianghuEnd(0) end)
+    end
+    prompt:SetActive(true)
+end
+function qelt_qianghu_ui.hide()
+    local prompt = object(qelt_game_ui.root, "qianghu")
+    if prompt then prompt:SetActive(false) end
 end
 
 -- The dui hua game: nothing to draw headless; it shows for `seconds`, then
