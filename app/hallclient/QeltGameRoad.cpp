@@ -3,7 +3,9 @@
 // which opens the table and sits down.
 // The operator's table (operator/MahjongOperator.h) plays the computer and
 // judges its rounds; the road is the player: it touches the start panel,
-// its own tiles (a touch selects, a second one throws), the action buttons
+// its own tiles (a touch selects, a second one throws; the first throw of
+// each round is a swipe up from the selected tile over the hand's touch
+// area, which the table's script reads through its drag tracker), the action buttons
 // (win first, then a quad, a triplet, a sequence, a ready hand), the
 // robbing-win prompt (it robs), the tile-choice dialog, the hai di board and
 // the result panel. Each result
@@ -19,6 +21,7 @@
 #include <fmt/format.h>
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+#include "Game_Logic/Duko/Duko_Drag.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
@@ -73,16 +76,35 @@ public:
     void touch(engine::Vector2 at, std::function<void()> handler) {
         at_ = at;
         handler_ = std::move(handler);
+        path_.clear();
+        piece_ = {};
         stage_ = 1;
+    }
+    // Pressed at `from`, moved to `to` in `moves` frames with the button
+    // held, let go there; `piece` hears each, as the touched piece's own
+    // pointer handlers would: 'd' down, 'm' moved, 'u' up.
+    using Piece = std::function<void(char, engine::Vector2)>;
+    void swipe(engine::Vector2 from, engine::Vector2 to, int moves, Piece piece) {
+        touch(from, {});
+        for (int k = 1; k <= moves; ++k) path_.push_back(from + (to - from) * (float(k) / float(moves)));
+        piece_ = std::move(piece);
     }
     void frame() {
         engine::Input& input = engine::Platform::current().input;
         if (stage_ == 1) {
             input.moveMouse(at_.x, at_.y);
             input.pressMouse(0);
-            stage_ = 2;
+            if (piece_) piece_('d', at_);
+            stage_ = path_.empty() ? 2 : 4;
+        } else if (stage_ == 4) {
+            at_ = path_.front();
+            input.moveMouse(at_.x, at_.y);
+            path_.erase(path_.begin());
+            if (piece_) piece_('m', at_);
+            if (path_.empty()) stage_ = 2;
         } else if (stage_ == 2) {
             input.releaseMouse(0);
+            if (piece_) piece_('u', at_);
             stage_ = 3;
         } else if (stage_ == 3) {
             stage_ = 0;
@@ -93,6 +115,8 @@ public:
 private:
     int stage_ = 0;
     engine::Vector2 at_{};
+    std::vector<engine::Vector2> path_;
+    Piece piece_;
     std::function<void()> handler_;
 };
 
@@ -171,6 +195,9 @@ public:
         if (!selfDrawn) missing.push_back("no self-drawn win");
         if (!drawn) missing.push_back("no drawn game");
         if (restores_ == 0) missing.push_back("no table restored after a dropped connection");
+        if (swipes_ == 0) missing.push_back("no swipe on the hand");
+        if (swipeThrows_ != swipes_)
+            missing.push_back(fmt::format("{} of {} swipes on the hand threw the selected tile", swipeThrows_, swipes_));
         if (!missing.empty()) return fmt::format("the rounds missed: {} ({})", joinedText(missing), summary());
         return std::nullopt;
     }
@@ -199,9 +226,11 @@ public:
         std::vector<std::string> claims, ends;
         for (const auto& [claim, n] : claims_) claims.push_back(fmt::format("{} {}", claim, n));
         for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
-        return fmt::format("rounds {} of {}, discards {}, claims: {}; round ends: {}; {} of {} results read as the "
-                           "operator's, {} of {} restored tables as the server sent them, {} messages",
-                           rounds_, planned(), discards_, claims.empty() ? "none" : joinedText(claims),
+        return fmt::format("rounds {} of {}, discards {} ({} of {} swipes threw), claims: {}; round ends: {}; {} of {} "
+                           "results read as the operator's, {} of {} restored tables as the server sent them, {} "
+                           "messages",
+                           rounds_, planned(), discards_, swipeThrows_, swipes_,
+                           claims.empty() ? "none" : joinedText(claims),
                            ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
                            restoresSeen_, messages_);
     }
@@ -245,7 +274,11 @@ private:
     void seen(const char* way, int32_t type, const std::vector<uint8_t>& bytes) {
         if (trace_) trace_->record(gameId_, way, type, bytes);
         if (std::string_view(way) == "send") {
-            if (type == Qelt_MsgIds::SEND_MJ_REQ_MSG) ++discards_;
+            if (type == Qelt_MsgIds::SEND_MJ_REQ_MSG) {
+                ++discards_;
+                if (swiping_) ++swipeThrows_;
+                swiping_ = false;
+            }
             if (type == Qelt_MsgIds::SO_MJ_REQ_MSG) ++claims_["tile choice"];
             return;
         }
@@ -319,8 +352,47 @@ private:
         return best;
     }
 
+    // The selected tile swiped up from the touch area to above it (so that
+    // the release is no tap on the hand); the table's script throws it.
+    void swipeTile(QELT_SelfHandCd* h, int i) {
+        QELT_CdMj* cd = h->m_vcCds[size_t(i)].get();
+        engine::SceneObject* area = h->objTouch.get();
+        if (!area) return;
+        engine::Transform* t = area->transform();
+        const engine::Vector3 local = t->inverseTransformPoint(cd->transform()->position());
+        const engine::Vector3 above = t->transformPoint({local.x, local.y + 200, local.z});
+        const engine::Vector2 to = engine::RectUtil::worldToScreenPoint(Qelt_GlobalData::uiCamera.get(), above);
+        ++swipes_;
+        swipedRound_ = rounds_;
+        swiping_ = true;
+        finger_.swipe(onScreen(cd), to, 4, [](char what, engine::Vector2 at) {
+            QELT_GameUI* ui = QELT_GameUI::Instance();
+            QELT_SelfHandCd* hand = ui ? ui->m_pHandCdSelf.get() : nullptr;
+            engine::SceneObject* area = hand ? hand->objTouch.get() : nullptr;
+            Duko_Drag* tracker = area ? area->get<Duko_Drag>() : nullptr;
+            if (!tracker) return;
+            engine::PointerEvent e;
+            e.position = at;
+            e.pressEventCamera = Qelt_GlobalData::uiCamera;
+            if (what == 'd') {
+                tracker->onPointerDown(e);
+            } else if (what == 'm') {
+                e.dragging = true;
+                tracker->onDrag(e);
+            } else {
+                tracker->onPointerUp(e);
+                tracker->onEndDrag(e);
+            }
+        });
+    }
+
     void touchTile(QELT_SelfHandCd* h, int i) {
         if (i < 0 || size_t(i) >= h->m_vcCds.size() || !h->m_vcCds[size_t(i)]) return;
+        if (h->m_vcCds[size_t(i)]->IsSelect() && h->m_iTouchIndex == i && swipedRound_ != rounds_ &&
+            h->m_iMouseState == QELT_SelfHandCd::MOUSE_STATE_NORMAL)
+            return swipeTile(h, i);
+        // A swipe the table did not take is over by now.
+        swiping_ = false;
         // A touch begun in one turn is let go in vain once the next came.
         finger_.touch(onScreen(h->m_vcCds[size_t(i)].get()), [this, turn = turns_] {
             if (turn != turns_) return;
@@ -493,6 +565,9 @@ private:
     int rounds_ = 0, discards_ = 0;
     // The player's turns the table gave, and the last one a button answered.
     int turns_ = 0, answered_ = -1, robbed_ = -1;
+    // Swipes made, those a throw followed, the round of the last one.
+    int swipes_ = 0, swipeThrows_ = 0, swipedRound_ = -1;
+    bool swiping_ = false;
     std::map<std::string, int> claims_, ends_;
     int resultsChecked_ = 0, resultsAgreed_ = 0;
     std::vector<uint8_t> result_, restore_;

@@ -60,7 +60,7 @@ TEST(MahjongRules, WinsReadyHandsAndTheIsolatedTile) {
 
 const std::string kStepped = " --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error";
 
-// A whole session: every claim the table offers, every round end, each panel
+// A whole session: every claim the table offers (a throw by a swipe up on the hand), every round end, each panel
 // as the operator's ledger has it, and a round whose connection the operator
 // drops restored from its snapshot and played to its end; the computer's quad
 // is offered for robbing (147: the robbing win alone, its entry 5) and the
@@ -75,7 +75,7 @@ TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
     const runhelpers::Run g = runhelpers::finish(good), b = runhelpers::finish(bad);
     EXPECT_EQ(g.exitCode, 0) << g.out;
     for (const char* part :
-         {"mahjong rounds: ok (rounds 6 of 6, ",
+         {"mahjong rounds: ok (rounds 6 of 6, discards 11 (2 of 2 swipes threw), ",
           "claims: hai di 1, quad 1, ready hand 5, robbing win 1, sequence 1, tile choice 1, triplet 1, win 2;",
           "round ends: computer won on a discard 1, drawn game 1, hai di win 1, player robbed a quad 1, player self-drawn "
           "1, player won on a discard 1;",
@@ -109,6 +109,23 @@ TEST(MahjongRunTest, TheTableEntersFromItsSceneFileAndABrokenOneFailsNamingIt) {
                          "unknown component type 'Qelt_LogicRunnr'"),
               std::string::npos)
         << r.out;
+}
+
+// The hand's touch area tracks presses for the table's script: a swipe up
+// from the selected tile throws it. A script that asks for a rise the swipe
+// never makes leaves the tile in the hand and fails the step, which names
+// the swipes that threw nothing.
+TEST(MahjongRunTest, ASwipeUpOnTheHandThrowsTheSelectedTile) {
+    testsupport::TempDir content("mahjong_run_swipe");
+    runhelpers::copyContentWith(content.path(), "bundles/qelt/uiqv/game/uiqv/qelt_game_ui.lua",
+                                "SWIPE_RISE, SWIPE_SECONDS = 60,", "SWIPE_RISE, SWIPE_SECONDS = 6000,");
+    std::FILE* high = runhelpers::startClient("--game 20 --seed 3 --content " + content.str() + kStepped);
+    const runhelpers::Run h = runhelpers::finish(high);
+    EXPECT_EQ(h.exitCode, 1) << h.out;
+    EXPECT_NE(h.out.find("mahjong rounds: FAILED: game 20: the rounds missed: 0 of 2 swipes on the hand threw the "
+                         "selected tile"),
+              std::string::npos)
+        << h.out;
 }
 
 }  // namespace

@@ -42,8 +42,34 @@ function qelt_game_ui.Awake(root)
     ui.m_pImgTingWoodSelf = component(root, "game/ting_wood_self", "Image")
     ui.m_pImgTingWoodComp = component(root, "game/ting_wood_comp", "Image")
     ui.m_pObjMask = object(root, "mask")
+    -- The touch area in front of the hand tracks presses: a swipe up throws the selected tile.
+    local touch = object(root, "game/hand_touch")
+    if touch then
+        local drag = touch:GetComponent("Duko_Drag") or touch:AddComponent("Duko_Drag")
+        drag:init(touch:GetComponent("RectTransform"), Qelt_GlobalData.uiCamera)
+        drag.onCallbackEnd = function() qelt_game_ui.onHandPressEnd(drag) end
+        qelt_game_ui.drag = drag
+    end
     qelt_game_ui.awake = true
     note("Awake")
+end
+
+-- A press on the hand that ends at least this far above where it began
+-- (in the touch area's units), within this many seconds, is a swipe.
+local SWIPE_RISE, SWIPE_SECONDS = 60, 1.5
+qelt_game_ui.swipes = 0
+
+-- A swipe up over the hand throws the selected tile, as a second touch on it would.
+function qelt_game_ui.onHandPressEnd(drag)
+    local rise = drag.vectorEnd.y - drag.vectorStart.y
+    if rise < SWIPE_RISE or drag.timeEnd - drag.timeStart > SWIPE_SECONDS then return end
+    local ui = QELT_GameUI.Instance()
+    local hand = ui and ui.m_pHandCdSelf
+    -- The tile the last touch selected; a second touch on it throws it.
+    if not hand or hand.m_iTouchIndex < 0 then return end
+    qelt_game_ui.swipes = qelt_game_ui.swipes + 1
+    note("swipe " .. hand.m_iTouchIndex)
+    hand:OnTouchMj(hand.m_iTouchIndex)
 end
 
 function qelt_game_ui.SetStartVisible(b)
@@ -53,6 +79,8 @@ end
 
 function qelt_game_ui.SetGameVisible(b)
     object(qelt_game_ui.root, "game"):SetActive(b)
+    -- The table's camera is known once the table shows.
+    if qelt_game_ui.drag then qelt_game_ui.drag.uiCamera = Qelt_GlobalData.uiCamera end
     note("SetGameVisible " .. tostring(b))
 end
 
