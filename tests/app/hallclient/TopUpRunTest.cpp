@@ -21,7 +21,7 @@ std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 services ", " 0 hall-clock "})
+        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 services ", " 0 hall-clock ", " -1 chat "})
             if (line.find(way) != std::string::npos) out.push_back(line);
     return out;
 }
@@ -83,7 +83,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 15u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
     EXPECT_NE(lines[5].find(" 0 lobby 18 games listed"), std::string::npos) << lines[5];
@@ -93,6 +93,12 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     EXPECT_GE(hallSeconds, 1767225600L) << lines[7];
     EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[7];
     EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
+    // The chat's lines as said and heard (the masked word never came back), the reconnection between.
+    const std::vector<std::string> chat(lines.begin() + 8, lines.end());
+    EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
+                                              "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
+                                              "0 -1 chat reconnected 1", "0 -1 chat said back again",
+                                              "0 -1 chat heard back again"}));
     EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
