@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
+#include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Road.h"
 #include "RunReport.h"
@@ -22,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace road {
@@ -60,15 +63,39 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
     };
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
-    // The player presses the shop button where it shows.
-    if (auto* shop = below(root, "shop")) {
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, shop->transform()->position());
+    // The player presses the shop button where it shows; the shop's panel
+    // fades and grows in to its full look, and the player closes it again.
+    const auto press = [&host](engine::SceneObject* button) {
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         advanceFrame(host);
         input.releaseMouse(0);
         advanceFrame(host);
+    };
+    const auto number = [lua](const char* path) {
+        const engine::Value v = lua->global(path);
+        return v.isNil() ? int64_t(0) : v.asInt();
+    };
+    auto* panel = below(root, "shop_panel");
+    auto* panelFade = panel ? panel->get<UIFadeEffect>() : nullptr;
+    auto* panelBody = below(root, "shop_panel/body");
+    bool panelShown = false, panelHidden = false;
+    if (auto* shop = below(root, "shop")) {
+        press(shop);
+        if (panelFade && panelBody &&
+            frameUntil(host, [&] { return number("lobby_main_logic.hall.shopOpened") >= 1; }, stepTimeout, frameRate)) {
+            const auto* group = panel->get<engine::UiGroup>();
+            const engine::Vector3 scale = panelBody->transform()->localScale();
+            panelShown = panel->activeSelf() && group && std::abs(group->alpha - panelFade->normalAlpha) < 1e-3f &&
+                         std::abs(scale.x - panelFade->normalScale.x) < 1e-3f &&
+                         std::abs(scale.y - panelFade->normalScale.y) < 1e-3f;
+            if (auto* close = below(root, "shop_panel/body/close")) press(close);
+            panelHidden =
+                frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
+                !panel->activeSelf();
+        }
     }
     // The player drags the news pages along, three times: round to the first again.
     std::vector<int64_t> pagesSeen;
@@ -132,6 +159,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    counts.check("shop panels faded in", panelShown);
+    counts.check("shop panels faded out", panelHidden);
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();

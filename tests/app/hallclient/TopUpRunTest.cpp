@@ -63,7 +63,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (18 games listed, 18 of 18 cells flown in matched, 36 of 36 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 news pages in turn matched, 1 of 1 news "
+                                     "the own rank matched, 1 shop clicks, 1 of 1 shop panels faded in matched, 1 of 1 "
+                                     "shop panels faded out matched, 1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
                                      "own rank 3)",
@@ -127,6 +128,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         const char* to;
         std::vector<std::string> expected;
     } cases[] = {
+        // The shop's panel is never closed: it stays up.
+        {"function() panel:fadeOut() end", "function() end",
+         {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
         // The news pages show their own text instead of the hall's board.
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
          "child(obj, \"Text\", \"Label\").text = \"News\"",

@@ -163,8 +163,19 @@ function lobby_main_logic.showHall()
     ads:SetListLoopModeCount(5)
     ads:SetListItemInMaskCenter(0)
 
+    -- The shop button opens the shop's panel, which grows and fades in; its
+    -- close button shrinks and fades it out.
+    local panel = child(hall.root, "shop_panel", "UIFadeEffect")
+    panel:init(true, true, true, true, "body")
+    hall.shopOpened, hall.shopClosed = 0, 0
+    panel.onFadeIn = function() hall.shopOpened = hall.shopOpened + 1 end
+    panel.onFadeOut = function() hall.shopClosed = hall.shopClosed + 1 end
     local shop = child(hall.root, "shop", "Button")
-    shop.onClick:AddListener(function() hall.shopClicks = hall.shopClicks + 1 end)
+    shop.onClick:AddListener(function()
+        hall.shopClicks = hall.shopClicks + 1
+        panel:fadeIn()
+    end)
+    child(hall.root, "shop_panel/body/close", "Button").onClick:AddListener(function() panel:fadeOut() end)
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
