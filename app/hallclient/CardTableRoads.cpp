@@ -37,6 +37,7 @@
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
+#include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
@@ -72,6 +73,7 @@ struct TableKind {
     int poolTiers = 5;            // with pooledCounters: the pools each push carries, one counter each
     // Counts that must each be above 0 once the rounds are over, with what they stand for.
     std::vector<std::pair<std::string, std::string>> mustHappen = {};
+    bool facedHands = false;  // the five card views show each final hand face up (video poker)
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -323,6 +325,47 @@ private:
     std::string wrong_;
 };
 
+// Video poker's final hands against the table's five card views: once the
+// script says a round's cards have turned, each view holds the operator's
+// card (suit << 5 | value) face up, no turn still running.
+class FacedHands {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv" || type != 83 || m.size() < 17) return;
+        round_ = int64_t(uint32_t(m[8]) | uint32_t(m[9]) << 8 | uint32_t(m[10]) << 16 | uint32_t(m[11]) << 24);
+        cards_.assign(m.begin() + 12, m.begin() + 17);
+    }
+    // `faced`: the last round the script saw turned up.
+    void frame(int64_t faced) {
+        if (faced <= 0 || faced == checked_ || faced != round_) return;
+        checked_ = faced;
+        ++hands_.second;
+        for (size_t k = 0; k < cards_.size(); ++k) {
+            engine::SceneObject* o = engine::SceneObject::find("hand/card_" + std::to_string(k + 1));
+            const Base_ImgCd* v = o ? o->get<Base_ImgCd>() : nullptr;
+            const int32_t value = cards_[k] & 15, type = (cards_[k] >> 5) & 15;
+            if (!v || v->getCdValue() != value || v->getCdType() != type || !v->ifSurface() || v->m_bOverTurn) {
+                if (wrong_.empty())
+                    wrong_ = fmt::format("round {}: card view {} does not show {:02x} face up", faced, k + 1, cards_[k]);
+                return;
+            }
+        }
+        ++hands_.first;
+    }
+    std::string line() const { return fmt::format("card views {} of {} final hands face up", hands_.first, hands_.second); }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (hands_.second < rounds) return fmt::format("the card views showed {} of {} final hands", hands_.second, rounds);
+        return std::nullopt;
+    }
+
+private:
+    int64_t round_ = 0, checked_ = 0;
+    std::vector<uint8_t> cards_;
+    std::pair<int, int> hands_{0, 0};
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
@@ -342,6 +385,7 @@ public:
 
     bool playDone(bool) override {
         if (faces_) faces_->frame();
+        if (hands_) hands_->frame(count("faced"));
         if (counters_) counters_->frame();
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
@@ -362,6 +406,8 @@ public:
             if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
         if (faces_)
             if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
+        if (hands_)
+            if (auto why = hands_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -379,6 +425,7 @@ public:
 protected:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& bytes) override {
         if (faces_) faces_->onMessage(way, type, bytes);
+        if (hands_) hands_->onMessage(way, type, bytes);
         if (counters_) counters_->onMessage(way, type, bytes);
     }
 
@@ -395,6 +442,7 @@ private:
         std::string text = fmt::format("{} rounds: {} of {} shown, {} of {} agree on {}", rounds, count("shown"),
                                        rounds, count("agreed"), rounds, table_.agreeOn);
         if (faces_) text += "; " + faces_->line();
+        if (hands_) text += "; " + hands_->line();
         return text;
     }
     std::string failure() const {
@@ -433,12 +481,17 @@ private:
     int64_t logged_ = 0;
     std::string summary_;
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
+    std::unique_ptr<FacedHands> hands_ = table_.facedHands ? std::make_unique<FacedHands>() : nullptr;
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
 };
 
 const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30};
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
-const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0};
+const TableKind kVideoPoker = [] {
+    TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
+    t.facedHands = true;
+    return t;
+}();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
 const TableKind kAnimalParty{
     "animal party", "animal_demo", "the result and payout", 160,

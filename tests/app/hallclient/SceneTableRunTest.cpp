@@ -92,6 +92,23 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     });
 }
 
+// Video poker shows each hand on the five card views of its scene file; a
+// view that is not there fails the first round naming it.
+TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
+    runCases({
+        {"as shipped", "32", [](const fs::path&) {},
+         {"32 enters videopoker", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
+          "hands face up)",
+          "result         ok"},
+         0},
+        {"a card view that is not there", "32",
+         [](const fs::path& c) { edit(c / "bundles/videopoker/scenes/videopoker.scene.json", "\"card_3\"", "\"card_x\""); },
+         {"enter game: ok", "table rounds: FAILED: game 32: round 1: card view 3 does not show "},
+         1},
+    });
+}
+
 const std::string kAnimalFile = "bundles/dmoq/scenes/dmoq.scene.json";
 
 TEST(SceneTableRunTest, TheAnimalPartyTurnsTheStageOfItsSceneFileAndAMissingPieceFailsNamingIt) {
