@@ -124,6 +124,17 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         wheelWhy = std::string("lobby_main_logic.spinWheel failed: ") + e.what();
     }
     const auto spin = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.wheel.") + what); };
+    // The player shakes the phone once: the reading jumps up on one axis and settles.
+    engine::Input& device = engine::Platform::current().input;
+    const int buzzesBefore = device.vibrations();
+    if (wheelWhy.empty()) {
+        device.acceleration = {0, 0, 0};
+        advanceFrame(host);
+        device.acceleration = {0, 2.5f, 0};
+        advanceFrame(host);
+        device.acceleration = {0, 0, 0};
+        advanceFrame(host);
+    }
     if (wheelWhy.empty() &&
         !frameUntil(host, [&] { return !spin("coins").isNil() || !spin("failed").isNil(); }, stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil() ? "the hall dealt no wheel slot" : "the wheel's coins did not all arrive",
@@ -183,6 +194,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
         counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
         counts.count("coins flown", spin("coins").asInt());
+        counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }
     const std::string line = counts.line() + fmt::format(", own rank {}", selfRank);
     if (trace) trace->note(0, "lobby", line);

@@ -67,7 +67,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "shop panels faded out matched, 1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
-                                     "own rank 3)",
+                                     "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
                                      "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
@@ -128,6 +128,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         const char* to;
         std::vector<std::string> expected;
     } cases[] = {
+        // The shake detector is never armed: the phone's shake turns nothing.
+        {"    shaker.enableChecker = true\n", "",
+         {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
         // The shop's panel is never closed: it stays up.
         {"function() panel:fadeOut() end", "function() end",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},

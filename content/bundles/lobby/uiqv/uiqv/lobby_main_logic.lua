@@ -189,10 +189,25 @@ end
 local DAILY_AWARD = 40980
 local WHEEL_SLOTS = 8
 
+-- The wheel turns when the player shakes the phone: spinWheel arms the
+-- shake detector, and the first shake (a rise on any axis past the detector's
+-- threshold) buzzes the phone once and asks the hall for the day's prize.
 function lobby_main_logic.spinWheel()
     local hall = lobby_main_logic.hall
-    local spin = {}
+    local spin = {shakes = 0}
     hall.wheel = spin
+    local shaker = hall.root:GetComponent("PhoneVibrate") or hall.root:AddComponent("PhoneVibrate")
+    shaker.onVibrate = function()
+        shaker.enableChecker = false
+        spin.shakes = spin.shakes + 1
+        shaker:vibrate()
+        lobby_main_logic.askWheel(spin)
+    end
+    shaker.enableChecker = true
+end
+
+function lobby_main_logic.askWheel(spin)
+    local hall = lobby_main_logic.hall
     local wheel = child(hall.root, "wheel", "Lb_LuckyRotate")
     local flyer = child(hall.root, "coins", "CoinFly")
     local purse = child(hall.root, "purse", "Label")
