@@ -38,6 +38,8 @@
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Utils/Base_ImgCd.h"
+#include "Game_Logic/Utils/Y8_EffectFollow1.h"
+#include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
@@ -74,6 +76,7 @@ struct TableKind {
     // Counts that must each be above 0 once the rounds are over, with what they stand for.
     std::vector<std::pair<std::string, std::string>> mustHappen = {};
     bool facedHands = false;  // the five card views show each final hand face up (video poker)
+    bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -366,6 +369,53 @@ private:
     std::string wrong_;
 };
 
+// The roulette ball's effects, looked at each time a round shows: the glow
+// that follows the ball stands on it, the beam from the wheel's centre is
+// stretched to the ball's distance (its length 10 at scale 1) and aims at it.
+class BallEffects {
+public:
+    void frame(int64_t shown) {
+        if (shown <= seen_) return;
+        seen_ = shown;
+        ++looks_;
+        // The ball wherever the wheel holds it: the glow's own target.
+        engine::SceneObject* table = engine::SceneObject::find("roulette_pan/root/roulette");
+        const auto part = [table](const char* name) {
+            engine::Transform* t = table ? table->transform()->find(name) : nullptr;
+            return t ? t->sceneObject() : nullptr;
+        };
+        engine::SceneObject *glow = part("ball_glow"), *beam = part("ball_beam");
+        const auto* follow = glow ? glow->get<Y8_EffectFollow1>() : nullptr;
+        const auto* track = beam ? beam->get<Y8_TrackPointByScale>() : nullptr;
+        engine::Transform* ballAt = follow ? follow->FollowTarget.get() : nullptr;
+        engine::SceneObject* ball = ballAt && ballAt->sceneObject()->name() == "ball" ? ballAt->sceneObject() : nullptr;
+        if (!ball || !track || track->Target.get() != ballAt) return note("the ball's glow or beam has lost the ball");
+        const engine::Vector3 at = ball->transform()->position(), from = beam->transform()->position();
+        const engine::Vector3 off = glow->transform()->position() - at;
+        if (off.magnitude() > 1e-3f) return note(fmt::format("the glow stands {:.3f} off the ball", off.magnitude()));
+        const engine::Vector3 to = at - from;
+        const float d = to.magnitude();
+        const float stretch = beam->transform()->localScale().z;
+        const engine::Vector3 aim = beam->transform()->forward();
+        if (std::abs(stretch - d / 10) > 1e-3f || (d > 1e-3f && engine::Vector3::dot(aim, to) / d < 0.999f))
+            return note(fmt::format("the beam is stretched to {:.3f} for a ball {:.3f} away", stretch * 10, d));
+        ++followed_;
+    }
+    std::string line() const { return fmt::format("ball effects {} of {} on the ball", followed_, looks_); }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (looks_ < rounds) return fmt::format("the ball's effects were looked at in {} of {} rounds", looks_, rounds);
+        return std::nullopt;
+    }
+
+private:
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", seen_, what);
+    }
+    int64_t seen_ = 0, looks_ = 0, followed_ = 0;
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
@@ -386,6 +436,7 @@ public:
     bool playDone(bool) override {
         if (faces_) faces_->frame();
         if (hands_) hands_->frame(count("faced"));
+        if (ball_) ball_->frame(count("shown"));
         if (counters_) counters_->frame();
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
@@ -408,6 +459,8 @@ public:
             if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
         if (hands_)
             if (auto why = hands_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
+        if (ball_)
+            if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -443,6 +496,7 @@ private:
                                        rounds, count("agreed"), rounds, table_.agreeOn);
         if (faces_) text += "; " + faces_->line();
         if (hands_) text += "; " + hands_->line();
+        if (ball_) text += "; " + ball_->line();
         return text;
     }
     std::string failure() const {
@@ -482,10 +536,15 @@ private:
     std::string summary_;
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
     std::unique_ptr<FacedHands> hands_ = table_.facedHands ? std::make_unique<FacedHands>() : nullptr;
+    std::unique_ptr<BallEffects> ball_ = table_.ballEffects ? std::make_unique<BallEffects>() : nullptr;
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
 };
 
-const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30};
+const TableKind kRoulette = [] {
+    TableKind t{"roulette table", "roulette_demo", "the pocket", 30};
+    t.ballEffects = true;
+    return t;
+}();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
 const TableKind kVideoPoker = [] {
     TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};

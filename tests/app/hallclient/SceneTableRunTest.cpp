@@ -70,8 +70,14 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     runCases({
         {"as shipped", "31", [](const fs::path&) {},
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket)", "result         ok"},
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball)",
+          "result         ok"},
          0},
+        // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
+        {"a beam of another length", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, "\"Length\": 10", "\"Length\": 20"); },
+         {"enter game: ok", "table rounds: FAILED: game 31: round 1: the beam is stretched to "},
+         1},
         {"no scene file", "31", [](const fs::path& c) { fs::remove(c / kRouletteFile); },
          {"room list: ok", "enter game: FAILED: game 31: scene 'roulette' not found (no scene file "
                            "roulette/scenes/roulette.scene.json nor scenes/roulette.scene.json)"},
