@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <string>
@@ -11,6 +12,8 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
+#include "Game_Logic/Utils/GlassBlurImage.h"
+#include "Game_Logic/Utils/GlassBlurManager.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Road.h"
@@ -81,7 +84,13 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     auto* panel = below(root, "shop_panel");
     auto* panelFade = panel ? panel->get<UIFadeEffect>() : nullptr;
     auto* panelBody = below(root, "shop_panel/body");
-    bool panelShown = false, panelHidden = false;
+    bool panelShown = false, panelHidden = false, glassShown = false, glassGone = false;
+    // The panel's frosted glass is registered for blurring while the panel is up, and only then.
+    const auto glassUp = [panelBody] {
+        const auto* glass = panelBody ? panelBody->get<GlassBlurImage>() : nullptr;
+        const auto& up = GlassBlurManager::s_lstImages;
+        return glass && std::find(up.begin(), up.end(), glass) != up.end();
+    };
     if (auto* shop = below(root, "shop")) {
         press(shop);
         if (panelFade && panelBody &&
@@ -91,10 +100,14 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             panelShown = panel->activeSelf() && group && std::abs(group->alpha - panelFade->normalAlpha) < 1e-3f &&
                          std::abs(scale.x - panelFade->normalScale.x) < 1e-3f &&
                          std::abs(scale.y - panelFade->normalScale.y) < 1e-3f;
+            const auto* glass = panelBody->get<GlassBlurImage>();
+            glassShown = glassUp() && glass->m_sMaterialInstance &&
+                         glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName;
             if (auto* close = below(root, "shop_panel/body/close")) press(close);
             panelHidden =
                 frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
                 !panel->activeSelf();
+            glassGone = !glassUp();
         }
     }
     // The player drags the news pages along, three times: round to the first again.
@@ -172,6 +185,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
     counts.check("shop panels faded in", panelShown);
     counts.check("shop panels faded out", panelHidden);
+    counts.check("glass panels blurred while up", glassShown && glassGone);
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();

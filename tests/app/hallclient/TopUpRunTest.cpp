@@ -64,7 +64,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "hall widgets: ok (18 games listed, 18 of 18 cells flown in matched, 36 of 36 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 1 shop clicks, 1 of 1 shop panels faded in matched, 1 of 1 "
-                                     "shop panels faded out matched, 1 of 1 news pages in turn matched, 1 of 1 news "
+                                     "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
+                                     "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",

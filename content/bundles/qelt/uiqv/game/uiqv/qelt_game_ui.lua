@@ -45,10 +45,13 @@ function qelt_game_ui.Awake(root)
     -- The touch area in front of the hand tracks presses: a swipe up throws the selected tile.
     local touch = object(root, "game/hand_touch")
     if touch then
+        -- A host without the tracker leaves the hand to its touches alone.
         local drag = touch:GetComponent("Duko_Drag") or touch:AddComponent("Duko_Drag")
-        drag:init(touch:GetComponent("RectTransform"), Qelt_GlobalData.uiCamera)
-        drag.onCallbackEnd = function() qelt_game_ui.onHandPressEnd(drag) end
-        qelt_game_ui.drag = drag
+        if drag then
+            drag:init(touch:GetComponent("RectTransform"), Qelt_GlobalData.uiCamera)
+            drag.onCallbackEnd = function() qelt_game_ui.onHandPressEnd(drag) end
+            qelt_game_ui.drag = drag
+        end
     end
     qelt_game_ui.awake = true
     note("Awake")
