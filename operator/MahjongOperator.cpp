@@ -53,7 +53,7 @@ struct Plan {
 // end and each claim comes up: a win on a discard after a sequence, a
 // triplet and a ready hand; a tile choice, a quad and a self-drawn win; the
 // computer's win on a discard with the dui hua game; the hai di game; a
-// drawn game.
+// drawn game; a win robbing the computer's quad.
 const std::vector<Plan>& plans() {
     static const std::vector<Plan> all{
         {{m(1), m(2), p(5), p(5), s(3), s(4), m(9), m(9), p(6), p(7), p(8), z(1), z(2)},
@@ -89,6 +89,15 @@ const std::vector<Plan>& plans() {
          {},
          {},
          s(5)},
+        // The player declares a ready hand waiting on the west wind (the
+        // drawn honour above it goes); the computer draws the fourth of its
+        // three and makes a quad of them, which the player robs.
+        {{m(1), m(2), m(3), s(4), s(5), s(6), p(7), p(8), p(9), z(1), z(1), z(1), z(3)},
+         {z(3), z(3), z(3), s(1), s(1), z(4), z(4), z(6), z(6), z(2), z(2), m(5), m(6)},
+         {z(7), z(3), m(4), s(9)},
+         {},
+         {},
+         p(1)},
     };
     return all;
 }
@@ -151,14 +160,15 @@ struct Seat {
 };
 
 // The player's choices as the last offer and turn left them.
-enum class Phase { Idle, Change, Choice, OwnWin, Discard, Claim, Over };
+enum class Phase { Idle, Change, Choice, OwnWin, Discard, Claim, Rob, Over };
 
 struct Offer {
     bool chea = false, pen = false, who = false;
+    bool qiang = false;  // the computer's quad may be robbed
     std::vector<std::pair<int, int>> cheaWith;  // two own tiles per sequence
     std::vector<int> gun, gunType;
     std::vector<std::pair<int, std::vector<int>>> ting;  // a discard and the tiles it then waits on
-    bool any() const { return chea || pen || who || !gun.empty() || !ting.empty(); }
+    bool any() const { return chea || pen || who || qiang || !gun.empty() || !ting.empty(); }
 };
 
 struct Table {
@@ -176,6 +186,7 @@ struct Table {
     bool choiceDone = false;
     Offer offer;
     int thrown = 0;        // the player's throws this round
+    int robbed = -1;       // the tile of the computer's quad the player may rob
     bool dropped = false;  // the round's connection was dropped once
 };
 
@@ -220,8 +231,8 @@ Bytes turnBody(uint8_t seat, int tile, uint8_t sendType) {
 Bytes offerBody(const Offer& o) {
     const bool ting = !o.ting.empty(), gun = !o.gun.empty();
     LeRecord head(12);
-    head.u32(0, 20).u8(4, uint8_t(int(o.chea) + int(o.pen) + int(gun) + int(ting) + int(o.who)));
-    head.u8(5, o.chea).u8(6, o.pen).u8(7, gun).u8(8, ting).u8(9, o.who);
+    head.u32(0, 20).u8(4, uint8_t(int(o.chea) + int(o.pen) + int(gun) + int(ting) + int(o.who) + int(o.qiang)));
+    head.u8(5, o.chea).u8(6, o.pen).u8(7, gun).u8(8, ting).u8(9, o.who).u8(10, o.qiang);
     Bytes b = head.b;
     auto append = [&b](const Bytes& more) { b.insert(b.end(), more.begin(), more.end()); };
     if (o.chea) {
@@ -327,6 +338,9 @@ public:
             offerOwnTurn(out, t_.drawn);
         } else if (t_.phase == Phase::Claim) {
             playerDraws(out);
+        } else if (t_.phase == Phase::Rob) {
+            // The quad stands: the computer draws its replacement.
+            computerTurn(out);
         }
         return out;
     }
@@ -416,10 +430,20 @@ public:
         return out;
     }
 
-    PeerActions who(const Bytes&) {
+    PeerActions who(const Bytes& body) {
         std::lock_guard lock(t_.mutex);
         PeerActions out;
-        if (t_.phase == Phase::OwnWin) {
+        if (t_.phase == Phase::Rob) {
+            // Only the robbing win takes the offered quad's tile.
+            if (body.size() <= 4 || body[4] != 1) return out;
+            const int g = t_.robbed;
+            auto quad = std::find_if(t_.comp.melds.begin(), t_.comp.melds.end(),
+                                     [g](const Meld& md) { return md.type == 2 && md.tile == g; });
+            if (quad != t_.comp.melds.end()) t_.comp.melds.erase(quad);
+            for (int k = 0; k < 3; ++k) t_.comp.hand.push_back(g);
+            t_.player.hand.push_back(g);
+            result(out, 2, 2, g);
+        } else if (t_.phase == Phase::OwnWin) {
             t_.player.hand.push_back(t_.drawn);
             result(out, 2, 0, t_.drawn);
         } else if (t_.phase == Phase::Claim && t_.offer.who) {
@@ -596,6 +620,10 @@ private:
             result(out, 1, 0, tile);
             return;
         }
+        if (t_.comp.count(tile) == 4) {
+            computerQuad(out, tile);
+            return;
+        }
         const int d = t_.comp.hand[size_t(mahjongLeastUseful(t_.comp.hand))];
         t_.comp.take(d);
         t_.comp.discards.push_back(d);
@@ -625,6 +653,27 @@ private:
             return;
         }
         playerDraws(out);
+    }
+
+    // The computer makes a quad of the fourth tile it drew. A player who wins
+    // on that tile is offered to rob it; else (or when the player passes) the
+    // computer draws its replacement.
+    void computerQuad(PeerActions& out, int tile) {
+        for (int k = 0; k < 4; ++k) t_.comp.take(tile);
+        t_.comp.melds.push_back({2, tile, -1, 1});
+        out.push_back(play_.sealed(kGunNotice,
+                                   LeRecord(4).u8(0, kComputer).u8(1, mahjongByte(tile)).u8(2, 1).u8(3, kNone).b));
+        if (!mahjongWins(t_.player.with(tile))) {
+            computerTurn(out);
+            return;
+        }
+        Offer o;
+        o.qiang = true;
+        t_.offer = o;
+        t_.robbed = tile;
+        t_.phase = Phase::Rob;
+        out.push_back(play_.sealed(kOffer, offerBody(o)));
+        out.push_back(play_.sealed(kTurn, turnBody(kPlayer, -1, 1)));
     }
 
     // The wall is out: a ready player plays the hai di game on the board's
@@ -664,7 +713,7 @@ private:
         std::vector<std::pair<int, int>> fans;
         if (type != 0 && type != 4) {
             fans.emplace_back(kFanWin, 1);
-            if (whoType != 1) fans.emplace_back(kFanSelfDrawn, 1);
+            if (whoType == 0) fans.emplace_back(kFanSelfDrawn, 1);
             int melds = 0;
             for (const Meld& md : winner.melds) melds += md.type >= 1;
             if (melds) fans.emplace_back(kFanMeld, melds);

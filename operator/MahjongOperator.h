@@ -7,7 +7,8 @@
 // win; a drawn tile may make a quad or a win; a discard that leaves a ready
 // hand may declare it; a wall that runs out draws the game, and a player with
 // a ready hand then plays the hai di game. The computer wins whenever it can
-// and otherwise throws its most isolated tile. What it decided is kept in a
+// and otherwise throws its most isolated tile; the fourth of a tile it holds
+// three of makes a quad, which a player waiting on that tile may rob. What it decided is kept in a
 // ledger the main run holds the client's result panels against. With
 // `badResult` the first result names a winning tile that does not exist.
 #include <cstdint>
@@ -35,7 +36,7 @@ int mahjongLeastUseful(const std::vector<int>& tiles);
 struct MahjongRoundLedger {
     // 0 drawn, 1 the computer won, 2 the player won, 3 the player won the hai di game, 4 lost it
     int32_t resultType = 0;
-    int8_t whoType = 0;      // 1 on a discard, 0 self-drawn
+    int8_t whoType = 0;      // 1 on a discard, 2 robbing the computer's quad, 0 self-drawn
     uint8_t winTile = 0xFF;
     int32_t score = 0;      // the player's coins of the round, the hai di game's beside
     int32_t haiDiWin = 0;

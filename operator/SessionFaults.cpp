@@ -129,8 +129,8 @@ const std::vector<OperatorFault>& operatorFaults() {
         {"wrong-payout",
          "the jackpot slot title's third spin pays one more than its board, the special board title's bonus round "
          "one more than it holds, the older reels' wheel one more than its slot, a full collector one more than "
-         "its pool",
-         {43, 46, 47, 48}},
+         "its pool, the animal party's all-of-one-colour round one more than its areas",
+         {34, 43, 46, 47, 48}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
         {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},
     };

@@ -37,6 +37,9 @@
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
+#include "Game_Logic/Utils/Base_ImgCd.h"
+#include "Game_Logic/Utils/Y8_EffectFollow1.h"
+#include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
@@ -70,6 +73,10 @@ struct TableKind {
     bool pooledCounters = false;  // the jackpot counters are checked against the pools pushed
     int maxSpins = 0;             // with takesSpins: at most this many (0: as many as --spins asks)
     int poolTiers = 5;            // with pooledCounters: the pools each push carries, one counter each
+    // Counts that must each be above 0 once the rounds are over, with what they stand for.
+    std::vector<std::pair<std::string, std::string>> mustHappen = {};
+    bool facedHands = false;  // the five card views show each final hand face up (video poker)
+    bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -321,6 +328,94 @@ private:
     std::string wrong_;
 };
 
+// Video poker's final hands against the table's five card views: once the
+// script says a round's cards have turned, each view holds the operator's
+// card (suit << 5 | value) face up, no turn still running.
+class FacedHands {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv" || type != 83 || m.size() < 17) return;
+        round_ = int64_t(uint32_t(m[8]) | uint32_t(m[9]) << 8 | uint32_t(m[10]) << 16 | uint32_t(m[11]) << 24);
+        cards_.assign(m.begin() + 12, m.begin() + 17);
+    }
+    // `faced`: the last round the script saw turned up.
+    void frame(int64_t faced) {
+        if (faced <= 0 || faced == checked_ || faced != round_) return;
+        checked_ = faced;
+        ++hands_.second;
+        for (size_t k = 0; k < cards_.size(); ++k) {
+            engine::SceneObject* o = engine::SceneObject::find("hand/card_" + std::to_string(k + 1));
+            const Base_ImgCd* v = o ? o->get<Base_ImgCd>() : nullptr;
+            const int32_t value = cards_[k] & 15, type = (cards_[k] >> 5) & 15;
+            if (!v || v->getCdValue() != value || v->getCdType() != type || !v->ifSurface() || v->m_bOverTurn) {
+                if (wrong_.empty())
+                    wrong_ = fmt::format("round {}: card view {} does not show {:02x} face up", faced, k + 1, cards_[k]);
+                return;
+            }
+        }
+        ++hands_.first;
+    }
+    std::string line() const { return fmt::format("card views {} of {} final hands face up", hands_.first, hands_.second); }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (hands_.second < rounds) return fmt::format("the card views showed {} of {} final hands", hands_.second, rounds);
+        return std::nullopt;
+    }
+
+private:
+    int64_t round_ = 0, checked_ = 0;
+    std::vector<uint8_t> cards_;
+    std::pair<int, int> hands_{0, 0};
+    std::string wrong_;
+};
+
+// The roulette ball's effects, looked at each time a round shows: the glow
+// that follows the ball stands on it, the beam from the wheel's centre is
+// stretched to the ball's distance (its length 10 at scale 1) and aims at it.
+class BallEffects {
+public:
+    void frame(int64_t shown) {
+        if (shown <= seen_) return;
+        seen_ = shown;
+        ++looks_;
+        // The ball wherever the wheel holds it: the glow's own target.
+        engine::SceneObject* table = engine::SceneObject::find("roulette_pan/root/roulette");
+        const auto part = [table](const char* name) {
+            engine::Transform* t = table ? table->transform()->find(name) : nullptr;
+            return t ? t->sceneObject() : nullptr;
+        };
+        engine::SceneObject *glow = part("ball_glow"), *beam = part("ball_beam");
+        const auto* follow = glow ? glow->get<Y8_EffectFollow1>() : nullptr;
+        const auto* track = beam ? beam->get<Y8_TrackPointByScale>() : nullptr;
+        engine::Transform* ballAt = follow ? follow->FollowTarget.get() : nullptr;
+        engine::SceneObject* ball = ballAt && ballAt->sceneObject()->name() == "ball" ? ballAt->sceneObject() : nullptr;
+        if (!ball || !track || track->Target.get() != ballAt) return note("the ball's glow or beam has lost the ball");
+        const engine::Vector3 at = ball->transform()->position(), from = beam->transform()->position();
+        const engine::Vector3 off = glow->transform()->position() - at;
+        if (off.magnitude() > 1e-3f) return note(fmt::format("the glow stands {:.3f} off the ball", off.magnitude()));
+        const engine::Vector3 to = at - from;
+        const float d = to.magnitude();
+        const float stretch = beam->transform()->localScale().z;
+        const engine::Vector3 aim = beam->transform()->forward();
+        if (std::abs(stretch - d / 10) > 1e-3f || (d > 1e-3f && engine::Vector3::dot(aim, to) / d < 0.999f))
+            return note(fmt::format("the beam is stretched to {:.3f} for a ball {:.3f} away", stretch * 10, d));
+        ++followed_;
+    }
+    std::string line() const { return fmt::format("ball effects {} of {} on the ball", followed_, looks_); }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (looks_ < rounds) return fmt::format("the ball's effects were looked at in {} of {} rounds", looks_, rounds);
+        return std::nullopt;
+    }
+
+private:
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", seen_, what);
+    }
+    int64_t seen_ = 0, looks_ = 0, followed_ = 0;
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
@@ -340,6 +435,8 @@ public:
 
     bool playDone(bool) override {
         if (faces_) faces_->frame();
+        if (hands_) hands_->frame(count("faced"));
+        if (ball_) ball_->frame(count("shown"));
         if (counters_) counters_->frame();
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
@@ -356,8 +453,14 @@ public:
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
+        for (const auto& [field, what] : table_.mustHappen)
+            if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
         if (faces_)
             if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
+        if (hands_)
+            if (auto why = hands_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
+        if (ball_)
+            if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -375,6 +478,7 @@ public:
 protected:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& bytes) override {
         if (faces_) faces_->onMessage(way, type, bytes);
+        if (hands_) hands_->onMessage(way, type, bytes);
         if (counters_) counters_->onMessage(way, type, bytes);
     }
 
@@ -391,6 +495,8 @@ private:
         std::string text = fmt::format("{} rounds: {} of {} shown, {} of {} agree on {}", rounds, count("shown"),
                                        rounds, count("agreed"), rounds, table_.agreeOn);
         if (faces_) text += "; " + faces_->line();
+        if (hands_) text += "; " + hands_->line();
+        if (ball_) text += "; " + ball_->line();
         return text;
     }
     std::string failure() const {
@@ -429,14 +535,35 @@ private:
     int64_t logged_ = 0;
     std::string summary_;
     std::unique_ptr<DealtFaces> faces_ = table_.dealtFaces ? std::make_unique<DealtFaces>() : nullptr;
+    std::unique_ptr<FacedHands> hands_ = table_.facedHands ? std::make_unique<FacedHands>() : nullptr;
+    std::unique_ptr<BallEffects> ball_ = table_.ballEffects ? std::make_unique<BallEffects>() : nullptr;
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
 };
 
-const TableKind kRoulette{"roulette table", "roulette_demo", "the pocket", 30};
+const TableKind kRoulette = [] {
+    TableKind t{"roulette table", "roulette_demo", "the pocket", 30};
+    t.ballEffects = true;
+    return t;
+}();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
-const TableKind kVideoPoker{"video poker", "videopoker_demo", "hand class and payout", 0};
+const TableKind kVideoPoker = [] {
+    TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
+    t.facedHands = true;
+    return t;
+}();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
-const TableKind kAnimalParty{"animal party", "animal_demo", "the result and payout", 120};
+const TableKind kAnimalParty{
+    "animal party", "animal_demo", "the result and payout", 160,
+    [](const std::function<int64_t(const std::string&)>& count) {
+        const int64_t rounds = count("rounds"), specials = count("specials");
+        return fmt::format("{} rounds: {} of {} shown, {} of {} agree on the result and payout; specials {} of {} "
+                           "agree ({} all of one animal, {} all of one colour, {} extra turns)",
+                           rounds, count("shown"), rounds, count("agreed"), rounds, count("specialsAgreed"), specials,
+                           count("animalAll"), count("colourAll"), count("extraTurns"));
+    },
+    false, false, false, false, 0, 5,
+    {{"animalAll", "all-of-one-animal round"}, {"colourAll", "all-of-one-colour round"},
+     {"extraTurns", "extra-turns round"}}};
 const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6,
                            [](const std::function<int64_t(const std::string&)>& count) {
                                const int64_t spins = count("rounds");

@@ -5,9 +5,12 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Road.h"
 #include "RunReport.h"
+#include "Trace.h"
 #include "engine/lua/LuaHost.h"
 #include "operator/ChatServer.h"
 #include "operator/ProxyServers.h"
@@ -29,8 +32,19 @@ int64_t number(engine::lua::LuaHost* lua, const char* path) {
 }  // namespace
 
 std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report, localop::ChatServer* server,
-                                    const localop::ProxyServer* proxy, double stepTimeout, double frameRate) {
+                                    const localop::ProxyServer* proxy, double stepTimeout, double frameRate,
+                                    Trace* trace) {
     engine::lua::LuaHost* lua = hallState();
+    // What was said and heard, in order, for the trace once the chat is over (or stopped).
+    std::vector<std::pair<std::string, std::string>> lines;
+    struct Flush {
+        Trace* trace;
+        std::vector<std::pair<std::string, std::string>>& lines;
+        ~Flush() {
+            if (trace)
+                for (const auto& [way, text] : lines) trace->note(kChatTraceId, "chat", way + " " + text);
+        }
+    } flush{trace, lines};
     if (!lua) return StepFailure{"chat", "no hall Lua state"};
     std::string why;
     const auto call = [&](const char* fn, const std::string& arg) {
@@ -48,7 +62,9 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
     const auto say = [&](const char* text, const char* echoed) -> std::string {
         const int64_t before = got();
         if (!call("lobby_main_logic.say", text)) return why;
+        lines.emplace_back("said", text);
         if (!wait([&] { return got() > before; })) return timedOut(fmt::format("no echo of \"{}\"", echoed), stepTimeout);
+        lines.emplace_back("heard", last());
         if (last() != echoed) return fmt::format("\"{}\" came back as \"{}\"", echoed, last());
         return {};
     };
@@ -71,6 +87,7 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
         server->closeAll();
         if (!wait([&] { return number(lua, "lobby_main_logic.chat.reconnects") >= 1; }))
             return StepFailure{"chat reconnect", timedOut("no reconnection", stepTimeout)};
+        lines.emplace_back("reconnected", std::to_string(number(lua, "lobby_main_logic.chat.reconnects")));
         if (auto e = say(kAfter, kAfter); !e.empty()) return StepFailure{"chat reconnect", e};
         report.passed("chat reconnect");
     }

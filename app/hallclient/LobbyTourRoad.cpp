@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -10,6 +12,9 @@
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMaskEffect.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
+#include "Game_Logic/Utils/GlassBlurImage.h"
+#include "Game_Logic/Utils/GlassBlurManager.h"
+#include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Road.h"
 #include "RunReport.h"
@@ -22,6 +27,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace road {
@@ -60,15 +66,49 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
     };
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
-    // The player presses the shop button where it shows.
-    if (auto* shop = below(root, "shop")) {
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, shop->transform()->position());
+    // The player presses the shop button where it shows; the shop's panel
+    // fades and grows in to its full look, and the player closes it again.
+    const auto press = [&host](engine::SceneObject* button) {
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         advanceFrame(host);
         input.releaseMouse(0);
         advanceFrame(host);
+    };
+    const auto number = [lua](const char* path) {
+        const engine::Value v = lua->global(path);
+        return v.isNil() ? int64_t(0) : v.asInt();
+    };
+    auto* panel = below(root, "shop_panel");
+    auto* panelFade = panel ? panel->get<UIFadeEffect>() : nullptr;
+    auto* panelBody = below(root, "shop_panel/body");
+    bool panelShown = false, panelHidden = false, glassShown = false, glassGone = false;
+    // The panel's frosted glass is registered for blurring while the panel is up, and only then.
+    const auto glassUp = [panelBody] {
+        const auto* glass = panelBody ? panelBody->get<GlassBlurImage>() : nullptr;
+        const auto& up = GlassBlurManager::s_lstImages;
+        return glass && std::find(up.begin(), up.end(), glass) != up.end();
+    };
+    if (auto* shop = below(root, "shop")) {
+        press(shop);
+        if (panelFade && panelBody &&
+            frameUntil(host, [&] { return number("lobby_main_logic.hall.shopOpened") >= 1; }, stepTimeout, frameRate)) {
+            const auto* group = panel->get<engine::UiGroup>();
+            const engine::Vector3 scale = panelBody->transform()->localScale();
+            panelShown = panel->activeSelf() && group && std::abs(group->alpha - panelFade->normalAlpha) < 1e-3f &&
+                         std::abs(scale.x - panelFade->normalScale.x) < 1e-3f &&
+                         std::abs(scale.y - panelFade->normalScale.y) < 1e-3f;
+            const auto* glass = panelBody->get<GlassBlurImage>();
+            glassShown = glassUp() && glass->m_sMaterialInstance &&
+                         glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName;
+            if (auto* close = below(root, "shop_panel/body/close")) press(close);
+            panelHidden =
+                frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
+                !panel->activeSelf();
+            glassGone = !glassUp();
+        }
     }
     // The player drags the news pages along, three times: round to the first again.
     std::vector<int64_t> pagesSeen;
@@ -97,6 +137,17 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         wheelWhy = std::string("lobby_main_logic.spinWheel failed: ") + e.what();
     }
     const auto spin = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.wheel.") + what); };
+    // The player shakes the phone once: the reading jumps up on one axis and settles.
+    engine::Input& device = engine::Platform::current().input;
+    const int buzzesBefore = device.vibrations();
+    if (wheelWhy.empty()) {
+        device.acceleration = {0, 0, 0};
+        advanceFrame(host);
+        device.acceleration = {0, 2.5f, 0};
+        advanceFrame(host);
+        device.acceleration = {0, 0, 0};
+        advanceFrame(host);
+    }
     if (wheelWhy.empty() &&
         !frameUntil(host, [&] { return !spin("coins").isNil() || !spin("failed").isNil(); }, stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil() ? "the hall dealt no wheel slot" : "the wheel's coins did not all arrive",
@@ -132,6 +183,9 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    counts.check("shop panels faded in", panelShown);
+    counts.check("shop panels faded out", panelHidden);
+    counts.check("glass panels blurred while up", glassShown && glassGone);
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();
@@ -154,6 +208,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
         counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
         counts.count("coins flown", spin("coins").asInt());
+        counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }
     const std::string line = counts.line() + fmt::format(", own rank {}", selfRank);
     if (trace) trace->note(0, "lobby", line);

@@ -3,9 +3,12 @@
 // which opens the table and sits down.
 // The operator's table (operator/MahjongOperator.h) plays the computer and
 // judges its rounds; the road is the player: it touches the start panel,
-// its own tiles (a touch selects, a second one throws), the action buttons
+// its own tiles (a touch selects, a second one throws; the first throw of
+// each round is a swipe up from the selected tile over the hand's touch
+// area, which the table's script reads through its drag tracker), the action buttons
 // (win first, then a quad, a triplet, a sequence, a ready hand), the
-// tile-choice dialog, the hai di board and the result panel. Each result
+// robbing-win prompt (it robs), the tile-choice dialog, the hai di board and
+// the result panel. Each result
 // panel must show the round as the operator's ledger has it.
 #include <algorithm>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include <fmt/format.h>
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
+#include "Game_Logic/Duko/Duko_Drag.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
@@ -72,16 +76,35 @@ public:
     void touch(engine::Vector2 at, std::function<void()> handler) {
         at_ = at;
         handler_ = std::move(handler);
+        path_.clear();
+        piece_ = {};
         stage_ = 1;
+    }
+    // Pressed at `from`, moved to `to` in `moves` frames with the button
+    // held, let go there; `piece` hears each, as the touched piece's own
+    // pointer handlers would: 'd' down, 'm' moved, 'u' up.
+    using Piece = std::function<void(char, engine::Vector2)>;
+    void swipe(engine::Vector2 from, engine::Vector2 to, int moves, Piece piece) {
+        touch(from, {});
+        for (int k = 1; k <= moves; ++k) path_.push_back(from + (to - from) * (float(k) / float(moves)));
+        piece_ = std::move(piece);
     }
     void frame() {
         engine::Input& input = engine::Platform::current().input;
         if (stage_ == 1) {
             input.moveMouse(at_.x, at_.y);
             input.pressMouse(0);
-            stage_ = 2;
+            if (piece_) piece_('d', at_);
+            stage_ = path_.empty() ? 2 : 4;
+        } else if (stage_ == 4) {
+            at_ = path_.front();
+            input.moveMouse(at_.x, at_.y);
+            path_.erase(path_.begin());
+            if (piece_) piece_('m', at_);
+            if (path_.empty()) stage_ = 2;
         } else if (stage_ == 2) {
             input.releaseMouse(0);
+            if (piece_) piece_('u', at_);
             stage_ = 3;
         } else if (stage_ == 3) {
             stage_ = 0;
@@ -92,6 +115,8 @@ public:
 private:
     int stage_ = 0;
     engine::Vector2 at_{};
+    std::vector<engine::Vector2> path_;
+    Piece piece_;
     std::function<void()> handler_;
 };
 
@@ -106,7 +131,7 @@ std::string endKind(int32_t type, int8_t who) {
     if (type == 3) return "hai di win";
     const std::string whose = type == 1 ? "computer" : "player";
     if (who == 1) return whose + " won on a discard";
-    if (who == 2) return whose + " won by the reveal";
+    if (who == 2) return whose + " robbed a quad";
     return whose + " self-drawn";
 }
 
@@ -158,16 +183,21 @@ public:
         std::vector<std::string> missing;
         for (const char* claim : {"sequence", "triplet", "quad", "ready hand", "win", "tile choice", "hai di"})
             if (claims_[claim] == 0) missing.push_back(std::string("no ") + claim);
-        bool discardWin = false, selfDrawn = false, drawn = false;
+        bool discardWin = false, selfDrawn = false, drawn = false, robbed = false;
         for (const auto& [end, n] : ends_) {
             discardWin = discardWin || end.find("on a discard") != std::string::npos;
             selfDrawn = selfDrawn || end.find("self-drawn") != std::string::npos;
             drawn = drawn || end.find("drawn game") != std::string::npos;
+            robbed = robbed || end.find("robbed a quad") != std::string::npos;
         }
+        if (claims_["robbing win"] == 0 || !robbed) missing.push_back("no quad robbed");
         if (!discardWin) missing.push_back("no win on a discard");
         if (!selfDrawn) missing.push_back("no self-drawn win");
         if (!drawn) missing.push_back("no drawn game");
         if (restores_ == 0) missing.push_back("no table restored after a dropped connection");
+        if (swipes_ == 0) missing.push_back("no swipe on the hand");
+        if (swipeThrows_ != swipes_)
+            missing.push_back(fmt::format("{} of {} swipes on the hand threw the selected tile", swipeThrows_, swipes_));
         if (!missing.empty()) return fmt::format("the rounds missed: {} ({})", joinedText(missing), summary());
         return std::nullopt;
     }
@@ -196,9 +226,11 @@ public:
         std::vector<std::string> claims, ends;
         for (const auto& [claim, n] : claims_) claims.push_back(fmt::format("{} {}", claim, n));
         for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
-        return fmt::format("rounds {} of {}, discards {}, claims: {}; round ends: {}; {} of {} results read as the "
-                           "operator's, {} of {} restored tables as the server sent them, {} messages",
-                           rounds_, planned(), discards_, claims.empty() ? "none" : joinedText(claims),
+        return fmt::format("rounds {} of {}, discards {} ({} of {} swipes threw), claims: {}; round ends: {}; {} of {} "
+                           "results read as the operator's, {} of {} restored tables as the server sent them, {} "
+                           "messages",
+                           rounds_, planned(), discards_, swipeThrows_, swipes_,
+                           claims.empty() ? "none" : joinedText(claims),
                            ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
                            restoresSeen_, messages_);
     }
@@ -242,7 +274,11 @@ private:
     void seen(const char* way, int32_t type, const std::vector<uint8_t>& bytes) {
         if (trace_) trace_->record(gameId_, way, type, bytes);
         if (std::string_view(way) == "send") {
-            if (type == Qelt_MsgIds::SEND_MJ_REQ_MSG) ++discards_;
+            if (type == Qelt_MsgIds::SEND_MJ_REQ_MSG) {
+                ++discards_;
+                if (swiping_) ++swipeThrows_;
+                swiping_ = false;
+            }
             if (type == Qelt_MsgIds::SO_MJ_REQ_MSG) ++claims_["tile choice"];
             return;
         }
@@ -316,8 +352,47 @@ private:
         return best;
     }
 
+    // The selected tile swiped up from the touch area to above it (so that
+    // the release is no tap on the hand); the table's script throws it.
+    void swipeTile(QELT_SelfHandCd* h, int i) {
+        QELT_CdMj* cd = h->m_vcCds[size_t(i)].get();
+        engine::SceneObject* area = h->objTouch.get();
+        if (!area) return;
+        engine::Transform* t = area->transform();
+        const engine::Vector3 local = t->inverseTransformPoint(cd->transform()->position());
+        const engine::Vector3 above = t->transformPoint({local.x, local.y + 200, local.z});
+        const engine::Vector2 to = engine::RectUtil::worldToScreenPoint(Qelt_GlobalData::uiCamera.get(), above);
+        ++swipes_;
+        swipedRound_ = rounds_;
+        swiping_ = true;
+        finger_.swipe(onScreen(cd), to, 4, [](char what, engine::Vector2 at) {
+            QELT_GameUI* ui = QELT_GameUI::Instance();
+            QELT_SelfHandCd* hand = ui ? ui->m_pHandCdSelf.get() : nullptr;
+            engine::SceneObject* area = hand ? hand->objTouch.get() : nullptr;
+            Duko_Drag* tracker = area ? area->get<Duko_Drag>() : nullptr;
+            if (!tracker) return;
+            engine::PointerEvent e;
+            e.position = at;
+            e.pressEventCamera = Qelt_GlobalData::uiCamera;
+            if (what == 'd') {
+                tracker->onPointerDown(e);
+            } else if (what == 'm') {
+                e.dragging = true;
+                tracker->onDrag(e);
+            } else {
+                tracker->onPointerUp(e);
+                tracker->onEndDrag(e);
+            }
+        });
+    }
+
     void touchTile(QELT_SelfHandCd* h, int i) {
         if (i < 0 || size_t(i) >= h->m_vcCds.size() || !h->m_vcCds[size_t(i)]) return;
+        if (h->m_vcCds[size_t(i)]->IsSelect() && h->m_iTouchIndex == i && swipedRound_ != rounds_ &&
+            h->m_iMouseState == QELT_SelfHandCd::MOUSE_STATE_NORMAL)
+            return swipeTile(h, i);
+        // A swipe the table did not take is over by now.
+        swiping_ = false;
         // A touch begun in one turn is let go in vain once the next came.
         finger_.touch(onScreen(h->m_vcCds[size_t(i)].get()), [this, turn = turns_] {
             if (turn != turns_) return;
@@ -326,12 +401,36 @@ private:
         });
     }
 
+    // The robbing-win prompt's accept button, while the prompt is up.
+    static engine::Button* robbingAccept() {
+        QELT_GameUI* ui = QELT_GameUI::Instance();
+        engine::SceneObject* mask = ui ? ui->m_pObjMask.get() : nullptr;
+        engine::Transform* root = mask ? mask->transform()->parent() : nullptr;
+        engine::Transform* accept = root ? root->find("qianghu/accept") : nullptr;
+        if (!accept || !accept->sceneObject()->activeInHierarchy()) return nullptr;
+        engine::Button* b = accept->sceneObject()->get<engine::Button>();
+        return b && b->isActiveAndEnabled() && b->isInteractable() ? b : nullptr;
+    }
+
+    // The prompt's accept, touched where it stands; the turn's pass waits.
+    bool robOffered() {
+        engine::Button* b = robbingAccept();
+        if (!b) return false;
+        ++claims_["robbing win"];
+        answered_ = robbed_ = turns_;
+        finger_.touch(onScreen(b), [] {
+            if (engine::Button* accept = robbingAccept()) accept->press();
+        });
+        return true;
+    }
+
     // The action buttons the turn offers: a win first, then a quad, a
     // triplet, a sequence, a ready hand; on the computer's discard the pass.
+    // A turn whose quad was robbed waits for the result.
     bool pressOffered() {
         QELT_GameUI* ui = QELT_GameUI::Instance();
         QELT_ActLayer* act = ui ? ui->m_pActLayer.get() : nullptr;
-        if (!act || !act->sceneObject()->activeInHierarchy()) return false;
+        if (!act || !act->sceneObject()->activeInHierarchy() || robbed_ == turns_) return false;
         static const std::pair<int, const char*> order[] = {{QELT_ActLayer::BTN_HU, "win"},
                                                             {QELT_ActLayer::BTN_GANG, "quad"},
                                                             {QELT_ActLayer::BTN_PENG, "triplet"},
@@ -396,7 +495,7 @@ private:
         if (now != D::PS_WAIT_CHECK && now != D::PS_WAIT_SEND) return;
         // The table's messages wait behind its animations; so does the player.
         if (ui->_GetLockStatus() > 0) return;
-        if (pressOffered()) return;
+        if (robOffered() || pressOffered()) return;
         QELT_SelfHandCd* h = hand();
         if (now != D::PS_WAIT_SEND || !h || !h->m_bCanSend || answered_ == turns_) return;
         const int i = throwIndex(h);
@@ -465,7 +564,10 @@ private:
     bool readied_ = true;  // the script asks for the first round itself
     int rounds_ = 0, discards_ = 0;
     // The player's turns the table gave, and the last one a button answered.
-    int turns_ = 0, answered_ = -1;
+    int turns_ = 0, answered_ = -1, robbed_ = -1;
+    // Swipes made, those a throw followed, the round of the last one.
+    int swipes_ = 0, swipeThrows_ = 0, swipedRound_ = -1;
+    bool swiping_ = false;
     std::map<std::string, int> claims_, ends_;
     int resultsChecked_ = 0, resultsAgreed_ = 0;
     std::vector<uint8_t> result_, restore_;

@@ -486,7 +486,7 @@ int main(int argc, char** argv) {
     if (auto failed = road::servicesTour(host, report, peers, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
     if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr,
-                                     local ? local->hall().proxy() : nullptr, o.stepTimeout, o.frameRate))
+                                     local ? local->hall().proxy() : nullptr, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);

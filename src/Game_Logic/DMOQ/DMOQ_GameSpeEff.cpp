@@ -237,8 +237,9 @@ void DMOQ_GameSpeEff::offsetFollow(float d) {
         m_iAniNowIndex = m_iAniNowIndex >= 23 ? 0 : m_iAniNowIndex + 1;
         if (m_iAnimlaAllStatus != AnimalAllStatus::TURN_WITH_PLANE) continue;
         if (m_iPointerStatus == CIR_OVER_STATUS) {
-            const int32_t plate =
-                DMOQ_GameLogicRunner::GetPointedAnimalIndex(m_iAniNowIndex, m_pGameLogic->GetNowPointerIndex());
+            // The slot the pointer is passing (where it stopped): the driver's
+            // own pointer index moves only once the whole turn is over.
+            const int32_t plate = DMOQ_GameLogicRunner::GetPointedAnimalIndex(m_iAniNowIndex, m_iPtColorIndex);
             showModel(DMOQ_GameInfo::g_iAnimalTable[size_t(plate)]);
         } else {
             showModel(m_iNowShowAnimal >= 3 ? 0 : m_iNowShowAnimal + 1);

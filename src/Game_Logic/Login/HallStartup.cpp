@@ -15,7 +15,8 @@ void installHallHooks() {
     installLobbyHooks();
     installLoginHooks();
     Lb_EventLog::installAsHallReporter();
-    // The shaders the hall ships for every game: the slot reels' and the card tables' grey and fade.
-    for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha"})
+    // The shaders the hall ships for every game: the slot reels' and the card tables' grey and fade, and the
+    // frosted glass of the hall's panels.
+    for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha", "UI/GlassBlur"})
         if (!engine::Shaders::find(shader)) engine::Shaders::add(shader);
 }

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/HttpClient.h"
+#include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
 #include "operator/HallRanks.h"
 #include "operator/HallTopUp.h"
@@ -337,6 +338,85 @@ std::pair<Board, Board> boardOf(const Bytes& a) {
 // Spin 2 of the jackpot title lands the scatter in three or more columns and
 // wins that tier's pool, grown by both spins' shares of the bet; the pool
 // starts again from its seed in the push that follows the result.
+// The animal party deals an ordinary round, then one special of each kind
+// (every plate of one animal, every animal of one colour, extra turns), then
+// ordinary rounds again. Each turn's steps land the pointer on a slot and a
+// plate; the reply's result is what those stops win, its payout the stakes
+// on every winning area times the odds row's odds (worked out here from the
+// board's own tables), and the next round starts where this one stopped.
+// With a wrong payout the all-of-one-colour round alone pays one more.
+TEST(LocalOperatorTest, TheAnimalPartyDealsOneSpecialOfEachKindAndPaysEveryAreaItWins) {
+    const std::array<int32_t, 24> plates{2, 3, 2, 0, 3, 2, 3, 1, 3, 2, 0, 1, 3, 2, 3, 0, 3, 2, 3, 1, 3, 2, 0, 1};
+    const std::array<std::array<int32_t, 12>, 3> odds{{{46, 23, 13, 8, 40, 20, 11, 7, 25, 12, 7, 4},
+                                                       {35, 17, 10, 6, 31, 15, 8, 5, 40, 20, 11, 7},
+                                                       {28, 14, 8, 5, 35, 20, 11, 8, 31, 17, 10, 6}}};
+    auto wrap = [](int64_t v) { return int32_t(((v % 24) + 24) % 24); };
+    for (bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong ? "wrong payout" : "as dealt");
+        TableRules rules{9, false};
+        rules.wrongPayout = wrong;
+        StandInRoom party("animal_operator", 34, animalPartyOperator, rules);
+        auto& c = party.client;
+        ASSERT_TRUE(c);
+        int32_t pointer = 0, ring = 0;
+        for (uint8_t round = 1; round <= 5; ++round) {
+            SCOPED_TRACE(int(round));
+            // Bet: round, then area k stakes 10 x (k + 1).
+            Bytes bet{3, 100, 0, 0, 52, 0, 0, 0, round, 0, 0, 0};
+            for (uint8_t k = 0; k < 12; ++k) bet.insert(bet.end(), {uint8_t(10 * (k + 1)), 0, 0, 0});
+            ASSERT_TRUE(c->write(outerFrame(bet)));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_GE(a.size(), 8u + 60u);
+            const int64_t turns = le(a, 8 + 56, 4);
+            ASSERT_GE(turns, 1);
+            ASSERT_LE(turns, 3);
+            const size_t body = 60 + 8 * size_t(turns - 1);
+            ASSERT_EQ(a.size(), 8 + body);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 101, 0, 0, uint8_t(body), 0, 0, 0, round, 0, 0, 0}));
+            const int64_t result = le(a, 12, 4), row = le(a, 16, 4), payout = le(a, 36, 4);
+            ASSERT_GE(row, 0);
+            ASSERT_LE(row, 2);
+            EXPECT_EQ(le(a, 20, 4), pointer);
+            EXPECT_EQ(le(a, 24, 4), ring);
+            std::vector<int32_t> stops;
+            int32_t plate = 0, colour = 0;
+            for (int64_t t = 0; t < turns; ++t) {
+                const size_t at = t == 0 ? 28 : 68 + 8 * size_t(t - 1);
+                const int64_t pt = le(a, at, 4), an = le(a, at + 4, 4);
+                EXPECT_TRUE(pt >= 0 && pt < 24 && an >= 0 && an < 24) << pt << " " << an;
+                pointer = wrap(pointer - pt);
+                ring = wrap(ring + an);
+                plate = wrap(pointer - ring);
+                colour = a[8 + 32 + size_t(pointer)];
+                ASSERT_LE(colour, 2);
+                stops.push_back(colour * 4 + plates[size_t(plate)]);
+            }
+            std::vector<int32_t> won;
+            if (round == 2) {
+                EXPECT_EQ(result, 12 + plates[size_t(plate)]);
+                for (int32_t c3 = 0; c3 < 3; ++c3) won.push_back(c3 * 4 + plates[size_t(plate)]);
+            } else if (round == 3) {
+                EXPECT_EQ(result, 16 + colour);
+                for (int32_t an = 0; an < 4; ++an) won.push_back(colour * 4 + an);
+            } else if (round == 4) {
+                EXPECT_GE(turns, 2);
+                EXPECT_EQ(result, 19 + turns);
+                won = stops;
+            } else {
+                EXPECT_EQ(turns, 1);
+                EXPECT_EQ(result, stops.front());
+                won = stops;
+            }
+            EXPECT_EQ(animalWinningAreas(int32_t(result), stops), won);
+            int64_t pays = wrong && round == 3 ? 1 : 0;
+            for (int32_t area : won) pays += 10 * (area + 1) * odds[size_t(row)][size_t(area)];
+            EXPECT_EQ(payout, pays);
+        }
+    }
+}
+
 TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools) {
     StandInRoom slot("jackpot_slot_operator", 43, jackpotSlotTitleOperator, {5, false});
     auto& c = slot.client;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,21 +60,36 @@ TEST(MahjongRules, WinsReadyHandsAndTheIsolatedTile) {
 
 const std::string kStepped = " --clock stepped --duration 0.2 --play 0.2 --step-timeout 8 --log-level error";
 
-// A whole session: every claim the table offers, every round end, each panel
+// A whole session: every claim the table offers (a throw by a swipe up on the hand), every round end, each panel
 // as the operator's ledger has it, and a round whose connection the operator
-// drops restored from its snapshot and played to its end; the same run with
+// drops restored from its snapshot and played to its end; the computer's quad
+// is offered for robbing (147: the robbing win alone, its entry 5) and the
+// player's prompt takes it (145: user 1001, win kind 1); the same run with
 // the operator's first result naming a tile that does not exist fails that
 // round.
 TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
-    std::FILE* good = runhelpers::startClient("--game 20 --seed 3" + kStepped);
+    testsupport::TempDir dir("mahjong_run_session");
+    const std::string trace = (dir.path() / "trace.txt").string();
+    std::FILE* good = runhelpers::startClient("--game 20 --seed 3 --trace " + trace + kStepped);
     std::FILE* bad = runhelpers::startClient("--game 20 --seed 3 --operator-fault bad-result" + kStepped);
     const runhelpers::Run g = runhelpers::finish(good), b = runhelpers::finish(bad);
     EXPECT_EQ(g.exitCode, 0) << g.out;
     for (const char* part :
-         {"mahjong rounds: ok (rounds 5 of 5, ", "claims: hai di 1, quad 1, ready hand 4, sequence 1, tile choice 1, triplet 1, win 2;",
-          "round ends: computer won on a discard 1, drawn game 1, hai di win 1, player self-drawn 1, player won on a discard 1;",
-          "5 of 5 results read as the operator's, 1 of 1 restored tables as the server sent them"})
+         {"mahjong rounds: ok (rounds 6 of 6, discards 11 (2 of 2 swipes threw), ",
+          "claims: hai di 1, quad 1, ready hand 5, robbing win 1, sequence 1, tile choice 1, triplet 1, win 2;",
+          "round ends: computer won on a discard 1, drawn game 1, hai di win 1, player robbed a quad 1, player self-drawn "
+          "1, player won on a discard 1;",
+          "6 of 6 results read as the operator's, 1 of 1 restored tables as the server sent them"})
         EXPECT_NE(g.out.find(part), std::string::npos) << part << "\n" << g.out;
+    // The computer's quad of the west wind (144: seat 0, 0x33, added to its own tiles), the offer, the answer.
+    std::ifstream in(trace);
+    const std::string t{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t quad = t.find(" 20 recv 144 0390000004000000003301ff\n");
+    const size_t offer = t.find(" 20 recv 147 039300000c000000140000000100000000000100\n", quad);
+    const size_t rob = t.find(" 20 send 145 e903000001000000\n", offer);
+    EXPECT_NE(quad, std::string::npos) << t;
+    EXPECT_NE(offer, std::string::npos) << t;
+    EXPECT_NE(rob, std::string::npos) << t;
     EXPECT_EQ(b.exitCode, 1) << b.out;
     EXPECT_NE(b.out.find("mahjong rounds: FAILED: game 20: round 1: the panel shows the winning tile 3a, the operator's round"),
               std::string::npos)
@@ -92,6 +109,23 @@ TEST(MahjongRunTest, TheTableEntersFromItsSceneFileAndABrokenOneFailsNamingIt) {
                          "unknown component type 'Qelt_LogicRunnr'"),
               std::string::npos)
         << r.out;
+}
+
+// The hand's touch area tracks presses for the table's script: a swipe up
+// from the selected tile throws it. A script that asks for a rise the swipe
+// never makes leaves the tile in the hand and fails the step, which names
+// the swipes that threw nothing.
+TEST(MahjongRunTest, ASwipeUpOnTheHandThrowsTheSelectedTile) {
+    testsupport::TempDir content("mahjong_run_swipe");
+    runhelpers::copyContentWith(content.path(), "bundles/qelt/uiqv/game/uiqv/qelt_game_ui.lua",
+                                "SWIPE_RISE, SWIPE_SECONDS = 60,", "SWIPE_RISE, SWIPE_SECONDS = 6000,");
+    std::FILE* high = runhelpers::startClient("--game 20 --seed 3 --content " + content.str() + kStepped);
+    const runhelpers::Run h = runhelpers::finish(high);
+    EXPECT_EQ(h.exitCode, 1) << h.out;
+    EXPECT_NE(h.out.find("mahjong rounds: FAILED: game 20: the rounds missed: 0 of 2 swipes on the hand threw the "
+                         "selected tile"),
+              std::string::npos)
+        << h.out;
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ struct Case {
     std::function<void(const fs::path& content)> change;
     std::vector<std::string> expected;  // in order
     int exitCode;
+    std::string args = {};  // more of the client's options
 };
 
 void runCases(const std::vector<Case>& cases) {
@@ -49,7 +50,7 @@ void runCases(const std::vector<Case>& cases) {
         const fs::path& content = newContent(contents);
         c.change(content);
         runs.push_back(startClient("--game " + c.game + " --content " + content.string() +
-                                   " --clock stepped --seed 5 --log-level error"));
+                                   " --clock stepped --seed 5 --log-level error " + c.args));
     }
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
@@ -69,8 +70,14 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     runCases({
         {"as shipped", "31", [](const fs::path&) {},
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket)", "result         ok"},
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball)",
+          "result         ok"},
          0},
+        // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
+        {"a beam of another length", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, "\"Length\": 10", "\"Length\": 20"); },
+         {"enter game: ok", "table rounds: FAILED: game 31: round 1: the beam is stretched to "},
+         1},
         {"no scene file", "31", [](const fs::path& c) { fs::remove(c / kRouletteFile); },
          {"room list: ok", "enter game: FAILED: game 31: scene 'roulette' not found (no scene file "
                            "roulette/scenes/roulette.scene.json nor scenes/roulette.scene.json)"},
@@ -91,14 +98,46 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     });
 }
 
+// Video poker shows each hand on the five card views of its scene file; a
+// view that is not there fails the first round naming it.
+TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
+    runCases({
+        {"as shipped", "32", [](const fs::path&) {},
+         {"32 enters videopoker", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
+          "hands face up)",
+          "result         ok"},
+         0},
+        {"a card view that is not there", "32",
+         [](const fs::path& c) { edit(c / "bundles/videopoker/scenes/videopoker.scene.json", "\"card_3\"", "\"card_x\""); },
+         {"enter game: ok", "table rounds: FAILED: game 32: round 1: card view 3 does not show "},
+         1},
+    });
+}
+
 const std::string kAnimalFile = "bundles/dmoq/scenes/dmoq.scene.json";
 
 TEST(SceneTableRunTest, TheAnimalPartyTurnsTheStageOfItsSceneFileAndAMissingPieceFailsNamingIt) {
     runCases({
         {"as shipped", "34", [](const fs::path&) {},
          {"34 enters dmoq", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the result and payout)", "result         ok"},
+          "table rounds: ok (4 rounds: 4 of 4 shown, 4 of 4 agree on the result and payout; specials 3 of 3 agree "
+          "(1 all of one animal, 1 all of one colour, 1 extra turns))",
+          "result         ok"},
          0},
+        // The fourth round turns twice: its counter has no digit board to rise.
+        {"a counter without its board", "34",
+         [](const fs::path& c) {
+             edit(c / "bundles/dmoq/ui/counter/counter.tpl.json", "\"name\": \"Counter\"", "\"name\": \"Board\"");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 34: round 4: extra turns: the stage shows result 21 paying "
+                            "360 (no counter), the server result 21 paying 360"},
+         1},
+        // The third round is the one of all of one colour.
+        {"a payout one more", "34", [](const fs::path&) {},
+         {"enter game: ok", "table rounds: FAILED: game 34: round 3: all of one colour: the stage shows result 16 "
+                            "paying 850, the server result 16 paying 851 [operator fault wrong-payout"},
+         1, "--operator-fault wrong-payout"},
         // The first lion stands on the fourth plate.
         {"a clip that is not there", "34",
          [](const fs::path& c) { fs::remove(c / "bundles/dmoq/scenes/lion_show.asset.json"); },

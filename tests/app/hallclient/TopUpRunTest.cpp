@@ -21,7 +21,7 @@ std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 services ", " 0 hall-clock "})
+        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 services ", " 0 hall-clock ", " -1 chat "})
             if (line.find(way) != std::string::npos) out.push_back(line);
     return out;
 }
@@ -63,10 +63,12 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (18 games listed, 18 of 18 cells flown in matched, 36 of 36 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 news pages in turn matched, 1 of 1 news "
+                                     "the own rank matched, 1 shop clicks, 1 of 1 shop panels faded in matched, 1 of 1 "
+                                     "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
+                                     "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
-                                     "own rank 3)",
+                                     "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
                                      "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
@@ -83,7 +85,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 8u);
+    ASSERT_EQ(lines.size(), 15u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
     EXPECT_NE(lines[5].find(" 0 lobby 18 games listed"), std::string::npos) << lines[5];
@@ -93,6 +95,12 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     EXPECT_GE(hallSeconds, 1767225600L) << lines[7];
     EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[7];
     EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
+    // The chat's lines as said and heard (the masked word never came back), the reconnection between.
+    const std::vector<std::string> chat(lines.begin() + 8, lines.end());
+    EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
+                                              "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
+                                              "0 -1 chat reconnected 1", "0 -1 chat said back again",
+                                              "0 -1 chat heard back again"}));
     EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
@@ -121,6 +129,12 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         const char* to;
         std::vector<std::string> expected;
     } cases[] = {
+        // The shake detector is never armed: the phone's shake turns nothing.
+        {"    shaker.enableChecker = true\n", "",
+         {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
+        // The shop's panel is never closed: it stays up.
+        {"function() panel:fadeOut() end", "function() end",
+         {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
         // The news pages show their own text instead of the hall's board.
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
          "child(obj, \"Text\", \"Label\").text = \"News\"",

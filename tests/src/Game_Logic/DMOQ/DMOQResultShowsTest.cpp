@@ -105,6 +105,30 @@ TEST_F(DmoqShows, AllAnimalCloseUpTimeFollowsThePointerTurn) {
     EXPECT_EQ(eff->m_objAllAnimal[2]->transform()->parent(), eff->m_objLift->transform());
 }
 
+// Once the pointer has stopped, the lift shows the animal of the plate that
+// stops under it: where the pointer and the ring end, not where they began.
+TEST_F(DmoqShows, AllAnimalLiftEndsOnTheAnimalUnderTheStoppedPointer) {
+    ASSERT_TRUE(bind());
+    struct Case {
+        int pointer, ring, pt, an;
+    } cases[] = {{21, 3, 13, 16}, {8, 19, 5, 2}};
+    for (const Case& c : cases) {
+        runner->SetBetStartInfo(false, c.pointer, c.ring);
+        eff->ShowAnimalAllEff(0, c.an, c.pt);
+        bool over = false;
+        for (int i = 0; i < 2000 && !over; ++i) {
+            host.step(0.025);
+            over = eff->UtAnimalAllEff();
+        }
+        ASSERT_TRUE(over) << c.pointer;
+        const int pointer = ((c.pointer - c.pt) % 24 + 24) % 24, ring = (c.ring + c.an) % 24;
+        const int plate = ((pointer - ring) % 24 + 24) % 24;
+        const int animal = DMOQ_GameInfo::g_iAnimalTable[size_t(plate)];
+        EXPECT_EQ(eff->m_iNowShowAnimal, animal) << c.pointer;
+        for (int a = 0; a < 4; ++a) EXPECT_EQ(eff->m_objAllAnimal[size_t(a)]->activeSelf(), a == animal) << a;
+    }
+}
+
 TEST_F(DmoqShows, ResetClearsWhatTheShowsLeft) {
     ASSERT_TRUE(bind());
     eff->ShowCounterEff(3, 0, 0);

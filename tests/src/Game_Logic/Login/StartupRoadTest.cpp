@@ -272,6 +272,7 @@ TEST_F(StartupRoadTest, TheLoginStartUpWiresTheWholeHall) {
     Bs_MsgBox::DestroyUI();  // it lives across scenes: later cases keep their recording box
 
     EXPECT_NE(engine::Shaders::find("CustomUI/SlotGray"), nullptr);
+    EXPECT_NE(engine::Shaders::find("UI/GlassBlur"), nullptr);
     EXPECT_NE(engine::Shaders::find("Custom/SimpleAlpha"), nullptr);
 }
 

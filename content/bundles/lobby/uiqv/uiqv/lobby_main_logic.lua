@@ -163,8 +163,19 @@ function lobby_main_logic.showHall()
     ads:SetListLoopModeCount(5)
     ads:SetListItemInMaskCenter(0)
 
+    -- The shop button opens the shop's panel, which grows and fades in; its
+    -- close button shrinks and fades it out.
+    local panel = child(hall.root, "shop_panel", "UIFadeEffect")
+    panel:init(true, true, true, true, "body")
+    hall.shopOpened, hall.shopClosed = 0, 0
+    panel.onFadeIn = function() hall.shopOpened = hall.shopOpened + 1 end
+    panel.onFadeOut = function() hall.shopClosed = hall.shopClosed + 1 end
     local shop = child(hall.root, "shop", "Button")
-    shop.onClick:AddListener(function() hall.shopClicks = hall.shopClicks + 1 end)
+    shop.onClick:AddListener(function()
+        hall.shopClicks = hall.shopClicks + 1
+        panel:fadeIn()
+    end)
+    child(hall.root, "shop_panel/body/close", "Button").onClick:AddListener(function() panel:fadeOut() end)
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
@@ -178,10 +189,25 @@ end
 local DAILY_AWARD = 40980
 local WHEEL_SLOTS = 8
 
+-- The wheel turns when the player shakes the phone: spinWheel arms the
+-- shake detector, and the first shake (a rise on any axis past the detector's
+-- threshold) buzzes the phone once and asks the hall for the day's prize.
 function lobby_main_logic.spinWheel()
     local hall = lobby_main_logic.hall
-    local spin = {}
+    local spin = {shakes = 0}
     hall.wheel = spin
+    local shaker = hall.root:GetComponent("PhoneVibrate") or hall.root:AddComponent("PhoneVibrate")
+    shaker.onVibrate = function()
+        shaker.enableChecker = false
+        spin.shakes = spin.shakes + 1
+        shaker:vibrate()
+        lobby_main_logic.askWheel(spin)
+    end
+    shaker.enableChecker = true
+end
+
+function lobby_main_logic.askWheel(spin)
+    local hall = lobby_main_logic.hall
     local wheel = child(hall.root, "wheel", "Lb_LuckyRotate")
     local flyer = child(hall.root, "coins", "CoinFly")
     local purse = child(hall.root, "purse", "Label")

@@ -1,12 +1,15 @@
 -- Video poker against the play server: each round is dealt five cards, holds
 -- what the judge suggests, draws, and reads the final hand with the judge and
--- the game's pay table, to compare with the server's class and payout.
+-- the game's pay table, to compare with the server's class and payout. The
+-- hand shows on the table's five card views: each dealt card is set face
+-- down and turned up; after the draw the replaced ones turn again with their
+-- new faces; the draw and the next round each wait until every card has turned.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   80 deal  round i32, stake i32          81 hand  round i32, 5 cards, 3 spare
 --   82 draw  round i32, 5 hold flags, 3 spare
 --   83 final round i32, 5 cards, class u8, 2 spare, payout i32
 -- Card: suit << 5 | value (1 ace .. 13 king); 16 and 17 are jokers.
-videopoker_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+videopoker_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {}, turned = 0, faced = 0 }
 local m = videopoker_demo
 
 local DEAL, HAND, DRAW, FINAL = 80, 81, 82, 83
@@ -47,6 +50,37 @@ local function judged(cs)
     return j, j:judgeCdGhostShape(cs)
 end
 
+-- Seconds between looks at cards still turning.
+local LOOK_SECONDS = 0.05
+
+local function cardView(i)
+    local o = SceneObject.Find('hand/card_' .. i)
+    return o and o:GetComponent('Base_ImgCd')
+end
+
+-- Card i shows `code` face down and turns face up.
+local function turnUp(i, code)
+    local v = cardView(i)
+    if not v then return end
+    v:setCdValue(code)
+    v:showSurface(false)
+    v:setSurfaceOverTurn(true)
+    v.onSurfaceTurn = function() m.turned = m.turned + 1 end
+    v:overTurn()
+end
+
+-- Runs `fn` once every card view has turned up.
+local function whenTurned(fn)
+    if m.failure or m.leaving then return end
+    for i = 1, 5 do
+        local v = cardView(i)
+        if v and (v.m_bOverTurn or not v:ifSurface()) then
+            return Tweens.DelayedCall(LOOK_SECONDS, function() whenTurned(fn) end)
+        end
+    end
+    fn()
+end
+
 local function deal()
     m.round = m.rounds + 1
     m.session:SendMsgFromLua(DEAL, string.pack('<i4i4', m.round, STAKE))
@@ -66,7 +100,13 @@ local function onHand(s)
         flags = flags .. hold[i]
     end
     show(string.format('round %d dealt %s class %d hold %s', m.round, hex(cs), cls, flags))
-    m.session:SendMsgFromLua(DRAW, string.pack('<i4BBBBBxxx', m.round, table.unpack(hold)))
+    m.hand = cs
+    for i = 1, 5 do turnUp(i, cs[i]) end
+    -- The draw once the dealt cards are up: a card turned again while it turns would end face down.
+    local round = m.round
+    whenTurned(function()
+        m.session:SendMsgFromLua(DRAW, string.pack('<i4BBBBBxxx', round, table.unpack(hold)))
+    end)
 end
 
 local function onFinal(s)
@@ -81,7 +121,16 @@ local function onFinal(s)
     if cls == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
     show(string.format('round %d final %s class %d payout %d (server: class %d payout %d)', m.round, hex(cs), cls,
                        pay, theirs, paid))
-    if m.rounds < ROUNDS then deal() else m.done = true end
+    -- The replaced cards turn up with their new faces.
+    for i = 1, 5 do
+        if not m.hand or m.hand[i] ~= cs[i] then turnUp(i, cs[i]) end
+    end
+    local round = m.round
+    whenTurned(function()
+        -- Every view shows the final hand face up: the round is faced.
+        m.faced = round
+        if m.rounds < ROUNDS then deal() else m.done = true end
+    end)
 end
 
 function main_32(runner, session)

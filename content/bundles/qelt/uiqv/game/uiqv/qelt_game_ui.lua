@@ -42,8 +42,37 @@ function qelt_game_ui.Awake(root)
     ui.m_pImgTingWoodSelf = component(root, "game/ting_wood_self", "Image")
     ui.m_pImgTingWoodComp = component(root, "game/ting_wood_comp", "Image")
     ui.m_pObjMask = object(root, "mask")
+    -- The touch area in front of the hand tracks presses: a swipe up throws the selected tile.
+    local touch = object(root, "game/hand_touch")
+    if touch then
+        -- A host without the tracker leaves the hand to its touches alone.
+        local drag = touch:GetComponent("Duko_Drag") or touch:AddComponent("Duko_Drag")
+        if drag then
+            drag:init(touch:GetComponent("RectTransform"), Qelt_GlobalData.uiCamera)
+            drag.onCallbackEnd = function() qelt_game_ui.onHandPressEnd(drag) end
+            qelt_game_ui.drag = drag
+        end
+    end
     qelt_game_ui.awake = true
     note("Awake")
+end
+
+-- A press on the hand that ends at least this far above where it began
+-- (in the touch area's units), within this many seconds, is a swipe.
+local SWIPE_RISE, SWIPE_SECONDS = 60, 1.5
+qelt_game_ui.swipes = 0
+
+-- A swipe up over the hand throws the selected tile, as a second touch on it would.
+function qelt_game_ui.onHandPressEnd(drag)
+    local rise = drag.vectorEnd.y - drag.vectorStart.y
+    if rise < SWIPE_RISE or drag.timeEnd - drag.timeStart > SWIPE_SECONDS then return end
+    local ui = QELT_GameUI.Instance()
+    local hand = ui and ui.m_pHandCdSelf
+    -- The tile the last touch selected; a second touch on it throws it.
+    if not hand or hand.m_iTouchIndex < 0 then return end
+    qelt_game_ui.swipes = qelt_game_ui.swipes + 1
+    note("swipe " .. hand.m_iTouchIndex)
+    hand:OnTouchMj(hand.m_iTouchIndex)
 end
 
 function qelt_game_ui.SetStartVisible(b)
@@ -53,6 +82,8 @@ end
 
 function qelt_game_ui.SetGameVisible(b)
     object(qelt_game_ui.root, "game"):SetActive(b)
+    -- The table's camera is known once the table shows.
+    if qelt_game_ui.drag then qelt_game_ui.drag.uiCamera = Qelt_GlobalData.uiCamera end
     note("SetGameVisible " .. tostring(b))
 end
 
@@ -88,6 +119,7 @@ function qelt_clock.StartClock(seconds)
     qelt_clock.seconds = seconds
     qelt_clock.timer = Utilities.TimerHelper.addCallback2(function()
         qelt_clock.timer = -1
+        qelt_qianghu_ui.hide()
         local v = view()
         if v then v:CallBackAnimEnd(nil, "QELT_AnimClock") end
     end, seconds)
@@ -104,12 +136,38 @@ for _, name in ipairs({"PlayAnimChi", "PlayAnimGun", "PlayAnimPen", "PlayAnimTin
     qelt_effect_ui[name] = function(seat, pos) note(name .. " " .. seat) end
 end
 
--- The robbing-win prompt declines at once.
+-- The robbing-win prompt: the computer's quad may be robbed. Its two
+-- buttons hide it and tell the view the player's answer (1 robs, 0 lets the
+-- quad stand); a prompt left open when the turn's clock runs out goes with
+-- the pass the clock presses.
 qelt_qianghu_ui = {}
+local function qianghuEnd(answer)
+    local prompt = object(qelt_game_ui.root, "qianghu")
+    if not prompt or not prompt.activeSelf then return end
+    prompt:SetActive(false)
+    note("qianghu " .. answer)
+    local v = view()
+    if v then v:CallBackQaingHuUIEnd(answer) end
+end
 function qelt_qianghu_ui.show()
     note("qianghu")
-    local v = view()
-    if v then v:CallBackQaingHuUIEnd(0) end
+    local prompt = object(qelt_game_ui.root, "qianghu")
+    if not prompt then
+        -- A table without the prompt lets the quad stand.
+        local v = view()
+        if v then v:CallBackQaingHuUIEnd(0) end
+        return
+    end
+    if qelt_qianghu_ui.wired ~= qelt_game_ui.root then
+        qelt_qianghu_ui.wired = qelt_game_ui.root
+        component(qelt_game_ui.root, "qianghu/accept", "Button").onClick:AddListener(function() qianghuEnd(1) end)
+        component(qelt_game_ui.root, "qianghu/decline", "Button").onClick:AddListener(function() qianghuEnd(0) end)
+    end
+    prompt:SetActive(true)
+end
+function qelt_qianghu_ui.hide()
+    local prompt = object(qelt_game_ui.root, "qianghu")
+    if prompt then prompt:SetActive(false) end
 end
 
 -- The dui hua game: nothing to draw headless; it shows for `seconds`, then
