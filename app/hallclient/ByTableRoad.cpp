@@ -86,9 +86,6 @@ public:
 
     std::string kind() const override { return "fishing table"; }
 
-    // The table scene is its bundle's file: the table's eyes and the runner.
-    bool buildsEntryScene() const override { return false; }
-
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps = fishTableEnterSteps(
             kScene, [] { return runner() != nullptr; }, [] { return runner() && runner()->m_sGameLogic; },

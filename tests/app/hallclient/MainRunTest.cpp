@@ -337,6 +337,14 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
          [](const fs::path& c) { fs::remove(c / "bundles/by/scenes/by_game.scene.json"); },
          {"room list: ok", "enter game: FAILED: game 550: scene 'by_game' not found (no scene file "
                            "by/scenes/by_game.scene.json nor scenes/by_game.scene.json)"}},
+        {"second fishing table: unknown runner", "--game 56",
+         [&](const fs::path& c) {
+             replace(c / "bundles/rizoda1/scenes/rizoda1_game.scene.json", "\"RiZoda1_GameLogicRunner\"",
+                     "\"RiZoda1_Runner\"");
+         },
+         {"room list: ok", "enter game: FAILED: game 56: scene 'rizoda1_game' did not build: "
+                           "rizoda1/scenes/rizoda1_game.scene.json: roots[2].components[0]: unknown component "
+                           "type 'RiZoda1_Runner'"}},
         {"no lobby scene", "--lobby-only", [](const fs::path& c) { fs::remove(c / "resources/scenes/lobby.scene.json"); },
          {"login script: ok", "lobby scene: FAILED: scene 'lobby' not found (no scene file scenes/lobby.scene.json)"}},
     };
