@@ -73,8 +73,10 @@ public:
         : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {
         // The game's own texts, as its room lobby would have loaded them: the
         // hall's list enters the table scene straight away.
-        if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
-            LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
+        beforeTable(kScene, [] {
+            if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
+                LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
+        });
         hookStage(By_GameContain::s_services);
     }
     ~ByTable() override {

@@ -103,11 +103,9 @@ class RizodaTable : public FishTableRoad {
 public:
     explicit RizodaTable(const RoadContext& c) : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return aim(); }) {
         // The game's profiles, as its own lobby would have loaded them: the
-        // hall's list enters the play scene straight away, and its switch
-        // ends the tasks running before it.
-        sceneLoaded_ = engine::Scenes::onLoaded([](const std::string& name) {
-            if (name == std::string(kFolder) + "_game")
-                Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
+        // hall's list enters the play scene straight away.
+        beforeTable(std::string(kFolder) + "_game", [] {
+            Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
         });
         auto& services = RiZoda1_GameContain::s_services;
         hookStage(services);
@@ -117,7 +115,6 @@ public:
         };
     }
     ~RizodaTable() override {
-        engine::Scenes::removeLoaded(sceneLoaded_);
         *self_ = nullptr;
         unwatch();
         if (RiZoda1_GameLogicRunner* r = runner()) r->Disconnect();
@@ -252,8 +249,6 @@ private:
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
     }
-
-    int sceneLoaded_ = -1;
 };
 
 // The room's servers: the proxy the game reaches them through, the table,
