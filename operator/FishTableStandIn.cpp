@@ -8,10 +8,6 @@
 #include <set>
 #include <sstream>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "operator/CardTableOperators.h"
 #include "operator/LocalCentre.h"
 #include "operator/ProxyServers.h"
@@ -417,10 +413,6 @@ std::string& root() {
     static std::string r;
     return r;
 }
-std::atomic<uint16_t>& proxyPort() {
-    static std::atomic<uint16_t> port{0};
-    return port;
-}
 // The table the main run's last room opened.
 std::mutex& lastTableMutex() {
     static std::mutex m;
@@ -462,30 +454,6 @@ std::string fishContentRoot() {
     return root();
 }
 
-uint16_t fishTableProxyPort() { return proxyPort().load(); }
-
-FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight) {
-    auto eye = [](engine::SceneObject* o, engine::Vector3 at, engine::Vector3 euler, float size) {
-        o->transform()->setPosition(at);
-        o->transform()->setEulerAngles(euler);
-        auto* c = o->add<engine::Camera>();
-        c->orthographic = true;
-        c->orthographicSize = size;
-        return c;
-    };
-    FishTableEyes eyes;
-    const float screenHalf = float(engine::Platform::current().screen.height()) / 2;
-    eyes.ui = eye(engine::SceneObject::create("camera", uiRoot ? uiRoot->transform() : nullptr), {0, 0, -100}, {},
-                  screenHalf);
-    const engine::Vector3 down{90, 0, 0};
-    eye(engine::SceneObject::create("FishGunCamera"), {}, down, tableHalfHeight);
-    eyes.main = eye(engine::SceneObject::create("MainCamera"), {}, down, tableHalfHeight);
-    engine::SceneObject* three = engine::SceneObject::create("FishThreeCamera");
-    for (const char* layer : {"Top", "Middle", "Bottom"})
-        eye(engine::SceneObject::create(layer, three->transform()), {}, down, tableHalfHeight);
-    return eyes;
-}
-
 static std::shared_ptr<FishTableStandIn> lastOpenTable() {
     std::lock_guard lock(lastTableMutex());
     return lastTable().lock();
@@ -520,13 +488,8 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
         plan.refuseLogin = plan.refuseLogin || tableRules().tableLoginRefused;
         if (plan.token.empty()) plan.token = fishUserToken();
         if (proxy) {
-            auto tunnel = std::make_shared<ConnectProxy>();
-            proxyPort() = tunnel->port();
-            {
-                std::lock_guard lock(lastTableMutex());
-                lastProxy() = tunnel;
-            }
-            room.keep(tunnel);
+            std::lock_guard lock(lastTableMutex());
+            lastProxy() = room.proxy();
         }
         std::string error;
         std::optional<FishSpawnTrace> trace = FishSpawnTrace::read(tracePath, &error);

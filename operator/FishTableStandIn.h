@@ -24,11 +24,6 @@
 #include "operator/TableLayouts.h"
 #include "operator/TableServer.h"
 
-namespace engine {
-class Camera;
-class SceneObject;
-}  // namespace engine
-
 namespace localop {
 
 // One creation record: the toll gate's frame, spawn kind, fish type, main and
@@ -204,11 +199,6 @@ private:
     std::thread pusher_;
 };
 
-// The port of the HTTP CONNECT proxy the main run's table stand-in opens
-// with its room (the game reaches its servers only through a proxy); 0
-// before one opened.
-uint16_t fishTableProxyPort();
-
 // The special fish the table of the room opened last announced so far (none
 // without one): the run compares them with the fish its client made.
 std::vector<SpawnRecord> fishSpecialsAnnounced();
@@ -219,17 +209,6 @@ FishTableStandIn::Counts fishTableCounts();
 // too); false when none is open.
 bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& received,
                             std::chrono::milliseconds bound);
-
-// The table scene's eyes as the main run builds them, each filling the
-// screen: the interface camera under `uiRoot` (1 unit a pixel, facing the
-// screen), and over the table's plane, seen from above with `tableHalfHeight`
-// units to half the screen's height, "FishGunCamera" (shots and nets),
-// "MainCamera" (fish outlines) and "FishThreeCamera" Top, Middle and Bottom.
-struct FishTableEyes {
-    engine::Camera* ui = nullptr;
-    engine::Camera* main = nullptr;
-};
-FishTableEyes buildFishTableEyes(engine::SceneObject* uiRoot, float tableHalfHeight);
 
 // The user's token the main run's tables of game 57 expect at their login
 // (empty: any), and that its hall hands the user.
@@ -245,7 +224,8 @@ std::string fishContentRoot();
 // gets its own table serving the trace at `tracePath` (logged and left out
 // when it cannot be read), its kills drawn from the table rules' seed; the
 // rules' table faults refuse its port or its login.
-// With `proxy`, the room also keeps a CONNECT proxy, whose port fishTableProxyPort() gives.
+// With `proxy`, the sessions come through the room's proxy (the hall's, LocalCentre::proxy()):
+// between frames the table also waits for it to pass on what it holds.
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
 // The same over the demo trace below fishContentRoot() at the time a room
 // opens, with the proxy and the pay rules of operator/fishtables/torvekby1_pay.txt

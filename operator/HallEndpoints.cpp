@@ -104,7 +104,7 @@ std::string HallEndpoints::serveSecure() {
 ConnectProxy& HallEndpoints::serveProxy() {
     std::lock_guard lock(mutex_);
     if (!proxy_) {
-        proxy_ = std::make_unique<ConnectProxy>();
+        proxy_ = std::make_shared<ConnectProxy>();
         peer_.setReplyFor(kProxyListType, proxyListReply("127.0.0.1", proxy_->port()));
     }
     return *proxy_;

@@ -76,6 +76,11 @@ public:
     // (kProxyListType) names it. Returns it.
     ConnectProxy& serveProxy();
     ConnectProxy* proxy() { return proxy_.get(); }
+    // The same, shared with the rooms whose sessions come through it; null before serveProxy.
+    std::shared_ptr<ConnectProxy> sharedProxy() {
+        std::lock_guard lock(mutex_);
+        return proxy_;
+    }
     // The proxy list reply, little-endian: result 1, the fetch count 1, the
     // entry count 1, then the entry (address in 20 bytes, zero filled; port).
     static std::string proxyListReply(const std::string& ip, int32_t port);
@@ -117,7 +122,7 @@ private:
     std::string message_;
     std::string webSocketUrl_;
     std::unique_ptr<PictureServer> pictures_;
-    std::unique_ptr<ConnectProxy> proxy_;
+    std::shared_ptr<ConnectProxy> proxy_;
     std::vector<WheelSpin> spins_;
     std::unique_ptr<TestCertificates> certificates_;
     std::unique_ptr<HttpServer> secure_;

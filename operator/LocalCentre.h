@@ -31,6 +31,8 @@ namespace localop {
 // refused while it stays open. Its port in `port`; throws when none is free.
 int refusingSocket(uint16_t* port);
 
+class ConnectProxy;
+
 class LocalCentre {
 public:
     struct Room {
@@ -109,6 +111,11 @@ public:
 
     // Keeps a game's own stand-in state (extra peers, counters) alive with the room.
     void keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
+    // The proxy the hall's proxy list names, which the room's sessions may
+    // come through (the operator hands it over before the game's stand-in
+    // runs); null without one.
+    void useProxy(std::shared_ptr<ConnectProxy> proxy) { proxy_ = std::move(proxy); }
+    const std::shared_ptr<ConnectProxy>& proxy() const { return proxy_; }
 
     // Layouts of the records the servers send, written from the wire form.
     // 240: [head][count LE32] then per server [IPv4, first number first][port LE16][2 zero].
@@ -146,6 +153,7 @@ private:
     bool seated_ = false, stopping_ = false;
     std::thread pusher_;
     std::vector<std::shared_ptr<void>> kept_;
+    std::shared_ptr<ConnectProxy> proxy_;
 };
 
 }  // namespace localop

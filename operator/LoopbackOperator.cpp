@@ -77,6 +77,12 @@ void LoopbackOperator::registerGame(int32_t gameId, StandIn standIn) {
 
 LocalCentre& LoopbackOperator::openRoom(LocalCentre::Room room, LocalCentre::Fault fault) {
     auto centre = std::make_unique<LocalCentre>(room, fault);
+    // The room's sessions may come through the proxy the hall's list names;
+    // they go quiet through it for up to their keep-alive.
+    if (auto proxy = hall_->sharedProxy()) {
+        proxy->setIdleLimit(LocalCentre::kSessionIdleLimit);
+        centre->useProxy(std::move(proxy));
+    }
     StandIn standIn;
     {
         std::lock_guard lock(mutex_);

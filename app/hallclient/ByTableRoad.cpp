@@ -52,7 +52,6 @@ namespace {
 constexpr int32_t kGameId = 550;
 constexpr const char* kFolder = "by";
 constexpr const char* kScene = "by_game";
-constexpr int32_t kRoomType = 1;
 constexpr const char* kTrace = "/operator/fishtables/by_trace.txt";
 constexpr const char* kPayRules = "/operator/fishtables/by_pay.txt";
 constexpr const char* kTour = "/operator/fishtables/by_tour.txt";
@@ -68,23 +67,18 @@ By_FishUdpLogic* udpLogic() { return mainLogic() ? mainLogic()->getUdpLogic() : 
 By_GameContain* contain() { return By_GameContain::Instance(); }
 By_FishTollGate* tollGate() { return contain() ? contain()->m_fishTollGate.get() : nullptr; }
 
-engine::Camera* camera(const char* name, engine::SceneObject* parent) {
-    return engine::SceneObject::create(name, parent->transform())->add<engine::Camera>();
-}
-
-// The board's cameras look down on it, the board's 12 by 7.2 units filling the screen.
-void boardCamera(const char* name, engine::SceneObject* parent) {
-    engine::Camera* cam = camera(name, parent);
-    cam->orthographic = true;
-    cam->orthographicSize = 3.6f;
-    cam->transform()->setPosition({0, 10, 0});
-    cam->transform()->setLocalEulerAngles({90, 0, 0});
-}
-
 class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext& c)
-        : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {}
+        : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {
+        // The game's own texts, as its room lobby would have loaded them: the
+        // hall's list enters the table scene straight away.
+        beforeTable(kScene, [] {
+            if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
+                LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
+        });
+        hookStage(By_GameContain::s_services);
+    }
     ~ByTable() override {
         *self_ = nullptr;
         unhook();
@@ -93,21 +87,6 @@ public:
     }
 
     std::string kind() const override { return "fishing table"; }
-
-    void buildEntryScene() override {
-        AppInfo::iGameId = kGameId;
-        By_GlobalData::selectedRoomType = kRoomType;
-        // The game's own texts, as its room lobby would have loaded them.
-        if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
-            LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
-        hookStage(By_GameContain::s_services);
-        engine::SceneObject* ui = engine::SceneObject::create("uiroot");
-        camera("camera", ui);
-        engine::SceneObject* cams = engine::SceneObject::create("cameras");
-        boardCamera("FishMainCamera", cams);
-        boardCamera("FishGunCamera", cams);
-        engine::SceneObject::create("runner")->add<By_GameLogicRunner>();
-    }
 
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps = fishTableEnterSteps(

@@ -34,9 +34,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
-#include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
-#include "Game_Logic/Base/Bs_PyLogic.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -48,7 +46,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "operator/FishTableStandIn.h"
 
 namespace road {
@@ -57,7 +54,6 @@ namespace {
 
 constexpr int32_t kGameId = 57;
 constexpr const char* kFolder = "torvekby1";
-constexpr int32_t kRoomType = 1;
 
 QARV_GameLogicRunner* runner() {
     auto all = engine::findAll<QARV_GameLogicRunner>();
@@ -99,22 +95,6 @@ public:
     }
 
     std::string kind() const override { return "fishing table"; }
-
-    // The table scene as the game's loader builds it; the room is the one the
-    // game's own lobby would have picked.
-    void buildEntryScene() override {
-        // The game reaches its servers through a proxy only: the local
-        // operator's, as the hall's proxy list would have named it.
-        if (const uint16_t port = localop::fishTableProxyPort()) {
-            Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
-            Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
-        }
-        QARV_GlobalMethod::InitBy(kFolder, kGameId);
-        QARV_GlobalData::selectedRoomType = kRoomType;
-        engine::SceneObject* ui = engine::SceneObject::create("uiroot");
-        buildCameras(ui);
-        engine::SceneObject::create("runner")->add<QARV_GameLogicRunner>();
-    }
 
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps{
@@ -274,13 +254,6 @@ private:
         if (!pick) return;
         aimed_ = pick->m_iMainID;
         engine::Platform::current().input.moveMouse(float(x), float(y));
-    }
-
-    // The table's eyes: the fish outlines are seen through the main camera.
-    static void buildCameras(engine::SceneObject* ui) {
-        // Half the screen's height in the table's units: the tracks' width fills the screen.
-        constexpr float kTableHalfHeight = 13.5f;
-        QARV_GlobalData::values.uiMainCamera = localop::buildFishTableEyes(ui, kTableHalfHeight).main;
     }
 
     struct Made {

@@ -266,7 +266,17 @@ FishTableRoad::FishTableRoad(int32_t gameId, Trace* trace, std::vector<std::stri
       driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}),
       payout_(gameId, [this] { return seatGold(); }), gameId_(gameId), messages_(trace) {}
 
-FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
+FishTableRoad::~FishTableRoad() {
+    *self_ = nullptr;
+    engine::Scenes::removeLoaded(sceneLoaded_);
+}
+
+void FishTableRoad::beforeTable(std::string scene, std::function<void()> prepare) {
+    engine::Scenes::removeLoaded(sceneLoaded_);
+    sceneLoaded_ = engine::Scenes::onLoaded([scene = std::move(scene), prepare = std::move(prepare)](const std::string& name) {
+        if (name == scene) prepare();
+    });
+}
 
 // The table has read and answered what the client wrote in the frame before
 // (its answers held), takes the client's time, says what became due, and

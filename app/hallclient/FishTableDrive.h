@@ -263,6 +263,10 @@ public:
     std::string summary() const override { return summary_; }
 
 protected:
+    // Once the table scene `scene` has loaded (the hall's switch to it ends
+    // the tasks started before, and the game's bundles are up to date by
+    // then), `prepare` does what the game's own lobby would have done first.
+    void beforeTable(std::string scene, std::function<void()> prepare);
     // The game's side.
     virtual bool hasRunner() const = 0;
     // The game socket is connected and the game's container made; watches it.
@@ -423,6 +427,7 @@ private:
     size_t living_ = 0;
     std::string skill_ = "not asked";
     std::string summary_;
+    int sceneLoaded_ = -1;
 };
 
 }  // namespace road

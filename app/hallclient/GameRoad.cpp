@@ -159,12 +159,7 @@ private:
         if (!ids) return fail("game list", why);
         auto entry = Bs_GlobalData::current()->gameInfo()->getById(gameId_);
         if (!entry) return fail("game list", "not in the game list (" + *ids + ")");
-        // The relay loads the entry scene the list names, from the game's
-        // bundle; a road whose game has no scene file yet fills it while it lives.
-        if (road_->buildsEntryScene())
-            engine::Scenes::registerBuilder(entry->sGameEntryScene, [road = std::weak_ptr<GameRoad>(road_)] {
-                if (auto r = road.lock()) r->buildEntryScene();
-            });
+        // The relay loads the entry scene the list names, from the game's bundle.
         report_.passed("game list", "games " + *ids + "; " + id_ + " enters " + entry->sGameEntryScene);
         game_ = entry;
         return true;

@@ -48,13 +48,6 @@ public:
 
     // What the summary calls the game's kind ("demo table").
     virtual std::string kind() const = 0;
-    // Whether the road still fills the entry scene the relay loads (the game's
-    // runner or shell) in buildEntryScene, because the game's bundle holds no
-    // scene file for it yet. Without it the relay's switch instantiates the
-    // bundle's scenes/<entry scene>.scene.json, as the hall does for every
-    // game: a road must build no scene object of its own.
-    virtual bool buildsEntryScene() const { return true; }
-    virtual void buildEntryScene() {}
     // From the loader's scene switch to a game ready to play, "enter game" first.
     virtual std::vector<RoadStep> enterSteps() = 0;
     // The milestone the summary names once the game is entered ("at fish

@@ -147,9 +147,6 @@ public:
 
     std::string kind() const override { return "mahjong table"; }
 
-    // The game's own loader builds the table scene and its runner, which makes the session.
-    bool buildsEntryScene() const override { return false; }
-
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps{{
             "enter game",

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "FishTableDrive.h"
-#include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
@@ -75,10 +74,9 @@ constexpr int32_t kSkills[] = {101, 108};
 // The kept trace's fish of its first frames, all compared before a table leaves.
 constexpr size_t kComparedAtLeast = 3;
 
-// The proxy of the room the operator opened.
-std::atomic<uint16_t> g_proxyPort{0};
+// The proxy the room's sessions come through (the hall's).
 std::mutex g_proxyMutex;
-std::weak_ptr<localop::ConnectProxy> g_proxy;  // the room's, while it lives
+std::weak_ptr<localop::ConnectProxy> g_proxy;  // while the room lives
 
 RiZoda1_GameLogicRunner* runner() {
     auto all = engine::findAll<RiZoda1_GameLogicRunner>();
@@ -103,7 +101,19 @@ int64_t scriptCount(std::string_view path) {
 
 class RizodaTable : public FishTableRoad {
 public:
-    explicit RizodaTable(const RoadContext& c) : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return aim(); }) {}
+    explicit RizodaTable(const RoadContext& c) : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return aim(); }) {
+        // The game's profiles, as its own lobby would have loaded them: the
+        // hall's list enters the play scene straight away.
+        beforeTable(std::string(kFolder) + "_game", [] {
+            Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
+        });
+        auto& services = RiZoda1_GameContain::s_services;
+        hookStage(services);
+        // Spawn data that did not load ends the table's loading with a box, not a wait.
+        services.onDataMissing = [](const std::string& what) {
+            tableDataMissing(std::string(kFolder) + "/game/fish_script3d/" + what);
+        };
+    }
     ~RizodaTable() override {
         *self_ = nullptr;
         unwatch();
@@ -112,35 +122,6 @@ public:
     }
 
     std::string kind() const override { return "second fishing table"; }
-
-    // The play scene as the game's loader builds it, with the room the
-    // game's own lobby would have picked and the proxy the hall's list names.
-    void buildEntryScene() override {
-        if (const uint16_t port = g_proxyPort.load()) {
-            Bs_PyLogic::m_listPy = {{"127.0.0.1", port}};
-            Bs_PyLogic::m_fLastGetPyTime = engine::Time::realtimeSinceStartup();
-        }
-        RiZoda1_GlobalData::EnterFromHall(kGameId, kFolder);
-        RiZoda1_GlobalData::selectedRoomType = kRoomType;
-        // The game's profiles, as its own lobby would have loaded them.
-        Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
-        auto& services = RiZoda1_GameContain::s_services;
-        hookStage(services);
-        // Spawn data that did not load ends the table's loading with a box, not a wait.
-        services.onDataMissing = [](const std::string& what) {
-            tableDataMissing(std::string(kFolder) + "/game/fish_script3d/" + what);
-        };
-        // The interface and the fish face the screen, the interface a pixel
-        // a unit, the fish's sea four units a pixel; the guns' table lies
-        // flat below its camera, 24 pixels a unit.
-        const auto ahead = engine::Quaternion::identity();
-        engine::SceneObject* ui = engine::SceneObject::create("uiroot");
-        camera("camera", ui, {0, 0, -100}, ahead, 360);
-        engine::SceneObject* cameras = engine::SceneObject::create("cameras");
-        for (const char* name : {"FishMainCamera", "FishThreeCamera"}) camera(name, cameras, {0, 0, -100}, ahead, 1440);
-        camera("FishGunCamera", cameras, {0, 0, 0}, engine::Quaternion::euler(90, 0, 0), 15);
-        engine::SceneObject::create("runner")->add<RiZoda1_GameLogicRunner>();
-    }
 
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps = fishTableEnterSteps(
@@ -254,15 +235,6 @@ protected:
     }
 
 private:
-    static void camera(const char* name, engine::SceneObject* parent, engine::Vector3 at, engine::Quaternion turn,
-                       float halfHeight) {
-        engine::SceneObject* o = engine::SceneObject::create(name, parent->transform());
-        o->transform()->setPosition(at);
-        o->transform()->setRotation(turn);
-        auto* c = o->add<engine::Camera>();
-        c->orthographic = true;
-        c->orthographicSize = halfHeight;
-    }
     static void unwatch() {
         RiZoda1_GameContain::s_services.onSpawn = {};
         RiZoda1_GameContain::s_services.onLogicFrame = {};
@@ -277,22 +249,16 @@ private:
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
     }
-
 };
 
 // The room's servers: the proxy the game reaches them through, the table,
 // the room's extra info beside the table ports and the user's, a play-server
 // message for the game's script, and one bulletin on the group channel.
 void rizodaStandIn(localop::LocalCentre& room) {
-    auto proxy = std::make_shared<localop::ConnectProxy>();
-    // The session's sockets go quiet for up to their 30 s keep-alive.
-    proxy->setIdleLimit(localop::LocalCentre::kSessionIdleLimit);
-    g_proxyPort = proxy->port();
     {
         std::lock_guard lock(g_proxyMutex);
-        g_proxy = proxy;
+        g_proxy = room.proxy();
     }
-    room.keep(proxy);
     localop::localFishGameTable(localop::rizodaTableWire(), &localop::StageSources::rizodaDemo,
                                     &localop::rizodaDemoPlan, kPayRules, kTour)(room);
     room.afterLogin(34, localop::LeRecord(28).u32(4, kRoomType).u32(12, kKickLimit).b);

@@ -125,9 +125,15 @@ CpuShare usageOf(int who) {
 
 uint64_t saturatingMinus(uint64_t a, uint64_t b) { return a > b ? a - b : 0; }
 
+// Empty when it cannot be read: a thread's files fail their reads (the
+// stream throws) once it has ended after they were opened.
 std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    try {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return {};
+    }
 }
 
 uint64_t statusCount(const std::string& status, std::string_view key) {

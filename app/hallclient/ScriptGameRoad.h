@@ -25,7 +25,6 @@ public:
     ScriptGameRoad(const RoadContext& context, std::string module);
     ~ScriptGameRoad() override;
 
-    bool buildsEntryScene() const override { return false; }
     // "enter game", then the centre server, the play server's login and the sit-down.
     std::vector<RoadStep> enterSteps() override;
     GameLogicBase* session() const override;

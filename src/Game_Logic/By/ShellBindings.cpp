@@ -298,6 +298,5 @@ void registerByBindings() {
     registerByPresentationBindings();
     registerByFishKinds();
     registerByWeaponBindings();
-    By_Loader::RegisterScenes();
     Bs_Tools::setFishGameSvr(By_GlobalData::GAME_ID, [] { return By_GlobalData::gameSvr; });
 }

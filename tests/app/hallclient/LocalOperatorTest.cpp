@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -20,6 +21,7 @@
 #include "operator/Layouts.h"
 #include "operator/LocalCentre.h"
 #include "operator/LoopbackOperator.h"
+#include "operator/ProxyServers.h"
 #include "operator/SlotTitleOperator.h"
 #include "support/TempDir.h"
 #include "operator/Wait.h"
@@ -109,6 +111,19 @@ TEST(LocalOperatorTest, AGamesStandInScriptsEachRoomOpenedForIt) {
     auto answer = readFrame(*c);
     ASSERT_TRUE(answer);
     EXPECT_EQ(*answer, (Bytes{3, 71, 0, 0, 0, 0, 0, 0}));
+}
+
+// Every room's sessions come through the one proxy the hall's list names, and
+// its stand-in finds it set; a room opened before the hall serves one has none.
+TEST(LocalOperatorTest, RoomsComeThroughTheProxyTheHallsListNames) {
+    TempDir root("local_operator");
+    LoopbackOperator op(root.str());
+    std::shared_ptr<ConnectProxy> seen;
+    op.registerGame(990, [&](LocalCentre& room) { seen = room.proxy(); });
+    EXPECT_EQ(op.openRoom({990, 1}).proxy(), nullptr);
+    ConnectProxy& proxy = op.hall().serveProxy();
+    EXPECT_EQ(op.openRoom({990, 1}).proxy().get(), &proxy);
+    EXPECT_EQ(seen.get(), &proxy);
 }
 
 TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {

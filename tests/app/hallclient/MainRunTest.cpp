@@ -288,6 +288,12 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
         std::vector<std::string> expected;  // in order; a run that passes ends with "result         ok"
     };
     auto write = [](const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::trunc) << text; };
+    auto replace = [&](const fs::path& file, const std::string& from, const std::string& into) {
+        std::string text = readFile(file);
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << file << ": " << from;
+        write(file, text.replace(at, from.size(), into));
+    };
     const Case cases[] = {
         {"as shipped", "--game 901", [](const fs::path&) {},
          {"game list: ok", "901 enters game_901", "enter game: ok", "sit-down: ok", "return to lobby: ok",
@@ -311,6 +317,34 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
          },
          {"room list: ok", "enter game: FAILED: game 32: scene 'videopoker' did not build: "
                            "videopoker/scenes/videopoker.scene.json: roots[0].components[0].iPort: "}},
+        {"fishing table: unknown runner", "--game 57",
+         [&](const fs::path& c) {
+             replace(c / "bundles/torvekby1/scenes/torvekby1_game.scene.json", "\"QARV_GameLogicRunner\"",
+                     "\"QARV_GameRunner\"");
+         },
+         {"room list: ok", "enter game: FAILED: game 57: scene 'torvekby1_game' did not build: "
+                           "torvekby1/scenes/torvekby1_game.scene.json: roots[4].components[0]: unknown component "
+                           "type 'QARV_GameRunner'"}},
+        {"fishing table: bad eye", "--game 57",
+         [&](const fs::path& c) {
+             replace(c / "bundles/torvekby1/scenes/torvekby1_game.scene.json", "\"orthographicSize\": 360",
+                     "\"orthographicSize\": \"wide\"");
+         },
+         {"room list: ok", "enter game: FAILED: game 57: scene 'torvekby1_game' did not build: "
+                           "torvekby1/scenes/torvekby1_game.scene.json: roots[0].children[0].components[0]."
+                           "orthographicSize: "}},
+        {"first fishing table: no scene file", "--game 550",
+         [](const fs::path& c) { fs::remove(c / "bundles/by/scenes/by_game.scene.json"); },
+         {"room list: ok", "enter game: FAILED: game 550: scene 'by_game' not found (no scene file "
+                           "by/scenes/by_game.scene.json nor scenes/by_game.scene.json)"}},
+        {"second fishing table: unknown runner", "--game 56",
+         [&](const fs::path& c) {
+             replace(c / "bundles/rizoda1/scenes/rizoda1_game.scene.json", "\"RiZoda1_GameLogicRunner\"",
+                     "\"RiZoda1_Runner\"");
+         },
+         {"room list: ok", "enter game: FAILED: game 56: scene 'rizoda1_game' did not build: "
+                           "rizoda1/scenes/rizoda1_game.scene.json: roots[2].components[0]: unknown component "
+                           "type 'RiZoda1_Runner'"}},
         {"no lobby scene", "--lobby-only", [](const fs::path& c) { fs::remove(c / "resources/scenes/lobby.scene.json"); },
          {"login script: ok", "lobby scene: FAILED: scene 'lobby' not found (no scene file scenes/lobby.scene.json)"}},
     };

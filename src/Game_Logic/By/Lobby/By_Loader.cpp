@@ -2,13 +2,10 @@
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
-#include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Global/By_TaskRunner.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Scenes.h"
 
 namespace {
@@ -21,15 +18,6 @@ void enter(int32_t loadFlag, const char* scene) {
     Bs_LoadUi::Show(Bs_LoadUi::TYPE_ENTER_GAME);
     Bs_LoadUi::ClearFlags();
     engine::Scenes::load(scene);
-}
-
-void buildFromTemplate(const char* assetPath) {
-    auto tpl = By_AssetLoader::LoadAs<engine::Template>(assetPath);
-    if (!tpl) {
-        LogManager::getInst()->LogError(std::string("scene template missing: ") + assetPath);
-        return;
-    }
-    engine::instantiateRoots(*tpl);
 }
 
 }  // namespace
@@ -70,8 +58,3 @@ engine::TaskHandle By_Loader::startLoadLobbyAfterLoadingVisible(const std::strin
 }
 
 void By_Loader::clearSomething() { Bs_GameLoader::clearHallState(true); }
-
-void By_Loader::RegisterScenes() {
-    engine::Scenes::registerBuilder(kLobbyScene, [] { buildFromTemplate(kLobbySceneAsset); });
-    engine::Scenes::registerBuilder(kGameScene, [] { buildFromTemplate(kGameSceneAsset); });
-}

@@ -1,7 +1,8 @@
 #pragma once
 // Enters and leaves the first fishing game: its room lobby "by_lobby" and table
-// scene "by_game" load directly after the hall state is cleared; the way back
-// to the hall is the hall's own return through the relay scene.
+// scene "by_game" load directly after the hall state is cleared, from the scene
+// files of its bundle (by/scenes); the way back to the hall is the hall's own
+// return through the relay scene.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,9 +14,6 @@ public:
 
     static constexpr const char* kLobbyScene = "by_lobby";
     static constexpr const char* kGameScene = "by_game";
-    // Scene templates, one per scene, under these asset paths.
-    static constexpr const char* kLobbySceneAsset = "by/scenes/by_lobby";
-    static constexpr const char* kGameSceneAsset = "by/scenes/by_game";
 
     static void Register() {}
     static void loadBy();
@@ -27,6 +25,4 @@ public:
     static engine::Task loadLobbyAfterLoadingVisible(std::string sceneName);
     static engine::TaskHandle startLoadLobbyAfterLoadingVisible(const std::string& sceneName);
     static void clearSomething();
-    // Builders of the two scenes from their templates.
-    static void RegisterScenes();
 };

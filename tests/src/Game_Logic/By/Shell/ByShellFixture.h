@@ -13,12 +13,16 @@
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
+#include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_ConfigManager.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Global/By_UserInfo.h"
 #include "Game_Logic/By/ShellBindings.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
 #include "support/LogCapture.h"
 
@@ -38,6 +42,11 @@ protected:
     ByShellTest() {
         registerByBindings();
         engine::Scenes::registerBuilder("by_test_empty", [] {});
+        // The game's two scenes as the templates of its content folder hold them.
+        for (const char* scene : {"by_lobby", "by_game"})
+            engine::Scenes::registerBuilder(scene, [path = std::string("by/scenes/") + scene] {
+                if (auto tpl = By_AssetLoader::LoadAs<engine::Template>(path)) engine::instantiateRoots(*tpl);
+            });
         useResources(kContent);
         By_GlobalData::resetDefaults();
         By_UserInfo::reset();

@@ -7,6 +7,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "PexaBase5/Bindings.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -210,6 +211,7 @@ void bindMainLogic() {
         .ctor<>()
         .method("Disconnect", [](R& r) { r.Disconnect(); })
         .method("OnPlayStop", [](R& r, std::string clip, bool byHand) { r.OnPlayStop(clip, byHand); });
+    engine::registerComponentType<R>("RiZoda1_GameLogicRunner");
 }
 
 void bindUdpLogic() {

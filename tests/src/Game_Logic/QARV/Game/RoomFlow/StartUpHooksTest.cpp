@@ -4,6 +4,9 @@
 // purpose.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -12,6 +15,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
@@ -20,10 +24,13 @@
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/ServerConnector.h"
 #include "engine/assets/BundlePacker.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Hook.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Bindings.h"
 #include "engine/render/Camera.h"
 #include "RoomListing.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/GameStartUp.h"
@@ -52,6 +59,7 @@ protected:
                                              bundles.str(), options, error))
             << error;
         AssetLoader::_assetBundlePath = bundles.str();
+        engine::registerRenderBindings();
         registerQARVBindings();
         QARV_GlobalData::Reset();
         QARV_GlobalMethod::InitBy("torvekby1", 57);
@@ -77,9 +85,16 @@ protected:
             const localop::Bytes props = LeRecord(4 + 16).u8(0, 116).u16(2, 1).u32(4, 1001).u32(8, 5).b;
             return localop::PeerActions{table.tableMessage(localop::tableLoginRes(login)), table.tableMessage(props)};
         });
-        // The table scene as the game's loader builds it.
-        engine::SceneObject* ui = engine::SceneObject::create("uiroot");
-        QARV_GlobalData::values.uiMainCamera = localop::buildFishTableEyes(ui, 13.5f).main;
+        // The table scene as its bundle's file holds it: the table's eyes and the runner.
+        std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/bundles/torvekby1/scenes/torvekby1_game.scene.json",
+                         std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        auto scene = engine::Template::parse(
+            "torvekby1_game", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+        EXPECT_TRUE(scene) << error;
+        if (scene) {
+            EXPECT_FALSE(engine::instantiateRoots(*scene, nullptr, error, {}).empty()) << error;
+        }
     }
     ~QarvStartUpHooks() override {
         for (auto* r : engine::findAll<QARV_GameLogicRunner>()) r->Disconnect();
@@ -108,7 +123,7 @@ protected:
 };
 
 TEST_F(QarvStartUpHooks, ASeatedTableLeavesOnlyTheListedHooksEmpty) {
-    engine::SceneObject::create("runner")->add<QARV_GameLogicRunner>();
+    ASSERT_EQ(engine::findAll<QARV_GameLogicRunner>().size(), 1u);
     ASSERT_TRUE(localop::waitFor(
         [&] {
             host.step(0.02);
@@ -117,6 +132,10 @@ TEST_F(QarvStartUpHooks, ASeatedTableLeavesOnlyTheListedHooksEmpty) {
         },
         localop::Ms(8000)))
         << "the table never seated the player";
+    // The table sees its fish through the scene's main camera.
+    engine::SceneObject* eye = engine::SceneObject::find("MainCamera");
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(QARV_GlobalData::values.uiMainCamera.get(), eye->get<engine::Camera>());
     // The table login carried the app's version; the props of message 116 are the user's.
     const auto logins = table.framesOfType(1);
     ASSERT_EQ(logins.size(), 1u);

@@ -1,12 +1,14 @@
 #pragma once
-// Builds table files in the generated layout, written from the byte rules
-// (compact ints, bool bytes, little-endian floats, sized strings), so tests
-// and benchmarks do not lean on the reader under test.
+// Builds table files in the generated layout with the generator's own writers
+// (scripts/config_tables: compact ints, bool bytes, little-endian floats,
+// sized strings), so tests and benchmarks do not lean on the reader under test.
 #include <bit>
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "scripts/config_tables/ConfigTables.h"
 
 namespace tabletest {
 
@@ -14,17 +16,7 @@ struct Bytes {
     std::vector<uint8_t> b;
 
     Bytes& u(uint32_t v) {
-        if (v < 0x80) {
-            b.push_back(uint8_t(v));
-        } else if (v < 0x4000) {
-            b.insert(b.end(), {uint8_t(0x80 | (v >> 8)), uint8_t(v)});
-        } else if (v < 0x200000) {
-            b.insert(b.end(), {uint8_t(0xC0 | (v >> 16)), uint8_t(v >> 8), uint8_t(v)});
-        } else if (v < 0x10000000) {
-            b.insert(b.end(), {uint8_t(0xE0 | (v >> 24)), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
-        } else {
-            b.insert(b.end(), {uint8_t(0xF0), uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)});
-        }
+        configtables::putCompact(b, v);
         return *this;
     }
     Bytes& i(int32_t v) { return u(static_cast<uint32_t>(v)); }
@@ -33,13 +25,11 @@ struct Bytes {
         return *this;
     }
     Bytes& f(float v) {
-        const uint32_t x = std::bit_cast<uint32_t>(v);
-        b.insert(b.end(), {uint8_t(x), uint8_t(x >> 8), uint8_t(x >> 16), uint8_t(x >> 24)});
+        configtables::putFloat(b, v);
         return *this;
     }
     Bytes& s(const std::string& t) {
-        u(static_cast<uint32_t>(t.size()));
-        b.insert(b.end(), t.begin(), t.end());
+        configtables::putString(b, t);
         return *this;
     }
 };
