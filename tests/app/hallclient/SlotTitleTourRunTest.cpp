@@ -1,6 +1,7 @@
-// The jackpot (43, 45), wheel (44) and special board (46) slot titles played
-// whole against the local operator: their reels, prize table, jackpot
-// counters, wheel, free games, action queue, held cells and bonus round.
+// The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
+// horse race (49) and task strip (50) slot titles played whole against the
+// local operator: their reels, prize table, jackpot counters, wheels, free
+// games, action queue, held cells, bonus round, collector, race and tasks.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -229,6 +230,61 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
         << lines;
 }
 
+// The horse race title: from spin 2 on, its races are run, every horse paced
+// to its run, and the horse ahead at the end is the operator's winner, paying
+// by the title's table once its last stride is shown; the trace repeats with
+// the seed.
+TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlikeTwice) {
+    const TwoRuns runs = runTwice("49", "race_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 49: ok \\(horse race slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the race and the balance, 0 of 8 rejected, [^;]*; races ([0-9]+) run, "
+                       "([0-9]+) finished, paid ([0-9]+); ([0-9]+) race steps, ([0-9]+) horse cycles;")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 3 * 15 * std::stol(line[1])) << line[0];  // the least a horse pays
+        // Each race runs its 1.6 s in steps of 0.04 s, its horses striding all the way.
+        EXPECT_GE(std::stol(line[4]), 39 * std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[5]), 5 * std::stol(line[1])) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, race won by horse [0-4] pays [0-9]+ \\(order "
+                                                    "[0-4](,[0-4]){4}\\) \\[[^\n]* race race over race finished\\]\n")))
+        << lines;
+}
+
+// The task strip title: every spin finishes a task, the strip turning its
+// page past the first; its chests (tasks 2, 4 and 7) fly to the balance and
+// pay by the title's table; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAlikeTwice) {
+    const TwoRuns runs = runTwice("50", "task_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 50: ok \\(task strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+);")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 1) << line[0];
+        EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, task 2 level 6 on page [0-9]+, chest 0 pays 150 "
+                                                    "\\[[^\n]* task done chest flies chest landed\\]\n")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*, task 7 level 8 on page [0-9]+, chest 2 pays 600 ")))
+        << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -253,6 +309,12 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 turns the wheel at the latest.
         {"47", "wrong-payout", "table rounds: FAILED: game 47: spin ",
          std::regex("spin [12]: the wheel pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 runs the race at the latest.
+        {"49", "wrong-payout", "table rounds: FAILED: game 49: spin ",
+         std::regex("spin [12]: the race pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // The second task is the first chest.
+        {"50", "wrong-payout", "table rounds: FAILED: game 50: spin 2: the chest pays ",
+         std::regex("spin 2: the chest pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
