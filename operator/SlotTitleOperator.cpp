@@ -677,6 +677,48 @@ void taskStripSlotTitleOperator(LocalCentre& room) {
     });
 }
 
+namespace {
+
+constexpr uint8_t kBingoResult = 125;
+constexpr int32_t kHoleTimes[kBingoHoles] = {1, 2, 3, 1, 2, 5, 1, 3, 10};
+
+}  // namespace
+
+int32_t bingoHoleTimes(int hole) { return hole >= 0 && hole < kBingoHoles ? kHoleTimes[hole] : 0; }
+
+void bingoWheelSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(52, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    play.on(kSpin, [&play, m, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const Board board = drawBoard(*m, kOldWild, round == 2 || round == 5 ? 3 : 0, kOldBonus);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        int balls = 0;
+        std::array<uint8_t, kBingoMaxBalls> holes{};
+        int64_t paid = 0;
+        if (bonusColumns(board.cells) >= 3) {
+            balls = 3 + int(m->gen() % 3);
+            for (int k = 0; k < balls; ++k) {
+                holes[size_t(k)] = uint8_t(m->gen() % kBingoHoles);
+                paid += int64_t(kHoleTimes[holes[size_t(k)]]) * bet;
+            }
+            if (wrongPayout) ++paid;
+        }
+        m->balance += win + paid - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.b.resize(67 + kBingoMaxBalls);
+        r.u8(55, uint8_t(balls)).u64(59, uint64_t(paid));
+        for (size_t k = 0; k < holes.size(); ++k) r.u8(67 + k, holes[k]);
+        return PeerActions{play.sealed(kBingoResult, r.b)};
+    });
+}
+
 std::string reelStripFile(int32_t gameId) {
     const std::string game = "game_" + std::to_string(gameId);
     return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_0.txt";

@@ -203,6 +203,25 @@ int32_t taskLevel(int32_t n);
 int32_t chestTimes(int variant);
 void taskStripSlotTitleOperator(LocalCentre& room);
 
+// The local operator's bingo wheel title (52): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, where a
+// board showing the bonus item (5) in three or more columns starts a bingo
+// round: the stand-in shoots 3 to 5 balls (kBingoMaxBalls at most), each
+// into one of kBingoHoles holes drawn (the last the centre's special hole),
+// and pays each hole's multiple (bingoHoleTimes) of the whole bet. Spins 2
+// and 5 stop their first three reels on a bonus. With `tableRules().badResult`
+// the first result names item 60; with `tableRules().wrongPayout` a round
+// pays one more than its holes.
+//
+// 125 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the round), balls u8 (0: no round), 3 spare, round prize
+//            i64, kBingoMaxBalls holes u8 (ball by ball; 0 past the balls)
+constexpr int kBingoHoles = 9, kBingoMaxBalls = 7;
+// What a hole pays, times the whole bet.
+int32_t bingoHoleTimes(int hole);
+void bingoWheelSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

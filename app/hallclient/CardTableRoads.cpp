@@ -5,7 +5,8 @@
 // title (44), whose counters are checked against the pools pushed, and the
 // special-board title (46) with its bonus round and its one pool's counter,
 // the wheel title on the older reels (47), the collector title (48), the
-// horse race title (49) and the task strip title (50). Each is script-driven: its demo script
+// horse race title (49), the task strip title (50) and the bingo wheel
+// title (52). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -562,6 +563,22 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
+const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "the line and scatter prizes, the bingo rounds and the balance", 8,
+                                     [](const std::function<int64_t(const std::string&)>& count) {
+                                         const int64_t spins = count("rounds");
+                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                            "scatter prizes, the bingo rounds and the balance, {} of "
+                                                            "{} rejected, {} winning, paid {}; bingo rounds {} "
+                                                            "started, {} finished, paid {}; balls {} shot, {} holed, "
+                                                            "{} across the special area; drum dropped in {}; balance {}",
+                                                            spins, count("fast"), count("agreed"), spins,
+                                                            count("rejected"), spins, count("wins"), count("paid"),
+                                                            count("bingos"), count("bingosDone"), count("bingoPaid"),
+                                                            count("shot"), count("holed"), count("specials"),
+                                                            count("opened"), count("balance"));
+                                     },
+                                     true, false, false, false, kFeatureTitleSpins};
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -601,7 +618,10 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                     localop::horseRaceSlotTitleOperator}) &&
     GameRoads::add({50, "game_50",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kTaskStripSlotTitle); },
-                    localop::taskStripSlotTitleOperator});
+                    localop::taskStripSlotTitleOperator}) &&
+    GameRoads::add({52, "game_52",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBingoWheelSlotTitle); },
+                    localop::bingoWheelSlotTitleOperator});
 
 }  // namespace
 

@@ -128,6 +128,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":48,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":49,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":50,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -650,6 +651,61 @@ TEST(LocalOperatorTest, TheTaskStripTitleFinishesATaskASpinAndPaysItsChests) {
             EXPECT_EQ(chest, chestOf[round]);
             EXPECT_EQ(a[66], 0);
             const int64_t paid = chest >= 0 ? 15 * chestTimes(chest) + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 67, 8), paid);
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
+        }
+    }
+}
+
+// The bingo wheel title: spins 2 and 5 show the bonus in three columns and
+// shoot 3 to 5 balls, each into a hole paying its multiple of the whole bet
+// (the round one more with the wrong payout); the holes past the balls, and
+// every hole of a spin without a round, are 0.
+TEST(LocalOperatorTest, TheBingoWheelTitleShootsItsBallsOnItsSecondSpin) {
+    EXPECT_EQ(bingoHoleTimes(kBingoHoles - 1), 10);  // the centre's special hole
+    EXPECT_EQ(bingoHoleTimes(kBingoHoles), 0);
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "bingo_slot_wrong" : "bingo_slot_operator", 52, bingoWheelSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        for (uint8_t round = 1; round <= 5; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 74u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 125, 0, 0, 74, 0, 0, 0, round, 0, 0, 0, 15}));
+            Board items{}, wilds{};
+            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            const bool starts = bonusColumns(items) >= 3;
+            if (round == 2 || round == 5) {
+                EXPECT_TRUE(starts);
+            }
+            const int balls = a[63];
+            EXPECT_EQ(balls > 0, starts);
+            if (starts) {
+                EXPECT_GE(balls, 3);
+                EXPECT_LE(balls, 5);
+            }
+            EXPECT_EQ(Bytes(a.begin() + 64, a.begin() + 67), Bytes(3, 0));
+            int64_t paid = starts && wrong ? 1 : 0;
+            for (int k = 0; k < kBingoMaxBalls; ++k) {
+                const int hole = a[75 + size_t(k)];
+                if (k >= balls) {
+                    EXPECT_EQ(hole, 0) << k;
+                    continue;
+                }
+                EXPECT_LT(hole, kBingoHoles) << k;
+                paid += 15 * bingoHoleTimes(hole);
+            }
             EXPECT_EQ(le(a, 67, 8), paid);
             const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
             balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;

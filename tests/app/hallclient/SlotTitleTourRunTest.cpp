@@ -1,7 +1,8 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49) and task strip (50) slot titles played whole against the
-// local operator: their reels, prize table, jackpot counters, wheels, free
-// games, action queue, held cells, bonus round, collector, race and tasks.
+// horse race (49), task strip (50) and bingo wheel (52) slot titles played
+// whole against the local operator: their reels, prize table, jackpot
+// counters, wheels, free games, action queue, held cells, bonus round,
+// collector, race, tasks and bingo rounds.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -51,6 +52,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
     TwoRuns r{finish(a), finish(b), {}, {}};
     r.lines = titleLines(readFile(first), game);
     r.secondLines = titleLines(readFile(second), game);
+    // Each title's loading screen has its own layout.
+    for (const auto* run : {&r.a, &r.b}) EXPECT_EQ(run->out.find("loading.game.item.config." + game), std::string::npos) << run->out;
     return r;
 }
 
@@ -285,6 +288,35 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
         << lines;
 }
 
+// The bingo wheel title: from spin 2 on, its shooter fires the operator's
+// balls as the wheel turns them apart, each drops into the hole the operator
+// drew (a ball for the centre crossing the special area) and pays by the
+// title's table; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHolesAlikeTwice) {
+    const TwoRuns runs = runTwice("52", "bingo_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 52: ok \\(bingo wheel slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the bingo rounds and the balance, 0 of 8 rejected, [^;]*; bingo rounds "
+                       "([0-9]+) started, ([0-9]+) finished, paid ([0-9]+); balls ([0-9]+) shot, ([0-9]+) holed, "
+                       "([0-9]+) across the special area; drum dropped in 1;")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[4]), 3 * std::stol(line[1])) << line[0];
+        EXPECT_EQ(line[4], line[5]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 15 * std::stol(line[4])) << line[0];  // the least a hole pays
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, bingo of [3-5] balls into holes [0-8](,[0-8]){2,4} "
+                                                    "pays [0-9]+ \\[[^\n]* bingo bingo over\\]\n")))
+        << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -315,6 +347,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // The second task is the first chest.
         {"50", "wrong-payout", "table rounds: FAILED: game 50: spin 2: the chest pays ",
          std::regex("spin 2: the chest pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 starts the bingo round at the latest.
+        {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
+         std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
