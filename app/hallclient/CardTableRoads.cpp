@@ -525,12 +525,13 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "scatter prizes, the collector and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
-                                                           "jackpot bar showed {} of {} pool pushes; balance {}",
+                                                           "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
+                                                           "landed; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
-                                                           count("pushes"),
+                                                           count("pushes"), count("eggsFlown"), count("eggsLanded"),
                                                            count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};

@@ -206,8 +206,9 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
 }
 
 // The collector title: every bonus cell's piece flies to the collector and is
-// counted in; by spin 3 the collection fills and wins the pool, whose bar
-// shows each push; the trace repeats with the seed.
+// counted in; by spin 3 the collection fills and wins the pool, the swan's
+// golden egg flying to the bar; the bar shows each push; the trace repeats
+// with the seed.
 TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("48", "collector_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -218,18 +219,22 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
             std::regex("game 48: ok \\(collector slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the line "
                        "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
                        "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
-                       "bar showed 8 of 8 pool pushes;")))
+                       "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 6) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[3]), 6) << line[0];
         EXPECT_GE(std::stol(line[4]), 1) << line[0];
         EXPECT_GE(std::stol(line[5]), 20'000) << line[0];
+        // A golden egg for every full collector, each reaching the bar.
+        EXPECT_EQ(line[6], line[4]) << line[0];
+        EXPECT_EQ(line[7], line[4]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
-                                                    "([0-9]+) [^\n]* pieces in\\]\n")))
+                                                    "([0-9]+), the golden egg reached the bar [^\n]* pieces in egg "
+                                                    "flies egg landed\\]\n")))
         << lines;
 }
 
