@@ -253,6 +253,23 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     const Case cases[] = {
         {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
          "room list: ok", "enter game: FAILED: game 901: main_901 did not run in 8 s"},
+        // A slot title whose scene lacks a part its script mounts says so on entry.
+        {"slot title scene without its race bar",
+         [](const fs::path& b) {
+             const fs::path scene = b / "game_49/scenes/game_49.scene.json";
+             std::string text;
+             {
+                 std::ifstream in(scene);
+                 text.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             const std::string bar = "\"AnProgressEff\"";
+             const size_t at = text.find(bar);
+             ASSERT_NE(at, std::string::npos);
+             text.replace(at, bar.size(), "\"Image\"");
+             std::ofstream(scene) << text;
+         },
+         "room list: ok", "enter game: FAILED: game 49: main_49: no slot machine or race in the scene",
+         "--game 49 --play 0.2"},
         // A game folder that climbs out of the bundle root is never downloaded into.
         {"game folder outside",
          [&](const fs::path& b) {

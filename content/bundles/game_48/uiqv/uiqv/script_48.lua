@@ -396,7 +396,7 @@ local function setUp()
     m.flyEgg = egg and egg:GetComponent('Crimb_FlyEgg')
     m.barWon = SceneObject.Find('bar_won')
     if not (m.flyEgg and m.barWon) then return 'no golden egg or its mark in the scene' end
-    m.flyEgg.targets = { m.barWon }
+    if #m.flyEgg.targets ~= 1 then return 'the golden egg has no target' end
     m.barWon:SetActive(false)
     m.collected, m.bar, m.swan, m.label = 0, bar, swan, label
     m.slot, m.prize, m.fx = slot, prize, fx
