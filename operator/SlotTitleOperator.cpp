@@ -546,31 +546,44 @@ int32_t zuppWheelTimes(int slot) { return slot >= 0 && slot < kZuppWheelSlots ? 
 
 int oldScatterColumns(const std::array<uint8_t, 15>& items) { return columnsShowing(items, kOldScatter); }
 
-void zuppWheelSlotTitleOperator(LocalCentre& room) {
+namespace {
+
+// An older title whose board showing the scatter in three or more columns
+// draws one of `outcomes` (a wheel's slot, a race's winner) paying its
+// multiple of the whole bet; the spins `forced` stop their first three reels
+// on a scatter. The outcome is byte 55 (-1: none), its prize byte 59.
+void scatterFeatureTitle(LocalCentre& room, int32_t gameId, uint8_t resultType, std::array<int32_t, 2> forced,
+                         const int32_t* times, int outcomes) {
     FramedServer& play = room.play();
-    auto m = machineFor(47, kOldItems);
+    auto m = machineFor(gameId, kOldItems);
     const bool wrongPayout = tableRules().wrongPayout;
-    play.on(kSpin, [&play, m, wrongPayout](const ReceivedFrame& f) {
+    play.on(kSpin, [&play, m, wrongPayout, resultType, forced, times, outcomes](const ReceivedFrame& f) {
         std::lock_guard lock(m->mutex);
         const auto [round, perLine, lines] = readSpin(f);
         if (m->strips.empty()) return PeerActions{};
         if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
-        const bool force = round == 2 || round == 6;
+        const bool force = round == forced[0] || round == forced[1];
         const Board board = drawBoard(*m, kOldWild, force ? 3 : 0, uint8_t(kOldScatter));
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
         const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
         const int64_t bet = int64_t(perLine) * lines;
-        int slot = -1;
-        int64_t wheel = 0;
+        int outcome = -1;
+        int64_t feature = 0;
         if (oldScatterColumns(board.cells) >= 3) {
-            slot = int(m->gen() % kZuppWheelSlots);
-            wheel = int64_t(kZuppTimes[slot]) * bet + (wrongPayout ? 1 : 0);
+            outcome = int(m->gen() % uint32_t(outcomes));
+            feature = int64_t(times[outcome]) * bet + (wrongPayout ? 1 : 0);
         }
-        m->balance += win + wheel - bet;
+        m->balance += win + feature - bet;
         LeRecord r = oldBoardRecord(round, board, prize, win, *m);
-        r.u8(55, uint8_t(int8_t(slot))).u64(59, uint64_t(wheel));
-        return PeerActions{play.sealed(kZuppResult, r.b)};
+        r.u8(55, uint8_t(int8_t(outcome))).u64(59, uint64_t(feature));
+        return PeerActions{play.sealed(resultType, r.b)};
     });
+}
+
+}  // namespace
+
+void zuppWheelSlotTitleOperator(LocalCentre& room) {
+    scatterFeatureTitle(room, 47, kZuppResult, {2, 6}, kZuppTimes, kZuppWheelSlots);
 }
 
 void collectorSlotTitleOperator(LocalCentre& room) {
@@ -606,6 +619,103 @@ void collectorSlotTitleOperator(LocalCentre& room) {
         LeRecord pool(8);
         pool.u64(0, uint64_t(col->pool));
         return PeerActions{play.sealed(kCollectorResult, r.b), play.sealed(kJackpotPools, pool.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kRaceResult = 123;
+constexpr int32_t kRaceTimes[kRaceHorses] = {3, 5, 8, 12, 20};
+
+}  // namespace
+
+int32_t raceHorseTimes(int horse) { return horse >= 0 && horse < kRaceHorses ? kRaceTimes[horse] : 0; }
+
+void horseRaceSlotTitleOperator(LocalCentre& room) {
+    scatterFeatureTitle(room, 49, kRaceResult, {2, 5}, kRaceTimes, kRaceHorses);
+}
+
+namespace {
+
+constexpr uint8_t kTaskResult = 124;
+constexpr int32_t kTaskLevels[kTaskLoop] = {1, 6, 2, 7, 3, 4, 8, 5, 1, 2};
+constexpr int32_t kChestTimes[kChestVariants] = {10, 20, 40};
+
+}  // namespace
+
+int32_t taskLevel(int32_t n) { return n >= 1 ? kTaskLevels[(n - 1) % kTaskLoop] : 0; }
+
+int32_t chestTimes(int variant) { return variant >= 0 && variant < kChestVariants ? kChestTimes[variant] : 0; }
+
+void taskStripSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(50, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto done = std::make_shared<int32_t>(0);
+    play.on(kSpin, [&play, m, done, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const Board board = drawBoard(*m, kOldWild);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        // The count wraps with the strip's numbering long before u16 would.
+        *done = *done % 60000 + 1;
+        const int32_t level = taskLevel(*done);
+        int variant = -1;
+        int64_t chest = 0;
+        if (level >= kChestLevel) {
+            variant = std::min(level - kChestLevel, kChestVariants - 1);
+            chest = int64_t(kChestTimes[variant]) * bet + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + chest - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.u16(55, uint16_t(*done)).u8(57, uint8_t(int8_t(variant))).u64(59, uint64_t(chest));
+        return PeerActions{play.sealed(kTaskResult, r.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kBingoResult = 125;
+constexpr int32_t kHoleTimes[kBingoHoles] = {1, 2, 3, 1, 2, 5, 1, 3, 10};
+
+}  // namespace
+
+int32_t bingoHoleTimes(int hole) { return hole >= 0 && hole < kBingoHoles ? kHoleTimes[hole] : 0; }
+
+void bingoWheelSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(52, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    play.on(kSpin, [&play, m, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const Board board = drawBoard(*m, kOldWild, round == 2 || round == 5 ? 3 : 0, kOldBonus);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        int balls = 0;
+        std::array<uint8_t, kBingoMaxBalls> holes{};
+        int64_t paid = 0;
+        if (bonusColumns(board.cells) >= 3) {
+            balls = 3 + int(m->gen() % 3);
+            for (int k = 0; k < balls; ++k) {
+                holes[size_t(k)] = uint8_t(m->gen() % kBingoHoles);
+                paid += int64_t(kHoleTimes[holes[size_t(k)]]) * bet;
+            }
+            if (wrongPayout) ++paid;
+        }
+        m->balance += win + paid - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.b.resize(67 + kBingoMaxBalls);
+        r.u8(55, uint8_t(balls)).u64(59, uint64_t(paid));
+        for (size_t k = 0; k < holes.size(); ++k) r.u8(67 + k, holes[k]);
+        return PeerActions{play.sealed(kBingoResult, r.b)};
     });
 }
 

@@ -166,6 +166,62 @@ constexpr int kCollectGoal = 6;
 constexpr int64_t kCollectPoolSeed = 20'000;
 void collectorSlotTitleOperator(LocalCentre& room);
 
+// The local operator's horse race title (49): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, where a
+// board showing the scatter (4) in three or more columns starts a race of
+// kRaceHorses horses; the stand-in draws the winner, whose multiple
+// (raceHorseTimes) of the whole bet is paid. Spins 2 and 5 stop their first
+// three reels on a scatter. With `tableRules().badResult` the first result
+// names item 60; with `tableRules().wrongPayout` a race pays one more than
+// its winner.
+//
+// 123 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the race), winner i8 (-1: no race, 0-4), 3 spare, race
+//            prize i64
+constexpr int kRaceHorses = 5;
+// What a winning horse pays, times the whole bet.
+int32_t raceHorseTimes(int horse);
+void horseRaceSlotTitleOperator(LocalCentre& room);
+
+// The local operator's task strip title (50): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, and a loop
+// of kTaskLoop tasks (taskLevel) of which each paid spin finishes the next; a
+// task of level kChestLevel or more is a chest, paying its variant's multiple
+// (chestTimes: the level past kChestLevel, the last variant for any higher)
+// of the whole bet. With `tableRules().badResult` the first result names item
+// 60; with `tableRules().wrongPayout` a chest pays one more than its variant.
+//
+// 124 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the chest), tasks done u16 (after this spin), chest
+//            variant i8 (-1: no chest), 1 spare, chest prize i64
+constexpr int kTaskLoop = 10, kChestLevel = 6, kChestVariants = 3;
+// The level of the n-th task finished (1 the first).
+int32_t taskLevel(int32_t n);
+// What a chest variant pays, times the whole bet.
+int32_t chestTimes(int variant);
+void taskStripSlotTitleOperator(LocalCentre& room);
+
+// The local operator's bingo wheel title (52): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips, where a
+// board showing the bonus item (5) in three or more columns starts a bingo
+// round: the stand-in shoots 3 to 5 balls (kBingoMaxBalls at most), each
+// into one of kBingoHoles holes drawn (the last the centre's special hole),
+// and pays each hole's multiple (bingoHoleTimes) of the whole bet. Spins 2
+// and 5 stop their first three reels on a bonus. With `tableRules().badResult`
+// the first result names item 60; with `tableRules().wrongPayout` a round
+// pays one more than its holes.
+//
+// 125 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the round), balls u8 (0: no round), 3 spare, round prize
+//            i64, kBingoMaxBalls holes u8 (ball by ball; 0 past the balls)
+constexpr int kBingoHoles = 9, kBingoMaxBalls = 7;
+// What a hole pays, times the whole bet.
+int32_t bingoHoleTimes(int hole);
+void bingoWheelSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

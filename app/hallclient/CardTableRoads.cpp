@@ -4,7 +4,9 @@
 // slot titles (43, 45: the second queues its presentation) and the wheel slot
 // title (44), whose counters are checked against the pools pushed, and the
 // special-board title (46) with its bonus round and its one pool's counter,
-// the wheel title on the older reels (47) and the collector title (48). Each is script-driven: its demo script
+// the wheel title on the older reels (47), the collector title (48), the
+// horse race title (49), the task strip title (50) and the bingo wheel
+// title (52). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -650,15 +652,60 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "scatter prizes, the collector and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
-                                                           "jackpot bar showed {} of {} pool pushes; balance {}",
+                                                           "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
+                                                           "landed; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
-                                                           count("pushes"),
+                                                           count("pushes"), count("eggsFlown"), count("eggsLanded"),
                                                            count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
+
+const TableKind kHorseRaceSlotTitle{"horse race slot title", "race_demo", "the line and scatter prizes and the race", 8,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                           "scatter prizes, the race and the balance, {} of {} "
+                                                           "rejected, {} winning, paid {}; races {} run, {} finished, "
+                                                           "paid {}; {} race steps, {} horse cycles; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins,
+                                                           count("rejected"), spins, count("wins"), count("paid"),
+                                                           count("races"), count("racesDone"), count("racePaid"),
+                                                           count("raceSteps"), count("cycles"), count("balance"));
+                                    },
+                                    true, false, false, false, kFeatureTitleSpins};
+
+const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the line and scatter prizes, the tasks and the balance", 8,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                           "scatter prizes, the tasks and the balance, {} of {} "
+                                                           "rejected, {} winning, paid {}; tasks {} finished, {} pages turned; chests "
+                                                           "{} opened, {} landed, paid {}; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins,
+                                                           count("rejected"), spins, count("wins"), count("paid"),
+                                                           count("tasks"), count("pages"), count("chests"), count("chestsDone"),
+                                                           count("chestPaid"), count("balance"));
+                                    },
+                                    true, false, false, false, kFeatureTitleSpins};
+
+const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "the line and scatter prizes, the bingo rounds and the balance", 8,
+                                     [](const std::function<int64_t(const std::string&)>& count) {
+                                         const int64_t spins = count("rounds");
+                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
+                                                            "scatter prizes, the bingo rounds and the balance, {} of "
+                                                            "{} rejected, {} winning, paid {}; bingo rounds {} "
+                                                            "started, {} finished, paid {}; balls {} shot, {} holed, "
+                                                            "{} across the special area; drum dropped in {}; balance {}",
+                                                            spins, count("fast"), count("agreed"), spins,
+                                                            count("rejected"), spins, count("wins"), count("paid"),
+                                                            count("bingos"), count("bingosDone"), count("bingoPaid"),
+                                                            count("shot"), count("holed"), count("specials"),
+                                                            count("opened"), count("balance"));
+                                     },
+                                     true, false, false, false, kFeatureTitleSpins};
 
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
@@ -693,7 +740,16 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                     localop::zuppWheelSlotTitleOperator}) &&
     GameRoads::add({48, "game_48",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kCollectorSlotTitle); },
-                    localop::collectorSlotTitleOperator});
+                    localop::collectorSlotTitleOperator}) &&
+    GameRoads::add({49, "game_49",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kHorseRaceSlotTitle); },
+                    localop::horseRaceSlotTitleOperator}) &&
+    GameRoads::add({50, "game_50",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kTaskStripSlotTitle); },
+                    localop::taskStripSlotTitleOperator}) &&
+    GameRoads::add({52, "game_52",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBingoWheelSlotTitle); },
+                    localop::bingoWheelSlotTitleOperator});
 
 }  // namespace
 

@@ -77,12 +77,19 @@ void ScriptGameRoad::watch() {
 
 std::vector<RoadStep> ScriptGameRoad::enterSteps() {
     const std::string centre = module_ + ".centre";
+    // A main that gave up on its scene says why at once, rather than never starting.
+    auto setUpFailure = [this]() -> std::string {
+        LuaHost* game = gameState();
+        const engine::Value v = game ? game->global(module_ + ".failure") : engine::Value();
+        return v.isString() ? v.toString() : std::string();
+    };
     std::vector<RoadStep> steps{{
         "enter game",
-        [this] { return started(); },
+        [this, setUpFailure] { return started() || !setUpFailure().empty(); },
         [this, centre] { return "main_" + id_ + ", centre " + gameState()->global(centre).toString(); },
         "main_" + id_ + " did not run",
-        [centre]() -> std::optional<std::string> {
+        [this, centre, setUpFailure]() -> std::optional<std::string> {
+            if (!started()) return "main_" + id_ + ": " + setUpFailure();
             if (gameState()->global(centre).isNil()) return "the game has no room to connect to";
             return std::nullopt;
         },

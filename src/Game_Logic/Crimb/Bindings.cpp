@@ -11,6 +11,7 @@
 #include "Game_Logic/SlotBaseOld/AnimalSellMenuBindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -42,7 +43,8 @@ void registerFliers() {
         .base<engine::Component>()
         .field("target", &E::target)
         .field("pointGameObject", &E::pointGameObject, reg::serialized)
-        .field("targets", &E::targets, reg::serialized)
+        .prop("targets", engine::referenceListGetter(&E::targets), engine::referenceListSetter(&E::targets),
+              reg::serialized)
         .field("moveCount", &E::moveCount, reg::serialized)
         .method("Fly", &E::Fly);
     engine::registerComponentType<E>("Crimb_FlyEgg");

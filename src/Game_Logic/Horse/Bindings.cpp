@@ -5,6 +5,7 @@
 #include "Game_Logic/Horse/WayPointProgressTracker.h"
 #include "Game_Logic/Utils/WayPointBindings.h"
 #include "engine/assets/Asset.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -33,6 +34,9 @@ void registerTracker() {
         .field("fMinTime", &T::fMinTime, reg::serialized)
         .field("fMaxTime", &T::fMaxTime, reg::serialized)
         .field("iIndex", &T::iIndex, reg::serialized)
+        .field("m_fProgressDistance", &T::m_fProgressDistance)
+        .field("m_fAllDistance", &T::m_fAllDistance)
+        .field("m_bEnd", &T::m_bEnd)
         .writeOnly("onPassPoint", [](T& t, engine::lua::Callback<void(int32_t)> cb) { t.onPassPoint = std::move(cb); });
     engine::registerComponentType<T>("WayPointProgressTracker");
 }
@@ -54,7 +58,8 @@ void registerControl() {
         .field("fAllRankTime", &C::fAllRankTime, reg::serialized)
         .field("fAllMoveTime", &C::fAllMoveTime, reg::serialized)
         .field("fCurrMoveTime", &C::fCurrMoveTime)
-        .field("pWPProgressTracker", &C::pWPProgressTracker, reg::serialized)
+        .prop("pWPProgressTracker", engine::referenceListGetter(&C::pWPProgressTracker),
+              engine::referenceListSetter(&C::pWPProgressTracker), reg::serialized)
         .field("iDistance", &C::iDistance)
         .writeOnly("onGameEnd", [](C& c, Notice cb) { c.onGameEnd = std::move(cb); })
         .writeOnly("onGameRank", [](C& c, Notice cb) { c.onGameRank = std::move(cb); })
@@ -76,6 +81,7 @@ void registerAnimator() {
         .field("bLoop", &A::m_bLoop, reg::serialized)
         .field("curve", &A::curve, reg::serialized)
         .field("bChange", &A::bChange)
+        .field("iCurrentFrameIndex", &A::m_iCurrentFrameIndex)
         .writeOnly("onAllFrameFinish", [](A& a, engine::lua::Callback<void()> cb) { a.onAllFrameFinish = std::move(cb); });
     engine::registerComponentType<A>("Horse_FrameAnimator");
 }

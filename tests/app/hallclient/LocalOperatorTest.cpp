@@ -142,6 +142,9 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":46,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":47,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":48,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":49,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":50,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -620,39 +623,52 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
     }
 }
 
-// The wheel title on the older reels: spin 2 shows the scatter in three
-// columns and turns the wheel, whose slot pays its multiple of the whole bet
-// (one more with the wrong payout); a spin without the wheel names slot -1.
-TEST(LocalOperatorTest, TheOlderReelsWheelTitleTurnsItsWheelOnItsSecondSpin) {
-    for (const bool wrong : {false, true}) {
-        SCOPED_TRACE(wrong);
-        TableRules rules{5, false};
-        rules.wrongPayout = wrong;
-        StandInRoom slot(wrong ? "zupp_slot_wrong" : "zupp_slot_operator", 47, zuppWheelSlotTitleOperator, rules);
-        auto& c = slot.client;
-        ASSERT_TRUE(c);
-        int64_t balance = kSlotStartBalance;
-        for (uint8_t round = 1; round <= 3; ++round) {
-            SCOPED_TRACE(int(round));
-            Bytes a;
-            Board items{}, wilds{};
-            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 121, a, items, wilds));
-            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
-            const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
-            EXPECT_EQ(le(a, 51, 4), win);
-            const int slot = int8_t(a[63]);
-            const bool turns = oldScatterColumns(items) >= 3;
-            if (round == 2) {
-                EXPECT_TRUE(turns);
+// The older titles whose scatter starts a feature: spin 2 shows the scatter
+// in three columns and turns the wheel (47) or runs the race (49), whose slot
+// or winner pays its multiple of the whole bet (one more with the wrong
+// payout); a spin without the feature names -1.
+TEST(LocalOperatorTest, TheOlderReelsScatterTitlesStartTheirFeatureOnTheirSecondSpin) {
+    struct Title {
+        int32_t game;
+        void (*op)(LocalCentre&);
+        uint8_t result;
+        int32_t (*times)(int);
+        int outcomes;
+    };
+    const Title titles[] = {{47, zuppWheelSlotTitleOperator, 121, zuppWheelTimes, kZuppWheelSlots},
+                            {49, horseRaceSlotTitleOperator, 123, raceHorseTimes, kRaceHorses}};
+    for (const Title& t : titles)
+        for (const bool wrong : {false, true}) {
+            SCOPED_TRACE(std::to_string(t.game) + (wrong ? " wrong" : ""));
+            TableRules rules{5, false};
+            rules.wrongPayout = wrong;
+            const std::string name = "scatter_title_" + std::to_string(t.game) + (wrong ? "_wrong" : "");
+            StandInRoom slot(name.c_str(), t.game, t.op, rules);
+            auto& c = slot.client;
+            ASSERT_TRUE(c);
+            int64_t balance = kSlotStartBalance;
+            for (uint8_t round = 1; round <= 3; ++round) {
+                SCOPED_TRACE(int(round));
+                Bytes a;
+                Board items{}, wilds{};
+                ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, t.result, a, items, wilds));
+                const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+                const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
+                EXPECT_EQ(le(a, 51, 4), win);
+                const int outcome = int8_t(a[63]);
+                const bool starts = oldScatterColumns(items) >= 3;
+                if (round == 2) {
+                    EXPECT_TRUE(starts);
+                }
+                EXPECT_EQ(outcome >= 0, starts);
+                EXPECT_LT(outcome, t.outcomes);
+                EXPECT_EQ(Bytes(a.begin() + 64, a.begin() + 67), Bytes(3, 0));
+                const int64_t feature = starts ? 15 * t.times(outcome) + (wrong ? 1 : 0) : 0;
+                EXPECT_EQ(le(a, 67, 8), feature);
+                balance += win + feature - 15;
+                EXPECT_EQ(le(a, 55, 8), balance);
             }
-            EXPECT_EQ(slot >= 0, turns);
-            EXPECT_LT(slot, kZuppWheelSlots);
-            const int64_t wheel = turns ? 15 * zuppWheelTimes(slot) + (wrong ? 1 : 0) : 0;
-            EXPECT_EQ(le(a, 67, 8), wheel);
-            balance += win + wheel - 15;
-            EXPECT_EQ(le(a, 55, 8), balance);
         }
-    }
 }
 
 // The collector title counts every bonus cell; spins 2 and 3 show a bonus in
@@ -699,6 +715,96 @@ TEST(LocalOperatorTest, TheCollectorTitlePaysThePoolWhenItsCollectionFills) {
             if (round == 3) {
                 EXPECT_GE(filled, 1);
             }
+        }
+    }
+}
+
+// The task strip title finishes one task a spin; the tasks of a chest level
+// (the second, fourth and seventh of the loop) pay their variant's multiple
+// of the whole bet (one more with the wrong payout), the others name no chest.
+TEST(LocalOperatorTest, TheTaskStripTitleFinishesATaskASpinAndPaysItsChests) {
+    EXPECT_EQ(taskLevel(0), 0);
+    EXPECT_EQ(taskLevel(11), taskLevel(1));
+    EXPECT_EQ(chestTimes(-1), 0);
+    EXPECT_EQ(chestTimes(kChestVariants), 0);
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "task_slot_wrong" : "task_slot_operator", 50, taskStripSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        const int chestOf[9] = {-1, -1, 0, -1, 1, -1, -1, 2, -1};  // by task, 1 to 8
+        for (uint8_t round = 1; round <= 8; ++round) {
+            SCOPED_TRACE(int(round));
+            Bytes a;
+            Board items{}, wilds{};
+            ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, 124, a, items, wilds));
+            EXPECT_EQ(le(a, 63, 2), round);
+            const int chest = int8_t(a[65]);
+            EXPECT_EQ(chest, chestOf[round]);
+            EXPECT_EQ(a[66], 0);
+            const int64_t paid = chest >= 0 ? 15 * chestTimes(chest) + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 67, 8), paid);
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
+        }
+    }
+}
+
+// The bingo wheel title: spins 2 and 5 show the bonus in three columns and
+// shoot 3 to 5 balls, each into a hole paying its multiple of the whole bet
+// (the round one more with the wrong payout); the holes past the balls, and
+// every hole of a spin without a round, are 0.
+TEST(LocalOperatorTest, TheBingoWheelTitleShootsItsBallsOnItsSecondSpin) {
+    EXPECT_EQ(bingoHoleTimes(kBingoHoles - 1), 10);  // the centre's special hole
+    EXPECT_EQ(bingoHoleTimes(kBingoHoles), 0);
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "bingo_slot_wrong" : "bingo_slot_operator", 52, bingoWheelSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        for (uint8_t round = 1; round <= 5; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 74u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 125, 0, 0, 74, 0, 0, 0, round, 0, 0, 0, 15}));
+            Board items{}, wilds{};
+            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            const bool starts = bonusColumns(items) >= 3;
+            if (round == 2 || round == 5) {
+                EXPECT_TRUE(starts);
+            }
+            const int balls = a[63];
+            EXPECT_EQ(balls > 0, starts);
+            if (starts) {
+                EXPECT_GE(balls, 3);
+                EXPECT_LE(balls, 5);
+            }
+            EXPECT_EQ(Bytes(a.begin() + 64, a.begin() + 67), Bytes(3, 0));
+            int64_t paid = starts && wrong ? 1 : 0;
+            for (int k = 0; k < kBingoMaxBalls; ++k) {
+                const int hole = a[75 + size_t(k)];
+                if (k >= balls) {
+                    EXPECT_EQ(hole, 0) << k;
+                    continue;
+                }
+                EXPECT_LT(hole, kBingoHoles) << k;
+                paid += 15 * bingoHoleTimes(hole);
+            }
+            EXPECT_EQ(le(a, 67, 8), paid);
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
         }
     }
 }

@@ -1,6 +1,8 @@
-// The jackpot (43, 45), wheel (44) and special board (46) slot titles played
+// The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
+// horse race (49), task strip (50) and bingo wheel (52) slot titles played
 // whole against the local operator: their reels, prize table, jackpot
-// counters, wheel, free games, action queue, held cells and bonus round.
+// counters, wheels, free games, action queue, held cells, bonus round,
+// collector, race, tasks and bingo rounds.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -50,6 +52,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
     TwoRuns r{finish(a), finish(b), {}, {}};
     r.lines = titleLines(readFile(first), game);
     r.secondLines = titleLines(readFile(second), game);
+    // Each title's loading screen has its own layout.
+    for (const auto* run : {&r.a, &r.b}) EXPECT_EQ(run->out.find("loading.game.item.config." + game), std::string::npos) << run->out;
     return r;
 }
 
@@ -202,8 +206,9 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
 }
 
 // The collector title: every bonus cell's piece flies to the collector and is
-// counted in; by spin 3 the collection fills and wins the pool, whose bar
-// shows each push; the trace repeats with the seed.
+// counted in; by spin 3 the collection fills and wins the pool, the swan's
+// golden egg flying to the bar; the bar shows each push; the trace repeats
+// with the seed.
 TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("48", "collector_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -214,18 +219,106 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
             std::regex("game 48: ok \\(collector slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the line "
                        "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
                        "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
-                       "bar showed 8 of 8 pool pushes;")))
+                       "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 6) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[3]), 6) << line[0];
         EXPECT_GE(std::stol(line[4]), 1) << line[0];
         EXPECT_GE(std::stol(line[5]), 20'000) << line[0];
+        // A golden egg for every full collector, each reaching the bar.
+        EXPECT_EQ(line[6], line[4]) << line[0];
+        EXPECT_EQ(line[7], line[4]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
-                                                    "([0-9]+) [^\n]* pieces in\\]\n")))
+                                                    "([0-9]+), the golden egg reached the bar [^\n]* pieces in egg "
+                                                    "flies egg landed\\]\n")))
+        << lines;
+}
+
+// The horse race title: from spin 2 on, its races are run, every horse paced
+// to its run, and the horse ahead at the end is the operator's winner, paying
+// by the title's table once its last stride is shown; the trace repeats with
+// the seed.
+TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlikeTwice) {
+    const TwoRuns runs = runTwice("49", "race_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 49: ok \\(horse race slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the race and the balance, 0 of 8 rejected, [^;]*; races ([0-9]+) run, "
+                       "([0-9]+) finished, paid ([0-9]+); ([0-9]+) race steps, ([0-9]+) horse cycles;")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 3 * 15 * std::stol(line[1])) << line[0];  // the least a horse pays
+        // Each race runs its 1.6 s in steps of 0.04 s, its horses striding all the way.
+        EXPECT_GE(std::stol(line[4]), 39 * std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[5]), 5 * std::stol(line[1])) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, race won by horse [0-4] pays [0-9]+ \\(order "
+                                                    "[0-4](,[0-4]){4}\\) \\[[^\n]* race race over race finished\\]\n")))
+        << lines;
+}
+
+// The task strip title: every spin finishes a task, the strip turning its
+// page past the first; its chests (tasks 2, 4 and 7) fly to the balance and
+// pay by the title's table; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAlikeTwice) {
+    const TwoRuns runs = runTwice("50", "task_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 50: ok \\(task strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+);")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 1) << line[0];
+        EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, task 2 level 6 on page [0-9]+, chest 0 pays 150 "
+                                                    "\\[[^\n]* task done chest flies chest landed\\]\n")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*, task 7 level 8 on page [0-9]+, chest 2 pays 600 ")))
+        << lines;
+}
+
+// The bingo wheel title: from spin 2 on, its shooter fires the operator's
+// balls as the wheel turns them apart, each drops into the hole the operator
+// drew (a ball for the centre crossing the special area) and pays by the
+// title's table; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHolesAlikeTwice) {
+    const TwoRuns runs = runTwice("52", "bingo_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 52: ok \\(bingo wheel slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the bingo rounds and the balance, 0 of 8 rejected, [^;]*; bingo rounds "
+                       "([0-9]+) started, ([0-9]+) finished, paid ([0-9]+); balls ([0-9]+) shot, ([0-9]+) holed, "
+                       "([0-9]+) across the special area; drum dropped in 1;")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[4]), 3 * std::stol(line[1])) << line[0];
+        EXPECT_EQ(line[4], line[5]) << line[0];
+        EXPECT_GE(std::stol(line[3]), 15 * std::stol(line[4])) << line[0];  // the least a hole pays
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, bingo of [3-5] balls into holes [0-8](,[0-8]){2,4} "
+                                                    "pays [0-9]+ \\[[^\n]* bingo bingo over\\]\n")))
         << lines;
 }
 
@@ -253,6 +346,15 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 turns the wheel at the latest.
         {"47", "wrong-payout", "table rounds: FAILED: game 47: spin ",
          std::regex("spin [12]: the wheel pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 runs the race at the latest.
+        {"49", "wrong-payout", "table rounds: FAILED: game 49: spin ",
+         std::regex("spin [12]: the race pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // The second task is the first chest.
+        {"50", "wrong-payout", "table rounds: FAILED: game 50: spin 2: the chest pays ",
+         std::regex("spin 2: the chest pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 starts the bingo round at the latest.
+        {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
+         std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)

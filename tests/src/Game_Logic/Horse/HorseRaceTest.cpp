@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Horse/Bindings.h"
 #include "Game_Logic/Horse/Horse_FrameAnimator.h"
 #include "Game_Logic/Horse/Horse_GameControl.h"
 #include "Game_Logic/Horse/WayPointProgressTracker.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Random.h"
+#include "support/ScriptHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
@@ -420,6 +422,36 @@ TEST(HorseFrameAnimator, RateCurveChangeRequestAndReset) {
     anim->m_pFrames.clear();
     host.step(0.1);
     EXPECT_FALSE(anim->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A race set up from a script (or a scene): the controller's horses are a
+// list of trackers, anything else in it refused whole; the run each tracker
+// made is read back.
+TEST_F(HorseRace, ScriptsFillTheHorsesAndReadTheirRuns) {
+    registerHorseBindings();
+    Race race(16, 2);
+    race.control->pWPProgressTracker.clear();
+    testsupport::ScriptHost script;
+    script.set("race", engine::Value(static_cast<engine::Object*>(race.control)));
+    script.set("a", engine::Value(static_cast<engine::Object*>(race.trackers[0])));
+    script.set("b", engine::Value(static_cast<engine::Object*>(race.trackers[1])));
+    script.set("track", engine::Value(static_cast<engine::Object*>(race.track)));
+    ASSERT_TRUE(script.run(R"(
+        race.pWPProgressTracker = { a, b }
+        assert(#race.pWPProgressTracker == 2)
+        local ok = pcall(function() race.pWPProgressTracker = { a, track } end)
+        assert(not ok and #race.pWPProgressTracker == 2)
+        race.iDistance = { 0, 200 }
+        race.fLeftTime = 1
+        race:Init()
+        assert(b.m_fAllDistance - a.m_fAllDistance > 199 and a.m_fProgressDistance == 0 and not a.m_bEnd)
+    )"));
+    ASSERT_EQ(race.control->pWPProgressTracker.size(), 2u);
+    EXPECT_EQ(race.control->pWPProgressTracker[1].get(), race.trackers[1]);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 -- Every bonus cell (5) then sends a piece flying from its cell to the
 -- collector, which counts it in ("collected/goal"); the spin whose pieces
 -- fill the collector wins the pool whole, checked against the server's
--- collection, pool and balance, and the collector starts again. A sequencer
--- chains the reels, the win and the pieces of one spin, then the next spin
+-- collection, pool and balance, and the collector starts again; the swan's
+-- golden egg then flies to the jackpot bar, which shows the pool won once the
+-- egg is there. A sequencer chains the reels, the win, the pieces and the egg
+-- of one spin, then the next spin
 -- starts, until `spins` spins are played. A result that cannot be a board is
 -- logged and its spin is not evaluated. The first disagreement ends the play
 -- naming its spin; so does a collection of the run's scenario that did not
@@ -21,7 +23,7 @@
 --              reached), 2 spare, pool paid i64
 --   117 pool   pool i64
 collector_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
-                   logged = 0, log = {}, pushes = 0, barShown = 0, flown = 0, arrived = 0, eggs = 0, filled = 0, poolPaid = 0,
+                   logged = 0, log = {}, pushes = 0, barShown = 0, flown = 0, arrived = 0, eggs = 0, filled = 0, poolPaid = 0, eggsFlown = 0, eggsLanded = 0,
                    balance = 0 }
 local m = collector_demo
 
@@ -171,6 +173,24 @@ local function waitingFor()
     return 'its win did not end'
 end
 
+-- A full collector sends the swan's golden egg to the jackpot bar, which shows it won once the egg is there.
+local function flyEgg()
+    m.eggsFlown = m.eggsFlown + 1
+    m.barWon:SetActive(false)
+    m.flyEgg.sceneObject:SetActive(true)
+    m.flyEgg:Fly(0, nil)
+    note('egg flies')
+    local function watch()
+        if m.failure or m.leaving then return end
+        if not m.barWon.activeSelf then return Utilities.TimerHelper.addCallback2(watch, 0.1) end
+        m.eggsLanded = m.eggsLanded + 1
+        m.pieceText = (m.pieceText or '') .. ', the golden egg reached the bar'
+        note('egg landed')
+        m.seq:SetTrigger('egg')
+    end
+    Utilities.TimerHelper.addCallback2(watch, 0.1)
+end
+
 local function spin()
     m.round = m.rounds + 1
     dropWatch()
@@ -209,6 +229,11 @@ local function spin()
         note(#m.cells .. ' pieces')
         return 'pieces'
     end)
+    seq:AddNewSequence(function()
+        if not m.fills then return '' end
+        flyEgg()
+        return 'egg'
+    end)
     seq:StartSequence(function()
         local wrong = m.wrong or {}
         if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
@@ -221,6 +246,7 @@ local function spin()
         -- The run's scenario: by its third spin the collector filled once.
         if m.rounds >= FIRST_FULL_SPIN and m.filled == 0 then return fail('the collector never filled') end
         if m.arrived ~= m.flown then return fail(m.flown - m.arrived .. ' pieces did not arrive') end
+        if m.eggsLanded ~= m.filled then return fail(m.filled - m.eggsLanded .. ' golden eggs did not reach the bar') end
         m.done = true
     end, function() end)
 end
@@ -366,6 +392,12 @@ local function setUp()
         end
         m.pieces[p] = o
     end
+    local egg = SceneObject.Find('fly_egg')
+    m.flyEgg = egg and egg:GetComponent('Crimb_FlyEgg')
+    m.barWon = SceneObject.Find('bar_won')
+    if not (m.flyEgg and m.barWon) then return 'no golden egg or its mark in the scene' end
+    if #m.flyEgg.targets ~= 1 then return 'the golden egg has no target' end
+    m.barWon:SetActive(false)
     m.collected, m.bar, m.swan, m.label = 0, bar, swan, label
     m.slot, m.prize, m.fx = slot, prize, fx
     m.seq = Slot_Sequencer_Old.Get(slotObj)
