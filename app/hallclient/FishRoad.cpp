@@ -188,6 +188,9 @@ public:
     }
 
     std::string playStep() const override { return "fishing table"; }
+    // The table's tour brings its last fish 28 s after the login; the
+    // player then needs a few seconds to catch it.
+    double tourSeconds() const override { return 32; }
     bool playDone(bool timeUp) override {
         watchPerformances();
         aimAtAFish();

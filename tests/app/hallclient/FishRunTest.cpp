@@ -489,8 +489,8 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
 
 // The largest table's tour brings a fish of each kind of the game's kind
 // table its profiles configure, and each dies as the table decided; a table
-// that leaves one kind out fails the step naming the kind, one that never
-// tells a kind's fish dead too.
+// that leaves one kind out fails the step naming the kind. Without --play
+// the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     struct Case {
         const char* name;
@@ -516,7 +516,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const Case& c : cases) {
-        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --play 32 --step-timeout 30 "
+        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
                            "--log-level error";
         if (c.tour) {
             const fs::path& content = newContent(contents);
