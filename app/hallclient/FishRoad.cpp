@@ -7,7 +7,9 @@
 // table stands. The table's stand-in serves the fish of the kept spawning
 // trace; every fish the client's toll gate makes is compared with the trace
 // from the frame the table login gave, and the special fish the table
-// announced.
+// announced. The table's tour brings a fish of each kind of the game's kind
+// table its profiles configure: the player goes for them first, and each
+// must come and die as the table decided.
 #include <fmt/format.h>
 
 #include <algorithm>
