@@ -193,6 +193,10 @@ public:
     // The table's tour brings its last fish 28 s after the login; the
     // player then needs a few seconds to catch it.
     double tourSeconds() const override { return 32; }
+    // However short the play, the tour's first fish come within 2 s and he
+    // plays on until they died and his coins met the ledger: that may take
+    // a few seconds past the step's wait.
+    double playSecondsNeeded() const override { return 8; }
     bool playDone(bool timeUp) override {
         watchPerformances();
         aimAtAFish();
