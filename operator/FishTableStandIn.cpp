@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "operator/CardTableOperators.h"
+#include "operator/FishGameTable.h"
 #include "operator/LocalCentre.h"
 #include "operator/ProxyServers.h"
 #include "operator/Wait.h"
@@ -129,9 +130,13 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
             if (fish == 0) continue;
-            if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
-                                       : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0))
+            if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
+                ++counts_.tourKills[told->second];
+                tourLiving_.erase(told);
+            } else if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
+                                              : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0)) {
                 continue;
+            }
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
             counts_.coinsWon += bet * kKillMultiple + plan_.payAdjust;
         }
@@ -283,6 +288,11 @@ std::vector<SpawnRecord> FishTableStandIn::specialsMade() const {
     return specials_;
 }
 
+std::vector<SpawnRecord> FishTableStandIn::tourMade() const {
+    std::lock_guard lock(mutex_);
+    return tourMade_;
+}
+
 void FishTableStandIn::run() {
     std::unique_lock lock(mutex_);
     while (!stopping_) {
@@ -317,6 +327,15 @@ PeerActions FishTableStandIn::tick() {
         if (k == plan_.specialAt) {
             out.push_back(server_.tableMessage(specialFish(kSpecialType, uint16_t(at), kSpecialTrack, 0, kSpecialMain)));
             specials_.push_back({at, 2, kSpecialType, int32_t(kSpecialMain), 0, kSpecialTrack, 0});
+            ++counts_.specials;
+        }
+        for (const FishTablePlan::TourFish& fish : plan_.tour) {
+            if (fish.at != k) continue;
+            out.push_back(server_.tableMessage(specialFish(fish.type, at, fish.track, 0, fish.mainId)));
+            const SpawnRecord made{at, 2, fish.type, int32_t(fish.mainId), 0, fish.track, 0};
+            specials_.push_back(made);
+            tourMade_.push_back(made);
+            tourLiving_[fish.mainId] = fish.type;
             ++counts_.specials;
         }
         if (plan_.noticeAt > 0 && k == plan_.noticeAt) {
@@ -464,6 +483,16 @@ std::vector<SpawnRecord> fishSpecialsAnnounced() {
     return table ? table->specialsMade() : std::vector<SpawnRecord>{};
 }
 
+std::vector<SpawnRecord> fishTourAnnounced() {
+    const auto table = lastOpenTable();
+    return table ? table->tourMade() : std::vector<SpawnRecord>{};
+}
+
+size_t fishTourPlanned() {
+    const auto table = lastOpenTable();
+    return table ? table->tourPlanned() : 0;
+}
+
 FishTableStandIn::Counts fishTableCounts() {
     const auto table = lastOpenTable();
     return table ? table->counts() : FishTableStandIn::Counts{};
@@ -521,7 +550,15 @@ LoopbackOperator::StandIn fishTableStandIn() {
             std::fprintf(stderr, "fish table stand-in: %s\n", why.c_str());
             return;
         }
+        const std::string tourPath = fishContentRoot() + "/operator/fishtables/torvekby1_tour.txt";
+        const std::optional<std::vector<TablePlan::Special>> tour = readFishTour(tourPath, &why);
+        if (!tour) {
+            std::fprintf(stderr, "fish table stand-in: %s\n", why.c_str());
+            return;
+        }
         FishTablePlan plan;
+        for (const TablePlan::Special& fish : *tour)
+            plan.tour.push_back({fish.at, fish.mainId, uint16_t(fish.type), uint16_t(fish.track)});
         // However long the road to the table took, the client joins where
         // a few fish of the trace live, and the login tells the same frame.
         plan.firstLoginAt = 200;

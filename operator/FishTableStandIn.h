@@ -74,6 +74,14 @@ struct FishTablePlan {
     // The frame the first login comes at, whenever it comes (the table's
     // clock is set back or on then); < 0: frames count from the opening.
     int32_t firstLoginAt = -1;
+    // The tour: fish announced as special fish at their frames from the
+    // login; the first net that names one kills it, whatever the chance.
+    struct TourFish {
+        int32_t at = 0;
+        uint32_t mainId = 0;
+        uint16_t type = 0, track = 0;
+    };
+    std::vector<TourFish> tour;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -130,6 +138,7 @@ public:
         size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
         int64_t coinsWon = 0;    // by the logged-in player's kills
         int64_t coinsSpent = 0;  // by his shots
+        std::map<uint32_t, size_t> tourKills;  // the tour's fish killed, by fish type
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -137,6 +146,9 @@ public:
     // The special fish announced: a creation record in the trace's terms
     // (frame, kind 2, type, main, sub 0, track, start frame).
     std::vector<SpawnRecord> specialsMade() const;
+    // The tour's fish of those, and how many its plan holds.
+    std::vector<SpawnRecord> tourMade() const;
+    size_t tourPlanned() const { return plan_.tour.size(); }
 
     // The room's play server leads to this table: the table ports (33) put it
     // on this server's port, the user's extra info (79) asks for the sit-down,
@@ -194,6 +206,8 @@ private:
     Counts atLogin_;  // the counts at the last login
     int64_t loginGold_ = 0;
     std::vector<SpawnRecord> specials_;
+    std::vector<SpawnRecord> tourMade_;
+    std::map<uint32_t, uint16_t> tourLiving_;  // the tour's fish announced and not killed: main id to type
     int deadFd_ = -1;  // the refused port's socket while refusePort holds
     bool stopping_ = false;
     std::thread pusher_;
@@ -202,6 +216,9 @@ private:
 // The special fish the table of the room opened last announced so far (none
 // without one): the run compares them with the fish its client made.
 std::vector<SpawnRecord> fishSpecialsAnnounced();
+// The tour's fish of those, and how many the table's tour holds.
+std::vector<SpawnRecord> fishTourAnnounced();
+size_t fishTourPlanned();
 // What the last table opened counted so far; zeros when none is open.
 FishTableStandIn::Counts fishTableCounts();
 // The last table opened, on the client's stepped clock, between two of its
@@ -228,8 +245,9 @@ std::string fishContentRoot();
 // between frames the table also waits for it to pass on what it holds.
 LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan plan = {}, bool proxy = false);
 // The same over the demo trace below fishContentRoot() at the time a room
-// opens, with the proxy and the pay rules of operator/fishtables/torvekby1_pay.txt
-// there (a missing or damaged file is logged and no table is made); the
+// opens, with the proxy, the pay rules of operator/fishtables/torvekby1_pay.txt
+// and the tour of torvekby1_tour.txt there (a missing or damaged file is
+// logged and no table is made); the
 // table's ledger is published (fishLedger()) while it lives.
 LoopbackOperator::StandIn fishTableStandIn();
 

@@ -7,7 +7,9 @@
 // table stands. The table's stand-in serves the fish of the kept spawning
 // trace; every fish the client's toll gate makes is compared with the trace
 // from the frame the table login gave, and the special fish the table
-// announced.
+// announced. The table's tour brings a fish of each kind of the game's kind
+// table its profiles configure: the player goes for them first, and each
+// must come and die as the table decided.
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -33,7 +35,9 @@
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
+#include "Game_Logic/QARV/Global/Config/Data/QARV_FishMetaInfo.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
@@ -166,7 +170,15 @@ public:
     }
 
     std::string playStep() const override { return "fishing table"; }
+    // The table's tour brings its last fish 28 s after the login; the
+    // player then needs a few seconds to catch it.
+    double tourSeconds() const override { return 32; }
+    // However short the play, the tour's first fish come within 2 s and he
+    // plays on until they died and his coins met the ledger: that may take
+    // a few seconds past the step's wait.
+    double playSecondsNeeded() const override { return 8; }
     bool playDone(bool timeUp) override {
+        watchPerformances();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -177,7 +189,15 @@ public:
         // does (every way it fires on its own: a count, the win limits), and
         // waits for his coins to meet the table's ledger. A seat that fired
         // on would keep a kill's coins in flight and never meet it.
-        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0;
+        // A play long enough for the table's whole tour is held to every
+        // kind; a shorter one to the kinds the table brought in its time.
+        if (timeUp && !tourCut_) {
+            const auto told = localop::fishTourAnnounced();
+            tourCut_ = told.size();
+            wholeTour_ = told.size() >= localop::fishTourPlanned();
+        }
+        // He plays on, too, until every kind of the tour died and its performance ended.
+        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0;
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -199,6 +219,9 @@ public:
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = tourFailure()) return fmt::format("{} ({})", *why, detail());
+        if (performing() > 0)
+            return fmt::format("{} performances started and never finished ({})", performing(), detail());
         return std::nullopt;
     }
     std::string playDetail() override { return detail(); }
@@ -249,6 +272,14 @@ private:
         QARV_FishBase* pick = nullptr;
         for (const auto& f : fish->m_lisFishs)
             if (f.get() != nullptr && f->m_iMainID == aimed_ && inSight(f.get(), &x, &y)) pick = f.get();
+        // A fish of the tour he has not caught yet goes first.
+        const std::set<int32_t> pending = tourPending();
+        if (!pick || !pending.count(pick->m_iFishType))
+            for (const auto& f : fish->m_lisFishs)
+                if (f.get() != nullptr && pending.count(f->m_iFishType) && inSight(f.get(), &x, &y)) {
+                    pick = f.get();
+                    break;
+                }
         for (size_t i = 0; !pick && i < fish->m_lisFishs.size(); ++i)
             if (inSight(fish->m_lisFishs[i].get(), &x, &y)) pick = fish->m_lisFishs[i].get();
         if (!pick) return;
@@ -412,6 +443,7 @@ private:
             size_t at = 32;
             for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
                 ++kills_;
+                netDead_.push_back(int32_t(le(b, at, 8) >> 46));
                 at += (le(b, at, 8) >> 16 & 1) ? 24 : 16;
             }
             break;
@@ -457,15 +489,99 @@ private:
         return deaths.empty() ? text + " none" : text;
     }
 
+    // Each kind of the game's kind table with a fish type its profiles
+    // configure, by name, with those types.
+    static std::map<std::string, std::set<int32_t>> configuredKinds() {
+        std::map<std::string, std::set<int32_t>> kinds;
+        const auto& profiles = QARV_ConfigManager::m_fishConfig;
+        if (!profiles) return kinds;
+        for (const QARV_FishKindClass& kind : QARV_FishKindTable())
+            for (const QARV_FishMetaInfo& meta : kind.MetaInfos)
+                for (int32_t type : meta.FishType)
+                    if (profiles->fishConfigDic.count(type)) kinds[kind.Name].insert(type);
+        return kinds;
+    }
+    // The tour's kinds: every configured kind after the table's whole tour,
+    // else those the table brought up to the end of the play.
+    std::map<std::string, std::set<int32_t>> tourKinds() const {
+        std::map<std::string, std::set<int32_t>> kinds = configuredKinds();
+        if (wholeTour_) return kinds;
+        const auto told = localop::fishTourAnnounced();
+        std::set<int32_t> brought;
+        for (size_t i = 0; i < told.size() && (!tourCut_ || i < *tourCut_); ++i) brought.insert(told[i].type);
+        std::erase_if(kinds, [&](const auto& kind) {
+            return std::none_of(kind.second.begin(), kind.second.end(), [&](int32_t t) { return brought.count(t) > 0; });
+        });
+        return kinds;
+    }
+    // The client's deaths (the nets it took) and the table's tour kills of a kind's types.
+    std::pair<int64_t, int64_t> tourDeaths(const std::set<int32_t>& types) const {
+        int64_t dead = 0, told = 0;
+        for (int32_t mainId : netDead_)
+            if (auto type = typeOf(mainId); type && types.count(*type)) ++dead;
+        const auto table = localop::fishTableCounts().tourKills;
+        for (int32_t t : types)
+            if (auto it = table.find(uint32_t(t)); it != table.end()) told += int64_t(it->second);
+        return {dead, told};
+    }
+    bool tourSeen(const std::set<int32_t>& types) const {
+        return std::any_of(made_.begin(), made_.end(), [&](const Made& m) { return types.count(m.type) > 0; });
+    }
+    // The types of the tour's kinds that did not die yet.
+    std::set<int32_t> tourPending() const {
+        std::set<int32_t> pending;
+        for (const auto& [kind, types] : tourKinds())
+            if (tourDeaths(types).first == 0) pending.insert(types.begin(), types.end());
+        return pending;
+    }
+    // A kind that never came, one that never died, or one whose deaths
+    // the client saw fewer of than the table decided.
+    std::optional<std::string> tourFailure() const {
+        for (const auto& [kind, types] : tourKinds())
+            if (!tourSeen(types)) return fmt::format("the tour's kind {} did not appear", kind);
+        for (const auto& [kind, types] : tourKinds()) {
+            const auto [dead, told] = tourDeaths(types);
+            if (dead == 0 || dead < told)
+                return fmt::format("the tour's kind {} did not die as the table decided: the client saw {} of {} deaths",
+                                   kind, dead, told);
+        }
+        return std::nullopt;
+    }
+    std::string tourText() const {
+        const auto kinds = tourKinds();
+        size_t seen = 0, died = 0;
+        for (const auto& [kind, types] : kinds) {
+            seen += tourSeen(types) ? 1 : 0;
+            died += tourDeaths(types).first > 0 ? 1 : 0;
+        }
+        return fmt::format("tour kinds {} of {} seen, {} of {} died, {} performances started, {} finished", seen,
+                           kinds.size(), died, kinds.size(), performances_.size(), performances_.size() - performing());
+    }
+
+    // Each death performance the game starts is followed until it ends.
+    void watchPerformances() {
+        for (PlayableInstance* p : engine::findAll<PlayableInstance>()) {
+            const bool known = std::any_of(performances_.begin(), performances_.end(),
+                                           [p](const Performance& q) { return q.instance.get() == p; });
+            if (!known) performances_.push_back({p, false});
+        }
+        for (Performance& p : performances_)
+            if (!p.instance || p.instance->IsPlayFinish()) p.finished = true;
+    }
+    size_t performing() const {
+        return size_t(std::count_if(performances_.begin(), performances_.end(),
+                                    [](const Performance& p) { return !p.finished; }));
+    }
+
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText());
+                           kindsText(), tourText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -494,6 +610,14 @@ private:
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
+    std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
+    struct Performance {
+        engine::Ref<PlayableInstance> instance;
+        bool finished;
+    };
+    std::vector<Performance> performances_;
+    std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
+    bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
     Trace* messages_;  // the table's messages the road reads go here too; null: nowhere
     std::shared_ptr<FishTable*> self_;

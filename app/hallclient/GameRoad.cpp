@@ -231,10 +231,12 @@ private:
 
     bool play() {
         road_->startPlay();
-        const double end = engine::Time::realtimeSinceStartupAsDouble() + run_.playSeconds;
+        const double seconds = !run_.playAsked && steppedClock() ? std::max(run_.playSeconds, road_->tourSeconds())
+                                                                  : run_.playSeconds;
+        const double end = engine::Time::realtimeSinceStartupAsDouble() + seconds;
         auto timeUp = [end] { return engine::Time::realtimeSinceStartupAsDouble() >= end; };
         // The table plays until the game is done with its time, or something goes wrong.
-        const double bound = std::max(run_.playSeconds, road_->playSecondsNeeded()) + run_.stepTimeout;
+        const double bound = std::max(seconds, road_->playSecondsNeeded()) + run_.stepTimeout;
         const auto foreignBox = [&] { return box_.IsVisible() && !road_->expectsBox(box_.shown()); };
         framePlayUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
                    run_.frameRate);

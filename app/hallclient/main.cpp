@@ -192,7 +192,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
     app.add_option("--play", o.play,
-                   "Seconds of play at each table before returning to the lobby (30 or more lets the keep-alive go out)")
+                   "Seconds of play at each table before returning to the lobby (30 or more lets the keep-alive go out; "
+                   "without it, on the stepped clock, a table whose operator plays a tour plays it whole)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--idle", o.idle,
@@ -459,6 +460,7 @@ int main(int argc, char** argv) {
                                 .stepTimeout = o.stepTimeout,
                                 .frameRate = o.frameRate,
                                 .playSeconds = o.play,
+                                .playAsked = app.count("--play") > 0,
                                 .idleSeconds = o.idle,
                                 .seed = o.seed,
                                 .spins = o.spins,

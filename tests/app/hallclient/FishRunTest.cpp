@@ -72,6 +72,11 @@ void writePayRules(const fs::path& content, const std::string& table, const std:
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
 }
 
+// Writes a table's tour in a copy of the content.
+void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
+    std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
+}
+
 // Plants a table whose tour is only `tour` ("frame main-id type track"
 // lines) in a copy of the content: the kept trace loses the fish the demo's
 // tour told and the planted one does not.
@@ -115,7 +120,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
-                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 22 fish kinds configured)",
+                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -126,8 +131,17 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     expectPaidInFull(line);
     EXPECT_GT(countBefore(line, "logic frames"), 100) << line;  // 8 s of 50 ms frames, less the start
     EXPECT_GT(countBefore(line, "fish made"), 0) << line;
-    EXPECT_EQ(countBefore(line, "special"), 1) << line;
+    // The table's special fish and the tour's fish it brought so far.
+    EXPECT_GT(countBefore(line, "special"), 1) << line;
     EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
+    // Each kind the tour brought in the play's time appeared and died as the table decided.
+    std::smatch tour;
+    ASSERT_TRUE(std::regex_search(line, tour, std::regex("tour kinds ([0-9]+) of ([0-9]+) seen, ([0-9]+) of ([0-9]+) died")))
+        << line;
+    EXPECT_GT(std::stoi(tour[2]), 0) << line;
+    EXPECT_EQ(tour[1], tour[2]) << line;
+    EXPECT_EQ(tour[3], tour[4]) << line;
+    EXPECT_EQ(tour[1], tour[3]) << line;
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
@@ -473,6 +487,54 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     }
 }
 
+// The largest table's tour brings a fish of each kind of the game's kind
+// table its profiles configure, and each dies as the table decided; a table
+// that leaves one kind out fails the step naming the kind. Without --play
+// the stepped play lasts the whole tour.
+TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
+    struct Case {
+        const char* name;
+        std::function<std::string(const std::string&)> tour;  // the demo tour to the planted one; null: the demo's
+        std::string text;
+    };
+    const auto without = [](const std::string& type) {
+        return [type](const std::string& demo) {
+            std::istringstream in(demo);
+            std::string out;
+            for (std::string line; std::getline(in, line);) {
+                std::istringstream f(line);
+                std::string frame, mainId, t;
+                if (!(f >> frame >> mainId >> t) || t != type) out += line + "\n";
+            }
+            return out;
+        };
+    };
+    const Case cases[] = {
+        {"whole tour", nullptr, "tour kinds 23 of 23 seen, 23 of 23 died, "},
+        {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                           "--log-level error";
+        if (c.tour) {
+            const fs::path& content = newContent(contents);
+            std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
+            const std::string planted = c.tour(std::string(std::istreambuf_iterator<char>(demo), {}));
+            writeTour(content, "torvekby1", planted);
+            args += " --content " + content.string();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, c.tour ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+    }
+}
+
 // The second fishing table's bad input: a refused table login, a frame with
 // a bad mark, spawn data missing from its bundle: each ends the run with its
 // box and a non-zero code, never a wait. A net result whose fish run past its
@@ -548,7 +610,10 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         if (c.rules.empty()) fs::remove(content / ("operator/fishtables/" + std::string(c.table) + "_pay.txt"));
         else writePayRules(content, c.table, c.rules);
         // A table that never kills plays no tour either: its first net would kill the tour's fish.
-        if (c.rules.starts_with("kill-percent 0") && std::string(c.game) != "57") plantTour(content, c.table, "");
+        if (c.rules.starts_with("kill-percent 0")) {
+            if (std::string(c.game) == "57") writeTour(content, c.table, "");
+            else plantTour(content, c.table, "");
+        }
         runs.push_back(startClient(std::string("--game ") + c.game +
                                    " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
                                    "--content " + content.string()));
