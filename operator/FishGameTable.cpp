@@ -412,20 +412,6 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
     return tour;
 }
 
-std::vector<TablePlan::Special> retoldTour(const std::vector<TablePlan::Special>& tour, int32_t every, int times) {
-    std::vector<TablePlan::Special> out;
-    for (const TablePlan::Special& fish : tour)
-        for (int k = 0; k < (fish.mainId != 0 ? times : 1); ++k) {
-            TablePlan::Special again = fish;
-            again.at = fish.at + k * every;
-            again.mainId = fish.mainId + uint32_t(k) * 1000u;
-            // A main id past the 18 bits the games carry is not told again.
-            if (again.mainId >= (uint32_t(1) << 18) || again.at < fish.at) break;
-            out.push_back(again);
-        }
-    return out;
-}
-
 FishGameTable::Counts FishGameTable::counts() const {
     std::lock_guard lock(mutex_);
     return counts_;
@@ -490,7 +476,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
                 std::fprintf(stderr, "%s stand-in: %s\n", wire.name, why.c_str());
                 return;
             }
-            plan.tour = retoldTour(*fish);
+            plan.tour = std::move(*fish);
         }
         if (adjust) adjust(plan);
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);
