@@ -308,6 +308,7 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
         const auto info = uint32_t(readLe(p, at, 4));
         const bool drawnDead = nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
+        if (spared(k.type)) continue;
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
             --touring->second;
             ++tourKills_[k.type];
@@ -363,9 +364,16 @@ FishLedger FishGameTable::ledger() const {
     l.nets = int64_t(counts_.nets - atLogin_.nets);
     l.kills = int64_t(counts_.kills - atLogin_.kills);
     if (plan_.faults.overcountNet) l.fault = "net-overcount";
+    else if (std::any_of(plan_.tour.begin(), plan_.tour.end(), [](const TablePlan::Special& f) { return f.spared; }))
+        l.fault = "tour-spared";
     else if (plan_.faults.badMark) l.fault = "bad-frame-mark";
     else if (plan_.faults.refuseLogin) l.fault = "table-login-refused";
     return l;
+}
+
+bool FishGameTable::spared(uint32_t type) const {
+    return std::any_of(plan_.tour.begin(), plan_.tour.end(),
+                       [type](const TablePlan::Special& f) { return f.spared && f.type == type; });
 }
 
 std::map<uint32_t, size_t> FishGameTable::tourKills() const {
@@ -386,8 +394,9 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream fields(text);
         int64_t at = -1, mainId = -1, type = -1, track = -1;
-        std::string rest;
-        if (!(fields >> at >> mainId >> type >> track) || (fields >> rest) || at < 0 || at > INT32_MAX ||
+        std::string spared, rest;
+        if (!(fields >> at >> mainId >> type >> track) || ((fields >> spared) && spared != "spared") ||
+            (fields >> rest) || at < 0 || at > INT32_MAX ||
             mainId < 0 || mainId >= (int64_t(1) << 18) || type <= 0 || type > 0xFFFF || track < 0 || track > 0xFFFF) {
             *why = path + " line " + std::to_string(n) + ": \"" + line + "\" is not \"frame main-id type track\"";
             return std::nullopt;
@@ -397,6 +406,7 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
         fish.mainId = uint32_t(mainId);
         fish.type = uint32_t(type);
         fish.track = uint32_t(track);
+        fish.spared = spared == "spared";
         tour.push_back(fish);
     }
     return tour;

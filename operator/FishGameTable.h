@@ -35,6 +35,8 @@ struct TablePlan {
     struct Special {
         int32_t at = 100;  // table frame
         uint32_t type = 20, mainId = 150001, track = 3, extraInfo = 0;
+        // A planted fault of a tour fish: the table never kills a fish of its type.
+        bool spared = false;
     };
     struct Boss {
         int32_t at = 200;
@@ -81,6 +83,7 @@ struct TablePlan {
 
 // Reads a tour: "frame main-id type track" a line, '#' starts a comment;
 // main id 0 names the stage's own fish of the type from that frame on (none told);
+// "spared" after the track plants a table that never kills the fish's type;
 // none (with why, naming the file and the line) for a file missing or damaged.
 std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& path, std::string* why);
 
@@ -165,6 +168,8 @@ private:
     // The due messages, then the echo of the payload.
     PeerActions echoAfterDue(const ReceivedFrame& f, size_t Counts::*count);
     uint64_t nextRandom();
+    // A type the plan's tour spares (a planted fault).
+    bool spared(uint32_t type) const;
 
     const FishTableWire& wire_;
     StageTimetable stage_;

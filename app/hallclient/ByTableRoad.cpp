@@ -70,7 +70,7 @@ By_FishTollGate* tollGate() { return contain() ? contain()->m_fishTollGate.get()
 class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext& c)
-        : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return std::optional<std::pair<float, float>>(); }) {
+        : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }) {
         // The game's own texts, as its room lobby would have loaded them: the
         // hall's list enters the table scene straight away.
         beforeTable(kScene, [] {
@@ -198,6 +198,19 @@ protected:
     }
 
 private:
+    // Where a player would touch: a tour fish still to die, else the fish the
+    // own gun would lock next. Under the lock skill a touch only picks the
+    // gun's target (the fish under the finger) and the gun fires at nothing
+    // else, so a touch beside every fish holds its fire.
+    std::optional<std::pair<float, float>> aim() const {
+        By_GameContain* c = contain();
+        if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
+        By_FishBase* fish = touchTarget(c->m_fishContain->m_lisFishs, c->m_fishContain->FindNewLockFish());
+        if (!fish || !fish->m_pFishBodyInfo) return std::nullopt;
+        const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
+        return std::pair<float, float>{p.x, p.y};
+    }
+
     static void unhook() {
         By_GameContain::s_services.onSpawn = {};
         By_GameContain::s_services.onLogicFrame = {};

@@ -321,12 +321,13 @@ bool FishTableRoad::playDone(bool timeUp) {
     // However short the play asked for, the player plays on until his shots
     // killed a fish and the trace's first frames are compared; then he stops
     // and his seat's gold settles.
-    const std::set<int32_t> pending = tourPending();
+    // The tour's fish are his first aim: he plays on until each kind died.
+    aimTypes_ = tourPending();
     const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0 &&
-                        tourUnseen().empty();
+                        tourUnseen().empty() && aimTypes_.empty();
     if (timeUp && played) driver_.release();
     else driver_.frame();
-    if (!pending.empty()) lockOnto(pending);
+    if (!aimTypes_.empty()) lockOnto(aimTypes_);
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();
     payout_.frame(tally_.shots, tally_.nets, tally_.kills);
@@ -343,7 +344,7 @@ std::optional<std::string> FishTableRoad::playFailure() {
     if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
     if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
     if (auto why = payout_.failure()) return *why + " (" + detail() + ")";
-    if (auto why = tourFailure()) return *why + " (" + detail() + ")";
+    if (auto why = tourFailure()) return *why + payout_.faultText() + " (" + detail() + ")";
     return std::nullopt;
 }
 
@@ -365,6 +366,7 @@ std::vector<std::string> FishTableRoad::tourUnseen() const {
 std::set<int32_t> FishTableRoad::tourPending() const {
     std::set<int32_t> pending;
     for (const auto& [kind, types] : tourKinds()) {
+        if (!tourKindMustDie(types)) continue;
         bool died = false;
         for (int32_t t : types) died = died || deaths_.count(t);
         if (!died) pending.insert(types.begin(), types.end());
@@ -375,37 +377,49 @@ std::set<int32_t> FishTableRoad::tourPending() const {
 std::string FishTableRoad::tourText() const {
     const auto kinds = tourKinds();
     const auto table = tableTourKills();
-    size_t seen = 0, died = 0;
+    size_t seen = 0, died = 0, aside = 0;
     std::string each;
     for (const auto& [kind, types] : kinds) {
-        int64_t made = 0, dead = 0, tableDead = 0;
+        int64_t made = 0;
         for (const auto& s : spawns_.spawns()) made += types.count(s.type) ? 1 : 0;
-        for (int32_t t : types) {
-            if (auto it = deaths_.find(t); it != deaths_.end()) dead += it->second;
-            if (auto it = table.find(uint32_t(t)); it != table.end()) tableDead += int64_t(it->second);
-        }
+        const auto [dead, tableDead] = kindDeaths(types, table);
         seen += made > 0 ? 1 : 0;
         died += dead > 0 ? 1 : 0;
-        each += fmt::format("{}{} {} of {}", each.empty() ? "" : ", ", kind, dead, tableDead);
+        const bool mustDie = tourKindMustDie(types);
+        aside += mustDie ? 0 : 1;
+        each += fmt::format("{}{} {} of {}{}", each.empty() ? "" : ", ", kind, dead, tableDead,
+                            mustDie ? "" : " not played here");
     }
-    return fmt::format("kinds {} of {} seen, {} of {} died ({})", seen, kinds.size(), died, kinds.size(), each);
+    return fmt::format("kinds {} of {} seen, {} of {} died{} ({})", seen, kinds.size(), died, kinds.size() - aside,
+                       aside ? fmt::format(" and {} not played here", aside) : std::string(), each);
 }
 
 std::optional<std::string> FishTableRoad::tourFailure() const {
     if (const auto unseen = tourUnseen(); !unseen.empty())
         return fmt::format("the tour's kind {} did not appear", unseen.front());
     const auto table = tableTourKills();
+    std::string alive;
     for (const auto& [kind, types] : tourKinds()) {
-        int64_t dead = 0, tableDead = 0;
-        for (int32_t t : types) {
-            if (auto it = deaths_.find(t); it != deaths_.end()) dead += it->second;
-            if (auto it = table.find(uint32_t(t)); it != table.end()) tableDead += int64_t(it->second);
-        }
+        const auto [dead, tableDead] = kindDeaths(types, table);
         if (dead < tableDead)
             return fmt::format("the tour's kind {} did not die as the table decided: the client saw {} of {} deaths",
                                kind, dead, tableDead);
+        // The table's tour kills each kind's fish on the first net that names it.
+        if (tableDead == 0 && tourKindMustDie(types)) alive += (alive.empty() ? "" : ", ") + kind;
     }
+    if (!alive.empty())
+        return fmt::format("the tour's kinds that did not die: {} (the table killed none of their fish)", alive);
     return std::nullopt;
+}
+
+std::pair<int64_t, int64_t> FishTableRoad::kindDeaths(const std::set<int32_t>& types,
+                                                      const std::map<uint32_t, size_t>& table) const {
+    int64_t dead = 0, tableDead = 0;
+    for (int32_t t : types) {
+        if (auto it = deaths_.find(t); it != deaths_.end()) dead += it->second;
+        if (auto it = table.find(uint32_t(t)); it != table.end()) tableDead += int64_t(it->second);
+    }
+    return {dead, tableDead};
 }
 
 bool FishTableRoad::leave(std::string* why) {

@@ -292,6 +292,13 @@ protected:
     // The game's kinds of fish its profiles configure: the kind's name and
     // the fish types it is made for. The tour brings and kills each.
     virtual std::map<std::string, std::set<int32_t>> tourKinds() const = 0;
+    // Whether a tour kind of `types` must die by the player's nets here: a
+    // kind the game itself keeps alive only in a stage the table does not
+    // play is seen, and its deaths are counted, but not waited for.
+    virtual bool tourKindMustDie(const std::set<int32_t>& types) const {
+        (void)types;
+        return true;
+    }
     // Each frame of the play: the own gun keeps a lock on a fish of `types`
     // while one swims (the tour's kinds still to die).
     virtual void lockOnto(const std::set<int32_t>& types) = 0;
@@ -354,6 +361,17 @@ protected:
         if (fish && types.count(fish->m_iFishType)) gun->SetLockedFish(lockKind, fish);
     }
 
+    // The fish a player would touch: one swimming of `fish` of a tour kind
+    // still to die, each in turn from one touch to the next, else `fallback`.
+    template <class Fish, class List>
+    Fish* touchTarget(const List& fish, Fish* fallback) const {
+        std::vector<Fish*> touring;
+        for (Fish* f : fish)
+            if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && aimTypes_.count(f->m_iFishType))
+                touring.push_back(f);
+        return touring.empty() ? fallback : touring[size_t(driver_.touches()) % touring.size()];
+    }
+
     // A fish on the board for the own gun, once.
     template <class Guns, class Contain>
     static bool lockNewFish(Contain* c, int32_t lockKind) {
@@ -414,8 +432,12 @@ private:
     std::set<int32_t> tourPending() const;
     std::vector<std::string> tourUnseen() const;
     std::map<uint32_t, size_t> tableTourKills() const;
+    // The client's deaths of `types` and the table's tour kills of them.
+    std::pair<int64_t, int64_t> kindDeaths(const std::set<int32_t>& types,
+                                           const std::map<uint32_t, size_t>& table) const;
 
     std::map<int32_t, int64_t> deaths_;  // by fish type, the own seat's nets
+    std::set<int32_t> aimTypes_;         // the tour's kinds still to die, as this frame began
 
     int32_t gameId_;
     Trace* messages_;

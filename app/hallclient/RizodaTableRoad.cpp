@@ -9,6 +9,7 @@
 // makes is held against the operator's trace of the same stage.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -101,7 +102,8 @@ int64_t scriptCount(std::string_view path) {
 
 class RizodaTable : public FishTableRoad {
 public:
-    explicit RizodaTable(const RoadContext& c) : FishTableRoad(kGameId, c.trace, {kDropped}, [] { return aim(); }) {
+    explicit RizodaTable(const RoadContext& c)
+        : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }) {
         // The game's profiles, as its own lobby would have loaded them: the
         // hall's list enters the play scene straight away.
         beforeTable(std::string(kFolder) + "_game", [] {
@@ -184,6 +186,12 @@ protected:
                 kinds[kind].insert(type);
         return kinds;
     }
+    // The spirits and stone bosses live only in the boss stage, which the
+    // demo table does not play: in its plain stage the game itself ends a
+    // spirit as it comes.
+    bool tourKindMustDie(const std::set<int32_t>& types) const override {
+        return !std::all_of(types.begin(), types.end(), RiZoda1_FishTollGate::IsBossFish);
+    }
     void lockOnto(const std::set<int32_t>& types) override {
         keepLockOn<RiZoda1_GunContain>(contain(), 0, types);
     }
@@ -241,10 +249,13 @@ private:
         RiZoda1_GameContain::s_services.onDataMissing = {};
     }
 
-    // Where a player would touch: the fish the own gun would lock next.
-    static std::optional<std::pair<float, float>> aim() {
+    // Where a player would touch: a tour fish still to die, else the fish
+    // the own gun would lock next.
+    std::optional<std::pair<float, float>> aim() const {
         RiZoda1_GameContain* c = contain();
-        RiZoda1_FishBase* fish = c && c->m_fishContain ? c->m_fishContain->FindNewLockFish() : nullptr;
+        RiZoda1_FishBase* fish =
+            c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), c->m_fishContain->FindNewLockFish())
+                                  : nullptr;
         if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};

@@ -452,20 +452,26 @@ TEST(FishRunTest, TheSmallerFishingTablesRepeatTheirTraceForOneSeedAndNotForAnot
 }
 
 // Each smaller table's tour brings a fish of every kind the game's profiles
-// configure: the line counts the kinds seen and each kind's deaths, the
-// client's of the table's. A table that leaves a kind out fails the step
-// naming the kind.
+// configure and the player plays on until each died: the line counts the
+// kinds seen and each kind's deaths, the client's of the table's. A table
+// that leaves a kind out, or keeps one alive, fails the step naming the kind.
 TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     struct Case {
         const char* game;
         const char* step;
         const char* tour;  // the table's tour file written in a copy of the content; null: the demo's
-        std::string text;  // what the step's line or failure holds
+        std::vector<std::string> texts;  // what the step's line or failure holds, in order
     };
     const Case cases[] = {
-        {"550", "fishing table", nullptr, "kinds 2 of 2 seen, "},
-        {"56", "second fishing table", nullptr, "kinds 1 of 1 seen, "},
-        {"550", "fishing table", "8 150002 16 3\n", "FAILED: game 550: the tour's kind By_BonusFish did not appear"},
+        // The stage's own octopuses die at the draw besides the tour's.
+        {"550", "fishing table", nullptr, {"kinds 2 of 2 seen, 2 of 2 died (By_BonusFish 1 of 1, By_Octopus ", " of 1)"}},
+        {"56", "second fishing table", nullptr,
+         {"kinds 1 of 1 seen, 0 of 0 died and 1 not played here (RiZoda1_WindSpiritFish 0 of 0 not played here)"}},
+        {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_BonusFish did not appear"}},
+        // However the player aims, a kind the table spares fails the step.
+        {"550", "fishing table", "8 150002 16 1 spared\n12 150003 91 2\n",
+         {"FAILED: game 550: the tour's kinds that did not die: ",
+          "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -483,7 +489,9 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.tour ? 1 : 0) << c.game << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {std::string("] ") + c.step + ": ", c.text}), "") << c.game << "\n" << r.out;
+        std::vector<std::string> want{std::string("] ") + c.step + ": "};
+        want.insert(want.end(), c.texts.begin(), c.texts.end());
+        EXPECT_EQ(missingInOrder(r.out, want), "") << c.game << "\n" << r.out;
     }
 }
 

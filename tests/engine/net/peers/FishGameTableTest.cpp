@@ -343,33 +343,49 @@ TEST(FishGameTableTest, ATickingTableSpeaksWhileTheClientIsSilent) {
 
 // A tour fish is told at its frame as a special fish; the first net that
 // names it kills it whatever the kill chance, a later one finds it dead.
+// A spared one (a planted fault) never dies, however sure the kill chance.
 TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
-    TablePlan plan;
-    plan.killPercent = 0;
-    TablePlan::Special octopus;
-    octopus.at = 2;
-    octopus.mainId = 3;
-    octopus.type = 16;
-    plan.tour = {octopus};
-    FishGameTable table(byTableWire(), byStage(), plan);
-    table.fixFrame(0);
-    TableClient client(table.port());
-    ASSERT_TRUE(loggedIn(client));
-    table.fixFrame(2);
-    ASSERT_TRUE(table.advanceTo(2));
-    const Bytes told = client.read();
-    ASSERT_EQ(told.size(), 24u);
-    EXPECT_EQ(told[0], 21);
-    EXPECT_EQ(told[1], 16);
-    EXPECT_EQ(Bytes(told.begin() + 8, told.begin() + 12), hexBytes("03000000"));
-    // Fish 3 of type 16: 100,000 + 2 x 10.
-    const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "40c00000"}});
-    ASSERT_TRUE(client.send(net));
-    EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 b4860100"}, {16, "0a00000000000000"}, {32, "40c00000"}}));
-    ASSERT_TRUE(client.send(net));
-    EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 b4860100"}, {16, "0a00000000000000"}}));
-    EXPECT_EQ(table.tourKills(), (std::map<uint32_t, size_t>{{16, 1}}));
-    EXPECT_EQ(table.counts().kills, 1u);
+    for (const bool spared : {false, true}) {
+        SCOPED_TRACE(spared ? "spared" : "touring");
+        TablePlan plan;
+        plan.killPercent = spared ? 100 : 0;
+        TablePlan::Special octopus;
+        octopus.at = 2;
+        octopus.mainId = 3;
+        octopus.type = 16;
+        octopus.spared = spared;
+        plan.tour = {octopus};
+        FishGameTable table(byTableWire(), byStage(), plan);
+        table.fixFrame(0);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        table.fixFrame(2);
+        ASSERT_TRUE(table.advanceTo(2));
+        const Bytes told = client.read();
+        ASSERT_EQ(told.size(), 24u);
+        EXPECT_EQ(told[0], 21);
+        EXPECT_EQ(told[1], 16);
+        EXPECT_EQ(Bytes(told.begin() + 8, told.begin() + 12), hexBytes("03000000"));
+        // Fish 3 of type 16: 100,000 + 2 x 10.
+        const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "40c00000"}});
+        if (spared) {
+            // Nothing paid: the gold stays 100,000.
+            ASSERT_TRUE(client.send(net));
+            EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 a0860100"}, {16, "0a00000000000000"}}));
+            EXPECT_EQ(table.tourKills(), (std::map<uint32_t, size_t>{}));
+            EXPECT_EQ(table.counts().kills, 0u);
+            EXPECT_EQ(table.ledger().fault, "tour-spared");
+            continue;
+        }
+        ASSERT_TRUE(client.send(net));
+        EXPECT_EQ(client.read(),
+                  golden(36, {{0, "06 07 1000 b4860100"}, {16, "0a00000000000000"}, {32, "40c00000"}}));
+        ASSERT_TRUE(client.send(net));
+        EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 b4860100"}, {16, "0a00000000000000"}}));
+        EXPECT_EQ(table.tourKills(), (std::map<uint32_t, size_t>{{16, 1}}));
+        EXPECT_EQ(table.counts().kills, 1u);
+        EXPECT_EQ(table.ledger().fault, "");
+    }
 }
 
 TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
@@ -378,11 +394,12 @@ TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
         std::string text, why;  // why empty: read
     };
     const Case cases[] = {
-        {"# kinds\n60 150002 16 3 # octopus\n\n70 150003 91 0\n", ""},
+        {"# kinds\n60 150002 16 3 # octopus\n\n70 150003 91 0 spared\n", ""},
         {"60 150002 16\n", "line 1: \"60 150002 16\" is not \"frame main-id type track\""},
         {"60 150002 16 3\n-1 4 8 3\n", "line 2: \"-1 4 8 3\" is not \"frame main-id type track\""},
         {"60 262144 16 3\n", "line 1: \"60 262144 16 3\" is not \"frame main-id type track\""},
         {"60 5 16 3 9\n", "line 1: \"60 5 16 3 9\" is not \"frame main-id type track\""},
+        {"60 5 16 3 spared 1\n", "line 1: \"60 5 16 3 spared 1\" is not \"frame main-id type track\""},
     };
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::trunc) << c.text;
@@ -396,6 +413,8 @@ TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
             EXPECT_EQ((*tour)[0].type, 16u);
             EXPECT_EQ((*tour)[0].track, 3u);
             EXPECT_EQ((*tour)[1].type, 91u);
+            EXPECT_FALSE((*tour)[0].spared);
+            EXPECT_TRUE((*tour)[1].spared);
         } else {
             EXPECT_FALSE(tour) << c.text;
             EXPECT_EQ(why, path + " " + c.why);
