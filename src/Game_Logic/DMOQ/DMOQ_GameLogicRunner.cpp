@@ -51,11 +51,15 @@ void DMOQ_GameLogicRunner::onCreate() {
     m_pGameSpeEff = std::make_shared<DMOQ_GameSpeEff>(this);
     m_pForestGameUI = DMOQ_ForestGameUI::instance();
     m_fUtJudgeTm = 0;
+    s_stageTime = 0;
+    s_stageFrames = 0;
     StartKickoutTimer();
     m_fKickoutTime = 600;
 }
 
 void DMOQ_GameLogicRunner::onUpdate() {
+    s_stageTime += double(engine::Time::deltaTime());
+    ++s_stageFrames;
     if (bExitGame) return;
     m_fUtJudgeTm += engine::Time::deltaTime();
     const int n = int(m_fUtJudgeTm / g_fFrameTime);
@@ -169,7 +173,7 @@ void DMOQ_GameLogicRunner::ShowAnimalNormalStatus(int32_t i) {
         if (ani->crossFade(clip))
             if (engine::ClipState* s = ani->state(clip)) s->wrapMode = engine::WrapMode::Loop;
     }
-    m_fAnimalenAniTime[size_t(i)] = engine::Time::time() + float(3 + m_random->next(2));
+    m_fAnimalenAniTime[size_t(i)] = stageTime() + float(3 + m_random->next(2));
 }
 
 void DMOQ_GameLogicRunner::StopAnimalNormaleAni(int32_t i) {
@@ -186,7 +190,7 @@ std::optional<int32_t> DMOQ_GameLogicRunner::roundResult(const char* who) const 
 
 void DMOQ_GameLogicRunner::UtOneStep() {
     DMOQ_GameInfo& info = *m_forestGameInfo;
-    info.UtRoundClock(engine::Time::time());
+    info.UtRoundClock(stageTime());
     const std::optional<int32_t> r = info.LastResult();
     if (info.m_iGameState == GameState::GAME_WAIT_RESULT) {
         const bool done = m_pGameSpeEff->UtGameRtEff();
@@ -214,12 +218,12 @@ void DMOQ_GameLogicRunner::UtOneStep() {
         if (back && info.m_iGameState == GameState::GAME_WAIT_BET)
             info.m_iGameShowStatus = GameShowStatus::CHANGE_COLOR_STATUS;
     }
-    if (info.m_iGameShowStatus == GameShowStatus::CHANGE_COLOR_STATUS && engine::Time::frameCount() % 3 == 0)
+    if (info.m_iGameShowStatus == GameShowStatus::CHANGE_COLOR_STATUS && stageFrames() % 3 == 0)
         UtChangeStartColor();
     if (m_objGlassPlane)
         m_objGlassPlane->transform()->rotateAround(engine::Vector3::zero(), engine::Vector3::up(),
                                                    50.0f * g_fFrameTime);
-    const float now = engine::Time::time();
+    const float now = stageTime();
     for (int k = 0; k < kSlots; ++k) {
         const float due = m_fAnimalenAniTime[size_t(k)];
         if (due > 0 && now >= due) ShowAnimalNormalStatus(k);

@@ -52,6 +52,12 @@ public:
 
     // The kept runner, or a fresh one on an object of its own (kept).
     static DMOQ_GameLogicRunner* instance();
+    // The stage's own clock and frame count since the runner started. Its shows
+    // time themselves by these, not by the engine's since start-up, so a show
+    // lasts the same frames whenever the game is entered (float rounding of a
+    // larger clock moved a deadline on an exact frame by one).
+    static float stageTime() { return float(s_stageTime); }
+    static int64_t stageFrames() { return s_stageFrames; }
     static void MemoryClear();
     // Where every random draw comes from; the seed is taken from the wall clock at creation.
     engine::SeededRandom& random() { return *m_random; }
@@ -179,4 +185,6 @@ private:
     std::shared_ptr<engine::SeededRandom> m_random;
 
     static inline engine::Ref<DMOQ_GameLogicRunner> s_runner;
+    static inline double s_stageTime = 0;
+    static inline int64_t s_stageFrames = 0;
 };

@@ -92,7 +92,7 @@ int32_t DMOQ_GameLogicRunner::GetPtColor(int32_t i) const {
 }
 
 void DMOQ_GameLogicRunner::UtWallColor() {
-    if (engine::Time::frameCount() % 15 != 0) return;
+    if (stageFrames() % 15 != 0) return;
     DMOQ_GameInfo& info = *m_forestGameInfo;
     switch (info.m_iRtWallColor) {
         case RtShowWallColor::SHOW_WALL_RED:
@@ -192,7 +192,7 @@ void DMOQ_GameLogicRunner::AddStageLight(int32_t iColor, int32_t k, bool bAnimal
 
 bool DMOQ_GameLogicRunner::UtStageLight() {
     bool all = true;
-    const float now = engine::Time::time();
+    const float now = stageTime();
     for (auto& [k, light] : m_dicStageLight) {
         if (light.m_iLightStatus < 6) {
             if (light.m_iLightStatus % 2 == 1) {

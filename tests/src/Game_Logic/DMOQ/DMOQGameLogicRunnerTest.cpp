@@ -95,10 +95,10 @@ TEST_F(DmoqStage, ThreeTurnsLightThreePlatesAndWaitBetweenTurns) {
     startRound(22, {{3, 5}, {2, 1}, {4, 7}});
     until([&] { return info->m_iRtTurnIndex == 1; });
     EXPECT_TRUE(runner->m_dicStageLight.at(16).m_bAnimalSound);
-    const float firstEnd = engine::Time::time();
+    const float firstEnd = DMOQ_GameLogicRunner::stageTime();
     EXPECT_EQ(eff->m_iPointerStatus, DMOQ_GameSpeEff::WAIT_LAST_STATUS);
     until([&] { return eff->m_iPointerStatus == DMOQ_GameSpeEff::SPEED_UP_STATUS; });
-    EXPECT_NEAR(engine::Time::time() - firstEnd, 3.0f, 0.05f);
+    EXPECT_NEAR(DMOQ_GameLogicRunner::stageTime() - firstEnd, 3.0f, 0.05f);
     until([&] { return info->m_iGameShowStatus == GameShowStatus::CAMERA_ZOOM_IN; });
     EXPECT_EQ(info->m_iRtTurnIndex, 3);
     ASSERT_EQ(runner->m_dicStageLight.size(), 3u);

@@ -99,7 +99,7 @@ TEST_F(DmoqShows, AllAnimalCloseUpTimeFollowsThePointerTurn) {
     for (const Case& c : cases) {
         eff->ShowAnimalAllEff(0, 0, c.pt);
         eff->ShowAnAllWhenZoomIn();
-        EXPECT_NEAR(eff->m_fAnAllZoomInTime - engine::Time::time(), c.seconds, 1e-4f) << c.pt;
+        EXPECT_NEAR(eff->m_fAnAllZoomInTime - DMOQ_GameLogicRunner::stageTime(), c.seconds, 1e-4f) << c.pt;
     }
     EXPECT_EQ(eff->m_objAllAnimal[2]->name(), "aniAll2");
     EXPECT_EQ(eff->m_objAllAnimal[2]->transform()->parent(), eff->m_objLift->transform());

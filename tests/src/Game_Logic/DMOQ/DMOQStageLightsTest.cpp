@@ -13,7 +13,7 @@ class DmoqLights : public DmoqStage {
 protected:
     // Steps frames until the wall step acts (frame number a multiple of 15), then acts.
     int nextWall() {
-        while (engine::Time::frameCount() % 15 != 0) host.step(0.001);
+        while (DMOQ_GameLogicRunner::stageFrames() % 15 != 0) host.step(0.001);
         runner->UtWallColor();
         const int colour = info->m_iNowWallColor;
         host.step(0.001);
@@ -58,7 +58,7 @@ TEST_F(DmoqLights, WallBlinksOrCyclesOnEveryFifteenthFrame) {
     EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6}));
 
     // Off the fifteenth frame nothing changes.
-    while (engine::Time::frameCount() % 15 == 0) host.step(0.001);
+    while (DMOQ_GameLogicRunner::stageFrames() % 15 == 0) host.step(0.001);
     runner->UtWallColor();
     EXPECT_EQ(info->m_iNowWallColor, 6);
 }
