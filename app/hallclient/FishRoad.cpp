@@ -174,9 +174,9 @@ public:
     // player then needs a few seconds to catch it.
     double tourSeconds() const override { return 32; }
     // However short the play, the tour's first fish come within 2 s and he
-    // plays on until they died and his coins met the ledger: that may take
-    // a few seconds past the step's wait.
-    double playSecondsNeeded() const override { return 8; }
+    // plays on until they died and his coins met the ledger: on the real
+    // clock, with fish missed and swimming back, that took 18 s in a full run.
+    double playSecondsNeeded() const override { return 20; }
     bool playDone(bool timeUp) override {
         watchPerformances();
         aimAtAFish();
