@@ -166,6 +166,11 @@ bool FramedServer::releaseOne() {
     return push(actions, connection);
 }
 
+uint64_t FramedServer::bytesRead() const {
+    std::lock_guard lock(mutex_);
+    return bytesRead_;
+}
+
 size_t FramedServer::heldCount() const {
     std::lock_guard lock(mutex_);
     return held_.size();
@@ -189,6 +194,7 @@ void FramedServer::converse(Connection& c, size_t index) {
         if (head[0] != kFrameVersion || length < int(kFrameHeadSize)) {
             std::lock_guard lock(mutex_);
             ++bad_;
+            bytesRead_ += kFrameHeadSize;
             --busy_;
             return;
         }
@@ -199,6 +205,7 @@ void FramedServer::converse(Connection& c, size_t index) {
         Script script;
         {
             std::lock_guard lock(mutex_);
+            bytesRead_ += size_t(length);
             if (f.encrypted && cipher_) {
                 if (auto plain = cipher_->decrypt(f.payload)) {
                     f.payload = std::move(*plain);

@@ -96,6 +96,9 @@ public:
     // none is held or its connection is gone.
     bool releaseOne();
     size_t heldCount() const;
+    // Bytes of the frames read from every connection so far (a broken head
+    // counts its four): a gate compares them with what its client wrote.
+    uint64_t bytesRead() const;
 
     // Helpers for scripts (inner-head layout).
     static PeerAction frame(const Bytes& payload, bool encrypted = false);
@@ -119,6 +122,7 @@ private:
     std::vector<ReceivedFrame> frames_;
     FrameLayout layout_;
     size_t bad_ = 0;
+    uint64_t bytesRead_ = 0;
     bool hold_ = false;
     size_t busy_ = 0;  // frames being read or scripted
     std::vector<Held> held_;

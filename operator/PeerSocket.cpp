@@ -41,6 +41,18 @@ Connection::~Connection() {
 }
 
 long Connection::rawRead(void* buf, size_t max, Ms wait, bool ready) {
+    const long n = rawReadOnce(buf, max, wait, ready);
+    // The answer is held or slow to come: a delayed acknowledgement would keep
+    // a client's next small write in its own kernel (Nagle) for tens of
+    // milliseconds of wall time, past the frame it was sent in.
+    if (n > 0 && !ssl_) {
+        int one = 1;
+        ::setsockopt(fd_, IPPROTO_TCP, TCP_QUICKACK, &one, sizeof one);
+    }
+    return n;
+}
+
+long Connection::rawReadOnce(void* buf, size_t max, Ms wait, bool ready) {
     if (ssl_) {
         if (SSL_pending(ssl_) == 0) {
             int p = pollFor(fd_, POLLIN, wait, stop_);

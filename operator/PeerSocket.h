@@ -68,6 +68,7 @@ private:
     // `ready`: the bytes are likely there already (the rest of a frame), so
     // read before waiting rather than wait first.
     long rawRead(void* buf, size_t max, Ms wait, bool ready = false);
+    long rawReadOnce(void* buf, size_t max, Ms wait, bool ready);
     bool rawWrite(const void* data, size_t n);
     bool stopping() const { return stop_ && stop_->raised(); }
 

@@ -290,14 +290,40 @@ void FishTableRoad::betweenFrames(double boundSeconds) {
         steppedTable_->followSteps(nowMs);
     }
     localop::TableServer& server = steppedTable_->server();
-    waitWall([this, &server] { return relayIdle() && server.idle(); }, boundSeconds);
-    steppedTable_->stepTo(nowMs);
     CTcpBaseClient* client = tableClient();
+    waitWall([this, &server, client] { return relayIdle() && server.idle() && tableCaughtUp(server, client); },
+             boundSeconds);
+    countedUpTo(server, client);
+    steppedTable_->stepTo(nowMs);
     const int64_t before = client ? client->QueuedPkgs() : 0;
     int64_t released = 0;
     while (server.releaseOne()) ++released;
     if (client && client->IsConnect() && released > 0)
         waitWall([client, want = before + released] { return client->QueuedPkgs() >= want; }, boundSeconds);
+}
+
+// A quiet socket is not enough: a client's second small write of a frame may
+// still wait in its kernel for the first one's acknowledgement, or in a
+// proxy between the two. The table has read the frame's messages once it
+// has read as many bytes as the client wrote since it came.
+bool FishTableRoad::tableCaughtUp(const localop::TableServer& server, const CTcpBaseClient* client) const {
+    if (!client) return true;
+    const uint64_t base = client == countedClient_ ? readBase_ : lastRead_;
+    return int64_t(server.bytesRead() - base) >= client->SentBytes();
+}
+
+void FishTableRoad::countedUpTo(const localop::TableServer& server, const CTcpBaseClient* client) {
+    const uint64_t read = server.bytesRead();
+    if (client != countedClient_) {
+        // A client counts from its making on; what the table read before was another's.
+        countedClient_ = client;
+        readBase_ = lastRead_;
+    }
+    // Bytes the table never reads (written into a connection it closed) must
+    // not hold every later frame to the bound.
+    if (client && int64_t(read - readBase_) < client->SentBytes())
+        readBase_ = read - uint64_t(client->SentBytes());
+    lastRead_ = read;
 }
 
 void FishTableRoad::addTableSteps(std::vector<RoadStep>& steps, const char* noSocket) {

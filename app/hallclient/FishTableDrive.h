@@ -32,7 +32,8 @@ class GameLogicBase;
 
 namespace localop {
 class FishGameTable;
-}
+class TableServer;
+}  // namespace localop
 
 namespace road {
 
@@ -442,6 +443,12 @@ private:
     int32_t gameId_;
     Trace* messages_;
     std::shared_ptr<localop::FishGameTable> steppedTable_;  // the table that follows the client's frames
+    // Whether the table read all the client wrote; then the count moves on.
+    bool tableCaughtUp(const localop::TableServer& server, const CTcpBaseClient* client) const;
+    void countedUpTo(const localop::TableServer& server, const CTcpBaseClient* client);
+    const CTcpBaseClient* countedClient_ = nullptr;
+    uint64_t readBase_ = 0;  // the table's bytes read before the counted client came
+    uint64_t lastRead_ = 0;  // the table's bytes read at the last frame
     std::optional<std::vector<FishSpawnRecord::Spawn>> trace_;
     std::string traceError_ = "the table socket was not watched";
     const void* watched_ = nullptr;

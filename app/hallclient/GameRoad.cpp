@@ -90,6 +90,10 @@ public:
         waitWall([] { return engine::net::transfersInFlight() == 0; }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
         road_.betweenFrames(bound_);
+        // A game that reaches the room through a proxy: what the road's wait
+        // on the proxy only now passed on is taken before the room's answers
+        // are let out, or an answer comes a frame late now and then.
+        waitWall([this] { return room_.idle(); }, bound_);
         GameLogicBase* s = road_.session();
         ServerConnector* c = s ? s->GetConnector() : nullptr;
         if (!c) return;

@@ -116,6 +116,7 @@ int32_t CTcpBaseClient::SendRaw(int32_t, std::span<const uint8_t> oriObj) {
     const uint64_t framesBefore = m_iFramesIn.load();
     const int32_t sent = send(*frame);
     if (sent > 0) {
+        m_iSentBytes += sent;
         engine::net::countSent(0, 1);
         armAnswerDeadline(framesBefore);
     }

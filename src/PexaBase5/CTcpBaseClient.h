@@ -71,6 +71,8 @@ public:
     // Both queues together.
     int64_t QueuedPkgs() const;
     int64_t QueuedBytes() const;
+    // Bytes of the messages written (whole frames), from the client's making on.
+    int64_t SentBytes() const { return m_iSentBytes.load(); }
     // A pump now would hand something over (owners drain within a budget).
     bool HasDeliverable() const;
     // Seconds a sent message may wait for the next complete frame (0: no deadline).
@@ -125,6 +127,7 @@ private:
     float m_fAnswerDeadline = 0.0f;
     int32_t m_iShortestPayload = 2;
     std::atomic<bool> m_bUnreadableCloses{false};
+    std::atomic<int64_t> m_iSentBytes{0};
     std::atomic<uint64_t> m_iFramesIn{0};  // complete frames received (pool thread)
     bool m_bAwaitAnswer = false;           // a sent message has no frame after it yet
     uint64_t m_iAwaitFrames = 0;           // m_iFramesIn when it was sent

@@ -601,11 +601,8 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
                              "--log-level error --trace ";
     const auto traces = runhelpers::seededTraces(args, dir.path());
     const auto &a = traces[0], &b = traces[1], &c = traces[2];
-    // The games whose whole play repeats from the seed. 550 and 56 repeat
-    // when played on their own (FishRunTest); after every other game one shot
-    // of 56 still came back a frame apart, so both join once the whole run
-    // repeats.
-    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "57", "901"};
+    // The games whose whole play repeats from the seed.
+    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "56", "57", "550", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;

@@ -3,6 +3,7 @@
 #include "operator/ChatServer.h"
 #include "operator/DatagramPeer.h"
 #include "operator/FramedServer.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -94,6 +95,30 @@ TEST(FramedPeerTest, PushesGarbageResetsAndDrops) {
     EXPECT_EQ(second->readSome(buf, sizeof buf, Ms(2000)), 0);
     EXPECT_EQ(server.badFrames(), 1u);
     EXPECT_FALSE(server.push({FramedServer::message(2)}, 5));
+}
+
+// A gate waits until a holding server has read as many bytes as its client
+// wrote: every whole frame counts, from every connection, a broken head its four.
+TEST(FramedPeerTest, AHoldingServerCountsTheBytesOfEveryFrameItRead) {
+    FramedServer server;
+    server.holdWrites(true);
+    server.on(7, [](const ReceivedFrame&) { return PeerActions{FramedServer::message(8)}; });
+    auto first = connectLoopback(server.port());
+    ASSERT_TRUE(first);
+    // Two frames in one write and one after it, none answered while held.
+    const Bytes twoFrames{3, 1, 0, 13, 3, 7, 0, 0, 1, 0, 0, 0, 0xAB,
+                          3, 1, 0, 14, 3, 7, 0, 0, 2, 0, 0, 0, 0xAB, 0xCD};
+    ASSERT_TRUE(first->write(twoFrames));
+    ASSERT_TRUE(first->write(outerFrame(message(9, {1, 2, 3}))));
+    EXPECT_TRUE(waitFor([&] { return server.bytesRead() == 27u + 15u; })) << server.bytesRead();
+    EXPECT_EQ(server.heldCount(), 2u);
+    auto second = connectLoopback(server.port());
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(second->write(Bytes{4, 1, 0, 8}));
+    char buf[8];
+    EXPECT_EQ(second->readSome(buf, sizeof buf, Ms(2000)), 0);
+    EXPECT_EQ(server.bytesRead(), 27u + 15u + 4u);
+    EXPECT_TRUE(server.idle());
 }
 
 TEST(DatagramPeerTest, RecordsSendersAndAnswersThem) {
