@@ -20,6 +20,14 @@ constexpr size_t kNetHead = 32, kShotSize = 24;
 constexpr int32_t kFrameMs = 50;
 constexpr int32_t kOvercountAfterArrival = 20;
 
+// splitmix64: the same draws for a seed on every machine.
+uint64_t splitMix(uint64_t& state) {
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
 uint32_t byNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at, 4) >> 2) & 0x7F; }
 uint32_t rizodaNetFishType(const Bytes& request, size_t at) { return uint32_t(readLe(request, at + 4, 4)); }
 
@@ -181,13 +189,7 @@ void FishGameTable::useClock(Clock clock) {
     opened_ = clock_ ? clock_() : std::chrono::steady_clock::now();
 }
 
-uint64_t FishGameTable::nextRandom() {
-    // splitmix64: the same kills for a seed on every machine.
-    uint64_t z = (random_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+uint64_t FishGameTable::nextRandom() { return splitMix(random_); }
 
 PeerActions FishGameTable::dueLocked(int32_t frame) {
     PeerActions out;
@@ -412,6 +414,20 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
     return tour;
 }
 
+std::vector<TablePlan::Special> retoldTour(const std::vector<TablePlan::Special>& tour, int32_t every, int times) {
+    std::vector<TablePlan::Special> out;
+    for (const TablePlan::Special& fish : tour)
+        for (int k = 0; k < (fish.mainId != 0 ? times : 1); ++k) {
+            TablePlan::Special again = fish;
+            again.at = fish.at + k * every;
+            again.mainId = fish.mainId + uint32_t(k) * 1000u;
+            // A main id past the 18 bits the games carry is not told again.
+            if (again.mainId >= (uint32_t(1) << 18) || again.at < fish.at) break;
+            out.push_back(again);
+        }
+    return out;
+}
+
 FishGameTable::Counts FishGameTable::counts() const {
     std::lock_guard lock(mutex_);
     return counts_;
@@ -456,6 +472,13 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
         plan.boss.at = 90;
         plan.tellProps = true;
         plan.tickMs = 50;
+        // The second player comes when he comes: the seed says in which
+        // frame of a second, so that another seed meets another table even
+        // where every net of the player kills a tour fish.
+        uint64_t draw = plan.seed;
+        const auto later = int32_t(splitMix(draw) % 20);
+        plan.arriveAt += later;
+        plan.leaveAt += later;
         if (payRules) {
             std::string why;
             const std::optional<FishPayRules> rules = readFishPayRules(fishContentRoot() + payRules, &why);
@@ -476,7 +499,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
                 std::fprintf(stderr, "%s stand-in: %s\n", wire.name, why.c_str());
                 return;
             }
-            plan.tour = std::move(*fish);
+            plan.tour = retoldTour(*fish);
         }
         if (adjust) adjust(plan);
         fishGameTableStandIn(wire, demo(fishContentRoot()), plan)(room);

@@ -87,6 +87,12 @@ struct TablePlan {
 // none (with why, naming the file and the line) for a file missing or damaged.
 std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& path, std::string* why);
 
+// The tour as the demo tables tell it: each told fish comes again every
+// `every` frames, `times` in all (main id up by 1000 each time), so that a
+// player who missed one as it swam by meets its kind again.
+std::vector<TablePlan::Special> retoldTour(const std::vector<TablePlan::Special>& tour, int32_t every = 40,
+                                           int times = 4);
+
 // How one game lays out what differs between the two.
 struct FishTableWire {
     const char* name;

@@ -135,6 +135,7 @@ protected:
                 kinds[kind].insert(type);
         return kinds;
     }
+    void holdFire() override { dropLock<By_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override { keepLockOn<By_GunContain>(contain(), 1, types); }
     std::optional<int64_t> seatGold() const override {
         const auto self = By_TableItem::SelfNode();

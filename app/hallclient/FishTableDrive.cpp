@@ -351,8 +351,12 @@ bool FishTableRoad::playDone(bool timeUp) {
     aimTypes_ = tourPending();
     const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0 &&
                         tourUnseen().empty() && aimTypes_.empty();
-    if (timeUp && played) driver_.release();
-    else driver_.frame();
+    if (timeUp && played) {
+        driver_.release();
+        holdFire();
+    } else {
+        driver_.frame();
+    }
     if (!aimTypes_.empty()) lockOnto(aimTypes_);
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();

@@ -300,6 +300,9 @@ protected:
         (void)types;
         return true;
     }
+    // The player is done: his gun lets its lock go, so that it stops firing
+    // (under the lock skill it fires at its lock untouched).
+    virtual void holdFire() {}
     // Each frame of the play: the own gun keeps a lock on a fish of `types`
     // while one swims (the tour's kinds still to die).
     virtual void lockOnto(const std::set<int32_t>& types) = 0;
@@ -362,15 +365,21 @@ protected:
         if (fish && types.count(fish->m_iFishType)) gun->SetLockedFish(lockKind, fish);
     }
 
-    // The fish a player would touch: one swimming of `fish` of a tour kind
-    // still to die, each in turn from one touch to the next, else `fallback`.
+    // The fish a player would touch: the oldest swimming of `fish` (the
+    // nearest to leaving) of a tour kind still to die, else `fallback`.
     template <class Fish, class List>
     Fish* touchTarget(const List& fish, Fish* fallback) const {
-        std::vector<Fish*> touring;
         for (Fish* f : fish)
-            if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && aimTypes_.count(f->m_iFishType))
-                touring.push_back(f);
-        return touring.empty() ? fallback : touring[size_t(driver_.touches()) % touring.size()];
+            if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && aimTypes_.count(f->m_iFishType)) return f;
+        return fallback;
+    }
+
+    // The own gun holds no lock.
+    template <class Guns, class Contain>
+    static void dropLock(Contain* c) {
+        auto* guns = c ? dynamic_cast<Guns*>(c->m_gunContain.get()) : nullptr;
+        auto* gun = guns ? guns->OwnGun() : nullptr;
+        if (gun && gun->HasLockedFish()) gun->ClearLockedFish(-1);
     }
 
     // A fish on the board for the own gun, once.

@@ -192,6 +192,7 @@ protected:
     bool tourKindMustDie(const std::set<int32_t>& types) const override {
         return !std::all_of(types.begin(), types.end(), RiZoda1_FishTollGate::IsBossFish);
     }
+    void holdFire() override { dropLock<RiZoda1_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override {
         keepLockOn<RiZoda1_GunContain>(contain(), 0, types);
     }

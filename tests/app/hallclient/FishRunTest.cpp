@@ -83,11 +83,14 @@ void writeTour(const fs::path& content, const std::string& table, const std::str
 void plantTour(const fs::path& content, const std::string& table, const std::string& tour) {
     const fs::path dir = content / "operator/fishtables";
     std::set<std::string> told, kept;
+    // A told fish comes again with its main id up by 1000 (localop::retoldTour).
     auto mainIds = [](std::istream& in, std::set<std::string>& into) {
         for (std::string line; std::getline(in, line);) {
             std::istringstream f(line.substr(0, line.find('#')));
-            std::string frame, mainId;
-            if (f >> frame >> mainId && mainId != "0") into.insert(mainId);
+            std::string frame;
+            long mainId = 0;
+            if (f >> frame >> mainId && mainId != 0)
+                for (long k = 0; k < 4; ++k) into.insert(std::to_string(mainId + 1000 * k));
         }
     };
     std::ifstream demo(dir / (table + "_tour.txt"));
@@ -312,11 +315,12 @@ TEST(FishRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
         std::string step, why;
     };
     const Case cases[] = {
-        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n",
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n36 150006 45\n40 50009 100\n50 50002 100\n"
+         "100 4 10\n100 150001 20\n",
          "fishing table",
-         "the client's fish part from the operator's trace: spawn 4: the operator made main id 50009 of type 100 at "
+         "the client's fish part from the operator's trace: spawn 6: the operator made main id 50009 of type 100 at "
          "frame 40, the client main id 50001 of type 100 at frame 40"},
-        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n30 7 8\n", "fishing table",
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n30 7 8\n", "fishing table",
          "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
         {"", "table login", "no kept trace: cannot read "},
     };
@@ -433,7 +437,7 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
 
 // The two smaller tables follow the client's stepped frames: two runs with
 // one seed meet the same table messages on the same frames, another seed
-// settles other kills.
+// meets another table (its second player's coming, its kills).
 TEST(FishRunTest, TheSmallerFishingTablesRepeatTheirTraceForOneSeedAndNotForAnother) {
     testsupport::TempDir dir("fishrun_trace");
     const std::string args = "--clock stepped --game 550,56 --duration 0.2 --play 2 --step-timeout 10 "
@@ -464,12 +468,14 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         // The stage's own octopuses die at the draw besides the tour's.
-        {"550", "fishing table", nullptr, {"kinds 2 of 2 seen, 2 of 2 died (By_BonusFish 1 of 1, By_Octopus ", " of 1)"}},
+        {"550", "fishing table", nullptr,
+         {"kinds 6 of 6 seen, 6 of 6 died (By_BonusFish ", ", By_GoldFish ", ", By_Octopus ", ", By_PufferKing "}},
         {"56", "second fishing table", nullptr,
          {"kinds 1 of 1 seen, 0 of 0 died and 1 not played here (RiZoda1_WindSpiritFish 0 of 0 not played here)"}},
         {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_BonusFish did not appear"}},
         // However the player aims, a kind the table spares fails the step.
-        {"550", "fishing table", "8 150002 16 1 spared\n12 150003 91 2\n",
+        {"550", "fishing table",
+         "8 150002 16 1 spared\n12 150003 91 2\n16 150004 5 1\n36 150006 45 1\n46 150007 63 2\n56 150008 69 1\n",
          {"FAILED: game 550: the tour's kinds that did not die: ",
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
     };

@@ -131,18 +131,19 @@ TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
     const auto rizodaTour = readFishTour(source("content/operator/fishtables/rizoda1_tour.txt"), &why);
     ASSERT_TRUE(byTour && rizodaTour) << why;
     TablePlan byPlan;
-    byPlan.tour = *byTour;
+    byPlan.tour = retoldTour(*byTour);
     FishGameTable by(byTableWire(), byStage(), byPlan);
     EXPECT_EQ(StageTimetable::format(by.trace(1199)), slurp(source("content/operator/fishtables/by_trace.txt")));
     TablePlan rizodaPlan;
-    rizodaPlan.tour = *rizodaTour;
+    rizodaPlan.tour = retoldTour(*rizodaTour);
     rizodaDemoPlan(rizodaPlan);
     FishGameTable rizoda(rizodaTableWire(), rizodaStage(), rizodaPlan);
     EXPECT_EQ(StageTimetable::format(rizoda.trace(1199)),
               slurp(source("content/operator/fishtables/rizoda1_trace.txt")));
     // Only what the stage has made by then.
     EXPECT_EQ(by.trace(40), (std::vector<StageSpawn>{
-                                {2, 1, 8}, {8, 150002, 16}, {10, 2, 100}, {12, 150003, 91}, {40, 50001, 100}}));
+                                {2, 1, 8}, {8, 150002, 16}, {10, 2, 100}, {12, 150003, 91}, {16, 150004, 5},
+                                {36, 150006, 45}, {40, 50001, 100}}));
 }
 
 TEST(FishGameTableTest, LoginTellsTheStageAndItsLivingFish) {
