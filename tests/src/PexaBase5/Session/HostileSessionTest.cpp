@@ -129,6 +129,36 @@ TEST_F(HostileSession, AnUnreadableCentreAnswerEndsTheCentreAtOnce) {
     }
 }
 
+// A stepped gate lets a frame go once the server has read as many bytes as
+// the socket wrote: the two counts meet on every message, the login's and the
+// keep-alives' after it, however the server's reads split them.
+TEST_F(HostileSession, TheSocketCountsTheBytesItWroteAsTheServerReadsThem) {
+    PlayPair pair;
+    localop::FramedServer& play = *pair.play;
+    for (auto* s : {pair.play.get(), pair.group.get()}) s->useCipher(cipher);
+    const Bytes login = authenResBytes(0);
+    play.on(225, [&](const localop::ReceivedFrame&) {
+        return localop::PeerActions{play.sealed(232, Bytes(login.begin() + 8, login.end()))};
+    });
+    TestSession session;
+    session.Initialise();
+    CTcpClient& socket = session.GetConnector()->ServerSocket();
+    EXPECT_EQ(socket.SentBytes(), 0);
+    session.GetConnector()->AddServer("127.0.0.1", play.port());
+    session.GetConnector()->ConnectServer(0);
+    ASSERT_TRUE(localop::waitFor([&] { return socket.QueuedPkgs() >= 1; }));
+    EXPECT_GT(socket.SentBytes(), 0);
+    EXPECT_EQ(uint64_t(socket.SentBytes()), play.bytesRead());
+    session.LoopLogic();
+    ASSERT_EQ(session.authOK, 1);
+    const int64_t afterLogin = socket.SentBytes();
+    session.SendKeepAlive();
+    session.SendKeepAlive();
+    EXPECT_GT(socket.SentBytes(), afterLogin);
+    EXPECT_TRUE(localop::waitFor([&] { return play.bytesRead() == uint64_t(socket.SentBytes()); }))
+        << play.bytesRead() << " of " << socket.SentBytes();
+}
+
 TEST_F(HostileSession, TheAnswersWaitingAreHandledInOneFrameUpToTheBudget) {
     PlayPair pair;
     localop::FramedServer& play = *pair.play;
