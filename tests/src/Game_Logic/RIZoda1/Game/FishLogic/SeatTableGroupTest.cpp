@@ -129,6 +129,8 @@ TEST_F(RiZoda1Session, ShotIdsWrapBefore250) {
     node->m_iNowShotMainID = 248;
     EXPECT_EQ(node->GetShotMainID(), 249);
     EXPECT_EQ(node->GetShotMainID(), 1);
+    node->m_iNowShotMainID = -5;  // a script's stray write starts the run over
+    EXPECT_EQ(node->GetShotMainID(), 1);
 }
 
 TEST_F(RiZoda1Session, BetRequestsAndLimits) {
@@ -469,6 +471,9 @@ TEST_F(RiZoda1Session, ScriptSurface) {
         index = n.curBetIndex
         code, cost = n:JudgeUseSkill(101, 0)
         shot = n:GetShotMainID()
+        n.rageRemainFrame = 12
+        n.m_lWindBuffState = 3
+        frames = n.rageRemainFrame + n.m_lWindBuffState
         seat = RiZoda1_TableItem.g_iServerPos
         local t = RiZoda1_TableItem()
         t:AddNetExplosionGold(4, 9)
@@ -478,6 +483,9 @@ TEST_F(RiZoda1Session, ScriptSurface) {
     EXPECT_EQ(lua.global("code").asInt(), 0);
     EXPECT_EQ(lua.global("cost").asInt(), 2);
     EXPECT_EQ(lua.global("shot").asInt(), 1);
+    EXPECT_EQ(node->rageRemainFrame, 12);
+    EXPECT_EQ(node->m_lWindBuffState, 3);
+    EXPECT_EQ(lua.global("frames").asInt(), 15);
     EXPECT_EQ(lua.global("seat").asInt(), 3);
     EXPECT_EQ(lua.global("status").asInt(), 2);
 }
