@@ -1,11 +1,13 @@
 #pragma once
-// A barrel fishing game's table socket against a loopback table server, plain
-// or encrypted (the test's parameter). `Setup` is the game's socket set-up;
-// each game's cases keep their own golden bytes.
+// A fishing game's table socket against a loopback table server, plain or
+// encrypted (the test's parameter). `Setup` is the game's socket set-up and
+// `Key` the table cipher's pass phrase (the hall's key unless the game sets its
+// own); each game's cases keep their own golden bytes.
 #include <gtest/gtest.h>
 
 #include <any>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "PexaBase5/AESCrypt.h"
@@ -34,17 +36,28 @@ struct SocketRecorder : IMsgListener {
 
 constexpr int32_t kPeerClosed = -100 - NES_DISCONNECT_RT;
 
-template <class Setup>
+// The hall's key, set by nothing.
+struct HallKey {
+    static std::string phrase() { return AESCrypt::KEY(); }
+    static void set() {}
+    static void clear() {}
+};
+
+template <class Setup, class Key = HallKey>
 class FishSocketTest : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         CNetSocket::s_iConnectSettleMs = 5;
+        Key::set();
         Setup::Install(client, encrypted());
         client.SetListener(&listener);
         if (encrypted())
-            server.useCipher(std::make_shared<localop::PayloadCipher>(AESCrypt::KEY(), AESCrypt::KeyPadByte()));
+            server.useCipher(std::make_shared<localop::PayloadCipher>(Key::phrase(), AESCrypt::KeyPadByte()));
     }
-    void TearDown() override { client.DisConnect(); }
+    void TearDown() override {
+        client.DisConnect();
+        Key::clear();
+    }
     bool encrypted() const { return GetParam(); }
     void connect() {
         client.Connect("127.0.0.1", server.port(), false);
