@@ -10,6 +10,7 @@
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GroupLogic.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
+#include "src/Game_Logic/FishShared/FishGroupLossFixture.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/CMsgBox.h"
@@ -24,16 +25,6 @@
 #include "operator/Wait.h"
 
 namespace {
-
-struct CountingBox : IMsgBox {
-    void show(const std::string&, VoidFunc, VoidFunc, bool, int32_t) override { ++shown; }
-    void SetDefTime(int32_t) override {}
-    int32_t GetDefTime() override { return 0; }
-    bool IsVisible() override { return shown > 0; }
-    void SetDefFun(VoidFunc) override {}
-    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
-    int shown = 0;
-};
 
 struct OtherMsgSession : GameLogicBase {
     void HandleAgainLoginRes(const NetBytes&, int32_t) override {}
@@ -51,41 +42,12 @@ struct OtherMsgSession : GameLogicBase {
     std::vector<Got> other;
 };
 
-class ByGroupLogic : public ::testing::Test {
+class ByGroupLogic : public fishtest::GroupLossTest {
 protected:
-    void SetUp() override {
-        LogManager::getInst()->resetRates();
-        CAsyncTcpClient::s_iConnectSettleMs = 0;
-        CHttpRequest::ResetFailCounts();
-        peer.attach(server, "/hall");
-        Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
-        CMsgBox::sharedInst().ImpMsgBox(&box);
-    }
     void TearDown() override {
-        CMsgBox::sharedInst().ImpMsgBox(nullptr);
-        CAsyncTcpClient::s_iConnectSettleMs = 500;
-        CHttpRequest::ResetFailCounts();
-        Bs_GlobalData::current()->iIsTreadForceQuitOpen = 0;
+        GroupLossTest::TearDown();
         By_LuaCall::Close();
     }
-    bool settle(size_t n) {
-        bool ok = localop::waitFor([&] {
-            host.step(0.01);
-            return peer.count() >= n;
-        }, localop::Ms(5000));
-        for (int i = 0; i < 20; ++i) host.step(0.01);
-        return ok && peer.count() == n;
-    }
-    std::string detail(size_t i) const {
-        const std::string body = peer.messages()[i].body;
-        const size_t at = body.find("\"event_detail\":\"");
-        return at == std::string::npos ? body : body.substr(at + 16, body.size() - at - 18);
-    }
-    testsupport::LogCapture log;
-    engine::EngineHost host;
-    localop::HallMessagePeer peer;
-    localop::HttpServer server;
-    CountingBox box;
 };
 
 TEST_F(ByGroupLogic, BullNoticesReachTheBulletinAndTheRestTheSessionUnchanged) {

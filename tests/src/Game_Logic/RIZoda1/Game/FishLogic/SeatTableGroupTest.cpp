@@ -17,6 +17,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_UserInfo.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
+#include "src/Game_Logic/FishShared/FishGroupLossFixture.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
@@ -41,17 +42,6 @@ using engine::log::Level;
 struct Sent {
     int32_t type;
     std::vector<uint8_t> bytes;
-};
-
-class RecordingBox : public IMsgBox {
-public:
-    void show(const std::string&, VoidFunc, VoidFunc, bool, int32_t) override { ++shown; }
-    void SetDefTime(int32_t) override {}
-    int32_t GetDefTime() override { return 0; }
-    bool IsVisible() override { return shown > 0; }
-    void SetDefFun(VoidFunc) override {}
-    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
-    int shown = 0;
 };
 
 // A session that records what the group channel hands it.
@@ -378,41 +368,12 @@ TEST_F(RiZoda1Session, BulletinGoesToItsScriptAndTheRestToTheSession) {
     RiZoda1_LuaCall::Close();
 }
 
-class RiZoda1GroupLoss : public ::testing::Test {
+class RiZoda1GroupLoss : public fishtest::GroupLossTest {
 protected:
-    void SetUp() override {
-        LogManager::getInst()->resetRates();
-        CAsyncTcpClient::s_iConnectSettleMs = 0;
-        CHttpRequest::ResetFailCounts();
-        peer.attach(server, "/hall");
-        Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
-        CMsgBox::sharedInst().ImpMsgBox(&box);
-    }
     void TearDown() override {
-        CMsgBox::sharedInst().ImpMsgBox(nullptr);
-        CAsyncTcpClient::s_iConnectSettleMs = 500;
-        CHttpRequest::ResetFailCounts();
-        Bs_GlobalData::current()->iIsTreadForceQuitOpen = 0;
+        GroupLossTest::TearDown();
         Bs_GlobalData::current()->iIsTrackerMyOpen = 0;
     }
-    bool settle(size_t n) {
-        bool ok = localop::waitFor([&] {
-            host.step(0.01);
-            return peer.count() >= n;
-        }, localop::Ms(5000));
-        for (int i = 0; i < 20; ++i) host.step(0.01);
-        return ok && peer.count() == n;
-    }
-    std::string detail(size_t i) const {
-        const std::string body = peer.messages()[i].body;
-        const size_t at = body.find("\"event_detail\":\"");
-        return at == std::string::npos ? body : body.substr(at + 16, body.size() - at - 18);
-    }
-    testsupport::LogCapture log;
-    engine::EngineHost host;
-    localop::HallMessagePeer peer;
-    localop::HttpServer server;
-    RecordingBox box;
 };
 
 TEST_F(RiZoda1GroupLoss, LocalCloseLogsWithoutABoxRemoteCloseShowsOne) {
