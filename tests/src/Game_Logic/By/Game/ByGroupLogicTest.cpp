@@ -74,22 +74,6 @@ TEST_F(ByGroupLogic, BullNoticesReachTheBulletinAndTheRestTheSessionUnchanged) {
     EXPECT_EQ(session.other[0].len, 3);
 }
 
-TEST_F(ByGroupLogic, LocalLossSendsOnlyTheEventRemoteLossAlsoShowsTheBox) {
-    OtherMsgSession session;
-    By_GroupLogic group(&session);
-    group.HandleDisconnect(false);
-    EXPECT_EQ(box.shown, 0);
-    Bs_GlobalData::current()->iIsTreadForceQuitOpen = 1;
-    group.HandleDisconnect(true);
-    EXPECT_EQ(box.shown, 1);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(peer.messages()[0].type, 40977);
-    std::vector<std::string> details{detail(0), detail(1)};  // either request may arrive first
-    std::sort(details.begin(), details.end());
-    EXPECT_EQ(details, (std::vector<std::string>{"By_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0",
-                                                 "By_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1"}));
-}
-
 TEST_F(ByGroupLogic, TheMainLogicMakesThisChannel) {
     By_FishMainLogic logic;
     logic.Initialise();

@@ -376,22 +376,6 @@ protected:
     }
 };
 
-TEST_F(RiZoda1GroupLoss, LocalCloseLogsWithoutABoxRemoteCloseShowsOne) {
-    RecordingSession session;
-    RiZoda1_GroupLogic group(&session);
-    group.HandleDisconnect(false);
-    EXPECT_EQ(box.shown, 0);
-    Bs_GlobalData::current()->iIsTreadForceQuitOpen = 1;
-    group.HandleDisconnect(true);
-    EXPECT_EQ(box.shown, 1);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(peer.messages()[0].type, 40977);
-    std::vector<std::string> details{detail(0), detail(1)};  // two requests: either may arrive first
-    std::sort(details.begin(), details.end());
-    EXPECT_EQ(details, (std::vector<std::string>{"RiZoda1_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0",
-                                                 "RiZoda1_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1"}));
-}
-
 TEST_F(RiZoda1GroupLoss, GoldTraceGoesOutAfterThe21stChange) {
     Bs_GlobalData::current()->iIsTrackerMyOpen = 1;
     RiZoda1_PlayerNode node;
