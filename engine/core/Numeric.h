@@ -33,7 +33,7 @@ constexpr int hexDigitValue(char c) {
     return -1;
 }
 
-// Shift counts are taken modulo the width, as the original runtime did (x << 33 == x << 1).
+// Shift counts are taken modulo the width, so results match what peers computed (x << 33 == x << 1).
 constexpr int32_t shl32(int32_t v, int count) {
     return static_cast<int32_t>(static_cast<uint32_t>(v) << (count & 31));
 }

@@ -87,7 +87,7 @@ std::string base64Encode(std::span<const uint8_t> bytes) {
 }
 
 Result<ByteVector> base64Decode(std::string_view input) {
-    // Blanks and line breaks are skipped anywhere, as the original runtime did.
+    // Blanks and line breaks are skipped anywhere: stored and served texts come wrapped.
     std::string kept;
     if (input.find_first_of(" \t\r\n") != std::string_view::npos) {
         kept.reserve(input.size());

@@ -26,7 +26,7 @@ Result<ByteVector> hexDecode(std::string_view text);
 std::string base64Encode(std::span<const uint8_t> bytes);
 // Blanks, tabs and line breaks are skipped; otherwise strict: length a multiple
 // of 4, '=' only as the last one or two characters, only the standard alphabet.
-// Unused low bits of the last character are ignored (as the original runtime).
+// Unused low bits of the last character are ignored (peers' encoders may set them).
 Result<ByteVector> base64Decode(std::string_view text);
 
 enum class HashKind { Md5, Sha1, Sha256 };

@@ -1,5 +1,5 @@
 #pragma once
-// Dates as the original runtime kept them: 100-ns ticks since 0001-01-01 00:00
+// Dates as stored files and peers give them: 100-ns ticks since 0001-01-01 00:00
 // (proleptic Gregorian), a kind (unspecified, UTC, local), years 1..9999.
 // Arithmetic leaving that range throws std::out_of_range; parsing gives errors.
 //

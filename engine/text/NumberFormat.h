@@ -1,5 +1,5 @@
 #pragma once
-// Number texts as the original runtime wrote them, culture fixed to en-US
+// Number texts as stored files and peers write them, culture fixed to en-US
 // (group separator ",", decimal point ".", "-" for negatives).
 //
 // Standard formats: "N"/"n" [digits] grouped, default 2 decimals; "F" fixed,
@@ -13,7 +13,7 @@
 //
 // Rounding is half away from zero on the decimal digits of the value; a double
 // is first taken to 15 significant digits and a float to 7 (so 2.675 "F2" is
-// "2.68"), as the original runtime did. The general format of a double or float
+// "2.68"), so texts match the ones peers wrote. The general format of a double or float
 // without precision is the shortest text that reads back to the same value, so
 // 0.1f and 0.1 both print "0.1" while (double)0.1f prints "0.10000000149011612".
 // Results that round to zero print no sign. Invalid standard formats (such as

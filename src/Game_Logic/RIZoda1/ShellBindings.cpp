@@ -206,7 +206,7 @@ void bindSound() {
     using S = RiZoda1_SoundPlayer;
     reg::Class<S>("RiZoda1_SoundPlayer")
         .base<engine::Component>()
-        .field("bPauseBGM", &S::bPauseBGM)
+        .field("bPauseBGM", static_cast<bool S::*>(&S::bPauseBGM))
         .staticProp("Instance", [] { return S::Instance(); })
         .staticMethod("Close", [] { S::Close(); })
         .staticMethod("Milliseconds", [] { return S::Milliseconds(); })

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Game_Logic/FishShared/FishGunSteps.h"
 #include "Game_Logic/By/Data/By_FishParam.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
@@ -166,30 +167,11 @@ void By_GunBase::InitGunExtraRes() {
     m_weizhiEff = engine::Ref<engine::SceneObject>(marker);
 }
 
-void By_GunBase::Replay(engine::SceneObject* eff, By_AutoDisappear* timer) {
-    if (!eff) return;
-    eff->setActive(false);
-    eff->setActive(true);
-    if (timer) {
-        timer->Rest();
-        timer->setEnabled(true);
-    }
-}
+void By_GunBase::Replay(engine::SceneObject* eff, By_AutoDisappear* timer) { fish_gun::replay(eff, timer); }
 
-void By_GunBase::PlaySpareEff(int32_t iSpareNum) {
-    if (iSpareNum == 2) Replay(m_effSpare2.get(), m_autoEffSpare2.get());
-    else if (iSpareNum == 3) Replay(m_effSpare3.get(), m_autoEffSpare3.get());
-}
+void By_GunBase::PlaySpareEff(int32_t iSpareNum) { fish_gun::playSpareEff(*this, iSpareNum); }
 
-void By_GunBase::DesplaySeatPos(int32_t iDisplayPos) {
-    const Vector3 p = SlotPosition(iDisplayPos);
-    if (gunBody) gunBody->transform()->setLocalPosition(p);
-    if (gunBaseBody) gunBaseBody->transform()->setLocalPosition(p + m_gunBaseOffset);
-    if (gunBody) m_gunPos = gunBody->transform()->position();
-    m_iDisplayPos = iDisplayPos;
-    if (gunBody) gunBody->setActive(true);
-    if (gunBaseBody) gunBaseBody->setActive(true);
-}
+void By_GunBase::DesplaySeatPos(int32_t iDisplayPos) { fish_gun::displaySeatPos(*this, iDisplayPos); }
 
 void By_GunBase::ChangeSeat(int32_t iDisplayPos) {
     DesplaySeatPos(iDisplayPos);
@@ -435,34 +417,10 @@ void By_GunBase::DestroyGunRes() {
     }
 }
 
-void By_GunBase::Hide() {
-    if (gunBody) gunBody->setActive(false);
-    if (gunBaseBody) gunBaseBody->setActive(false);
-    if (m_weizhiEff) m_weizhiEff->setActive(false);
-    m_status = By_GunAnimStatus::DESTROY;
-    setEnabled(false);
-}
+void By_GunBase::Hide() { fish_gun::hide(*this); }
 
-void By_GunBase::ShowGun() {
-    if (m_status == By_GunAnimStatus::DESTROY) return;
-    setEnabled(true);
-    if (gunBody) gunBody->setActive(true);
-    if (gunBaseBody) gunBaseBody->setActive(true);
-    if (m_weizhiEff) m_weizhiEff->setActive(true);
-    InitAniComponent();
-    if (m_status != By_GunAnimStatus::SPLIT) m_status = By_GunAnimStatus::NORMAL;
-}
+void By_GunBase::ShowGun() { fish_gun::showGun(*this); }
 
 void By_GunBase::Show() { ShowGun(); }
 
-void By_GunBase::Destroy() {
-    for (auto& [s, eff] : m_dicStatus)
-        if (eff) engine::destroy(eff.get());
-    m_dicStatus.clear();
-    DestroyGunRes();
-    if (m_weizhiEff) engine::destroy(m_weizhiEff.get());
-    m_weizhiEff = {};
-    m_status = By_GunAnimStatus::DESTROY;
-    if (objParent) engine::destroy(objParent.get());
-    objParent = {};
-}
+void By_GunBase::Destroy() { fish_gun::destroy(*this); }

@@ -17,28 +17,7 @@
 #include "Game_Logic/By/Weapons/By_SuperShotBase.h"
 #include "Game_Logic/By/Weapons/By_ThroughShotBase.h"
 #include "PexaBase5/DebugTools.h"
-#include "engine/render/Particles.h"
-#include "engine/render/Renderer.h"
-
-// ---- trail ----
-
-void By_ShotWithTrail::SetShotInfo(const By_ShotGeneralInfo& info, engine::SceneObject* parent) {
-    By_ShotBase::SetShotInfo(info, parent);
-    m_lisTrails.clear();
-    if (m_shotObj)
-        for (engine::TrailRenderer* t : m_shotObj->getAllInChildren<engine::TrailRenderer>(true)) {
-            t->setEnabled(false);
-            m_lisTrails.emplace_back(t);
-        }
-    m_uimoveTime = 0;
-}
-
-void By_ShotWithTrail::Move() {
-    By_ShotBase::Move();
-    if (++m_uimoveTime != kTrailMove) return;
-    for (auto& t : m_lisTrails)
-        if (t) t->setEnabled(true);
-}
+#include "Game_Logic/FishShared/FishShotKindsImpl.h"
 
 // ---- through ----
 
@@ -49,27 +28,6 @@ void By_ThroughShotBase::SetShotInfo(const By_ShotGeneralInfo& info, engine::Sce
 
 // ---- super ----
 
-void By_SuperShotBase::SetShotInfo(const By_ShotGeneralInfo& info, engine::SceneObject* parent) {
-    By_ShotBase::SetShotInfo(info, parent);
-    m_iShotType = By_ShotClassType::SHOT_SUPER;
-    m_destroyTime = 40;
-    m_lisParticles.clear();
-    m_lisParticlesExtra.clear();
-    m_entity = {};
-    if (!m_shotObj) return;
-    if (engine::Transform* eff = m_shotObj->transform()->find("eff")) {
-        for (engine::ParticleEmitter* p : eff->sceneObject()->getAllInChildren<engine::ParticleEmitter>(true)) {
-            p->clear();
-            p->loop = true;
-            m_lisParticles.emplace_back(p);
-        }
-        for (int i = 1; i <= 4; ++i)
-            if (engine::Transform* x = eff->find("banqiu_wdtm" + std::to_string(i)))
-                m_lisParticlesExtra.emplace_back(x->sceneObject());
-    }
-    if (engine::Transform* shot = m_shotObj->transform()->find("shot")) m_entity = engine::Ref(shot->sceneObject());
-}
-
 bool By_SuperShotBase::CollisionObject(const std::vector<By_IBumped*>&) {
     if (!m_bSelf || m_iShotStatus != By_ShotStatus::NORMAL || m_lisCollisionPoint.empty()) return false;
     const float moved = (GetCurPosition() - m_initPosition).magnitude();
@@ -78,24 +36,6 @@ bool By_SuperShotBase::CollisionObject(const std::vector<By_IBumped*>&) {
         return true;
     }
     return false;
-}
-
-void By_SuperShotBase::ShowParts(bool show) {
-    if (m_entity) m_entity->setActive(show);
-    for (auto& x : m_lisParticlesExtra)
-        if (x) x->setActive(show);
-}
-
-void By_SuperShotBase::SoonDestroy() {
-    By_ShotBase::SoonDestroy();
-    for (auto& p : m_lisParticles)
-        if (p) p->loop = false;
-    ShowParts(false);
-}
-
-void By_SuperShotBase::Destroy() {
-    ShowParts(true);
-    By_ShotBase::Destroy();
 }
 
 // ---- freeze ----
@@ -176,3 +116,6 @@ void By_FreezeShotBase::Destroy() {
     m_shotObj = {};
     m_iShotStatus = By_ShotStatus::DESTROY;
 }
+
+template class FishTrailShot<By_ShotBase, By_ShotGeneralInfo>;
+template class FishSuperShot<By_ShotBase, By_ShotGeneralInfo, By_ShotClassType::SHOT_SUPER>;

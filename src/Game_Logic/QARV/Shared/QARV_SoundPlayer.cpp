@@ -14,4 +14,5 @@ bool QARV_SoundPlayer::EffectWanted(const std::string& path) {
 
 float QARV_SoundPlayer::EffectVolume() { return SoundManager::volume(); }
 
+template class FishSoundPlayer<QARV_SoundPlayer, FishBehaviour>;
 template class QARV_SoundPlayerCore<QARV_SoundPlayer>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Game_Logic/FishShared/FishGunSteps.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
@@ -182,30 +183,11 @@ void RiZoda1_GunBase::InitGunExtraRes() {
     m_weizhiEff = marker;
 }
 
-void RiZoda1_GunBase::Replay(engine::SceneObject* eff, RiZoda1_AutoDisappear* timer) {
-    if (!eff) return;
-    eff->setActive(false);
-    eff->setActive(true);
-    if (timer) {
-        timer->Rest();
-        timer->setEnabled(true);
-    }
-}
+void RiZoda1_GunBase::Replay(engine::SceneObject* eff, RiZoda1_AutoDisappear* timer) { fish_gun::replay(eff, timer); }
 
-void RiZoda1_GunBase::PlaySpareEff(int32_t iSpareNum) {
-    if (iSpareNum == 2) Replay(m_effSpare2.get(), m_autoEffSpare2.get());
-    else if (iSpareNum == 3) Replay(m_effSpare3.get(), m_autoEffSpare3.get());
-}
+void RiZoda1_GunBase::PlaySpareEff(int32_t iSpareNum) { fish_gun::playSpareEff(*this, iSpareNum); }
 
-void RiZoda1_GunBase::DesplaySeatPos(int32_t iDisplayPos) {
-    const Vector3 p = SlotPosition(iDisplayPos);
-    if (gunBody) gunBody->transform()->setLocalPosition(p);
-    if (gunBaseBody) gunBaseBody->transform()->setLocalPosition(p + m_gunBaseOffset);
-    if (gunBody) m_gunPos = gunBody->transform()->position();
-    m_iDisplayPos = iDisplayPos;
-    if (gunBody) gunBody->setActive(true);
-    if (gunBaseBody) gunBaseBody->setActive(true);
-}
+void RiZoda1_GunBase::DesplaySeatPos(int32_t iDisplayPos) { fish_gun::displaySeatPos(*this, iDisplayPos); }
 
 void RiZoda1_GunBase::ChangeSeat(int32_t iDisplayPos) {
     DesplaySeatPos(iDisplayPos);
@@ -436,34 +418,10 @@ void RiZoda1_GunBase::DestroyGunRes() {
     }
 }
 
-void RiZoda1_GunBase::Hide() {
-    if (gunBody) gunBody->setActive(false);
-    if (gunBaseBody) gunBaseBody->setActive(false);
-    if (m_weizhiEff) m_weizhiEff->setActive(false);
-    m_status = RiZoda1_GunAnimStatus::DESTROY;
-    setEnabled(false);
-}
+void RiZoda1_GunBase::Hide() { fish_gun::hide(*this); }
 
-void RiZoda1_GunBase::ShowGun() {
-    if (m_status == RiZoda1_GunAnimStatus::DESTROY) return;
-    setEnabled(true);
-    if (gunBody) gunBody->setActive(true);
-    if (gunBaseBody) gunBaseBody->setActive(true);
-    if (m_weizhiEff) m_weizhiEff->setActive(true);
-    InitAniComponent();
-    if (m_status != RiZoda1_GunAnimStatus::SPLIT) m_status = RiZoda1_GunAnimStatus::NORMAL;
-}
+void RiZoda1_GunBase::ShowGun() { fish_gun::showGun(*this); }
 
 void RiZoda1_GunBase::Show() { ShowGun(); }
 
-void RiZoda1_GunBase::Destroy() {
-    for (auto& [s, eff] : m_dicStatus)
-        if (eff) engine::destroy(eff.get());
-    m_dicStatus.clear();
-    DestroyGunRes();
-    if (m_weizhiEff) engine::destroy(m_weizhiEff.get());
-    m_weizhiEff = {};
-    m_status = RiZoda1_GunAnimStatus::DESTROY;
-    if (objParent) engine::destroy(objParent.get());
-    objParent = {};
-}
+void RiZoda1_GunBase::Destroy() { fish_gun::destroy(*this); }

@@ -12,28 +12,7 @@
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_MusicManage.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotContain.h"
 #include "PexaBase5/LogManager.h"
-#include "engine/render/Particles.h"
-#include "engine/render/Renderer.h"
-
-// ---- trail ----
-
-void RiZoda1_ShotWithTrail::SetShotInfo(const RiZoda1_ShotGeneralInfo& info, engine::SceneObject* parent) {
-    RiZoda1_ShotBase::SetShotInfo(info, parent);
-    m_lisTrails.clear();
-    if (m_shotObj)
-        for (engine::TrailRenderer* t : m_shotObj->getAllInChildren<engine::TrailRenderer>(true)) {
-            t->setEnabled(false);
-            m_lisTrails.emplace_back(t);
-        }
-    m_uimoveTime = 0;
-}
-
-void RiZoda1_ShotWithTrail::Move() {
-    RiZoda1_ShotBase::Move();
-    if (++m_uimoveTime != kTrailMove) return;
-    for (auto& t : m_lisTrails)
-        if (t) t->setEnabled(true);
-}
+#include "Game_Logic/FishShared/FishShotKindsImpl.h"
 
 // ---- special and through bodies ----
 
@@ -48,27 +27,6 @@ void RiZoda1_ThroughShotBase::SetShotInfo(const RiZoda1_ShotGeneralInfo& info, e
 
 // ---- super ----
 
-void RiZoda1_SuperShotBase::SetShotInfo(const RiZoda1_ShotGeneralInfo& info, engine::SceneObject* parent) {
-    RiZoda1_ShotBase::SetShotInfo(info, parent);
-    m_iShotType = RiZoda1_ShotClassType::SHOT_SUPER;
-    m_destroyTime = 40;
-    m_lisParticles.clear();
-    m_lisParticlesExtra.clear();
-    m_entity = {};
-    if (!m_shotObj) return;
-    if (engine::Transform* eff = m_shotObj->transform()->find("eff")) {
-        for (engine::ParticleEmitter* p : eff->sceneObject()->getAllInChildren<engine::ParticleEmitter>(true)) {
-            p->clear();
-            p->loop = true;
-            m_lisParticles.emplace_back(p);
-        }
-        for (int i = 1; i <= 4; ++i)
-            if (engine::Transform* x = eff->find("banqiu_wdtm" + std::to_string(i)))
-                m_lisParticlesExtra.emplace_back(x->sceneObject());
-    }
-    if (engine::Transform* shot = m_shotObj->transform()->find("shot")) m_entity = shot->sceneObject();
-}
-
 bool RiZoda1_SuperShotBase::CollisionObject(const std::vector<RiZoda1_IBumped*>&) {
     if (!m_bSelf || m_iShotStatus != RiZoda1_ShotStatus::NORMAL || m_lisCollisionPoint.empty()) return false;
     const float moved = (GetCurPosition() - m_initPosition).magnitude();
@@ -77,24 +35,6 @@ bool RiZoda1_SuperShotBase::CollisionObject(const std::vector<RiZoda1_IBumped*>&
         return true;
     }
     return false;
-}
-
-void RiZoda1_SuperShotBase::ShowParts(bool show) {
-    if (m_entity) m_entity->setActive(show);
-    for (auto& x : m_lisParticlesExtra)
-        if (x) x->setActive(show);
-}
-
-void RiZoda1_SuperShotBase::SoonDestroy() {
-    RiZoda1_ShotBase::SoonDestroy();
-    for (auto& p : m_lisParticles)
-        if (p) p->loop = false;
-    ShowParts(false);
-}
-
-void RiZoda1_SuperShotBase::Destroy() {
-    ShowParts(true);
-    RiZoda1_ShotBase::Destroy();
 }
 
 // ---- freeze ----
@@ -176,3 +116,6 @@ void RiZoda1_FreezeShotBase::Destroy() {
     m_shotObj = {};
     m_iShotStatus = RiZoda1_ShotStatus::DESTROY;
 }
+
+template class FishTrailShot<RiZoda1_ShotBase, RiZoda1_ShotGeneralInfo>;
+template class FishSuperShot<RiZoda1_ShotBase, RiZoda1_ShotGeneralInfo, RiZoda1_ShotClassType::SHOT_SUPER>;

@@ -2,21 +2,12 @@
 // The shot kinds: a plain shot with trails, the special (ice, electric,
 // vampire) body, the super shot that bursts at once, the through shot that
 // flies on after each burst, and the freeze shot that reports every fish.
+#include "Game_Logic/FishShared/FishShotKinds.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_ShotBase.h"
 
-namespace engine {
-class ParticleEmitter;
-class TrailRenderer;
-}  // namespace engine
-
-class RiZoda1_ShotWithTrail : public RiZoda1_ShotBase {
+class RiZoda1_ShotWithTrail : public FishTrailShot<RiZoda1_ShotBase, RiZoda1_ShotGeneralInfo> {
 public:
-    static constexpr uint32_t kTrailMove = 5;  // the trails start here, away from the pooled body's last place
-    using RiZoda1_ShotBase::RiZoda1_ShotBase;
-    std::vector<engine::Ref<engine::TrailRenderer>> m_lisTrails;
-    uint32_t m_uimoveTime = 0;
-    void SetShotInfo(const RiZoda1_ShotGeneralInfo& info, engine::SceneObject* parent) override;
-    void Move() override;
+    using FishTrailShot::FishTrailShot;
 };
 
 class RiZoda1_SpeShotBase : public RiZoda1_ShotBase {
@@ -25,20 +16,11 @@ public:
     std::string GetAssetKey() override;
 };
 
-class RiZoda1_SuperShotBase : public RiZoda1_ShotBase {
+class RiZoda1_SuperShotBase
+    : public FishSuperShot<RiZoda1_ShotBase, RiZoda1_ShotGeneralInfo, RiZoda1_ShotClassType::SHOT_SUPER> {
 public:
-    static constexpr float kNearStart = 10.0f;  // world units
-    using RiZoda1_ShotBase::RiZoda1_ShotBase;
-    std::vector<engine::Ref<engine::ParticleEmitter>> m_lisParticles;
-    engine::Ref<engine::SceneObject> m_entity;
-    std::vector<engine::Ref<engine::SceneObject>> m_lisParticlesExtra;
-    void SetShotInfo(const RiZoda1_ShotGeneralInfo& info, engine::SceneObject* parent) override;
+    using FishSuperShot::FishSuperShot;
     bool CollisionObject(const std::vector<RiZoda1_IBumped*>& objects) override;
-    void Destroy() override;
-    void SoonDestroy() override;
-
-private:
-    void ShowParts(bool show);
 };
 
 class RiZoda1_ThroughShotBase : public RiZoda1_ShotBase {

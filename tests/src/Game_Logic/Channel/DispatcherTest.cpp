@@ -234,7 +234,7 @@ TEST_F(DispatcherTest, CoinCountsStayInsideTheirTenSlots) {
     yp->setCgCoin(9, 0, 100, 20, 5);
     yp->setCgCoin(10, 0, 1, 1, 1);
     yp->setCgCoin(-1, 0, 1, 1, 1);
-    yp->setCgCoin(0, 0, INT32_MAX, 1, 0);  // wraps as the original's 32-bit sum
+    yp->setCgCoin(0, 0, INT32_MAX, 1, 0);  // wraps: the added coins are a 32-bit sum
     EXPECT_EQ(yp->m_iAddMy[9], 120);
     EXPECT_EQ(yp->m_iAddMy[0], INT32_MIN);
     EXPECT_EQ(logs.count(engine::log::Level::Error, "setCgCoin: index"), 2);

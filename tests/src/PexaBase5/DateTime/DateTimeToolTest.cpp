@@ -75,7 +75,7 @@ TEST(DateTimeTool, StampsSecondsAndPercent) {
 
     EXPECT_EQ(DateTimeTool::percentFormat(1, 3), 33u);
     EXPECT_EQ(DateTimeTool::percentFormat(5, 0), 0u);
-    // current x 100 wraps in 32 bits, as the original arithmetic did.
+    // current x 100 wraps in 32 bits: the percentage is unsigned 32-bit arithmetic.
     EXPECT_EQ(DateTimeTool::percentFormat(50'000'000, 100'000'000), (50'000'000u * 100u) / 100'000'000u);
 }
 

@@ -44,11 +44,6 @@ uint8_t seatBits(int32_t seat) { return By_UdpPacked::SeatByte(0, static_cast<ui
 
 By_PlayerNode::By_PlayerNode() = default;
 
-int64_t By_PlayerNode::curBetValue() const { return By_FishParam::GetBetValue(curBetIndex); }
-void By_PlayerNode::setCurBetValue(int64_t value) { curBetIndex = By_FishParam::GetBetIndex(value); }
-int64_t By_PlayerNode::maxBetValue() const { return By_FishParam::GetBetValue(maxBetIndex); }
-void By_PlayerNode::setMaxBetValue(int64_t value) { maxBetIndex = By_FishParam::GetBetIndex(value); }
-
 bool By_PlayerNode::IsSelf() const { return cTableNumExtra == By_TableItem::g_iServerPos; }
 
 int64_t By_PlayerNode::NextBetValue() const {
@@ -173,34 +168,13 @@ int32_t By_PlayerNode::GetMaxBetIndex() const {
     return By_FishParam::g_iMaxBetIndex;
 }
 
-int32_t By_PlayerNode::GetMinBetIndex() const { return By_FishParam::g_iMinBetIndex; }
-int64_t By_PlayerNode::GetMinBetValue() const { return By_FishParam::GetBetValue(By_FishParam::g_iMinBetIndex); }
 int64_t By_PlayerNode::GetMaxBetValue() const { return By_FishParam::GetBetValue(GetMaxBetIndex()); }
-
-int32_t By_PlayerNode::GetNearestCDBetIndex() const {
-    for (int32_t i = curBetIndex; i >= By_FishParam::g_iMinBetIndex; --i)
-        if (By_FishParam::GetBetValue(i) <= iMy) return i;
-    return curBetIndex;
-}
-
-int32_t By_PlayerNode::GetShotMainID() {
-    m_iNowShotMainID = (m_iNowShotMainID >= 249 || m_iNowShotMainID < 0) ? 1 : m_iNowShotMainID + 1;
-    return m_iNowShotMainID;
-}
 
 void By_PlayerNode::FroceAccountReq() {
     By_ForceAccountReq req;
     req.cPos = static_cast<uint8_t>(seat());
     sendTable(By_UdpSocketMsgId::UDP_FORCEACCOUNT_REQ, req);
     LogManager::getInst()->Log("UDP_FORCEACCOUNT_REQ cz前强制玩家结算请求");
-}
-
-bool By_PlayerNode::CheckIsNewer() const {
-    return By_FishParam::g_bIsNewer && iMy == 200 && m_iCurExpValue == 0 && iTotalShotNum == 0 && iTotalErrorNum == 0;
-}
-
-void By_PlayerNode::CheckNewerLeaveDirct() const {
-    if (CheckIsNewer()) LogManager::getInst()->LogError("not implement");
 }
 
 void By_PlayerNode::SendSkillStatusNotice(int32_t skillId, int32_t) {
@@ -223,44 +197,7 @@ void By_PlayerNode::ExecSendOneShot() {
     if (IBy_GunContain* g = guns()) g->ExecSendOneShot(seat());
 }
 
-void By_PlayerNode::Reset() {
-    curWeaponId = 0;
-    curBetIndex = 0;
-    maxBetIndex = 0;
-    m_iCanReliefCount = 0;
-    changingGunRequested = false;
-    m_bAlreadyChangeBetReq = false;
-    m_iCurExistsShot = 0;
-    m_bAlreadySitedown = false;
-    lockRemainFrame = rageRemainFrame = multiRemainFrame = 0;
-    rageType = multiType = 0;
-    flyMy = 0;
-    m_iCurExpValue = 0;
-    m_iGunBasePropId = 0;
-    m_iNowShotMainID = 0;
-    m_iEnterTime = 0;
-    m_lLastLevelTime = 0;
-    m_bUdpLoginSuccess = false;
-    shotBeingRequested = {};
-    lastShotTime = {};
-    waitForLockFish = {};
-    lockedFish = {};
-    lastLockedFish = {};
-    iTotalShotNum = iTotalErrorNum = 0;
-    m_iResponseShotNum = m_iRequestShotNum = m_iShotReqConfirCount = m_iNoFireFrame = 0;
-    displayPos = 0;
-    m_iVipLev = 0;
-    m_iCurAwardFishNum = m_iNeedAwardFishNum = 0;
-    m_iCurAwardPoolGoldNum = 0;
-    m_iIlCount = m_iIlCountWithPoint = 0;
-    m_iBlueDiamondType = m_iBlueDiamondLev = 0;
-    m_bIsPauseFire = false;
-    m_iNowExp = 0;
-    waitForLockGunIndex = -1;
-    m_iNowLevel = 1;
-    skillLastTime.clear();
-    m_lisFailShot.clear();
-}
+void By_PlayerNode::Reset() { resetSeat(); }
 
 void By_PlayerNode::endLock() {
     lockRemainFrame = 0;

@@ -4,4 +4,5 @@
 
 float QARV_SoundPlayerMain::EffectVolume() { return SoundManager::volumeEffect(); }
 
+template class FishSoundPlayer<QARV_SoundPlayerMain, FishBehaviour>;
 template class QARV_SoundPlayerCore<QARV_SoundPlayerMain>;

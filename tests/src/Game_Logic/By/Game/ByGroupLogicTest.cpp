@@ -10,6 +10,7 @@
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GroupLogic.h"
 #include "Game_Logic/By/Game/By_LuaCall.h"
+#include "src/Game_Logic/FishShared/FishGroupLossFixture.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/CMsgBox.h"
@@ -24,16 +25,6 @@
 #include "operator/Wait.h"
 
 namespace {
-
-struct CountingBox : IMsgBox {
-    void show(const std::string&, VoidFunc, VoidFunc, bool, int32_t) override { ++shown; }
-    void SetDefTime(int32_t) override {}
-    int32_t GetDefTime() override { return 0; }
-    bool IsVisible() override { return shown > 0; }
-    void SetDefFun(VoidFunc) override {}
-    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
-    int shown = 0;
-};
 
 struct OtherMsgSession : GameLogicBase {
     void HandleAgainLoginRes(const NetBytes&, int32_t) override {}
@@ -51,41 +42,12 @@ struct OtherMsgSession : GameLogicBase {
     std::vector<Got> other;
 };
 
-class ByGroupLogic : public ::testing::Test {
+class ByGroupLogic : public fishtest::GroupLossTest {
 protected:
-    void SetUp() override {
-        LogManager::getInst()->resetRates();
-        CAsyncTcpClient::s_iConnectSettleMs = 0;
-        CHttpRequest::ResetFailCounts();
-        peer.attach(server, "/hall");
-        Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
-        CMsgBox::sharedInst().ImpMsgBox(&box);
-    }
     void TearDown() override {
-        CMsgBox::sharedInst().ImpMsgBox(nullptr);
-        CAsyncTcpClient::s_iConnectSettleMs = 500;
-        CHttpRequest::ResetFailCounts();
-        Bs_GlobalData::current()->iIsTreadForceQuitOpen = 0;
+        GroupLossTest::TearDown();
         By_LuaCall::Close();
     }
-    bool settle(size_t n) {
-        bool ok = localop::waitFor([&] {
-            host.step(0.01);
-            return peer.count() >= n;
-        }, localop::Ms(5000));
-        for (int i = 0; i < 20; ++i) host.step(0.01);
-        return ok && peer.count() == n;
-    }
-    std::string detail(size_t i) const {
-        const std::string body = peer.messages()[i].body;
-        const size_t at = body.find("\"event_detail\":\"");
-        return at == std::string::npos ? body : body.substr(at + 16, body.size() - at - 18);
-    }
-    testsupport::LogCapture log;
-    engine::EngineHost host;
-    localop::HallMessagePeer peer;
-    localop::HttpServer server;
-    CountingBox box;
 };
 
 TEST_F(ByGroupLogic, BullNoticesReachTheBulletinAndTheRestTheSessionUnchanged) {
@@ -110,22 +72,6 @@ TEST_F(ByGroupLogic, BullNoticesReachTheBulletinAndTheRestTheSessionUnchanged) {
     EXPECT_EQ(session.other[0].id, 79);
     EXPECT_EQ(session.other[0].msg, (NetBytes{1, 2, 3}));
     EXPECT_EQ(session.other[0].len, 3);
-}
-
-TEST_F(ByGroupLogic, LocalLossSendsOnlyTheEventRemoteLossAlsoShowsTheBox) {
-    OtherMsgSession session;
-    By_GroupLogic group(&session);
-    group.HandleDisconnect(false);
-    EXPECT_EQ(box.shown, 0);
-    Bs_GlobalData::current()->iIsTreadForceQuitOpen = 1;
-    group.HandleDisconnect(true);
-    EXPECT_EQ(box.shown, 1);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(peer.messages()[0].type, 40977);
-    std::vector<std::string> details{detail(0), detail(1)};  // either request may arrive first
-    std::sort(details.begin(), details.end());
-    EXPECT_EQ(details, (std::vector<std::string>{"By_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0",
-                                                 "By_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1"}));
 }
 
 TEST_F(ByGroupLogic, TheMainLogicMakesThisChannel) {

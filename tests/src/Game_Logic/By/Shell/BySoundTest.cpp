@@ -108,12 +108,18 @@ TEST_F(BySoundTest, TrackChangeFadesOutThenInStepByStep) {
     EXPECT_EQ(By_SoundPlayer::Instance()->nextClip, nullptr);
 }
 
+TEST_F(BySoundTest, APauseBeforeAnySoundMakesNoPlayer) {
+    By_SoundPlayer::SetBGMPause(true);
+    EXPECT_EQ(By_SoundPlayer::_self.get(), nullptr);
+    EXPECT_FALSE(By_SoundPlayer::Instance()->bPauseBGM);
+}
+
 TEST_F(BySoundTest, PauseTwiceThenResumeRestoresTheFirstVolume) {
     By_SoundPlayer::PlayBGM("bg/sounds@bgm_6", true);
     for (int i = 0; i < 25; ++i) host.step(0.04);
     ASSERT_FLOAT_EQ(bgm()->volume(), 1.0f);
     By_SoundPlayer::SetBGMPause(true);
-    EXPECT_TRUE(By_SoundPlayer::Instance()->bPauseBGM());
+    EXPECT_TRUE(By_SoundPlayer::Instance()->bPauseBGM);
     EXPECT_FLOAT_EQ(bgm()->volume(), 0.0f);
     By_SoundPlayer::SetBGMPause(true);
     EXPECT_FLOAT_EQ(By_SoundPlayer::Instance()->tmpVolume, 1.0f);

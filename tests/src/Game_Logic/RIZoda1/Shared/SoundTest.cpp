@@ -125,6 +125,12 @@ TEST_F(RiZoda1Sound, PauseRestoresTheVolumeOfThePause) {
     EXPECT_FLOAT_EQ(S::Instance()->tmpVolume, 0.0f);
 }
 
+TEST_F(RiZoda1Sound, APauseBeforeAnySoundMakesThePausedPlayer) {
+    S::SetBGMPause(true);
+    ASSERT_NE(S::_self.get(), nullptr);
+    EXPECT_TRUE(S::Instance()->bPauseBGM);
+}
+
 TEST_F(RiZoda1Sound, RandomMusicNeverRepeatsAndIsFixedInGame56) {
     engine::Random::initState(7);
     std::set<std::string> seen;

@@ -36,13 +36,6 @@ RiZoda1_PlayerNode::RiZoda1_PlayerNode() = default;
 
 bool RiZoda1_PlayerNode::IsSelf() const { return seat() == RiZoda1_TableItem::g_iServerPos; }
 
-int64_t RiZoda1_PlayerNode::curBetValue() const { return RiZoda1_FishParam::GetBetValue(curBetIndex); }
-void RiZoda1_PlayerNode::setCurBetValue(int64_t value) { curBetIndex = RiZoda1_FishParam::GetBetIndex(value); }
-int64_t RiZoda1_PlayerNode::maxBetValue() const { return RiZoda1_FishParam::GetBetValue(maxBetIndex); }
-void RiZoda1_PlayerNode::setMaxBetValue(int64_t value) { maxBetIndex = RiZoda1_FishParam::GetBetIndex(value); }
-int32_t RiZoda1_PlayerNode::GetMinBetIndex() const { return RiZoda1_FishParam::g_iMinBetIndex; }
-int64_t RiZoda1_PlayerNode::GetMinBetValue() const { return RiZoda1_FishParam::GetBetValue(GetMinBetIndex()); }
-
 int32_t RiZoda1_PlayerNode::GetMaxBetIndex() const {
     if (AppInfo::iRoomTypeId < 3) return std::min(maxBetIndex, RiZoda1_FishParam::g_iMaxBetIndex);
     return RiZoda1_FishParam::g_iMaxBetIndex;
@@ -57,12 +50,6 @@ int64_t RiZoda1_PlayerNode::NextBetValue() const {
 int64_t RiZoda1_PlayerNode::PrevBetValue() const {
     const int32_t prev = curBetIndex - 1;
     return RiZoda1_FishParam::GetBetValue(prev < RiZoda1_FishParam::g_iMinBetIndex ? GetMaxBetIndex() : prev);
-}
-
-int32_t RiZoda1_PlayerNode::GetNearestCDBetIndex() const {
-    for (int32_t i = curBetIndex; i >= RiZoda1_FishParam::g_iMinBetIndex; --i)
-        if (RiZoda1_FishParam::GetBetValue(i) <= iMy) return i;
-    return curBetIndex;
 }
 
 void RiZoda1_PlayerNode::ChangeBetReq(int64_t betValue) {
@@ -107,10 +94,6 @@ void RiZoda1_PlayerNode::ChangeGunReq(int32_t weaponId) {
     req.sWeaponMaxLevel = static_cast<uint16_t>(maxBetIndex);
     Link::Send(9, req);
     m_bAlreadyChangeBetReq = true;
-}
-
-bool RiZoda1_PlayerNode::changeGunEnable() const {
-    return lockRemainFrame <= 0 && rageRemainFrame <= 0 && multiRemainFrame < 1;
 }
 
 bool RiZoda1_PlayerNode::CheckUnchangeableState() const {
@@ -261,17 +244,6 @@ void RiZoda1_PlayerNode::SendLockFishNotice(int32_t fishInfo, int32_t barrel, in
     Link::Send(70, req);
 }
 
-int32_t RiZoda1_PlayerNode::rageTimes() const {
-    if (m_iVipLev > 4) return 3;
-    if (m_iVipLev < 2) return 1;
-    return 2;
-}
-
-int32_t RiZoda1_PlayerNode::GetShotMainID() {
-    m_iNowShotMainID = m_iNowShotMainID + 1 >= 250 ? 1 : m_iNowShotMainID + 1;
-    return m_iNowShotMainID;
-}
-
 void RiZoda1_PlayerNode::FroceAccountReq() {
     RiZoda1_ForceAccountReq req;
     req.cMsgType = 65;
@@ -284,45 +256,12 @@ int32_t RiZoda1_PlayerNode::GetPropNum(int32_t propId) const {
     return Link::sessionPropNum ? Link::sessionPropNum(propId) : 0;
 }
 
-bool RiZoda1_PlayerNode::CheckIsNewer() const {
-    return RiZoda1_FishParam::g_bIsNewer && iMy == 200 && m_iCurExpValue == 0 && iTotalShotNum == 0 &&
-           iTotalErrorNum == 0;
-}
-
-void RiZoda1_PlayerNode::CheckNewerLeaveDirct() const {
-    if (CheckIsNewer()) LogManager::getInst()->LogError("not implement");
-}
-
 void RiZoda1_PlayerNode::ExecSendOneShot() {
     if (Link::execSendOneShot) Link::execSendOneShot();
 }
 
 void RiZoda1_PlayerNode::Reset() {
-    maxBetIndex = multiRemainFrame = curWeaponId = curBetIndex = lockRemainFrame = rageRemainFrame = 0;
-    rageType = multiType = m_iCanReliefCount = 0;
-    changingGunRequested = m_bAlreadyChangeBetReq = false;
-    m_iCurExistsShot = 0;
-    m_bAlreadySitedown = false;
-    flyMy = m_iCurExpValue = 0;
-    m_iGunBasePropId = m_iNowShotMainID = 0;
-    m_iEnterTime = m_lLastLevelTime = 0;
-    m_bUdpLoginSuccess = false;
-    shotBeingRequested.fill(false);
-    lastShotTime.fill(0);
-    waitForLockFish.fill(false);
-    lockedFish.fill(nullptr);
-    lastLockedFish.fill(nullptr);
-    iTotalShotNum = iTotalErrorNum = m_iRequestShotNum = m_iResponseShotNum = 0;
-    displayPos = m_iShotReqConfirCount = m_iNoFireFrame = m_iVipLev = 0;
-    m_iCurAwardFishNum = m_iNeedAwardFishNum = 0;
-    m_iCurAwardPoolGoldNum = m_iIlCount = m_iIlCountWithPoint = 0;
-    m_iBlueDiamondType = m_iBlueDiamondLev = 0;
-    m_bIsPauseFire = false;
-    m_iNowExp = 0;
-    waitForLockGunIndex = -1;
-    m_iNowLevel = 1;
-    skillLastTime.clear();
-    m_lisFailShot.clear();
+    resetSeat();
     ResetGoldNumList();
     LogManager::getInst()->Log("PlayerNode Reset !!!!!!!!");
 }

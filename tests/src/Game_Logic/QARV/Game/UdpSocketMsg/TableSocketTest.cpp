@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <any>
-
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_CUdpDefCryptor.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpMsgReader.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpPacked.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpSocketMsgId.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpSocketSetup.h"
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpTableMsg.h"
-#include "PexaBase5/AESCrypt.h"
-#include "PexaBase5/CTcpClient.h"
-#include "engine/core/EngineHost.h"
+#include "src/Game_Logic/FishShared/FishSocketFixture.h"
 #include "support/LogCapture.h"
-#include "operator/TableServer.h"
-#include "operator/Wait.h"
 
 namespace {
 
@@ -22,69 +16,16 @@ using namespace localop;
 using Id = QARV_UdpSocketMsgId;
 
 constexpr const char* kPhrase = "tbl0pass9key";
-constexpr int32_t kByPeer = -100 - NES_DISCONNECT_RT;
+constexpr int32_t kByPeer = fishtest::kPeerClosed;
 
-struct Recorder : IMsgListener {
-    std::vector<int32_t> types;  // notices as -100 - status
-    std::vector<Bytes> data;
-    bool HandleMsg(int32_t, int32_t type, const MsgContent& content, int32_t) override {
-        if (type == -1) {
-            types.push_back(-100 - std::any_cast<int32_t>(content));
-            data.emplace_back();
-        } else {
-            types.push_back(type);
-            data.push_back(std::any_cast<NetBytes>(content));
-        }
-        return true;
-    }
+// The game's own table key.
+struct TableKey {
+    static std::string phrase() { return kPhrase; }
+    static void set() { QARV_CUdpDefCryptor::SetPassPhrase(kPhrase); }
+    static void clear() { QARV_CUdpDefCryptor::SetPassPhrase(""); }
 };
 
-class TableSocketTest : public ::testing::TestWithParam<bool> {
-protected:
-    void SetUp() override {
-        CNetSocket::s_iConnectSettleMs = 5;
-        QARV_CUdpDefCryptor::SetPassPhrase(kPhrase);
-        QARV_UdpSocketSetup::Install(client, encrypted());
-        client.SetListener(&listener);
-        if (encrypted()) server.useCipher(std::make_shared<PayloadCipher>(kPhrase, AESCrypt::KeyPadByte()));
-    }
-    void TearDown() override {
-        client.DisConnect();
-        QARV_CUdpDefCryptor::SetPassPhrase("");
-    }
-    bool encrypted() const { return GetParam(); }
-    void connect() {
-        client.Connect("127.0.0.1", server.port(), false);
-        ASSERT_TRUE(client.IsConnect());
-        ASSERT_TRUE(waitFor([&] { return server.openCount() >= 1; }));
-        listener.types.clear();
-        listener.data.clear();
-    }
-    bool pumpUntil(size_t n, Ms timeout = Ms(3000)) {
-        return waitFor(
-            [&] {
-                host.step(0.02);
-                client.PumpMsg();
-                return listener.types.size() >= n;
-            },
-            timeout);
-    }
-    // The frames the server read, as plain table messages.
-    std::vector<ReceivedFrame> frames(size_t n) {
-        EXPECT_TRUE(server.waitForFrames(n));
-        auto f = server.frames();
-        for (const auto& one : f) {
-            EXPECT_EQ(one.encrypted, encrypted());
-            EXPECT_EQ(one.decrypted, encrypted());
-        }
-        return f;
-    }
-
-    engine::EngineHost host;
-    TableServer server;
-    Recorder listener;
-    CTcpClient client;
-};
+class TableSocketTest : public fishtest::FishSocketTest<QARV_UdpSocketSetup, TableKey> {};
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_UserInfo.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
+#include "src/Game_Logic/FishShared/FishGroupLossFixture.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CAsyncTcpClient.h"
 #include "PexaBase5/CHttpRequest.h"
@@ -41,17 +42,6 @@ using engine::log::Level;
 struct Sent {
     int32_t type;
     std::vector<uint8_t> bytes;
-};
-
-class RecordingBox : public IMsgBox {
-public:
-    void show(const std::string&, VoidFunc, VoidFunc, bool, int32_t) override { ++shown; }
-    void SetDefTime(int32_t) override {}
-    int32_t GetDefTime() override { return 0; }
-    bool IsVisible() override { return shown > 0; }
-    void SetDefFun(VoidFunc) override {}
-    void SetDefFun(VoidFunc, engine::Ref<engine::Object>) override {}
-    int shown = 0;
 };
 
 // A session that records what the group channel hands it.
@@ -128,6 +118,8 @@ TEST_F(RiZoda1Session, ShotIdsWrapBefore250) {
     EXPECT_EQ(node->GetShotMainID(), 1);
     node->m_iNowShotMainID = 248;
     EXPECT_EQ(node->GetShotMainID(), 249);
+    EXPECT_EQ(node->GetShotMainID(), 1);
+    node->m_iNowShotMainID = -5;  // a script's stray write starts the run over
     EXPECT_EQ(node->GetShotMainID(), 1);
 }
 
@@ -376,58 +368,13 @@ TEST_F(RiZoda1Session, BulletinGoesToItsScriptAndTheRestToTheSession) {
     RiZoda1_LuaCall::Close();
 }
 
-class RiZoda1GroupLoss : public ::testing::Test {
+class RiZoda1GroupLoss : public fishtest::GroupLossTest {
 protected:
-    void SetUp() override {
-        LogManager::getInst()->resetRates();
-        CAsyncTcpClient::s_iConnectSettleMs = 0;
-        CHttpRequest::ResetFailCounts();
-        peer.attach(server, "/hall");
-        Bs_GlobalHttpLogic::getInst()->setURL(server.url("/hall?d="));
-        CMsgBox::sharedInst().ImpMsgBox(&box);
-    }
     void TearDown() override {
-        CMsgBox::sharedInst().ImpMsgBox(nullptr);
-        CAsyncTcpClient::s_iConnectSettleMs = 500;
-        CHttpRequest::ResetFailCounts();
-        Bs_GlobalData::current()->iIsTreadForceQuitOpen = 0;
+        GroupLossTest::TearDown();
         Bs_GlobalData::current()->iIsTrackerMyOpen = 0;
     }
-    bool settle(size_t n) {
-        bool ok = localop::waitFor([&] {
-            host.step(0.01);
-            return peer.count() >= n;
-        }, localop::Ms(5000));
-        for (int i = 0; i < 20; ++i) host.step(0.01);
-        return ok && peer.count() == n;
-    }
-    std::string detail(size_t i) const {
-        const std::string body = peer.messages()[i].body;
-        const size_t at = body.find("\"event_detail\":\"");
-        return at == std::string::npos ? body : body.substr(at + 16, body.size() - at - 18);
-    }
-    testsupport::LogCapture log;
-    engine::EngineHost host;
-    localop::HallMessagePeer peer;
-    localop::HttpServer server;
-    RecordingBox box;
 };
-
-TEST_F(RiZoda1GroupLoss, LocalCloseLogsWithoutABoxRemoteCloseShowsOne) {
-    RecordingSession session;
-    RiZoda1_GroupLogic group(&session);
-    group.HandleDisconnect(false);
-    EXPECT_EQ(box.shown, 0);
-    Bs_GlobalData::current()->iIsTreadForceQuitOpen = 1;
-    group.HandleDisconnect(true);
-    EXPECT_EQ(box.shown, 1);
-    ASSERT_TRUE(settle(2));
-    EXPECT_EQ(peer.messages()[0].type, 40977);
-    std::vector<std::string> details{detail(0), detail(1)};  // two requests: either may arrive first
-    std::sort(details.begin(), details.end());
-    EXPECT_EQ(details, (std::vector<std::string>{"RiZoda1_GroupLogic_HandleDisconnect bCloseByRt False_TreadForceQuitOpen_0",
-                                                 "RiZoda1_GroupLogic_HandleDisconnect bCloseByRt True_TreadForceQuitOpen_1"}));
-}
 
 TEST_F(RiZoda1GroupLoss, GoldTraceGoesOutAfterThe21stChange) {
     Bs_GlobalData::current()->iIsTrackerMyOpen = 1;
@@ -469,6 +416,9 @@ TEST_F(RiZoda1Session, ScriptSurface) {
         index = n.curBetIndex
         code, cost = n:JudgeUseSkill(101, 0)
         shot = n:GetShotMainID()
+        n.rageRemainFrame = 12
+        n.m_lWindBuffState = 3
+        frames = n.rageRemainFrame + n.m_lWindBuffState
         seat = RiZoda1_TableItem.g_iServerPos
         local t = RiZoda1_TableItem()
         t:AddNetExplosionGold(4, 9)
@@ -478,6 +428,9 @@ TEST_F(RiZoda1Session, ScriptSurface) {
     EXPECT_EQ(lua.global("code").asInt(), 0);
     EXPECT_EQ(lua.global("cost").asInt(), 2);
     EXPECT_EQ(lua.global("shot").asInt(), 1);
+    EXPECT_EQ(node->rageRemainFrame, 12);
+    EXPECT_EQ(node->m_lWindBuffState, 3);
+    EXPECT_EQ(lua.global("frames").asInt(), 15);
     EXPECT_EQ(lua.global("seat").asInt(), 3);
     EXPECT_EQ(lua.global("status").asInt(), 2);
 }

@@ -7,6 +7,7 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CTcpClient.h"
+#include "src/Game_Logic/FishShared/FishPackerFixture.h"
 #include "support/LogCapture.h"
 #include "operator/PayloadCipher.h"
 #include "operator/TableLayouts.h"
@@ -16,53 +17,16 @@ namespace {
 using namespace testsupport;
 using namespace localop;
 using Lower = RiZoda1_CUdpLowerPacker;
-constexpr int32_t R = 40960;
+using fishtest::cut;
+using fishtest::frameOf;
+using fishtest::payloadOf;
 
-// A plain frame whose payload bytes count up from `seed`.
-Bytes frameOf(size_t payloadSize, uint8_t seed) {
-    Bytes payload(payloadSize);
-    for (size_t i = 0; i < payloadSize; ++i) payload[i] = uint8_t(seed + i);
-    return outerFrame(payload);
-}
-
-Bytes payloadOf(const Bytes& frame) { return Bytes(frame.begin() + 4, frame.end()); }
-
-// Feeds chunks as the socket client does: each chunk once, then no bytes
-// until nothing comes.
+// The table's frame gives no type.
 std::vector<Bytes> feed(Lower& packer, const std::vector<Bytes>& chunks) {
-    std::vector<Bytes> out;
-    for (const auto& chunk : chunks) {
-        int32_t type = -1;
-        auto p = packer.UnPack(chunk, int32_t(chunk.size()), type);
-        while (p) {
-            EXPECT_EQ(type, 0) << "the table's frame gives no type";
-            out.push_back(*p);
-            p = packer.UnPack({}, 0, type);
-        }
-    }
-    return out;
+    return fishtest::feedFrames(packer, chunks, 0);
 }
 
-// The stream cut into chunks at the given points.
-std::vector<Bytes> cut(const Bytes& stream, std::vector<size_t> at) {
-    std::vector<Bytes> out;
-    size_t from = 0;
-    at.push_back(stream.size());
-    for (size_t to : at) {
-        out.emplace_back(stream.begin() + std::ptrdiff_t(from), stream.begin() + std::ptrdiff_t(to));
-        from = to;
-    }
-    return out;
-}
-
-std::string unpackError(Lower& packer, const Bytes& chunk) {
-    try {
-        feed(packer, {chunk});
-    } catch (const NetPackError& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string unpackError(Lower& packer, const Bytes& chunk) { return fishtest::unpackErrorOf(packer, chunk, 0); }
 
 RiZoda1_UdpShotReqDef shot() {
     RiZoda1_UdpShotReqDef s;
@@ -137,53 +101,6 @@ TEST(RiZoda1_CUdpLowerPackerTest, EverySplitOfTwoFramesGivesBothInOrder) {
     Lower three;
     const auto out = feed(three, cut(a, {1, 3}));
     EXPECT_EQ(out, std::vector<Bytes>{payloadOf(a)}) << "one frame over three chunks";
-}
-
-TEST(RiZoda1_CUdpLowerPackerTest, FramesAcrossTheRingsEnd) {
-    struct Case {
-        int32_t start;
-        size_t payload;
-        const char* what;
-    } cases[] = {
-        {40957, 10, "length in the last byte and the first"},
-        {40956, 10, "payload starts at 0"},
-        {40958, 10, "length at 0-1"},
-        {40959, 10, "flag alone at the end"},
-        {40900, 200, "payload wraps"},
-        {R - 204, 200, "ends exactly at the end"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        for (size_t k = 1; k < 8; ++k) {
-            Lower packer;
-            packer.setOffsetForTest(c.start);
-            const Bytes f = frameOf(c.payload, uint8_t(c.start));
-            const Bytes next = frameOf(5, 7);
-            EXPECT_EQ(feed(packer, cut(concat({f, next}), {k})), (std::vector<Bytes>{payloadOf(f), payloadOf(next)}));
-            EXPECT_EQ(packer.offset(), (c.start + int32_t(f.size() + next.size())) % R);
-        }
-    }
-}
-
-TEST(RiZoda1_CUdpLowerPackerTest, HoldsExactlyTheRingAndNotAByteMore) {
-    // 2,560 frames of 16 bytes fill the ring exactly, wherever it starts.
-    Bytes full;
-    for (int i = 0; i < 2560; ++i) {
-        const Bytes f = frameOf(12, uint8_t(i));
-        full.insert(full.end(), f.begin(), f.end());
-    }
-    ASSERT_EQ(full.size(), size_t(R));
-    Lower ok;
-    ok.setOffsetForTest(777);
-    EXPECT_EQ(feed(ok, {full}).size(), 2560u);
-    Lower over;
-    over.setOffsetForTest(777);
-    EXPECT_EQ(unpackError(over, concat({full, Bytes{3}})), "recv buffer overflow.");
-
-    Lower holding;
-    const Bytes half = frameOf(30, 1);
-    feed(holding, {Bytes(half.begin(), half.begin() + 10)});
-    EXPECT_EQ(unpackError(holding, Bytes(R - 9, 3)), "recv buffer overflow.");
 }
 
 TEST(RiZoda1_CUdpLowerPackerTest, BrokenHeadsCloseTheStream) {

@@ -1,0 +1,69 @@
+#pragma once
+// The script surface of the shared seat fields, registered under each game's
+// own seat class (the scripts know only the game's names). Included by the
+// games' binding files alone.
+#include "engine/lua/Bind.h"
+
+namespace fish_binding {
+
+// A member the bound class inherits, typed as a member of the bound class
+// itself: the binder takes members of the class it registers.
+template <class P, class M, class B>
+constexpr M P::*own(M B::*pm) {
+    return pm;
+}
+
+template <class P>
+engine::reg::Class<P>& seatFields(engine::reg::Class<P>& c) {
+    return c.field("curWeaponId", own<P>(&P::curWeaponId))
+        .field("curBetIndex", own<P>(&P::curBetIndex))
+        .field("maxBetIndex", own<P>(&P::maxBetIndex))
+        .field("faceBookOpenID", own<P>(&P::faceBookOpenID))
+        .field("faceBookName", own<P>(&P::faceBookName))
+        .field("faceBookPictureUrl", own<P>(&P::faceBookPictureUrl))
+        .field("lockRemainFrame", own<P>(&P::lockRemainFrame))
+        .field("rageRemainFrame", own<P>(&P::rageRemainFrame))
+        .field("multiRemainFrame", own<P>(&P::multiRemainFrame))
+        .field("rageType", own<P>(&P::rageType))
+        .field("multiType", own<P>(&P::multiType))
+        .field("flyMy", own<P>(&P::flyMy))
+        .field("m_iCurExpValue", own<P>(&P::m_iCurExpValue))
+        .field("m_iGunBasePropId", own<P>(&P::m_iGunBasePropId))
+        .field("m_iNowShotMainID", own<P>(&P::m_iNowShotMainID))
+        .field("m_iEnterTime", own<P>(&P::m_iEnterTime))
+        .field("m_lLastLevelTime", own<P>(&P::m_lLastLevelTime))
+        .field("m_bUdpLoginSuccess", own<P>(&P::m_bUdpLoginSuccess))
+        .field("m_iCanReliefCount", own<P>(&P::m_iCanReliefCount))
+        .field("changingGunRequested", own<P>(&P::changingGunRequested))
+        .field("m_bAlreadyChangeBetReq", own<P>(&P::m_bAlreadyChangeBetReq))
+        .field("m_iCurExistsShot", own<P>(&P::m_iCurExistsShot))
+        .field("m_bAlreadySitedown", own<P>(&P::m_bAlreadySitedown))
+        .field("waitForLockGunIndex", own<P>(&P::waitForLockGunIndex))
+        .field("iTotalShotNum", own<P>(&P::iTotalShotNum))
+        .field("iTotalErrorNum", own<P>(&P::iTotalErrorNum))
+        .field("m_iShotReqConfirCount", own<P>(&P::m_iShotReqConfirCount))
+        .field("m_iNoFireFrame", own<P>(&P::m_iNoFireFrame))
+        .field("m_iVipLev", own<P>(&P::m_iVipLev))
+        .field("m_iCurAwardFishNum", own<P>(&P::m_iCurAwardFishNum))
+        .field("m_iNeedAwardFishNum", own<P>(&P::m_iNeedAwardFishNum))
+        .field("m_iCurAwardPoolGoldNum", own<P>(&P::m_iCurAwardPoolGoldNum))
+        .field("m_iIlCount", own<P>(&P::m_iIlCount))
+        .field("m_iIlCountWithPoint", own<P>(&P::m_iIlCountWithPoint))
+        .field("m_iBlueDiamondType", own<P>(&P::m_iBlueDiamondType))
+        .field("m_iBlueDiamondLev", own<P>(&P::m_iBlueDiamondLev))
+        .field("m_bIsPauseFire", own<P>(&P::m_bIsPauseFire))
+        .field("m_iRequestShotNum", own<P>(&P::m_iRequestShotNum))
+        .field("m_iResponseShotNum", own<P>(&P::m_iResponseShotNum))
+        .field("displayPos", own<P>(&P::displayPos))
+        .field("m_bAutoFire", own<P>(&P::m_bAutoFire))
+        .field("m_bAutoChangeNearestBet", own<P>(&P::m_bAutoChangeNearestBet))
+        .field("m_bAutoFireFirst", own<P>(&P::m_bAutoFireFirst))
+        .field("m_iNowLevel", own<P>(&P::m_iNowLevel))
+        .field("m_iNowExp", own<P>(&P::m_iNowExp))
+        .field("iSpecialType", own<P>(&P::iSpecialType))
+        .field("bThrough", own<P>(&P::bThrough))
+        .field("bRemindThroughShot", own<P>(&P::bRemindThroughShot))
+        .field("skillDelayTimer", own<P>(&P::skillDelayTimer));
+}
+
+}  // namespace fish_binding
