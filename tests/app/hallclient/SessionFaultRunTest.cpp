@@ -69,10 +69,40 @@ TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     }
 }
 
+// A lobby update that downloads what its version file does not describe ends
+// the update step, naming what was wrong, and the login goes no further.
+TEST(SessionFaultRunTest, ADamagedLobbyDownloadFailsTheUpdateNamingIt) {
+    struct Case {
+        std::string fault;
+        std::string failure;  // on the failed step's line
+    };
+    const Case cases[] = {
+        {"cut-lobby-pack", "(the pack lobby.ab was refused: "},
+        {"damaged-lobby-bundle", " is installed with MD5 "},
+    };
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " +
+                                   c.fault));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.fault << "\n" << r.out;
+        const size_t at = r.out.find("lobby update: FAILED: ");
+        ASSERT_NE(at, std::string::npos) << c.fault << "\n" << r.out;
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_NE(line.find(c.failure), std::string::npos) << c.fault << "\n" << line;
+        EXPECT_NE(line.find("[operator fault " + c.fault + ": "), std::string::npos) << line;
+        EXPECT_NE(r.out.find("result         failed at lobby update"), std::string::npos) << c.fault << "\n" << r.out;
+        EXPECT_EQ(r.out.find("login script: ok"), std::string::npos) << c.fault << "\n" << r.out;
+    }
+}
+
 TEST(SessionFaultRunTest, HelpExplainsEveryFaultWithTheGamesItAppliesTo) {
     // Every fault the operator can inject is in the list the client explains.
     std::vector<std::string> injectable = localop::LocalCentre::faultNames();
     for (const auto& name : localop::sessionFaultNames()) injectable.push_back(name);
+    for (const auto& name : localop::bundleFaultNames()) injectable.push_back(name);
     for (const auto& name : injectable) EXPECT_NE(localop::operatorFaultNamed(name), nullptr) << name;
 
     auto r = finish(startClient("--help"));
