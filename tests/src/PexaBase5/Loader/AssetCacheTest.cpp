@@ -140,8 +140,9 @@ TEST_F(AssetCacheTest, BundlePrefabsFindTheirClipsAndMaterialsInTheBundles) {
     engine::registerRenderBindings();
     auto panel = std::dynamic_pointer_cast<engine::Template>(cache->GetAssetSync("lobby/prefab@panel"));
     ASSERT_TRUE(panel);
+    testsupport::LogCapture log;
     engine::SceneObject* obj = engine::instantiateTemplate(*panel);
-    ASSERT_TRUE(obj);
+    ASSERT_TRUE(obj) << (log.lines.empty() ? std::string() : log.lines.back().text);
     ASSERT_TRUE(obj->get<engine::ClipPlayer>());
     EXPECT_EQ(obj->get<engine::ClipPlayer>()->clipNames(), (std::vector<std::string>{"spin"}));
     ASSERT_TRUE(obj->get<engine::MeshRenderer>());
@@ -152,7 +153,6 @@ TEST_F(AssetCacheTest, BundlePrefabsFindTheirClipsAndMaterialsInTheBundles) {
     // A reference to an asset the bundle does not hold fails the copy, naming it.
     auto broken = std::dynamic_pointer_cast<engine::Template>(cache->GetAssetSync("lobby/prefab@broken"));
     ASSERT_TRUE(broken);
-    testsupport::LogCapture log;
     EXPECT_EQ(engine::instantiateTemplate(*broken), nullptr);
     EXPECT_EQ(log.count(engine::log::Level::Error, "missing asset 'lobby/anim@gone'"), 1);
 }
