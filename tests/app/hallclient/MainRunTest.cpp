@@ -270,6 +270,24 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
          },
          "room list: ok", "enter game: FAILED: game 49: main_49: no slot machine or race in the scene",
          "--game 49 --play 0.2"},
+        // A mahjong UI script that fails in its Awake is a logged error and ends the entry.
+        {"mahjong UI script that fails",
+         [](const fs::path& b) {
+             const fs::path script = b / "qelt/uiqv/game/uiqv/qelt_game_ui.lua";
+             std::string text;
+             {
+                 std::ifstream in(script);
+                 text.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             const std::string awake = "function qelt_game_ui.Awake(root)\n";
+             const size_t at = text.find(awake);
+             ASSERT_NE(at, std::string::npos);
+             text.insert(at + awake.size(), "    error('no table pieces here')\n");
+             std::ofstream(script) << text;
+         },
+         "qelt script qelt_game_ui:Awake failed: ",
+         "enter game: FAILED: game 20: the table UI script set none of the table's pieces",
+         "--game 20 --play 0.2"},
         // A game folder that climbs out of the bundle root is never downloaded into.
         {"game folder outside",
          [&](const fs::path& b) {
