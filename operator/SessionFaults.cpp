@@ -27,6 +27,14 @@ Bytes listBody(uint32_t count, uint16_t port, size_t records) {
 
 Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
 
+// The enum value whose name is `name`: names are listed in the enum's order.
+template <class E>
+std::optional<E> named(const std::vector<std::string>& names, std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<E>(i);
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string>& sessionFaultNames() {
@@ -38,10 +46,7 @@ const std::vector<std::string>& sessionFaultNames() {
 }
 
 std::optional<SessionFault> sessionFaultNamed(std::string_view name) {
-    const auto& names = sessionFaultNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<SessionFault>(i);
-    return std::nullopt;
+    return named<SessionFault>(sessionFaultNames(), name);
 }
 
 void applySessionFault(LocalCentre& room, SessionFault fault) {
@@ -105,10 +110,7 @@ const std::vector<std::string>& bundleFaultNames() {
 }
 
 std::optional<BundleFault> bundleFaultNamed(std::string_view name) {
-    const auto& names = bundleFaultNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<BundleFault>(i);
-    return std::nullopt;
+    return named<BundleFault>(bundleFaultNames(), name);
 }
 
 std::optional<std::string> applyBundleFault(BundleServer& bundles, const std::string& folder, BundleFault fault,

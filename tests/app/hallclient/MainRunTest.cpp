@@ -257,11 +257,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         {"slot title scene without its race bar",
          [](const fs::path& b) {
              const fs::path scene = b / "game_49/scenes/game_49.scene.json";
-             std::string text;
-             {
-                 std::ifstream in(scene);
-                 text.assign(std::istreambuf_iterator<char>(in), {});
-             }
+             std::string text = readFile(scene);
              const std::string bar = "\"AnProgressEff\"";
              const size_t at = text.find(bar);
              ASSERT_NE(at, std::string::npos);
@@ -274,11 +270,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         {"mahjong UI script that fails",
          [](const fs::path& b) {
              const fs::path script = b / "qelt/uiqv/game/uiqv/qelt_game_ui.lua";
-             std::string text;
-             {
-                 std::ifstream in(script);
-                 text.assign(std::istreambuf_iterator<char>(in), {});
-             }
+             std::string text = readFile(script);
              const std::string awake = "function qelt_game_ui.Awake(root)\n";
              const size_t at = text.find(awake);
              ASSERT_NE(at, std::string::npos);

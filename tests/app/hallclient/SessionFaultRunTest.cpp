@@ -25,6 +25,11 @@ using runhelpers::finish;
 using runhelpers::Run;
 using runhelpers::startClient;
 
+// A short run of every game with one operator fault.
+std::FILE* startFaultRun(const std::string& fault) {
+    return startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " + fault);
+}
+
 TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     struct Case {
         std::string fault;
@@ -45,9 +50,7 @@ TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     };
     // The runs mostly wait on their sockets: side by side.
     std::vector<std::FILE*> runs;
-    for (const auto& c : cases)
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " +
-                                   c.fault));
+    for (const auto& c : cases) runs.push_back(startFaultRun(c.fault));
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
@@ -81,9 +84,7 @@ TEST(SessionFaultRunTest, ADamagedLobbyDownloadFailsTheUpdateNamingIt) {
         {"damaged-lobby-bundle", " is installed with MD5 "},
     };
     std::vector<std::FILE*> runs;
-    for (const auto& c : cases)
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " +
-                                   c.fault));
+    for (const auto& c : cases) runs.push_back(startFaultRun(c.fault));
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
