@@ -52,9 +52,11 @@ void installHallServices() {
     SceneFileLoader::install();
     // A template a game instantiates (a prefab of its bundle) finds the clips,
     // materials and sprites it names where the rest of the bundle's assets are
-    // found: the game's bundles first, then the built-in resources.
+    // found: the game's bundles first, then the built-in resources; a built-in
+    // path the cache's lower-casing misses is still found as written.
     engine::setTemplateAssetResolver([](std::string_view path) -> engine::AssetPtr {
-        if (AssetCache* cache = g_self.get()) return cache->GetAssetSync(std::string(path));
+        if (AssetCache* cache = g_self.get())
+            if (auto asset = cache->GetAssetSync(std::string(path))) return asset;
         return engine::BuiltinResources::main().load(path);
     });
 }
