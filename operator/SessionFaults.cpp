@@ -27,6 +27,14 @@ Bytes listBody(uint32_t count, uint16_t port, size_t records) {
 
 Bytes bodyOf(const Bytes& message) { return Bytes(message.begin() + kInnerHeadSize, message.end()); }
 
+// The enum value whose name is `name`: names are listed in the enum's order.
+template <class E>
+std::optional<E> named(const std::vector<std::string>& names, std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name) return static_cast<E>(i);
+    return std::nullopt;
+}
+
 }  // namespace
 
 const std::vector<std::string>& sessionFaultNames() {
@@ -38,10 +46,7 @@ const std::vector<std::string>& sessionFaultNames() {
 }
 
 std::optional<SessionFault> sessionFaultNamed(std::string_view name) {
-    const auto& names = sessionFaultNames();
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == name) return static_cast<SessionFault>(i);
-    return std::nullopt;
+    return named<SessionFault>(sessionFaultNames(), name);
 }
 
 void applySessionFault(LocalCentre& room, SessionFault fault) {
@@ -99,6 +104,43 @@ void applySessionFault(LocalCentre& room, SessionFault fault) {
     }
 }
 
+const std::vector<std::string>& bundleFaultNames() {
+    static const std::vector<std::string> names{"cut-lobby-pack", "damaged-lobby-bundle"};
+    return names;
+}
+
+std::optional<BundleFault> bundleFaultNamed(std::string_view name) {
+    return named<BundleFault>(bundleFaultNames(), name);
+}
+
+std::optional<std::string> applyBundleFault(BundleServer& bundles, const std::string& folder, BundleFault fault,
+                                            std::string* why) {
+    const std::string pack = folder + "/" + BundleServer::wholePackName(folder);
+    std::string body = bundles.body(pack);
+    const std::string dir = bundles.packedFolder(folder);
+    auto files = dir.empty() ? std::nullopt : BundleServer::filesBelow(dir, why);
+    if (body.empty() || !files) {
+        if (why && why->empty()) *why = folder + " is not published";
+        return std::nullopt;
+    }
+    if (fault == BundleFault::CutPack) {
+        body.resize(body.size() / 2);
+        bundles.serve(pack, std::move(body));
+        return pack;
+    }
+    // The first bundle by path that is not the manifest: its last byte turned over.
+    for (auto& [rel, bytes] : *files) {
+        if (!rel.ends_with(".ab") || rel == "assets.ab" || bytes.empty()) continue;
+        bytes.back() = char(~static_cast<unsigned char>(bytes.back()));
+        bundles.serve(folder + "/" + rel, bytes);
+        const std::string damaged = folder + "/" + rel;
+        bundles.serve(pack, BundleServer::makeZip(*files));
+        return damaged;
+    }
+    if (why) *why = folder + " has no bundle to damage";
+    return std::nullopt;
+}
+
 bool OperatorFault::appliesTo(int32_t gameId) const {
     return games.empty() || std::find(games.begin(), games.end(), gameId) != games.end();
 }
@@ -134,6 +176,8 @@ const std::vector<OperatorFault>& operatorFaults() {
          {34, 43, 46, 47, 48, 49, 50, 52}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
         {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},
+        {"cut-lobby-pack", "the lobby's whole pack is served cut to half its length", {}},
+        {"damaged-lobby-bundle", "one lobby bundle is served with a byte changed, unlike its version file", {}},
     };
     return faults;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "operator/BundleServer.h"
 #include "operator/LocalCentre.h"
 
 namespace localop {
@@ -42,6 +43,21 @@ inline constexpr size_t kFloodBodyBytes = 3000;
 
 // Re-scripts the room's servers; call before a client connects.
 void applySessionFault(LocalCentre& room, SessionFault fault);
+
+// Faults of the bundle server: what an update downloads of a folder is not
+// what the folder's version file says.
+enum class BundleFault {
+    CutPack,         // the folder's whole pack is cut to half its length
+    DamagedBundle,   // one bundle in the pack (and served alone) has a byte changed
+};
+// "cut-lobby-pack", "damaged-lobby-bundle".
+const std::vector<std::string>& bundleFaultNames();
+std::optional<BundleFault> bundleFaultNamed(std::string_view name);
+// Re-serves the published folder with the fault; none (with why) when the
+// folder is not published or has no bundle to damage. Returns the path served
+// wrong ("lobby/lobby.ab", "lobby/common/ui.ab").
+std::optional<std::string> applyBundleFault(BundleServer& bundles, const std::string& folder, BundleFault fault,
+                                            std::string* why = nullptr);
 
 // Every fault the embedded operator can be told to inject (the room's, the
 // session's, a round's result, the fishing table's), with what it gets wrong

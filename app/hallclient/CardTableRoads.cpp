@@ -40,6 +40,7 @@
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
 #include "Game_Logic/Utils/Base_ImgCd.h"
+#include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Road.h"
@@ -356,8 +357,16 @@ public:
             }
         }
         ++hands_.first;
+        if (auto why = pastHandWrong()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", faced, *why);
+            return;
+        }
+        ++pastHands_;
     }
-    std::string line() const { return fmt::format("card views {} of {} final hands face up", hands_.first, hands_.second); }
+    std::string line() const {
+        return fmt::format("card views {} of {} final hands face up, {} laid aside from the deck", hands_.first,
+                           hands_.second, pastHands_);
+    }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
         if (hands_.second < rounds) return fmt::format("the card views showed {} of {} final hands", hands_.second, rounds);
@@ -365,9 +374,29 @@ public:
     }
 
 private:
+    // The past hand below the views: a copy of the deck's template of each
+    // final card (its tag is type_rank), holding that card, turned face up.
+    std::optional<std::string> pastHandWrong() const {
+        engine::SceneObject* strip = engine::SceneObject::find("past_hand");
+        for (size_t k = 0; k < cards_.size(); ++k) {
+            engine::Transform* t = strip ? strip->transform()->find("card_" + std::to_string(k + 1)) : nullptr;
+            const Base_ObjCd* card = t ? t->sceneObject()->get<Base_ObjCd>() : nullptr;
+            const bool joker = cards_[k] == 16 || cards_[k] == 17;
+            const int32_t value = joker ? cards_[k] : cards_[k] & 15, type = joker ? 4 : (cards_[k] >> 5) & 15;
+            const std::string name = fmt::format("{}_{}", type, value);
+            const engine::Vector3 scale = t ? t->localScale() : engine::Vector3{};
+            if (!card || t->sceneObject()->tag() != name || card->getCdValue() != value || card->getCdType() != type ||
+                !card->ifSurface() || card->m_bOverTurn || !card->m_objSurface || !card->m_objSurface->activeSelf() ||
+                !card->m_objBack || card->m_objBack->activeSelf() || scale.x != 1 || scale.y != 1 || scale.z != 1)
+                return fmt::format("the past hand's card {} is not the deck's {} face up", k + 1, name);
+        }
+        return std::nullopt;
+    }
+
     int64_t round_ = 0, checked_ = 0;
     std::vector<uint8_t> cards_;
     std::pair<int, int> hands_{0, 0};
+    int pastHands_ = 0;
     std::string wrong_;
 };
 

@@ -18,6 +18,7 @@
 #include "Game_Logic/Login/LoginHooks.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
+#include "PexaBase5/BundleDd/VersionDiffer.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/StringUtils.h"
@@ -29,6 +30,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/Codec.h"
 #include "operator/BundleServer.h"
 
 namespace road {
@@ -76,6 +78,18 @@ std::optional<std::string> updateFailure(const Lb_LoginUi& ui, bool progressShow
     const std::string installed = readWhole(fs::path(AssetLoader::AssetBundlePath()) / "lobby" / BundleUtr::versionFileName);
     if (published.empty()) return "the operator publishes no lobby version file";
     if (installed != published) return std::string("the installed lobby version file is not the published one");
+    // Each bundle the version file lists is installed as it lists it.
+    const fs::path folder = fs::path(AssetLoader::AssetBundlePath()) / "lobby";
+    std::string why;
+    const auto records = VersionDiffer::readStrict((folder / BundleUtr::versionFileName).string(), why);
+    if (!records) return "the installed lobby version file does not read: " + why;
+    for (const auto& rec : *records) {
+        const auto md5 = engine::md5FileHex((folder / rec.filePath).string());
+        if (!md5) return "lobby/" + rec.filePath + " is not installed";
+        if (*md5 != rec.hashCode)
+            return fmt::format("lobby/{} is installed with MD5 {}, its version file says {}", rec.filePath, *md5,
+                               rec.hashCode);
+    }
     if (!lobbyBehind(ui)) return std::nullopt;
     if (!progressShown) return std::string("the update showed no progress screen");
     if (highest != 100) return fmt::format("the update's progress stopped at {}%", highest);

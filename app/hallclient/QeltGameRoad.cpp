@@ -155,6 +155,9 @@ public:
             "main_20 did not open the table",
             []() -> std::optional<std::string> {
                 if (!QELT_GameView::Instance()) return "no table view";
+                // The UI script's Awake sets the table's pieces; one that failed leaves them unset.
+                if (const QELT_GameUI* ui = QELT_GameUI::Instance(); ui && (!ui->m_pObjStart || !ui->m_pObjGame))
+                    return "the table UI script set none of the table's pieces (its error is in the log)";
                 return std::nullopt;
             },
         }};

@@ -10,6 +10,8 @@
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/WebSocketConnector.h"
+#include "Game_Logic/Utils/CameraTest.h"
+#include "Game_Logic/Utils/UIClipTool.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BundleDd/FileUploader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
@@ -18,9 +20,17 @@
 #include "Trace.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/platform/DeviceCamera.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSide.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectClipper.h"
 #include "operator/PictureServer.h"
 #include "operator/WebSocketServer.h"
 
@@ -140,6 +150,74 @@ std::optional<StepFailure> socketTour(Tour& t, localop::WebSocketServer* server,
     return std::nullopt;
 }
 
+engine::SceneObject* below(engine::SceneObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
+    return t ? t->sceneObject() : nullptr;
+}
+
+// The head photo panel before the upload. Its preview waits for the camera
+// until the player allows it, then shows the phone's first camera on its
+// image, one texture for good, started again when it stops; the frame's
+// sparkle hands the frame's clip rectangle to its material; every effect of
+// the panel sorts one above the hall's canvas.
+std::optional<StepFailure> photoTour(Tour& t, CheckCounts& counts) {
+    const char* step = "head photo";
+    engine::Platform& platform = engine::Platform::current();
+    engine::ScriptedPlatformSide* side = platform.scripted();
+    if (!side) return StepFailure{step, "no device side to allow the camera on"};
+    // The player's phone has a camera the app may not use yet.
+    constexpr const char* kCamera = "front camera";
+    platform.input.cameraDevices = {kCamera};
+    if (!t.call("lobby_main_logic.openHeadPhoto")) return StepFailure{step, t.why};
+    engine::SceneObject* root = engine::SceneObject::find("head_photo");
+    engine::SceneObject* previewObj = below(root, "preview");
+    CameraTest* preview = previewObj ? previewObj->get<CameraTest>() : nullptr;
+    const auto* clipper = below(root, "frame") ? below(root, "frame")->get<engine::RectClipper>() : nullptr;
+    engine::SceneObject* sparkle = below(root, "frame/sparkle");
+    const auto* clip = sparkle ? sparkle->get<UIClipTool>() : nullptr;
+    const auto* sparkleRenderer = sparkle ? sparkle->get<engine::MeshRenderer>() : nullptr;
+    if (!preview || !clipper || !clip || !sparkleRenderer)
+        return StepFailure{step, "the panel has no camera preview, or no clipped sparkle in its frame"};
+    advanceFrame(t.host);
+    advanceFrame(t.host);
+    const bool waited = !preview->camTexture;
+    side->grantPermission(engine::kCameraPermission);
+    advanceFrame(t.host);
+    const std::shared_ptr<engine::DeviceCameraTexture> texture = preview->camTexture;
+    const engine::Image* image = preview->img.get();
+    const bool shown = texture && texture->isPlaying() && texture->deviceName() == kCamera &&
+                       texture->width() == CameraTest::kWidth && texture->height() == CameraTest::kHeight &&
+                       texture->requestedFps() == CameraTest::kFps && image && image->material() &&
+                       image->material()->getTexture(engine::propertyId("_MainTex")) == texture;
+    if (texture) texture->stop();
+    advanceFrame(t.host);
+    const bool again = texture && preview->camTexture == texture && texture->isPlaying() && texture->starts() == 2;
+    counts.check("camera previews once allowed", waited && shown && again);
+
+    engine::Rect frame;
+    const bool framed = clipper->clipRect(frame);
+    const engine::Vector4 edges = clip->mat ? clip->mat->getVector(engine::propertyId("_ClipRect")) : engine::Vector4{};
+    const bool clipped = framed && clip->mat && clip->mat == sparkleRenderer->sharedMaterial() &&
+                         clip->mat->name() == "sparkle_clip" && edges.x == frame.x && edges.y == frame.y &&
+                         edges.z == frame.x + frame.width && edges.w == frame.y + frame.height;
+    counts.check("sparkles clipped to their frame", clipped);
+
+    const int64_t depth = number(t.lua, "lobby_main_logic.photo.depth");
+    const auto* hall = engine::SceneObject::find("hall_widgets");
+    const auto* hallCanvas = hall ? hall->get<engine::Canvas>() : nullptr;
+    int renderers = 0, sorted = 0;
+    for (const auto* r : root->getAllInChildren<engine::Renderer>(true)) {
+        ++renderers;
+        if (r->sortingOrder == depth) ++sorted;
+    }
+    const bool above = renderers >= 2 && sorted == renderers && hallCanvas && depth == hallCanvas->sortingOrder() + 1;
+    counts.check("panel effects sorted above the hall", above);
+    if (!waited || !shown || !again) return StepFailure{step, "the preview did not show the allowed camera"};
+    if (!clipped) return StepFailure{step, "the sparkle's material did not get its frame's clip rectangle"};
+    if (!above) return StepFailure{step, fmt::format("{} of {} effects sorted at {}, one above the hall", sorted, renderers, depth)};
+    return std::nullopt;
+}
+
 std::optional<StepFailure> uploadTour(Tour& t, localop::PictureServer* server, CheckCounts& counts) {
     const std::string picture = pictureBytes();
     const size_t before = server ? server->bodies().size() : 0;
@@ -234,8 +312,14 @@ std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& rep
         run("rules page", [&] { return pageTour(t, *peers.device, counts); });
     }
     // Only a hall that names an upload address takes pictures.
-    if (!Bs_GlobalData::current()->UploadHeadUrl.empty())
-        run("picture upload", [&] { return uploadTour(t, peers.pictures, counts); });
+    if (!Bs_GlobalData::current()->UploadHeadUrl.empty()) {
+        run("head photo", [&] { return photoTour(t, counts); });
+        run("picture upload", [&] {
+            auto failed = uploadTour(t, peers.pictures, counts);
+            if (!failed && !t.call("lobby_main_logic.closeHeadPhoto")) return std::optional<StepFailure>{{"picture upload", t.why}};
+            return failed;
+        });
+    }
     run("web socket", [&] { return socketTour(t, peers.webSocket, counts); });
     const std::string line = counts.line();
     report.gameLine("services", line);

@@ -298,6 +298,9 @@ int main(int argc, char** argv) {
         if (!local->publishBundles([](std::string_view stem) { return AbHeadRule::makeHead(stem); },
                                    kContentVersion, &error))
             return fail("local operator", "cannot pack " + o.contentDir + "/bundles: " + error);
+        if (const auto bundleFault = localop::bundleFaultNamed(o.operatorFault))
+            if (!localop::applyBundleFault(*local->bundles(), "lobby", *bundleFault, &error))
+                return fail("local operator", "cannot plant " + o.operatorFault + ": " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
         local->hall().servePictures();

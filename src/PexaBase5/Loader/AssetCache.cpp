@@ -9,6 +9,7 @@
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/Loader/SceneFileLoader.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/SceneObject.h"
@@ -49,6 +50,15 @@ void installHallServices() {
     });
     // Scenes no code builds come from the bundles' and the app's scene files.
     SceneFileLoader::install();
+    // A template a game instantiates (a prefab of its bundle) finds the clips,
+    // materials and sprites it names where the rest of the bundle's assets are
+    // found: the game's bundles first, then the built-in resources; a built-in
+    // path the cache's lower-casing misses is still found as written.
+    engine::setTemplateAssetResolver([](std::string_view path) -> engine::AssetPtr {
+        if (AssetCache* cache = g_self.get())
+            if (auto asset = cache->GetAssetSync(std::string(path))) return asset;
+        return engine::BuiltinResources::main().load(path);
+    });
 }
 
 }  // namespace

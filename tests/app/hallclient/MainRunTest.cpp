@@ -257,11 +257,7 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         {"slot title scene without its race bar",
          [](const fs::path& b) {
              const fs::path scene = b / "game_49/scenes/game_49.scene.json";
-             std::string text;
-             {
-                 std::ifstream in(scene);
-                 text.assign(std::istreambuf_iterator<char>(in), {});
-             }
+             std::string text = readFile(scene);
              const std::string bar = "\"AnProgressEff\"";
              const size_t at = text.find(bar);
              ASSERT_NE(at, std::string::npos);
@@ -270,6 +266,20 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
          },
          "room list: ok", "enter game: FAILED: game 49: main_49: no slot machine or race in the scene",
          "--game 49 --play 0.2"},
+        // A mahjong UI script that fails in its Awake is a logged error and ends the entry.
+        {"mahjong UI script that fails",
+         [](const fs::path& b) {
+             const fs::path script = b / "qelt/uiqv/game/uiqv/qelt_game_ui.lua";
+             std::string text = readFile(script);
+             const std::string awake = "function qelt_game_ui.Awake(root)\n";
+             const size_t at = text.find(awake);
+             ASSERT_NE(at, std::string::npos);
+             text.insert(at + awake.size(), "    error('no table pieces here')\n");
+             std::ofstream(script) << text;
+         },
+         "qelt script qelt_game_ui:Awake failed: ",
+         "enter game: FAILED: game 20: the table UI script set none of the table's pieces",
+         "--game 20 --play 0.2"},
         // A game folder that climbs out of the bundle root is never downloaded into.
         {"game folder outside",
          [&](const fs::path& b) {

@@ -98,19 +98,34 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     });
 }
 
-// Video poker shows each hand on the five card views of its scene file; a
-// view that is not there fails the first round naming it.
+const std::string kVideoPokerFile = "bundles/videopoker/scenes/videopoker.scene.json";
+
+// Video poker shows each hand on the five card views of its scene file and
+// lays it aside as copies from the file's deck; a view or a deck that is not
+// there, or deck cards without their face, fail the first round naming it.
 TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
     runCases({
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
-          "hands face up)",
+          "hands face up, 3 laid aside from the deck)",
           "result         ok"},
          0},
         {"a card view that is not there", "32",
-         [](const fs::path& c) { edit(c / "bundles/videopoker/scenes/videopoker.scene.json", "\"card_3\"", "\"card_x\""); },
+         [](const fs::path& c) { edit(c / kVideoPokerFile, "\"card_3\"", "\"card_x\""); },
          {"enter game: ok", "table rounds: FAILED: game 32: round 1: card view 3 does not show "},
+         1},
+        {"no deck", "32", [](const fs::path& c) { edit(c / kVideoPokerFile, "\"deck\"", "\"decks\""); },
+         {"enter game: ok", "table rounds: FAILED: game 32: round 1: the table has no deck or no past-hand strip"},
+         1},
+        {"deck cards without their face", "32",
+         [](const fs::path& c) {
+             std::string text = readAll(c / kVideoPokerFile);
+             for (size_t at = text.find("\"bg1\""); at != std::string::npos; at = text.find("\"bg1\"", at))
+                 text.replace(at, 5, "\"top\"");
+             std::ofstream(c / kVideoPokerFile, std::ios::trunc) << text;
+         },
+         {"enter game: ok", "table rounds: FAILED: game 32: round 1: the past hand's card 1 is not the deck's "},
          1},
     });
 }

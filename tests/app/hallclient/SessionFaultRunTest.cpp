@@ -25,6 +25,11 @@ using runhelpers::finish;
 using runhelpers::Run;
 using runhelpers::startClient;
 
+// A short run of every game with one operator fault.
+std::FILE* startFaultRun(const std::string& fault) {
+    return startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " + fault);
+}
+
 TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     struct Case {
         std::string fault;
@@ -45,9 +50,7 @@ TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     };
     // The runs mostly wait on their sockets: side by side.
     std::vector<std::FILE*> runs;
-    for (const auto& c : cases)
-        runs.push_back(startClient("--duration 0.2 --play 0.2 --step-timeout 8 --log-level error --operator-fault " +
-                                   c.fault));
+    for (const auto& c : cases) runs.push_back(startFaultRun(c.fault));
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
@@ -69,10 +72,38 @@ TEST(SessionFaultRunTest, EachSessionFaultEndsItsStepWithTheSessionsBox) {
     }
 }
 
+// A lobby update that downloads what its version file does not describe ends
+// the update step, naming what was wrong, and the login goes no further.
+TEST(SessionFaultRunTest, ADamagedLobbyDownloadFailsTheUpdateNamingIt) {
+    struct Case {
+        std::string fault;
+        std::string failure;  // on the failed step's line
+    };
+    const Case cases[] = {
+        {"cut-lobby-pack", "(the pack lobby.ab was refused: "},
+        {"damaged-lobby-bundle", " is installed with MD5 "},
+    };
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) runs.push_back(startFaultRun(c.fault));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.fault << "\n" << r.out;
+        const size_t at = r.out.find("lobby update: FAILED: ");
+        ASSERT_NE(at, std::string::npos) << c.fault << "\n" << r.out;
+        const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
+        EXPECT_NE(line.find(c.failure), std::string::npos) << c.fault << "\n" << line;
+        EXPECT_NE(line.find("[operator fault " + c.fault + ": "), std::string::npos) << line;
+        EXPECT_NE(r.out.find("result         failed at lobby update"), std::string::npos) << c.fault << "\n" << r.out;
+        EXPECT_EQ(r.out.find("login script: ok"), std::string::npos) << c.fault << "\n" << r.out;
+    }
+}
+
 TEST(SessionFaultRunTest, HelpExplainsEveryFaultWithTheGamesItAppliesTo) {
     // Every fault the operator can inject is in the list the client explains.
     std::vector<std::string> injectable = localop::LocalCentre::faultNames();
     for (const auto& name : localop::sessionFaultNames()) injectable.push_back(name);
+    for (const auto& name : localop::bundleFaultNames()) injectable.push_back(name);
     for (const auto& name : injectable) EXPECT_NE(localop::operatorFaultNamed(name), nullptr) << name;
 
     auto r = finish(startClient("--help"));

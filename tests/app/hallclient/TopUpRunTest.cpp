@@ -69,7 +69,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
-                                     "reminders: ok", "rules page: ok", "picture upload: ok", "web socket: ok",
+                                     "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
@@ -77,6 +77,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "refused matched, 1 of 1 orders failed matched; the hall took 5 orders, refused 1, "
                                      "credited 3, balance 100000 -> 160000",
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages opened and closed, "
+                                     "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
+                                     "frame matched, 1 of 1 panel effects sorted above the hall matched, "
                                      "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 2 socket texts, "
                                      "1 reopened, 2 of 2 socket texts the server got matched",
                                      "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "

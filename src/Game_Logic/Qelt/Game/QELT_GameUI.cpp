@@ -86,7 +86,9 @@ engine::Value QELT_GameUI::CallLuaFunc(const std::string& scriptName, const std:
         engine::ValueList out = luaState->callRef(fn, in);
         return out.empty() ? engine::Value() : out.front();
     } catch (const std::exception& e) {
-        LogManager::getInst()->LogError("qelt CallLuaFunc " + key + ": " + e.what());
+        // A script that fails is an error of the game's content: logged
+        // unmarked, so that the error report carries it too.
+        LogManager::getInst()->LogErrorAndSendReport("qelt script " + key + " failed: " + e.what());
         return {};
     }
 }

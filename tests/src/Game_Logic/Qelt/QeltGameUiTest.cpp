@@ -11,8 +11,10 @@
 #include "Game_Logic/Qelt/Qelt_LogicRunner.h"
 #include "Game_Logic/Qelt/Qelt_MsgHandler.h"
 #include "PexaBase5/AppInfo.h"
+#include "PexaBase5/LogManager.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Controls.h"
+#include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
 namespace qelttable {
@@ -141,6 +143,19 @@ TEST_F(QeltUi, ScriptCallsAreCachedButAMissIsNot) {
     ASSERT_TRUE(script.run("qelt_effect_ui = { PlayAnimHu = function(pos, v) huAt = pos end }"));
     ui->PlayAnimHu(3, {1, 2, 0});
     EXPECT_EQ(script.global("huAt").asInt(), 3);
+    Qelt_GlobalData::gameSvr = nullptr;
+}
+
+TEST_F(QeltUi, AScriptThatFailsIsLoggedAsAReportedErrorNamingTheCall) {
+    testsupport::ScriptHost script;
+    ASSERT_TRUE(script.run(R"(qelt_game_ui = { Awake = function(t) error("no start piece") end })"));
+    Qelt_GlobalData::gameSvr = script.lua.get();
+    testsupport::LogCapture log;
+    auto* ui = uiObject("ui")->add<QELT_GameUI>();
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "qelt script qelt_game_ui:Awake failed: "), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "no start piece"), 1);
+    EXPECT_EQ(log.count(LogManager::IgnoreReportKeyword), 0);
     Qelt_GlobalData::gameSvr = nullptr;
 }
 

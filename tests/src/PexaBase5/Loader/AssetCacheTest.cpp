@@ -1,11 +1,20 @@
 #include "PexaBase5/Loader/AssetCache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "LoaderFixture.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
+#include "engine/anim/Bindings.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/render/Bindings.h"
+#include "engine/render/Renderer.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using engine::AssetPtr;
@@ -24,6 +33,12 @@ protected:
         source("lobby/common/bundle.json", "{}");
         source("lobby/common/welcome.txt", "from bundle");
         source("lobby/common/icons.texture.json", R"({"width": 4, "height": 2})");
+        source("lobby/anim/bundle.json", "{}");
+        source("lobby/anim/spin.asset.json", R"({"type": "AnimationClip", "length": 0.5})");
+        source("lobby/anim/glow.asset.json", R"({"type": "Material", "shader": "Unlit"})");
+        source("lobby/prefab/bundle.json", "{}");
+        source("lobby/prefab/panel.tpl.json", prefab("lobby/anim@spin", "lobby/anim@glow"));
+        source("lobby/prefab/broken.tpl.json", prefab("lobby/anim@spin", "lobby/anim@gone"));
         pack("lobby");
         resource("lobby/common@welcome.txt", "from resources");
         resource("lobby/only/builtin@note.txt", "built-in note");
@@ -31,6 +46,13 @@ protected:
         cache = AssetCache::Instance();
     }
     AssetCache* cache = nullptr;
+
+    // A prefab whose clip player and renderer name assets of another bundle.
+    static std::string prefab(const std::string& clip, const std::string& material) {
+        return R"({"format": "template/1", "root": {"name": "panel", "components": [
+            {"type": "ClipPlayer", "clips": [{"asset": ")" + clip + R"("}], "playAutomatically": false},
+            {"type": "MeshRenderer", "sharedMaterial": {"asset": ")" + material + R"("}}]}})";
+    }
 };
 
 TEST_F(AssetCacheTest, PathsAreNormalisedBeforeAnyLookup) {
@@ -111,6 +133,28 @@ TEST_F(AssetCacheTest, PrefixClearOfTheHallDropsOnlyMatchingBundles) {
     EXPECT_FALSE(cache->getAssetLoader()->loadedPaths().empty());
     HallServices::clearCachesByPattern("lobby/common");
     EXPECT_TRUE(cache->getAssetLoader()->loadedPaths().empty());
+}
+
+TEST_F(AssetCacheTest, BundlePrefabsFindTheirClipsAndMaterialsInTheBundles) {
+    engine::registerAnimBindings();
+    engine::registerRenderBindings();
+    auto panel = std::dynamic_pointer_cast<engine::Template>(cache->GetAssetSync("lobby/prefab@panel"));
+    ASSERT_TRUE(panel);
+    testsupport::LogCapture log;
+    engine::SceneObject* obj = engine::instantiateTemplate(*panel);
+    ASSERT_TRUE(obj) << (log.lines.empty() ? std::string() : log.lines.back().text);
+    ASSERT_TRUE(obj->get<engine::ClipPlayer>());
+    EXPECT_EQ(obj->get<engine::ClipPlayer>()->clipNames(), (std::vector<std::string>{"spin"}));
+    ASSERT_TRUE(obj->get<engine::MeshRenderer>());
+    EXPECT_EQ(obj->get<engine::MeshRenderer>()->sharedMaterial(), cache->GetAssetSync("lobby/anim@glow"));
+    const auto loaded = cache->getAssetLoader()->loadedPaths();
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), "lobby/anim.ab"), loaded.end());
+
+    // A reference to an asset the bundle does not hold fails the copy, naming it.
+    auto broken = std::dynamic_pointer_cast<engine::Template>(cache->GetAssetSync("lobby/prefab@broken"));
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(engine::instantiateTemplate(*broken), nullptr);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "missing asset 'lobby/anim@gone'"), 1);
 }
 
 TEST_F(AssetCacheTest, ScriptsReachCacheAndLoader) {

@@ -175,7 +175,19 @@ local function readStage()
         -- Every animal of the colour wins; the cup stands and the wall takes the colour.
         got.result, got.kind, got.areas = COLOUR_ALL + colour, 'all of one colour', {}
         for a = 0, 3 do got.areas[a + 1] = colour * 4 + a end
-        if not eff.m_objCup then seen[#seen + 1] = 'no cup' end
+        local cup = eff.m_objCup
+        if not cup then seen[#seen + 1] = 'no cup' end
+        -- The cup takes its tiles and its animals' dances from its own bundle.
+        local tiles = cup and cup:GetComponent('MeshRenderer')
+        tiles = tiles and tiles.sharedMaterial
+        if cup and not (tiles and string.find(tiles.name, 'cup_tiles', 1, true) == 1) then
+            seen[#seen + 1] = 'the cup has no tiles'
+        end
+        for _, name in ipairs(cup and { 'lion', 'panda', 'monkey', 'rabbit' } or {}) do
+            local place = cup.transform:Find(name .. '/' .. name .. '_cup')
+            local dance = place and place.sceneObject:GetComponent('ClipPlayer')
+            if not (dance and dance:IsPlaying(name .. '_cup')) then seen[#seen + 1] = 'the ' .. name .. ' does not dance in the cup' end
+        end
         if m.info.m_iRtWallColor ~= colour + 1 then seen[#seen + 1] = 'the wall shows another colour' end
     else
         -- Each stop wins its own colour and animal; each won plate is lit and the counter stands.

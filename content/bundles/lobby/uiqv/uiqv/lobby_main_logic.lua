@@ -308,6 +308,28 @@ function lobby_main_logic.openRules()
         function() page.closed = page.closed + 1 end)
 end
 
+-- The head photo panel over the hall, before a picture goes up: the camera's
+-- live picture, the frame's sparkle clipped to the frame, and the panel's
+-- effects sorted one above the hall's canvas. lobby_main_logic.photo keeps it.
+function lobby_main_logic.openHeadPhoto()
+    local photo = {}
+    lobby_main_logic.photo = photo
+    photo.root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/head_photo"))
+    if photo.root == nil then error("head photo: the template did not load") end
+    local hall = lobby_main_logic.hall
+    local canvas = hall and hall.root and hall.root:GetComponent("Canvas")
+    photo.depth = (canvas and canvas.sortingOrder or 0) + 1
+    photo.root:GetComponent("UIDepthExtention"):SetDepth(photo.depth)
+end
+
+function lobby_main_logic.closeHeadPhoto()
+    local photo = lobby_main_logic.photo
+    if photo and photo.root then
+        SceneObject.Destroy(photo.root)
+        photo.root = nil
+    end
+end
+
 -- A head picture the player picked, to the hall's upload address;
 -- lobby_main_logic.upload keeps the hall's answer.
 function lobby_main_logic.uploadHead(name)

@@ -3,7 +3,8 @@
 -- the game's pay table, to compare with the server's class and payout. The
 -- hand shows on the table's five card views: each dealt card is set face
 -- down and turned up; after the draw the replaced ones turn again with their
--- new faces; the draw and the next round each wait until every card has turned.
+-- new faces; the final hand is then laid aside as copies from the table's deck,
+-- turned up too; the draw and the next round each wait until every card has turned.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   80 deal  round i32, stake i32          81 hand  round i32, 5 cards, 3 spare
 --   82 draw  round i32, 5 hold flags, 3 spare
@@ -69,6 +70,48 @@ local function turnUp(i, code)
     v:overTurn()
 end
 
+-- The hand just played stays on the table, laid aside below the views: a copy
+-- of each final card from the table's deck (the deck's templates are named
+-- type_rank), face down and turned up in its place.
+local function deck()
+    local pool = SceneObject.Find('pool')
+    local t = pool and pool.transform:Find('deck')
+    return t and t.sceneObject:GetComponent('Base_ObjPokerHolder')
+end
+
+local function layPastHand(cs)
+    local strip, holder = SceneObject.Find('past_hand'), deck()
+    if not strip or not holder then return 'the table has no deck or no past-hand strip' end
+    -- The last hand goes; renamed first, as it stays in the strip until the frame ends.
+    for _, old in ipairs(m.past or {}) do
+        if engine.alive(old) then
+            old.sceneObject.name = 'gone'
+            SceneObject.Destroy(old.sceneObject)
+        end
+    end
+    m.past = {}
+    for i, code in ipairs(cs) do
+        local copy = holder:getCd(code)
+        if not copy then return string.format('the deck has no card %02x', code) end
+        copy.name = 'card_' .. i
+        copy.transform:SetParent(strip.transform, false)
+        local card = copy:GetComponent('Base_ObjCd')
+        local joker = code == 16 or code == 17
+        card:setCdInfo(joker and 4 or (code >> 5) & 15, joker and code or code & 15)
+        card:setPos((i - 3) * 1.2, 0)
+        card:showSurface(false)
+        card:overTurn()
+        m.past[i] = card
+    end
+end
+
+local function pastTurning()
+    for _, card in ipairs(m.past or {}) do
+        if card.m_bOverTurn or not card:ifSurface() then return true end
+    end
+    return false
+end
+
 -- Runs `fn` once every card view has turned up.
 local function whenTurned(fn)
     if m.failure or m.leaving then return end
@@ -78,6 +121,7 @@ local function whenTurned(fn)
             return Tweens.DelayedCall(LOOK_SECONDS, function() whenTurned(fn) end)
         end
     end
+    if pastTurning() then return Tweens.DelayedCall(LOOK_SECONDS, function() whenTurned(fn) end) end
     fn()
 end
 
@@ -127,9 +171,13 @@ local function onFinal(s)
     end
     local round = m.round
     whenTurned(function()
-        -- Every view shows the final hand face up: the round is faced.
-        m.faced = round
-        if m.rounds < ROUNDS then deal() else m.done = true end
+        local why = layPastHand(cs)
+        if why then return fail(why) end
+        whenTurned(function()
+            -- Every view shows the final hand face up, and so does the past hand: the round is faced.
+            m.faced = round
+            if m.rounds < ROUNDS then deal() else m.done = true end
+        end)
     end)
 end
 
