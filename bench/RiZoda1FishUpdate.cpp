@@ -72,14 +72,26 @@ void BM_RiZoda1FishUpdate(benchmark::State& state) {
     }
     host.step(0.05);
     // As the fish container runs them: the fixed step and the logic frame,
-    // each in its own projection scope.
+    // each in its own projection scope, the next fish's outline asked for
+    // while one runs.
+    const auto ahead = [&](size_t i) {
+        if (i + 3 < fish.size()) fish[i + 3]->PrefetchOutlineHolder();
+        if (i + 2 < fish.size()) fish[i + 2]->PrefetchOutlineList();
+        if (i + 1 < fish.size()) fish[i + 1]->PrefetchOutline();
+    };
     for (auto _ : state) {
         {
             const ScreenProjection::Frame step;
-            for (auto& f : fish) f->UtTrack();
+            for (size_t i = 0; i < fish.size(); ++i) {
+                ahead(i);
+                fish[i]->UtTrack();
+            }
         }
         const ScreenProjection::Frame frame;
-        for (auto& f : fish) f->Update();
+        for (size_t i = 0; i < fish.size(); ++i) {
+            ahead(i);
+            fish[i]->Update();
+        }
     }
     state.counters["fish"] = static_cast<double>(fish.size());
     state.counters["points"] = static_cast<double>(fish.front()->m_lisCollisionPoint.size());

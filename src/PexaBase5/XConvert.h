@@ -187,6 +187,12 @@ inline void copySized(void* to, const void* from) {
     if constexpr (N <= kInlineCopyLimit) std::memcpy(to, from, N);
     else copyBlock(to, from, N);
 }
+
+// The same for a length the compiler mostly folds to a constant.
+inline void copyRun(void* to, const void* from, size_t n) {
+    if (n <= kInlineCopyLimit) std::memcpy(to, from, n);
+    else copyBlock(to, from, n);
+}
 }  // namespace xconvert_detail
 
 // The result of an encode or a decode: a value, or the error that stopped it.
@@ -199,10 +205,20 @@ public:
     // costs less than building it member by member.
     explicit XResult(std::in_place_t) : ok_(true) {
         if constexpr (std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>) {
-            static const T kDefault{};
-            xconvert_detail::copyBlock(&value_, &kDefault, sizeof(T));
+            xconvert_detail::copyBlock(&value_, &defaultValue(), sizeof(T));
         } else {
             new (&value_) T();
+        }
+    }
+    // A plain record whose first `head` bytes come from its wire image and the
+    // rest from the default, for decoders that then read only the rest.
+    XResult(std::in_place_t, const uint8_t* image, size_t head) : ok_(true) {
+        if constexpr (std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>) {
+            auto* to = reinterpret_cast<uint8_t*>(&value_);
+            xconvert_detail::copyRun(to, image, head);
+            xconvert_detail::copyRun(to + head, reinterpret_cast<const uint8_t*>(&defaultValue()) + head, sizeof(T) - head);
+        } else {
+            new (&value_) T();  // never chosen: only plain records take it
         }
     }
     // A plain record copied as a block from its wire image.
@@ -256,6 +272,10 @@ public:
 
 private:
     XResult() {}
+    static const T& defaultValue() {
+        static const T kDefault{};
+        return kDefault;
+    }
     void reset() {
         if (ok_) value_.~T();
         ok_ = false;
@@ -536,6 +556,82 @@ inline void copyWireImage(const R& rec, uint8_t* out) {
     for (const Gap& g : gapsOf<R>) std::memset(out + g.at, 0, size_t(g.len));
 }
 
+// ---- records whose first fields are their wire image ----
+// A record that is not its wire image as a whole (an array keeping its
+// length, a member kept out of the wire, a wider alignment further on) mostly
+// is one up to some field: those leading fields are copied as one block and
+// only the rest go field by field. How many lead is settled by member
+// offsets, which the compiler folds to a constant like offsetsAreWire.
+
+template <class R, size_t I>
+using FieldMember = typename std::remove_cvref_t<decltype(fieldAt<R, I>())>::Member;
+
+// The longest run of leading fields of wire kinds that the record lays end to
+// end: where it pads between two fields an unlisted member could sit (the
+// padding inside a nested image is its own and holds none).
+template <class R, size_t... I>
+constexpr size_t leadingImageLimit(std::index_sequence<I...>) {
+    if constexpr (std::endian::native != std::endian::little) {
+        return 0;
+    } else {
+        size_t n = 0;
+        bool open = true;
+        const auto one = [&](size_t i, bool wire, int32_t end) {
+            open = open && wire && (i == 0 || layoutOf<R>.offsets[i] == end);
+            if (open) ++n;
+        };
+        int32_t end = 0;
+        ((one(I, memberIsWire<FieldMember<R, I>>(), end), end = layoutOf<R>.offsets[I] + wireSize<FieldMember<R, I>>()),
+         ...);
+        return n;
+    }
+}
+
+template <class R>
+inline constexpr size_t leadingImageLimitOf = leadingImageLimit<R>(std::make_index_sequence<fieldCount<R>()>());
+
+// Wire bytes the first n fields end at, for every n.
+template <class R, size_t... I>
+constexpr auto fieldEnds(std::index_sequence<I...>) {
+    return std::array<int32_t, sizeof...(I) + 1>{0, (layoutOf<R>.offsets[I] + wireSize<FieldMember<R, I>>())...};
+}
+
+template <class R>
+inline constexpr auto fieldEndsOf = fieldEnds<R>(std::make_index_sequence<fieldCount<R>()>());
+
+template <class R, size_t I>
+bool fieldSitsAsOnWire() {
+    const auto* base = reinterpret_cast<const char*>(&layoutProbe<R>);
+    return reinterpret_cast<const char*>(&(layoutProbe<R>.*(fieldAt<R, I>().member))) - base ==
+               layoutOf<R>.offsets[I] &&
+           memberOffsetsAreWire<FieldMember<R, I>>();
+}
+
+template <class R, size_t... I>
+size_t leadingImageFieldsAt(std::index_sequence<I...>) {
+    size_t n = 0;
+    bool open = true;
+    ((open = open && fieldSitsAsOnWire<R, I>(), n += open ? 1 : 0), ...);
+    return n;
+}
+
+// How many leading fields sit in memory as on the wire (0 for a record that
+// is its image as a whole, which goes its own way).
+template <class R>
+size_t leadingImageFields() {
+    if constexpr (leadingImageLimitOf<R> == 0 || kindsAreWire<R>()) return 0;
+    else return leadingImageFieldsAt<R>(std::make_index_sequence<leadingImageLimitOf<R>>());
+}
+
+// Copies the first `head` bytes of the record to the wire, the padding inside
+// them zeroed.
+template <class R>
+inline void copyLeadingImage(const R& rec, uint8_t* out, size_t head) {
+    copyRun(out, &rec, head);
+    for (const Gap& g : gapsOf<R>)
+        if (size_t(g.at) < head) std::memset(out + g.at, 0, size_t(g.len));
+}
+
 // ---- writing: the output is zeroed and sized by the caller ----
 
 template <class V>
@@ -610,6 +706,14 @@ bool encodeFields(const R& rec, uint8_t* out, std::string& err, std::index_seque
             ...);
 }
 
+// The fields from the `skip`th on into their zeroed place.
+template <XRecord R, size_t... I>
+bool encodeFieldsPast(const R& rec, uint8_t* out, std::string& err, size_t skip, std::index_sequence<I...>) {
+    return ((I < skip ||
+             encodeField(rec, fieldAt<R, I>().name, rec.*(fieldAt<R, I>().member), out + layoutOf<R>.offsets[I], err)) &&
+            ...);
+}
+
 template <XRecord R>
 bool encodeRecord(const R& rec, uint8_t* out, std::string& err) {
     if constexpr (kindsAreWire<R>()) {
@@ -618,7 +722,9 @@ bool encodeRecord(const R& rec, uint8_t* out, std::string& err) {
             return true;
         }
     }
-    return encodeFields(rec, out, err, std::make_index_sequence<fieldCount<R>()>());
+    const size_t lead = leadingImageFields<R>();
+    if (lead > 0) copyLeadingImage(rec, out, size_t(fieldEndsOf<R>[lead]));
+    return encodeFieldsPast(rec, out, err, lead, std::make_index_sequence<fieldCount<R>()>());
 }
 
 // ---- reading: positions are absolute in the buffer, `off` counts from the
@@ -732,6 +838,14 @@ bool decodeWholeFields(R& rec, const uint8_t* in, std::string& err, std::index_s
             ...);
 }
 
+// The fields from the `skip`th on, of a record lying whole in the buffer.
+template <XRecord R, size_t... I>
+bool decodeWholeFieldsPast(R& rec, const uint8_t* in, std::string& err, size_t skip, std::index_sequence<I...>) {
+    return ((I < skip || decodeWholeField<R>(fieldAt<R, I>().name, rec.*(fieldAt<R, I>().member),
+                                             in + layoutOf<R>.offsets[I], err)) &&
+            ...);
+}
+
 template <XRecord R>
 bool decodeWhole(R& rec, const uint8_t* in, std::string& err) {
     if constexpr (kindsAreWire<R>()) {
@@ -740,7 +854,9 @@ bool decodeWhole(R& rec, const uint8_t* in, std::string& err) {
             return true;
         }
     }
-    return decodeWholeFields(rec, in, err, std::make_index_sequence<fieldCount<R>()>());
+    const size_t lead = leadingImageFields<R>();
+    if (lead > 0) copyRun(&rec, in, size_t(fieldEndsOf<R>[lead]));
+    return decodeWholeFieldsPast(rec, in, err, lead, std::make_index_sequence<fieldCount<R>()>());
 }
 
 template <XRecord R>
@@ -869,6 +985,21 @@ public:
                 return true;
             }
         }
+        // A leading image is appended as it stands instead of over zeros.
+        const size_t lead = xconvert_detail::leadingImageFields<T>();
+        if (lead > 0) {
+            const size_t head = size_t(xconvert_detail::fieldEndsOf<T>[lead]);
+            xconvert_detail::appendBlock(out, &rec, head);
+            for (const auto& g : xconvert_detail::gapsOf<T>)
+                if (size_t(g.at) < head) std::memset(out.data() + start + g.at, 0, size_t(g.len));
+            xconvert_detail::growZeroed(out, size_t(GetObjectSize<T>()) - head);
+            if (xconvert_detail::encodeFieldsPast(rec, out.data() + start, err, lead,
+                                                  std::make_index_sequence<xconvert_detail::fieldCount<T>()>()))
+                return true;
+            out.resize(start);
+            xconvert_detail::logEncodeError(err);
+            return false;
+        }
         xconvert_detail::growZeroed(out, size_t(GetObjectSize<T>()));
         if (xconvert_detail::encodeRecord(rec, out.data() + start, err)) return true;
         out.resize(start);
@@ -895,10 +1026,27 @@ public:
                 int64_t(data.size()) - unAlignOffset >= int64_t(sizeof(T)))
                 image = data.data() + unAlignOffset;
         }
+        // A record led by its image and lying whole in the buffer: the lead
+        // comes in one block with the default of the rest, which is read next.
+        size_t lead = 0;
+        if constexpr (std::is_trivially_copyable_v<T> && std::is_default_constructible_v<T>) {
+            if (!image && unAlignOffset >= 0 && int64_t(data.size()) - unAlignOffset >= int64_t(GetObjectSize<T>()))
+                lead = xconvert_detail::leadingImageFields<T>();
+        }
+        const uint8_t* at = lead > 0 ? data.data() + unAlignOffset : nullptr;
         // One result object on every path, so that it is built where the
         // caller wants it and never copied.
-        XResult<T> out = image ? XResult<T>{std::in_place, image} : XResult<T>{std::in_place};
-        if (image) {
+        XResult<T> out = image  ? XResult<T>{std::in_place, image}
+                         : lead ? XResult<T>{std::in_place, at, size_t(xconvert_detail::fieldEndsOf<T>[lead])}
+                                : XResult<T>{std::in_place};
+        if (lead > 0) {
+            std::string err;
+            if (xconvert_detail::decodeWholeFieldsPast(*out, at, err, lead,
+                                                       std::make_index_sequence<xconvert_detail::fieldCount<T>()>()))
+                unAlignOffset = int32_t(std::min<int64_t>(int64_t(unAlignOffset) + GetObjectSize<T>(), INT32_MAX));
+            else
+                out.setFailed(std::move(err));
+        } else if (image) {
             unAlignOffset = int32_t(std::min<int64_t>(int64_t(unAlignOffset) + int64_t(sizeof(T)), INT32_MAX));
         } else {
             std::string err;

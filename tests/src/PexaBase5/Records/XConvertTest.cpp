@@ -234,6 +234,67 @@ TEST(XConvertLayout, PaddingGoesOutAsZerosWhateverTheMemoryHolds) {
     EXPECT_EQ(*viaRef, fromHex("7F000001 5000 0000"));
 }
 
+// A record whose first fields lie in memory as on the wire, up to an array
+// that keeps its length beside its items: every byte of it, head, texts and
+// the array after them, as the layout puts them, out of dirty memory and back;
+// also from a list and through a reference.
+TEST(XConvertLayout, ARecordLedByItsImageGoesOutAndComesBackByteForByte) {
+    const Bytes golden = Golden(276)
+                             .u8(0, 3)
+                             .u8(1, 7)
+                             .u32(4, 268)
+                             .u32(8, 9)
+                             .text(12, "ab")
+                             .text(76, "id")
+                             .text(140, "hi there")
+                             .u32(268, 5)
+                             .u8(272, 1)
+                             .u8(273, 0xF1)
+                             .u8(274, 0xF2)
+                             .u8(275, 0xF3)
+                             .b;
+    const auto fill = [](ChatNoticeDef& r) {
+        r.msgHeadInfo.cVersion = 3;
+        r.msgHeadInfo.cMsgType = 7;
+        r.msgHeadInfo.iMsgBodyLen = 268;
+        r.iUserID = 9;
+        r.szOpenName = "ab";
+        r.szOpenID = "id";
+        r.szContent = "hi there";
+        r.iVipPnt = 5;
+        r.iSexType = 1;
+        r.cUnused = {int8_t(0xF1), int8_t(0xF2), int8_t(0xF3)};
+    };
+    EXPECT_EQ(encodeOverDirtyMemory<ChatNoticeDef>(fill), golden);
+    ChatNoticeDef rec;
+    fill(rec);
+    auto viaRef = XRecordRef(rec).ToByte();
+    ASSERT_TRUE(viaRef);
+    EXPECT_EQ(*viaRef, golden);
+
+    const auto same = [](const ChatNoticeDef& r) {
+        EXPECT_EQ(r.msgHeadInfo.cMsgType, 7);
+        EXPECT_EQ(r.msgHeadInfo.iMsgBodyLen, 268);
+        EXPECT_EQ(r.iUserID, 9);
+        EXPECT_EQ(r.szOpenID.text(), "id");
+        EXPECT_EQ(r.szContent.text(), "hi there");
+        EXPECT_EQ(r.iSexType, 1);
+        ASSERT_EQ(r.cUnused.size(), 3u);
+        EXPECT_EQ(r.cUnused[2], int8_t(0xF3));
+    };
+    auto back = XConvert::ToObject<ChatNoticeDef>(golden);
+    ASSERT_TRUE(back);
+    same(*back);
+    Bytes two = golden;
+    two.insert(two.end(), golden.begin(), golden.end());
+    int32_t pos = 0;
+    auto list = XConvert::ToObjectList<ChatNoticeDef>(two, pos, 2);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    same((*list)[1]);
+    EXPECT_EQ(pos, 552);
+}
+
 TEST(XConvertLayout, MembersOffTheListAndFieldOrderHoldOnTheWire) {
     OffTheWire o;
     o.a = 1;

@@ -78,6 +78,58 @@ TEST_F(ByFishContain, DestroyedFishAreRecycledByType) {
     EXPECT_NE(add(4, 3), a);
 }
 
+// A fish that has the table build it a body from a template, as the real
+// kinds do (any template of the content serves).
+struct BodyBuildingFish : RecordingFish {
+    using RecordingFish::RecordingFish;
+    bool SetFishInfo(const By_FishGeneralInfo& info) override {
+        if (By_GameContain* g = By_GameContain::Instance()) {
+            EXPECT_NE(g->GetGameObject("by/scenes/by_lobby"), nullptr);
+        }
+        return RecordingFish::SetFishInfo(info);
+    }
+};
+
+TEST_F(ByFishContain, NewBodiesAreSpreadOverFramesAndLateFishComeInFurtherAlong) {
+    By_FishContain::s_kindMakers["By_FishBase"] = [](By_FishContain* f) { return std::make_unique<BodyBuildingFish>(f); };
+    const auto queue = [&](int32_t mainId) {
+        auto rec = c->GetIdleFishGeneral();
+        rec->iFishType = 3;
+        rec->iMainID = mainId;
+        rec->iNowFrameIndex = 0;
+        c->AddFishGeneral(rec, By_GeneralType::SPECIAL);
+    };
+    const auto taken = [&](size_t i) { return static_cast<RecordingFish*>(fish().m_lisFishs[i])->taken; };
+    constexpr int64_t kCap = By_FishContain::kBodyBuildsPerFrame;
+    const int64_t built = c->BodiesBuilt();
+    for (int32_t i = 0; i < int32_t(kCap) + 3; ++i) queue(100 + i);
+    fish().Update();
+    ASSERT_EQ(fish().m_lisFishs.size(), size_t(kCap));
+    EXPECT_EQ(c->BodiesBuilt() - built, kCap);
+    EXPECT_EQ(c->PendingFishCount(), 3u);
+
+    // The next frame takes the waiting fish first, in their order, each a
+    // frame further along, then one queued after them.
+    queue(200);
+    fish().Update();
+    ASSERT_EQ(fish().m_lisFishs.size(), size_t(kCap) + 4);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(taken(size_t(kCap) + i).iMainID, 100 + int32_t(kCap) + int32_t(i));
+        EXPECT_EQ(taken(size_t(kCap) + i).iNowFrameIndex, 1);
+    }
+    EXPECT_EQ(taken(size_t(kCap) + 3).iMainID, 200);
+    EXPECT_EQ(taken(size_t(kCap) + 3).iNowFrameIndex, 0);
+    EXPECT_EQ(c->PendingFishCount(), 0u);
+
+    // Clearing the queue drops fish that wait too.
+    for (int32_t i = 0; i < int32_t(kCap) + 2; ++i) queue(300 + i);
+    fish().Update();
+    EXPECT_EQ(c->PendingFishCount(), 2u);
+    c->ClearFishGeneral();
+    EXPECT_EQ(c->PendingFishCount(), 0u);
+    EXPECT_EQ(c->GetFishGeneral(), nullptr);
+}
+
 TEST_F(ByFishContain, AtStageEndEveryFishRunsSevenUpdatesPerCall) {
     RecordingFish* a = add(3, 1);
     RecordingFish* b = add(3, 2);

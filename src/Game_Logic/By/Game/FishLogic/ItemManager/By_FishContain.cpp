@@ -132,8 +132,23 @@ void By_FishContain::InitResource() {
 }
 
 void By_FishContain::Update() {
-    if (gameContainer)
-        while (auto info = gameContainer->GetFishGeneral()) Create(std::move(info));
+    if (gameContainer) {
+        // Building a body (and the fresh memory it takes) costs a good part of
+        // a millisecond: past a few a frame the fish wait for the next one, a
+        // frame further along their track so that they come in where they
+        // would have been.
+        const int64_t builtBefore = gameContainer->BodiesBuilt();
+        std::vector<std::shared_ptr<By_FishGeneralInfo>> later;
+        while (auto info = gameContainer->GetFishGeneral()) {
+            if (gameContainer->BodiesBuilt() - builtBefore >= kBodyBuildsPerFrame) {
+                ++info->iNowFrameIndex;
+                later.push_back(std::move(info));
+                continue;
+            }
+            Create(std::move(info));
+        }
+        for (auto& info : later) gameContainer->HoldFishGeneral(std::move(info));
+    }
     for (size_t i = 0; i < m_lisFishShouldOut.size();) {
         By_FishBase* f = m_lisFishShouldOut[i];
         for (int32_t n = 0; n < kFastLeaveUpdates; ++n) f->Update();

@@ -35,6 +35,8 @@ public:
     static constexpr const char* MAKE_UP_FISH_GOLD = "makeUpFishGold";
     static constexpr int32_t kLayers = 8;
     static constexpr int32_t kFastLeaveUpdates = 6;
+    // New fish bodies built in one logic frame at most; the rest wait.
+    static constexpr int64_t kBodyBuildsPerFrame = 4;
 
     // Makers of fish kinds by kind name; a kind not registered is made as the
     // plain fish.

@@ -208,6 +208,7 @@ engine::SceneObject* By_GameContain::GetGameObject(const std::string& key) {
     }
     auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
     engine::SceneObject* go = tmpl ? engine::instantiateTemplate(*tmpl) : nullptr;
+    ++m_bodiesBuilt;
     if (!go) {
         LogManager::getInst()->LogError(std::string(TAG) + "克隆模型失败，路径=" + key);
         return nullptr;

@@ -93,8 +93,21 @@ public:
     // Line-up and swatch fish pass the table's per-type filters; special fish
     // are always queued. False when the record was dropped.
     bool AddFishGeneral(std::shared_ptr<By_FishGeneralInfo> record, By_GeneralType origin);
-    std::shared_ptr<By_FishGeneralInfo> GetFishGeneral() { return m_queFishGenerals.Get(); }
-    void ClearFishGeneral() { m_queFishGenerals.Clear(); }
+    // Fish held back from an earlier logic frame come first, in their order.
+    std::shared_ptr<By_FishGeneralInfo> GetFishGeneral() {
+        if (m_heldFishGenerals.empty()) return m_queFishGenerals.Get();
+        auto r = std::move(m_heldFishGenerals.front());
+        m_heldFishGenerals.pop_front();
+        return r;
+    }
+    // A fish whose body waits for a later logic frame.
+    void HoldFishGeneral(std::shared_ptr<By_FishGeneralInfo> r) {
+        if (r) m_heldFishGenerals.push_back(std::move(r));
+    }
+    void ClearFishGeneral() {
+        m_queFishGenerals.Clear();
+        m_heldFishGenerals.clear();
+    }
     void ReturnFishGeneral(std::shared_ptr<By_FishGeneralInfo> r) { m_queFishGenerals.Return(std::move(r)); }
 
     std::shared_ptr<By_ShotGeneralInfo> GetIdleShotGeneral() { return m_queShotGenerals.GetIdle(); }
@@ -127,11 +140,13 @@ public:
     std::shared_ptr<By_SupportGeneralInfo> GetSupportGeneralInfo() { return m_queSupportGenerals.Get(); }
     void ClearSupportGeneralInfo() { m_queSupportGenerals.Clear(); }
 
-    size_t PendingFishCount() const { return m_queFishGenerals.PendingCount(); }
+    size_t PendingFishCount() const { return m_queFishGenerals.PendingCount() + m_heldFishGenerals.size(); }
     size_t PendingShotCount() const { return m_queShotGenerals.PendingCount(); }
 
     // ---- object pool ----
     engine::SceneObject* GetGameObject(const std::string& key);
+    // Bodies built from their templates so far (pooled ones not counted).
+    int64_t BodiesBuilt() const { return m_bodiesBuilt; }
     void ReturnGameObject(const std::string& key, engine::SceneObject* go, bool hide);
 
     // ---- queries and table events ----
@@ -181,6 +196,8 @@ private:
     bool allFishLeave() const;
 
     By_CreationQueue<By_FishGeneralInfo> m_queFishGenerals;
+    std::deque<std::shared_ptr<By_FishGeneralInfo>> m_heldFishGenerals;
+    int64_t m_bodiesBuilt = 0;
     By_CreationQueue<By_ShotGeneralInfo> m_queShotGenerals;
     By_CreationQueue<By_NetGeneralInfo> m_queNetGenerals;
     By_CreationQueue<By_FishShotGeneralInfo> m_queFishShotGenerals;

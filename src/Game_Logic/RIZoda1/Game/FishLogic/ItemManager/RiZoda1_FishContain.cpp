@@ -195,6 +195,7 @@ void RiZoda1_FishContain::Update() {
     const bool bossStage = table && table->m_screenStatus == RiZoda1_TollGateStatus::BOSS;
     for (size_t i = 0; i < m_lisFishs.size();) {
         RiZoda1_FishBase* f = m_lisFishs[i];
+        PrefetchAhead(i);
         f->Update();
         if (f->m_fishStatus == FishStatus::FISH_DESTROY_STATUS) {
             m_dicIdleFishBase[f->m_iFishType].push_back(f);
@@ -212,7 +213,16 @@ void RiZoda1_FishContain::Update() {
 
 void RiZoda1_FishContain::UtTrack() {
     const ScreenProjection::Frame projections;
-    for (RiZoda1_FishBase* f : m_lisFishs) f->UtTrack();
+    for (size_t i = 0; i < m_lisFishs.size(); ++i) {
+        PrefetchAhead(i);
+        m_lisFishs[i]->UtTrack();
+    }
+}
+
+void RiZoda1_FishContain::PrefetchAhead(size_t i) const {
+    if (i + 3 < m_lisFishs.size()) m_lisFishs[i + 3]->PrefetchOutlineHolder();
+    if (i + 2 < m_lisFishs.size()) m_lisFishs[i + 2]->PrefetchOutlineList();
+    if (i + 1 < m_lisFishs.size()) m_lisFishs[i + 1]->PrefetchOutline();
 }
 
 void RiZoda1_FishContain::TollGate() {

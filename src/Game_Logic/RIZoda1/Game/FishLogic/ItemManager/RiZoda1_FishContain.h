@@ -94,6 +94,8 @@ public:
     int32_t m_iGodLampCount = 0;
 
 private:
+    // Asks the memory for the outlines of the next fish while one runs.
+    void PrefetchAhead(size_t i) const;
     void placeLayerRoots();
     void loadStep();
     std::vector<std::unique_ptr<RiZoda1_FishBase>> m_owned;  // every fish object ever made

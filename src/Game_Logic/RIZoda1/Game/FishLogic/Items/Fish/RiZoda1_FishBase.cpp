@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <type_traits>
 
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
@@ -186,6 +188,7 @@ float RiZoda1_FishBase::AnimTime(const std::string& actName) const {
 void RiZoda1_FishBase::ClearCollision() {
     m_lisCollisionPoint.clear();
     m_lisCollsion3dPoint.clear();
+    m_outlineSource.valid = false;
 }
 
 void RiZoda1_FishBase::SetOverlay(float r, float g, float b, float a) {
@@ -587,19 +590,15 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     if (n == 0) return;
     engine::Camera* cam = mainCamera();
     if (!cam) return;
-    if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
     const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
-    // Each bone's liveness sits in its own small block and its placement in
-    // its transform: ask for all of them at once, so the misses overlap.
-    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) {
-        __builtin_prefetch(bone.anchorPtr().get());
-        const char* raw = reinterpret_cast<const char*>(bone.rawUnchecked());
-        for (size_t at = 0; at < sizeof(engine::Transform); at += 64) __builtin_prefetch(raw + at);
-    }
+    PrefetchOutline();
+    if (m_lisCollisionPoint.size() == n && OutlineUnchanged(projection)) return;
+    if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
     // The bones mostly share one parent, whose world matrix is worked out
     // once; world points first, then their projections, a block at a time,
     // each coordinate in a column of its own.
     const engine::Transform* sharedParent = nullptr;
+    bool oneParent = true, seenParent = false;
     engine::Matrix4x4 parentToWorld;
     constexpr size_t kBlock = (kMaxCollisionBones + 3) / 4 * 4;
     std::array<float, kBlock> wx{}, wy{}, wz{}, sx, sy;
@@ -612,7 +611,10 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
             if (!bone) continue;
             const engine::Vector3 p = bone->localPosition();
             const engine::Transform* parent = bone->parent();
+            if (seenParent && parent != sharedParent) oneParent = false;
+            seenParent = true;
             if (!parent) {
+                sharedParent = nullptr;
                 wx[k] = p.x;
                 wy[k] = p.y;
                 wz[k] = p.z;
@@ -635,6 +637,104 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
             m_lisCollisionPoint[first + k].y = truncPixel(sy[k]);
         }
     }
+    KeepOutlineSource(projection, sharedParent, oneParent);
+}
+
+namespace {
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+void RiZoda1_FishBase::PrefetchOutline() const {
+    // Each bone's liveness sits in its own small block and its placement in
+    // its transform, past the component's own fields: ask for all of them at
+    // once, so the misses overlap.
+    for (const engine::Ref<engine::Transform>& bone : m_lisCollsion3dPoint) {
+        __builtin_prefetch(bone.anchorPtr().get());
+        const engine::Transform* raw = bone.rawUnchecked();
+        const char* from = reinterpret_cast<const char*>(&raw->hasChanged);
+        const char* end = reinterpret_cast<const char*>(raw + 1);
+        for (const char* at = from; at < end; at += 64) __builtin_prefetch(at);
+        __builtin_prefetch(end - 1);
+    }
+    __builtin_prefetch(m_lisCollisionPoint.data());
+    // The links the outline was last worked out through; a link that has
+    // gone since is only an address, never read.
+    for (size_t i = 0; i < m_outlineSource.links; ++i) {
+        const engine::Transform* link = m_outlineSource.chain[i].at;
+        __builtin_prefetch(&link->hasChanged);
+        __builtin_prefetch(reinterpret_cast<const char*>(link + 1) - 1);
+    }
+}
+
+void RiZoda1_FishBase::PrefetchOutlineHolder() const {
+    __builtin_prefetch(&m_lisCollsion3dPoint);
+    const char* from = reinterpret_cast<const char*>(&m_outlineSource);
+    for (size_t at = 0; at < sizeof m_outlineSource; at += 64) __builtin_prefetch(from + at);
+}
+
+bool RiZoda1_FishBase::OutlineUnchanged(const ScreenProjection& projection) const {
+    const OutlineSource& src = m_outlineSource;
+    const size_t n = m_lisCollsion3dPoint.size();
+    if (!src.valid || n > src.bones.size()) return false;
+    // The body's own links first, where a fish that swam differs at once; they
+    // are read only once a living bone still hangs from the same parent.
+    if (src.present != 0) {
+        const size_t k = static_cast<size_t>(__builtin_ctz(src.present));
+        const engine::Transform* bone = k < n ? m_lisCollsion3dPoint[k].get() : nullptr;
+        if (!bone || bone->parent() != src.parent) return false;
+    }
+    const engine::Transform* at = src.parent;
+    for (size_t i = 0; i < src.links; ++i, at = at->parent()) {
+        const OutlineLink& link = src.chain[i];
+        if (at != link.at || !sameBits(at->localPosition(), link.position) ||
+            !sameBits(at->localRotation(), link.rotation) || !sameBits(at->localScale(), link.scale))
+            return false;
+    }
+    if (at != nullptr) return false;
+    if (std::memcmp(src.camera.data(), &projection, sizeof projection) != 0) return false;
+    if (!std::equal(src.pixels.begin(), src.pixels.begin() + static_cast<std::ptrdiff_t>(n), m_lisCollisionPoint.begin()))
+        return false;
+    for (size_t k = 0; k < n; ++k) {
+        const engine::Transform* bone = m_lisCollsion3dPoint[k].get();
+        const bool present = bone != nullptr;
+        if (present != ((src.present >> k) & 1u)) return false;
+        if (!bone) continue;
+        if (m_lisCollsion3dPoint[k].rawUnchecked() != src.bones[k] || bone->parent() != src.parent) return false;
+        if (!sameBits(bone->localPosition(), src.local[k])) return false;
+    }
+    return true;
+}
+
+void RiZoda1_FishBase::KeepOutlineSource(const ScreenProjection& projection, const engine::Transform* parent,
+                                         bool oneParent) {
+    OutlineSource& src = m_outlineSource;
+    src.valid = false;
+    const size_t n = m_lisCollsion3dPoint.size();
+    if (!oneParent || n > src.bones.size()) return;
+    size_t links = 0;
+    for (const engine::Transform* at = parent; at; at = at->parent()) {
+        if (links == src.chain.size()) return;
+        src.chain[links++] = {at, at->localPosition(), at->localRotation(), at->localScale()};
+    }
+    src.links = static_cast<uint8_t>(links);
+    src.parent = parent;
+    src.present = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const engine::Transform* bone = m_lisCollsion3dPoint[k].get();
+        src.bones[k] = m_lisCollsion3dPoint[k].rawUnchecked();
+        if (!bone) continue;
+        src.present = static_cast<uint16_t>(src.present | (1u << k));
+        src.local[k] = bone->localPosition();
+    }
+    std::copy(m_lisCollisionPoint.begin(), m_lisCollisionPoint.end(), src.pixels.begin());
+    static_assert(std::is_trivially_copyable_v<ScreenProjection>);
+    std::memcpy(src.camera.data(), &projection, sizeof projection);
+    src.valid = true;
 }
 
 std::vector<engine::Vector3> RiZoda1_FishBase::getCollisionPoint() {

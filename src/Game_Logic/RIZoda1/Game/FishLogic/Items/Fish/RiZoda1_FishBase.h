@@ -5,6 +5,7 @@
 // recycles it by type once it reaches FISH_DESTROY_STATUS; one object serves
 // many fish in turn. Every fish kind derives from it. Counters count logic
 // frames.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +21,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_ProfileRecords.h"
 #include "Game_Logic/Utils/FishMainStatus.h"
+#include "Game_Logic/Utils/ScreenProjection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -258,6 +260,15 @@ public:
     virtual engine::Vector3 getChuansongNext40FrameTrack() const;
     // The outline in screen pixels as (x, y, 0), in outline order.
     virtual std::vector<engine::Vector3> getCollisionPoint();
+    // Asks the memory for what the outline reads, for a container to call a
+    // fish ahead of the one it runs: the bones lie apart, and waiting for them
+    // fish by fish costs more than the outline's sums. Changes nothing.
+    void PrefetchOutline() const;
+    // The same a step further ahead: the bone list itself.
+    void PrefetchOutlineList() const { __builtin_prefetch(m_lisCollsion3dPoint.data()); }
+    // And a step before that: where the fish keeps the list and what the
+    // outline was last worked out from.
+    void PrefetchOutlineHolder() const;
 
     // ---- what the fish reaches ----
     RiZoda1_GameContain* gameContainer() const;
@@ -313,6 +324,31 @@ private:
     void StartLife(const RiZoda1_FishGeneralInfo& info, int32_t startFrame);
     void StartSpeaking();
 
+    // What the outline was last worked out from: the fixed step and the logic
+    // frame both ask for it, and where nothing moved between them (nor the
+    // camera) the pixels would come out the same, so the second keeps them.
+    struct OutlineLink {
+        const engine::Transform* at;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        engine::Vector3 scale;
+    };
+    struct OutlineSource {
+        static constexpr size_t kLinks = 6;  // deeper chains are worked out every time
+        bool valid = false;
+        uint8_t links = 0;
+        uint16_t present = 0;  // one bit per bone that was alive
+        const engine::Transform* parent = nullptr;  // the one parent all its bones share
+        std::array<OutlineLink, kLinks> chain{};
+        std::array<const engine::Transform*, kMaxCollisionBones> bones{};
+        std::array<engine::Vector3, kMaxCollisionBones> local{};
+        std::array<RiZoda1_CollisionPoint, kMaxCollisionBones> pixels{};  // what it wrote: kept only while untouched
+        std::array<unsigned char, sizeof(ScreenProjection)> camera{};
+    };
+    bool OutlineUnchanged(const ScreenProjection& projection) const;
+    void KeepOutlineSource(const ScreenProjection& projection, const engine::Transform* parent, bool oneParent);
+
+    OutlineSource m_outlineSource;
     std::shared_ptr<int> m_aliveToken = std::make_shared<int>(0);
     uint32_t m_iLifeId = 0;
     bool m_bRegistered = false;

@@ -1,6 +1,9 @@
 // The second game's fish base: its status machine, deaths and their hold
 // times, freeze and show counts, paused fish, hits, speech, the outline bones
 // and the endings, on a table opened with recording parts.
+#include <functional>
+#include <optional>
+
 #include "FishFixture.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
 #include "Game_Logic/Utils/ScreenProjection.h"
@@ -238,6 +241,74 @@ TEST_F(RiZoda1FishBaseTest, TheOutlinePixelsOfATurnedScaledBodyStayPut) {
     EXPECT_EQ(school[0]->m_lisCollisionPoint[2].x, kept.x);
     EXPECT_EQ(school[0]->m_lisCollisionPoint[2].y, kept.y);
     EXPECT_NE(pixels(*school[0])[0], expected[0][0]);
+}
+
+// A second outline where nothing moved keeps the first; whatever did move
+// since (a bone, a link of the body, the camera, the bone list or the outline
+// itself) gives the pixels the camera itself would.
+TEST_F(RiZoda1FishBaseTest, AnOutlineAgainFollowsEveryChangeSinceTheLast) {
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_TRUE(cam);
+    using Px = std::vector<std::pair<int32_t, int32_t>>;
+    const auto pixels = [](BodyFish& f) {
+        Px px;
+        for (const RiZoda1_CollisionPoint& p : f.GetCollision()) px.emplace_back(p.x, p.y);
+        return px;
+    };
+    const auto projected = [&](BodyFish& f, const Px& before) {
+        Px px;
+        for (size_t i = 0; i < f.m_lisCollsion3dPoint.size(); ++i) {
+            engine::Transform* bone = f.m_lisCollsion3dPoint[i].get();
+            if (!bone) {
+                px.push_back(before[i]);  // a gone bone keeps its last pixel
+                continue;
+            }
+            const engine::Vector3 p = cam->worldToScreenPoint(bone->position());
+            px.emplace_back(static_cast<int32_t>(p.x), static_cast<int32_t>(p.y));
+        }
+        return px;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(BodyFish&)> apply;
+    };
+    const auto model = [](BodyFish& f) { return f.m_pFishBodyInfo->transform()->getChild(0)->getChild(0); };
+    const Change changes[] = {
+        {"nothing", [](BodyFish&) {}},
+        {"a bone moved", [](BodyFish& f) { f.m_lisCollsion3dPoint[3]->setLocalPosition({0.4f, 0.9f, 0.1f}); }},
+        {"the body swam", [](BodyFish& f) { f.m_pFishBodyInfo->transform()->setLocalPosition({1.2f, -0.4f, 2.0f}); }},
+        {"the model turned", [&](BodyFish& f) { model(f)->setLocalRotation(engine::Quaternion::euler(0, 0, 25)); }},
+        {"the model grew", [&](BodyFish& f) { model(f)->setLocalScale({1.5f, 1.5f, 1}); }},
+        {"the body changed parent",
+         [](BodyFish& f) {
+             auto* holder = engine::SceneObject::create("holder");
+             holder->transform()->setLocalPosition({0.3f, 0.2f, 0});
+             f.m_pFishBodyInfo->transform()->setParent(holder->transform(), false);
+         }},
+        {"the camera moved", [&](BodyFish&) { cam->transform()->setPosition({0.5f, 0.25f, -12}); }},
+        {"a bone went", [](BodyFish& f) { engine::destroyNow(f.m_lisCollsion3dPoint[1]->sceneObject()); }},
+        {"the outline was written over", [](BodyFish& f) { f.m_lisCollisionPoint.assign(f.m_lisCollisionPoint.size(), {}); }},
+    };
+    int32_t id = 0;
+    for (const Change& c : changes) {
+        for (const bool inFrame : {false, true}) {
+            cam->transform()->setPosition({0, 0, -10});
+            BodyFish& f = make(5, ++id, 8);
+            for (int i = 0; i < 8; ++i)
+                f.m_lisCollsion3dPoint[static_cast<size_t>(i)]->setLocalPosition(
+                    {0.3f * static_cast<float>(i) - 1, 0.2f * static_cast<float>(i % 3), 0.1f});
+            std::optional<ScreenProjection::Frame> frame;
+            if (inFrame) frame.emplace();
+            f.ComputeCollisionPoint();
+            const Px first = pixels(f);
+            ASSERT_EQ(first, projected(f, first)) << c.what;
+            frame.reset();  // the camera may move between frames
+            c.apply(f);
+            if (inFrame) frame.emplace();
+            f.ComputeCollisionPoint();
+            EXPECT_EQ(pixels(f), projected(f, first)) << c.what << (inFrame ? " (in a frame)" : "");
+        }
+    }
 }
 
 TEST_F(RiZoda1FishBaseTest, SpeechByRateListsIsNotRestartedAndEnds) {
