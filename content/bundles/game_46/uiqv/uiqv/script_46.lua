@@ -25,6 +25,8 @@ board_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches
                log = {}, pushes = 0, paidSpins = 0, respins = 0, bonusEntered = 0, bonusDone = 0, bonusPaid = 0,
                jackpots = 0, linesShown = 0, held = 0, balance = 0 }
 local m = board_demo
+local t = require('slot_title').base(m, 'special board title', 'script_46')
+local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
 local SPIN, RESULT, POOL = 110, 119, 117
 local HEAD, PER_LINE, LINES, CELLS, ITEMS, COLS, ROWS = 8, 5, 3, 15, 6, 5, 3
@@ -32,26 +34,6 @@ local BONUS, RESPINS, FIRST_BONUS_SPIN = 5, 3, 3
 local SHOW_ALL, SHOW_LAST, SHOW_ONE, SPIN_SECONDS = 0.1, 0.2, 0.2, 8
 local PATH = 'game_46'
 local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
-
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
-
-local function fail(text)
-    if m.failure then return end
-    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
-    LogManager.getInst():LogError('special board title: ' .. m.failure, 'script_46', 0)
-end
-
-local function note(text) m.events[#m.events + 1] = text end
-
-local function listOf(t, first, last)
-    local out = {}
-    for i = first, last do out[#out + 1] = tostring(t[i]) end
-    return table.concat(out, ',')
-end
 
 local function readResult(s)
     if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
@@ -102,11 +84,6 @@ local function heldCells()
     local n = 0
     for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 1 then n = n + 1 end end
     return n
-end
-
-local function dropWatch()
-    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
-    m.watch = nil
 end
 
 local function waitingFor()
@@ -218,7 +195,7 @@ local function settle()
 end
 
 local function finishRun()
-    dropWatch()
+    t.dropWatch()
     -- The run's scenario: from its third paid spin on, the bonus round and its end.
     if m.paidSpins >= FIRST_BONUS_SPIN and m.bonusEntered == 0 then return fail('no bonus round was entered') end
     if m.bonusDone ~= m.bonusEntered then return fail(m.bonusEntered - m.bonusDone .. ' bonus rounds did not finish') end
@@ -240,13 +217,7 @@ end
 
 spin = function()
     m.round = m.rounds + 1
-    dropWatch()
-    m.watch = Utilities.TimerHelper.addCallback2(function()
-        m.watch = nil
-        if not (m.failure or m.done or m.leaving) then
-            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
-        end
-    end, SPIN_SECONDS)
+    t.watch(SPIN_SECONDS, waitingFor)
     m.server, m.pending, m.events, m.rejectedWhy = nil, nil, {}, nil
     m.heldBefore = {}
     for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
@@ -367,39 +338,4 @@ local function setUp()
     m.seq = Slot_Sequencer_Old.Get(boardObj)
 end
 
-function main_46(runner, session)
-    m.runner, m.session = runner, session
-    local ok, why = pcall(setUp)
-    if not ok or why then
-        m.failure = tostring(why)
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then spin() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        local handler = bytes[1] == RESULT and onResult or bytes[1] == POOL and onPool or nil
-        if handler then
-            local ok, err = pcall(handler, bytes:tostring())
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    dropWatch()
-    m.runner:returnToLobby()
-end
+function main_46(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult, [POOL] = onPool }) end
