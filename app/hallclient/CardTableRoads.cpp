@@ -624,10 +624,12 @@ const TableKind kSpecialBoardSlotTitle{
         const int64_t spins = count("rounds");
         return fmt::format("{} spins ({} respins): {} of {} agree on the win, bonus round and balance, {} of {} "
                            "rejected, {} winning, paid {}; bonus rounds {} entered, {} finished, paid {}, {} cells "
-                           "held; pool won {}; {} line shows; balance {}",
+                           "held; pool won {}; {} line shows; mascot shows {} of {} finished with {} events, banner "
+                           "looped {} times; balance {}",
                            spins, count("respins"), count("agreed"), spins, count("rejected"), spins, count("wins"),
                            count("paid"), count("bonusEntered"), count("bonusDone"), count("bonusPaid"),
-                           count("held"), count("jackpots"), count("linesShown"), count("balance"));
+                           count("held"), count("jackpots"), count("linesShown"), count("showsDone"), count("shows"),
+                           count("showEvents"), count("bannerLoops"), count("balance"));
     },
     true, false, false, true, kFeatureTitleSpins, 1};
 

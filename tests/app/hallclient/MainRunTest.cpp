@@ -270,6 +270,15 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
          },
          "room list: ok", "enter game: FAILED: game 49: main_49: no slot machine or race in the scene",
          "--game 49 --play 0.2"},
+        // The special board title's mascot whose skeleton lacks the bonus round's shows: the
+        // round's first spin waits on its show and fails naming it.
+        {"slot title mascot without its shows",
+         [](const fs::path& b) {
+             std::ofstream(b / "game_46/scenes/yorp_show.asset.json")
+                 << R"({"type": "SkeletonData", "animations": [{"name": "idle", "duration": 0.6}]})";
+         },
+         "sit-down: ok", "table rounds: FAILED: game 46: spin 3: it did not end in 8 s: its bonus_in show did not finish",
+         "--game 46 --spins 3 --play 0.2"},
         // A game folder that climbs out of the bundle root is never downloaded into.
         {"game folder outside",
          [&](const fs::path& b) {

@@ -142,8 +142,9 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
 
 // The special board title's run: spin 3 shows the bonus in three columns;
 // its three respins hold every bonus cell and the last, with a bonus in every
-// column, wins the pool, whose counter starts again; the trace repeats with
-// the seed.
+// column, wins the pool, whose counter starts again; the mascot's skeleton
+// shows the round in and out, each show to its end and its event, while the
+// banner loops its own; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("46", "board_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -154,7 +155,9 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
             std::regex("game 46: ok \\(special board slot title: ([0-9]+) spins \\(([0-9]+) respins\\): ([0-9]+) of "
                        "([0-9]+) agree on the win, bonus round and balance, 0 of [0-9]+ rejected, [^;]*; bonus rounds "
                        "([0-9]+) entered, ([0-9]+) finished, paid [0-9]+, ([0-9]+) cells held; pool won ([0-9]+); "
-                       "([0-9]+) line shows; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool pushes")))
+                       "([0-9]+) line shows; mascot shows ([0-9]+) of ([0-9]+) finished with ([0-9]+) events, "
+                       "banner looped ([0-9]+) times; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool "
+                       "pushes")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[5])) << line[0];
@@ -164,8 +167,13 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         EXPECT_GE(std::stol(line[7]), 3 + 4 + 5) << line[0];  // spin 3's round: at least 3, 4 and 5 held
         EXPECT_GE(std::stol(line[8]), 1) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
-        EXPECT_EQ(line[10], line[1]) << line[0];
-        EXPECT_EQ(line[11], line[1]) << line[0];
+        // The mascot shows each bonus round in and out, each show to its end and its event.
+        EXPECT_EQ(std::stol(line[11]), 2 * std::stol(line[5])) << line[0];
+        EXPECT_EQ(line[10], line[11]) << line[0];
+        EXPECT_EQ(line[12], line[11]) << line[0];
+        EXPECT_GE(std::stol(line[13]), 1) << line[0];
+        EXPECT_EQ(line[14], line[1]) << line[0];
+        EXPECT_EQ(line[15], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -176,6 +184,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ bonus cells, bonus round pays ([0-9]+) "
                           "\\(the pool\\) \\(server: [^\n]* bonus \\1 ")))
         << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]* lines shown bonus_in bonus_in done\\]"))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]* bonus_win bonus_win done\\]"))) << lines;
     // Each spin, paid or not, asks for 5 a line on 3 lines.
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
 }

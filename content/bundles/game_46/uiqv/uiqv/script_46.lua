@@ -23,7 +23,8 @@
 --   117 pool   pool i64
 board_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
                log = {}, pushes = 0, paidSpins = 0, respins = 0, bonusEntered = 0, bonusDone = 0, bonusPaid = 0,
-               jackpots = 0, linesShown = 0, held = 0, balance = 0 }
+               jackpots = 0, linesShown = 0, held = 0, balance = 0, shows = 0, showsDone = 0,
+               showEvents = 0, bannerLoops = 0 }
 local m = board_demo
 local t = require('slot_title').base(m, 'special board title', 'script_46')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
@@ -89,6 +90,7 @@ end
 local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the board did not stop' end
+    if m.playing then return 'its ' .. m.playing .. ' show did not finish' end
     return 'its win did not end'
 end
 
@@ -164,6 +166,7 @@ local function settle()
             bonus = pays
             if pays ~= r.bonusPaid then wrong[#wrong + 1] = 'the bonus pays ' .. pays .. ', the server ' .. r.bonusPaid end
             m.bonusDone = m.bonusDone + 1
+            m.show = 'bonus_win'
             m.bonusPaid = m.bonusPaid + r.bonusPaid
             if whole then m.jackpots = m.jackpots + 1 end
             feature = feature .. string.format(', bonus round pays %d%s', pays, whole and ' (the pool)' or '')
@@ -173,6 +176,7 @@ local function settle()
         if bonusColumns(grid) >= 3 then
             m.respinsLeft = RESPINS
             m.bonusEntered = m.bonusEntered + 1
+            m.show = 'bonus_in'
             feature = string.format(', bonus in %d columns: bonus round', bonusColumns(grid))
         end
     end
@@ -200,6 +204,11 @@ local function finishRun()
     if m.paidSpins >= FIRST_BONUS_SPIN and m.bonusEntered == 0 then return fail('no bonus round was entered') end
     if m.bonusDone ~= m.bonusEntered then return fail(m.bonusEntered - m.bonusDone .. ' bonus rounds did not finish') end
     if m.paidSpins >= FIRST_BONUS_SPIN and m.jackpots == 0 then return fail('the pool was never won') end
+    -- Each bonus round is shown in and out by the mascot, each show to its end.
+    if m.shows ~= m.bonusEntered + m.bonusDone then return fail(m.shows .. ' mascot shows for ' .. m.bonusEntered .. ' bonus rounds') end
+    if m.showsDone ~= m.shows then return fail(m.shows - m.showsDone .. ' mascot shows did not finish') end
+    if m.showEvents ~= m.showsDone then return fail(m.showEvents .. ' show events in ' .. m.showsDone .. ' shows') end
+    if m.bannerLoops == 0 then return fail('the banner never looped') end
     m.done = true
 end
 
@@ -218,7 +227,7 @@ end
 spin = function()
     m.round = m.rounds + 1
     t.watch(SPIN_SECONDS, waitingFor)
-    m.server, m.pending, m.events, m.rejectedWhy = nil, nil, {}, nil
+    m.server, m.pending, m.events, m.rejectedWhy, m.show = nil, nil, {}, nil, nil
     m.heldBefore = {}
     for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
     m.fx:stopAllEffect()
@@ -241,6 +250,16 @@ spin = function()
             return 'lines'
         end
         return ''
+    end)
+    -- A bonus round's start and end: the mascot's show, and the banner's tint for the round.
+    seq:AddNewSequence(function()
+        if not m.show or m.failure then return '' end
+        m.shows = m.shows + 1
+        m.playing = m.show
+        m.mascot:PlayAnimation(m.show)
+        if m.show == 'bonus_in' then m.banner:SetColor(1, 0.85, 0.2, 1) else m.banner:SetColor(1, 1, 1, 1) end
+        note(m.show)
+        return 'show'
     end)
     seq:StartSequence(afterSpin, function() end)
 end
@@ -331,6 +350,32 @@ local function setUp()
         if m.failure then return end
         m.seq:SetTrigger('board')
     end
+
+    -- The banner loops its idle show all along; the mascot plays each bonus round's once.
+    local bannerObj, mascotObj = SceneObject.Find('yorp_banner'), SceneObject.Find('yorp_mascot')
+    local banner = bannerObj and bannerObj:GetComponent('YORP_Animation')
+    local mascot = mascotObj and mascotObj:GetComponent('YORP_Ske_Animation')
+    if not (banner and mascot) then return 'no banner or mascot in the scene' end
+    banner:Init()
+    mascot:Init()
+    if not (banner.skeletonAnimation and mascot.skeletonAnimation) then return 'the banner or the mascot has no skeleton' end
+    mascot:SetDefaultMix(0.2)
+    banner.skeletonAnimation.completed:AddListener(function(track, name)
+        if name == 'idle' then m.bannerLoops = m.bannerLoops + 1 end
+    end)
+    local player = mascot.skeletonAnimation
+    player.eventFired:AddListener(function(track, name, event)
+        if name == m.playing then m.showEvents = m.showEvents + 1 end
+    end)
+    player.completed:AddListener(function(track, name)
+        if name ~= m.playing then return end
+        m.playing = nil
+        m.showsDone = m.showsDone + 1
+        note(name .. ' done')
+        m.seq:SetTrigger('show')
+    end)
+    banner:PlayAnimation('idle')
+    m.banner, m.mascot = banner, mascot
 
     YORP_NumMain.atlasResourceName = PATH .. '/art@atlas'
     num:AddJp(jackpotObj.transform:Find('jp_0').sceneObject:GetComponent('YORP_NumJp'), 0)
