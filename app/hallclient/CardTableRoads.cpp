@@ -700,12 +700,14 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                                             "scatter prizes, the bingo rounds and the balance, {} of "
                                                             "{} rejected, {} winning, paid {}; bingo rounds {} "
                                                             "started, {} finished, paid {}; balls {} shot, {} holed, "
-                                                            "{} across the special area; drum dropped in {}; balance {}",
+                                                            "{} across the special area; drum dropped in {}, its bands showed {} of {} "
+                                                            "stops; balance {}",
                                                             spins, count("fast"), count("agreed"), spins,
                                                             count("rejected"), spins, count("wins"), count("paid"),
                                                             count("bingos"), count("bingosDone"), count("bingoPaid"),
                                                             count("shot"), count("holed"), count("specials"),
-                                                            count("opened"), count("balance"));
+                                                            count("opened"), count("drumShown"),
+                                                            count("drumStops"), count("balance"));
                                      },
                                      true, false, false, false, kFeatureTitleSpins};
 

@@ -279,6 +279,23 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
          },
          "sit-down: ok", "table rounds: FAILED: game 46: spin 3: it did not end in 8 s: its bonus_in show did not finish",
          "--game 46 --spins 3 --play 0.2"},
+        // A drum whose bands lie further apart than the bingo title turns it by: the
+        // snapped items miss the middle line and the first spin fails naming the column.
+        {"slot title drum with other bands",
+         [](const fs::path& b) {
+             const fs::path scene = b / "game_52/scenes/game_52.scene.json";
+             std::string text;
+             {
+                 std::ifstream in(scene);
+                 text.assign(std::istreambuf_iterator<char>(in), {});
+             }
+             const std::string band = "\"m_iconDistance\": 70";
+             const size_t at = text.find(band);
+             ASSERT_NE(at, std::string::npos);
+             text.replace(at, band.size(), "\"m_iconDistance\": 80");
+             std::ofstream(scene) << text;
+         },
+         "sit-down: ok", "table rounds: FAILED: game 52: spin 1: drum column 0 item ", "--game 52 --spins 2 --play 0.2"},
         // A game folder that climbs out of the bundle root is never downloaded into.
         {"game folder outside",
          [&](const fs::path& b) {

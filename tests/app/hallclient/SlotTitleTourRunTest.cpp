@@ -306,7 +306,9 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
 // The bingo wheel title: from spin 2 on, its shooter fires the operator's
 // balls as the wheel turns them apart, each drops into the hole the operator
 // drew (a ball for the centre crossing the special area) and pays by the
-// title's table; the trace repeats with the seed.
+// title's table; each spin its drum's columns, snapped onto their bands, show
+// on the middle line the stops of the first three reels; the trace repeats
+// with the seed.
 TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHolesAlikeTwice) {
     const TwoRuns runs = runTwice("52", "bingo_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -317,8 +319,12 @@ TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHoles
             std::regex("game 52: ok \\(bingo wheel slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the bingo rounds and the balance, 0 of 8 rejected, [^;]*; bingo rounds "
                        "([0-9]+) started, ([0-9]+) finished, paid ([0-9]+); balls ([0-9]+) shot, ([0-9]+) holed, "
-                       "([0-9]+) across the special area; drum dropped in 1;")))
+                       "([0-9]+) across the special area; drum dropped in 1, its bands showed ([0-9]+) of "
+                       "([0-9]+) stops;")))
             << r->out;
+        // Every spin's drum shows the stops of its first three reels.
+        EXPECT_EQ(line[7], "24") << line[0];
+        EXPECT_EQ(line[7], line[8]) << line[0];
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[4]), 3 * std::stol(line[1])) << line[0];

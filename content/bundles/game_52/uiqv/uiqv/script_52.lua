@@ -1,10 +1,12 @@
 -- The bingo wheel title against the play server: five older reels of three
 -- rows and three lines, a bingo wheel whose turning shooter fires balls into
 -- its holes, and a drum whose items drop in when the title opens (the first
--- spin waits for them to settle). Each spin starts the reels, asks the server for the result,
--- stops the reels on it (every third spin fast), evaluates the board, shows
--- its prize lines and compares its line and scatter prizes and its win with
--- the server's. A board showing the bonus item in three or more columns
+-- spin waits for them to settle). Each spin starts the reels, asks the server
+-- for the result, stops the reels on it (every third spin fast), evaluates the
+-- board, shows its prize lines and compares its line and scatter prizes and
+-- its win with the server's; the drum then turns to the stops of the first
+-- three reels and what its bands show on the middle line is read against
+-- them. A board showing the bonus item in three or more columns
 -- starts a round: the shooter fires the server's balls one after another as
 -- the wheel turns them apart, each flies into the hole the server drew (a
 -- ball for the centre's special hole crosses the special area), and the hole
@@ -23,13 +25,18 @@
 --              multiple i32, win i32, balance i64, balls u8 (0: no round),
 --              3 spare, round prize i64, 7 holes u8
 bingo_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
-               logged = 0, log = {}, opened = 0, bingos = 0, bingosDone = 0, bingoPaid = 0, shot = 0, holed = 0, specials = 0,
+               logged = 0, log = {}, opened = 0, drumShown = 0, drumStops = 0, bingos = 0, bingosDone = 0, bingoPaid = 0, shot = 0, holed = 0, specials = 0,
                balance = 0 }
 local m = bingo_demo
 
 local BONUS, HOLES, MAX_BALLS, CENTRE, FIRST_BINGO_SPIN = 5, 9, 7, 8, 2
 local HOLE_TIMES = { [0] = 1, 2, 3, 1, 2, 5, 1, 3, 10 }
 local FLIGHT_STEPS, STEP_SECONDS = 6, 0.05
+-- The drum: three columns of six items, item i showing symbol i, bands 70 apart, the middle line at 140.
+local DRUM_COLUMNS, DRUM_ITEMS, BAND, MIDDLE, DRUM_SECONDS = 3, 6, 70, 140, 0.2
+-- How far above its band each item comes to rest as the falling drum stops, by item and column:
+-- the drum snaps an item down onto the band it is over.
+local DRUM_OFF = { 12, 25, 31, 8, 6, 44, 19, 53 }
 local t
 local note = function(text) t.note(text) end
 local fail = function(text) t.fail(text) end
@@ -145,6 +152,72 @@ local function setUpBingo(shooter)
     end
 end
 
+-- The drum shows the stops of the first three reels: each of its columns is
+-- turned so that the item of its reel's middle row comes to the middle line,
+-- every item left a little above its band as a roll stops, and the drum snaps
+-- them onto their bands; what rests on the middle line, drawn at full size,
+-- is then read against the server's board.
+local function turnDrum(r)
+    m.drumTurning = true
+    for j = 0, DRUM_COLUMNS - 1 do
+        local stop = r.items[j * t.ROWS + 1]
+        for i = 0, DRUM_ITEMS - 1 do
+            local item = m.drumItems[j][i]
+            local y = ((i - stop + 2) % DRUM_ITEMS) * BAND + DRUM_OFF[(i + j) % #DRUM_OFF + 1]
+            item.anchoredPosition = Vector2(item.anchoredPosition.x, y)
+        end
+    end
+    m.drumClip:Play('snap_drum')
+    note('drum')
+    after(DRUM_SECONDS, function()
+        if m.failure or m.leaving then return end
+        m.drumTurning = false
+        local wrong = m.wrong
+        local shown = {}
+        for j = 0, DRUM_COLUMNS - 1 do
+            local stop, middle = r.items[j * t.ROWS + 1], nil
+            for i = 0, DRUM_ITEMS - 1 do
+                local y = m.drumItems[j][i].anchoredPosition.y
+                if y % BAND ~= 0 then
+                    wrong[#wrong + 1] = string.format('drum column %d item %d rests off its band at %.1f', j, i, y)
+                elseif y == MIDDLE then
+                    middle = i
+                end
+            end
+            local scale = middle and m.drumIcons[j][middle].localScale
+            m.drumStops = m.drumStops + 1
+            if not middle then
+                wrong[#wrong + 1] = 'no item of drum column ' .. j .. ' rests on the middle line'
+            elseif middle ~= stop then
+                wrong[#wrong + 1] = 'drum column ' .. j .. ' shows ' .. middle .. ', the server stopped its reel on ' .. stop
+            elseif math.abs(scale.x - 1) > 1e-4 or math.abs(scale.y - 1) > 1e-4 then
+                wrong[#wrong + 1] = 'drum column ' .. j .. ' draws its middle item at ' .. tostring(scale)
+            else
+                m.drumShown = m.drumShown + 1
+            end
+            shown[#shown + 1] = tostring(middle)
+        end
+        m.drumText = ', drum shows ' .. table.concat(shown, ',')
+        note('drum stopped')
+        m.seq:SetTrigger('drum')
+    end)
+end
+
+local function setUpDrum(drumObj, atlas)
+    m.drumItems, m.drumIcons = {}, {}
+    for j = 0, DRUM_COLUMNS - 1 do
+        m.drumItems[j], m.drumIcons[j] = {}, {}
+        for i = 0, DRUM_ITEMS - 1 do
+            local at = drumObj.transform:Find('roll_' .. j .. '/grid_item_' .. i)
+            local icon = at and at:Find('grid_icon')
+            if not icon then error('no drum item ' .. i .. ' in column ' .. j) end
+            m.drumItems[j][i] = at.sceneObject:GetComponent('RectTransform')
+            m.drumIcons[j][i] = icon.sceneObject:GetComponent('RectTransform')
+            icon.sceneObject:GetComponent('Image').sprite = atlas:GetSprite('sym_' .. i)
+        end
+    end
+end
+
 t = require('slot_title').olderReels(m, {
     name = 'bingo wheel title', script = 'script_52', path = 'game_52', result = 125, spinSeconds = 10,
     extra = 12 + MAX_BALLS,
@@ -167,20 +240,29 @@ t = require('slot_title').olderReels(m, {
         -- The round's prize joins the balance once its balls have dropped.
         return m.turns
     end,
-    features = { function()
-        if not m.turns then return '' end
-        startBingo(m.server)
-        return 'bingo'
-    end },
-    text = function() return m.bingoText end,
-    reset = function() m.turns, m.bingoText = false, nil end,
-    waiting = function() return m.bingoing and 'its bingo round did not end' or nil end,
+    features = {
+        function()
+            turnDrum(m.server)
+            return 'drum'
+        end,
+        function()
+            if not m.turns then return '' end
+            startBingo(m.server)
+            return 'bingo'
+        end,
+    },
+    text = function() return (m.drumText or '') .. (m.bingoText or '') end,
+    reset = function() m.turns, m.bingoText, m.drumText = false, nil, nil end,
+    waiting = function()
+        if m.drumTurning then return 'its drum did not stop' end
+        return m.bingoing and 'its bingo round did not end' or nil
+    end,
     -- The run's scenario: from its second spin on, a bingo round started and finished.
     finished = function()
         if m.rounds >= FIRST_BINGO_SPIN and m.bingos == 0 then return 'no bingo round was played' end
         if m.bingosDone ~= m.bingos then return m.bingos - m.bingosDone .. ' bingo rounds did not finish' end
     end,
-    setUp = function()
+    setUp = function(slot, prize, fx, atlas)
         local shooterObj = SceneObject.Find('bingo/wheel/main/shooter')
         local shooter = shooterObj and shooterObj:GetComponent('BallShooter')
         local drumObj = SceneObject.Find('drum')
@@ -190,6 +272,7 @@ t = require('slot_title').olderReels(m, {
             return 'no slot machine, bingo wheel or drum in the scene'
         end
         setUpBingo(shooter)
+        setUpDrum(drumObj, atlas)
         -- The drum's items drop in and settle while its clip keeps their bands.
         coming.onComingEnd = function()
             m.opened = 1
@@ -198,6 +281,7 @@ t = require('slot_title').olderReels(m, {
         coming:Init()
         coming:SetComingValue(true)
         drumClip:Play('roll_drum')
+        m.drumClip = drumClip
     end,
 })
 
