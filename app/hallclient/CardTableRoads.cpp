@@ -693,6 +693,16 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
+// The task strip title's play on the Ruvo2 strip, whose chests come from its atlas.
+const TableKind kChestStripSlotTitle{"chest strip slot title", "chest_demo",
+                                     "the line and scatter prizes, the tasks and the balance", 8,
+                                     [](const std::function<int64_t(const std::string&)>& count) {
+                                         return kTaskStripSlotTitle.line(count) +
+                                                fmt::format("; {} completion stages", count("stages"));
+                                     },
+                                     true, false, false, false, kFeatureTitleSpins, 5,
+                                     {{"stages", "task completion stage"}}};
+
 const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "the line and scatter prizes, the bingo rounds and the balance", 8,
                                      [](const std::function<int64_t(const std::string&)>& count) {
                                          const int64_t spins = count("rounds");
@@ -751,6 +761,9 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
     GameRoads::add({50, "game_50",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kTaskStripSlotTitle); },
                     localop::taskStripSlotTitleOperator}) &&
+    GameRoads::add({51, "ruvo2",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kChestStripSlotTitle); },
+                    localop::chestStripSlotTitleOperator}) &&
     GameRoads::add({52, "game_52",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBingoWheelSlotTitle); },
                     localop::bingoWheelSlotTitleOperator});

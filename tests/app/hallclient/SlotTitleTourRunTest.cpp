@@ -1,5 +1,5 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49), task strip (50) and bingo wheel (52) slot titles played
+// horse race (49), task strip (50), chest strip (51) and bingo wheel (52) slot titles played
 // whole against the local operator: their reels, prize table, jackpot
 // counters, wheels, free games, action queue, held cells, bonus round,
 // collector, race, tasks and bingo rounds.
@@ -301,6 +301,34 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*, task 7 level 8 on page [0-9]+, chest 2 pays 600 ")))
         << lines;
+}
+
+// The chest strip title: the task strip title's play on the Ruvo2 strip, each
+// task finished through its timed stages; its chests fly drawn with their
+// variant's sprite from the strip's own atlas; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesAlikeTwice) {
+    const TwoRuns runs = runTwice("51", "chest_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        EXPECT_NE(r->out.find("resource check ruvo2: ok"), std::string::npos) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 51: ok \\(chest strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+); balance [0-9]+; ([0-9]+) "
+                       "completion stages")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 1) << line[0];
+        EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
+        // Each task starts its completion and its done effect; most show the next node's.
+        EXPECT_GE(std::stol(line[3]), 3 * 8) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    for (const char* chest : {"chest 0 pays 150, drawn as ruvo_task_baoxiang2 ", "chest 1 pays 300, drawn as ruvo_task_baoxiang3 ",
+                              "chest 2 pays 600, drawn as ruvo_task_baoxiang4 "})
+        EXPECT_NE(lines.find(chest), std::string::npos) << chest << "\n" << lines;
 }
 
 // The bingo wheel title: from spin 2 on, its shooter fires the operator's

@@ -121,7 +121,8 @@ end
 --   round i32, cells u8 (n), n items u8 (column by column, row 0 at the
 --   top), n wild multiples u8, line prize i32, scatter multiple i32, win i32,
 --   balance i64, then `def.extra` bytes of the title's own (`def.read`).
--- `def` names the title (`name`, `script`, `path`, `result`: the result's
+-- `def` names the title (`name`, `script`, `path`, `resources`: the app's
+-- resources its reels draw with when not its path's, `result`: the result's
 -- type, `spinSeconds`, `slot`: the reels' component), and holds its own
 -- steps:
 --   read(r, s, at)     fills r from the title's bytes at `at`; a text says
@@ -320,7 +321,7 @@ function T.olderReels(m, def)
         local view = SceneObject.Find('slot_effect')
         local fx = view and view:GetComponent('Slot_EffectMain_Old')
         if not (slot and prize and fx) then return 'no slot machine in the scene' end
-        local path = def.path
+        local path, res = def.path, def.resources or def.path
         prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
         slot.gridInterval = 100
         slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
@@ -336,7 +337,7 @@ function T.olderReels(m, def)
         slot.rollBounceDistance = 0.3
         slot.rollBounceSpd = 300
         slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
-        local atlas = AssetCache.Instance:GetAssetSync(path .. '/atlas')
+        local atlas = AssetCache.Instance:GetAssetSync(res .. '/atlas')
         for id = 0, ITEMS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
         slot:initPos()
         slot:initGridId(FIRST)
@@ -346,7 +347,7 @@ function T.olderReels(m, def)
         fx:initPos(slot, prize)
         fx.linePrefix = 'line_'
         fx:initLine(view.transform:Find('lines').sceneObject)
-        fx:initRes(path .. '/effects/icon_', ITEMS, path .. '/effects/remind')
+        fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
         fx.onOneComplete = function(i, line) note('line ' .. line) end
         fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
 
@@ -638,6 +639,141 @@ function T.jackpotReels(m, def)
     end
 
     function t.main(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = onPools }) end
+    return t
+end
+
+-- A task strip title on the older reels: every paid spin finishes the next of
+-- a loop of tasks by the strip's own levels; a task of the chest level or
+-- more is a chest whose variant pays its multiple of the whole bet, flown
+-- along the board mover's curve to the balance. The result's own bytes: tasks
+-- done u16, chest variant i8 (-1: none), 1 spare, chest prize i64. `def`:
+-- `name`, `script`, `path`, `resources`, `result`, `strip` (its component),
+-- and the title's own steps:
+--   prepare(strip, atlas)  the strip's pieces before its tasks are set
+--   ready(strip)       the strip once its tasks are set; a text says what is missing
+--   chestSprite(variant)   what a flying chest shows
+function T.taskStrip(m, def)
+    local LEVELS, BOX_LEVEL, FIRST_CHEST_SPIN, FLY_SECONDS = { 1, 6, 2, 7, 3, 4, 8, 5, 1, 2 }, 6, 2, 0.6
+    local CHEST_TIMES = { [0] = 10, 20, 40 }
+    local t
+    local note = function(text) t.note(text) end
+    local fail = function(text) t.fail(text) end
+
+    local function nodeOf(done)
+        for _, node in ipairs(m.strip.lstTaskInfos) do
+            if node.iDoneIndex == done then return node end
+        end
+    end
+
+    -- The task the strip finished, checked against the server's count and chest.
+    local function taskShown()
+        local r = m.server
+        local wrong = m.wrong
+        local strip = m.strip
+        m.tasks = m.tasks + 1
+        if strip.iDoneCount ~= r.done then
+            wrong[#wrong + 1] = 'the strip shows ' .. strip.iDoneCount .. ' tasks done, the server ' .. r.done
+        end
+        local node = nodeOf(r.done)
+        if not node then
+            wrong[#wrong + 1] = 'the strip holds no task ' .. r.done
+            return false
+        end
+        local chest = node.iLevel >= BOX_LEVEL and strip:getBoxIndex(node) or -1
+        if strip.iPageNum ~= m.page then
+            m.page = strip.iPageNum
+            m.pages = m.pages + 1
+        end
+        m.taskText = string.format(', task %d level %d on page %d', r.done, node.iLevel, strip.iPageNum)
+        if node.iState ~= 1 then wrong[#wrong + 1] = 'task ' .. r.done .. ' is not shown finished' end
+        if chest ~= r.chest then
+            wrong[#wrong + 1] = 'the task is chest ' .. chest .. ', the server says ' .. r.chest
+            return false
+        end
+        if chest < 0 then
+            if m.checkBalance and m.expect ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+            return false
+        end
+        local pays = CHEST_TIMES[chest] * t.BET
+        if pays ~= r.prize then wrong[#wrong + 1] = 'the chest pays ' .. pays .. ', the server paid ' .. r.prize end
+        if m.checkBalance and m.expect + pays ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+        m.chestPaid = m.chestPaid + r.prize
+        m.taskText = m.taskText .. string.format(', chest %d pays %d', chest, pays)
+        return true
+    end
+
+    -- The chest flies from its task along the board mover's curve to the balance.
+    local function flyChest(node, variant)
+        m.chests = m.chests + 1
+        local chest, target = m.chestPiece, m.balanceLabel
+        chest:GetComponent('Image').sprite = def.chestSprite(variant)
+        local from = node.rt.position
+        local to = target.transform.position
+        chest.transform.position = from
+        chest:SetActive(true)
+        m.mover:SetPos(from, Vector3(from.x, from.y - 200, 0), Vector3(to.x, to.y + 200, 0), to)
+        note('chest flies')
+        m.mover:BeginMoveBezTrans(chest.transform, 0, FLY_SECONDS, function()
+            chest:SetActive(false)
+            local at = chest.transform.position
+            if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
+            m.chestsDone = m.chestsDone + 1
+            note('chest landed')
+            m.seq:SetTrigger('task')
+        end)
+    end
+
+    local function setUpTasks(strip, mover, atlas)
+        m.strip, m.mover = strip, mover
+        if def.prepare then def.prepare(strip, atlas) end
+        m.chestPiece = SceneObject.Find('chest_fly/chest')
+        m.chestPiece:SetActive(false)
+        m.balanceLabel = SceneObject.Find('chest_fly/balance')
+        strip.onCallbackComplete = function()
+            if m.failure then return end
+            note('task done')
+            local ok, chest = pcall(taskShown)
+            if not ok then return fail(tostring(chest)) end
+            if chest then return flyChest(nodeOf(m.server.done), m.server.chest) end
+            m.seq:SetTrigger('task')
+        end
+        strip:initData(0, #LEVELS, 0, 1, LEVELS)
+        m.page = strip.iPageNum
+        if def.ready then return def.ready(strip) end
+    end
+
+    t = T.olderReels(m, {
+        name = def.name, script = def.script, path = def.path, resources = def.resources, result = def.result,
+        spinSeconds = 10, extra = 12,
+        read = function(r, s, at)
+            r.done, r.chest = string.unpack('<I2i1', s, at)
+            r.prize = string.unpack('<i8', s, at + 4)
+            if r.chest >= #CHEST_TIMES + 1 then return 'chest variant ' .. r.chest end
+        end,
+        -- The chest's prize joins the balance once the task is shown finished.
+        judge = function() return true end,
+        features = { function()
+            m.strip:playCurrentCompleteAnimator()
+            note('task')
+            return 'task'
+        end },
+        text = function() return m.taskText end,
+        reset = function() m.taskText = nil end,
+        waiting = function() return 'its task or chest did not end' end,
+        -- The run's scenario: from its second spin on, a chest opened and landed.
+        finished = function()
+            if m.rounds >= FIRST_CHEST_SPIN and m.chests == 0 then return 'no chest was opened' end
+            if m.chestsDone ~= m.chests then return m.chests - m.chestsDone .. ' chests did not land' end
+        end,
+        setUp = function(slot, prize, fx, atlas)
+            local tasksObj, flyObj = SceneObject.Find('tasks'), SceneObject.Find('chest_fly')
+            local strip = tasksObj and tasksObj:GetComponent(def.strip)
+            local mover = flyObj and flyObj:GetComponent('Vyq_Bonus_UI')
+            if not (strip and mover) then return 'no slot machine, task strip or board mover in the scene' end
+            return setUpTasks(strip, mover, atlas)
+        end,
+    })
+
     return t
 end
 
