@@ -51,13 +51,13 @@ Spin readSpin(const ReceivedFrame& f) {
     return {i32(body, 0), i32(body, 4), i32(body, 8)};
 }
 
-std::shared_ptr<Machine> machineFor(int32_t gameId, int items) {
+std::shared_ptr<Machine> machineFor(int32_t gameId, int items, const std::string& folder = {}) {
     auto m = std::make_shared<Machine>();
     m->gen = tableGenerator(gameId);
     m->bad = tableRules().badResult;
     m->lost = tableRules().lostResult;
     std::string why;
-    if (auto strips = readReelStrips(reelStripFile(gameId), kReels, items, &why))
+    if (auto strips = readReelStrips(reelStripFile(gameId, folder), kReels, items, &why))
         m->strips = std::move(*strips);
     else
         std::fprintf(stderr, "[error] slot title %d stand-in: %s; no spin is answered\n", int(gameId), why.c_str());
@@ -647,9 +647,11 @@ int32_t taskLevel(int32_t n) { return n >= 1 ? kTaskLevels[(n - 1) % kTaskLoop] 
 
 int32_t chestTimes(int variant) { return variant >= 0 && variant < kChestVariants ? kChestTimes[variant] : 0; }
 
-void taskStripSlotTitleOperator(LocalCentre& room) {
+namespace {
+
+void taskStrip(LocalCentre& room, int32_t gameId, const std::string& folder) {
     FramedServer& play = room.play();
-    auto m = machineFor(50, kOldItems);
+    auto m = machineFor(gameId, kOldItems, folder);
     const bool wrongPayout = tableRules().wrongPayout;
     auto done = std::make_shared<int32_t>(0);
     play.on(kSpin, [&play, m, done, wrongPayout](const ReceivedFrame& f) {
@@ -676,6 +678,12 @@ void taskStripSlotTitleOperator(LocalCentre& room) {
         return PeerActions{play.sealed(kTaskResult, r.b)};
     });
 }
+
+}  // namespace
+
+void taskStripSlotTitleOperator(LocalCentre& room) { taskStrip(room, 50, {}); }
+
+void chestStripSlotTitleOperator(LocalCentre& room) { taskStrip(room, 51, "ruvo2"); }
 
 namespace {
 
@@ -719,8 +727,8 @@ void bingoWheelSlotTitleOperator(LocalCentre& room) {
     });
 }
 
-std::string reelStripFile(int32_t gameId) {
-    const std::string game = "game_" + std::to_string(gameId);
+std::string reelStripFile(int32_t gameId, const std::string& folder) {
+    const std::string game = folder.empty() ? "game_" + std::to_string(gameId) : folder;
     return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_0.txt";
 }
 

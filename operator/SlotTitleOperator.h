@@ -202,6 +202,9 @@ int32_t taskLevel(int32_t n);
 // What a chest variant pays, times the whole bet.
 int32_t chestTimes(int variant);
 void taskStripSlotTitleOperator(LocalCentre& room);
+// The chest strip title (51, folder "ruvo2"): the task strip title's play over
+// its own strips, with the same result.
+void chestStripSlotTitleOperator(LocalCentre& room);
 
 // The local operator's bingo wheel title (52): the older title's board,
 // items, lines and prizes (oldSlotTitlePrize) over its own strips, where a
@@ -226,7 +229,8 @@ void bingoWheelSlotTitleOperator(LocalCentre& room);
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,
                                                                 std::string* why);
-// Where the stand-in reads a title's base strips: below tableRules().contentRoot.
-std::string reelStripFile(int32_t gameId);
+// Where the stand-in reads a title's base strips: below tableRules().contentRoot,
+// in the title's folder ("game_<id>" unless it has a folder of its own).
+std::string reelStripFile(int32_t gameId, const std::string& folder = {});
 
 }  // namespace localop

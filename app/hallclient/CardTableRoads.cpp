@@ -653,10 +653,12 @@ const TableKind kSpecialBoardSlotTitle{
         const int64_t spins = count("rounds");
         return fmt::format("{} spins ({} respins): {} of {} agree on the win, bonus round and balance, {} of {} "
                            "rejected, {} winning, paid {}; bonus rounds {} entered, {} finished, paid {}, {} cells "
-                           "held; pool won {}; {} line shows; balance {}",
+                           "held; pool won {}; {} line shows; mascot shows {} of {} finished with {} events, banner "
+                           "looped {} times; balance {}",
                            spins, count("respins"), count("agreed"), spins, count("rejected"), spins, count("wins"),
                            count("paid"), count("bonusEntered"), count("bonusDone"), count("bonusPaid"),
-                           count("held"), count("jackpots"), count("linesShown"), count("balance"));
+                           count("held"), count("jackpots"), count("linesShown"), count("showsDone"), count("shows"),
+                           count("showEvents"), count("bannerLoops"), count("balance"));
     },
     true, false, false, true, kFeatureTitleSpins, 1};
 
@@ -720,6 +722,16 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
+// The task strip title's play on the Ruvo2 strip, whose chests come from its atlas.
+const TableKind kChestStripSlotTitle{"chest strip slot title", "chest_demo",
+                                     "the line and scatter prizes, the tasks and the balance", 8,
+                                     [](const std::function<int64_t(const std::string&)>& count) {
+                                         return kTaskStripSlotTitle.line(count) +
+                                                fmt::format("; {} completion stages", count("stages"));
+                                     },
+                                     true, false, false, false, kFeatureTitleSpins, 5,
+                                     {{"stages", "task completion stage"}}};
+
 const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "the line and scatter prizes, the bingo rounds and the balance", 8,
                                      [](const std::function<int64_t(const std::string&)>& count) {
                                          const int64_t spins = count("rounds");
@@ -727,12 +739,14 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                                             "scatter prizes, the bingo rounds and the balance, {} of "
                                                             "{} rejected, {} winning, paid {}; bingo rounds {} "
                                                             "started, {} finished, paid {}; balls {} shot, {} holed, "
-                                                            "{} across the special area; drum dropped in {}; balance {}",
+                                                            "{} across the special area; drum dropped in {}, its bands showed {} of {} "
+                                                            "stops; balance {}",
                                                             spins, count("fast"), count("agreed"), spins,
                                                             count("rejected"), spins, count("wins"), count("paid"),
                                                             count("bingos"), count("bingosDone"), count("bingoPaid"),
                                                             count("shot"), count("holed"), count("specials"),
-                                                            count("opened"), count("balance"));
+                                                            count("opened"), count("drumShown"),
+                                                            count("drumStops"), count("balance"));
                                      },
                                      true, false, false, false, kFeatureTitleSpins};
 
@@ -776,6 +790,9 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
     GameRoads::add({50, "game_50",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kTaskStripSlotTitle); },
                     localop::taskStripSlotTitleOperator}) &&
+    GameRoads::add({51, "ruvo2",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kChestStripSlotTitle); },
+                    localop::chestStripSlotTitleOperator}) &&
     GameRoads::add({52, "game_52",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBingoWheelSlotTitle); },
                     localop::bingoWheelSlotTitleOperator});

@@ -90,8 +90,12 @@ void Ruvo2_TaskListUI::onCreate() {
     });
     if (goTemplete) goTemplete->setActive(false);
     // Without the atlas the strip still works; the scripts just get no chest sprites.
+    // A bundle's atlas is the engine's: the strip takes it as its sprite table.
     try {
-        pBoxSpriteAtlas = std::dynamic_pointer_cast<SpriteAtlas>(AssetCache::Instance()->GetAssetSync(kBoxAtlasPath));
+        engine::AssetPtr asset = AssetCache::Instance()->GetAssetSync(kBoxAtlasPath);
+        pBoxSpriteAtlas = std::dynamic_pointer_cast<SpriteAtlas>(asset);
+        if (auto atlas = std::dynamic_pointer_cast<engine::SpriteAtlas>(asset); atlas && !pBoxSpriteAtlas)
+            pBoxSpriteAtlas = SpriteAtlas::fromAtlas(*atlas);
     } catch (const std::exception& e) {
         logError(std::string("no chest atlas: ") + e.what());
     }

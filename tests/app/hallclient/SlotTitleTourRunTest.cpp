@@ -1,5 +1,5 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49), task strip (50) and bingo wheel (52) slot titles played
+// horse race (49), task strip (50), chest strip (51) and bingo wheel (52) slot titles played
 // whole against the local operator: their reels, prize table, jackpot
 // counters, wheels, free games, action queue, held cells, bonus round,
 // collector, race, tasks and bingo rounds.
@@ -142,8 +142,9 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
 
 // The special board title's run: spin 3 shows the bonus in three columns;
 // its three respins hold every bonus cell and the last, with a bonus in every
-// column, wins the pool, whose counter starts again; the trace repeats with
-// the seed.
+// column, wins the pool, whose counter starts again; the mascot's skeleton
+// shows the round in and out, each show to its end and its event, while the
+// banner loops its own; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("46", "board_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -154,7 +155,9 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
             std::regex("game 46: ok \\(special board slot title: ([0-9]+) spins \\(([0-9]+) respins\\): ([0-9]+) of "
                        "([0-9]+) agree on the win, bonus round and balance, 0 of [0-9]+ rejected, [^;]*; bonus rounds "
                        "([0-9]+) entered, ([0-9]+) finished, paid [0-9]+, ([0-9]+) cells held; pool won ([0-9]+); "
-                       "([0-9]+) line shows; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool pushes")))
+                       "([0-9]+) line shows; mascot shows ([0-9]+) of ([0-9]+) finished with ([0-9]+) events, "
+                       "banner looped ([0-9]+) times; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool "
+                       "pushes")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[5])) << line[0];
@@ -164,8 +167,13 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         EXPECT_GE(std::stol(line[7]), 3 + 4 + 5) << line[0];  // spin 3's round: at least 3, 4 and 5 held
         EXPECT_GE(std::stol(line[8]), 1) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
-        EXPECT_EQ(line[10], line[1]) << line[0];
-        EXPECT_EQ(line[11], line[1]) << line[0];
+        // The mascot shows each bonus round in and out, each show to its end and its event.
+        EXPECT_EQ(std::stol(line[11]), 2 * std::stol(line[5])) << line[0];
+        EXPECT_EQ(line[10], line[11]) << line[0];
+        EXPECT_EQ(line[12], line[11]) << line[0];
+        EXPECT_GE(std::stol(line[13]), 1) << line[0];
+        EXPECT_EQ(line[14], line[1]) << line[0];
+        EXPECT_EQ(line[15], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -176,6 +184,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ bonus cells, bonus round pays ([0-9]+) "
                           "\\(the pool\\) \\(server: [^\n]* bonus \\1 ")))
         << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]* lines shown bonus_in bonus_in done\\]"))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]* bonus_win bonus_win done\\]"))) << lines;
     // Each spin, paid or not, asks for 5 a line on 3 lines.
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
 }
@@ -293,10 +303,40 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
         << lines;
 }
 
+// The chest strip title: the task strip title's play on the Ruvo2 strip, each
+// task finished through its timed stages; its chests fly drawn with their
+// variant's sprite from the strip's own atlas; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesAlikeTwice) {
+    const TwoRuns runs = runTwice("51", "chest_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        EXPECT_NE(r->out.find("resource check ruvo2: ok"), std::string::npos) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 51: ok \\(chest strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+); balance [0-9]+; ([0-9]+) "
+                       "completion stages")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 1) << line[0];
+        EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
+        // Each task starts its completion and its done effect; most show the next node's.
+        EXPECT_GE(std::stol(line[3]), 3 * 8) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    for (const char* chest : {"chest 0 pays 150, drawn as ruvo_task_baoxiang2 ", "chest 1 pays 300, drawn as ruvo_task_baoxiang3 ",
+                              "chest 2 pays 600, drawn as ruvo_task_baoxiang4 "})
+        EXPECT_NE(lines.find(chest), std::string::npos) << chest << "\n" << lines;
+}
+
 // The bingo wheel title: from spin 2 on, its shooter fires the operator's
 // balls as the wheel turns them apart, each drops into the hole the operator
 // drew (a ball for the centre crossing the special area) and pays by the
-// title's table; the trace repeats with the seed.
+// title's table; each spin its drum's columns, snapped onto their bands, show
+// on the middle line the stops of the first three reels; the trace repeats
+// with the seed.
 TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHolesAlikeTwice) {
     const TwoRuns runs = runTwice("52", "bingo_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -307,8 +347,12 @@ TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHoles
             std::regex("game 52: ok \\(bingo wheel slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the bingo rounds and the balance, 0 of 8 rejected, [^;]*; bingo rounds "
                        "([0-9]+) started, ([0-9]+) finished, paid ([0-9]+); balls ([0-9]+) shot, ([0-9]+) holed, "
-                       "([0-9]+) across the special area; drum dropped in 1;")))
+                       "([0-9]+) across the special area; drum dropped in 1, its bands showed ([0-9]+) of "
+                       "([0-9]+) stops;")))
             << r->out;
+        // Every spin's drum shows the stops of its first three reels.
+        EXPECT_EQ(line[7], "24") << line[0];
+        EXPECT_EQ(line[7], line[8]) << line[0];
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[4]), 3 * std::stol(line[1])) << line[0];

@@ -1,5 +1,7 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 
+#include <algorithm>
+
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
@@ -27,6 +29,14 @@ void Lua_LogicRunner::onStart() { startTask(start()); }
 
 std::string Lua_LogicRunner::scriptName(const std::string& gamePath, int32_t gameId) {
     return gamePath + "/uiqv/uiqv@script_" + std::to_string(gameId);
+}
+
+std::vector<std::string> Lua_LogicRunner::moduleNames(const std::string& gamePath, const std::string& name) {
+    const bool bare = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!bare) return {name};
+    return {gamePath + "/uiqv/uiqv@" + name, "lobby/uiqv/games@" + name};
 }
 
 bool Lua_LogicRunner::getServerInfo() {
@@ -86,6 +96,11 @@ void Lua_LogicRunner::startScript() {
         CMsgBox::showWithKeyParam("lobby.game.config.not.found", CMsgBox::NULL_CALLBACK, {}, {std::to_string(id)});
         return;
     }
+    m_pLuaSvr->setLoader([path = entry->sGamePath](const std::string& name) -> std::optional<std::string> {
+        for (const std::string& candidate : moduleNames(path, name))
+            if (auto text = Bs_LuaManager::loadChunk(candidate)) return text;
+        return std::nullopt;
+    });
     m_pLuaSvr->runScript(scriptName(entry->sGamePath, id));
     LuaHost* current = LuaHost::current();
     if (auto fn = current ? current->function("main_" + std::to_string(id)) : nullptr) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Utils/CustomBehaviour.h"
@@ -53,6 +54,11 @@ public:
 
     // The script of a game: path + "/uiqv/uiqv@script_" + id.
     static std::string scriptName(const std::string& gamePath, int32_t gameId);
+    // Where a game's `require` looks for a bare module name (letters, digits
+    // and "_"): the game's own script bundle, then the scripts the hall's
+    // bundle holds for the games to share. Any other name is an asset name and
+    // stands as it is.
+    static std::vector<std::string> moduleNames(const std::string& gamePath, const std::string& name);
 
 private:
     // Straight to the test server, with the proxy list of the current game.

@@ -268,6 +268,39 @@ TEST_F(ScriptGame, UnlistedGameShowsTheBoxAndRunsNoScript) {
     EXPECT_EQ(box.messages(), std::vector<std::string>{"lobby.game.config.not.found 999"});
 }
 
+// A bare module name is the game's own script first, then the one the hall's
+// bundle holds for the games; an asset name is loaded as it stands and never
+// searched, and a name of neither kind is not found.
+TEST_F(ScriptGame, RequireFindsABareModuleInTheGameThenInTheSharedScripts) {
+    scripts["g77/uiqv/uiqv@script_77"] = R"(
+        lobby_sound_player = { playToGame = function() end }
+        function main_77()
+            own, shared = require('helper'), require('common_2')
+            direct = require('lobby/uiqv/games@helper')
+            local ok, why = pcall(require, 'missing.helper')
+            missing = not ok and why
+        end
+    )";
+    scripts["g77/uiqv/uiqv@helper"] = "return 'game'";
+    scripts["lobby/uiqv/games@helper"] = "return 'hall'";
+    scripts["lobby/uiqv/games@common_2"] = "return 'shared'";
+    scripts["lobby/uiqv/games@missing.helper"] = "return 'searched'";
+    S::globalValue = [](const std::string& name) { return name == "replay_info" ? std::string("r1") : std::string(); };
+    engine::Scenes::load("game77");
+    LuaHost* game = nullptr;
+    ASSERT_TRUE(localop::waitFor([&] {
+        host.step(0.02);
+        Lua_LogicRunner* runner = Lua_LogicRunner::getInst();
+        game = runner ? runner->getLuaSvr() : nullptr;
+        return game && !game->global("missing").isNil();
+    }, localop::Ms(5000)));
+    EXPECT_EQ(game->global("own").toString(), "game");
+    EXPECT_EQ(game->global("shared").toString(), "shared");
+    EXPECT_EQ(game->global("direct").toString(), "hall");
+    EXPECT_NE(game->global("missing").toString().find("module 'missing.helper' not found"), std::string::npos)
+        << game->global("missing").toString();
+}
+
 TEST_F(ScriptGame, ServerInfoGivesTheDottedCentreAddress) {
     CHttpBaseMsg::HttpRoomInfoDef known;
     known.iGameId = kGame;

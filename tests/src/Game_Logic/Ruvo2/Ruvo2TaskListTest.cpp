@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Game_Logic/Ruvo2/Bindings.h"
 #include "Game_Logic/Ruvo2/Ruvo2_TaskListUI.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
+#include "engine/platform/Platform.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -180,6 +185,48 @@ TEST_F(Ruvo2Strip, CompletionRunsItsTimedStages) {
     EXPECT_EQ(strip->iFirstDoneIndex, 4);
     EXPECT_EQ(node(0).iDoneIndex, 4);
     EXPECT_NEAR(x(0), -552.02, 1e-3);
+}
+
+// The chest atlas as a bundle holds it (the engine's atlas asset): the strip
+// takes it as its sprite table and hands the scripts each variant's closed and
+// opened chest.
+TEST(Ruvo2Atlas, TheEnginesAtlasGivesTheChestSprites) {
+    testsupport::TempDir dir("ruvo2_atlas");
+    // The asset cache finds its folders through the device facade.
+    engine::Platform::reset().setSandbox(dir.path());
+    engine::Platform::current().scripted()->defineClass("com.plovik.base.AndroidApi");
+    engine::Platform::current().scripted()->setStaticResult("com.plovik.base.AndroidApi", "GetSDExternalPath",
+                                                            dir.str());
+    engine::EngineHost host;
+    registerRuvo2Bindings();
+    const std::filesystem::path folder = dir.path() / "ruvo2" / "atlas";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "chests.texture.json") << R"({ "width": 256, "height": 64 })";
+    std::string sprites;
+    for (int v = 2; v <= 4; ++v)
+        for (const char* open : {"", "_1"})
+            sprites += std::string(sprites.empty() ? "" : ",") + R"({"name": "ruvo_task_baoxiang)" + std::to_string(v) +
+                       open + R"(", "rect": [)" + std::to_string(40 * (v - 2) + (*open ? 120 : 0)) + ", 0, 40, 40]}";
+    std::ofstream(folder / "atlas@ruvo_bonus_atlas.atlas.json")
+        << R"({ "texture": "chests", "sprites": [)" + sprites + "] }";
+    const std::string savedRoot = engine::BuiltinResources::main().root();
+    engine::BuiltinResources::main().setRoot(dir.path().string());
+    engine::BuiltinResources::main().unloadAll();
+    testsupport::LogCapture log;
+    auto* strip = makeStripRoot()->add<Ruvo2_TaskListUI>();
+    strip->initData(0, 10, 0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 1, 2});
+    engine::BuiltinResources::main().setRoot(savedRoot);
+    engine::BuiltinResources::main().unloadAll();
+    ASSERT_TRUE(strip->pBoxSpriteAtlas);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "no chest atlas"), 0);
+    ASSERT_EQ(strip->imgIconBoxs.size(), 3u);
+    ASSERT_EQ(strip->imgCompleteIconBoxs.size(), 3u);
+    for (size_t k = 0; k < 3; ++k) {
+        ASSERT_TRUE(strip->imgIconBoxs[k]) << k;
+        ASSERT_TRUE(strip->imgCompleteIconBoxs[k]) << k;
+        EXPECT_EQ(strip->imgIconBoxs[k]->name(), "ruvo_task_baoxiang" + std::to_string(k + 2));
+        EXPECT_EQ(strip->imgCompleteIconBoxs[k]->name(), "ruvo_task_baoxiang" + std::to_string(k + 2) + "_1");
+    }
 }
 
 TEST(Ruvo2Index, LeftMoves) {

@@ -12,32 +12,14 @@
 --              balance i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
 local m = slot_demo
+local t = require('slot_title').base(m, 'slot title', 'script_41')
+local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
 local SPIN, RESULT = 110, 111
 local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS = 8, 5, 20, 15, 8, 5, 3
 local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
-
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
-
-local function fail(text)
-    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
-    LogManager.getInst():LogError('slot title: ' .. m.failure, 'script_41', 0)
-end
-
--- What the spin saw, in order, for its trace line.
-local function note(text) m.events[#m.events + 1] = text end
-
-local function listOf(t, first, last)
-    local out = {}
-    for i = first, last do out[#out + 1] = tostring(t[i]) end
-    return table.concat(out, ',')
-end
 
 -- The server's result as its layout says, or why it cannot be shown.
 local function readResult(s)
@@ -121,11 +103,6 @@ local function settle()
     return win
 end
 
-local function dropWatch()
-    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
-    m.watch = nil
-end
-
 -- What a spin still waits for when its time is up.
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
@@ -135,13 +112,7 @@ end
 
 local function spin()
     m.round = m.rounds + 1
-    dropWatch()
-    m.watch = Utilities.TimerHelper.addCallback2(function()
-        m.watch = nil
-        if not (m.failure or m.done or m.leaving) then
-            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
-        end
-    end, SPIN_SECONDS)
+    t.watch(SPIN_SECONDS, waitingFor)
     m.server, m.pending, m.events = nil, nil, {}
     m.fx:stopEffect()
     local seq = m.seq
@@ -162,7 +133,7 @@ local function spin()
         m.shown = m.shown + 1
         show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
         if m.rounds < (m.spins or 20) then spin() else
-            dropWatch()
+            t.dropWatch()
             m.done = true
         end
     end, function() end)
@@ -241,38 +212,4 @@ local function setUp()
     m.seq = Slot_Sequencer.Get(slotObj)
 end
 
-function main_41(runner, session)
-    m.runner, m.session = runner, session
-    local ok, why = pcall(setUp)
-    if not ok or why then
-        m.failure = tostring(why)
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then spin() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        if bytes[1] == RESULT then
-            local ok, err = pcall(onResult, bytes:tostring())
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    dropWatch()
-    m.runner:returnToLobby()
-end
+function main_41(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult }) end

@@ -10,7 +10,7 @@
 -- spins that cost nothing, played after the paid ones when they are left;
 -- they finish when the last is played. The first disagreement ends the play
 -- naming its spin; so does a feature of the run that did not start or
--- finish, and a spin that has not ended in SPIN_SECONDS of game time.
+-- finish, and a spin that has not ended in 16 s of game time.
 -- Request and replies, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   118 result round i32, 15 symbols u8 (column by column, row 0 at the
@@ -22,89 +22,32 @@ wheel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches
                pushes = 0, wheels = 0, wheelsDone = 0, wheelPaid = 0, freeEntered = 0, freeDone = 0, freeSpins = 0,
                paidSpins = 0, grand = 0, balance = 0 }
 local m = wheel_demo
+local t = require('slot_title').base(m, 'wheel slot title', 'script_44')
+local show, fail, listOf = t.show, t.fail, t.listOf
 
 local SPIN, RESULT, POOLS = 110, 118, 117
-local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS, TIERS = 8, 5, 20, 15, 8, 5, 3, 5
-local STOP_AFTER, STOP_STEP, SPIN_SECONDS = 0.1, 0.05, 16
+local SPIN_SECONDS = 16
+local settle
+local b = require('slot_title').brakReels(m, function() settle() end)
+local HEAD, PER_LINE, LINES, CELLS, REELS, ROWS = b.HEAD, b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS
 local FIRST_WHEEL_SPIN, SCATTER = 2, 7
--- How often each symbol passes by while a reel spins.
-local DRAW_WEIGHTS = { 14, 14, 14, 14, 14, 14, 8, 8 }
 local PATH = 'game_44'
 local PLATES, PLATE_ANGLE = 15, 24
 local KINDS = { [0] = 'bonus', 'super bonus', 'free games', 'grand' }
 local BONUS, SUPER, FREE, GRAND = 0, 1, 2, 3
 local PLATE_SPRITES = { [0] = 'Bonus', 'SuperBonus', 'FreeGames', 'Grand' }
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
-
-local function fail(text)
-    if m.failure then return end
-    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
-    LogManager.getInst():LogError('wheel slot title: ' .. m.failure, 'script_44', 0)
-end
-
-local function listOf(t, first, last)
-    local out = {}
-    for i = first, last do out[#out + 1] = tostring(t[i]) end
-    return table.concat(out, ',')
-end
-
 local function readResult(s)
-    if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
-    local r = { symbols = {}, wilds = {} }
-    r.round = string.unpack('<i4', s, HEAD + 1)
-    for k = 0, CELLS - 1 do
-        r.symbols[k] = string.byte(s, HEAD + 5 + k)
-        r.wilds[k] = string.byte(s, HEAD + 21 + k)
-        if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol' end
-    end
-    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    local r, why = b.readBoard(s)
+    if not r then return nil, why end
     r.plate, r.freeLeft, r.free = string.byte(s, HEAD + 49, HEAD + 51)
     r.prize = string.unpack('<i8', s, HEAD + 53)
     if r.plate > PLATES then return nil, 'wheel plate ' .. r.plate end
     return r
 end
 
-local function readPools(s)
-    if #s < HEAD + 8 * TIERS then return nil, 'pools of ' .. #s .. ' bytes' end
-    local p = {}
-    for k = 0, TIERS - 1 do p[k] = string.unpack('<i8', s, HEAD + 1 + 8 * k) end
-    return p
-end
-
--- The board the reels rest on: what each reel last drew into its rows (by
--- its nodes' names).
-local function shownGrid()
-    local ids = {}
-    for c = 0, REELS - 1 do
-        local reel = m.reels[c]
-        for r = 0, ROWS - 1 do ids[c * ROWS + r] = m.drawn[c][reel:getGridFromTop(r).name] end
-    end
-    return ids
-end
-
-local function dropWatch()
-    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
-    m.watch = nil
-end
-
 -- The columns showing the scatter.
-local function scatterColumns(grid)
-    local columns = 0
-    for c = 0, REELS - 1 do
-        for r = 0, ROWS - 1 do
-            if grid[c * ROWS + r] == SCATTER then
-                columns = columns + 1
-                break
-            end
-        end
-    end
-    return columns
-end
+local function scatterColumns(grid) return t.columnsWith(grid, REELS, ROWS, SCATTER) end
 
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
@@ -118,7 +61,7 @@ local function finishSpin()
     if m.failure then return end
     -- Free games left are played after the paid spins.
     if m.paidSpins < (m.spins or 20) or m.freeLeft > 0 then return m.spin() end
-    dropWatch()
+    t.dropWatch()
     -- The run's scenario: from its second spin on, the wheel and the free games it gives.
     if m.rounds >= FIRST_WHEEL_SPIN and m.wheels == 0 then return fail('the wheel was never turned') end
     if m.rounds >= FIRST_WHEEL_SPIN and m.freeEntered == 0 then return fail('no free games were entered') end
@@ -183,9 +126,9 @@ local function turnWheel(r)
     m.wheel:Enter_Turn(r.plate)
 end
 
-local function settle()
+function settle()
     local r = m.server
-    local grid = shownGrid()
+    local grid = b.shownGrid()
     local ids = engine.array('int', CELLS)
     local wilds = engine.array('int', CELLS)
     for k = 0, CELLS - 1 do
@@ -236,29 +179,10 @@ local function settle()
     finishSpin()
 end
 
-local function stopReels()
-    local r = m.server
-    for c = 0, REELS - 1 do
-        Utilities.TimerHelper.addCallback2(function()
-            if m.failure or m.leaving then return end
-            local column = {}
-            for row = 0, ROWS - 1 do column[row + 1] = r.symbols[c * ROWS + row] end
-            m.reels[c]:stopRoll(column)
-        end, STOP_AFTER + STOP_STEP * c)
-    end
-end
-
 function m.spin()
     m.round = m.rounds + 1
-    dropWatch()
-    m.watch = Utilities.TimerHelper.addCallback2(function()
-        m.watch = nil
-        if not (m.failure or m.done or m.leaving) then
-            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
-        end
-    end, SPIN_SECONDS)
-    m.server, m.stopped = nil, 0
-    for c = 0, REELS - 1 do m.reels[c]:startRoll() end
+    t.watch(SPIN_SECONDS, waitingFor)
+    b.startReels()
     m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
 end
 
@@ -269,11 +193,11 @@ local function onResult(s)
     -- The pool as last pushed, before this spin fed it.
     r.poolBefore = r.plate > 0 and m.pools and m.pools[0] or nil
     m.server = r
-    stopReels()
+    b.stopReels()
 end
 
 local function onPools(s)
-    local p, why = readPools(s)
+    local p, why = b.readPools(s)
     if not p then return fail(why) end
     m.pushes = m.pushes + 1
     m.pools = p
@@ -296,77 +220,11 @@ local function setUp()
     prize:init(Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH))
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
     if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
-    m.sprites = {}
-    for id = 0, SYMBOLS - 1 do m.sprites[id] = atlas:GetSprite('sym_' .. id) end
-    m.drawn = {}
-    m.reels = {}
-    for c = 0, REELS - 1 do
-        local o = SceneObject.Find('reels/reel_' .. c)
-        local reel = o and o:GetComponent('Brak_LogicRoller')
-        local drawn = {}
-        m.drawn[c] = drawn
-        if not reel then return 'no reel ' .. c end
-        -- The ring's nodes, bottom to top.
-        local items = {}
-        for k = 0, reel.iGridCount - 1 do items[k + 1] = o.transform:Find('item_' .. k).sceneObject end
-        reel.pItems = items
-        reel.iRandIds = { 0, 1, 2, 3, 4, 5, 6, 7 }
-        reel.iRandRates = DRAW_WEIGHTS
-        reel.onRandItemData = function() return reel:getRandId() end
-        reel.onSetItemData = function(item, id)
-            drawn[item.name] = id >= 0 and id or nil
-            item:GetComponent('Image').sprite = id >= 0 and m.sprites[id] or nil
-        end
-        reel.onStop = function()
-            m.stopped = m.stopped + 1
-            if m.stopped == REELS and not m.failure then settle() end
-        end
-        m.reels[c] = reel
-    end
+    local missing = b.setUpReels(atlas)
+    if missing then return missing end
     for k = 1, PLATES do m.plates[k]:SetImageBg(atlas:GetSprite('plate_' .. PLATE_SPRITES[m.plates[k]._type])) end
-    num:LoadNumIcon(SpriteAtlasAsset.fromAtlas(atlas))
-    m.counters = {}
-    for k = 0, TIERS - 1 do
-        local o = jackpotObj.transform:Find('jp_' .. k).sceneObject
-        num:AddJp(o:GetComponent('Tramvel_NumJp'), k)
-        m.counters[k] = o
-    end
+    b.setUpCounters(num, jackpotObj, 'Tramvel_NumJp', atlas)
     m.num, m.prize = num, prize
 end
 
-function main_44(runner, session)
-    m.runner, m.session = runner, session
-    local ok, why = pcall(setUp)
-    if not ok or why then
-        m.failure = tostring(why)
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then m.spin() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        local handler = bytes[1] == RESULT and onResult or bytes[1] == POOLS and onPools or nil
-        if handler then
-            local ok, err = pcall(handler, bytes:tostring())
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    dropWatch()
-    m.runner:returnToLobby()
-end
+function main_44(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = onPools }) end

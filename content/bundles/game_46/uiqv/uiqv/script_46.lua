@@ -23,8 +23,11 @@
 --   117 pool   pool i64
 board_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
                log = {}, pushes = 0, paidSpins = 0, respins = 0, bonusEntered = 0, bonusDone = 0, bonusPaid = 0,
-               jackpots = 0, linesShown = 0, held = 0, balance = 0 }
+               jackpots = 0, linesShown = 0, held = 0, balance = 0, shows = 0, showsDone = 0,
+               showEvents = 0, bannerLoops = 0 }
 local m = board_demo
+local t = require('slot_title').base(m, 'special board title', 'script_46')
+local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
 local SPIN, RESULT, POOL = 110, 119, 117
 local HEAD, PER_LINE, LINES, CELLS, ITEMS, COLS, ROWS = 8, 5, 3, 15, 6, 5, 3
@@ -32,26 +35,6 @@ local BONUS, RESPINS, FIRST_BONUS_SPIN = 5, 3, 3
 local SHOW_ALL, SHOW_LAST, SHOW_ONE, SPIN_SECONDS = 0.1, 0.2, 0.2, 8
 local PATH = 'game_46'
 local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
-
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
-
-local function fail(text)
-    if m.failure then return end
-    m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
-    LogManager.getInst():LogError('special board title: ' .. m.failure, 'script_46', 0)
-end
-
-local function note(text) m.events[#m.events + 1] = text end
-
-local function listOf(t, first, last)
-    local out = {}
-    for i = first, last do out[#out + 1] = tostring(t[i]) end
-    return table.concat(out, ',')
-end
 
 local function readResult(s)
     if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
@@ -104,14 +87,10 @@ local function heldCells()
     return n
 end
 
-local function dropWatch()
-    if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
-    m.watch = nil
-end
-
 local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the board did not stop' end
+    if m.playing then return 'its ' .. m.playing .. ' show did not finish' end
     return 'its win did not end'
 end
 
@@ -187,6 +166,7 @@ local function settle()
             bonus = pays
             if pays ~= r.bonusPaid then wrong[#wrong + 1] = 'the bonus pays ' .. pays .. ', the server ' .. r.bonusPaid end
             m.bonusDone = m.bonusDone + 1
+            m.show = 'bonus_win'
             m.bonusPaid = m.bonusPaid + r.bonusPaid
             if whole then m.jackpots = m.jackpots + 1 end
             feature = feature .. string.format(', bonus round pays %d%s', pays, whole and ' (the pool)' or '')
@@ -196,6 +176,7 @@ local function settle()
         if bonusColumns(grid) >= 3 then
             m.respinsLeft = RESPINS
             m.bonusEntered = m.bonusEntered + 1
+            m.show = 'bonus_in'
             feature = string.format(', bonus in %d columns: bonus round', bonusColumns(grid))
         end
     end
@@ -218,11 +199,16 @@ local function settle()
 end
 
 local function finishRun()
-    dropWatch()
+    t.dropWatch()
     -- The run's scenario: from its third paid spin on, the bonus round and its end.
     if m.paidSpins >= FIRST_BONUS_SPIN and m.bonusEntered == 0 then return fail('no bonus round was entered') end
     if m.bonusDone ~= m.bonusEntered then return fail(m.bonusEntered - m.bonusDone .. ' bonus rounds did not finish') end
     if m.paidSpins >= FIRST_BONUS_SPIN and m.jackpots == 0 then return fail('the pool was never won') end
+    -- Each bonus round is shown in and out by the mascot, each show to its end.
+    if m.shows ~= m.bonusEntered + m.bonusDone then return fail(m.shows .. ' mascot shows for ' .. m.bonusEntered .. ' bonus rounds') end
+    if m.showsDone ~= m.shows then return fail(m.shows - m.showsDone .. ' mascot shows did not finish') end
+    if m.showEvents ~= m.showsDone then return fail(m.showEvents .. ' show events in ' .. m.showsDone .. ' shows') end
+    if m.bannerLoops == 0 then return fail('the banner never looped') end
     m.done = true
 end
 
@@ -240,14 +226,8 @@ end
 
 spin = function()
     m.round = m.rounds + 1
-    dropWatch()
-    m.watch = Utilities.TimerHelper.addCallback2(function()
-        m.watch = nil
-        if not (m.failure or m.done or m.leaving) then
-            fail(string.format('it did not end in %d s: %s', SPIN_SECONDS, waitingFor()))
-        end
-    end, SPIN_SECONDS)
-    m.server, m.pending, m.events, m.rejectedWhy = nil, nil, {}, nil
+    t.watch(SPIN_SECONDS, waitingFor)
+    m.server, m.pending, m.events, m.rejectedWhy, m.show = nil, nil, {}, nil, nil
     m.heldBefore = {}
     for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
     m.fx:stopAllEffect()
@@ -270,6 +250,16 @@ spin = function()
             return 'lines'
         end
         return ''
+    end)
+    -- A bonus round's start and end: the mascot's show, and the banner's tint for the round.
+    seq:AddNewSequence(function()
+        if not m.show or m.failure then return '' end
+        m.shows = m.shows + 1
+        m.playing = m.show
+        m.mascot:PlayAnimation(m.show)
+        if m.show == 'bonus_in' then m.banner:SetColor(1, 0.85, 0.2, 1) else m.banner:SetColor(1, 1, 1, 1) end
+        note(m.show)
+        return 'show'
     end)
     seq:StartSequence(afterSpin, function() end)
 end
@@ -361,45 +351,36 @@ local function setUp()
         m.seq:SetTrigger('board')
     end
 
+    -- The banner loops its idle show all along; the mascot plays each bonus round's once.
+    local bannerObj, mascotObj = SceneObject.Find('yorp_banner'), SceneObject.Find('yorp_mascot')
+    local banner = bannerObj and bannerObj:GetComponent('YORP_Animation')
+    local mascot = mascotObj and mascotObj:GetComponent('YORP_Ske_Animation')
+    if not (banner and mascot) then return 'no banner or mascot in the scene' end
+    banner:Init()
+    mascot:Init()
+    if not (banner.skeletonAnimation and mascot.skeletonAnimation) then return 'the banner or the mascot has no skeleton' end
+    mascot:SetDefaultMix(0.2)
+    banner.skeletonAnimation.completed:AddListener(function(track, name)
+        if name == 'idle' then m.bannerLoops = m.bannerLoops + 1 end
+    end)
+    local player = mascot.skeletonAnimation
+    player.eventFired:AddListener(function(track, name, event)
+        if name == m.playing then m.showEvents = m.showEvents + 1 end
+    end)
+    player.completed:AddListener(function(track, name)
+        if name ~= m.playing then return end
+        m.playing = nil
+        m.showsDone = m.showsDone + 1
+        note(name .. ' done')
+        m.seq:SetTrigger('show')
+    end)
+    banner:PlayAnimation('idle')
+    m.banner, m.mascot = banner, mascot
+
     YORP_NumMain.atlasResourceName = PATH .. '/art@atlas'
     num:AddJp(jackpotObj.transform:Find('jp_0').sceneObject:GetComponent('YORP_NumJp'), 0)
     m.board, m.prize, m.fx, m.num, m.respinsLeft = board, prize, fx, num, 0
     m.seq = Slot_Sequencer_Old.Get(boardObj)
 end
 
-function main_46(runner, session)
-    m.runner, m.session = runner, session
-    local ok, why = pcall(setUp)
-    if not ok or why then
-        m.failure = tostring(why)
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then spin() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        local handler = bytes[1] == RESULT and onResult or bytes[1] == POOL and onPool or nil
-        if handler then
-            local ok, err = pcall(handler, bytes:tostring())
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    dropWatch()
-    m.runner:returnToLobby()
-end
+function main_46(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult, [POOL] = onPool }) end

@@ -1,0 +1,780 @@
+-- What the demo slot titles share: their log and failure, the spin's
+-- watchdog, the session's way in (authenticate, sit down, take the play
+-- server's messages) and, for the titles on the older reels, the whole spin:
+-- reels started, the server's result read and shown, the board evaluated and
+-- compared with the server's, the win shown, the title's own features in
+-- turn, the next spin. A title loads it with require('slot_title') and keeps
+-- only what is its own.
+local T = {}
+
+function T.listOf(t, first, last)
+    local out = {}
+    for i = first, last do out[#out + 1] = tostring(t[i]) end
+    return table.concat(out, ',')
+end
+
+-- How many of the board's columns show the item (cells column by column).
+function T.columnsWith(grid, reels, rows, id)
+    local columns = 0
+    for c = 0, reels - 1 do
+        for r = 0, rows - 1 do
+            if grid[c * rows + r] == id then
+                columns = columns + 1
+                break
+            end
+        end
+    end
+    return columns
+end
+
+-- The helpers of one title over its state table `m` (the counts the hall
+-- reads and the lines it copies): `name` heads its logged errors, `script`
+-- names their source.
+function T.base(m, name, script)
+    local t = { listOf = T.listOf, columnsWith = T.columnsWith }
+    function m.shownAt(n) return m.log[n] end
+
+    function t.show(text)
+        m.logged = m.logged + 1
+        m.log[m.logged] = text
+    end
+
+    -- The first failure ends the play; it names its spin.
+    function t.fail(text)
+        if m.failure then return end
+        m.failure = 'spin ' .. (m.round or 0) .. ': ' .. text
+        LogManager.getInst():LogError(name .. ': ' .. m.failure, script, 0)
+    end
+
+    function t.logError(text) LogManager.getInst():LogError(name .. ': ' .. text, script, 0) end
+
+    -- What the spin saw, in order, for its trace line.
+    function t.note(text) m.events[#m.events + 1] = text end
+
+    function t.dropWatch()
+        if m.watch then Utilities.TimerHelper.dropCallback(m.watch) end
+        m.watch = nil
+    end
+
+    -- A spin that has not ended in `seconds` of game time ends the play with
+    -- what it still waits for.
+    function t.watch(seconds, waitingFor)
+        t.dropWatch()
+        m.watch = Utilities.TimerHelper.addCallback2(function()
+            m.watch = nil
+            if not (m.failure or m.done or m.leaving) then
+                t.fail(string.format('it did not end in %d s: %s', seconds, waitingFor()))
+            end
+        end, seconds)
+    end
+
+    -- The title's entry: its scene set up (a text says why it cannot be),
+    -- then the centre, the play server and the seat; `seated` starts the
+    -- play, `handlers` take the play server's messages by their type.
+    function t.play(runner, session, setUp, seated, handlers)
+        m.runner, m.session = runner, session
+        local ok, why = pcall(setUp)
+        if not ok or why then
+            m.failure = tostring(why)
+            t.logError(m.failure)
+            return
+        end
+        session.authenHandler = function(ok)
+            if ok then session:SendSitdownReq(1) end
+            return true
+        end
+        session.sitDownHandler = function(ok)
+            if ok then seated() end
+            return ok
+        end
+        session.globalNetHandler = function(id, len, bytes, len2)
+            if m.failure or m.leaving then return true end
+            local handler = handlers[bytes[1]]
+            if handler then
+                local ok, err = pcall(handler, bytes:tostring())
+                if not ok then t.fail(tostring(err)) end
+            end
+            return true
+        end
+        if runner:getServerInfo() then
+            m.centre = runner.sIP .. ':' .. runner.iPort
+            session:CentServerStart(runner.sIP, runner.iPort)
+        end
+        m.started = true
+    end
+
+    -- `before` runs first (a queue to clear, a feature to stop).
+    function t.leaving(before)
+        function m.leave()
+            m.leaving = true
+            if before then before() end
+            t.dropWatch()
+            m.runner:returnToLobby()
+        end
+    end
+    t.leaving()
+    return t
+end
+
+-- A title on the older reels: five reels of three rows, three lines at 5 a
+-- line, six items. Its result, little-endian behind the 8-byte head:
+--   round i32, cells u8 (n), n items u8 (column by column, row 0 at the
+--   top), n wild multiples u8, line prize i32, scatter multiple i32, win i32,
+--   balance i64, then `def.extra` bytes of the title's own (`def.read`).
+-- `def` names the title (`name`, `script`, `path`, `resources`: the app's
+-- resources its reels draw with when not its path's, `result`: the result's
+-- type, `spinSeconds`, `slot`: the reels' component), and holds its own
+-- steps:
+--   read(r, s, at)     fills r from the title's bytes at `at`; a text says
+--                      why the result cannot be shown
+--   judge(r, grid, wrong)  the title's checks of the evaluated board; true
+--                      when a feature of the spin settles the balance later
+--   features           the steps after the win, each a function giving the
+--                      trigger it waits for ('' for none)
+--   text()             what the features add to the spin's line
+--   reset()            the features' state at the start of a spin
+--   waiting()          what a feature still waits for, or nil
+--   finished()         the run's scenario once the spins are played: a text
+--                      says what did not happen
+--   setUp(slot, prize, fx, atlas, slotObj)  the title's own scene pieces; a
+--                      text says what is missing
+--   onResult(r)        a result about to be shown
+--   handlers           the title's other messages by their type
+function T.olderReels(m, def)
+    local t = T.base(m, def.name, def.script)
+    local SPIN, HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 110, 8, 5, 3, 15, 6, 5, 3
+    local FAST_EVERY, SHOW_SECONDS = 3, 0.3
+    local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
+    local listOf, note, fail = T.listOf, t.note, t.fail
+    t.PER_LINE, t.LINES, t.CELLS, t.REELS, t.ROWS, t.BET = PER_LINE, LINES, CELLS, REELS, ROWS, PER_LINE * LINES
+    local none = function() end
+
+    local function readResult(s)
+        if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
+        local r = { items = {}, wilds = {} }
+        r.round = string.unpack('<i4', s, HEAD + 1)
+        local n = string.byte(s, HEAD + 5)
+        if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
+        if #s < HEAD + 5 + 2 * n + 20 + (def.extra or 0) then return nil, 'a result of ' .. #s .. ' bytes', r.round end
+        for k = 0, n - 1 do
+            r.items[k] = string.byte(s, HEAD + 6 + k)
+            r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
+            if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
+        end
+        r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 6 + 2 * n)
+        local why = def.read and def.read(r, s, HEAD + 6 + 2 * n + 20)
+        if why then return nil, why, r.round end
+        return r
+    end
+
+    local function shownGrid()
+        local ids = {}
+        for c = 0, REELS - 1 do
+            local roller = m.slot.rollers[c + 1]
+            for r = 0, ROWS - 1 do ids[c * ROWS + r] = roller:getGridFromTop(r):getGridId() end
+        end
+        return ids
+    end
+
+    local function fastSpin() return m.round % FAST_EVERY == 0 end
+
+    local function stopNow()
+        local r = m.pending
+        m.pending = nil
+        local ids = r and r.items or m.last
+        local result = {}
+        for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
+        m.slot:stop(result, fastSpin())
+    end
+
+    -- The board the reels came to rest on, evaluated and compared with the server's.
+    local function settle()
+        local r = m.server
+        local grid = shownGrid()
+        m.last = grid
+        m.settled = m.round
+        m.rounds = m.rounds + 1
+        if fastSpin() then m.fast = m.fast + 1 end
+        if not r then
+            -- The server charged the spin it could not show: the balance is read again from the next.
+            m.balanced = false
+            m.spinText = string.format('spin %d%s: rejected (%s), reels on %s', m.round, fastSpin() and ' fast' or '',
+                                       m.rejectedWhy, listOf(grid, 0, CELLS - 1))
+            return 0
+        end
+        local ids = engine.array('int', CELLS)
+        local wilds = engine.array('int', CELLS)
+        for k = 0, CELLS - 1 do
+            ids[k] = grid[k]
+            wilds[k] = r.wilds[k]
+        end
+        m.prize:setResult(ids, wilds)
+        local res = m.prize.m_pSlotPrizeResult
+        local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
+        local win = PER_LINE * (line + plate + scatter * LINES)
+        local items = {}
+        for i = 0, res.iItemPrizeCount - 1 do
+            local it = res.items[i]
+            items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
+        end
+        if scatter > 0 then items[#items + 1] = 'scatter x' .. scatter end
+        if plate > 0 then items[#items + 1] = 'plate of ' .. res.iItemPlateId .. ' pays ' .. plate end
+        local indexes = m.prize.iLineIndexs
+        local listed = {}
+        for i = 0, indexes.Length - 1 do listed[#listed + 1] = tostring(indexes[i]) end
+        local wrong = {}
+        if listOf(grid, 0, CELLS - 1) ~= listOf(r.items, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+        if line ~= r.line then wrong[#wrong + 1] = 'the line prize differs' end
+        if scatter ~= r.scatter then wrong[#wrong + 1] = 'the scatter prize differs' end
+        if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
+        local later = def.judge and def.judge(r, grid, wrong)
+        -- A feature's prize joins the balance once the feature ends.
+        m.expect = m.balance + win - PER_LINE * LINES
+        m.checkBalance = m.balanced
+        if m.balanced and not later and m.expect ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+        m.balanced = true
+        m.balance = r.balance
+        if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+        m.wrong = wrong
+        m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, prize list %s, win %d (server: line %d scatter %d win %d balance %d)',
+                                   m.round, fastSpin() and ' fast' or '', listOf(grid, 0, CELLS - 1),
+                                   listOf(r.wilds, 0, CELLS - 1), #items > 0 and table.concat(items, '; ') or 'no prize',
+                                   #listed > 0 and table.concat(listed, ',') or '-', win, r.line, r.scatter, r.win,
+                                   r.balance)
+        return win
+    end
+
+    -- What a spin still waits for when its time is up.
+    local function waitingFor()
+        if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
+        if m.settled ~= m.round then return 'the reels did not stop' end
+        return def.waiting and def.waiting() or 'its win did not end'
+    end
+
+    local function spin()
+        m.round = m.rounds + 1
+        t.watch(def.spinSeconds, waitingFor)
+        m.server, m.pending, m.events, m.rejectedWhy, m.wrong = nil, nil, {}, nil, nil
+        if def.reset then def.reset() end
+        m.fx:stopEffect()
+        local seq = m.seq
+        seq:AddNewSequence(function()
+            m.slot:start()
+            m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
+            return 'reels'
+        end)
+        seq:AddNewSequence(function()
+            local win = settle()
+            if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
+                m.fx:startPlay(SHOW_SECONDS, true)
+                return 'win'
+            end
+            return ''
+        end)
+        -- A rejected spin shows no feature.
+        for _, step in ipairs(def.features or {}) do
+            seq:AddNewSequence(function()
+                if not m.server then return '' end
+                return step()
+            end)
+        end
+        seq:StartSequence(function()
+            local wrong = m.wrong
+            if wrong then
+                if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+            end
+            wrong = wrong or {}
+            m.shown = m.shown + 1
+            t.show(m.spinText .. (def.text and def.text() or '') .. (#wrong > 0 and ' ' .. table.concat(wrong, ', ') or '') ..
+                   ' [' .. table.concat(m.events, ' ') .. ']')
+            if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
+            if m.rounds < (m.spins or 12) then return spin() end
+            t.dropWatch()
+            local why = def.finished and def.finished()
+            if why then return fail(why) end
+            m.done = true
+        end, none)
+    end
+    t.spin = spin
+
+    local function onResult(s)
+        local r, why, round = readResult(s)
+        if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
+        if not r then
+            -- Logged and counted; the reels come to rest on the board they showed before.
+            t.logError('spin ' .. m.round .. ' rejected: ' .. why)
+            m.rejected = m.rejected + 1
+            m.rejectedWhy = why
+            note('rejected')
+        else
+            if def.onResult then def.onResult(r) end
+            m.server = r
+            note('result')
+        end
+        if m.slot.natureStopState >= 1 then stopNow() else m.pending = r or false end
+    end
+
+    local function setUp()
+        local slotObj, prizeObj = SceneObject.Find('slot'), SceneObject.Find('prize')
+        local slot = slotObj and slotObj:GetComponent(def.slot or 'Slot_Main_Old')
+        local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain_Old')
+        local view = SceneObject.Find('slot_effect')
+        local fx = view and view:GetComponent('Slot_EffectMain_Old')
+        if not (slot and prize and fx) then return 'no slot machine in the scene' end
+        local path, res = def.path, def.resources or def.path
+        prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
+        slot.gridInterval = 100
+        slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
+        local pool = { 0, 1, 2, 3, 4, 5 }
+        slot.iItemIdPools = { pool, pool, pool, pool, pool }
+        slot.rollStartInterval = 0.1
+        slot.rollStopInterval = { 0.2, 0.2, 0.2, 0.2, 0.2 }
+        slot.rollerDelayAfterStop = 0.3
+        slot.rollBaseTime = 1.0
+        slot.rollStartSpd = 600
+        slot.rollMoveSpd = 3000
+        slot.rollStopSpd = 3000
+        slot.rollBounceDistance = 0.3
+        slot.rollBounceSpd = 300
+        slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
+        local atlas = AssetCache.Instance:GetAssetSync(res .. '/atlas')
+        for id = 0, ITEMS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
+        slot:initPos()
+        slot:initGridId(FIRST)
+        m.last = {}
+        for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+
+        fx:initPos(slot, prize)
+        fx.linePrefix = 'line_'
+        fx:initLine(view.transform:Find('lines').sceneObject)
+        fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
+        fx.onOneComplete = function(i, line) note('line ' .. line) end
+        fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+
+        slot.onRollBaseTime = function()
+            note('base time')
+            if m.pending ~= nil then stopNow() end
+        end
+        slot.onOneRollStop = function(r) note('stop ' .. r.rollIndex) end
+        slot.onAllRollOver = function()
+            note('over')
+            if m.failure then return end
+            m.seq:SetTrigger('reels')
+        end
+        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj)
+        if missing then return missing end
+        m.slot, m.prize, m.fx = slot, prize, fx
+        m.seq = Slot_Sequencer_Old.Get(slotObj)
+    end
+
+    local handlers = { [def.result] = onResult }
+    for id, fn in pairs(def.handlers or {}) do handlers[id] = fn end
+    function t.main(runner, session, seated) t.play(runner, session, setUp, seated or spin, handlers) end
+    return t
+end
+
+-- The newer frame's titles: five Brak reels of three rows, twenty lines at 5
+-- a line, eight symbols (the last two drawn less often), stopped one after
+-- another on the server's board, and five jackpot counters the pool pushes
+-- feed. Their result, little-endian behind the 8-byte head: round i32, 15
+-- symbols u8 (column by column, row 0 at the top), 1 spare, 15 wild
+-- multiples u8, 1 spare, win i32, balance i64, then 12 bytes of the title's
+-- own from head + 49. `settle` runs once every reel has stopped.
+function T.brakReels(m, settle)
+    local b = { HEAD = 8, PER_LINE = 5, LINES = 20, CELLS = 15, SYMBOLS = 8, REELS = 5, ROWS = 3, TIERS = 5 }
+    local HEAD, CELLS, SYMBOLS, REELS, ROWS, TIERS = b.HEAD, b.CELLS, b.SYMBOLS, b.REELS, b.ROWS, b.TIERS
+    local STOP_AFTER, STOP_STEP = 0.1, 0.05
+    -- How often each symbol passes by while a reel spins.
+    local DRAW_WEIGHTS = { 14, 14, 14, 14, 14, 14, 8, 8 }
+
+    -- The board, the win and the balance, or why the result cannot be shown.
+    function b.readBoard(s)
+        if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
+        local r = { symbols = {}, wilds = {} }
+        r.round = string.unpack('<i4', s, HEAD + 1)
+        for k = 0, CELLS - 1 do
+            r.symbols[k] = string.byte(s, HEAD + 5 + k)
+            r.wilds[k] = string.byte(s, HEAD + 21 + k)
+            if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol' end
+        end
+        r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+        return r
+    end
+
+    function b.readPools(s)
+        if #s < HEAD + 8 * TIERS then return nil, 'pools of ' .. #s .. ' bytes' end
+        local p = {}
+        for k = 0, TIERS - 1 do p[k] = string.unpack('<i8', s, HEAD + 1 + 8 * k) end
+        return p
+    end
+
+    -- The board the reels rest on: what each reel last drew into its rows (by
+    -- its nodes' names).
+    function b.shownGrid()
+        local ids = {}
+        for c = 0, REELS - 1 do
+            local reel = m.reels[c]
+            for r = 0, ROWS - 1 do ids[c * ROWS + r] = m.drawn[c][reel:getGridFromTop(r).name] end
+        end
+        return ids
+    end
+
+    function b.startReels()
+        m.server, m.stopped = nil, 0
+        for c = 0, REELS - 1 do m.reels[c]:startRoll() end
+    end
+
+    function b.stopReels()
+        local r = m.server
+        for c = 0, REELS - 1 do
+            Utilities.TimerHelper.addCallback2(function()
+                if m.failure or m.leaving then return end
+                local column = {}
+                for row = 0, ROWS - 1 do column[row + 1] = r.symbols[c * ROWS + row] end
+                m.reels[c]:stopRoll(column)
+            end, STOP_AFTER + STOP_STEP * c)
+        end
+    end
+
+    -- The reels of the scene, drawing the atlas's symbols; a text says what is missing.
+    function b.setUpReels(atlas)
+        m.sprites = {}
+        for id = 0, SYMBOLS - 1 do m.sprites[id] = atlas:GetSprite('sym_' .. id) end
+        m.drawn = {}
+        m.reels = {}
+        for c = 0, REELS - 1 do
+            local o = SceneObject.Find('reels/reel_' .. c)
+            local reel = o and o:GetComponent('Brak_LogicRoller')
+            local drawn = {}
+            m.drawn[c] = drawn
+            if not reel then return 'no reel ' .. c end
+            -- The ring's nodes, bottom to top.
+            local items = {}
+            for k = 0, reel.iGridCount - 1 do items[k + 1] = o.transform:Find('item_' .. k).sceneObject end
+            reel.pItems = items
+            reel.iRandIds = { 0, 1, 2, 3, 4, 5, 6, 7 }
+            reel.iRandRates = DRAW_WEIGHTS
+            reel.onRandItemData = function() return reel:getRandId() end
+            reel.onSetItemData = function(item, id)
+                drawn[item.name] = id >= 0 and id or nil
+                item:GetComponent('Image').sprite = id >= 0 and m.sprites[id] or nil
+            end
+            reel.onStop = function()
+                m.stopped = m.stopped + 1
+                if m.stopped == REELS and not m.failure then settle() end
+            end
+            m.reels[c] = reel
+        end
+    end
+
+    -- The counters "jp_0" … under the jackpot object, each its `counter` component.
+    function b.setUpCounters(num, jackpotObj, counter, atlas)
+        num:LoadNumIcon(SpriteAtlasAsset.fromAtlas(atlas))
+        m.counters = {}
+        for k = 0, TIERS - 1 do
+            local o = jackpotObj.transform:Find('jp_' .. k).sceneObject
+            num:AddJp(o:GetComponent(counter), k)
+            m.counters[k] = o
+        end
+    end
+    return b
+end
+
+-- A jackpot title on the Brak reels: a board that shows the scatter (7) in
+-- three, four or five columns wins the mini, minor or major pool; the tier's
+-- counter squashes, grows back from its pool's new seed, and the jackpot
+-- finishes once it stands again. The result's own bytes: jackpot tier i8 (-1
+-- none), 3 spare, jackpot i64; the pools (117): 5 pools i64, grand first.
+-- `def`: `name`, `script`, `path`, `counters` (the counters' family: its
+-- "_NumMain" and "_NumJp" components), and the title's own steps:
+--   refresh(num, pools)  the counters fed a pool push
+--   present(r, enter, finish)  the spin's presentation once its board agrees:
+--                      enter(r) the jackpot when there is one, finish() the spin
+--   jackpotDone()      what follows a jackpot that stands again
+--   setUp(prize, num)  the title's own pieces; a text says what is missing
+function T.jackpotReels(m, def)
+    local t = T.base(m, def.name, def.script)
+    local fail, listOf = t.fail, T.listOf
+    local SPIN, RESULT, POOLS, SPIN_SECONDS, JACKPOT_SECONDS = 110, 116, 117, 8, 0.7
+    local FIRST_JACKPOT_SPIN, SCATTER = 2, 7
+    local TIER_NAMES = { [0] = 'grand', 'super', 'major', 'minor', 'mini' }
+    local b
+    local PER_LINE, LINES, CELLS, REELS, ROWS, TIERS
+
+    local function readResult(s)
+        local r, why = b.readBoard(s)
+        if not r then return nil, why end
+        r.tier = string.unpack('<i1', s, b.HEAD + 49)
+        r.jackpot = string.unpack('<i8', s, b.HEAD + 53)
+        if r.tier < -1 or r.tier >= TIERS then return nil, 'jackpot tier ' .. r.tier end
+        return r
+    end
+
+    local function waitingFor()
+        if m.server == nil then return 'no result from the play server' end
+        if m.stopped < REELS then return m.stopped .. ' of ' .. REELS .. ' reels stopped' end
+        return 'its jackpot did not finish'
+    end
+
+    local function finishSpin()
+        m.shown = m.shown + 1
+        t.show(m.spinText)
+        if m.failure then return end
+        if m.rounds < (m.spins or 20) then return m.spin() end
+        t.dropWatch()
+        -- The run's scenario: from its second spin on, the jackpot.
+        if m.rounds >= FIRST_JACKPOT_SPIN and m.jackpots == 0 then return fail('no jackpot was entered') end
+        if m.finished ~= m.jackpots then return fail(m.jackpots - m.finished .. ' jackpots did not finish') end
+        m.done = true
+    end
+
+    -- The jackpot's counter squashes and grows back from the pool's seed.
+    local function enterJackpot(r)
+        m.jackpots = m.jackpots + 1
+        m.jackpotPaid = m.jackpotPaid + r.jackpot
+        local jp = m.counters[r.tier]
+        m.num:ResetJpData(r.tier)
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving then return end
+            if jp.transform.localScale.y < 0.999 then return fail('the ' .. TIER_NAMES[r.tier] .. ' counter did not stand again') end
+            m.finished = m.finished + 1
+            if def.jackpotDone then def.jackpotDone() else finishSpin() end
+        end, JACKPOT_SECONDS)
+    end
+
+    -- The tier the board wins: the scatter in three, four or five columns wins
+    -- the mini, minor or major pool; -1 for none.
+    local function tierOf(grid)
+        local columns = T.columnsWith(grid, REELS, ROWS, SCATTER)
+        return columns >= 3 and TIERS - 1 - (columns - 3) or -1
+    end
+
+    local function settle()
+        local r = m.server
+        local grid = b.shownGrid()
+        local ids = engine.array('int', CELLS)
+        local wilds = engine.array('int', CELLS)
+        for k = 0, CELLS - 1 do
+            ids[k] = grid[k] or -1
+            wilds[k] = r.wilds[k]
+        end
+        m.prize:setResult(ids, wilds)
+        local res = m.prize.m_pSlotPrizeResult
+        local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
+        local expected = (m.rounds == 0 and (r.balance - r.win - r.jackpot + PER_LINE * LINES) or m.balance)
+            - PER_LINE * LINES + win + r.jackpot
+        m.rounds = m.rounds + 1
+        if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+        local wrong
+        if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then
+            wrong = 'the reels show ' .. listOf(grid, 0, CELLS - 1) .. ', the server ' .. listOf(r.symbols, 0, CELLS - 1)
+        elseif tierOf(grid) ~= r.tier then
+            wrong = 'the board wins jackpot tier ' .. tierOf(grid) .. ', the server paid tier ' .. r.tier
+        elseif r.tier >= 0 and r.poolBefore and r.jackpot < r.poolBefore then
+            wrong = 'the ' .. TIER_NAMES[r.tier] .. ' jackpot paid ' .. r.jackpot .. ' of a pool of ' .. r.poolBefore
+        elseif win ~= r.win then
+            wrong = 'the board pays ' .. win .. ', the server paid ' .. r.win
+        elseif expected ~= r.balance then
+            wrong = 'the balance should be ' .. expected .. ', the server says ' .. r.balance
+        end
+        m.balance = r.balance
+        m.spinText = string.format('spin %d: grid %s wilds %s, %d lines pay, scatter x%d, win %d, %s (server: win %d balance %d)',
+                                   m.round, listOf(grid, 0, CELLS - 1), listOf(r.wilds, 0, CELLS - 1),
+                                   res.iItemPrizeCount, res.iScatterMultiple, win,
+                                   r.tier >= 0 and (TIER_NAMES[r.tier] .. ' jackpot ' .. r.jackpot) or 'no jackpot',
+                                   r.win, r.balance)
+        if wrong then
+            m.mismatches = m.mismatches + 1
+            m.spinText = m.spinText .. ' ' .. wrong
+            fail(wrong)
+            return finishSpin()
+        end
+        m.agreed = m.agreed + 1
+        def.present(r, enterJackpot, finishSpin)
+    end
+
+    b = T.brakReels(m, settle)
+    PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
+
+    function m.spin()
+        m.round = m.rounds + 1
+        t.watch(SPIN_SECONDS, waitingFor)
+        b.startReels()
+        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
+    end
+
+    local function onResult(s)
+        local r, why = readResult(s)
+        if not r then return fail(why) end
+        if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
+        -- The pool as last pushed, before this spin fed it.
+        r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil
+        m.server = r
+        b.stopReels()
+    end
+
+    local function onPools(s)
+        local p, why = b.readPools(s)
+        if not p then return fail(why) end
+        m.pushes = m.pushes + 1
+        m.pools = p
+        def.refresh(m.num, p)
+    end
+
+    local function setUp()
+        local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
+        local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+        local num = jackpotObj and jackpotObj:GetComponent(def.counters .. '_NumMain')
+        local missing = def.setUp and def.setUp(prize, num)
+        if missing then return missing end
+        local path = def.path
+        prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
+        local atlas = AssetCache.Instance:GetAssetSync(path .. '/art@atlas')
+        if not atlas then return 'no atlas ' .. path .. '/art@atlas' end
+        missing = b.setUpReels(atlas)
+        if missing then return missing end
+        b.setUpCounters(num, jackpotObj, def.counters .. '_NumJp', atlas)
+        if def.ready then def.ready(num) end
+        m.num, m.prize = num, prize
+    end
+
+    function t.main(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = onPools }) end
+    return t
+end
+
+-- A task strip title on the older reels: every paid spin finishes the next of
+-- a loop of tasks by the strip's own levels; a task of the chest level or
+-- more is a chest whose variant pays its multiple of the whole bet, flown
+-- along the board mover's curve to the balance. The result's own bytes: tasks
+-- done u16, chest variant i8 (-1: none), 1 spare, chest prize i64. `def`:
+-- `name`, `script`, `path`, `resources`, `result`, `strip` (its component),
+-- and the title's own steps:
+--   prepare(strip, atlas)  the strip's pieces before its tasks are set
+--   ready(strip)       the strip once its tasks are set; a text says what is missing
+--   chestSprite(variant)   what a flying chest shows
+function T.taskStrip(m, def)
+    local LEVELS, BOX_LEVEL, FIRST_CHEST_SPIN, FLY_SECONDS = { 1, 6, 2, 7, 3, 4, 8, 5, 1, 2 }, 6, 2, 0.6
+    local CHEST_TIMES = { [0] = 10, 20, 40 }
+    local t
+    local note = function(text) t.note(text) end
+    local fail = function(text) t.fail(text) end
+
+    local function nodeOf(done)
+        for _, node in ipairs(m.strip.lstTaskInfos) do
+            if node.iDoneIndex == done then return node end
+        end
+    end
+
+    -- The task the strip finished, checked against the server's count and chest.
+    local function taskShown()
+        local r = m.server
+        local wrong = m.wrong
+        local strip = m.strip
+        m.tasks = m.tasks + 1
+        if strip.iDoneCount ~= r.done then
+            wrong[#wrong + 1] = 'the strip shows ' .. strip.iDoneCount .. ' tasks done, the server ' .. r.done
+        end
+        local node = nodeOf(r.done)
+        if not node then
+            wrong[#wrong + 1] = 'the strip holds no task ' .. r.done
+            return false
+        end
+        local chest = node.iLevel >= BOX_LEVEL and strip:getBoxIndex(node) or -1
+        if strip.iPageNum ~= m.page then
+            m.page = strip.iPageNum
+            m.pages = m.pages + 1
+        end
+        m.taskText = string.format(', task %d level %d on page %d', r.done, node.iLevel, strip.iPageNum)
+        if node.iState ~= 1 then wrong[#wrong + 1] = 'task ' .. r.done .. ' is not shown finished' end
+        if chest ~= r.chest then
+            wrong[#wrong + 1] = 'the task is chest ' .. chest .. ', the server says ' .. r.chest
+            return false
+        end
+        if chest < 0 then
+            if m.checkBalance and m.expect ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+            return false
+        end
+        local pays = CHEST_TIMES[chest] * t.BET
+        if pays ~= r.prize then wrong[#wrong + 1] = 'the chest pays ' .. pays .. ', the server paid ' .. r.prize end
+        if m.checkBalance and m.expect + pays ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+        m.chestPaid = m.chestPaid + r.prize
+        m.taskText = m.taskText .. string.format(', chest %d pays %d', chest, pays)
+        return true
+    end
+
+    -- The chest flies from its task along the board mover's curve to the balance.
+    local function flyChest(node, variant)
+        m.chests = m.chests + 1
+        local chest, target = m.chestPiece, m.balanceLabel
+        chest:GetComponent('Image').sprite = def.chestSprite(variant)
+        local from = node.rt.position
+        local to = target.transform.position
+        chest.transform.position = from
+        chest:SetActive(true)
+        m.mover:SetPos(from, Vector3(from.x, from.y - 200, 0), Vector3(to.x, to.y + 200, 0), to)
+        note('chest flies')
+        m.mover:BeginMoveBezTrans(chest.transform, 0, FLY_SECONDS, function()
+            chest:SetActive(false)
+            local at = chest.transform.position
+            if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
+            m.chestsDone = m.chestsDone + 1
+            note('chest landed')
+            m.seq:SetTrigger('task')
+        end)
+    end
+
+    local function setUpTasks(strip, mover, atlas)
+        m.strip, m.mover = strip, mover
+        if def.prepare then def.prepare(strip, atlas) end
+        m.chestPiece = SceneObject.Find('chest_fly/chest')
+        m.chestPiece:SetActive(false)
+        m.balanceLabel = SceneObject.Find('chest_fly/balance')
+        strip.onCallbackComplete = function()
+            if m.failure then return end
+            note('task done')
+            local ok, chest = pcall(taskShown)
+            if not ok then return fail(tostring(chest)) end
+            if chest then return flyChest(nodeOf(m.server.done), m.server.chest) end
+            m.seq:SetTrigger('task')
+        end
+        strip:initData(0, #LEVELS, 0, 1, LEVELS)
+        m.page = strip.iPageNum
+        if def.ready then return def.ready(strip) end
+    end
+
+    t = T.olderReels(m, {
+        name = def.name, script = def.script, path = def.path, resources = def.resources, result = def.result,
+        spinSeconds = 10, extra = 12,
+        read = function(r, s, at)
+            r.done, r.chest = string.unpack('<I2i1', s, at)
+            r.prize = string.unpack('<i8', s, at + 4)
+            if r.chest >= #CHEST_TIMES + 1 then return 'chest variant ' .. r.chest end
+        end,
+        -- The chest's prize joins the balance once the task is shown finished.
+        judge = function() return true end,
+        features = { function()
+            m.strip:playCurrentCompleteAnimator()
+            note('task')
+            return 'task'
+        end },
+        text = function() return m.taskText end,
+        reset = function() m.taskText = nil end,
+        waiting = function() return 'its task or chest did not end' end,
+        -- The run's scenario: from its second spin on, a chest opened and landed.
+        finished = function()
+            if m.rounds >= FIRST_CHEST_SPIN and m.chests == 0 then return 'no chest was opened' end
+            if m.chestsDone ~= m.chests then return m.chests - m.chestsDone .. ' chests did not land' end
+        end,
+        setUp = function(slot, prize, fx, atlas)
+            local tasksObj, flyObj = SceneObject.Find('tasks'), SceneObject.Find('chest_fly')
+            local strip = tasksObj and tasksObj:GetComponent(def.strip)
+            local mover = flyObj and flyObj:GetComponent('Vyq_Bonus_UI')
+            if not (strip and mover) then return 'no slot machine, task strip or board mover in the scene' end
+            return setUpTasks(strip, mover, atlas)
+        end,
+    })
+
+    return t
+end
+
+return T
