@@ -79,8 +79,13 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     if (!group_) throw std::runtime_error("no two adjacent free ports for the play server");
     for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->setIdleLimit(kSessionIdleLimit);
 
-    centre_->on(kAuthen, [this](const ReceivedFrame&) {
-        if (fault_ == Fault::RoomFull) return PeerActions{centre_->sealed(kServerList, Bytes(4, 0))};
+    centre_->on(kAuthen, [this](const ReceivedFrame& f) {
+        // [user LE32][token 32][address 20][version 8][version type][room type]...
+        constexpr size_t kRoomByte = 65;
+        const Bytes body = f.body();
+        roomAsked_ = body.size() > kRoomByte ? int32_t(body[kRoomByte]) : -1;
+        if (fault_ == Fault::RoomFull || (checkRoom_ && roomAsked_ != room_.roomTypeId))
+            return PeerActions{centre_->sealed(kServerList, Bytes(4, 0))};
         const uint16_t port = fault_ == Fault::PlayRefused ? deadPort_ : play_->port();
         return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(port)))};
     });

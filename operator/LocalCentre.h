@@ -109,6 +109,13 @@ public:
     // All three servers have answered (or held) everything they read.
     bool idle();
 
+    // From now on the centre lists its play server only to an authentication
+    // that asks for this room's type (the room byte of its body); another
+    // type gets the empty list of a full room.
+    void checkRoomAsked() { checkRoom_ = true; }
+    // The room type the last authentication at the centre asked for; -1 before one.
+    int32_t roomAsked() const { return roomAsked_; }
+
     // Keeps a game's own stand-in state (extra peers, counters) alive with the room.
     void keep(std::shared_ptr<void> thing) { kept_.push_back(std::move(thing)); }
     // The proxy the hall's proxy list names, which the room's sessions may
@@ -138,6 +145,8 @@ private:
     std::unique_ptr<FramedServer> centre_, play_, group_;
     std::atomic<size_t> pongs_{0};
     std::atomic<size_t> pushes_{0};
+    std::atomic<bool> checkRoom_{false};
+    std::atomic<int32_t> roomAsked_{-1};
     // The refused port of a Refused fault, held for the servers' lifetime.
     int deadFd_ = -1;
     uint16_t deadPort_ = 0;

@@ -89,8 +89,10 @@ public:
     std::string kind() const override { return "fishing table"; }
 
     std::vector<RoadStep> enterSteps() override {
+        // The hall's list enters the table scene: the room lobby is not on the way yet.
         std::vector<RoadStep> steps = fishTableEnterSteps(
-            kScene, [] { return runner() != nullptr; }, [] { return runner() && runner()->m_sGameLogic; },
+            {"", kScene, "", "", {}}, [] { return runner() != nullptr; },
+            [] { return runner() && runner()->m_sGameLogic; },
             [] { return By_GlobalData::selectedRoomType; }, []() -> GameLogicBase* { return mainLogic(); });
         addTableSteps(steps, "no table socket");
         return steps;
@@ -232,8 +234,12 @@ private:
 
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<ByTable>(c); },
-     localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules,
-                                 kTour)});
+     // The centre seats the player only in the room type he asked for.
+     [table = localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules,
+                                          kTour)](localop::LocalCentre& room) {
+         room.checkRoomAsked();
+         table(room);
+     }});
 
 }  // namespace
 

@@ -1,6 +1,8 @@
-// The largest fishing game (57, content/bundles/torvekby1): the lobby loads
-// its table scene "torvekby1_game" straight away, whose runner starts the
-// game's own Lua state and sends the player into room type 1: the centre
+// The largest fishing game (57, content/bundles/torvekby1): the hall's loader
+// enters its room lobby "torvekby1_lobby", whose script lists the game's
+// rooms; the player touches the first, and the game's loader enters the table
+// scene "torvekby1_game", whose runner starts the game's own Lua state and
+// sends the player into the room touched (the centre checks it): the centre
 // server, the play server's login, its table ports (33) and the user's extra
 // info (79, child 15) that asks for the sit-down; then the table socket on
 // the port rule and the table login, which starts the toll gate where the
@@ -37,6 +39,7 @@
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_FishMetaInfo.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
@@ -65,6 +68,10 @@ QARV_GameLogicRunner* runner() {
 }
 QARV_FishMainLogic* mainLogic() { return QARV_FishMainLogic::existingInst(); }
 QARV_GameContain* contain() { return QARV_GameContain::Instance(); }
+engine::lua::LuaHost* lobbyState() {
+    auto* room = engine::findFirst<QARV_RoomLogic>();
+    return room ? room->lobbySvr : nullptr;
+}
 QARV_FishTollGate* tollGate() {
     QARV_GameContain* c = contain();
     return c ? dynamic_cast<QARV_FishTollGate*>(c->m_fishTollGate.get()) : nullptr;
@@ -101,17 +108,18 @@ public:
     std::string kind() const override { return "fishing table"; }
 
     std::vector<RoadStep> enterSteps() override {
-        std::vector<RoadStep> steps{
-            {"enter game", [] { return engine::Scenes::activeName() == std::string(kFolder) + "_game" && runner(); },
-             [] { return std::string(kFolder) + "_game"; }, "the table scene did not load", {}},
+        std::vector<RoadStep> steps = fishLobbySteps(
+            {std::string(kFolder) + "_lobby", std::string(kFolder) + "_game", QARV_RoomLogic::kLobbyTable,
+             QARV_RoomLogic::kLobbyScript, [] { return lobbyState(); }},
+            [] { return runner() != nullptr; }, [] { return QARV_GlobalData::selectedRoomType; });
+        steps.push_back(
             {"table runner", [] { return runner() && runner()->m_sGameLogic; },
              [] {
                  const auto& fish = QARV_ConfigManager::m_fishConfig;
                  return fmt::format("room type {}, {} fish kinds configured", QARV_GlobalData::selectedRoomType,
                                     fish ? fish->fishConfigDic.size() : 0);
              },
-             "the runner did not start the game", [this] { return contentFailure(); }},
-        };
+             "the runner did not start the game", [this] { return contentFailure(); }});
         for (auto& step : sessionSteps([]() -> GameLogicBase* { return mainLogic(); },
                                        [] { return mainLogic() && mainLogic()->GetGameStatus() >= 1; }))
             steps.push_back(std::move(step));
@@ -632,7 +640,10 @@ private:
 
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<FishTable>(c); },
-     [](localop::LocalCentre& room) { localop::fishTableStandIn()(room); }});
+     [](localop::LocalCentre& room) {
+         room.checkRoomAsked();  // the player is seated only in the room type he chose
+         localop::fishTableStandIn()(room);
+     }});
 
 }  // namespace
 

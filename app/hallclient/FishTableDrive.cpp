@@ -38,15 +38,22 @@ bool earlier(const Spawn& a, const Spawn& b) {
 
 }  // namespace
 
-std::vector<RoadStep> fishTableEnterSteps(const std::string& scene, std::function<bool()> runnerMade,
+std::vector<RoadStep> fishTableEnterSteps(const FishLobby& lobby, std::function<bool()> runnerMade,
                                           std::function<bool()> gameStarted, std::function<int32_t()> roomType,
                                           std::function<GameLogicBase*()> session) {
-    std::vector<RoadStep> steps{
-        {"enter game", [scene, runnerMade] { return engine::Scenes::activeName() == scene && runnerMade(); },
-         [scene] { return scene; }, "the table scene did not load", {}},
-        {"table runner", std::move(gameStarted), [roomType] { return fmt::format("room type {}", roomType()); },
-         "the runner did not start the game", {}},
-    };
+    std::vector<RoadStep> steps;
+    if (lobby.lobbyScene.empty()) {
+        steps.push_back({"enter game",
+                         [scene = lobby.tableScene, runnerMade] {
+                             return engine::Scenes::activeName() == scene && runnerMade();
+                         },
+                         [scene = lobby.tableScene] { return scene; }, "the table scene did not load", {}});
+    } else {
+        steps = fishLobbySteps(lobby, std::move(runnerMade), roomType);
+    }
+    steps.push_back({"table runner", std::move(gameStarted),
+                     [roomType] { return fmt::format("room type {}", roomType()); },
+                     "the runner did not start the game", {}});
     for (auto& step : sessionSteps(session, [session] {
              GameLogicBase* s = session();
              return s && s->GetGameStatus() >= 1;

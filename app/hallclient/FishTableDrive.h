@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "FishLobbyDrive.h"
 #include "GameRoads.h"
 #include "Trace.h"
 #include "engine/net/Traffic.h"
@@ -38,10 +39,12 @@ class TableServer;
 namespace road {
 
 // The steps a fishing table takes from the loader's scene switch to the
-// seated player: "enter game" (the table scene is active and `runnerMade`),
+// seated player: the game's lobby and the room the player touches there
+// (FishLobbyDrive.h; the table scene then is active and `runnerMade`), or
+// without a lobby scene "enter game" (the table scene active, `runnerMade`),
 // "table runner" (`gameStarted`, in room type `roomType`), then the
 // session's steps with the play server (logged in at game status 1).
-std::vector<RoadStep> fishTableEnterSteps(const std::string& scene, std::function<bool()> runnerMade,
+std::vector<RoadStep> fishTableEnterSteps(const FishLobby& lobby, std::function<bool()> runnerMade,
                                           std::function<bool()> gameStarted, std::function<int32_t()> roomType,
                                           std::function<GameLogicBase*()> session);
 

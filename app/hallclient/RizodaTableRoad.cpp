@@ -1,7 +1,9 @@
-// The second fishing game (56, content/bundles/rizoda1): the lobby loads its
-// play scene "rizoda1_game" straight away, whose runner opens the game's own
-// Lua state (interface, guide, effect and message scripts) and logs the
-// player into room type 1 through the operator's proxy: the centre server,
+// The second fishing game (56, content/bundles/rizoda1): the hall's loader
+// enters its room lobby "rizoda1_lobby", whose script loads the game's
+// profiles and lists its rooms; the player touches the first, and the game's
+// loader enters the play scene "rizoda1_game", whose runner opens the game's
+// own Lua state (interface, guide, effect and message scripts) and logs the
+// player into that room type through the operator's proxy: the centre server,
 // the play server's login, the table ports (33), the room's extra info (34)
 // and the user's (79, child 15) that ask for one sit-down; then the game
 // socket on the port rule, the table's loading and the table login, from
@@ -31,15 +33,14 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/TollGate/RiZoda1_FishTollGate.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpMsgReader.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpPacked.h"
-#include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
+#include "Game_Logic/RIZoda1/Lobby/RiZoda1_RoomLogic.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
-#include "PexaBase5/TimerHelper.h"
 #include "PexaBase5/XConvert.h"
 #include "Road.h"
 #include "engine/core/SceneObject.h"
@@ -67,7 +68,6 @@ constexpr const char* kBulletin = "The second fishing table is open.";
 constexpr const char* kTrace = "/operator/fishtables/rizoda1_trace.txt";
 constexpr const char* kPayRules = "/operator/fishtables/rizoda1_pay.txt";
 constexpr const char* kTour = "/operator/fishtables/rizoda1_tour.txt";
-constexpr const char* kProfiles = "rizoda1/game/profiles/rizoda1_persistdata";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "udp shot net dropped: ";
 // The skills a seat may ask for, in the order tried: the frozen table, the god lamp.
@@ -89,6 +89,10 @@ RiZoda1_FishUdpLogic* udpLogic() {
     return m ? m->getUdpLogic() : nullptr;
 }
 RiZoda1_GameContain* contain() { return RiZoda1_GameContain::Instance(); }
+engine::lua::LuaHost* lobbyState() {
+    auto* room = engine::findFirst<RiZoda1_RoomLogic>();
+    return room ? room->lobbySvr : nullptr;
+}
 RiZoda1_FishTollGate* tollGate() {
     RiZoda1_GameContain* c = contain();
     return c ? dynamic_cast<RiZoda1_FishTollGate*>(c->m_fishTollGate.get()) : nullptr;
@@ -104,11 +108,6 @@ class RizodaTable : public FishTableRoad {
 public:
     explicit RizodaTable(const RoadContext& c)
         : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }) {
-        // The game's profiles, as its own lobby would have loaded them: the
-        // hall's list enters the play scene straight away.
-        beforeTable(std::string(kFolder) + "_game", [] {
-            Utilities::TimerHelper::getInst()->startTask(RiZoda1_ConfigManager::loadConfig(kProfiles));
-        });
         auto& services = RiZoda1_GameContain::s_services;
         hookStage(services);
         // Spawn data that did not load ends the table's loading with a box, not a wait.
@@ -127,7 +126,9 @@ public:
 
     std::vector<RoadStep> enterSteps() override {
         std::vector<RoadStep> steps = fishTableEnterSteps(
-            std::string(kFolder) + "_game", [] { return runner() != nullptr; },
+            {RiZoda1_Loader::kLobbyScene, std::string(kFolder) + "_game", "by_lobby_logic",
+             std::string(kFolder) + "/uiqv/lobby/uiqv@by_lobby_logic", [] { return lobbyState(); }},
+            [] { return runner() != nullptr; },
             [] { return runner() && runner()->m_sGameLogic; }, [] { return RiZoda1_GlobalData::selectedRoomType; },
             []() -> GameLogicBase* { return mainLogic(); });
         addTableSteps(steps, "no game socket");
@@ -267,6 +268,7 @@ private:
 // the room's extra info beside the table ports and the user's, a play-server
 // message for the game's script, and one bulletin on the group channel.
 void rizodaStandIn(localop::LocalCentre& room) {
+    room.checkRoomAsked();  // the player is seated only in the room type he chose
     {
         std::lock_guard lock(g_proxyMutex);
         g_proxy = room.proxy();

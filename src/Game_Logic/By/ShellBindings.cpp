@@ -25,6 +25,7 @@
 #include "Game_Logic/By/Tools/Layers.h"
 #include "Game_Logic/By/Weapons/WeaponBindings.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/lua/Bind.h"
 #include "engine/ui/RectTransform.h"
@@ -140,6 +141,8 @@ void bindLobby() {
         .method("CallRoomInfoDone", [](By_RoomLogic& r, int32_t code, const std::string& text) {
             r.CallRoomInfoDone(static_cast<RoomInfoErrCode>(code), text);
         });
+    // The room lobby's scene file names it.
+    engine::registerComponentType<By_RoomLogic>("By_RoomLogic");
 }
 
 void bindSound() {

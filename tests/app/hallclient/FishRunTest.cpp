@@ -121,9 +121,10 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     auto r = runClient("--game 57 --clock stepped --seed 5 --duration 0.2 --play 8 --step-timeout 12 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
-        r.out, {"games: ok (57)", "57 enters torvekby1_game)", "resource update torvekby1: ok",
+        r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
-                "enter game: ok (torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
+                "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -398,8 +399,9 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     auto r = runClient("--game 56 --clock stepped --duration 0.2 --play 2 --step-timeout 8 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
-        r.out, {"games: ok (56)", "56 enters rizoda1_game)", "resource update rizoda1: ok", "resource check rizoda1: ok",
-                "room list: ok (1 room(s), room type 1)", "enter game: ok (rizoda1_game)",
+        r.out, {"games: ok (56)", "56 enters rizoda1_lobby)", "resource update rizoda1: ok", "resource check rizoda1: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (rizoda1_lobby)",
+                "game lobby: ok (1 room(s), room type 1)", "room choice: ok (room type 1 touched; rizoda1_game)",
                 "table runner: ok (room type 1)", "centre server: ok (1 play server(s))", "play server login: ok",
                 "sit-down: ok (table 125)", "table socket: ok (port ", " for table 125)",
                 "table login: ok (stage frame 5, 0 fish living, loading at 100% in ", "hooks: ok (",

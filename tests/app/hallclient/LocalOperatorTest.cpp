@@ -212,6 +212,38 @@ TEST(LocalOperatorTest, HeldAnswersWaitUntilReleasedOneByOne) {
     EXPECT_EQ(server.heldCount(), 0u);
 }
 
+// The centre's authentication as the client lays it out, asking for a room type.
+Bytes centreAuthen(uint8_t roomType) {
+    Bytes body(144, 0);  // user, token 32, address 20, version 8, version type, room type, ...
+    body[0] = 0xE9;
+    body[1] = 0x03;  // user 1001
+    body[65] = roomType;
+    return message(225, body);
+}
+
+TEST(LocalOperatorTest, ACheckingCentreListsItsPlayServerOnlyForItsOwnRoomType) {
+    struct Case {
+        bool checks;
+        uint8_t asked;
+        uint32_t servers;
+    } cases[] = {{true, 2, 1}, {true, 1, 0}, {false, 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.checks) + " " + std::to_string(c.asked));
+        LocalCentre centre({57, 2});
+        EXPECT_EQ(centre.roomAsked(), -1);
+        if (c.checks) centre.checkRoomAsked();
+        auto client = connectLoopback(centre.centre().port());
+        ASSERT_TRUE(client);
+        ASSERT_TRUE(client->write(outerFrame(centreAuthen(c.asked))));
+        auto list = readFrame(*client);
+        ASSERT_TRUE(list);
+        EXPECT_EQ((*list)[1], 240);
+        ASSERT_GE(list->size(), 12u);
+        EXPECT_EQ(le32(list->data() + 8), c.servers);  // the count behind the head
+        EXPECT_EQ(centre.roomAsked(), c.asked);
+    }
+}
+
 TEST(LocalOperatorTest, ThePlayServerPushesOnItsOwnAndOnTheGroupChannel) {
     LocalCentre centre({901, 1});
     centre.afterSitDown(52, bytesOf("news"));

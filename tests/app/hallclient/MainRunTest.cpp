@@ -110,10 +110,12 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "2 of 2 agree on the line and scatter prizes, the tasks and the balance, ",
                            "52 enters game_52)", "game 52: ok (bingo wheel slot title: 2 spins (",
                            "2 of 2 agree on the line and scatter prizes, the bingo rounds and the balance, ",
-                           "56 enters rizoda1_game)",
-                           "resource check rizoda1: ok", "enter game: ok (rizoda1_game)", "table login: ok (stage frame ",
-                           "second fishing table: ok (", "game 56: ok (second fishing table: ", "57 enters torvekby1_game)",
-                           "resource check torvekby1: ok", "enter game: ok (torvekby1_game)", "table runner: ok",
+                           "56 enters rizoda1_lobby)",
+                           "resource check rizoda1: ok", "enter game: ok (rizoda1_lobby)",
+                           "room choice: ok (room type 1 touched; rizoda1_game)", "table login: ok (stage frame ",
+                           "second fishing table: ok (", "game 56: ok (second fishing table: ", "57 enters torvekby1_lobby)",
+                           "resource check torvekby1: ok", "enter game: ok (torvekby1_lobby)",
+                           "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok",
                            "centre server: ok", "sit-down: ok (table 125)", "table socket: ok (port ",
                            "table login: ok (toll gate 1, frame ", "fishing table: ok (fish ",
                            "game 57: ok (fishing table: fish ", "550 enters by_game)",
@@ -388,7 +390,8 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
              replace(c / "bundles/torvekby1/scenes/torvekby1_game.scene.json", "\"QARV_GameLogicRunner\"",
                      "\"QARV_GameRunner\"");
          },
-         {"room list: ok", "enter game: FAILED: game 57: scene 'torvekby1_game' did not build: "
+         {"room list: ok", "enter game: ok (torvekby1_lobby)",
+          "room choice: FAILED: game 57: scene 'torvekby1_game' did not build: "
                            "torvekby1/scenes/torvekby1_game.scene.json: roots[4].components[0]: unknown component "
                            "type 'QARV_GameRunner'"}},
         {"fishing table: bad eye", "--game 57",
@@ -396,19 +399,41 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
              replace(c / "bundles/torvekby1/scenes/torvekby1_game.scene.json", "\"orthographicSize\": 360",
                      "\"orthographicSize\": \"wide\"");
          },
-         {"room list: ok", "enter game: FAILED: game 57: scene 'torvekby1_game' did not build: "
+         {"room list: ok", "enter game: ok (torvekby1_lobby)",
+          "room choice: FAILED: game 57: scene 'torvekby1_game' did not build: "
                            "torvekby1/scenes/torvekby1_game.scene.json: roots[0].children[0].components[0]."
                            "orthographicSize: "}},
         {"first fishing table: no scene file", "--game 550",
          [](const fs::path& c) { fs::remove(c / "bundles/by/scenes/by_game.scene.json"); },
          {"room list: ok", "enter game: FAILED: game 550: scene 'by_game' not found (no scene file "
                            "by/scenes/by_game.scene.json nor scenes/by_game.scene.json)"}},
+        {"second fishing game: no lobby scene file", "--game 56",
+         [](const fs::path& c) { fs::remove(c / "bundles/rizoda1/scenes/rizoda1_lobby.scene.json"); },
+         {"room list: ok", "enter game: FAILED: game 56: scene 'rizoda1_lobby' not found (no scene file "
+                           "rizoda1/scenes/rizoda1_lobby.scene.json nor scenes/rizoda1_lobby.scene.json)"}},
+        {"second fishing game: no lobby script", "--game 56",
+         [](const fs::path& c) { fs::remove(c / "bundles/rizoda1/uiqv/lobby/uiqv/by_lobby_logic.lua"); },
+         {"room list: ok", "enter game: FAILED: game 56: the lobby script rizoda1/uiqv/lobby/uiqv@by_lobby_logic "
+                           "did not start"}},
+        {"largest fishing game: no lobby scene file", "--game 57",
+         [](const fs::path& c) { fs::remove(c / "bundles/torvekby1/scenes/torvekby1_lobby.scene.json"); },
+         {"room list: ok", "enter game: FAILED: game 57: scene 'torvekby1_lobby' not found (no scene file "
+                           "torvekby1/scenes/torvekby1_lobby.scene.json nor scenes/torvekby1_lobby.scene.json)"}},
+        {"second fishing game: unknown room logic", "--game 56",
+         [&](const fs::path& c) {
+             replace(c / "bundles/rizoda1/scenes/rizoda1_lobby.scene.json", "\"RiZoda1_RoomLogic\"",
+                     "\"RiZoda1_Rooms\"");
+         },
+         {"room list: ok", "enter game: FAILED: game 56: scene 'rizoda1_lobby' did not build: "
+                           "rizoda1/scenes/rizoda1_lobby.scene.json: roots[1].components[0]: unknown component "
+                           "type 'RiZoda1_Rooms'"}},
         {"second fishing table: unknown runner", "--game 56",
          [&](const fs::path& c) {
              replace(c / "bundles/rizoda1/scenes/rizoda1_game.scene.json", "\"RiZoda1_GameLogicRunner\"",
                      "\"RiZoda1_Runner\"");
          },
-         {"room list: ok", "enter game: FAILED: game 56: scene 'rizoda1_game' did not build: "
+         {"room list: ok", "enter game: ok (rizoda1_lobby)",
+          "room choice: FAILED: game 56: scene 'rizoda1_game' did not build: "
                            "rizoda1/scenes/rizoda1_game.scene.json: roots[2].components[0]: unknown component "
                            "type 'RiZoda1_Runner'"}},
         {"no lobby scene", "--lobby-only", [](const fs::path& c) { fs::remove(c / "resources/scenes/lobby.scene.json"); },

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ByShellFixture.h"
@@ -15,6 +16,8 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "engine/core/Scenes.h"
 #include "operator/HallMessagePeer.h"
 #include "operator/HttpServer.h"
@@ -150,7 +153,7 @@ TEST_F(ByShellTest, EnteringClearsTheHallAndLoadsTheGameScenesDirectly) {
     host.step(0.02);
     EXPECT_EQ(engine::Scenes::activeName(), "by_lobby");
     EXPECT_EQ(loaded, std::vector<std::string>{"by_lobby"});  // no relay scene
-    EXPECT_NE(engine::SceneObject::find("by_lobby/room_logic"), nullptr);
+    EXPECT_NE(engine::SceneObject::find("room_logic"), nullptr);
 
     HallServices::hasSocialLogin = nullptr;
     HallServices::clearTrace();
@@ -285,7 +288,7 @@ protected:
     By_RoomLogic* enterLobby() {
         By_Loader::loadLobby();
         host.step(0.02);
-        auto* obj = engine::SceneObject::find("by_lobby/room_logic");
+        auto* obj = engine::SceneObject::find("room_logic");
         return obj ? obj->get<By_RoomLogic>() : nullptr;
     }
 };
@@ -308,6 +311,44 @@ TEST_F(ByRoomTest, LobbyScriptStartsInItsOwnHostAndAsksForRooms) {
     EXPECT_EQ(engine::lua::LuaHost::current(), nullptr);  // closed with the scene
     EXPECT_EQ(logs.count("room logic: OnDestroy end"), 1);
     IHallHttpMessaging::SetCurrent(nullptr);
+}
+
+// The lobby script shows a button per room the hall holds for this game (up
+// to the scene's three), and the room touched is the one the table enters.
+TEST_F(ByRoomTest, TheRoomsShowAsButtonsAndTheOneTouchedIsEntered) {
+    for (auto [game, type] : {std::pair{550, 2}, std::pair{57, 1}, std::pair{550, 3}}) {
+        CHttpBaseMsg::HttpRoomInfoDef room;
+        room.iGameId = game;
+        room.iRoomTypeId = type;
+        RoomInfo::m_listRoomInfo.push_back(room);
+    }
+    By_Loader::loadLobby();
+    AppInfo::iRoomTypeId = 2;  // the hall's pick, held: no request
+    host.step(0.02);
+    auto* obj = engine::SceneObject::find("room_logic");
+    By_RoomLogic* room = obj ? obj->get<By_RoomLogic>() : nullptr;
+    ASSERT_NE(room, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return room->lobbySvr && !room->lobbySvr->global("by_lobby_logic.rooms").isNil(); }, 20));
+    EXPECT_EQ(room->lobbySvr->global("by_lobby_logic.rooms").asInt(), 2);
+    EXPECT_EQ(room->lobbySvr->global("by_lobby_logic.roomTypes").asString(), "2,3");
+    auto* list = engine::SceneObject::find("room_list");
+    ASSERT_NE(list, nullptr);
+    auto button = [list](const char* name) { return list->transform()->find(name)->sceneObject(); };
+    EXPECT_TRUE(button("room_1")->activeSelf());
+    EXPECT_TRUE(button("room_2")->activeSelf());
+    EXPECT_FALSE(button("room_3")->activeSelf());
+    EXPECT_EQ(button("room_2")->transform()->find("Text")->sceneObject()->get<engine::Label>()->text(), "Room 3");
+    button("room_2")->get<engine::Button>()->press();
+    EXPECT_EQ(By_GlobalData::selectedRoomType, 3);
+    EXPECT_EQ(AppInfo::iRoomTypeId, 3);
+    host.step(0.02);
+    EXPECT_EQ(engine::Scenes::activeName(), "by_game");
+    // The script ran clean (the fixture has no loading screen to show).
+    for (const auto& line : logs.lines) {
+        if (line.text.find("Bs_LoadUi") == std::string::npos) {
+            EXPECT_LT(line.level, engine::log::Level::Error) << line.text;
+        }
+    }
 }
 
 TEST_F(ByRoomTest, ScriptLoaderTriesTheBitWidthNameOnlyWithBundles) {

@@ -42,11 +42,12 @@ protected:
     ByShellTest() {
         registerByBindings();
         engine::Scenes::registerBuilder("by_test_empty", [] {});
-        // The game's two scenes as the templates of its content folder hold them.
-        for (const char* scene : {"by_lobby", "by_game"})
-            engine::Scenes::registerBuilder(scene, [path = std::string("by/scenes/") + scene] {
-                if (auto tpl = By_AssetLoader::LoadAs<engine::Template>(path)) engine::instantiateRoots(*tpl);
-            });
+        // The room lobby as the scene file of the game's bundle holds it; the
+        // table scene without its runner, from the content folder's template.
+        engine::Scenes::registerBuilder("by_lobby", bundleScene("by_lobby"));
+        engine::Scenes::registerBuilder("by_game", [] {
+            if (auto tpl = By_AssetLoader::LoadAs<engine::Template>("by/scenes/by_game")) engine::instantiateRoots(*tpl);
+        });
         useResources(kContent);
         By_GlobalData::resetDefaults();
         By_UserInfo::reset();
@@ -61,6 +62,15 @@ protected:
         By_ConfigManager::parsers = {};
         Bs_GlobalData::current()->g_iAppVerNum = 0;
         engine::BuiltinResources::main().unloadAll();
+    }
+    static engine::Scenes::Builder bundleScene(const std::string& name) {
+        const std::string file = (kContent / "bundles/by/scenes" / (name + ".scene.json")).string();
+        const std::string text = slurp(file);
+        std::string error;
+        auto scene = engine::Template::parse(name, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
+        EXPECT_TRUE(scene) << file << ": " << error;
+        if (!scene) return [] {};
+        return engine::sceneBuilder(std::move(scene), file, {});
     }
     // Built-in resources below root, no downloaded bundles.
     void useResources(const std::filesystem::path& root) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -11,7 +12,12 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/ShellBindings.h"
 #include "PexaBase5/RoomInfo.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scenes.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Controls.h"
 #include "support/LogCapture.h"
 #include "../../Base/FakeHallHttp.h"
 #include "../../Base/HallFixture.h"
@@ -82,6 +88,45 @@ TEST_F(RiZoda1RoomLogic, StartsTheLobbyScriptWhichEntersAHeldRoomAtOnce) {
     EXPECT_TRUE(entered.at(0).asBool());
     EXPECT_EQ(RiZoda1_GlobalData::selectedRoomType, 3);
     EXPECT_EQ(AppInfo::iRoomTypeId, 3);
+    host.step(0.02);
+    EXPECT_EQ(engine::Scenes::activeName(), "rz_game");
+}
+
+// The game's lobby as its bundle holds it (scene file and script): the rooms
+// the hall holds for the game open once the profiles had their frames, one
+// button each, and the one touched is the room the table enters.
+TEST_F(RiZoda1RoomLogic, TheBundlesLobbyOpensItsRoomsAfterTheProfilesAndEntersTheOneTouched) {
+    scripts[kScript] = contentFile("../bundles/rizoda1/uiqv/lobby/uiqv/by_lobby_logic.lua");
+    std::vector<std::string> loaded;
+    RiZoda1_AssetLoader::loadSync = [&](const std::string& name) -> engine::AssetPtr {
+        loaded.push_back(name);
+        return nullptr;
+    };
+    holdRoom(56, 0);
+    holdRoom(57, 2);
+    holdRoom(56, 4);
+    const std::string text = contentFile("../bundles/rizoda1/scenes/rizoda1_lobby.scene.json");
+    std::string error;
+    auto scene = engine::Template::parse("rizoda1_lobby", {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+                                         error);
+    ASSERT_TRUE(scene) << error;
+    ASSERT_EQ(engine::instantiateRoots(*scene).size(), 3u);
+    auto* logic = engine::SceneObject::find("room_logic")->get<R>();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return logic->lobbySvr != nullptr; }));
+    engine::lua::LuaHost* lua = logic->lobbySvr;
+    host.step(0.02);
+    EXPECT_EQ(logic->m_iRoomInfoOk, 1);
+    EXPECT_TRUE(lua->global("by_lobby_logic.rooms").isNil());  // the profiles still load
+    EXPECT_NE(std::find(loaded.begin(), loaded.end(), "rz/game/profiles/rz_persistdata"), loaded.end());
+    ASSERT_TRUE(stepUntil([&] { return !lua->global("by_lobby_logic.rooms").isNil(); }, 12));
+    EXPECT_EQ(lua->global("by_lobby_logic.rooms").asInt(), 2);
+    EXPECT_EQ(lua->global("by_lobby_logic.roomTypes").asString(), "0,4");
+    engine::Transform* list = engine::SceneObject::find("room_list")->transform();
+    EXPECT_FALSE(list->find("room_3")->sceneObject()->activeSelf());
+    list->find("room_2")->sceneObject()->get<engine::Button>()->press();
+    EXPECT_EQ(RiZoda1_GlobalData::selectedRoomType, 4);
+    EXPECT_EQ(AppInfo::iRoomTypeId, 4);
     host.step(0.02);
     EXPECT_EQ(engine::Scenes::activeName(), "rz_game");
 }
