@@ -188,6 +188,11 @@ bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType 
                 st->signal();
                 return;
             }
+            // Each message goes out whole in one write: held back for the
+            // peer's delayed acknowledgement, a frame's second message would
+            // reach the server tens of milliseconds late.
+            boost::system::error_code noDelay;
+            st->tcp->set_option(Tcp::no_delay(true), noDelay);
             if (!wait) {
                 self->m_bTmpConnectOkFlag = true;
                 st->signal();
