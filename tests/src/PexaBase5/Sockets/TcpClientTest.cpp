@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -120,6 +121,30 @@ TEST_F(TcpClientTest, SendsFramedRecordsPlainAndEncrypted) {
     ASSERT_TRUE(plain);
     EXPECT_EQ(*plain, frames[0].payload);
     EXPECT_EQ(client.Send(9, PackInput{}), -2);
+}
+
+// This process's socket whose peer is 127.0.0.1:`port`, or -1.
+int socketTo(uint16_t port) {
+    for (int fd = 3; fd < 4096; ++fd) {
+        sockaddr_in peer{};
+        socklen_t len = sizeof peer;
+        if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &len) == 0 && peer.sin_family == AF_INET &&
+            ntohs(peer.sin_port) == port)
+            return fd;
+    }
+    return -1;
+}
+
+// A frame's messages go out as they are sent: a small second message must not
+// wait in the client's kernel for the server's delayed acknowledgement.
+TEST_F(TcpClientTest, AConnectedSocketSendsWithoutNagleDelay) {
+    connect(server.port());
+    const int fd = socketTo(server.port());
+    ASSERT_GE(fd, 0);
+    int on = 0;
+    socklen_t len = sizeof on;
+    ASSERT_EQ(::getsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, &len), 0);
+    EXPECT_NE(on, 0);
 }
 
 TEST_F(TcpClientTest, DeliversOnePacketPerPumpInArrivalOrderThenThePeerClose) {
