@@ -16,6 +16,7 @@
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
+#include "Game_Logic/Utils/FishBodyBudget.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
@@ -132,23 +133,8 @@ void By_FishContain::InitResource() {
 }
 
 void By_FishContain::Update() {
-    if (gameContainer) {
-        // Building a body (and the fresh memory it takes) costs a good part of
-        // a millisecond: past a few a frame the fish wait for the next one, a
-        // frame further along their track so that they come in where they
-        // would have been.
-        const int64_t builtBefore = gameContainer->BodiesBuilt();
-        std::vector<std::shared_ptr<By_FishGeneralInfo>> later;
-        while (auto info = gameContainer->GetFishGeneral()) {
-            if (gameContainer->BodiesBuilt() - builtBefore >= kBodyBuildsPerFrame) {
-                ++info->iNowFrameIndex;
-                later.push_back(std::move(info));
-                continue;
-            }
-            Create(std::move(info));
-        }
-        for (auto& info : later) gameContainer->HoldFishGeneral(std::move(info));
-    }
+    if (gameContainer)
+        CreateQueuedFish(*gameContainer, kBodyBuildsPerFrame, [this](auto info) { Create(std::move(info)); });
     for (size_t i = 0; i < m_lisFishShouldOut.size();) {
         By_FishBase* f = m_lisFishShouldOut[i];
         for (int32_t n = 0; n < kFastLeaveUpdates; ++n) f->Update();

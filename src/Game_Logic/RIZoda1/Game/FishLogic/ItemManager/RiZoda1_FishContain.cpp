@@ -19,6 +19,7 @@
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_SoundPlayer.h"
 #include "Game_Logic/Utils/ScreenProjection.h"
+#include "Game_Logic/Utils/FishBodyBudget.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -165,22 +166,8 @@ void RiZoda1_FishContain::Create(std::shared_ptr<RiZoda1_FishGeneralInfo> info) 
 void RiZoda1_FishContain::Update() {
     // The cameras stand still while the fish run: one projection each.
     const ScreenProjection::Frame projections;
-    if (gameContainer) {
-        // Building a body takes a good part of a millisecond: past a few a
-        // frame the fish wait for the next one, a frame further along their
-        // track so that they come in where they would have been.
-        const int64_t builtBefore = gameContainer->BodiesBuilt();
-        std::vector<std::shared_ptr<RiZoda1_FishGeneralInfo>> later;
-        while (auto info = gameContainer->GetFishGeneral()) {
-            if (gameContainer->BodiesBuilt() - builtBefore >= kBodyBuildsPerFrame) {
-                ++info->iNowFrameIndex;
-                later.push_back(std::move(info));
-                continue;
-            }
-            Create(std::move(info));
-        }
-        for (auto& info : later) gameContainer->HoldFishGeneral(std::move(info));
-    }
+    if (gameContainer)
+        CreateQueuedFish(*gameContainer, kBodyBuildsPerFrame, [this](auto info) { Create(std::move(info)); });
 
     for (size_t i = 0; i < m_lisFishShouldOut.size();) {
         RiZoda1_FishBase* f = m_lisFishShouldOut[i];
