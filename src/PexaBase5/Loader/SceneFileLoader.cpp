@@ -66,4 +66,6 @@ engine::Scenes::Builder SceneFileLoader::find(const std::string& name, std::stri
 
 void SceneFileLoader::install() {
     engine::Scenes::setTemplateLoader([](const std::string& name, std::string& why) { return find(name, why); });
+    // A game's prefabs name their clips and timelines in its bundles, as its scenes do.
+    engine::setTemplateAssetResolver(fromCache);
 }
