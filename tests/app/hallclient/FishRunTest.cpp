@@ -142,6 +142,13 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_EQ(tour[1], tour[2]) << line;
     EXPECT_EQ(tour[3], tour[4]) << line;
     EXPECT_EQ(tour[1], tour[3]) << line;
+    // Each perform fish that died played its performance, and each performance started finished.
+    std::smatch shows;
+    ASSERT_TRUE(std::regex_search(line, shows, std::regex("([0-9]+) performances started, ([0-9]+) finished, ([0-9]+) of "
+                                                          "([0-9]+) perform deaths performed")))
+        << line;
+    EXPECT_EQ(shows[1], shows[2]) << line;
+    EXPECT_EQ(shows[3], shows[4]) << line;
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
