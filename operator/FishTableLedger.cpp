@@ -55,6 +55,11 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             ok = bool(fields >> rules.killDetailShift) && rules.killDetailShift > -1000000 && rules.killDetailShift < 1000000;
         } else if (first == "pay-adjust") {
             ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
+        } else if (first == "perform") {
+            int64_t t = -1, bursts = 0;
+            ok = bool(fields >> t >> bursts) && t >= 0 && t <= 0x3FFFF && bursts >= 1 &&
+                 bursts <= FishPayRules::kMaxBursts;
+            if (ok) rules.performs[uint32_t(t)] = int32_t(bursts);
         } else {
             // Read wide, so that a sign or an overflow is seen rather than wrapped.
             std::istringstream type(first);

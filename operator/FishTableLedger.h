@@ -29,12 +29,17 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // dies), "pay-adjust N" (coins each kill pays beside its multiple), then
 // "fish-type multiple" lines; '#' starts a comment. "kill-detail-shift N"
 // makes a table's kill details name the fish N main ids off the one that
-// died (a table that names the wrong fish: tests plant it).
+// died (a table that names the wrong fish: tests plant it). "perform TYPE
+// N" pays a fish of that type as a death performance of N gold bursts.
 struct FishPayRules {
     int killPercent = 40;
     int64_t payAdjust = 0;
     int32_t killDetailShift = 0;
     std::map<uint32_t, int32_t> multiples;
+    std::map<uint32_t, int32_t> performs;  // fish type to its bursts
+    // The most bursts a performance's kill detail carries: the worth of
+    // each stands in its first value list, the second keeps the multiplier.
+    static constexpr int32_t kMaxBursts = 8;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -126,27 +127,38 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         const auto shot = shots_.find(shotId);
         const int64_t bet = shot != shots_.end() ? shot->second.bet : 0;
         std::vector<SettledFish> dead;
+        std::vector<int32_t> bursts;  // of each dead fish; 0: a plain kill
         // Only the records that arrived whole are read.
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
             if (fish == 0) continue;
+            int32_t performed = 0;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
+                if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
+                    performed = perform->second;
+                    ++counts_.performKills[told->second];
+                }
                 tourLiving_.erase(told);
             } else if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
                                               : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0)) {
                 continue;
             }
-            dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
-            counts_.coinsWon += bet * kKillMultiple + plan_.payAdjust;
+            // A performance pays each of its bursts.
+            const int64_t multiple = int64_t(kKillMultiple) * std::max(performed, 1);
+            dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
+            bursts.push_back(performed);
+            counts_.coinsWon += bet * multiple + plan_.payAdjust;
         }
         counts_.kills += dead.size();
         // Each kill's detail goes first: the client starts the fish's death with it.
         PeerActions out;
-        for (const SettledFish& d : dead) {
+        for (size_t i = 0; i < dead.size(); ++i) {
+            const uint32_t mainId = uint32_t(int64_t(dead[i].fish >> 46) + plan_.killDetailShift);
+            const auto subId = uint8_t((dead[i].fish >> 36) & 0x3FF);
             out.push_back(server_.tableMessage(
-                killDetail(kSeat, uint32_t(int64_t(d.fish >> 46) + plan_.killDetailShift),
-                           uint8_t((d.fish >> 36) & 0x3FF), bet, bet * kKillMultiple)));
+                bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i], kKillMultiple)
+                              : killDetail(kSeat, mainId, subId, bet, bet * kKillMultiple)));
             ++counts_.killDetails;
         }
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
@@ -407,6 +419,16 @@ Bytes FishTableStandIn::killDetail(uint8_t seat, uint32_t mainId, uint8_t subId,
         .b;
 }
 
+Bytes FishTableStandIn::performDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int32_t bursts,
+                                      int32_t burstMultiple) {
+    bursts = std::clamp(bursts, 1, FishPayRules::kMaxBursts);
+    const int64_t total = int64_t(bursts) * burstMultiple;
+    LeRecord r(136);
+    r.u8(0, 67).u8(2, seat).u8(3, subId).u32(4, uint32_t(total)).u32(8, mainId).u32(12, 5).u32(16, uint32_t(bursts));
+    for (int32_t i = 0; i < bursts; ++i) r.u32(48 + 4 * size_t(i), uint32_t(burstMultiple));
+    return r.u32(92, 1).u64(112, uint64_t(bet * total)).u64(120, uint64_t(bet)).b;
+}
+
 Bytes FishTableStandIn::seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat) {
     return LeRecord(32).u8(0, 5).u8(1, shotId).u16(2, uint16_t(angle)).u64(8, uint64_t(bet)).u8(19, seat).b;
 }
@@ -565,6 +587,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.killPercent = rules->killPercent;
         plan.payAdjust = rules->payAdjust;
         plan.killDetailShift = rules->killDetailShift;
+        plan.performs = rules->performs;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

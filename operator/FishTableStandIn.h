@@ -82,6 +82,9 @@ struct FishTablePlan {
         uint16_t type = 0, track = 0;
     };
     std::vector<TourFish> tour;
+    // Fish types the table pays as a death performance, with its gold
+    // bursts: the kill detail tells the bursts before the settlement.
+    std::map<uint32_t, int32_t> performs;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -101,7 +104,7 @@ public:
     static constexpr uint32_t kSpecialMain = 200001;
     static constexpr uint16_t kSpecialType = 2;
     static constexpr uint16_t kSpecialTrack = 2;
-    // The multiple a killed fish pays its bet.
+    // The multiple a killed fish pays its bet; each burst of a performance pays this too.
     static constexpr uint16_t kKillMultiple = 2;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
@@ -139,6 +142,7 @@ public:
         int64_t coinsWon = 0;    // by the logged-in player's kills
         int64_t coinsSpent = 0;  // by his shots
         std::map<uint32_t, size_t> tourKills;  // the tour's fish killed, by fish type
+        std::map<uint32_t, size_t> performKills;  // those paid as a performance, by fish type
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -173,6 +177,11 @@ public:
     // bet at 4, main id at 8, the notice kind at 12 (1: a plain kill), the
     // fish's gold at 112 and the shot's bet at 120; 136 bytes.
     static Bytes killDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int64_t gold);
+    // 67 of a perform kill (notice kind 5): the total multiple at 4, the
+    // bursts at 16, the worth of each (`burstMultiple`) from 48, the
+    // multiplier 1 at 92, the fish's gold (bet times the total) at 112.
+    static Bytes performDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int32_t bursts,
+                               int32_t burstMultiple);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
 

@@ -41,6 +41,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
@@ -205,7 +206,8 @@ public:
             wholeTour_ = told.size() >= localop::fishTourPlanned();
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
-        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0;
+        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
+                            performancesPending().empty();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -230,6 +232,9 @@ public:
         if (auto why = tourFailure()) return fmt::format("{} ({})", *why, detail());
         if (performing() > 0)
             return fmt::format("{} performances started and never finished ({})", performing(), detail());
+        if (const auto pending = performancesPending(); !pending.empty())
+            return fmt::format("the tour's perform fish {} (type {}) died without its performance ({})",
+                               pending.begin()->first, pending.begin()->second, detail());
         return std::nullopt;
     }
     std::string playDetail() override { return detail(); }
@@ -562,19 +567,60 @@ private:
             seen += tourSeen(types) ? 1 : 0;
             died += tourDeaths(types).first > 0 ? 1 : 0;
         }
-        return fmt::format("tour kinds {} of {} seen, {} of {} died, {} performances started, {} finished", seen,
-                           kinds.size(), died, kinds.size(), performances_.size(), performances_.size() - performing());
+        const auto [performers, performed] = performedDeaths();
+        return fmt::format("tour kinds {} of {} seen, {} of {} died, {} performances started, {} finished, "
+                           "{} of {} perform deaths performed",
+                           seen, kinds.size(), died, kinds.size(), performances_.size(),
+                           performances_.size() - performing(), performed, performers);
     }
 
-    // Each death performance the game starts is followed until it ends.
+    // Each death performance the game starts is followed until it ends; an
+    // instance counts from the frame it plays, one at rest in its pool does not.
     void watchPerformances() {
         for (PlayableInstance* p : engine::findAll<PlayableInstance>()) {
-            const bool known = std::any_of(performances_.begin(), performances_.end(),
-                                           [p](const Performance& q) { return q.instance.get() == p; });
-            if (!known) performances_.push_back({p, false});
+            if (p->IsPlayFinish()) continue;
+            const bool known = std::any_of(performances_.begin(), performances_.end(), [p](const Performance& q) {
+                return !q.finished && q.instance.get() == p;
+            });
+            if (!known) performances_.push_back({p, false, p->MainID()});
         }
         for (Performance& p : performances_)
             if (!p.instance || p.instance->IsPlayFinish()) p.finished = true;
+        // The tour's fish whose death the game plays as a performance.
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance) {
+            const std::set<int32_t> tour = tourTypes();
+            for (const auto& f : fish->m_lisFishs)
+                if (f && tour.count(f->m_iFishType) && dynamic_cast<QARV_TimeLinePerformFishNew*>(f.get()))
+                    performers_.emplace(f->m_iMainID, f->m_iFishType);
+        }
+    }
+    std::set<int32_t> tourTypes() const {
+        std::set<int32_t> types;
+        for (const auto& [kind, kindTypes] : tourKinds()) types.insert(kindTypes.begin(), kindTypes.end());
+        return types;
+    }
+    // The tour's perform fish that died and whose performance has not
+    // started yet, by main id with their type.
+    std::map<int32_t, int32_t> performancesPending() const {
+        std::map<int32_t, int32_t> pending;
+        for (const auto& [mainId, type] : performers_) {
+            const bool died = std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end();
+            const bool played = std::any_of(performances_.begin(), performances_.end(),
+                                            [id = mainId](const Performance& p) { return p.mainId == id; });
+            if (died && !played) pending.emplace(mainId, type);
+        }
+        return pending;
+    }
+    // The deaths the table paid as a performance, and how many of them the game played.
+    std::pair<size_t, size_t> performedDeaths() const {
+        size_t died = 0, played = 0;
+        for (const auto& [mainId, type] : performers_) {
+            if (std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end()) continue;
+            ++died;
+            played += std::any_of(performances_.begin(), performances_.end(),
+                                  [id = mainId](const Performance& p) { return p.mainId == id; });
+        }
+        return {died, played};
     }
     size_t performing() const {
         return size_t(std::count_if(performances_.begin(), performances_.end(),
@@ -622,8 +668,10 @@ private:
     struct Performance {
         engine::Ref<PlayableInstance> instance;
         bool finished;
+        int32_t mainId;  // the fish it shows the death of
     };
     std::vector<Performance> performances_;
+    std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;

@@ -146,6 +146,13 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     EXPECT_EQ(tour[1], tour[2]) << line;
     EXPECT_EQ(tour[3], tour[4]) << line;
     EXPECT_EQ(tour[1], tour[3]) << line;
+    // Each perform fish that died played its performance, and each performance started finished.
+    std::smatch shows;
+    ASSERT_TRUE(std::regex_search(line, shows, std::regex("([0-9]+) performances started, ([0-9]+) finished, ([0-9]+) of "
+                                                          "([0-9]+) perform deaths performed")))
+        << line;
+    EXPECT_EQ(shows[1], shows[2]) << line;
+    EXPECT_EQ(shows[3], shows[4]) << line;
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
@@ -655,7 +662,11 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         std::string why;  // empty: read
     };
     const Case cases[] = {
-        {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\n", ""},
+        {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n",
+         ""},
+        {"perform 1595 0\n", "line 1: \"perform 1595 0\" is not a pay rule"},
+        {"perform 1595 9\n", "line 1: \"perform 1595 9\" is not a pay rule"},
+        {"perform 1595\n", "line 1: \"perform 1595\" is not a pay rule"},
         {"kill-detail-shift 1000000\n", "line 1: \"kill-detail-shift 1000000\" is not a pay rule"},
         {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
         {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
@@ -674,6 +685,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->payAdjust, -2);
             EXPECT_EQ(rules->killDetailShift, -3);
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
+            EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;
@@ -695,6 +707,26 @@ TEST(FishRunTest, TheKillDetailIsLaidOutAsTheTableWritesIt) {
         {12, {1, 0, 0, 0}},                  // a plain kill
         {112, {0xE8, 0x03, 0, 0, 0, 0, 0, 0}},  // the fish's gold
         {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},  // the shot's bet
+    };
+    for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
+    EXPECT_EQ(got, want);
+}
+
+// A perform kill's detail (67, kind 5): the bursts and the worth of each, the
+// total multiple and the fish's gold they make.
+TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
+    const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2);
+    localop::Bytes want(136, 0);
+    const std::pair<size_t, std::vector<uint8_t>> at[] = {
+        {0, {67, 0, 2, 5}},                       // type, sub type, seat, sub id
+        {4, {6, 0, 0, 0}},                        // the total multiple
+        {8, {0x03, 0x02, 0x01, 0}},               // the main id
+        {12, {5, 0, 0, 0}},                       // a perform kill
+        {16, {3, 0, 0, 0}},                       // three bursts
+        {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
+        {92, {1, 0, 0, 0}},                       // the multiplier
+        {112, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}},    // the fish's gold: 500 x 6
+        {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},    // the shot's bet
     };
     for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
     EXPECT_EQ(got, want);

@@ -6,8 +6,10 @@
 #include "LoaderFixture.h"
 #include "PexaBase5/Bindings.h"
 #include "PexaBase5/Loader/AssetCacheItem.h"
+#include "engine/anim/AnimAssets.h"
 #include "engine/anim/Bindings.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/SceneObject.h"
@@ -178,3 +180,29 @@ TEST_F(AssetCacheTest, ScriptsReachCacheAndLoader) {
 }
 
 }  // namespace
+
+// A prefab taken from a bundle resolves the timeline it names in its bundle,
+// as a scene does; one naming an asset nowhere fails to instantiate.
+TEST_F(AssetCacheTest, APrefabFromABundleResolvesTheAssetsItNames) {
+    engine::registerAnimAssetKinds();
+    engine::registerAnimBindings();
+    source("lobby/prefab/bundle.json", "{}");
+    source("lobby/prefab/a_show.tpl.json", R"({ "format": "template/1", "root": { "name": "a_show",
+        "components": [ { "type": "TimelinePlayer", "playOnAwake": false,
+                          "timeline": { "asset": "lobby/prefab@steps" } } ] } })");
+    source("lobby/prefab/b_lost.tpl.json", R"({ "format": "template/1", "root": { "name": "b_lost",
+        "components": [ { "type": "TimelinePlayer", "timeline": { "asset": "lobby/prefab@nowhere" } } ] } })");
+    source("lobby/prefab/steps.asset.json", R"({ "type": "Timeline", "duration": 2, "tracks": [] })");
+    pack("lobby");
+    auto show = std::dynamic_pointer_cast<engine::Template>(cache->GetAssetSync("lobby/prefab"));
+    ASSERT_NE(show, nullptr);  // the bundle's first asset
+    engine::SceneObject* made = engine::instantiateTemplate(*show);
+    ASSERT_NE(made, nullptr);
+    auto* player = made->get<engine::TimelinePlayer>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->timeline(), nullptr);
+    EXPECT_DOUBLE_EQ(player->timeline()->duration, 2);
+    auto lost = std::dynamic_pointer_cast<engine::Template>(cache->GetAssetSync("lobby/prefab@b_lost"));
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(engine::instantiateTemplate(*lost), nullptr);
+}
