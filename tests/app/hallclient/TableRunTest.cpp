@@ -191,7 +191,7 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
         {"--game 42 --spins 4 --operator-fault bad-result", "game 42: the client had to reject a result (4 spins"},
         {"--game 41 --spins 3 --operator-fault lost-result",
          "game 41: spin 2: it did not end in 8 s: no result from the play server"},
-        {"--game 42 --spins 6 --content " + prizes.str(), "game 42: the client and the operator disagree (6 spins"},
+        {"--game 42 --spins 6 --content " + prizes.str(), "game 42: spin 1: the line prize differs, the win differs"},
         {"--game 21 --content " + payout.str(), "game 21: the client and the operator disagree (3 rounds"},
         {"--game 21 --content " + sound.str(), "game 21: round 1: the table never asked for the bjack/sounds/"},
         {"--game 21 --content " + narrow.str(),
