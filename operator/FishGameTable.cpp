@@ -86,13 +86,14 @@ Bytes rizodaProps() { return byProps(); }
 
 const FishTableWire& byTableWire() {
     static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss,
-                                    byProps};
+                                    byProps, 4};
     return wire;
 }
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
-                                    rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps};
+                                    rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps,
+                                    0};
     return wire;
 }
 
@@ -108,6 +109,7 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
     server_.on(5, [this](const ReceivedFrame& f) { return onShot(f); });
     server_.on(6, [this](const ReceivedFrame& f) { return onNet(f); });
     server_.on(12, [this](const ReceivedFrame& f) { return onSkill(f); });
+    if (wire_.bombEntry > 0) server_.on(39, [this](const ReceivedFrame& f) { return onBomb(f); });
     server_.on(69, [this](const ReceivedFrame&) {
         const int32_t now = frameNow();
         std::lock_guard lock(mutex_);
@@ -284,6 +286,7 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
     gold_ -= cost;
     counts_.coinsSpent += cost;
     shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
+    lastBets_[f.payload[5] & 3] = bet;
     out.push_back(server_.tableMessage(f.payload));
     return out;
 }
@@ -304,11 +307,21 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
     // The clients leave the net's bet out: it is the bet of its shot.
     const auto shotBet = shotBets_.find(uint16_t(seat << 8 | p[1]));
     const int64_t bet = shotBet != shotBets_.end() ? shotBet->second : int64_t(readLe(p, 16, 8));
+    const std::vector<KilledFish> killed = settleLocked(p, kNetHead, count, wire_.netEntry, bet, false);
+    const int announced = plan_.faults.overcountNet ? int(killed.size()) + 3 : -1;
+    Bytes result = wire_.net(p[1], seat, bet, killed, announced);
+    // Both games keep the seat's gold after the net at 4.
+    for (int i = 0; i < 4; ++i) result[4 + size_t(i)] = uint8_t(uint64_t(gold_) >> (8 * i));
+    out.push_back(server_.tableMessage(result));
+    return out;
+}
+
+std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, size_t count, size_t entry,
+                                                    int64_t bet, bool blast) {
     std::vector<KilledFish> killed;
-    for (size_t i = 0; i < count; ++i) {
-        const size_t at = kNetHead + i * wire_.netEntry;
+    for (size_t i = 0; i < count; ++i, at += entry) {
         const auto info = uint32_t(readLe(p, at, 4));
-        const bool drawnDead = nextRandom() % 100 < uint64_t(plan_.killPercent);
+        const bool drawnDead = blast || nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
         if (spared(k.type)) continue;
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
@@ -324,9 +337,28 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
         killed.push_back(k);
     }
     counts_.kills += killed.size();
-    const int announced = plan_.faults.overcountNet ? int(killed.size()) + 3 : -1;
-    Bytes result = wire_.net(p[1], seat, bet, killed, announced);
-    // Both games keep the seat's gold after the net at 4.
+    return killed;
+}
+
+// A bomb's killer reports what its blast caught: every fish of it dies at
+// the bet of the seat's last shot, settled as a net of no shot of its own.
+PeerActions FishGameTable::onBomb(const ReceivedFrame& f) {
+    constexpr size_t kBombHead = 16;
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    PeerActions out = dueLocked(now);
+    const Bytes& p = f.payload;
+    const size_t count = p.size() >= kBombHead ? size_t(p[1] & 0x1F) : 0;
+    if (p.size() < kBombHead || (p.size() - kBombHead) / wire_.bombEntry < count) {
+        ++counts_.badRequests;
+        std::fprintf(stderr, "%s: a bomb report of %zu bytes naming %zu fish dropped\n", wire_.name, p.size(), count);
+        return out;
+    }
+    ++counts_.nets;
+    const auto seat = uint8_t((p[1] >> 5) & 3);
+    const int64_t bet = lastBets_[seat];
+    const std::vector<KilledFish> killed = settleLocked(p, kBombHead, count, wire_.bombEntry, bet, true);
+    Bytes result = wire_.net(0, seat, bet, killed, -1);
     for (int i = 0; i < 4; ++i) result[4 + size_t(i)] = uint8_t(uint64_t(gold_) >> (8 * i));
     out.push_back(server_.tableMessage(result));
     return out;

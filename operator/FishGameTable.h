@@ -104,6 +104,8 @@ struct FishTableWire {
     Bytes (*boss)(const TablePlan::Boss& boss);
     // The player's props, told after the login answer; null: none told.
     Bytes (*props)();
+    // Bytes a fish of a bomb's catch report (39); 0: the game reports none.
+    size_t bombEntry;
 };
 // The first fishing game (550) and the second (56).
 const FishTableWire& byTableWire();
@@ -171,6 +173,12 @@ private:
     PeerActions onShot(const ReceivedFrame& f);
     PeerActions onNet(const ReceivedFrame& f);
     PeerActions onSkill(const ReceivedFrame& f);
+    PeerActions onBomb(const ReceivedFrame& f);
+    // The fish of a net or a bomb's catch that die, each paid into the seat's
+    // gold: a tour fish dies at the first that names it, any other at the
+    // draw, or always in a blast.
+    std::vector<KilledFish> settleLocked(const Bytes& p, size_t at, size_t count, size_t entry, int64_t bet,
+                                         bool blast);
     // The due messages, then the echo of the payload.
     PeerActions echoAfterDue(const ReceivedFrame& f, size_t Counts::*count);
     uint64_t nextRandom();
@@ -192,6 +200,7 @@ private:
     int64_t loginGold_ = 0;
     Counts atLogin_;  // the counts when the seat last logged in
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
+    std::array<int64_t, 4> lastBets_{};     // each seat's last shot's bet
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
     std::map<uint32_t, size_t> tourKills_;
     Counts counts_;

@@ -323,12 +323,13 @@ TEST(FishRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
         std::string step, why;
     };
     const Case cases[] = {
-        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n36 150006 45\n40 50009 100\n50 50002 100\n"
-         "100 4 10\n100 150001 20\n",
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n20 150009 27\n26 150010 29\n30 150011 42\n"
+         "36 150006 45\n40 50009 100\n50 50002 100\n100 4 10\n100 150001 20\n",
          "fishing table",
-         "the client's fish part from the operator's trace: spawn 6: the operator made main id 50009 of type 100 at "
+         "the client's fish part from the operator's trace: spawn 9: the operator made main id 50009 of type 100 at "
          "frame 40, the client main id 50001 of type 100 at frame 40"},
-        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n30 7 8\n", "fishing table",
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n20 150009 27\n26 150010 29\n30 7 8\n30 150011 42\n",
+         "fishing table",
          "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
         {"", "table login", "no kept trace: cannot read "},
     };
@@ -478,13 +479,15 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     const Case cases[] = {
         // The stage's own octopuses die at the draw besides the tour's.
         {"550", "fishing table", nullptr,
-         {"kinds 6 of 6 seen, 6 of 6 died (By_BonusFish ", ", By_GoldFish ", ", By_Octopus ", ", By_PufferKing "}},
+         {"kinds 9 of 9 seen, 9 of 9 died (By_AllScreenBomb ", ", By_BonusFish ", ", By_GoldFish ", ", By_Helmet ",
+          ", By_NumbFish ", ", By_Octopus ", ", By_PufferKing "}},
         {"56", "second fishing table", nullptr,
          {"kinds 1 of 1 seen, 0 of 0 died and 1 not played here (RiZoda1_WindSpiritFish 0 of 0 not played here)"}},
-        {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_BonusFish did not appear"}},
+        {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_AllScreenBomb did not appear"}},
         // However the player aims, a kind the table spares fails the step.
         {"550", "fishing table",
-         "8 150002 16 1 spared\n12 150003 91 2\n16 150004 5 1\n36 150006 45 1\n46 150007 63 2\n56 150008 69 1\n",
+         "8 150002 16 1 spared\n12 150003 91 2\n16 150004 5 1\n36 150006 45 1\n46 150007 63 2\n56 150008 69 1\n"
+         "20 150009 27 1\n26 150010 29 2\n30 150011 42 1\n",
          {"FAILED: game 550: the tour's kinds that did not die: ",
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
     };
@@ -492,7 +495,7 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     std::vector<std::FILE*> runs;
     for (const Case& c : cases) {
         std::string args = std::string("--game ") + c.game + " --clock stepped --seed 3 --duration 0.2 --play 5 "
-                                                             "--step-timeout 4 --log-level error";
+                                                             "--step-timeout 8 --log-level error";
         if (c.tour) {
             const fs::path& content = newContent(contents);
             plantTour(content, std::string(c.game) == "550" ? "by" : "rizoda1", c.tour);

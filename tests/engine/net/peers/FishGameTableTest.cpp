@@ -143,7 +143,8 @@ TEST(FishGameTableTest, TheDemoStagesMatchTheirCommittedTraces) {
     // Only what the stage has made by then.
     EXPECT_EQ(by.trace(40), (std::vector<StageSpawn>{
                                 {2, 1, 8}, {8, 150002, 16}, {10, 2, 100}, {12, 150003, 91}, {16, 150004, 5},
-                                {36, 150006, 45}, {40, 50001, 100}}));
+                                {20, 150009, 27}, {26, 150010, 29}, {30, 150011, 42}, {36, 150006, 45},
+                                {40, 50001, 100}}));
 }
 
 TEST(FishGameTableTest, LoginTellsTheStageAndItsLivingFish) {
@@ -246,6 +247,43 @@ TEST(FishGameTableTest, SettlesNetsInEachGamesLayout) {
         ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {32, "20400000"}})));
         // 100,000 - 10 + 2 x 10
         EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 aa860100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+    }
+}
+
+// The bomb's killer reports its blast's catch (39): every fish of it dies
+// at the seat's last bet, answered as a net of no shot; the second game
+// sends no such report and its table takes none.
+TEST(FishGameTableTest, ABombsCatchDiesWholeAtTheSeatsLastBet) {
+    TablePlan plan;
+    plan.killPercent = 0;
+    plan.multiples = {{3, 5}};
+    // Seat 0, two fish: fish 1 (type 3) and fish 2 sub 1 (type 8); prop 321, shot 5, bomb type 1.
+    const Bytes report = golden(24, {{0, "27 02 4101"}, {8, "05 01"}, {16, "0c400000 20820000"}});
+    {
+        FishGameTable table(byTableWire(), byStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        ASSERT_TRUE(client.send(shot()));
+        ASSERT_EQ(client.read(), shot());
+        ASSERT_TRUE(client.send(report));
+        // 100,000 - 10 + 5 x 10 + 2 x 10
+        EXPECT_EQ(client.read(), golden(40, {{0, "06 00 2000 dc860100"}, {16, "0a00000000000000"},
+                                             {32, "0c400000 20820000"}}));
+        // Three fish named in the bytes of two: dropped unanswered.
+        ASSERT_TRUE(client.send(golden(24, {{0, "27 03 4101"}, {16, "0c400000 20820000"}})));
+        EXPECT_TRUE(client.silent());
+        EXPECT_EQ(table.counts().kills, 2u);
+        EXPECT_EQ(table.counts().nets, 1u);
+        EXPECT_EQ(table.counts().badRequests, 1u);
+        EXPECT_EQ(table.ledger().gold, 100060);
+    }
+    {
+        FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        ASSERT_TRUE(client.send(report));
+        EXPECT_TRUE(client.silent());
+        EXPECT_EQ(table.counts().kills, 0u);
     }
 }
 
