@@ -328,9 +328,9 @@ TEST(FishRunTest, TheFirstFishingTableFailsWhereItsFishPartFromTheTrace) {
          "fishing table",
          "the client's fish part from the operator's trace: spawn 9: the operator made main id 50009 of type 100 at "
          "frame 40, the client main id 50001 of type 100 at frame 40"},
-        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n20 150009 27\n26 150010 29\n30 7 8\n30 150011 42\n",
+        {"2 1 8\n8 150002 16\n10 2 100\n12 150003 91\n16 150004 5\n20 150009 27\n26 150010 29\n29 7 8\n",
          "fishing table",
-         "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 30"},
+         "the client's fish part from the operator's trace: the client did not make main id 7 of type 8 at frame 29"},
         {"", "table login", "no kept trace: cannot read "},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
