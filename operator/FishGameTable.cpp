@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "operator/ByTableLayouts.h"
@@ -19,6 +20,12 @@ namespace {
 constexpr size_t kNetHead = 32, kShotSize = 24;
 constexpr int32_t kFrameMs = 50;
 constexpr int32_t kOvercountAfterArrival = 20;
+// The second game's boss stage: its table frame, the special-fish flags of
+// a stone boss (0x02 | 0x08) and of a summoned spirit (0x40), and the
+// frames the game holds either before it brings it.
+constexpr int32_t kBossStageAt = 104;
+constexpr uint32_t kBossFlags = 0x0A, kSummonedSpirit = 0x40;
+constexpr int32_t kBossStageHold = 50;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -70,7 +77,8 @@ Bytes bySpecial(const TablePlan::Special& s, uint16_t frame) {
 }
 
 Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
-    Bytes b = rizoda::specialFish(s.type, s.mainId, frame, (uint32_t(frame) << 16) | (s.track & 0xFFFF));
+    Bytes b = rizoda::specialFish(s.type, s.mainId, uint16_t(frame + s.comesAfter),
+                                  (uint32_t(frame) << 16) | (s.track & 0xFFFF));
     for (int i = 0; i < 4; ++i) b[20 + size_t(i)] = uint8_t(s.extraInfo >> (8 * i));
     return b;
 }
@@ -206,6 +214,13 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                                       seats));
         }
         if (plan_.heartbeatEvery > 0 && t % plan_.heartbeatEvery == 0) say(heartBeat(stageAt));
+        for (const TablePlan::StageChange& change : plan_.stageChanges)
+            if (t == change.at) {
+                std::array<int64_t, 4> seats{};
+                seats[plan_.seat & 3] = gold_;
+                say(fishwire::stageNotice(change.effect, plan_.tollGate, uint8_t(stage_.swatchId()),
+                                          uint8_t(stage_.lineupId()), seats));
+            }
         if (t == plan_.arriveAt) say(fishwire::playerArrives(plan_.second));
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
         for (const TablePlan::Special& fish : plan_.tour)
@@ -477,7 +492,7 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
         out.push_back({at, int32_t(plan_.special.mainId), int32_t(plan_.special.type)});
     for (const TablePlan::Special& fish : plan_.tour)
         if (fish.mainId != 0 && fish.at < plan_.stageFrames && stageFrame(fish.at) <= lastFrame)
-            out.push_back({stageFrame(fish.at), int32_t(fish.mainId), int32_t(fish.type)});
+            out.push_back({stageFrame(fish.at) + fish.comesAfter, int32_t(fish.mainId), int32_t(fish.type)});
     std::stable_sort(out.begin(), out.end(),
                      [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
     return out;
@@ -485,7 +500,26 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
 
 void rizodaDemoPlan(TablePlan& plan) {
     plan.special.type = 16;
-    plan.boss.at = 110;
+    // After the stage's announced fish the table plays a boss stage: all
+    // fish leave, the boss stage opens, the stone boss arrives and its
+    // spirits come to it. The game holds a stone boss 50 frames and a
+    // summoned spirit as long before it brings them.
+    plan.stageChanges = {{kBossStageAt, 0}, {kBossStageAt + 2, 2}};
+    plan.boss.at = kBossStageAt + 6;
+    plan.boss.type = 124;
+    std::vector<TablePlan::Special> tour;
+    std::set<uint32_t> told;
+    for (TablePlan::Special fish : plan.tour) {
+        const bool boss = fish.type >= 124 && fish.type <= 127, spirit = fish.type >= 8 && fish.type <= 11;
+        if (fish.mainId != 0 && (boss || spirit)) {
+            // One of each: a boss stage's fish told again after its boss died would never come.
+            if (!told.insert(fish.type).second) continue;
+            fish.extraInfo = boss ? kBossFlags : kSummonedSpirit;
+            fish.comesAfter = kBossStageHold;
+        }
+        tour.push_back(fish);
+    }
+    plan.tour = std::move(tour);
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

@@ -35,8 +35,16 @@ struct TablePlan {
     struct Special {
         int32_t at = 100;  // table frame
         uint32_t type = 20, mainId = 150001, track = 3, extraInfo = 0;
+        // Frames after its telling the game brings it (its hold for a boss
+        // stage's fish): the table names that frame as its creation.
+        int32_t comesAfter = 0;
         // A planted fault of a tour fish: the table never kills a fish of its type.
         bool spared = false;
+    };
+    // A stage notice (8) at a table frame: 0 all fish leave, 1 a new stage, 2 a boss stage.
+    struct StageChange {
+        int32_t at = 0;
+        uint8_t effect = 1;
     };
     struct Boss {
         int32_t at = 200;
@@ -77,6 +85,7 @@ struct TablePlan {
     // special fish at its table frame; the first net that names a fish of a
     // told tour fish's type kills it.
     std::vector<Special> tour;
+    std::vector<StageChange> stageChanges;
     Boss boss;
     Faults faults;
 };

@@ -129,6 +129,7 @@ void FishPayout::frame(int64_t shots, int64_t nets, int64_t kills) {
     kills_ = kills;
     settled_ = ledger_ && gold_ && kills > 0 && *gold_ == ledger_->gold && nets == ledger_->nets &&
                kills == ledger_->kills;
+    agreed_ = agreed_ || settled_;
 }
 
 std::optional<std::string> FishPayout::failure() const {
@@ -367,6 +368,9 @@ bool FishTableRoad::playDone(bool timeUp) {
     if (!aimTypes_.empty()) lockOnto(aimTypes_);
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();
+    // A kill after the seat first agreed with the table (a boss stage's
+    // fish) is paid and compared too.
+    if (!played) payout_.reopen();
     payout_.frame(tally_.shots, tally_.nets, tally_.kills);
     return (timeUp && played && payout_.settled()) || spawns_.difference() || tally_.dropped > 0;
 }
@@ -380,8 +384,14 @@ std::optional<std::string> FishTableRoad::playFailure() {
                            dropped_.first());
     if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
     if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
+    // A tour kind that never died kept the player firing to the end: coins
+    // still in flight then, where the seat agreed with the table before,
+    // are no fault of the table's pay.
+    const std::optional<std::string> tour = tourFailure();
+    if (tour && payout_.agreedOnce()) return *tour + payout_.faultText() + " (" + detail() + ")";
     if (auto why = payout_.failure()) return *why + " (" + detail() + ")";
-    if (auto why = tourFailure()) return *why + payout_.faultText() + " (" + detail() + ")";
+    if (tour) return *tour + payout_.faultText() + " (" + detail() + ")";
+    if (auto why = presentationFailure(deaths_)) return *why + " (" + detail() + ")";
     return std::nullopt;
 }
 

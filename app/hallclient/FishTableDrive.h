@@ -175,6 +175,11 @@ public:
     // later shots no longer change them.
     void frame(int64_t shots, int64_t nets, int64_t kills);
     bool settled() const { return settled_; }
+    // Figures kept before the play did its job do not settle it: the next
+    // frame of agreement counts again.
+    void reopen() { settled_ = false; }
+    // Whether the seat and the table agreed on some frame of the play.
+    bool agreedOnce() const { return agreed_; }
     // Why the table did not do its job for the player: no net, no kill, a
     // balance that never was the ledger's (a seat that keeps firing is a
     // shot apart now and then, so one frame of agreement is enough); none
@@ -192,7 +197,7 @@ private:
     std::optional<localop::FishLedger> ledger_;
     std::optional<int64_t> gold_;
     int64_t shots_ = 0, nets_ = 0, kills_ = 0;
-    bool settled_ = false;
+    bool settled_ = false, agreed_ = false;
 };
 
 // The traffic of the client's transports since it was made.
@@ -306,6 +311,13 @@ protected:
     // The player is done: his gun lets its lock go, so that it stops firing
     // (under the lock skill it fires at its lock untouched).
     virtual void holdFire() {}
+    // What the game's own presentation of the seat's kills did not show (its
+    // notices, panels), given the client's deaths by fish type; none when
+    // all of it ran.
+    virtual std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const {
+        (void)deaths;
+        return std::nullopt;
+    }
     // Each frame of the play: the own gun keeps a lock on a fish of `types`
     // while one swims (the tour's kinds still to die).
     virtual void lockOnto(const std::set<int32_t>& types) = 0;

@@ -173,9 +173,28 @@ protected:
     }
     int64_t scriptNumber(const char* path) const override { return scriptCount(path); }
     std::string scriptDetail() const override {
-        return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin",
+        return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
+                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
-                           scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"));
+                           scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
+                           scriptCount("by_gameui.notices.ShowBossCome"),
+                           scriptCount("by_gameui.notices.SetBossDisapTime"),
+                           scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"));
+    }
+    // A stone boss the seat killed was announced, told its leaving time and
+    // paid its boss stage through the game's interface.
+    std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        int64_t bosses = 0;
+        for (const auto& [type, n] : deaths) bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
+        if (bosses == 0) return std::nullopt;
+        const std::pair<const char*, const char*> shown[] = {{"by_gameui.notices.ShowBossCome", "its arrival"},
+                                                             {"by_gameui.notices.SetBossDisapTime", "its leaving time"},
+                                                             {"by_gameui.notices.OnBossFishDead", "its death"}};
+        for (const auto& [path, what] : shown)
+            if (scriptCount(path) == 0)
+                return fmt::format("the stone boss died, but the game never showed {} ({} is 0)", what, path);
+        if (scriptCount("by_gameui.bossPaid") <= 0) return "the stone boss died, but its boss stage paid nothing";
+        return std::nullopt;
     }
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
     const char* loadingUnit() const override { return "%"; }
@@ -186,12 +205,6 @@ protected:
             if (std::string kind = RiZoda1_FishContain::FishClassName(type); kind != "RiZoda1_FishBase")
                 kinds[kind].insert(type);
         return kinds;
-    }
-    // The spirits and stone bosses live only in the boss stage, which the
-    // demo table does not play: in its plain stage the game itself ends a
-    // spirit as it comes.
-    bool tourKindMustDie(const std::set<int32_t>& types) const override {
-        return !std::all_of(types.begin(), types.end(), RiZoda1_FishTollGate::IsBossFish);
     }
     void holdFire() override { dropLock<RiZoda1_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override {

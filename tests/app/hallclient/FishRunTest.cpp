@@ -482,7 +482,7 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          {"kinds 9 of 9 seen, 9 of 9 died (By_AllScreenBomb ", ", By_BonusFish ", ", By_GoldFish ", ", By_Helmet ",
           ", By_NumbFish ", ", By_Octopus ", ", By_PufferKing "}},
         {"56", "second fishing table", nullptr,
-         {"kinds 1 of 1 seen, 0 of 0 died and 1 not played here (RiZoda1_WindSpiritFish 0 of 0 not played here)"}},
+         {"kinds 2 of 2 seen, 2 of 2 died (RiZoda1_StoneBossFish 1 of 1, RiZoda1_WindSpiritFish 1 of 1)"}},
         {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_AllScreenBomb did not appear"}},
         // However the player aims, a kind the table spares fails the step.
         {"550", "fishing table",
@@ -490,6 +490,10 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          "20 150009 27 1\n26 150010 29 2\n30 150011 42 1\n",
          {"FAILED: game 550: the tour's kinds that did not die: ",
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
+        // The boss stage's stone boss the table spares.
+        {"56", "second fishing table", "104 150020 124 101 spared\n110 150021 9 103\n",
+         {"FAILED: game 56: the tour's kinds that did not die: ",
+          "RiZoda1_StoneBossFish (the table killed none of their fish) (operator fault tour-spared)"}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -511,6 +515,30 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
         want.insert(want.end(), c.texts.begin(), c.texts.end());
         EXPECT_EQ(missingInOrder(r.out, want), "") << c.game << "\n" << r.out;
     }
+}
+
+// The second table's stone boss dies in its boss stage; a game interface
+// that never shows the boss's death fails the step naming what it missed.
+TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
+    std::ifstream in(ui);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string shown = "function ui.OnBossFishDead() note(\"OnBossFishDead\") end\n";
+    const size_t at = text.find(shown);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.erase(at, shown.size());
+    std::ofstream(ui, std::ios::trunc) << text;
+    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the stone boss died, but the game never "
+                                     "showed its death (by_gameui.notices.OnBossFishDead is 0) (",
+                                     "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid 100 coins)"}),
+              "")
+        << r.out;
 }
 
 // The largest table's tour brings a fish of each kind of the game's kind

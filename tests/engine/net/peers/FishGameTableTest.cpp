@@ -427,6 +427,34 @@ TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
     }
 }
 
+// A boss stage as the second game's table plays it: its stage notice (8,
+// effect 2) at its frame, then the stone boss told with the frame the game
+// brings it as its creation, where the trace has it too.
+TEST(FishGameTableTest, ABossStageIsToldAndItsFishComeWhenTheGameBringsThem) {
+    TablePlan plan;
+    plan.stageChanges = {{2, 2}};
+    TablePlan::Special boss;
+    boss.at = 2;
+    boss.mainId = 3;
+    boss.type = 124;
+    boss.track = 101;
+    boss.extraInfo = 0x0A;
+    boss.comesAfter = 50;
+    plan.tour = {boss};
+    FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    table.fixFrame(2);
+    ASSERT_TRUE(table.advanceTo(2));
+    // Toll gate 1, boss stage; line-up 1, swatch 1; the seat's 100,000.
+    EXPECT_EQ(client.read(), golden(40, {{0, "08 06 0101"}, {8, "a086010000000000"}}));
+    // Created at 52, told at 2 on track 101, main id 3, the stone boss's flags.
+    EXPECT_EQ(client.read(), golden(28, {{0, "15 00 3400 7c000000 65000200 03000000"}, {20, "0a000000"}}));
+    const std::vector<StageSpawn> trace = table.trace(1199);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), StageSpawn{52, 3, 124}), trace.end());
+}
+
 TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
     const std::string path = testing::TempDir() + "/fishtable_tour.txt";
     struct Case {

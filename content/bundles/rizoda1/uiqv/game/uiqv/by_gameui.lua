@@ -36,10 +36,46 @@ for _, name in ipairs({"UtMy", "OnLoginRes", "UtUnlockBet", "UtLry", "ShowBossCo
                        "OnUdpPlayerLeave", "ShowGunInfo", "setBuffVisible", "OnThroughShotOver1", "onDisconnect",
                        "onExecExit", "OnShotReq", "ShowFishWinTips", "UtDiamond", "ShowCDMask", "useSkillFaild",
                        "ChangeBg", "ShowBossCome", "SetBossDisapTime", "ShowUnlockInfo", "showFishExplain",
-                       "CancelAuto", "SelfCancelAuto", "UtBetValue", "OnFishDeadGetGold1", "PlayDebugFunc",
+                       "CancelAuto", "SelfCancelAuto", "UtBetValue", "PlayDebugFunc",
                        "onBtnCreateFish", "onBtnAddFish", "OnPlayerEnter", "UtSkill", "OnUseSkill"}) do
   ui[name] = function() note(name) end
 end
+
+-- The stone boss and its spirits drop no coins of their own: the boss
+-- stage's counter, opened as the boss comes, pays each one's win to the
+-- seat as it dies and keeps the stage's total, shown when the boss dies.
+local function bossStageFish(type)
+  return (type >= 8 and type <= 11) or (type >= 124 and type <= 127)
+end
+
+ui.bossCounter = nil
+ui.bossTotals = {}
+ui.bossPaid = 0
+
+function ui.ShowNewBonusCounterStart(type)
+  note("ShowNewBonusCounterStart")
+  ui.bossCounter = { type = type, total = 0 }
+end
+
+-- The game names the shooter by his user id; the seat's own node takes its win.
+-- The boss's own win comes after its death notice: it closes the counter.
+function ui.OnFishDeadGetGold1(player, type, win)
+  note("OnFishDeadGetGold1")
+  if not bossStageFish(type) or not win or win < 1 then return end
+  local self = RiZoda1_TableItem.g_pSelfNode
+  if self and self.iUserID == player then
+    self:AddGold(win)
+    ui.UtMy(self)
+  end
+  if ui.bossCounter then ui.bossCounter.total = ui.bossCounter.total + win end
+  if type >= 124 and ui.bossCounter then
+    ui.bossTotals[#ui.bossTotals + 1] = ui.bossCounter.total
+    ui.bossPaid = ui.bossPaid + ui.bossCounter.total
+    ui.bossCounter = nil
+  end
+end
+
+function ui.OnBossFishDead() note("OnBossFishDead") end
 
 by_bullui = { shown = {}, count = 0 }
 function by_bullui.showGameBull(text)
