@@ -433,14 +433,7 @@ TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
 TEST(FishGameTableTest, ABossStageIsToldAndItsFishComeWhenTheGameBringsThem) {
     TablePlan plan;
     plan.stageChanges = {{2, 2}};
-    TablePlan::Special boss;
-    boss.at = 2;
-    boss.mainId = 3;
-    boss.type = 124;
-    boss.track = 101;
-    boss.extraInfo = 0x0A;
-    boss.comesAfter = 50;
-    plan.tour = {boss};
+    plan.tour = {{.at = 2, .type = 124, .mainId = 3, .track = 101, .extraInfo = 0x0A, .comesAfter = 50}};
     FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
     table.fixFrame(0);
     TableClient client(table.port());
