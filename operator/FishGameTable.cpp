@@ -370,6 +370,7 @@ PeerActions FishGameTable::onBomb(const ReceivedFrame& f) {
         return out;
     }
     ++counts_.nets;
+    ++counts_.bombReports;
     const auto seat = uint8_t((p[1] >> 5) & 3);
     const int64_t bet = lastBets_[seat];
     const std::vector<KilledFish> killed = settleLocked(p, kBombHead, count, wire_.bombEntry, bet, true);

@@ -124,7 +124,7 @@ class FishGameTable {
 public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
-               skills = 0, skillEnds = 0, badRequests = 0;
+               skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0;
         int64_t coinsCredited = 0, coinsSpent = 0;
     };
 

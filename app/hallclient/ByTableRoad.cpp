@@ -126,8 +126,16 @@ protected:
         return v.isNumber() ? int64_t(v.asDouble()) : -1;
     }
     std::string scriptDetail() const override {
-        return fmt::format("the script took {} table messages, {}", scriptNumber("by_gamemsg.taken"),
-                           scriptReport());
+        return fmt::format("the script took {} table messages, {}, {} bomb blasts reported",
+                           scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports());
+    }
+    // A whole-screen bomb the seat killed blasts what lies around it and
+    // reports the catch: the table must have heard of it.
+    std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        const auto bombs = deaths.find(29);
+        if (bombs == deaths.end() || bombs->second == 0) return std::nullopt;
+        if (tableBombReports() > 0) return std::nullopt;
+        return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch", bombs->second);
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
     std::map<std::string, std::set<int32_t>> tourKinds() const override {

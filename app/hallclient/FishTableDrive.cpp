@@ -400,6 +400,11 @@ std::map<uint32_t, size_t> FishTableRoad::tableTourKills() const {
     return table ? table->tourKills() : std::map<uint32_t, size_t>{};
 }
 
+size_t FishTableRoad::tableBombReports() const {
+    const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(gameId_);
+    return table ? table->counts().bombReports : 0;
+}
+
 std::vector<std::string> FishTableRoad::tourUnseen() const {
     std::vector<std::string> unseen;
     for (const auto& [kind, types] : tourKinds()) {

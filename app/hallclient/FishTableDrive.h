@@ -435,6 +435,8 @@ protected:
     void skillAnswered();
     // A fish of `type` the own seat's net killed, as the client read it.
     void died(int32_t type) { ++deaths_[type]; }
+    // The catches of bombs the table was told of (0 when it is closed).
+    size_t tableBombReports() const;
     std::string detail() const;
 
     std::shared_ptr<FishTableRoad*> self_;

@@ -312,6 +312,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_EQ(countBefore(line, "table messages,"), 1) << line;  // the boss's notice, taken by the script
     EXPECT_GT(countBefore(line, "game UI calls"), 0) << line;
     EXPECT_GT(countBefore(line, "effect hook calls"), 0) << line;
+    // The tour's bombs blast and their killer reports each catch.
+    EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 

@@ -274,6 +274,7 @@ TEST(FishGameTableTest, ABombsCatchDiesWholeAtTheSeatsLastBet) {
         EXPECT_TRUE(client.silent());
         EXPECT_EQ(table.counts().kills, 2u);
         EXPECT_EQ(table.counts().nets, 1u);
+        EXPECT_EQ(table.counts().bombReports, 1u);
         EXPECT_EQ(table.counts().badRequests, 1u);
         EXPECT_EQ(table.ledger().gold, 100060);
     }
