@@ -2,6 +2,7 @@
 
 #include "PexaBase5/CTcpBaseMsg.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/GameLogicBase.h"
 

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/IMsgListener.h"
+#include "PexaBase5/NetTypes.h"
 
+// Named by pointer only, so that the many sources that include the session
+// headers do not parse the socket classes.
+class CTcpClient;
 class GameLogicBase;
 
 class AllStackBase : public IMsgListener {

@@ -6,8 +6,11 @@
 #include <cmath>
 #include <condition_variable>
 #include <thread>
+#include <type_traits>
 
 #include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/udp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
@@ -20,6 +23,7 @@
 namespace asio = boost::asio;
 using Tcp = asio::ip::tcp;
 using Udp = asio::ip::udp;
+static_assert(std::is_same_v<UdpEndpoint, Udp::endpoint>);
 
 struct CNetSocket::State {
     std::mutex mutex;  // owner, sockets, generation, buffer

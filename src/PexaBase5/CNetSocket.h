@@ -21,11 +21,20 @@
 #include <string>
 #include <vector>
 
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ip/udp.hpp>
+#include <boost/system/error_code.hpp>
 
 #include "PexaBase5/CNetPy.h"
 #include "PexaBase5/NetTypes.h"
+#include "PexaBase5/UdpEndpoint.h"
+
+// One queued packet: a decrypted payload with its inner head, or a close
+// notice (no data; bClosed true when the peer closed).
+struct Pt {
+    int32_t iMsgType = 0;
+    NetBytes data;
+    bool bClosed = false;
+    UdpEndpoint addr;  // sender of a datagram; empty on stream sockets
+};
 
 class CNetSocket {
 public:
@@ -65,7 +74,7 @@ public:
 
     // Bytes written, or -1 (no socket, failed send).
     int32_t send(std::span<const uint8_t> data);
-    int32_t send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to);
+    int32_t send(std::span<const uint8_t> data, const UdpEndpoint& to);
     void close();
     // Closes because the peer broke its side (no answer in time, a bad frame):
     // the pending receive then reports a close by the peer.
@@ -86,7 +95,7 @@ public:
     // Local port of a bound datagram socket (0 when none).
     uint16_t localPort() const;
 
-    boost::asio::ip::udp::endpoint addr;
+    UdpEndpoint addr;
     CNetPy py;
     std::atomic<bool> m_bUsePy{false};
     std::atomic<int32_t> iPyState{1};
@@ -109,7 +118,7 @@ protected:
     // Called on the receiving pool thread; false closes the connection, reported
     // as a close by the peer, whose bytes broke the protocol (the subclass has
     // logged why).
-    virtual bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) = 0;
+    virtual bool OnRead(std::span<const uint8_t> data, const UdpEndpoint& from) = 0;
 
     void detach();
     void startReceive();

@@ -1,11 +1,13 @@
 #include "PexaBase5/CNetUdp.h"
 
+#include <boost/asio/ip/udp.hpp>
+
 #include "PexaBase5/DebugTools.h"
 #include "engine/net/NetPool.h"
 
 CNetUdp::~CNetUdp() { detach(); }
 
-int32_t CNetUdp::send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to) {
+int32_t CNetUdp::send(std::span<const uint8_t> data, const UdpEndpoint& to) {
     if (data.empty()) return -1;
     const int32_t sent = CNetSocket::send(data, to);
     if (sent < 0) DebugTools::LogError("NetUdp.send, exp: datagram to " + to.address().to_string() + " failed");
@@ -21,12 +23,12 @@ int32_t CNetUdp::send(std::span<const uint8_t> data, const std::string& host, ui
     return send(data, boost::asio::ip::udp::endpoint(*address, port));
 }
 
-void CNetUdp::SetAcceptedPeer(std::optional<boost::asio::ip::udp::endpoint> peer) {
+void CNetUdp::SetAcceptedPeer(std::optional<UdpEndpoint> peer) {
     std::lock_guard lock(m_peerLock);
     m_acceptedPeer = std::move(peer);
 }
 
-bool CNetUdp::OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) {
+bool CNetUdp::OnRead(std::span<const uint8_t> data, const UdpEndpoint& from) {
     {
         std::lock_guard lock(m_peerLock);
         if (m_acceptedPeer && *m_acceptedPeer != from) {

@@ -20,18 +20,18 @@ public:
     // Binds and starts receiving ("" binds the any-address; port 0 picks one).
     bool Open(const std::string& strHost, uint16_t port) { return create(strHost, port, UDP); }
     // -1 for no data or a failed send.
-    int32_t send(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& to);
+    int32_t send(std::span<const uint8_t> data, const UdpEndpoint& to);
     int32_t send(std::span<const uint8_t> data, const std::string& host, uint16_t port);
-    void SetAcceptedPeer(std::optional<boost::asio::ip::udp::endpoint> peer);
+    void SetAcceptedPeer(std::optional<UdpEndpoint> peer);
     // Datagrams dropped for a full queue since the socket object was made.
     int64_t DroppedCount() const { return m_iDroppedTotal.load(); }
 
 protected:
-    bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) override;
+    bool OnRead(std::span<const uint8_t> data, const UdpEndpoint& from) override;
 
 private:
     std::mutex m_peerLock;
-    std::optional<boost::asio::ip::udp::endpoint> m_acceptedPeer;
+    std::optional<UdpEndpoint> m_acceptedPeer;
     int64_t m_iDropped = 0;  // datagrams dropped since the queue last had room; pool thread only
     std::atomic<int64_t> m_iDroppedTotal{0};
 };

@@ -158,7 +158,7 @@ bool CTcpBaseClient::queueHasRoom(size_t bytes) const {
 }
 
 // Pool thread, with the socket state locked.
-bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint&) {
+bool CTcpBaseClient::OnRead(std::span<const uint8_t> data, const UdpEndpoint&) {
     if (!m_pLowerPacker || !m_pCryptor || !m_pUpperPacker) {
         DebugTools::LogError("CNetClient: received bytes with no packers set");
         return false;

@@ -106,7 +106,7 @@ public:
 protected:
     void PushPkg(Pt pkg) override;
     void OnNewConnection() override;
-    bool OnRead(std::span<const uint8_t> data, const boost::asio::ip::udp::endpoint& from) override;
+    bool OnRead(std::span<const uint8_t> data, const UdpEndpoint& from) override;
 
 private:
     bool usesProxy() const { return m_cPyInfo && !m_cPyInfo->mPyHost.empty(); }

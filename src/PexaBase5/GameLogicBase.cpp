@@ -8,6 +8,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/RoomInfo.h"

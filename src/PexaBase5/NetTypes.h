@@ -1,12 +1,10 @@
 #pragma once
-// Types shared by the socket and HTTP clients: queued packets, connection
-// status values, and what packers take and give.
+// Types shared by the socket and HTTP clients: connection status values, and
+// what packers take and give.
 #include <cstdint>
 #include <stdexcept>
 #include <variant>
 #include <vector>
-
-#include <boost/asio/ip/udp.hpp>
 
 #include "PexaBase5/XConvert.h"
 
@@ -18,15 +16,6 @@ enum NetErrorStatus : int32_t {
     NES_CONNECT_FAILED = 1,
     NES_DISCONNECT_RT = 2,       // closed by the remote side
     NES_DISCONNECT_LOCALLY = 3,  // closed by this side
-};
-
-// One queued packet: a decrypted payload with its inner head, or a close
-// notice (no data; bClosed true when the peer closed).
-struct Pt {
-    int32_t iMsgType = 0;
-    NetBytes data;
-    bool bClosed = false;
-    boost::asio::ip::udp::endpoint addr;  // sender of a datagram; empty on stream sockets
 };
 
 // What a client sends: nothing (a missing record), bytes, or a record of any type.

@@ -11,6 +11,7 @@
 #include "PexaBase5/CNetPy.h"
 #include "PexaBase5/CPlatformAPI.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "engine/core/Random.h"

@@ -17,9 +17,11 @@
 #include <vector>
 
 #include "PexaBase5/CTcpBaseMsg.h"
-#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/IMsgListener.h"
+#include "PexaBase5/NetTypes.h"
 
+// Named by pointer only (see AllStackBase.h).
+class CTcpClient;
 class GameLogicBase;
 
 class ServerConnector : public IMsgListener {

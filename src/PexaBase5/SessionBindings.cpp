@@ -1,6 +1,7 @@
 #include "PexaBase5/Bindings.h"
 
 #include "PexaBase5/AllStackBase.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LobbyLogicBase.h"
 #include "PexaBase5/PlayerNodeBase.h"

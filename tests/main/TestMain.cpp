@@ -9,7 +9,19 @@
 #include <string>
 #include <system_error>
 
+#include "PexaBase5/LogManager.h"
 #include "engine/platform/App.h"
+
+namespace {
+
+// Each test starts with every log call site's budget unspent: lines an earlier
+// test of the same process logged must not hide the lines a later one reads,
+// whatever the order or grouping of the tests.
+class FreshLogBudget : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { LogManager::getInst()->resetRates(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleMock(&argc, argv);
@@ -18,6 +30,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::remove_all(root, ec);
     engine::App::setDefaultSandbox(root);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLogBudget);
     const int rc = RUN_ALL_TESTS();
     std::filesystem::remove_all(root, ec);
     return rc;

@@ -17,6 +17,7 @@
 #include "Game_Logic/Base/PresentationBindings.h"
 #include "Game_Logic/Base/WebSocketBindings.h"
 #include "PexaBase5/Bindings.h"
+#include "PexaBase5/CTcpClient.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;

@@ -7,6 +7,7 @@
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CNetPy.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/platform/Platform.h"

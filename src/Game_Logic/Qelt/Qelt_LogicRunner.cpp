@@ -9,6 +9,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/LogManager.h"

@@ -1,6 +1,7 @@
 #include "Game_Logic/Roulette/Roulette_GroupLogic.h"
 
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LogManager.h"
 

@@ -17,6 +17,7 @@
 #include "Game_Logic/By/Net/By_MainSocketMsgId.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/DebugTools.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/RoomInfo.h"

@@ -10,6 +10,7 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/ServerConnector.h"
 #include "PexaBase5/SoundPlayer.h"

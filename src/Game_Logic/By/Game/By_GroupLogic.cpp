@@ -6,6 +6,7 @@
 #include "Game_Logic/Lobby/Lb_EventLog.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CTcpBaseMsgID.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/ServerConnector.h"

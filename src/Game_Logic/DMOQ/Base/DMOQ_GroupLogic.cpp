@@ -4,6 +4,7 @@
 
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/LogManager.h"
 
 void DMOQ_GroupLogic::HandleConnectResult(bool bOk) {

@@ -4,6 +4,7 @@
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/Base/LuaGameBase/Lua_GroupLogic.h"
 #include "Game_Logic/Base/PyConnector.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/NetTypes.h"
 #include "support/LogCapture.h"
 

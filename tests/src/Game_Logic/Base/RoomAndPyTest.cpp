@@ -14,6 +14,7 @@
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CNetSocket.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/PlatformApi/PlatformAPIWrapper.h"

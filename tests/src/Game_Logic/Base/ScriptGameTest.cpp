@@ -9,6 +9,7 @@
 #include "Game_Logic/Base/Ol/Ol_LogicRunner.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CNetSocket.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"

@@ -9,6 +9,7 @@
 #include "Game_Logic/Qelt/Qelt_GlobalData.h"
 #include "Game_Logic/Qelt/Qelt_Loader.h"
 #include "Game_Logic/Qelt/Qelt_LogicRunner.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/RoomInfo.h"
 #include "engine/core/SceneObject.h"
 #include "support/LogCapture.h"

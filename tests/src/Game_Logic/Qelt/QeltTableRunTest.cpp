@@ -24,6 +24,7 @@
 #include "Game_Logic/Qelt/Qelt_MsgHandler.h"
 #include "PexaBase5/AESCrypt.h"
 #include "PexaBase5/CNetSocket.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"

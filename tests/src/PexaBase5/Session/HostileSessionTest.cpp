@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "PexaBase5/CTcpClient.h"
 #include "SessionFixture.h"
 #include "operator/LocalCentre.h"
 #include "operator/SessionFaults.h"

@@ -1,5 +1,6 @@
 // The session against loopback centre, play and group-channel peers that speak
 // the encrypted frame from its byte layout.
+#include "PexaBase5/CTcpClient.h"
 #include "SessionFixture.h"
 #include "operator/ProxyServers.h"
 #include "operator/Wait.h"

@@ -18,6 +18,7 @@
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/LogManager.h"

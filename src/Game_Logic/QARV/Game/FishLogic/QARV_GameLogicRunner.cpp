@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundPlayer.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,6 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GroupLogic.h"
 
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "PexaBase5/LogManager.h"

@@ -9,6 +9,7 @@
 #include "Game_Logic/By/Data/By_FishConfig.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/GameBindings.h"
+#include "PexaBase5/CTcpClient.h"
 #include "engine/lua/LuaHost.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "engine/core/Log.h"

@@ -18,6 +18,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/MsgHeadDef.h"
 #include "PexaBase5/RoomInfo.h"

@@ -9,6 +9,7 @@
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CPlatformAPI.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -5,6 +5,7 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_MainSocketMsg.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/ServerConnector.h"
