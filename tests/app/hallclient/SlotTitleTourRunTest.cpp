@@ -1,8 +1,9 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49), task strip (50), chest strip (51) and bingo wheel (52) slot titles played
-// whole against the local operator: their reels, prize table, jackpot
-// counters, wheels, free games, action queue, held cells, bonus round,
-// collector, race, tasks and bingo rounds.
+// horse race (49), task strip (50), chest strip (51), bingo wheel (52) and
+// animal bonus (53) slot titles played whole against the local operator:
+// their reels, prize table, jackpot counters, wheels, free games, action
+// queue, held cells, bonus round, collector, race, tasks, bingo rounds,
+// animal bonus and sales.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -366,6 +367,46 @@ TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHoles
         << lines;
 }
 
+// The animal bonus title: its middle row brings the animals the operator
+// counts; from spin 2 on, the bonus board lights each cell the operator fed
+// over its icon, the feed queue gives the kinds back in order, the feeds pay
+// by the title's table and the door closes over them; the sell menu renews
+// its offers every spin and the player presses an affordable one, which the
+// operator trades for the menu's price; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsAnimalsAlikeTwice) {
+    const TwoRuns runs = runTwice("53", "animal_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 53: ok \\(animal bonus slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the animals, the bonus, the trades and the balance, 0 of 8 rejected, "
+                       "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+); "
+                       "([0-9]+) cells fed, [0-9]+ wilds turned; offers renewed ([0-9]+) times, ([0-9]+) sales paid "
+                       "([0-9]+); balance [0-9]+; ([0-9]+) sell offers pressed")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[4]), std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[3]), 2 * 15 * std::stol(line[4])) << line[0];  // the least a feed pays
+        EXPECT_EQ(line[5], "8") << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_GE(std::stol(line[7]), 10 * std::stol(line[6])) << line[0];  // the least one animal sells for
+        EXPECT_EQ(line[8], line[6]) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, animal bonus feeds [0-9]+(,[0-9]+){0,2} with "
+                                                    "[0-3](,[0-3]){0,2} pays [0-9]+[^\n]* bonus feeds over door closed")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex(", sold [0-4],[0-4],[0-4],[0-4] for [0-9]+ [^\n]*offer [0-3] "
+                                                    "pressed [0-3] sold")))
+        << lines;
+    // A sale asks the operator for the animals of the offer pressed.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("53 send 127 0[0-8]000000(0[0-4]){4}\n"))) << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -399,6 +440,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the bingo round at the latest.
         {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
          std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 starts the animal bonus at the latest.
+        {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
+         std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
