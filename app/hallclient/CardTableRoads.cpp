@@ -726,11 +726,12 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
                                                            "scatter prizes, the wheel and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; wheels {} turned, {} "
-                                                           "stopped, paid {}; balance {}",
+                                                           "stopped, paid {}; glow lit {} times, maid cheered {} "
+                                                           "times; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("wheels"), count("wheelsDone"), count("wheelPaid"),
-                                                           count("balance"));
+                                                           count("glows"), count("maidShows"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -742,13 +743,13 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
                                                            "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
-                                                           "landed; balance {}",
+                                                           "landed, the bar's win shone {} times; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
                                                            count("pushes"), count("eggsFlown"), count("eggsLanded"),
-                                                           count("balance"));
+                                                           count("shines"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -815,12 +816,13 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, the "
                                        "animals, the bonus, the trades and the balance, {} of {} rejected, {} winning, "
                                        "paid {}; animal bonuses {} started, {} finished behind the door, paid {}; "
-                                       "{} cells fed, {} wilds turned; offers renewed {} times, {} sales paid {}; "
-                                       "balance {}",
+                                       "{} cells fed, {} wilds turned, {} door rainbows; offers renewed {} times, {} "
+                                       "sales paid {}, {} coins flown to the balance; balance {}",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("bonuses"), count("bonusesDone"),
-                                       count("bonusPaid"), count("fed"), count("wildTurns"), count("renewals"),
-                                       count("sales"), count("salePaid"), count("balance"));
+                                       count("bonusPaid"), count("fed"), count("wildTurns"), count("rainbows"),
+                                       count("renewals"), count("sales"), count("salePaid"), count("coins"),
+                                       count("balance"));
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;

@@ -9,10 +9,12 @@
 -- server feeds animals into some of the board's cells; each fed cell lights
 -- over its icon and its animal eats, the feed queue gives the animals back in
 -- the server's order, every wild cell turns, each feed pays its kind's
--- multiple of the whole bet, and the board's door closes over it. Then the
--- sell menu renews its four offers for the animals held; when one is
--- affordable the player presses it, the server trades it and pays the
--- menu's price. Bonus prize, trade and balance are checked against the
+-- multiple of the whole bet, and the board's door closes over it with its
+-- rainbow (the title's own sequencer chains the feeds and the door, whose end
+-- tells the notifier). Then the sell menu renews its four offers for the
+-- animals held; when one is affordable the player presses it, the server
+-- trades it and pays the menu's price, and a coin flies from the offer to
+-- the balance on the reduced board. Bonus prize, trade and balance are checked against the
 -- server's. A sequencer chains the reels, the win, the bonus and the sale of
 -- one spin, then the next spin starts, until `spins` spins are played. The
 -- first disagreement ends the play naming its spin; so does a run whose
@@ -30,14 +32,15 @@
 --              3 spare, paid i64, balance i64
 animal_bonus_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                       logged = 0, log = {}, bonuses = 0, bonusesDone = 0, bonusPaid = 0, fed = 0, wildTurns = 0,
-                      sellAsk = 0, sales = 0, salePaid = 0, renewals = 0, doors = 0, balance = 0 }
+                      sellAsk = 0, sales = 0, salePaid = 0, renewals = 0, doors = 0, notified = 0, coins = 0,
+                      rainbows = 0, balance = 0 }
 local m = animal_bonus_demo
 local t
 
 local PATH, SELL, SOLD, BONUS, WILD, KINDS, MAX_FEEDS = 'game_53', 127, 128, 5, 3, 4, 3
 -- What one feed of each kind pays, times the whole bet.
 local FEED_TIMES = { [0] = 2, 3, 5, 10 }
-local CELL_SECONDS, END_SECONDS = 0.2, 0.1
+local CELL_SECONDS, END_SECONDS, COIN_SECONDS = 0.2, 0.1, 0.3
 -- The sell menu's prices: each kind's weight, the ratio by the animals an
 -- offer takes and by how many of one kind, the multiples and their index per
 -- kind, and the price base.
@@ -91,13 +94,12 @@ local function feedsEnded()
                                 table.concat(kinds, ','), pays)
     board:ClearIconToWildEffect()
     note('feeds over')
-    board:PlayDoorAnimation('close')
+    m.bonusSeq:SetTrigger('fed')
 end
 
 -- The bonus: each fed cell lights over its icon, its animal eats; the wilds turn.
-local function startBonus(r)
+local function feed(r)
     local board = m.board
-    m.bonuses = m.bonuses + 1
     m.ended, m.fedCells = 0, {}
     for k = 1, r.fed do
         local cell = r.cells[k]
@@ -121,6 +123,28 @@ local function startBonus(r)
         end
     end
     note('bonus')
+end
+
+-- The bonus's own steps on the title's sequencer: the feeds, then the door
+-- closing over them, whose animation tells the notifier the bonus it ends.
+local function startBonus(r)
+    m.bonuses = m.bonuses + 1
+    local seq, bonus = m.bonusSeq, m.bonuses
+    seq:AddNewSequence(function()
+        feed(r)
+        return 'fed'
+    end)
+    seq:AddNewSequence(function()
+        m.board:PlayDoorAnimation('close')
+        return 'door'
+    end)
+    seq:StartSequence(function()
+        m.notify:TriggerEvent(bonus)
+        if m.notified ~= bonus then return fail('the door told the notifier of bonus ' .. m.notified) end
+        m.bonusesDone = m.bonusesDone + 1
+        note('door closed')
+        m.seq:SetTrigger('bonus')
+    end, function() fail('the animal bonus was cancelled') end)
 end
 
 -- The menu's offers for the animals held; the first affordable one is asked for.
@@ -188,9 +212,23 @@ local function onSold(s)
     m.sales, m.salePaid = m.sales + 1, m.salePaid + paid
     m.saleText = string.format(', sold %d,%d,%d,%d for %d', ask.data[1], ask.data[2], ask.data[3], ask.data[4], paid)
     m.asked = nil
-    SceneObject.Find('sell_menu/balance'):GetComponent('Label').text = tostring(balance)
     note('sold')
-    m.seq:SetTrigger('sell')
+    -- The coin flies from the offer pressed to the balance, which then shows it.
+    local coin, label = m.coin, SceneObject.Find('sell_menu/balance')
+    local to = label.transform.localPosition
+    coin.transform.localPosition = SceneObject.Find('sell_menu/group_' .. (ask.slot + 1)).transform.localPosition
+    coin:SetActive(true)
+    m.flyer:PushAnimalFeedType(ask.slot)
+    m.flyer:TweenUIPosition(coin, to.x, to.y, to.z, COIN_SECONDS, function()
+        local at = coin.transform.localPosition
+        coin:SetActive(false)
+        if Vector3.Distance(at, to) > 0.01 then return fail('the coin landed away from the balance') end
+        if m.flyer:PopAnimalFeedType() ~= ask.slot then return fail('the coin flew for another offer') end
+        label:GetComponent('Label').text = tostring(balance)
+        m.coins = m.coins + 1
+        note('coin landed')
+        m.seq:SetTrigger('sell')
+    end)
 end
 
 local function setUpBonus(board, stage, atlas)
@@ -212,17 +250,32 @@ local function setUpBonus(board, stage, atlas)
             if not ok then fail(tostring(why)) end
         end
     end
+    -- The door's rainbow restarts its shine each time the door shows.
     board.onDoorCloseAnimationComplete = function()
         m.doors = m.doors + 1
-        m.bonusesDone = m.bonusesDone + 1
-        note('door closed')
-        m.seq:SetTrigger('bonus')
+        if m.rainbow:GetCurrentAnimatorStateInfo(0):IsName('shine') then m.rainbows = m.rainbows + 1 end
+        m.bonusSeq:SetTrigger('door')
     end
-    if not stage.transform:Find('door') then return 'the bonus board has no door' end
+    local door = stage.transform:Find('door')
+    local rainbow = door and door:Find('rainbow')
+    m.bonusSeq = boardObj:GetComponent('Vokt_Sequencer')
+    m.notify = boardObj:GetComponent('Vokt_AnimationNotify')
+    m.rainbow = rainbow and rainbow.sceneObject:GetComponent('StateAnimator')
+    if not (m.rainbow and m.bonusSeq and m.notify) then
+        return 'the bonus board has no door rainbow, sequencer or notifier'
+    end
+    m.notify:SetEventCallback(function(bonus) m.notified = bonus end)
 end
 
 local function setUpMenu(menu, atlas)
     m.menu = menu
+    local flyObj = SceneObject.Find('sell_menu/coin_fly')
+    m.flyer = flyObj and flyObj:GetComponent('Vokt_Bonus_UINew')
+    if not m.flyer then return 'the sell menu has no coin flyer' end
+    m.flyer:initPos(m.slotMain, m.prizeMain, Vector3(1, 1, 1), 'coin')
+    m.coin = flyObj.transform:Find('coin').sceneObject
+    m.coin:GetComponent('Image').sprite = atlas:GetSprite('coin')
+    m.coin:SetActive(false)
     menu:Init('up_', 'num', 'group_', 'btn', 'icon_', 'price')
     for k = 0, KINDS - 1 do menu:InitSprite(k, atlas:GetSprite('sym_' .. k)) end
     menu:InitAnimalSellData(combinations(), PERCENT, COMBINE, WEIGHTS)
@@ -289,14 +342,16 @@ t = require('slot_title').olderReels(m, {
     end,
     reset = function() m.feeds, m.bonusText, m.offerText, m.saleText, m.sellWait = false, nil, nil, nil, nil end,
     waiting = function()
-        if m.feeds and m.doors < m.bonuses then return 'its animal bonus did not end' end
+        if m.feeds and m.bonusesDone < m.bonuses then return 'its animal bonus did not end' end
+        if m.coins < m.sales then return 'its coin did not land' end
         return m.sellWait and 'nobody pressed offer ' .. m.sellWait or (m.asked and 'its trade was not answered') or nil
     end,
     -- The run's scenario: from its second spin on, an animal bonus ended and an offer was sold.
     finished = function()
         if m.rounds >= 2 and m.bonusesDone == 0 then return 'no animal bonus was played' end
         if m.bonusesDone ~= m.bonuses then return m.bonuses - m.bonusesDone .. ' animal bonuses did not end' end
-        if m.rounds >= 4 and m.sales == 0 then return 'no animals were sold' end
+        if m.rounds >= 2 and m.sales == 0 then return 'no animals were sold' end
+        if m.rainbows < m.bonusesDone then return 'the door showed no rainbow' end
     end,
     setUp = function(slot, prize, fx, atlas)
         m.owned = { [0] = 0, 0, 0, 0 }
