@@ -727,6 +727,104 @@ void bingoWheelSlotTitleOperator(LocalCentre& room) {
     });
 }
 
+namespace {
+
+constexpr uint8_t kAnimalResult = 126, kSell = 127, kSold = 128;
+constexpr int32_t kFeedTimes[kAnimalKinds] = {2, 3, 5, 10};
+constexpr int32_t kAnimalWeights[kAnimalKinds] = {10, 20, 30, 50};
+constexpr int32_t kTakePercent[4] = {100, 110, 120, 150};  // by the animals an offer takes, 1 to 4
+constexpr int32_t kKindPercent[5] = {0, 0, 5, 10, 20};     // by how many of one kind it takes
+constexpr int32_t kKindMultiple[kAnimalKinds] = {1, 2, 3, 1};
+
+struct Animals {
+    std::array<int32_t, kAnimalKinds> held{};
+};
+
+}  // namespace
+
+int32_t animalFeedTimes(int kind) { return kind >= 0 && kind < kAnimalKinds ? kFeedTimes[kind] : 0; }
+
+int64_t animalSalePrice(const std::array<uint8_t, kAnimalKinds>& take) {
+    int32_t total = 0, value = 0, ratio = 0;
+    for (int k = 0; k < kAnimalKinds; ++k) {
+        const int32_t c = take[size_t(k)];
+        if (c > 4) return 0;
+        total += c;
+        value += c * kAnimalWeights[k] * kKindMultiple[k];
+        if (c > 0) ratio += kKindPercent[c];
+    }
+    if (total < 1 || total > 4) return 0;
+    ratio += kTakePercent[total - 1];
+    return int64_t(value) * ratio / 100;
+}
+
+void animalBonusSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(53, kOldItems);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto animals = std::make_shared<Animals>();
+    play.on(kSpin, [&play, m, animals, wrongPayout](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const auto [round, perLine, lines] = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        const Board board = drawBoard(*m, kOldWild, round == 2 || round == 5 ? 3 : 0, kOldBonus);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int64_t bet = int64_t(perLine) * lines;
+        // The middle row brings its animals; a holding never passes what a byte carries.
+        for (int c = 0; c < kReels; ++c) {
+            const uint8_t item = board.cells[size_t(c * kRows + 1)];
+            if (item < kAnimalKinds) animals->held[item] = std::min(animals->held[item] + 1, 255);
+        }
+        int fed = 0;
+        std::array<uint8_t, kAnimalFeeds> cells{}, kinds{};
+        int64_t paid = 0;
+        if (bonusColumns(board.cells) >= 3) {
+            fed = 1 + int(m->gen() % kAnimalFeeds);
+            std::array<uint8_t, 15> order{};
+            for (size_t k = 0; k < order.size(); ++k) order[k] = uint8_t(k);
+            for (int k = 0; k < fed; ++k) {
+                std::swap(order[size_t(k)], order[size_t(k) + m->gen() % (order.size() - size_t(k))]);
+                cells[size_t(k)] = order[size_t(k)];
+                kinds[size_t(k)] = uint8_t(m->gen() % kAnimalKinds);
+                paid += int64_t(kFeedTimes[kinds[size_t(k)]]) * bet;
+            }
+            if (wrongPayout) ++paid;
+        }
+        m->balance += win + paid - bet;
+        LeRecord r = oldBoardRecord(round, board, prize, win, *m);
+        r.b.resize(75);
+        for (size_t k = 0; k < kAnimalKinds; ++k) r.u8(55 + k, uint8_t(animals->held[k]));
+        r.u8(59, uint8_t(fed));
+        for (size_t k = 0; k < kAnimalFeeds; ++k) r.u8(60 + k, cells[k]).u8(63 + k, kinds[k]);
+        r.u64(67, uint64_t(paid));
+        return PeerActions{play.sealed(kAnimalResult, r.b)};
+    });
+    // A trade the player cannot make (animals not held, an offer of no size) is refused and pays nothing.
+    play.on(kSell, [&play, m, animals](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const Bytes body = f.body();
+        std::array<uint8_t, kAnimalKinds> take{};
+        bool ok = body.size() >= 4 + kAnimalKinds;
+        for (size_t k = 0; ok && k < kAnimalKinds; ++k) {
+            take[k] = body[4 + k];
+            ok = take[k] <= animals->held[k];
+        }
+        const int64_t price = ok ? animalSalePrice(take) : 0;
+        ok = ok && price > 0;
+        if (ok) {
+            for (size_t k = 0; k < kAnimalKinds; ++k) animals->held[k] -= take[k];
+            m->balance += price;
+        }
+        LeRecord r(28);
+        r.u8(0, ok ? 1 : 0);
+        for (size_t k = 0; k < kAnimalKinds; ++k) r.u8(1 + k, take[k]).u8(5 + k, uint8_t(animals->held[k]));
+        r.u64(12, uint64_t(ok ? price : 0)).u64(20, uint64_t(m->balance));
+        return PeerActions{play.sealed(kSold, r.b)};
+    });
+}
+
 std::string reelStripFile(int32_t gameId, const std::string& folder) {
     const std::string game = folder.empty() ? "game_" + std::to_string(gameId) : folder;
     return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_0.txt";

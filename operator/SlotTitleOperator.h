@@ -225,6 +225,36 @@ constexpr int kBingoHoles = 9, kBingoMaxBalls = 7;
 int32_t bingoHoleTimes(int hole);
 void bingoWheelSlotTitleOperator(LocalCentre& room);
 
+// The local operator's animal bonus title (53): the older title's board,
+// items, lines and prizes (oldSlotTitlePrize) over its own strips; every cell
+// of the middle row showing an item below kAnimalKinds brings the player one
+// animal of that kind, held across spins. A board showing the bonus item (5)
+// in three or more columns starts the animal bonus: the stand-in feeds 1 to
+// kAnimalFeeds distinct cells drawn, each with a kind drawn, and pays each
+// feed's multiple (animalFeedTimes) of the whole bet. Spins 2 and 5 stop
+// their first three reels on a bonus. The player trades held animals for
+// coins (animalSalePrice); a trade of animals not held is refused. With
+// `tableRules().badResult` the first result names item 60; with
+// `tableRules().wrongPayout` a bonus pays one more than its feeds.
+//
+// 126 result round i32, cells u8 (15), 15 items u8, 15 wild multiples u8,
+//            line prize i32, scatter multiple i32, win i32, balance i64
+//            (after the bonus), animals held u8 (4, after this spin), cells
+//            fed u8 (0: no bonus), 3 fed cells u8, 3 feed kinds u8, 1 spare,
+//            bonus prize i64
+// 127 sell   round i32, animals u8 (4)
+// 128 sold   traded u8 (1: yes), animals u8 (4), animals held u8 (4, after),
+//            3 spare, paid i64 (0 when refused), balance i64
+constexpr int kAnimalKinds = 4, kAnimalFeeds = 3;
+// What one feed of a kind pays, times the whole bet.
+int32_t animalFeedTimes(int kind);
+// What a trade of these animals pays: their weights (10, 20, 30, 50) times
+// their kinds' multiples (1, 2, 3, 1), times the ratio in percent by the
+// animals taken (100, 110, 120, 150 for 1 to 4) plus, per kind taken, by how
+// many of it (0, 5, 10, 20 for 1 to 4); 0 for a trade of no or more than four animals.
+int64_t animalSalePrice(const std::array<uint8_t, kAnimalKinds>& take);
+void animalBonusSlotTitleOperator(LocalCentre& room);
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

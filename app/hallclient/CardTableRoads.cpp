@@ -5,8 +5,9 @@
 // title (44), whose counters are checked against the pools pushed, and the
 // special-board title (46) with its bonus round and its one pool's counter,
 // the wheel title on the older reels (47), the collector title (48), the
-// horse race title (49), the task strip title (50) and the bingo wheel
-// title (52). Each is script-driven: its demo script
+// horse race title (49), the task strip title (50), the bingo wheel
+// title (52) and the animal bonus title (53), whose sell offers the player
+// presses. Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -43,6 +44,7 @@
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "Game_Logic/Vokt/UI/Vokt_Sell_Menu.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
@@ -50,6 +52,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
@@ -80,6 +84,7 @@ struct TableKind {
     std::vector<std::pair<std::string, std::string>> mustHappen = {};
     bool facedHands = false;  // the five card views show each final hand face up (video poker)
     bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
+    bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -447,6 +452,54 @@ private:
     std::string wrong_;
 };
 
+// The animal title's sell menu as the player uses it: each offer the script
+// asks for ("sellAsk" counts the asks, "sellWait" names the offer) is pressed
+// with the mouse where its button shows, down one frame and up the next; the
+// offer's button must be enabled and shown.
+class SellPresses {
+public:
+    void frame(engine::lua::LuaHost* game, const std::string& module) {
+        engine::Input& input = engine::Platform::current().input;
+        if (down_) {
+            input.releaseMouse(0);
+            down_ = false;
+            return;
+        }
+        const engine::Value ask = game ? game->global(module + ".sellAsk") : engine::Value();
+        if (!ask.isNumber() || ask.asInt() <= asked_) return;
+        asked_ = ask.asInt();
+        const engine::Value wait = game->global(module + ".sellWait");
+        engine::SceneObject* menuObj = engine::SceneObject::find("sell_menu");
+        const auto* menu = menuObj ? menuObj->get<Vokt_Sell_Menu>() : nullptr;
+        if (!menu) return note("the title has no sell menu");
+        const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
+        if (offer < 0 || offer >= int64_t(menu->sellgroupList.size()))
+            return note(fmt::format("the title asked for offer {}", wait.toString()));
+        engine::Button* button = menu->sellgroupList[size_t(offer)].button.get();
+        if (!button || !button->isInteractable() || !button->sceneObject()->activeInHierarchy())
+            return note(fmt::format("offer {} is asked for with no enabled button", offer));
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        down_ = true;
+        ++presses_;
+    }
+    std::string line() const { return fmt::format("{} sell offers pressed", presses_); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (presses_ == 0) return std::string("the player pressed no sell offer");
+        return std::nullopt;
+    }
+
+private:
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = fmt::format("ask {}: {}", asked_, what);
+    }
+    int64_t asked_ = 0, presses_ = 0;
+    bool down_ = false;
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
@@ -469,6 +522,7 @@ public:
         if (hands_) hands_->frame(count("faced"));
         if (ball_) ball_->frame(count("shown"));
         if (counters_) counters_->frame();
+        if (sells_) sells_->frame(gameState(), module_);
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
     }
@@ -494,6 +548,8 @@ public:
             if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
+        if (sells_)
+            if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -519,6 +575,7 @@ private:
         if (table_.line) {
             std::string text = table_.line([this](const std::string& field) { return count(field); });
             if (counters_) text += "; " + counters_->line();
+            if (sells_) text += "; " + sells_->line();
             if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
             return text;
         }
@@ -569,6 +626,7 @@ private:
     std::unique_ptr<FacedHands> hands_ = table_.facedHands ? std::make_unique<FacedHands>() : nullptr;
     std::unique_ptr<BallEffects> ball_ = table_.ballEffects ? std::make_unique<BallEffects>() : nullptr;
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
+    std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -668,11 +726,12 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
                                                            "scatter prizes, the wheel and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; wheels {} turned, {} "
-                                                           "stopped, paid {}; balance {}",
+                                                           "stopped, paid {}; glow lit {} times, maid cheered {} "
+                                                           "times; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("wheels"), count("wheelsDone"), count("wheelPaid"),
-                                                           count("balance"));
+                                                           count("glows"), count("maidShows"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -684,13 +743,13 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
                                                            "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
-                                                           "landed; balance {}",
+                                                           "landed, the bar's win shone {} times; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
                                                            count("pushes"), count("eggsFlown"), count("eggsLanded"),
-                                                           count("balance"));
+                                                           count("shines"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -750,6 +809,28 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                      },
                                      true, false, false, false, kFeatureTitleSpins};
 
+const TableKind kAnimalBonusSlotTitle = [] {
+    TableKind t{"animal bonus slot title", "animal_bonus_demo", "the line and scatter prizes, the animals, the bonus, the trades and the balance", 8,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, the "
+                                       "animals, the bonus, the trades and the balance, {} of {} rejected, {} winning, "
+                                       "paid {}; animal bonuses {} started, {} finished behind the door, paid {}; "
+                                       "{} cells fed, {} wilds turned, {} door rainbows; offers renewed {} times, {} "
+                                       "sales paid {}, {} coins flown to the balance; balance {}",
+                                       spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
+                                       count("wins"), count("paid"), count("bonuses"), count("bonusesDone"),
+                                       count("bonusPaid"), count("fed"), count("wildTurns"), count("rainbows"),
+                                       count("renewals"), count("sales"), count("salePaid"), count("coins"),
+                                       count("balance"));
+                },
+                true};
+    t.maxSpins = kFeatureTitleSpins;
+    t.mustHappen = {{"bonusesDone", "finished animal bonus"}, {"sales", "sale"}};
+    t.sellPresses = true;
+    return t;
+}();
+
 [[maybe_unused]] const bool registered =
     GameRoads::add({31, "roulette", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRoulette); },
                     localop::rouletteOperator}) &&
@@ -795,7 +876,10 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                     localop::chestStripSlotTitleOperator}) &&
     GameRoads::add({52, "game_52",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kBingoWheelSlotTitle); },
-                    localop::bingoWheelSlotTitleOperator});
+                    localop::bingoWheelSlotTitleOperator}) &&
+    GameRoads::add({53, "game_53",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalBonusSlotTitle); },
+                    localop::animalBonusSlotTitleOperator});
 
 }  // namespace
 

@@ -263,4 +263,82 @@ struct ValueConv<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static Value to(T* v) { return Value(v); }
 };
 
+// Lists: a field holding Array<T> or std::vector<T> takes a value array (what a
+// scene file's JSON array becomes), each item converted as a single T would be;
+// an already boxed list of the same type still passes as it is. Reading such a
+// field by name still gives the boxed list, so what scripts see is unchanged.
+// The first item that does not convert fails the whole list, naming the item
+// ("[2]: cannot convert string to ..."); the target keeps what it had.
+namespace detail {
+
+template <class T>
+inline constexpr bool kIsList = false;
+template <class T>
+inline constexpr bool kIsList<Array<T>> = true;
+template <class T>
+inline constexpr bool kIsList<std::vector<T>> = true;
+
+// Small plain records built from 2 to 4 numbers (vectors, colours, rects): a list
+// of them is written as a list of number lists, [[1, 2], [3, 4]].
+template <class T>
+inline constexpr bool kFromNumbers =
+    std::is_class_v<T> && std::is_trivially_copyable_v<T> && !kIsList<T> &&
+    (std::is_constructible_v<T, float, float> || std::is_constructible_v<T, float, float, float> ||
+     std::is_constructible_v<T, float, float, float, float>);
+
+template <class T>
+T fromNumbers(const ValueArray& n) {
+    auto f = [&](size_t i) { return static_cast<float>(n[i].asDouble()); };
+    for (const Value& x : n)
+        if (!x.isNumber()) throw ValueError(std::string("a number list holds ") + Value::typeName(x.type()));
+    if constexpr (std::is_constructible_v<T, float, float>)
+        if (n.size() == 2) return T(f(0), f(1));
+    if constexpr (std::is_constructible_v<T, float, float, float>)
+        if (n.size() == 3) return T(f(0), f(1), f(2));
+    if constexpr (std::is_constructible_v<T, float, float, float, float>)
+        if (n.size() == 4) return T(f(0), f(1), f(2), f(3));
+    throw ValueError("a list of " + std::to_string(n.size()) + " numbers does not make a " + typeid(T).name());
+}
+
+template <class T>
+T listItem(const Value& v);
+
+template <class L>
+L listFrom(const Value& v) {
+    if (const L* p = v.boxedAs<L>()) return *p;
+    if (!v.isArray())
+        throw ValueError(std::string("cannot convert ") + Value::typeName(v.type()) + " to a list " + typeid(L).name());
+    const ValueArray& items = v.asArray();
+    std::vector<typename L::value_type> out;
+    out.reserve(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        try {
+            out.push_back(listItem<typename L::value_type>(items[i]));
+        } catch (const ValueError& e) {
+            throw ValueError("[" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+    return L(std::move(out));
+}
+
+}  // namespace detail
+
+template <class T>
+struct ValueConv<Array<T>> {
+    static Array<T> from(const Value& v) { return detail::listFrom<Array<T>>(v); }
+    static Value to(const Array<T>& v) { return Value::boxed(v); }
+};
+template <class T>
+struct ValueConv<std::vector<T>> {
+    static std::vector<T> from(const Value& v) { return detail::listFrom<std::vector<T>>(v); }
+    static Value to(const std::vector<T>& v) { return Value::boxed(v); }
+};
+
+template <class T>
+T detail::listItem(const Value& v) {
+    if constexpr (kFromNumbers<T>)
+        if (v.isArray()) return fromNumbers<T>(v.asArray());
+    return ValueConv<T>::from(v);
+}
+
 }  // namespace engine

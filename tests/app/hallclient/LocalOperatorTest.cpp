@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -145,6 +146,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":49,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":50,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -837,6 +839,100 @@ TEST(LocalOperatorTest, TheBingoWheelTitleShootsItsBallsOnItsSecondSpin) {
             const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
             balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
             EXPECT_EQ(le(a, 55, 8), balance);
+        }
+    }
+}
+
+// The animal bonus title: each spin's middle row adds to the animals held;
+// spins 2 and 5 show the bonus in three columns and feed 1 to 3 distinct
+// cells, each feed paying its kind's multiple of the whole bet (the bonus one
+// more with the wrong payout); a trade of animals held pays their price and
+// takes them, one of animals not held is refused and pays nothing.
+TEST(LocalOperatorTest, TheAnimalBonusTitleFeedsItsCellsOnItsSecondSpinAndTradesHeldAnimals) {
+    // Weights 10, 20, 30, 50 with multiples 1, 2, 3, 1; ratio by animals taken and by kind.
+    const std::pair<std::array<uint8_t, kAnimalKinds>, int64_t> prices[] = {
+        {{1, 0, 0, 0}, 10},  {{0, 2, 0, 0}, 92},  {{1, 1, 1, 1}, 285}, {{0, 0, 0, 4}, 340},
+        {{0, 0, 3, 0}, 351}, {{0, 0, 0, 0}, 0},   {{5, 0, 0, 0}, 0},   {{2, 2, 1, 0}, 0},
+    };
+    for (const auto& [take, price] : prices) EXPECT_EQ(animalSalePrice(take), price) << int(take[0]) << int(take[3]);
+    EXPECT_EQ(animalFeedTimes(kAnimalKinds), 0);
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "animal_slot_wrong" : "animal_slot_operator", 53, animalBonusSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        std::array<int, kAnimalKinds> held{};
+        for (uint8_t round = 1; round <= 5; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 75u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 126, 0, 0, 75, 0, 0, 0, round, 0, 0, 0, 15}));
+            Board items{}, wilds{};
+            std::copy(a.begin() + 13, a.begin() + 28, items.begin());
+            std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
+            for (int col = 0; col < 5; ++col)
+                if (items[size_t(col * 3 + 1)] < kAnimalKinds) ++held[items[size_t(col * 3 + 1)]];
+            for (size_t k = 0; k < kAnimalKinds; ++k) EXPECT_EQ(a[63 + k], held[k]) << k;
+            const bool starts = bonusColumns(items) >= 3;
+            if (round == 2 || round == 5) {
+                EXPECT_TRUE(starts);
+            }
+            const int fed = a[67];
+            EXPECT_EQ(fed > 0, starts);
+            EXPECT_LE(fed, kAnimalFeeds);
+            int64_t paid = starts && wrong ? 1 : 0;
+            std::set<int> cells;
+            for (int k = 0; k < kAnimalFeeds; ++k) {
+                const int cell = a[68 + size_t(k)], kind = a[71 + size_t(k)];
+                if (k >= fed) {
+                    EXPECT_EQ(cell + kind, 0) << k;
+                    continue;
+                }
+                EXPECT_LT(cell, 15) << k;
+                EXPECT_TRUE(cells.insert(cell).second) << "cell " << cell << " fed twice";
+                EXPECT_LT(kind, kAnimalKinds) << k;
+                paid += 15 * animalFeedTimes(kind);
+            }
+            EXPECT_EQ(a[74], 0);
+            EXPECT_EQ(le(a, 75, 8), paid);
+            const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+            balance += 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple) + paid - 15;
+            EXPECT_EQ(le(a, 55, 8), balance);
+        }
+        // One animal of a kind held is traded; then more of it than are held is refused.
+        size_t kind = 0;
+        while (kind < kAnimalKinds && held[kind] == 0) ++kind;
+        ASSERT_LT(kind, size_t(kAnimalKinds));
+        for (const uint8_t n : {uint8_t(1), uint8_t(held[kind])}) {
+            SCOPED_TRACE(int(n));
+            Bytes sell{3, 127, 0, 0, 8, 0, 0, 0, 6, 0, 0, 0, 0, 0, 0, 0};
+            sell[12 + kind] = n;
+            ASSERT_TRUE(c->write(outerFrame(sell)));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 28u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 8), (Bytes{3, 128, 0, 0, 28, 0, 0, 0}));
+            const bool traded = n == 1;
+            std::array<uint8_t, kAnimalKinds> take{};
+            take[kind] = n;
+            const int64_t price = traded ? animalSalePrice(take) : 0;
+            if (traded) --held[kind];
+            balance += price;
+            EXPECT_EQ(a[8], traded ? 1 : 0);
+            for (size_t k = 0; k < kAnimalKinds; ++k) {
+                EXPECT_EQ(a[9 + k], take[k]) << k;
+                EXPECT_EQ(a[13 + k], held[k]) << k;
+            }
+            EXPECT_EQ(Bytes(a.begin() + 17, a.begin() + 20), Bytes(3, 0));
+            EXPECT_EQ(le(a, 20, 8), price);
+            EXPECT_EQ(le(a, 28, 8), balance);
         }
     }
 }

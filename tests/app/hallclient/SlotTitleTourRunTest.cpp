@@ -1,8 +1,9 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49), task strip (50), chest strip (51) and bingo wheel (52) slot titles played
-// whole against the local operator: their reels, prize table, jackpot
-// counters, wheels, free games, action queue, held cells, bonus round,
-// collector, race, tasks and bingo rounds.
+// horse race (49), task strip (50), chest strip (51), bingo wheel (52) and
+// animal bonus (53) slot titles played whole against the local operator:
+// their reels, prize table, jackpot counters, wheels, free games, action
+// queue, held cells, bonus round, collector, race, tasks, bingo rounds,
+// animal bonus and sales.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -190,9 +191,9 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
 }
 
-// The wheel title on the older reels: from spin 2 on, its wheels turn and
-// stop on the operator's slot, paying by the title's table; the trace repeats
-// with the seed.
+// The wheel title on the older reels: from spin 2 on, its wheels turn under
+// their glow and stop on the operator's slot, paying by the title's table, and
+// the maid cheers and bows after each; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSlotsAlikeTwice) {
     const TwoRuns runs = runTwice("47", "zupp_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -202,22 +203,26 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
             r->out, line,
             std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
                        "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
-                       "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+);")))
+                       "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+); glow lit ([0-9]+) times, maid cheered "
+                       "([0-9]+) times;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[3]), 15 * 2) << line[0];  // the least a slot pays
+        EXPECT_EQ(line[4], line[1]) << line[0];
+        EXPECT_EQ(line[5], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
-                                                    "wheel stopped\\]\n")))
+                                                    "wheel stopped maid maid bowed\\]\n")))
         << lines;
 }
 
 // The collector title: every bonus cell's piece flies to the collector and is
 // counted in; by spin 3 the collection fills and wins the pool, the swan's
-// golden egg flying to the bar; the bar shows each push; the trace repeats
+// golden egg flying to the bar, whose win mark shines; the bar shows each
+// push; the trace repeats
 // with the seed.
 TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("48", "collector_slot_repeat");
@@ -229,7 +234,8 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
             std::regex("game 48: ok \\(collector slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the line "
                        "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
                        "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
-                       "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed;")))
+                       "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed, the bar's win "
+                       "shone ([0-9]+) times;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 6) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -239,6 +245,7 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
         // A golden egg for every full collector, each reaching the bar.
         EXPECT_EQ(line[6], line[4]) << line[0];
         EXPECT_EQ(line[7], line[4]) << line[0];
+        EXPECT_EQ(line[8], line[4]) << line[0];  // the bar's mark shines each time it shows
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -366,6 +373,49 @@ TEST(SlotTitleTourRunTest, TheBingoWheelTitleShootsItsBallsIntoTheOperatorsHoles
         << lines;
 }
 
+// The animal bonus title: its middle row brings the animals the operator
+// counts; from spin 2 on, the bonus board lights each cell the operator fed
+// over its icon, the feed queue gives the kinds back in order, the feeds pay
+// by the title's table and the door closes over them; the sell menu renews
+// its offers every spin and the player presses an affordable one, which the
+// operator trades for the menu's price; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsAnimalsAlikeTwice) {
+    const TwoRuns runs = runTwice("53", "animal_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 53: ok \\(animal bonus slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
+                       "line and scatter prizes, the animals, the bonus, the trades and the balance, 0 of 8 rejected, "
+                       "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+); "
+                       "([0-9]+) cells fed, [0-9]+ wilds turned, ([0-9]+) door rainbows; offers renewed ([0-9]+) "
+                       "times, ([0-9]+) sales paid ([0-9]+), ([0-9]+) coins flown to the balance; balance [0-9]+; "
+                       "([0-9]+) sell offers pressed")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
+        EXPECT_EQ(line[1], line[2]) << line[0];
+        EXPECT_GE(std::stol(line[4]), std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[3]), 2 * 15 * std::stol(line[4])) << line[0];  // the least a feed pays
+        EXPECT_EQ(line[5], line[2]) << line[0];  // the door shines each time it closes
+        EXPECT_EQ(line[6], "8") << line[0];
+        EXPECT_GE(std::stol(line[7]), 1) << line[0];
+        EXPECT_GE(std::stol(line[8]), 10 * std::stol(line[7])) << line[0];  // the least one animal sells for
+        EXPECT_EQ(line[9], line[7]) << line[0];
+        EXPECT_EQ(line[10], line[7]) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, animal bonus feeds [0-9]+(,[0-9]+){0,2} with "
+                                                    "[0-3](,[0-3]){0,2} pays [0-9]+[^\n]* bonus feeds over door closed")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex(", sold [0-4],[0-4],[0-4],[0-4] for [0-9]+ [^\n]*offer [0-3] "
+                                                    "pressed [0-3] sold coin landed\\]")))
+        << lines;
+    // A sale asks the operator for the animals of the offer pressed.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("53 send 127 0[0-8]000000(0[0-4]){4}\n"))) << lines;
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -399,6 +449,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the bingo round at the latest.
         {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
          std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 starts the animal bonus at the latest.
+        {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
+         std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)

@@ -8,6 +8,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
+#include "engine/lua/LuaHost.h"
 #include "engine/render/Bindings.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -57,6 +58,36 @@ void registerProbe() {
     });
 }
 
+// Plain list fields of each element kind, as titles' boards and wheels keep them.
+class ListProbe : public Component {
+public:
+    Array<Ref<Probe>> probes;
+    std::vector<Ref<Transform>> places;
+    Array<float> speeds;
+    std::vector<int32_t> counts;
+    std::vector<std::string> names;
+    Array<std::string> labels;
+    std::vector<Vector2> points;
+    Array<Color> tints;
+    std::vector<std::vector<int32_t>> rows;
+};
+
+void registerListProbe() {
+    reg::runOnce("test.ListProbe", [] {
+        reg::Class<ListProbe>("ListProbe")
+            .base<Component>()
+            .field("probes", &ListProbe::probes, reg::serialized)
+            .field("places", &ListProbe::places, reg::serialized)
+            .field("speeds", &ListProbe::speeds, reg::serialized)
+            .field("counts", &ListProbe::counts, reg::serialized)
+            .field("names", &ListProbe::names, reg::serialized)
+            .field("labels", &ListProbe::labels, reg::serialized)
+            .field("points", &ListProbe::points, reg::serialized)
+            .field("tints", &ListProbe::tints, reg::serialized)
+            .field("rows", &ListProbe::rows, reg::serialized);
+    });
+}
+
 std::shared_ptr<Template> fixture(const std::string& text) {
     std::string error;
     auto t = Template::parse("fish_1001", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
@@ -80,6 +111,7 @@ protected:
     void SetUp() override {
         log::setStderrEnabled(false);
         registerProbe();
+        registerListProbe();
         hooks().clear();
     }
     EngineHost host;
@@ -322,4 +354,88 @@ TEST_F(TemplateBuilderTest, AnAssetGoesToASharedFieldAsAShareOfItsType) {
     auto* renderer = SceneObject::find("stage")->get<MeshRenderer>();
     ASSERT_FALSE(watched.expired());
     EXPECT_EQ(renderer->sharedMaterial()->name(), "floor");
+}
+
+// Each kind of item a list field holds, read back by scripts as before: an
+// Array 0-based and shared, a std::vector as a 1-based table.
+TEST_F(TemplateBuilderTest, ListFieldsFillFromArraysOfEachItemKind) {
+    auto t = fixture(R"({"format": "template/1", "root": {"name": "board",
+        "components": [{"type": "ListProbe",
+            "probes": [{"ref": "b", "component": "Probe"}, {"ref": "a", "component": "Probe"}],
+            "places": [{"ref": "a", "component": "Transform"}],
+            "speeds": [1, 2.5, 3], "counts": [4, -5], "names": ["x", "y", "z"], "labels": [],
+            "points": [[1, 2], [3, 4], [5, 6]], "tints": [[1, 0, 0, 0.5], [0, 1, 0]],
+            "rows": [[1, 2], [], [3]]}],
+        "children": [{"name": "a", "components": [{"type": "Probe", "count": 1}]},
+                     {"name": "b", "components": [{"type": "Probe", "count": 2}]}]}})");
+    SceneObject* root = instantiateTemplate(*t);
+    ASSERT_TRUE(root);
+    const auto* l = root->get<ListProbe>();
+    ASSERT_TRUE(l);
+    Probe* a = root->transform()->find("a")->sceneObject()->get<Probe>();
+    Probe* b = root->transform()->find("b")->sceneObject()->get<Probe>();
+    ASSERT_EQ(l->probes.size(), 2u);
+    EXPECT_EQ(l->probes[0].get(), b);
+    EXPECT_EQ(l->probes[1].get(), a);
+    ASSERT_EQ(l->places.size(), 1u);
+    EXPECT_EQ(l->places[0].get(), a->transform());
+    EXPECT_EQ(l->speeds.vec(), (std::vector<float>{1, 2.5f, 3}));
+    EXPECT_EQ(l->counts, (std::vector<int32_t>{4, -5}));
+    EXPECT_EQ(l->names, (std::vector<std::string>{"x", "y", "z"}));
+    EXPECT_TRUE(l->labels.empty());
+    EXPECT_EQ(l->points, (std::vector<Vector2>{{1, 2}, {3, 4}, {5, 6}}));
+    ASSERT_EQ(l->tints.size(), 2u);
+    EXPECT_FLOAT_EQ(l->tints[0].a, 0.5f);
+    EXPECT_FLOAT_EQ(l->tints[1].a, 1);  // three numbers make an opaque colour
+    EXPECT_EQ(l->rows, (std::vector<std::vector<int32_t>>{{1, 2}, {}, {3}}));
+
+    auto lua = lua::LuaHost::create();
+    std::vector<std::string> errors;
+    lua->setErrorHook([&](const std::string& text) { errors.push_back(text); });
+    lua->init(true);
+    lua->setGlobal("l", Value(const_cast<ListProbe*>(l)));
+    EXPECT_TRUE(lua->doString(R"(
+        assert(l.speeds[0] == 1 and l.speeds[2] == 3, 'an Array reads 0-based')
+        local s = l.speeds
+        s[1] = 9
+        assert(l.speeds[1] == 9, 'an Array is shared with the component')
+        assert(#l.names == 3 and l.names[1] == 'x' and l.names[3] == 'z', 'a vector reads as a 1-based table')
+        assert(l.counts[1] == 4 and l.counts[2] == -5)
+        assert(l.points[2].x == 3 and l.points[3].y == 6)
+        assert(#l.speeds == 3 and #l.labels == 0 and l.probes[1].count == 1 and l.places[1] ~= nil)
+        assert(#l.rows == 3 and l.rows[1][2] == 2 and #l.rows[2] == 0)
+    )")) << (errors.empty() ? "" : errors.front());
+    EXPECT_FLOAT_EQ(l->speeds[1], 9);
+    lua->close();
+}
+
+// An item that does not convert fails the file naming the field and the item,
+// as any other bad field does; what is already set stays as it was.
+TEST_F(TemplateBuilderTest, AListWithAWrongItemFailsNamingTheFieldAndItem) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("counts": [1, "two"])", "components[0].counts: [1]: "},
+        {R"("counts": [1, 2.5])", "components[0].counts: [1]: "},
+        {R"("counts": [1, 3000000000])", "components[0].counts: [1]: integer out of range"},
+        {R"("names": ["a", 2])", "components[0].names: [1]: "},
+        {R"("speeds": 1)", "components[0].speeds: cannot convert integer to a list"},
+        {R"("probes": [{"ref": "a", "component": "Probe"}, {"ref": "a"}])", "components[0].probes: [1]: "},
+        {R"("points": [[1, 2], [1]])", "components[0].points: [1]: a list of 1 numbers does not make a "},
+        {R"("points": [[1, "y"]])", "components[0].points: [0]: a number list holds string"},
+        {R"("rows": [[1], ["x"]])", "components[0].rows: [1]: [0]: "},
+    };
+    for (const auto& [field, mention] : cases) {
+        SCOPED_TRACE(field);
+        auto t = fixture(R"({"format": "template/1", "root": {"name": "r", "components": [{"type": "ListProbe", )" +
+                         field + R"(}], "children": [{"name": "a", "components": [{"type": "Probe"}]}]}})");
+        std::string error;
+        EXPECT_TRUE(instantiateRoots(*t, nullptr, error, {}).empty());
+        EXPECT_NE(error.find(mention), std::string::npos) << error;
+    }
+    // Set by name, a wrong list leaves the field as it was.
+    ListProbe probe;
+    probe.counts = {7};
+    EXPECT_THROW(reg::setField(probe, "counts", Value(ValueArray{Value(1), Value("x")})), std::exception);
+    EXPECT_EQ(probe.counts, (std::vector<int32_t>{7}));
+    reg::setField(probe, "counts", Value::boxed(std::vector<int32_t>{8, 9}));
+    EXPECT_EQ(probe.counts, (std::vector<int32_t>{8, 9}));
 }

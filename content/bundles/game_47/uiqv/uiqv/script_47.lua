@@ -6,7 +6,9 @@
 -- showing the scatter in three or more columns turns the wheel to the
 -- server's slot; the slot the wheel comes to rest under the pointer says, by
 -- the title's own table, what it pays, checked against the server's prize and
--- balance. A sequencer chains the reels, the win and the wheel of one spin,
+-- balance. The wheel's glow lights as it turns, and once it stops the maid
+-- cheers and bows before going back to her idle loop. A sequencer chains the
+-- reels, the win, the wheel and the maid of one spin,
 -- then the next spin starts, until `spins` spins are played. A result that
 -- cannot be a board is logged and its spin is not evaluated. The first
 -- disagreement ends the play naming its spin; so does a wheel of the run's
@@ -19,7 +21,8 @@
 --              multiple i32, win i32, balance i64, wheel slot i8 (-1: none),
 --              3 spare, wheel prize i64
 zupp_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
-              logged = 0, log = {}, wheels = 0, wheelsDone = 0, wheelPaid = 0, balance = 0 }
+              logged = 0, log = {}, wheels = 0, wheelsDone = 0, wheelPaid = 0, glows = 0, maidShows = 0,
+              balance = 0 }
 local m = zupp_demo
 
 local SCATTER, SLOTS, SLOT_DEGREES, FIRST_WHEEL_SPIN = 4, 10, 36, 2
@@ -32,6 +35,30 @@ local function setUpWheel()
     local wheel = wheelObj and wheelObj:GetComponent('Zupp_Wheel')
     local disc = SceneObject.Find('wheel/disc')
     if not (wheel and disc) then return 'no slot machine or wheel in the scene' end
+    local glowAt, maidObj = wheelObj.transform:Find('glow'), SceneObject.Find('maid')
+    local glowObj = glowAt and glowAt.sceneObject
+    local helper = glowObj and glowObj:GetComponent('Zupp_AniHelper')
+    local maid = maidObj and maidObj:GetComponent('Zupp_MaidAnimation')
+    local player = maidObj and maidObj:GetComponent('SkeletonPlayer')
+    if not (helper and maid and player) then return 'no wheel glow or maid in the scene' end
+    -- The glow fires its trigger each time it shows.
+    helper.enableTrigger = 'shine'
+    helper.animator = glowObj:GetComponent('StateAnimator')
+    maid.skeletonAnimation = player
+    maid:SetMix(0.1)
+    maid:PlayIdleAnimation()
+    player.completed:AddListener(function(track, name)
+        if name ~= m.maidWaits then return end
+        if name == 'cheer' then
+            m.maidWaits = 'bow'
+            return
+        end
+        m.maidWaits = nil
+        m.maidShows = m.maidShows + 1
+        t.note('maid bowed')
+        m.seq:SetTrigger('maid')
+    end)
+    m.glow, m.maid = glowObj, maid
     wheel.spinTable = disc.transform
     wheel.loopInterval = 1 / 30
     wheel.a, wheel.maxSpeed, wheel.deceleration = 2400, 720, -1440
@@ -58,6 +85,12 @@ local function setUpWheel()
         if m.checkBalance and m.expect + pays ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
         m.wheelPaid = m.wheelPaid + r.prize
         m.wheelText = string.format(', wheel slot %d pays %d', k, pays)
+        if m.glow:GetComponent('StateAnimator'):GetCurrentAnimatorStateInfo(0):IsName('lit') then
+            m.glows = m.glows + 1
+        else
+            wrong[#wrong + 1] = 'the wheel turned without its glow'
+        end
+        m.glow:SetActive(false)
         t.note('wheel stopped')
         m.seq:SetTrigger('wheel')
     end
@@ -85,17 +118,28 @@ t = require('slot_title').olderReels(m, {
         m.wheels = m.wheels + 1
         m.turning = true
         m.wheel.targetIndex = m.server.slot
+        m.glow:SetActive(true)
         m.wheel:StartSpin()
         t.note('wheel')
         return 'wheel'
+    end, function()
+        if not m.turns then return '' end
+        m.maidWaits = 'cheer'
+        m.maid:PlayAnimationList({ 'cheer', 'bow' }, true)
+        t.note('maid')
+        return 'maid'
     end },
     text = function() return m.wheelText end,
     reset = function() m.turns, m.wheelText = false, nil end,
-    waiting = function() return m.turning and 'its wheel did not stop' or nil end,
+    waiting = function()
+        if m.turning then return 'its wheel did not stop' end
+        return m.maidWaits and 'its maid did not bow' or nil
+    end,
     -- The run's scenario: from its second spin on, a wheel turned and stopped.
     finished = function()
         if m.rounds >= FIRST_WHEEL_SPIN and m.wheels == 0 then return 'the wheel was never turned' end
         if m.wheelsDone ~= m.wheels then return m.wheels - m.wheelsDone .. ' wheels did not stop' end
+        if m.maidShows ~= m.wheelsDone then return m.wheelsDone - m.maidShows .. ' wheels ended without the maid' end
     end,
     setUp = setUpWheel,
 })

@@ -24,7 +24,7 @@
 --   117 pool   pool i64
 collector_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                    logged = 0, log = {}, pushes = 0, barShown = 0, flown = 0, arrived = 0, eggs = 0, filled = 0, poolPaid = 0, eggsFlown = 0, eggsLanded = 0,
-                   balance = 0 }
+                   shines = 0, balance = 0 }
 local m = collector_demo
 
 local HEAD, CELLS, BONUS, GOAL, FIRST_FULL_SPIN, EGGS = 8, 15, 5, 6, 3, 6
@@ -42,6 +42,12 @@ local function flyEgg()
     local function watch()
         if m.failure or m.leaving then return end
         if not m.barWon.activeSelf then return Utilities.TimerHelper.addCallback2(watch, 0.1) end
+        -- The mark's rainbow starts its shine each time the mark shows.
+        if m.shine:GetCurrentAnimatorStateInfo(0):IsName('shine') then
+            m.shines = m.shines + 1
+        else
+            m.wrong[#m.wrong + 1] = 'the jackpot bar showed the win without its shine'
+        end
         m.eggsLanded = m.eggsLanded + 1
         m.pieceText = (m.pieceText or '') .. ', the golden egg reached the bar'
         note('egg landed')
@@ -131,6 +137,9 @@ local function setUpCollector(slot, prize, fx, atlas, slotObj)
     m.flyEgg = egg and egg:GetComponent('Crimb_FlyEgg')
     m.barWon = SceneObject.Find('bar_won')
     if not (m.flyEgg and m.barWon) then return 'no golden egg or its mark in the scene' end
+    local shine = m.barWon.transform:Find('shine')
+    m.shine = shine and shine.sceneObject:GetComponent('StateAnimator')
+    if not m.shine then return 'the golden egg\'s mark has no shine' end
     if #m.flyEgg.targets ~= 1 then return 'the golden egg has no target' end
     m.barWon:SetActive(false)
     m.collected, m.bar, m.swan, m.label = 0, bar, swan, label
