@@ -61,6 +61,11 @@ public:
     void HandleFishTideLeave(QARV_RobotFish* robotFish);
     void DestoryObj();
     void SendReferenceToRoomBackgroundManager(QARV_RobotFish*) {}
+    // A robot made at the start of its life waits, hidden and entering, for
+    // the arrival that plays its appearance; ShowUpPlayed() ends that wait:
+    // the body shows and the robot swims on from the start of its life.
+    bool WaitsForShowUp() const;
+    void ShowUpPlayed();
 
 private:
     void FindBatteries();
