@@ -26,7 +26,8 @@ public:
     int32_t m_iBatteryDuration = 0;
     int32_t m_iCurBatteryIndex = 0;
     float m_deltaTime = 0;
-    int32_t m_iBossEnterTimes = 260;
+    static constexpr int32_t kBossEnterTimes = 260;  // the appearance, in updates
+    int32_t m_iBossEnterTimes = kBossEnterTimes;
     bool m_bEnterRoomAfterBossShowUp = false;
     bool m_bShowUpComplete = false;
     int32_t m_iSwimSoundCounter = 0;
