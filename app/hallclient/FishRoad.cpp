@@ -180,8 +180,9 @@ public:
 
     std::string playStep() const override { return "fishing table"; }
     // The table's tour brings its last fish 28 s after the login; the
-    // player then needs a few seconds to catch it.
-    double tourSeconds() const override { return 32; }
+    // player then needs a few seconds to catch it, and the game plays the
+    // perform fish's deaths one after another, a few seconds each.
+    double tourSeconds() const override { return 45; }
     // However short the play, the tour's first fish come within 2 s and he
     // plays on until they died and his coins met the ledger: on the real
     // clock, with fish missed and swimming back, that took 18 s in a full run.
@@ -584,8 +585,11 @@ private:
             });
             if (!known) performances_.push_back({p, false, p->MainID()});
         }
+        // One back at rest in its pool ended too: a show the fish plays on its
+        // own director (the bomb crab's) never plays its instance through.
         for (Performance& p : performances_)
-            if (!p.instance || p.instance->IsPlayFinish()) p.finished = true;
+            if (!p.instance || p.instance->IsPlayFinish() || !p.instance->sceneObject()->activeInHierarchy())
+                p.finished = true;
         // The tour's fish whose death the game plays as a performance.
         if (QARV_FishContain* fish = QARV_FishContain::m_instance) {
             const std::set<int32_t> tour = tourTypes();

@@ -169,8 +169,7 @@ void QARV_FishTollGate::CreateSpeFish(const QARV_SpeCreateInfo& info) {
 }
 
 void QARV_FishTollGate::PlayArrivals() {
-    QARV_FishContain* fish =
-        gameContainer ? dynamic_cast<QARV_FishContain*>(gameContainer->m_fishContain.get()) : nullptr;
+    QARV_FishContain* fish = QARV_FishContain::m_instance;
     for (size_t i = 0; i < m_vcPendingArrival.size();) {
         const PendingArrival& a = m_vcPendingArrival[i];
         bool done = m_iNowTollGateFrameIndex > a.lastFrame || !fish;
