@@ -175,14 +175,16 @@ public:
         localop::fishTableBetweenFrames(
             int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
             [socket] { return socket ? socket->PendingPkgCount() : size_t(0); },
-            std::chrono::milliseconds(int64_t(boundSeconds * 1000.0)));
+            std::chrono::milliseconds(int64_t(boundSeconds * 1000.0)), [socket] {
+                return localop::FishTableStandIn::ClientWrites{socket, socket ? socket->SentBytes() : 0};
+            });
     }
 
     std::string playStep() const override { return "fishing table"; }
     // The table's tour brings its last fish 28 s after the login; the
     // player then needs a few seconds to catch it, and the game plays the
     // perform fish's deaths one after another, a few seconds each.
-    double tourSeconds() const override { return 45; }
+    double tourSeconds() const override { return 50; }
     // However short the play, the tour's first fish come within 2 s and he
     // plays on until they died and his coins met the ledger: on the real
     // clock, with fish missed and swimming back, that took 18 s in a full run.
