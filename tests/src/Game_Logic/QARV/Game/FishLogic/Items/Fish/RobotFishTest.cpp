@@ -92,7 +92,15 @@ TEST_F(RobotFishTest, TheTollGatePlaysTheArrivalsOfTheSpecialFishItMakes) {
     gate.onFishRequested = [this](const QARV_FishGeneralInfo& r, QARV_FishGeneralType) {
         QARV_FishGeneralInfo copy = r;
         copy.iFreeFishExistFrames = 1000;
-        contain->AddFishBase(copy);
+        if (r.iFishType != 691) {
+            contain->AddFishBase(copy);
+            return;
+        }
+        // The fixtures hold a fly snake's body under type 692 only.
+        copy.iFishType = 692;
+        auto snake = makeKind<QARV_FlySnakeFish>(copy);
+        snake->m_iFishType = 691;
+        contain->m_lisFishs.push_back(snake);
     };
     auto special = [](int32_t type, int32_t mainId) {
         QARV_SpeCreateInfo info;
