@@ -362,6 +362,11 @@ private:
         return std::nullopt;
     }
 
+    static bool waitsToBeMade(int32_t mainId) {
+        const QARV_FishTollGate* gate = tollGate();
+        return gate && std::any_of(gate->m_vcSpeCreateInfo.begin(), gate->m_vcSpeCreateInfo.end(),
+                                   [mainId](const QARV_SpeCreateInfo& s) { return s.iMainID == mainId; });
+    }
     // The special fish the table announced and those the toll gate made,
     // record by record, in order.
     std::optional<std::string> specialsFailure() const {
@@ -371,6 +376,9 @@ private:
             if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
         const std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
         for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
+            // One told in the play's last frames may still wait in the toll
+            // gate's list for its frame: it was taken, not lost.
+            if (i >= got.size() && waitsToBeMade(told[i].mainId)) continue;
             if (i >= got.size())
                 return fmt::format("the table's special fish {} was not made",
                                    Made{told[i].frame, told[i].kind, told[i].type, told[i].mainId, told[i].subId,
