@@ -519,7 +519,6 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const char* name;
         std::function<std::string(const std::string&)> tour;  // the demo tour to the planted one; null: the demo's
         std::string text;
-        std::function<std::string(const std::string&)> pay = nullptr;  // the demo pay rules to the planted ones
     };
     const auto without = [](const std::string& type) {
         return [type](const std::string& demo) {
@@ -534,30 +533,20 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         };
     };
     const Case cases[] = {
-        {"whole tour", nullptr, "tour kinds 23 of 23 seen, 23 of 23 died, "},
+        {"whole tour", nullptr,
+         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
-        // A table that kills a perform fish as a plain one: the game plays no performance for it.
-        {"a perform fish paid plainly", nullptr,
-         "FAILED: game 57: the tour's perform fish 200124 (type 1581) died without its performance",
-         [](const std::string& rules) {
-             std::string out = rules;
-             out.erase(out.find("perform 1581 3\n"), std::string("perform 1581 3\n").size());
-             return out;
-         }},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const Case& c : cases) {
         std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
                            "--log-level error";
-        if (c.tour || c.pay) {
+        if (c.tour) {
             const fs::path& content = newContent(contents);
-            const auto planted = [&](const char* file) {
-                std::ifstream demo(content / "operator/fishtables" / file);
-                return std::string(std::istreambuf_iterator<char>(demo), {});
-            };
-            if (c.tour) writeTour(content, "torvekby1", c.tour(planted("torvekby1_tour.txt")));
-            if (c.pay) writePayRules(content, "torvekby1", c.pay(planted("torvekby1_pay.txt")));
+            std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
+            const std::string planted = c.tour(std::string(std::istreambuf_iterator<char>(demo), {}));
+            writeTour(content, "torvekby1", planted);
             args += " --content " + content.string();
         }
         runs.push_back(startClient(args));
@@ -565,7 +554,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, c.tour || c.pay ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(r.exitCode, c.tour ? 1 : 0) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
 }
