@@ -241,17 +241,39 @@ void FishTableStandIn::useSteppedClock() {
     wake_.notify_all();
 }
 
+bool FishTableStandIn::caughtUp(const ClientWrites& w) const {
+    if (!w.socket) return true;
+    const uint64_t base = w.socket == countedSocket_ ? readBase_ : lastRead_;
+    return int64_t(server_.bytesRead() - base) >= w.bytes;
+}
+
+void FishTableStandIn::countedUpTo(const ClientWrites& w) {
+    const uint64_t read = server_.bytesRead();
+    if (w.socket != countedSocket_) {
+        countedSocket_ = w.socket;
+        readBase_ = lastRead_;
+    }
+    // Bytes the table never reads (written into a connection it closed) must
+    // not hold every later frame to the bound.
+    if (w.socket && int64_t(read - readBase_) < w.bytes) readBase_ = read - uint64_t(w.bytes);
+    lastRead_ = read;
+}
+
 void FishTableStandIn::betweenFrames(int64_t clockMs, const std::function<size_t()>& received,
-                                     const std::function<bool()>& settled, std::chrono::milliseconds bound) {
+                                     const std::function<bool()>& settled, std::chrono::milliseconds bound,
+                                     const std::function<ClientWrites()>& written) {
     // What the client wrote is read and answered (held) first. A reader
     // that just took bytes off its socket counts them a moment later: the
     // quiet must hold twice.
-    const auto quiet = [&] { return (!settled || settled()) && server_.idle(); };
+    const auto quiet = [&] {
+        return (!settled || settled()) && server_.idle() && (!written || caughtUp(written()));
+    };
     waitFor([&] {
         if (!quiet()) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(500));
         return quiet();
     }, bound);
+    if (written) countedUpTo(written());
     useSteppedClock();
     // The table's time moves as far as the client's clock moved since the last frame.
     if (lastClockMs_ >= 0 && clockMs > lastClockMs_) steppedMs_ += clockMs - lastClockMs_;
@@ -521,7 +543,8 @@ FishTableStandIn::Counts fishTableCounts() {
 }
 
 bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& received,
-                            std::chrono::milliseconds bound) {
+                            std::chrono::milliseconds bound,
+                            const std::function<FishTableStandIn::ClientWrites()>& written) {
     const auto table = lastOpenTable();
     if (!table) return false;
     std::shared_ptr<ConnectProxy> proxy;
@@ -529,7 +552,7 @@ bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& rece
         std::lock_guard lock(lastTableMutex());
         proxy = lastProxy().lock();
     }
-    table->betweenFrames(clockMs, received, [proxy] { return !proxy || proxy->idle(); }, bound);
+    table->betweenFrames(clockMs, received, [proxy] { return !proxy || proxy->idle(); }, bound, written);
     return true;
 }
 

@@ -127,9 +127,17 @@ public:
     // betweenFrames() serves the frames due by `clockMs` and lets everything
     // out. `received` counts the messages the client's socket has taken in;
     // `settled` holds once every byte the client wrote has reached the table.
+    // `written` names the client's table socket and the bytes it wrote since
+    // it was made: the frame waits until the table has read as many, since a
+    // quiet socket may still hold a small write in the client's kernel.
+    struct ClientWrites {
+        const void* socket = nullptr;  // none: no socket to wait for
+        int64_t bytes = 0;
+    };
     void useSteppedClock();
     void betweenFrames(int64_t clockMs, const std::function<size_t()>& received,
-                       const std::function<bool()>& settled, std::chrono::milliseconds bound);
+                       const std::function<bool()>& settled, std::chrono::milliseconds bound,
+                       const std::function<ClientWrites()>& written = {});
     // The table logins answered so far.
     size_t logins() const { return server_.framesOfType(1).size(); }
 
@@ -217,6 +225,12 @@ private:
     std::vector<SpawnRecord> specials_;
     std::vector<SpawnRecord> tourMade_;
     std::map<uint32_t, uint16_t> tourLiving_;  // the tour's fish announced and not killed: main id to type
+    // What the table read of the client counted so far (betweenFrames): a
+    // client counts from its making on; what the table read before was another's.
+    const void* countedSocket_ = nullptr;
+    uint64_t readBase_ = 0, lastRead_ = 0;
+    bool caughtUp(const ClientWrites& w) const;
+    void countedUpTo(const ClientWrites& w);
     int deadFd_ = -1;  // the refused port's socket while refusePort holds
     bool stopping_ = false;
     std::thread pusher_;
@@ -234,7 +248,8 @@ FishTableStandIn::Counts fishTableCounts();
 // frames (see FishTableStandIn::betweenFrames; its proxy's tunnel settles
 // too); false when none is open.
 bool fishTableBetweenFrames(int64_t clockMs, const std::function<size_t()>& received,
-                            std::chrono::milliseconds bound);
+                            std::chrono::milliseconds bound,
+                            const std::function<FishTableStandIn::ClientWrites()>& written = {});
 
 // The user's token the main run's tables of game 57 expect at their login
 // (empty: any), and that its hall hands the user.

@@ -175,13 +175,16 @@ public:
         localop::fishTableBetweenFrames(
             int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
             [socket] { return socket ? socket->PendingPkgCount() : size_t(0); },
-            std::chrono::milliseconds(int64_t(boundSeconds * 1000.0)));
+            std::chrono::milliseconds(int64_t(boundSeconds * 1000.0)), [socket] {
+                return localop::FishTableStandIn::ClientWrites{socket, socket ? socket->SentBytes() : 0};
+            });
     }
 
     std::string playStep() const override { return "fishing table"; }
     // The table's tour brings its last fish 28 s after the login; the
-    // player then needs a few seconds to catch it.
-    double tourSeconds() const override { return 32; }
+    // player then needs a few seconds to catch it, and the game plays the
+    // perform fish's deaths one after another, a few seconds each.
+    double tourSeconds() const override { return 50; }
     // However short the play, the tour's first fish come within 2 s and he
     // plays on until they died and his coins met the ledger: on the real
     // clock, with fish missed and swimming back, that took 18 s in a full run.
@@ -359,6 +362,11 @@ private:
         return std::nullopt;
     }
 
+    static bool waitsToBeMade(int32_t mainId) {
+        const QARV_FishTollGate* gate = tollGate();
+        return gate && std::any_of(gate->m_vcSpeCreateInfo.begin(), gate->m_vcSpeCreateInfo.end(),
+                                   [mainId](const QARV_SpeCreateInfo& s) { return s.iMainID == mainId; });
+    }
     // The special fish the table announced and those the toll gate made,
     // record by record, in order.
     std::optional<std::string> specialsFailure() const {
@@ -368,6 +376,9 @@ private:
             if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
         const std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
         for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
+            // One told in the play's last frames may still wait in the toll
+            // gate's list for its frame: it was taken, not lost.
+            if (i >= got.size() && waitsToBeMade(told[i].mainId)) continue;
             if (i >= got.size())
                 return fmt::format("the table's special fish {} was not made",
                                    Made{told[i].frame, told[i].kind, told[i].type, told[i].mainId, told[i].subId,
@@ -584,8 +595,11 @@ private:
             });
             if (!known) performances_.push_back({p, false, p->MainID()});
         }
+        // One back at rest in its pool ended too: a show the fish plays on its
+        // own director (the bomb crab's) never plays its instance through.
         for (Performance& p : performances_)
-            if (!p.instance || p.instance->IsPlayFinish()) p.finished = true;
+            if (!p.instance || p.instance->IsPlayFinish() || !p.instance->sceneObject()->activeInHierarchy())
+                p.finished = true;
         // The tour's fish whose death the game plays as a performance.
         if (QARV_FishContain* fish = QARV_FishContain::m_instance) {
             const std::set<int32_t> tour = tourTypes();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PexaBase5/Video/BY_VideoPlayer.h"
 #include "PexaBase5/Video/VideoInstance.h"
 #include "PexaBase5/Video/VideoPlayerController.h"
 #include "PexaBase5/Video/VideoPlayerControllerNew.h"
@@ -10,6 +11,7 @@
 #include "PexaBase5/Video/VideoPlayerControllerPlugin.h"
 #include "PexaBase5/Video/VideoPlayerPlatform.h"
 #include "PexaBase5/Video/VideoWarmupManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 #include "engine/render/Bindings.h"
 #include "engine/video/Bindings.h"
@@ -119,5 +121,7 @@ void registerVideoBindings() {
     reg::runOnce("PexaBase5.video", [] {
         registerControllers();
         registerQueue();
+        // The games' video player prefabs carry it.
+        engine::registerComponentType<BY_VideoPlayer>("BY_VideoPlayer");
     });
 }

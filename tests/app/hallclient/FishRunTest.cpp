@@ -566,7 +566,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         };
     };
     const Case cases[] = {
-        {"whole tour", nullptr, "tour kinds 23 of 23 seen, 23 of 23 died, "},
+        {"whole tour", nullptr,
+         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;

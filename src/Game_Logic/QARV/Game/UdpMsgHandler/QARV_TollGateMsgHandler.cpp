@@ -1,8 +1,10 @@
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
+#include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_FishTrack.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_BackGroundContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
@@ -57,6 +59,18 @@ void addSpecial(QARV_FishUdpLogic* udp, const QARV_SpeCreateInfo& info, bool god
     if (QARV_FishTollGate* gate = gateOf(contain)) gate->AddSpeFishCreateInfo(info);
 }
 
+// A fly snake announced after its appearance is already out: the life its
+// track leaves it lets it swim on at once when it is made.
+void rememberSnakeLife(QARV_TableItem& table, const QARV_SpeCreateInfo& info, int32_t age) {
+    if (info.iFishType != 691 || age < QARV_TollGateMsgHandler::kFlySnakeAppearFrames) return;
+    QARV_FishTrack track;
+    track.Reset(info.iTrackOrScript, true);
+    const int32_t left = track.GetTrackPointSize() - std::max(info.iNowFrameIndex, age);
+    if (left <= 0) return;
+    const auto mainId = static_cast<uint32_t>(info.iMainID);
+    table.m_dicLogicSpeLife[mainId] = QARV_SpeLifeInfo{mainId, left};
+}
+
 }  // namespace
 
 void QARV_TollGateMsgHandler::handleTollGateNotice(QARV_FishUdpLogic* udpLogic, const engine::Bytes& pMsg, int32_t) {
@@ -72,6 +86,7 @@ void QARV_TollGateMsgHandler::handleTollGateNotice(QARV_FishUdpLogic* udpLogic, 
     } else {
         table->m_screenStatus = QARV_TollGateStatus::NORMAL;
         table->m_iTollGateStartTime = engine::WallClock::unixMs();
+        table->m_dicLogicSpeLife.clear();  // a new toll gate's fish are all new
         table->m_iServerFrameIndex = 0;
     }
     if (contain) contain->m_IsNeedFastUpdate = true;
@@ -145,6 +160,7 @@ void QARV_TollGateMsgHandler::handleSpeFishCreateNotice(QARV_FishUdpLogic* udpLo
     logs().Log("special fish type:" + std::to_string(info.iFishType) + " main:" + std::to_string(info.iMainID) +
                " lamp:" + (godLamp ? "1" : "0") + " boss:" + (boss ? "1" : "0") + " age:" + std::to_string(age) +
                " grace:" + (grace ? "1" : "0"));
+    if (table) rememberSnakeLife(*table, info, age);
     if (boss) {
         IQARV_TableEffects* fx = effects();
         if ((grace || age < kBossGraceFrames) && fx) {

@@ -17,6 +17,7 @@ public:
     static constexpr int64_t kBossGraceMs = 10000;
     static constexpr int32_t kBossGraceFrames = 60;
     static constexpr float kBossDelaySeconds = 2.5f;
+    static constexpr int32_t kFlySnakeAppearFrames = 50;
 
     // Preloads the performance fish of the new toll gate; unset: skipped.
     static inline engine::Hook<void()> s_preloadPerformFish{"QARV_TollGateMsgHandler::s_preloadPerformFish", "QARV"};

@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
@@ -111,8 +112,11 @@ void QARV_FishContain::FishCall(int32_t mainId, int32_t subId) {
 
 void QARV_FishContain::OnFlySnakeStep(int32_t step, int32_t) {
     if (step == 3) OutAllFish();
-    // Step 4 shows the fly snake's appear animation; that kind comes with the fish kinds.
-    if (step == 4 && GetFishByTypeOne(691)) logs().Log("Show Snake Appear");
+    if (step != 4) return;
+    if (auto* snake = dynamic_cast<QARV_FlySnakeFish*>(GetFishByTypeOne(691))) {
+        logs().Log("Show Snake Appear");
+        snake->ShowAppearAni();
+    }
 }
 
 void QARV_FishContain::OnForestMedusaElectric(int32_t) { logs().Log("[OnForestMedusaElectric]"); }

@@ -213,7 +213,7 @@ void bindConfig() {
     reg::Class<C>("QARV_ConfigManager")
         .staticMethod("loadConfig", [](std::string path, std::string second) { orThrow(C::loadConfig(path, second)); })
         .staticProp("m_fishConfig", [] { return C::m_fishConfig; },
-                    [](std::shared_ptr<QARV_FishProfiles> p) { C::m_fishConfig = std::move(p); })
+                    [](std::shared_ptr<QARV_FishProfiles> p) { C::SetFishConfig(std::move(p)); })
         .staticProp("m_fishGameData", [] { return C::m_fishGameData; });
 }
 

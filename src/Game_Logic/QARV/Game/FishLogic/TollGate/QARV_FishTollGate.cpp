@@ -5,11 +5,15 @@
 #include <string>
 
 #include "Game_Logic/QARV/Game/FishLogic/FishScript/QARV_FishScriptUtil.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishGroup.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Lineup/QARV_FishLineupUtil.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/RandSwatch/QARV_FishRandSwatchUtil.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGateUtil.h"
+#include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
 #include "PexaBase5/LogManager.h"
 
 namespace {
@@ -92,6 +96,7 @@ void QARV_FishTollGate::Update() {
         }
     }
 
+    PlayArrivals();
     ProcessPendingLineupGroups();
 
     m_vcCreateLineupFish.clear();
@@ -156,6 +161,36 @@ void QARV_FishTollGate::CreateSpeFish(const QARV_SpeCreateInfo& info) {
     }
     addSingleFish(info.iFishType, info.iMainID, info.iTrackOrScript, std::max(info.iNowFrameIndex, frameIndex),
                   info.iExtraInfo, generalType::SPECIAL);
+    if (info.iFishType == 691 || info.iFishType == QARV_GameGlobalParam::g_iMachineRobotFish) {
+        const int32_t wait = info.iFishType == 691 ? 0 : QARV_RobotFish::kBossEnterTimes;
+        m_vcPendingArrival.push_back({info.iMainID, info.iFishType, clampFrame(int64_t(m_iNowTollGateFrameIndex) + wait),
+                                      clampFrame(int64_t(m_iNowTollGateFrameIndex) + wait + kArrivalWaitFrames)});
+    }
+}
+
+void QARV_FishTollGate::PlayArrivals() {
+    QARV_FishContain* fish = QARV_FishContain::m_instance;
+    for (size_t i = 0; i < m_vcPendingArrival.size();) {
+        const PendingArrival& a = m_vcPendingArrival[i];
+        bool done = m_iNowTollGateFrameIndex > a.lastFrame || !fish;
+        if (!done && m_iNowTollGateFrameIndex >= a.dueFrame) {
+            QARV_FishBase* made = fish->GetFishByMainIDAndType(a.mainId, a.fishType);
+            if (auto* snake = dynamic_cast<QARV_FlySnakeFish*>(made)) {
+                done = true;
+                if (snake->m_fishStatus == FishStatus::ENTER_SCREEN_STATUS && snake->m_iAniStatus == 0)
+                    fish->OnFlySnakeStep(4, 0);
+            } else if (auto* robot = dynamic_cast<QARV_RobotFish*>(made)) {
+                done = true;
+                robot->ShowUpPlayed();
+            } else if (made) {
+                done = true;  // a plain fish of the type: nothing waits
+            }
+        }
+        if (done)
+            m_vcPendingArrival.erase(m_vcPendingArrival.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
 }
 
 void QARV_FishTollGate::JudgeIfNeedCreateLineupFish(bool& inWindow, std::vector<QARV_FishInLineupDef>& list) {
@@ -217,6 +252,7 @@ int32_t QARV_FishTollGate::GetScriptLastActFrame(int32_t scriptID) {
 void QARV_FishTollGate::ClearGroup() {
     m_vcFishGroup.clear();
     m_vcSpeCreateInfo.clear();
+    m_vcPendingArrival.clear();
     m_vcPendingLineupGroup.clear();
     m_dicNextLineupGroupCreateFrame.clear();
 }

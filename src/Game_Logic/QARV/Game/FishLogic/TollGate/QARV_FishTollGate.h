@@ -113,6 +113,16 @@ public:
     QARV_FishUdpLogic* fishUdpLogic = nullptr;
     QARV_GameContain* gameContainer = nullptr;
 
+    // Special fish whose arrival the table plays after they are made: the fly
+    // snake's appearance starts once it waits on the board; a robot made at
+    // the start of its life shows when its appearance's frames have passed.
+    struct PendingArrival {
+        int32_t mainId = 0, fishType = 0, dueFrame = 0, lastFrame = 0;
+    };
+    std::vector<PendingArrival> m_vcPendingArrival;
+    static constexpr int32_t kArrivalWaitFrames = 100;  // a fish not made by then is dropped
+    void PlayArrivals();
+
 private:
     void addFish(std::shared_ptr<QARV_FishGeneralInfo> info, generalType type);
     void addSingleFish(int32_t fishType, int32_t mainId, int32_t track, int32_t nowFrame, int32_t extra, generalType type);

@@ -1,5 +1,6 @@
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_LevelProfiles.h"
@@ -36,7 +37,7 @@ engine::Result<void> QARV_ConfigManager::loadConfig(const std::string& profileDa
                           &QARV_LryProfiles::ParseConf}) {
         if (auto done = step(profile); !done) return done;
     }
-    m_fishConfig = std::make_shared<QARV_FishProfiles>();
+    SetFishConfig(std::make_shared<QARV_FishProfiles>());
     return {};
 }
 
@@ -46,7 +47,15 @@ void QARV_ConfigManager::InstallHooks() {
     QARV_LevelProfiles::InstallHooks();
 }
 
+void QARV_ConfigManager::SetFishConfig(std::shared_ptr<QARV_FishProfiles> profiles) {
+    // The fish are made by the kinds these profiles configure: without them
+    // every fish would be a plain one.
+    QARV_FishWorld::profiles = profiles;
+    m_fishConfig = std::move(profiles);
+}
+
 void QARV_ConfigManager::Reset() {
+    if (QARV_FishWorld::profiles == m_fishConfig) QARV_FishWorld::profiles.reset();
     m_fishConfig.reset();
     m_fishGameData.reset();
 }

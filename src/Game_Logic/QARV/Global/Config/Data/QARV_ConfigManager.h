@@ -25,5 +25,7 @@ public:
     // profiles load they answer 0 / false.
     static void InstallHooks();
 
+    // The fish profiles, for the game and for the fish kinds it makes.
+    static void SetFishConfig(std::shared_ptr<QARV_FishProfiles> profiles);
     static void Reset();
 };

@@ -157,6 +157,16 @@ void QARV_RobotFish::EnterScreenUpdate() {
     }
 }
 
+bool QARV_RobotFish::WaitsForShowUp() const {
+    return m_fishStatus == FS::ENTER_SCREEN_STATUS && !m_bEnterRoomAfterBossShowUp && !m_bShowUpComplete;
+}
+
+void QARV_RobotFish::ShowUpPlayed() {
+    if (!WaitsForShowUp()) return;
+    SetFishBodyVisible(true);
+    doChangeStatus(FS::NORMAL_FISH_STATUS);
+}
+
 void QARV_RobotFish::NormalUpdate() {
     m_fNormalUtCountNum += 1;
     if (m_fNormalUtCountNum >= static_cast<float>(m_iExistFrames)) {

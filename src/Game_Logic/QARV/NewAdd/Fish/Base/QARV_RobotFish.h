@@ -26,7 +26,8 @@ public:
     int32_t m_iBatteryDuration = 0;
     int32_t m_iCurBatteryIndex = 0;
     float m_deltaTime = 0;
-    int32_t m_iBossEnterTimes = 260;
+    static constexpr int32_t kBossEnterTimes = 260;  // the appearance, in updates
+    int32_t m_iBossEnterTimes = kBossEnterTimes;
     bool m_bEnterRoomAfterBossShowUp = false;
     bool m_bShowUpComplete = false;
     int32_t m_iSwimSoundCounter = 0;
@@ -61,6 +62,11 @@ public:
     void HandleFishTideLeave(QARV_RobotFish* robotFish);
     void DestoryObj();
     void SendReferenceToRoomBackgroundManager(QARV_RobotFish*) {}
+    // A robot made at the start of its life waits, hidden and entering, for
+    // the arrival that plays its appearance; ShowUpPlayed() ends that wait:
+    // the body shows and the robot swims on from the start of its life.
+    bool WaitsForShowUp() const;
+    void ShowUpPlayed();
 
 private:
     void FindBatteries();

@@ -1,6 +1,9 @@
 // Skills, locks and the flow of fish as the table server sends them.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "Game_Logic/QARV/Game/FishLogic/FishTrack/QARV_FishTrackUtil.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_SkillMsgHandler.h"
 #include "Game_Logic/QARV/Game/UdpMsgHandler/QARV_TollGateMsgHandler.h"
@@ -201,6 +204,48 @@ TEST_F(QarvSkillTollGate, BossArrivalGraceAndPostponement) {
     table()->m_iTollGateId = 3;
     effects.later[0]();
     EXPECT_TRUE(gate->m_vcSpeCreateInfo.empty());
+}
+
+// A fly snake announced after its appearance is already out: the table
+// keeps the life its track leaves it, so that it swims on when it is made;
+// one announced at its start keeps none, and a new toll gate forgets them.
+TEST_F(QarvSkillTollGate, AFlySnakeAlreadyOutKeepsTheLifeItsTrackLeavesIt) {
+    auto track = std::make_shared<QARV_VectorTrackInfo>(900);
+    track->vTrackPoint.resize(900);
+    QARV_FishTrackUtil::m_mapVcBigTrackPoint[7] = track;
+    gate->SetNowTollGateInfo(2, 0, 0, 300, {}, {}, {});
+    auto& life = table()->m_dicLogicSpeLife;
+    struct Case {
+        const char* name;
+        uint16_t type, createFrame, trackFrame;
+        std::optional<int32_t> left;
+    } cases[] = {
+        {"at its start", 691, 290, 0, std::nullopt},
+        {"after its appearance", 691, 200, 0, 800},          // 100 frames out
+        {"further on its track", 691, 200, 150, 750},        // the record's own frame counts
+        {"at its track's end", 691, 100, 900, std::nullopt},  // nothing left
+        {"another fish", 9, 200, 0, std::nullopt},
+    };
+    uint32_t mainId = 200100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++mainId;
+        deliver(21, specialFish(c.type, c.createFrame, mainId, 0, 7u | (uint32_t(c.trackFrame) << 16)));
+        if (!c.left) {
+            EXPECT_FALSE(life.count(mainId));
+            continue;
+        }
+        ASSERT_TRUE(life.count(mainId));
+        EXPECT_EQ(life[mainId].iMainID, mainId);
+        EXPECT_EQ(life[mainId].iFishLeftTime, *c.left);
+    }
+    EXPECT_FALSE(life.empty());
+    Bytes start(40, 0);
+    start[0] = 8;
+    start[1] = uint8_t(3 << 2 | 1);
+    deliver(8, start);
+    EXPECT_TRUE(life.empty());
+    QARV_FishTrackUtil::m_mapVcBigTrackPoint.erase(7);
 }
 
 TEST_F(QarvSkillTollGate, LampFishSkipTheWaitingListAndFillFishJoinIt) {

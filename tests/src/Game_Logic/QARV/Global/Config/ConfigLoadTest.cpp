@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKinds.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_BetProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_LevelProfiles.h"
@@ -15,6 +17,7 @@
 #include "Game_Logic/QARV/Global/Config/Data/QARV_WingProfiles.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_PropManage.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GlobalMethod.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BombCrab.h"
 #include "PexaBase5/Loader/AssetCache.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/BuiltinResources.h"
@@ -187,6 +190,7 @@ TEST_F(ConfigLoadTest, MissingFilesReadAsEmpty) {
 }
 
 TEST_F(ConfigLoadTest, LoadConfigHandsTheProfilesOver) {
+    QARV_FishKinds::Register();
     QARV_ConfigManager::InstallHooks();  // as the game's start-up does: the hooks read what the load makes
     configFiles(gun("GUN_TYPE_1", 1), "", "", "");
     put("game/profiles/qarv_fishconfig.data.json",
@@ -214,11 +218,18 @@ TEST_F(ConfigLoadTest, LoadConfigHandsTheProfilesOver) {
     EXPECT_EQ(QARV_LevelProfiles::s_listLevelInfo.size(), 1u);
     EXPECT_EQ(QARV_ConfigManager::m_fishConfig->GetFishGoldNum(5), 40);
     EXPECT_EQ(QARV_GlobalMethod::GetNormalFishValue(5), 40);
+    // The fish the game makes take their kind from the loaded profiles (the
+    // kind table filled as at start-up: other tests may have left it empty).
+    EXPECT_EQ(QARV_FishWorld::profiles, QARV_ConfigManager::m_fishConfig);
+    EXPECT_TRUE(std::dynamic_pointer_cast<QARV_BombCrab>(QARV_FishKinds::Select(1595)));
 
     // Once the fish profiles exist a second load does nothing.
     auto first = QARV_ConfigManager::m_fishConfig;
     ASSERT_TRUE(QARV_ConfigManager::loadConfig("torvekby1/game/profiles/none", ""));
     EXPECT_EQ(QARV_ConfigManager::m_fishConfig, first);
+
+    QARV_ConfigManager::Reset();
+    EXPECT_FALSE(QARV_FishWorld::profiles);
 }
 
 TEST_F(ConfigLoadTest, ScriptsLoadTheConfig) {

@@ -6,6 +6,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4050.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/FishGameplayProcess.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/GameplayInstanceBase.h"
 #include "engine/lua/Bind.h"
 
 namespace reg = engine::reg;
@@ -66,6 +68,10 @@ void bindCrabs() {
         .base<TimeLineEventHandler>()
         .method("PlayBombEffect", &TimelineHandler_4011::PlayBombEffect, reg::message);
     engine::registerComponentType<TimelineHandler_4011>("TimelineHandler_4011");
+    // The bomb crab's small game: its process on the gameplay object, its
+    // instance in the death timeline.
+    engine::registerComponentType<FishGameplayProcess>("FishGameplayProcess");
+    engine::registerComponentType<GameplayInstance_4009>("GameplayInstance_4009");
 }
 
 void bindCombo() {

@@ -1,5 +1,7 @@
 #include "FishKindFixture.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FlySnakeFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
+#include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -61,6 +63,78 @@ TEST_F(RobotFishTest, EarlyJoinEntersForAHundredUpdatesAndARobotMadeAtTheStartWa
     EXPECT_FALSE(fresh->GetRootNode()->sceneObject()->activeSelf());
     for (int i = 0; i < 300; ++i) fresh->Update();
     EXPECT_EQ(fresh->m_fishStatus, FS::ENTER_SCREEN_STATUS);  // the boss entry performance ends it
+}
+
+TEST_F(RobotFishTest, TheArrivalEndsOnlyAFreshRobotsWait) {
+    QARV_RobotFish* late = addRobot(200001, 100);
+    EXPECT_FALSE(late->WaitsForShowUp());
+    late->ShowUpPlayed();
+    EXPECT_EQ(late->m_fishStatus, FS::ENTER_SCREEN_STATUS);  // it ends its entering on its own
+    EXPECT_EQ(late->m_fNormalUtCountNum, 100);
+
+    QARV_RobotFish* fresh = addRobot(200002, 5);
+    ASSERT_TRUE(fresh->WaitsForShowUp());
+    fresh->ShowUpPlayed();
+    EXPECT_FALSE(fresh->WaitsForShowUp());
+    EXPECT_EQ(fresh->m_fishStatus, FS::NORMAL_FISH_STATUS);
+    EXPECT_TRUE(fresh->GetRootNode()->sceneObject()->activeSelf());
+    fresh->Update();
+    EXPECT_EQ(fresh->m_fNormalUtCountNum, 1);  // its life runs on from where its appearance ended
+    fresh->ShowUpPlayed();
+    EXPECT_EQ(fresh->m_fNormalUtCountNum, 1);
+}
+
+// The table's special fish: the toll gate plays the fly snake's appearance
+// once the snake waits on the board, and shows a robot made at the start of
+// its life when its appearance's updates have passed.
+TEST_F(RobotFishTest, TheTollGatePlaysTheArrivalsOfTheSpecialFishItMakes) {
+    QARV_FishTollGate gate{&main, nullptr, nullptr};
+    gate.onFishRequested = [this](const QARV_FishGeneralInfo& r, QARV_FishGeneralType) {
+        QARV_FishGeneralInfo copy = r;
+        copy.iFreeFishExistFrames = 1000;
+        if (r.iFishType != 691) {
+            contain->AddFishBase(copy);
+            return;
+        }
+        // The fixtures hold a fly snake's body under type 692 only.
+        copy.iFishType = 692;
+        auto snake = makeKind<QARV_FlySnakeFish>(copy);
+        snake->m_iFishType = 691;
+        contain->m_lisFishs.push_back(snake);
+    };
+    auto special = [](int32_t type, int32_t mainId) {
+        QARV_SpeCreateInfo info;
+        info.iFishType = type;
+        info.iMainID = mainId;
+        return info;
+    };
+    gate.AddSpeFishCreateInfo(special(691, 200001));
+    gate.AddSpeFishCreateInfo(special(1290, 200002));
+    gate.AddSpeFishCreateInfo(special(9, 200003));
+    gate.Update();
+    auto* snake = dynamic_cast<QARV_FlySnakeFish*>(contain->GetFishByMainIDAndType(200001, 691));
+    auto* robot = dynamic_cast<QARV_RobotFish*>(contain->GetFishByMainIDAndType(200002, 1290));
+    ASSERT_NE(snake, nullptr);
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(snake->m_iAniStatus, 1);  // it waited on the board: its appearance plays
+    for (int i = 1; i < QARV_RobotFish::kBossEnterTimes; ++i) gate.Update();
+    EXPECT_TRUE(robot->WaitsForShowUp());
+    gate.Update();
+    EXPECT_FALSE(robot->WaitsForShowUp());
+    EXPECT_EQ(robot->m_fishStatus, FS::NORMAL_FISH_STATUS);
+    EXPECT_TRUE(gate.m_vcPendingArrival.empty());
+}
+
+TEST_F(RobotFishTest, ASpecialFishNeverMadeStopsBeingAwaited) {
+    QARV_FishTollGate gate{&main, nullptr, nullptr};
+    QARV_SpeCreateInfo info;
+    info.iFishType = 691;
+    info.iMainID = 200001;
+    gate.AddSpeFishCreateInfo(info);
+    for (int i = 0; i <= QARV_FishTollGate::kArrivalWaitFrames; ++i) gate.Update();
+    EXPECT_EQ(gate.m_vcPendingArrival.size(), 1u);
+    gate.Update();
+    EXPECT_TRUE(gate.m_vcPendingArrival.empty());
 }
 
 TEST_F(RobotFishTest, JoinBeyondItsLifeIsRefused) {

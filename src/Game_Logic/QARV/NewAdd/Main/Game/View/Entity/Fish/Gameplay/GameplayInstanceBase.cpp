@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/Global/Util/QARV_SoundPlayerNew.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4009.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Task.h"
 
 namespace {
@@ -79,6 +80,10 @@ void GameplayInstance_4010::EndGameplay() {
 
 void GameplayInstance_4009::SetFishDeadContext(std::shared_ptr<FishDeadContextData> context) {
     GameplayInstanceBase::SetFishDeadContext(std::move(context));
+    // Without a handler of its own it serves the death timeline it sits in.
+    for (engine::Transform* t = transform(); t && !_timelineEventHandler; t = t->parent())
+        if (auto* h = t->sceneObject()->get<TimelineHandler_4009>())
+            _timelineEventHandler = engine::Ref<Common::Util::Timeline::TimeLineEventHandler>(h);
     if (auto* handler = dynamic_cast<TimelineHandler_4009*>(_timelineEventHandler.get())) {
         engine::Ref<GameplayInstance_4009> self(this);
         handler->_gameplayInstance = TimelineHandler_4009::GameplayView{
