@@ -218,6 +218,9 @@ public:
                 self->set_m_bAutoFire(false);
                 self->OnAutoFireEnd();
             }
+        // A kill after the seat first agreed with the table (a perform fish's
+        // late bursts) is paid and compared too.
+        if (!played) payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
         return (timeUp && played && payout_.settled()) || traceFailure() || contentFailure();
     }
@@ -231,8 +234,13 @@ public:
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
+        // A tour kind that never died kept the player firing to the end: coins
+        // still in flight then, where the seat agreed with the table before,
+        // are no fault of the table's pay.
+        const std::optional<std::string> tour = tourFailure();
+        if (tour && payout_.agreedOnce()) return fmt::format("{} ({})", *tour, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
-        if (auto why = tourFailure()) return fmt::format("{} ({})", *why, detail());
+        if (tour) return fmt::format("{} ({})", *tour, detail());
         if (performing() > 0)
             return fmt::format("{} performances started and never finished ({})", performing(), detail());
         if (const auto pending = performancesPending(); !pending.empty())
