@@ -1,5 +1,6 @@
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpMsgReader.h"
 
+#include <cstring>
 #include <string>
 
 #include "Game_Logic/QARV/Game/UdpSocketMsg/QARV_UdpPacked.h"
@@ -43,8 +44,6 @@ std::vector<T> readFitting(std::span<const uint8_t> msg, int32_t& pos, int64_t c
     return out;
 }
 
-bool fits(std::span<const uint8_t> msg, int32_t pos, int32_t size) { return int64_t(pos) + size <= int64_t(msg.size()); }
-
 }  // namespace
 
 QARV_UdpShotNetMsg QARV_UdpMsgReader::ReadShotNet(std::span<const uint8_t> msg) {
@@ -52,25 +51,26 @@ QARV_UdpShotNetMsg QARV_UdpMsgReader::ReadShotNet(std::span<const uint8_t> msg) 
     int32_t pos = 0;
     out.head = readHead<QARV_UdpShotNetReqDef>(msg, pos, "shot net message", out.complete);
     const uint32_t count = QARV_UdpPacked::FishNumOf(out.head.iPosAndFishNum);
-    constexpr int32_t fishSize = XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>();
-    constexpr int32_t extraSize = XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>();
-    out.fish.reserve(std::min<size_t>(count, msg.size() / fishSize));
+    constexpr size_t fishSize = XConvert::GetObjectSize<QARV_UdpShotDeadFishInfoDef>();
+    constexpr size_t extraSize = XConvert::GetObjectSize<QARV_DeadFishExtraInfoDef>();
+    const uint8_t* in = msg.data() + std::min<size_t>(size_t(pos), msg.size());
+    const uint8_t* const end = msg.data() + msg.size();
+    out.fish.reserve(std::min<size_t>(count, size_t(end - in) / fishSize));
     // Each record is checked to lie whole inside the message first, so it is
-    // read at its fixed offsets without the per-record result of ToObject.
+    // read at its fixed offsets straight into its place in the list.
     std::string err;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (!fits(msg, pos, fishSize)) break;
+    for (uint32_t i = 0; i < count && size_t(end - in) >= fishSize; ++i) {
+        uint64_t info = 0;
+        std::memcpy(&info, in, sizeof info);  // iFishInfo leads the record
+        const bool drops = QARV_UdpPacked::HasExtraInfo(info);
+        // A fish whose drops are cut off is not settled half-known.
+        if (drops && size_t(end - in) < fishSize + extraSize) break;
         QARV_UdpDeadFish& fish = out.fish.emplace_back();
-        xconvert_detail::decodeWhole(fish.info, msg.data() + pos, err);
-        pos += fishSize;
-        if (QARV_UdpPacked::HasExtraInfo(fish.info.iFishInfo)) {
-            // A fish whose drops are cut off is not settled half-known.
-            if (!fits(msg, pos, extraSize)) {
-                out.fish.pop_back();
-                break;
-            }
-            xconvert_detail::decodeWhole(fish.extra.emplace(), msg.data() + pos, err);
-            pos += extraSize;
+        xconvert_detail::decodeWhole(fish.info, in, err);
+        in += fishSize;
+        if (drops) {
+            xconvert_detail::decodeWhole(fish.extra.emplace(), in, err);
+            in += extraSize;
         }
     }
     if (out.fish.size() == count) return out;
