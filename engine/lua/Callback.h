@@ -19,6 +19,7 @@
 //   destroyed and lets go of its function at that first call (or when an
 //   Event it sits in is next added to): a script function is then released.
 //   Handed to a script, it is a callable value that does the same.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +50,15 @@ private:
     std::string traceback_;
 };
 
+// What an outermost call from C++ touches of its state's instruction budget
+// (LuaHost.cpp's watchdog keeps the rest beside it).
+struct BudgetClock {
+    std::atomic<lua_State*> L{nullptr};   // the thread the running call entered on
+    std::atomic<uint64_t> epoch{0};       // written by the state's thread only: odd while a call runs
+    std::atomic<int> count{0};            // the running call's instruction budget
+    std::atomic<uint64_t> armedEpoch{0};  // the call the hook was set for; 0: none
+};
+
 // Shared between a host and everything that refers into its state; outlives
 // both while a call into the state is running.
 struct StateLink : std::enable_shared_from_this<StateLink> {
@@ -59,6 +69,10 @@ struct StateLink : std::enable_shared_from_this<StateLink> {
     // Set when the host goes while entries run: the last one to end lets go.
     std::shared_ptr<StateLink> keepAlive;
     std::shared_ptr<struct BudgetSlot> budget;  // the outermost calls' budget, made at the first (LuaHost.cpp)
+    // The budget as the last outermost call set it up (its count is the host's
+    // budget): the next one only moves the epoch. Null when the budget changed,
+    // the host went or there is no budget.
+    BudgetClock* readyBudget = nullptr;
     bool closePending = false;
     std::string lastError;
 };
@@ -81,6 +95,7 @@ public:
     }
     lua_State* state() const { return link_->L; }
     const std::shared_ptr<StateLink>& link() const { return link_; }
+    int ref() const { return ref_; }
     void release();
 
 private:
@@ -109,6 +124,35 @@ void protectedCall(lua_State* L, int nargs, int nresults);
 void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults);
 // The same, reporting instead of throwing: false on failure.
 bool protectedCallNoThrow(lua_State* L, int nargs, int nresults);
+// Out of the way of the calls that succeed: reports the error at the top and throws it.
+[[noreturn]] void raiseCallFailure(lua_State* L, StateLink* link);
+// Clears a budget hook the watchdog set for the call that has just ended.
+void disarmBudget(StateLink* link);
+// protectedCallAbove for the common call, inline: the outermost one with the
+// budget as the last one set it up, or a nested one.
+inline void callAbove(lua_State* L, StateLink* link, int handler, int nargs, int nresults) {
+    int st = LUA_OK;
+    if (link->depth > 0) {
+        ++link->depth;
+        st = lua_pcall(L, nargs, nresults, handler);
+        --link->depth;
+    } else if (BudgetClock* c = link->readyBudget; c && c->L.load(std::memory_order_relaxed) == L &&
+                                                     c->armedEpoch.load(std::memory_order_relaxed) == 0) {
+        link->depth = 1;
+        const uint64_t e = c->epoch.load(std::memory_order_relaxed);
+        c->epoch.store(e + 1, std::memory_order_release);
+        st = lua_pcall(L, nargs, nresults, handler);
+        --link->depth;
+        c->epoch.store(e + 2, std::memory_order_release);
+        if (c->armedEpoch.load(std::memory_order_relaxed) != 0) [[unlikely]]
+            disarmBudget(link);
+    } else {
+        protectedCallAbove(L, handler, nargs, nresults);
+        return;
+    }
+    if (st != LUA_OK) [[unlikely]]
+        raiseCallFailure(L, link);
+}
 // The link a state (or one of its threads) keeps in its extra space.
 inline StateLink* linkOf(lua_State* L) { return *static_cast<StateLink**>(lua_getextraspace(L)); }
 // Adds a traceback to an error; the handler protected calls use.
@@ -120,6 +164,7 @@ int messageHandler(lua_State* L);
 struct CallScope {
     StateLink* link;
     explicit CallScope(lua_State* L) : link(linkOf(L)) { ++link->scopes; }
+    explicit CallScope(StateLink* l) : link(l) { ++link->scopes; }
     ~CallScope() {
         --link->scopes;
         if (link->closePending || link->keepAlive) [[unlikely]]
@@ -133,7 +178,17 @@ void closedStateCall();  // logs the no-op
 uint64_t nextNativeId();
 
 template <class R>
-R readResult(lua_State* L, int idx) {
+[[gnu::noinline]] R readResultChecked(lua_State* L, int idx) {
+    if (lua_isnoneornil(L, idx)) return R{};
+    try {
+        return Stack<std::remove_cvref_t<R>>::check(L, idx);
+    } catch (const Mismatch& e) {
+        throw ScriptError("bad result: " + e.expected + " expected, got " + e.found, "");
+    }
+}
+
+template <class R>
+inline R readResult(lua_State* L, int idx) {
     if constexpr (std::is_void_v<R>) {
         return;
     } else {
@@ -146,12 +201,7 @@ R readResult(lua_State* L, int idx) {
             if (ok && std::in_range<T>(v)) [[likely]]
                 return static_cast<T>(v);
         }
-        if (lua_isnoneornil(L, idx)) return R{};
-        try {
-            return Stack<std::remove_cvref_t<R>>::check(L, idx);
-        } catch (const Mismatch& e) {
-            throw ScriptError("bad result: " + e.expected + " expected, got " + e.found, "");
-        }
+        return readResultChecked<R>(L, idx);
     }
 }
 }  // namespace detail
@@ -167,7 +217,7 @@ public:
     template <class F, class = std::enable_if_t<std::is_invocable_v<F&, A...> &&
                                                 !std::is_same_v<std::decay_t<F>, Callback>>>
     Callback(F f) : native_(std::move(f)), id_(detail::nextNativeId()) {}  // NOLINT
-    explicit Callback(std::shared_ptr<LuaRef> fn) : script_(std::move(fn)) {}
+    explicit Callback(std::shared_ptr<LuaRef> fn) : script_(std::move(fn)), link_(script_ ? script_->link().get() : nullptr) {}
 
     explicit operator bool() const { return (native_ || script_) && !ownerGone(); }
     bool isScript() const { return script_ != nullptr; }
@@ -182,6 +232,7 @@ public:
     void reset() {
         native_ = nullptr;
         script_.reset();
+        link_ = nullptr;
         owner_.reset();
         id_ = 0;
     }
@@ -196,14 +247,19 @@ public:
     R operator()(A... args) const {
         if (owner_ && !owner_->object) [[unlikely]]
             return letGo();
-        if (native_) return native_(std::forward<A>(args)...);
-        if (!script_) return defaultResult();
-        lua_State* L = script_->state();
-        if (!L) {
+        if (!script_) {
+            if (native_) return native_(std::forward<A>(args)...);
+            return defaultResult();
+        }
+        StateLink* link = link_;
+        lua_State* L = link->L;
+        if (!L) [[unlikely]] {
             detail::closedStateCall();
             return defaultResult();
         }
-        detail::CallScope scope(L);
+        if (script_->ref() == LUA_NOREF) [[unlikely]]
+            return defaultResult();  // released: nothing left to call
+        detail::CallScope scope(link);
         detail::TopGuard guard(L);
         // Lua leaves LUA_MINSTACK free slots in every frame it enters (and in
         // a thread's first): within those the handler, the function, the
@@ -212,13 +268,13 @@ public:
         if (guard.top + kNeeded > LUA_MINSTACK) lua_checkstack(L, kNeeded);
         lua_pushcfunction(L, detail::messageHandler);
         const int handler = guard.top + 1;
-        script_->push(L);
+        lua_rawgeti(L, LUA_REGISTRYINDEX, script_->ref());
         try {
             (Stack<std::remove_cvref_t<A>>::push(L, args), ...);
         } catch (const Mismatch& e) {
             throw ScriptError("bad callback argument: " + e.expected + " (" + e.found + ")", "");
         }
-        detail::protectedCallAbove(L, handler, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1);
+        detail::callAbove(L, link, handler, static_cast<int>(sizeof...(A)), std::is_void_v<R> ? 0 : 1);
         return detail::readResult<R>(L, -1);
     }
 
@@ -230,12 +286,16 @@ private:
     [[gnu::cold, gnu::noinline]] R letGo() const {
         native_ = nullptr;
         script_.reset();
+        link_ = nullptr;
         return defaultResult();
     }
 
     // Mutable only for letGo: the function goes once its owner has.
     mutable std::function<R(A...)> native_;
     mutable std::shared_ptr<LuaRef> script_;
+    // script_'s link, one look-up nearer: a call reads it first. It lives as
+    // long as script_ holds it.
+    mutable StateLink* link_ = nullptr;
     std::shared_ptr<engine::detail::Anchor> owner_;
     uint64_t id_ = 0;
 };

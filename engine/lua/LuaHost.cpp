@@ -30,11 +30,7 @@ namespace engine::lua {
 // odd while it runs) and the watchdog times each number from the tick it first
 // sees it, so it starts the clock late, never early. A hook set for a call
 // that has just ended is ignored when it fires, and cleared by the next call.
-struct BudgetSlot {
-    std::atomic<lua_State*> L{nullptr};   // the thread the running call entered on
-    std::atomic<uint64_t> epoch{0};       // written by the state's thread only
-    std::atomic<int> count{0};            // the running call's instruction budget
-    std::atomic<uint64_t> armedEpoch{0};  // the call the hook was set for; 0: none
+struct BudgetSlot : BudgetClock {
     std::vector<lua_State*> running;      // coroutines resumed within the call, innermost last (watchdog lock)
     // The watchdog's own, under its lock.
     uint64_t seenEpoch = 0;
@@ -307,6 +303,7 @@ namespace {
         slot->count.store(static_cast<int>(std::min<int64_t>(host->instructionBudget(), INT32_MAX)),
                           std::memory_order_relaxed);
         slot->epoch.store(slot->epoch.load(std::memory_order_relaxed) + 1, std::memory_order_release);
+        link->readyBudget = slot;
     }
     const int st = lua_pcall(L, nargs, nresults, handler);
     --link->depth;
@@ -330,20 +327,21 @@ bool reportFailure(lua_State* L, StateLink* link) {
 
 }  // namespace
 
-namespace {
-// Out of the way of the calls that succeed.
-[[noreturn, gnu::cold, gnu::noinline]] void raiseFailure(lua_State* L, StateLink* link) {
+[[gnu::cold, gnu::noinline]] void raiseCallFailure(lua_State* L, StateLink* link) {
     reportFailure(L, link);
     std::string message, traceback;
     splitError(link->lastError, message, traceback);
     throw ScriptError(message, traceback);
 }
-}  // namespace
+
+[[gnu::cold]] void disarmBudget(StateLink* link) {
+    if (link->budget) Watchdog::get().disarm(*link->budget);
+}
 
 void protectedCallAbove(lua_State* L, int handler, int nargs, int nresults) {
     StateLink* link = linkOf(L);
     if (budgetedCall(L, link, handler, nargs, nresults) != LUA_OK) [[unlikely]]
-        raiseFailure(L, link);
+        raiseCallFailure(L, link);
 }
 
 bool protectedCallNoThrow(lua_State* L, int nargs, int nresults) {
@@ -466,6 +464,7 @@ std::unique_ptr<LuaHost> LuaHost::create() {
 LuaHost::~LuaHost() {
     close();
     link_->host = nullptr;
+    link_->readyBudget = nullptr;
     // Entries still running (the host destroyed from inside a call) end on the link.
     if (link_->scopes > 0) link_->keepAlive = link_;
 }

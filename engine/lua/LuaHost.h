@@ -70,7 +70,10 @@ public:
 
     void setErrorHook(TextHook hook) { errorHook_ = std::move(hook); }
     void setPrintHook(TextHook hook) { printHook_ = std::move(hook); }
-    void setInstructionBudget(int64_t instructions) { budget_ = instructions; }
+    void setInstructionBudget(int64_t instructions) {
+        budget_ = instructions;
+        link_->readyBudget = nullptr;  // the next outermost call sets the count up again
+    }
     int64_t instructionBudget() const { return budget_; }
     void addCloseHook(std::function<void()> hook) { closeHooks_.push_back(std::move(hook)); }
 

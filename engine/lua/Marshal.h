@@ -69,8 +69,9 @@ struct Box {
 };
 
 inline Box* toBox(lua_State* L, int idx) {
-    if (lua_type(L, idx) != LUA_TUSERDATA || lua_rawlen(L, idx) < sizeof(Box)) return nullptr;
+    // Only userdata have an address; a light one has no length.
     auto* b = static_cast<Box*>(lua_touserdata(L, idx));
+    if (!b || lua_rawlen(L, idx) < sizeof(Box)) return nullptr;
     return b->magic == kBoxMagic ? b : nullptr;
 }
 

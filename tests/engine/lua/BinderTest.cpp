@@ -215,7 +215,15 @@ TEST_F(BinderTest, BindingCases) {
         {"script-made object", "local x = Dragon(); assert(x:Kind() == 'dragon' and engine.alive(x))", nullptr},
         {"C++ exception becomes a script error", "w:Throwing()", "Widget.Throwing: went wrong"},
         {"metatable locked", "assert(getmetatable(w) == false)", nullptr},
+        {"light userdata for an object", "w:TakeCreature(light)",
+         "bad argument #1 to 'Widget.TakeCreature' (Creature expected, got userdata)"},
+        {"light userdata as self", "w.TakeCreature(light, c)",
+         "bad self for 'Widget.TakeCreature' (Widget expected, got userdata; call it with ':')"},
+        {"light userdata as an overload's self", "w.Pick(light, 1)", "got userdata; call it with ':'"},
     };
+    // A light userdata has an address but is no box: it must never read as one.
+    lua_pushlightuserdata(host->state(), &widget);
+    lua_setglobal(host->state(), "light");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.error) {

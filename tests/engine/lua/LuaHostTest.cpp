@@ -256,6 +256,64 @@ TEST_F(HostTest, InstructionBudgetStopsRunawaysInsideCoroutines) {
     }
 }
 
+// Typed callbacks take the budget as it stands at each outermost call: after
+// calls that ran within it, after it was switched off and back on, and when a
+// callback re-enters a callback.
+TEST_F(HostTest, CallbacksFromCppKeepTheInstructionBudgetAsItChanges) {
+    host->setInstructionBudget(100000);
+    ASSERT_TRUE(run(R"(
+        function spin() while true do end end
+        function add(a, b) return a + b end
+        function sum(n) local s = 0 for i = 1, n do s = s + i end return s end
+    )"));
+    engine::Callback<void()> spin(host->function("spin"));
+    engine::Callback<int(int, int)> add(host->function("add"));
+    engine::Callback<int(int)> sum(host->function("sum"));
+    engine::Callback<int64_t(int)> longSum(host->function("sum"));
+    auto expectStopped = [&] {
+        errors.clear();
+        EXPECT_THROW(spin(), engine::ScriptError);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("instruction budget exceeded"), std::string::npos) << errors[0];
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(add(i, 2), i + 2);
+    expectStopped();
+    EXPECT_EQ(add(1, 2), 3);  // the state goes on
+    host->setInstructionBudget(0);
+    EXPECT_EQ(longSum(100000), int64_t{5000050000});  // no budget: runs to its end
+    host->setInstructionBudget(100000);
+    expectStopped();
+    // A callback run from inside another runs under the outer call's budget.
+    engine::Callback<int(int)> outer([&](int n) { return add(n, 1) + sum(10); });
+    lua_State* L = host->state();
+    engine::lua::Stack<engine::Callback<int(int)>>::push(L, outer);
+    lua_setglobal(L, "outer");
+    ASSERT_TRUE(run("function viaOuter(n) return outer(n) end"));
+    engine::Callback<int(int)> viaOuter(host->function("viaOuter"));
+    EXPECT_EQ(viaOuter(4), 60);
+    ASSERT_TRUE(run(R"(
+        function spinning() while true do end end
+        function spinViaOuter() return outer(0) + spinning() end
+    )"));
+    engine::Callback<int()> spinViaOuter(host->function("spinViaOuter"));
+    errors.clear();
+    EXPECT_THROW(spinViaOuter(), engine::ScriptError);
+    EXPECT_EQ(viaOuter(5), 61);
+}
+
+// A callback whose function was let go calls nothing and gives the default.
+TEST_F(HostTest, ACallbackWhoseFunctionWasReleasedGivesTheDefault) {
+    ASSERT_TRUE(run("calls = 0; function count() calls = calls + 1; return 9 end"));
+    auto fn = host->function("count");
+    engine::Callback<int()> cb(fn);
+    EXPECT_EQ(cb(), 9);
+    fn->release();
+    errors.clear();
+    EXPECT_EQ(cb(), 0);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(host->global("calls"), Value(1));  // the script's function ran once, before
+}
+
 // The wrapped form keeps Lua's behaviour: values through yields, an error
 // raised at the caller's position, a dead coroutine refused.
 TEST_F(HostTest, WrappedCoroutinesYieldAndFailAsLuasDo) {
