@@ -376,7 +376,7 @@ TEST(FishRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
           "result         failed at table login: game 550: the table refused the login"}},
         {"", "bundles/by/game/fish_script/track",
          {"table socket: ok (", "table login: FAILED: game 550: ",
-          "(message box: The fishing table could not be loaded.)",
+          "(message box: The fishing table's data by/game/fish_script/track could not be loaded.)",
           "result         failed at table login: game 550: "}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -573,7 +573,7 @@ TEST(FishRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
          "game 56: the table ended early (message box: The connection to the game server was lost.)"},
         {"no tracks", "", "bundles/rizoda1/game/fish_script3d/track", "table login",
          "game 56: the table login was not answered (message box: The fishing table's data "
-         "rizoda1/game/fish_script3d/track could not be loaded)"},
+         "rizoda1/game/fish_script3d/track could not be loaded.)"},
         {"overcount", "--operator-fault net-overcount", "", "second fishing table",
          "game 56: the client dropped "},
     };
