@@ -1,6 +1,8 @@
-// The first fishing game (550, content/bundles/by): the lobby loads its table
-// scene "by_game" straight away, whose runner starts the game's own Lua state
-// and sends the player into room type 1: the centre server, the play server's
+// The first fishing game (550, content/bundles/by): the hall's loader enters
+// its room lobby "by_lobby", whose script lists the game's rooms; the player
+// touches the first, and the game's loader enters the table scene "by_game",
+// whose runner starts the game's own Lua state and sends the player into the
+// room touched (the centre checks it): the centre server, the play server's
 // login, its table ports (33) and the user's extra info (79, child 15) that
 // asks for the sit-down; then the table socket on the port rule, the game
 // container's loading and the table login, which starts the stage where the
@@ -29,16 +31,13 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
-#include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
 #include "Game_Logic/By/Weapons/By_GunBase.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
-#include "PexaBase5/LocalizationHelper.h"
 #include "Road.h"
-#include "engine/assets/Asset.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
@@ -51,7 +50,6 @@ namespace {
 
 constexpr int32_t kGameId = 550;
 constexpr const char* kFolder = "by";
-constexpr const char* kScene = "by_game";
 constexpr const char* kTrace = "/operator/fishtables/by_trace.txt";
 constexpr const char* kPayRules = "/operator/fishtables/by_pay.txt";
 constexpr const char* kTour = "/operator/fishtables/by_tour.txt";
@@ -65,18 +63,16 @@ By_GameLogicRunner* runner() {
 By_FishMainLogic* mainLogic() { return By_FishMainLogic::instanceIfAny(); }
 By_FishUdpLogic* udpLogic() { return mainLogic() ? mainLogic()->getUdpLogic() : nullptr; }
 By_GameContain* contain() { return By_GameContain::Instance(); }
+engine::lua::LuaHost* lobbyState() {
+    auto* room = engine::findFirst<By_RoomLogic>();
+    return room ? room->lobbySvr : nullptr;
+}
 By_FishTollGate* tollGate() { return contain() ? contain()->m_fishTollGate.get() : nullptr; }
 
 class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext& c)
         : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }) {
-        // The game's own texts, as its room lobby would have loaded them: the
-        // hall's list enters the table scene straight away.
-        beforeTable(kScene, [] {
-            if (auto tips = By_AssetLoader::LoadAs<engine::TextAsset>(By_RoomLogic::kTipsAsset))
-                LocalizationHelper::SetData(By_RoomLogic::kTipsAsset, tips->text());
-        });
         hookStage(By_GameContain::s_services);
     }
     ~ByTable() override {
@@ -89,9 +85,10 @@ public:
     std::string kind() const override { return "fishing table"; }
 
     std::vector<RoadStep> enterSteps() override {
-        // The hall's list enters the table scene: the room lobby is not on the way yet.
         std::vector<RoadStep> steps = fishTableEnterSteps(
-            {"", kScene, "", "", {}}, [] { return runner() != nullptr; },
+            {By_Loader::kLobbyScene, By_Loader::kGameScene, By_RoomLogic::kLobbyTable, By_RoomLogic::kLobbyScript,
+             [] { return lobbyState(); }},
+            [] { return runner() != nullptr; },
             [] { return runner() && runner()->m_sGameLogic; },
             [] { return By_GlobalData::selectedRoomType; }, []() -> GameLogicBase* { return mainLogic(); });
         addTableSteps(steps, "no table socket");

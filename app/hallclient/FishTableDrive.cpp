@@ -9,7 +9,6 @@
 #include <mutex>
 #include <sstream>
 
-#include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/CTcpBaseClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "Road.h"
@@ -18,7 +17,6 @@
 #include "operator/FishTableStandIn.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/core/Scenes.h"
 #include "engine/platform/Platform.h"
 
 namespace road {
@@ -41,16 +39,7 @@ bool earlier(const Spawn& a, const Spawn& b) {
 std::vector<RoadStep> fishTableEnterSteps(const FishLobby& lobby, std::function<bool()> runnerMade,
                                           std::function<bool()> gameStarted, std::function<int32_t()> roomType,
                                           std::function<GameLogicBase*()> session) {
-    std::vector<RoadStep> steps;
-    if (lobby.lobbyScene.empty()) {
-        steps.push_back({"enter game",
-                         [scene = lobby.tableScene, runnerMade] {
-                             return engine::Scenes::activeName() == scene && runnerMade();
-                         },
-                         [scene = lobby.tableScene] { return scene; }, "the table scene did not load", {}});
-    } else {
-        steps = fishLobbySteps(lobby, std::move(runnerMade), roomType);
-    }
+    std::vector<RoadStep> steps = fishLobbySteps(lobby, std::move(runnerMade), roomType);
     steps.push_back({"table runner", std::move(gameStarted),
                      [roomType] { return fmt::format("room type {}", roomType()); },
                      "the runner did not start the game", {}});
@@ -232,10 +221,6 @@ uint64_t messageLe(const std::vector<uint8_t>& message, size_t at, int width) {
     return v;
 }
 
-void tableDataMissing(const std::string& path) {
-    CMsgBox::showWithMsg("The fishing table's data " + path + " could not be loaded");
-}
-
 struct LogWatch::State {
     std::vector<std::string> texts;
     mutable std::mutex mutex;
@@ -274,17 +259,7 @@ FishTableRoad::FishTableRoad(int32_t gameId, Trace* trace, std::vector<std::stri
       driver_({std::move(aim), [this] { return lockFish(); }, [this] { return useSkill(); }}),
       payout_(gameId, [this] { return seatGold(); }), gameId_(gameId), messages_(trace) {}
 
-FishTableRoad::~FishTableRoad() {
-    *self_ = nullptr;
-    engine::Scenes::removeLoaded(sceneLoaded_);
-}
-
-void FishTableRoad::beforeTable(std::string scene, std::function<void()> prepare) {
-    engine::Scenes::removeLoaded(sceneLoaded_);
-    sceneLoaded_ = engine::Scenes::onLoaded([scene = std::move(scene), prepare = std::move(prepare)](const std::string& name) {
-        if (name == scene) prepare();
-    });
-}
+FishTableRoad::~FishTableRoad() { *self_ = nullptr; }
 
 // The table has read and answered what the client wrote in the frame before
 // (its answers held), takes the client's time, says what became due, and

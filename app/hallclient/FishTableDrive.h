@@ -6,8 +6,7 @@
 // the line a table adds to the report (fish, shots, nets, kills and coins
 // against the operator's, frames, the traffic each way, the trace's match, the logic frame's time,
 // peak memory); the steps to a seated table; and the bad input both meet:
-// a watch on the client's log for what it dropped, the box for a data table
-// that cannot be loaded. The game's road fills in what only it knows
+// a watch on the client's log for what it dropped. The game's road fills in what only it knows
 // through hooks.
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +39,7 @@ namespace road {
 
 // The steps a fishing table takes from the loader's scene switch to the
 // seated player: the game's lobby and the room the player touches there
-// (FishLobbyDrive.h; the table scene then is active and `runnerMade`), or
-// without a lobby scene "enter game" (the table scene active, `runnerMade`),
+// (FishLobbyDrive.h; the table scene then is active and `runnerMade`),
 // "table runner" (`gameStarted`, in room type `roomType`), then the
 // session's steps with the play server (logged in at game status 1).
 std::vector<RoadStep> fishTableEnterSteps(const FishLobby& lobby, std::function<bool()> runnerMade,
@@ -222,10 +220,6 @@ std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& sp
 // game's handler takes it; bytes past the message's end read as 0.
 uint64_t messageLe(const std::vector<uint8_t>& message, size_t at, int width);
 
-// A data table of the game that could not be loaded ends the table's
-// loading with a box naming it (the run then fails with the box's text)
-// rather than a wait that only the step's time-out ends.
-void tableDataMissing(const std::string& path);
 
 // Counts the error lines of the client's log that hold one of `texts`,
 // while it lives (a table message the client logged and dropped).
@@ -272,10 +266,6 @@ public:
     std::string summary() const override { return summary_; }
 
 protected:
-    // Once the table scene `scene` has loaded (the hall's switch to it ends
-    // the tasks started before, and the game's bundles are up to date by
-    // then), `prepare` does what the game's own lobby would have done first.
-    void beforeTable(std::string scene, std::function<void()> prepare);
     // The game's side.
     virtual bool hasRunner() const = 0;
     // The game socket is connected and the game's container made; watches it.
@@ -482,7 +472,6 @@ private:
     size_t living_ = 0;
     std::string skill_ = "not asked";
     std::string summary_;
-    int sceneLoaded_ = -1;
 };
 
 }  // namespace road

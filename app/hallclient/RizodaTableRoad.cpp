@@ -108,12 +108,7 @@ class RizodaTable : public FishTableRoad {
 public:
     explicit RizodaTable(const RoadContext& c)
         : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }) {
-        auto& services = RiZoda1_GameContain::s_services;
-        hookStage(services);
-        // Spawn data that did not load ends the table's loading with a box, not a wait.
-        services.onDataMissing = [](const std::string& what) {
-            tableDataMissing(std::string(kFolder) + "/game/fish_script3d/" + what);
-        };
+        hookStage(RiZoda1_GameContain::s_services);
     }
     ~RizodaTable() override {
         *self_ = nullptr;
@@ -261,7 +256,6 @@ private:
     static void unwatch() {
         RiZoda1_GameContain::s_services.onSpawn = {};
         RiZoda1_GameContain::s_services.onLogicFrame = {};
-        RiZoda1_GameContain::s_services.onDataMissing = {};
     }
 
     // Where a player would touch: a tour fish still to die, else the fish

@@ -1,5 +1,7 @@
 #include "Game_Logic/Base/Bs_LuaManager.h"
 
+#include <algorithm>
+
 #include "Game_Logic/Base/Bs_Tools.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
@@ -34,6 +36,28 @@ std::optional<std::string> Bs_LuaManager::loadChunk(const std::string& name) {
         }
     }
     return Bs_Tools::getTxtAsset(name);
+}
+
+std::vector<std::string> Bs_LuaManager::moduleNames(const std::string& ownScripts, const std::string& name) {
+    const bool bare = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    });
+    if (!bare) return {name};
+    return {ownScripts + "@" + name, "lobby/uiqv/games@" + name};
+}
+
+void Bs_LuaManager::useGameModules(LuaHost& host, const std::string& ownScripts, ChunkLoader load) {
+    host.setLoader([ownScripts, load = std::move(load)](const std::string& name) -> std::optional<std::string> {
+        const std::vector<std::string> names = moduleNames(ownScripts, name);
+        for (const std::string& candidate : names)
+            if (auto text = load(candidate)) return text;
+        if (names.size() > 1) {
+            std::string tried;
+            for (const std::string& candidate : names) tried += (tried.empty() ? "" : ", ") + candidate;
+            LogManager::getInst()->LogError("script module " + name + " not found (" + tried + ")");
+        }
+        return std::nullopt;
+    });
 }
 
 std::unique_ptr<LuaHost> Bs_LuaManager::createState(std::function<void(LuaHost&)> onReady) {

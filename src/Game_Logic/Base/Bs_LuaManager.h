@@ -4,9 +4,11 @@
 // script chunks. Exactly one Lua state is current at a time; the relay scene
 // waits until none is before it loads the next scene, so the hall state and a
 // game's state never exist together.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -38,6 +40,16 @@ public:
     // The chunk for a script name: with downloaded bundles in use the
     // bit-width variant ("a/uiqv/uiqv64@x" for "a/uiqv/uiqv@x") first.
     static std::optional<std::string> loadChunk(const std::string& name);
+    // The chunks a game's `require` tries for `name`: a bare name (letters,
+    // digits and "_") in the game's own scripts `ownScripts` ("by/uiqv/lobby/uiqv")
+    // first, then in the scripts the hall's bundle holds for the games to
+    // share ("lobby/uiqv/games"); any other name is an asset name as it stands.
+    static std::vector<std::string> moduleNames(const std::string& ownScripts, const std::string& name);
+    // `host`'s `require` finds a game's modules by that rule, each chunk read
+    // by `load`; a module found nowhere is logged with the names tried.
+    using ChunkLoader = std::function<std::optional<std::string>(const std::string& name)>;
+    static void useGameModules(engine::lua::LuaHost& host, const std::string& ownScripts,
+                               ChunkLoader load = loadChunk);
 
     void onCreate() override;
     void onDestroy() override;

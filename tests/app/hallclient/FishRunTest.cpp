@@ -276,8 +276,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 8 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
-        r.out, {"games: ok (550)", "550 enters by_game)", "resource update by: ok", "resource check by: ok",
-                "room list: ok (1 room(s), room type 1)", "enter game: ok (by_game)", "table runner: ok (room type 1)",
+        r.out, {"games: ok (550)", "550 enters by_lobby)", "resource update by: ok", "resource check by: ok",
+                "room list: ok (1 room(s), room type 1)", "enter game: ok (by_lobby)",
+                "game lobby: ok (1 room(s), room type 1)", "room choice: ok (room type 1 touched; by_game)",
+                "table runner: ok (room type 1)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", "table login: ok (stage frame 5, 1 fish living, loading at 100% in ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 550: ok (fishing table: fish ", "summary:",
@@ -379,7 +381,7 @@ TEST(FishRunTest, TheFirstFishingTableMeetsTheOperatorsFaults) {
           "result         failed at table login: game 550: the table refused the login"}},
         {"", "bundles/by/game/fish_script/track",
          {"table socket: ok (", "table login: FAILED: game 550: ",
-          "(message box: The fishing table could not be loaded.)",
+          "(message box: The fishing table's data by/game/fish_script/track could not be loaded.)",
           "result         failed at table login: game 550: "}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -607,7 +609,7 @@ TEST(FishRunTest, TheSecondFishingTablesFaultsEndTheRunWithTheirBoxes) {
          "game 56: the table ended early (message box: The connection to the game server was lost.)"},
         {"no tracks", "", "bundles/rizoda1/game/fish_script3d/track", "table login",
          "game 56: the table login was not answered (message box: The fishing table's data "
-         "rizoda1/game/fish_script3d/track could not be loaded)"},
+         "rizoda1/game/fish_script3d/track could not be loaded.)"},
         {"overcount", "--operator-fault net-overcount", "", "second fishing table",
          "game 56: the client dropped "},
     };

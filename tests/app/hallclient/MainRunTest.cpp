@@ -118,8 +118,9 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok",
                            "centre server: ok", "sit-down: ok (table 125)", "table socket: ok (port ",
                            "table login: ok (toll gate 1, frame ", "fishing table: ok (fish ",
-                           "game 57: ok (fishing table: fish ", "550 enters by_game)",
-                           "resource check by: ok", "enter game: ok (by_game)", "table login: ok (stage frame 5, ",
+                           "game 57: ok (fishing table: fish ", "550 enters by_lobby)",
+                           "resource check by: ok", "enter game: ok (by_lobby)",
+                           "room choice: ok (room type 1 touched; by_game)", "table login: ok (stage frame 5, ",
                            "fishing table: ok (", "game 550: ok (fishing table: ",
                            "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20; 901 enters game_901)",
                            "resource update game_901: ok",
@@ -418,8 +419,19 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
                            "orthographicSize: "}},
         {"first fishing table: no scene file", "--game 550",
          [](const fs::path& c) { fs::remove(c / "bundles/by/scenes/by_game.scene.json"); },
-         {"room list: ok", "enter game: FAILED: game 550: scene 'by_game' not found (no scene file "
+         {"room list: ok", "enter game: ok (by_lobby)",
+          "room choice: FAILED: game 550: scene 'by_game' not found (no scene file "
                            "by/scenes/by_game.scene.json nor scenes/by_game.scene.json)"}},
+        {"first fishing game: no lobby script", "--game 550",
+         [](const fs::path& c) { fs::remove(c / "bundles/by/uiqv/lobby/uiqv/by_lobby_logic.lua"); },
+         {"room list: ok", "enter game: FAILED: game 550: the lobby script by/uiqv/lobby/uiqv@by_lobby_logic "
+                           "did not start"}},
+        {"fishing lobbies: no shared room list", "--game 57",
+         [](const fs::path& c) { fs::remove(c / "bundles/lobby/uiqv/games/fish_lobby.lua"); },
+         {"room list: ok",
+          "script module fish_lobby not found (torvekby1/uiqv/lobby/uiqv@fish_lobby, lobby/uiqv/games@fish_lobby)",
+          "enter game: FAILED: game 57: the lobby script torvekby1/uiqv/lobby/uiqv@torvekby1_lobby_logic "
+          "did not start"}},
         {"second fishing game: no lobby scene file", "--game 56",
          [](const fs::path& c) { fs::remove(c / "bundles/rizoda1/scenes/rizoda1_lobby.scene.json"); },
          {"room list: ok", "enter game: FAILED: game 56: scene 'rizoda1_lobby' not found (no scene file "

@@ -1,7 +1,5 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_LogicRunner.h"
 
-#include <algorithm>
-
 #include "Game_Logic/Base/Bs_LuaCall.h"
 #include "Game_Logic/Base/Bs_LuaManager.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
@@ -33,11 +31,7 @@ std::string Lua_LogicRunner::scriptName(const std::string& gamePath, int32_t gam
 }
 
 std::vector<std::string> Lua_LogicRunner::moduleNames(const std::string& gamePath, const std::string& name) {
-    const bool bare = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    });
-    if (!bare) return {name};
-    return {gamePath + "/uiqv/uiqv@" + name, "lobby/uiqv/games@" + name};
+    return Bs_LuaManager::moduleNames(gamePath + "/uiqv/uiqv", name);
 }
 
 bool Lua_LogicRunner::getServerInfo() {
@@ -97,11 +91,7 @@ void Lua_LogicRunner::startScript() {
         CMsgBox::showWithKeyParam("lobby.game.config.not.found", CMsgBox::NULL_CALLBACK, {}, {std::to_string(id)});
         return;
     }
-    m_pLuaSvr->setLoader([path = entry->sGamePath](const std::string& name) -> std::optional<std::string> {
-        for (const std::string& candidate : moduleNames(path, name))
-            if (auto text = Bs_LuaManager::loadChunk(candidate)) return text;
-        return std::nullopt;
-    });
+    Bs_LuaManager::useGameModules(*m_pLuaSvr, entry->sGamePath + "/uiqv/uiqv");
     m_pLuaSvr->runScript(scriptName(entry->sGamePath, id));
     LuaHost* current = LuaHost::current();
     if (auto fn = current ? current->function("main_" + std::to_string(id)) : nullptr) {

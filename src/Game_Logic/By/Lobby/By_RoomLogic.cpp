@@ -32,6 +32,8 @@ engine::Task By_RoomLogic::startUp() {
         if (By_RoomLogic* room = self.get()) room->lobbySvr = &host;
     });
     while (!lobbySvr) co_await engine::nextFrame();
+    // A bare `require` finds the game's lobby scripts, then the fishing games' shared ones.
+    Bs_LuaManager::useGameModules(*lobbySvr, kLobbyScripts);
     if (!lobbySvr->runScript(kLobbyScript, false)) {
         LogManager::getInst()->LogError(std::string("room lobby script failed: ") + kLobbyScript);
         co_return;

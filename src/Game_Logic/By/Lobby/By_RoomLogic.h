@@ -12,6 +12,7 @@
 
 class By_RoomLogic : public Bs_RoomLogic {
 public:
+    static constexpr const char* kLobbyScripts = "by/uiqv/lobby/uiqv";
     static constexpr const char* kLobbyScript = "by/uiqv/lobby/uiqv@by_lobby_logic";
     static constexpr const char* kLobbyTable = "by_lobby_logic";
     static constexpr const char* kTipsAsset = "by/config/by_tips";

@@ -46,7 +46,8 @@ engine::Task QARV_RoomLogic::Start() {
     m_pHost = Bs_LuaManager::createState([self](LuaHost& host) {
         if (QARV_RoomLogic* logic = self.get()) logic->lobbySvr = &host;
     });
-    m_pHost->setLoader([](const std::string& name) { return LoadScript(name); });
+    // A bare `require` finds the game's lobby scripts, then the fishing games' shared ones.
+    Bs_LuaManager::useGameModules(*m_pHost, kLobbyScripts, LoadScript);
     while (!lobbySvr) co_await engine::nextFrame();
     if (!lobbySvr->runScript(kLobbyScript, false))
         LogManager::getInst()->LogError(std::string("lobby script not run: ") + kLobbyScript);

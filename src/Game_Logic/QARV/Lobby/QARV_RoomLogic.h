@@ -17,6 +17,7 @@ class LuaHost;
 class QARV_RoomLogic : public Bs_RoomLogic {
 public:
     static constexpr const char* kTips = "torvekby1/config/by_tips";
+    static constexpr const char* kLobbyScripts = "torvekby1/uiqv/lobby/uiqv";
     static constexpr const char* kLobbyScript = "torvekby1/uiqv/lobby/uiqv@torvekby1_lobby_logic";
     static constexpr const char* kLobbyTable = "torvekby1_lobby_logic";
 

@@ -27,6 +27,8 @@ engine::Task RiZoda1_RoomLogic::Start() {
     co_await loadLanguage();
     co_await InitLuaSvr();
     if (!lobbySvr) co_return;
+    // A bare `require` finds the game's lobby scripts, then the fishing games' shared ones.
+    Bs_LuaManager::useGameModules(*lobbySvr, RiZoda1_GlobalData::values.strGamePath + "/uiqv/lobby/uiqv");
     lobbySvr->runScript(lobbyScriptName(), false);
     try {
         lobbySvr->tryCall("by_lobby_logic.Initialize", engine::Value(static_cast<engine::Object*>(this)));

@@ -10,6 +10,7 @@
 #include "ByShellFixture.h"
 #include "../../Base/FakeHallHttp.h"
 #include "Game_Logic/Base/HttpLogic/Bs_GlobalHttpLogic.h"
+#include "Game_Logic/By/Game/By_GameLogicRunner.h"
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
@@ -162,7 +163,10 @@ TEST_F(ByShellTest, EnteringClearsTheHallAndLoadsTheGameScenesDirectly) {
     EXPECT_EQ(Bs_LoadUi::byLoadFlag, 1);
     host.step(0.02);
     EXPECT_EQ(engine::Scenes::activeName(), "by_game");
-    EXPECT_NE(engine::SceneObject::find("by_game/uiroot/camera"), nullptr);
+    // The bundle's table scene, its runner with it.
+    EXPECT_NE(engine::SceneObject::find("uiroot/camera"), nullptr);
+    auto* runner = engine::SceneObject::find("runner");
+    EXPECT_NE(runner ? runner->get<By_GameLogicRunner>() : nullptr, nullptr);
 }
 
 TEST_F(ByShellTest, ReturnToTheHallGoesThroughTheRelay) {
@@ -277,7 +281,9 @@ protected:
             return it->second;
         };
         scripts[By_RoomLogic::kLobbyScript] =
-            bytest::slurp(bytest::kContent / "by/uiqv/lobby/uiqv@by_lobby_logic.lua");
+            bytest::slurp(bytest::kContent / "bundles/by/uiqv/lobby/uiqv/by_lobby_logic.lua");
+        // The room list the fishing lobbies share, found by the script's bare require.
+        scripts["lobby/uiqv/games@fish_lobby"] = bytest::slurp(bytest::kContent / "bundles/lobby/uiqv/games/fish_lobby.lua");
         LocalizationHelper::Clear("");
         AppInfo::iGameId = 550;
         AppInfo::iRoomTypeId = 0;
@@ -377,7 +383,9 @@ TEST_F(ByRoomTest, ScriptLoaderTriesTheBitWidthNameOnlyWithBundles) {
             EXPECT_EQ(requested.front(), wide);
         }
         if (!c.bundles) {
-            EXPECT_EQ(requested, std::vector<std::string>{By_RoomLogic::kLobbyScript});
+            // The script's bare require looks in the game's lobby scripts first, then in the hall's shared ones.
+            EXPECT_EQ(requested, (std::vector<std::string>{By_RoomLogic::kLobbyScript, "by/uiqv/lobby/uiqv@fish_lobby",
+                                                           "lobby/uiqv/games@fish_lobby"}));
         }
     }
     HallServices::useAssetBundle = false;

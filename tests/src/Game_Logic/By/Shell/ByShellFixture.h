@@ -42,12 +42,10 @@ protected:
     ByShellTest() {
         registerByBindings();
         engine::Scenes::registerBuilder("by_test_empty", [] {});
-        // The room lobby as the scene file of the game's bundle holds it; the
-        // table scene without its runner, from the content folder's template.
+        // The room lobby and the table scene as the scene files of the game's
+        // bundle hold them, the table's runner with it.
         engine::Scenes::registerBuilder("by_lobby", bundleScene("by_lobby"));
-        engine::Scenes::registerBuilder("by_game", [] {
-            if (auto tpl = By_AssetLoader::LoadAs<engine::Template>("by/scenes/by_game")) engine::instantiateRoots(*tpl);
-        });
+        engine::Scenes::registerBuilder("by_game", bundleScene("by_game"));
         useResources(kContent);
         By_GlobalData::resetDefaults();
         By_UserInfo::reset();

@@ -84,7 +84,7 @@ struct BodyBuildingFish : RecordingFish {
     using RecordingFish::RecordingFish;
     bool SetFishInfo(const By_FishGeneralInfo& info) override {
         if (By_GameContain* g = By_GameContain::Instance()) {
-            EXPECT_NE(g->GetGameObject("by/scenes/by_game"), nullptr);
+            EXPECT_NE(g->GetGameObject("by/game/bg/prefab/bg_5"), nullptr);
         }
         return RecordingFish::SetFishInfo(info);
     }

@@ -97,6 +97,8 @@ TEST_F(RiZoda1RoomLogic, StartsTheLobbyScriptWhichEntersAHeldRoomAtOnce) {
 // button each, and the one touched is the room the table enters.
 TEST_F(RiZoda1RoomLogic, TheBundlesLobbyOpensItsRoomsAfterTheProfilesAndEntersTheOneTouched) {
     scripts[kScript] = contentFile("../bundles/rizoda1/uiqv/lobby/uiqv/by_lobby_logic.lua");
+    // The room list the fishing lobbies share, found by the script's bare require.
+    scripts["lobby/uiqv/games@fish_lobby"] = contentFile("../bundles/lobby/uiqv/games/fish_lobby.lua");
     std::vector<std::string> loaded;
     RiZoda1_AssetLoader::loadSync = [&](const std::string& name) -> engine::AssetPtr {
         loaded.push_back(name);

@@ -1,81 +1,26 @@
 -- The second fishing game's room lobby: loads the game's profiles, fetches
 -- the room information, shows one button per room the hall lists for the
--- game once both are in, and enters the table of the room the player touches.
+-- game once both are in, and enters the table of the room the player touches
+-- (the room list itself is the fishing games' shared lobby module).
 by_lobby_logic = by_lobby_logic or {}
 
 -- The profiles parse one table a drawn frame, over seven frames; the scene's
 -- timers (and the load with them) end when the table scene loads.
 local PROFILE_FRAMES = 8
--- Buttons of the scene's room list: "room_list/room_1" and on.
-local ROOM_BUTTONS = 3
 
--- 0 waiting, 1 ready, 2 failed (the room logic's own outcome).
-function by_lobby_logic.roomState()
-    return by_lobby_logic.room and by_lobby_logic.room.m_iRoomInfoOk or -1
-end
-
-local function dropWatch()
-    if by_lobby_logic.watch then Utilities.TimerHelper.dropCallback(by_lobby_logic.watch) end
-    by_lobby_logic.watch = nil
-end
-
--- One button per listed room of this game, labelled with its room type;
--- by_lobby_logic.rooms counts them and roomTypes names them ("1,2").
-local function showRooms()
-    local list = SceneObject.Find("room_list")
-    if list == nil then error("room lobby: the scene has no room_list") end
-    local shown, types = 0, {}
-    for _, info in ipairs(RoomInfo.GetRoomList()) do
-        if info.iGameId == AppInfo.iGameId and shown < ROOM_BUTTONS then
-            shown = shown + 1
-            local button = list.transform:Find("room_" .. shown)
-            if button == nil then error("room lobby: no room_list/room_" .. shown) end
-            local roomType = info.iRoomTypeId
-            button.sceneObject:SetActive(true)
-            local label = button:Find("Text")
-            if label then label.sceneObject:GetComponent("Label").text = "Room " .. roomType end
-            button.sceneObject:GetComponent("Button").onClick:AddListener(function()
-                by_lobby_logic.enterRoom(roomType)
-            end)
-            types[#types + 1] = tostring(roomType)
-        end
-    end
-    by_lobby_logic.roomTypes = table.concat(types, ",")
-    by_lobby_logic.rooms = shown
-end
-
-function by_lobby_logic.Initialize(room)
-    by_lobby_logic.room = room
-    by_lobby_logic.rooms, by_lobby_logic.roomTypes, by_lobby_logic.chosen = nil, nil, nil
-    local path = RiZoda1_GlobalData.strGamePath
-    RiZoda1_ConfigManager.loadConfig(path .. "/game/profiles/" .. path .. "_persistdata")
-    room:getRoomInfo()
-    local frames = 0
-    dropWatch()
-    by_lobby_logic.watch = Utilities.TimerHelper.addCallback(function()
-        frames = frames + 1
-        local state = by_lobby_logic.roomState()
-        if state == 0 or (state == 1 and frames < PROFILE_FRAMES) then return end
-        dropWatch()
-        if state == 1 then showRooms() else by_lobby_logic.rooms = 0 end
-        -- The loading screen the way in put up gives way to the room list.
-        Bs_LoadUi.Hide()
-    end, 0, nil, -1, false)
-end
-
-function by_lobby_logic.enterRoom(roomType)
-    if by_lobby_logic.roomState() ~= 1 or by_lobby_logic.chosen then
-        return false
-    end
-    by_lobby_logic.chosen = roomType
-    dropWatch()
-    RiZoda1_GlobalData.selectedRoomType = roomType
-    AppInfo.iRoomTypeId = roomType
-    RiZoda1_Loader.loadGame()
-    return true
-end
-
-function by_lobby_logic.backToHall()
-    dropWatch()
-    RiZoda1_Loader.ReturnToLobby()
-end
+require('fish_lobby').room(by_lobby_logic, {
+    prepare = function()
+        local path = RiZoda1_GlobalData.strGamePath
+        RiZoda1_ConfigManager.loadConfig(path .. "/game/profiles/" .. path .. "_persistdata")
+    end,
+    ready = function(frames)
+        return frames >= PROFILE_FRAMES
+    end,
+    enter = function(roomType)
+        RiZoda1_GlobalData.selectedRoomType = roomType
+        RiZoda1_Loader.loadGame()
+    end,
+    back = function()
+        RiZoda1_Loader.ReturnToLobby()
+    end,
+})

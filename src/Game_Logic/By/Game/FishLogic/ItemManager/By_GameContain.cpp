@@ -313,9 +313,11 @@ bool By_GameContain::LoadStepFailed(bool ready, const char* what) {
                                 ? "not loaded in " + std::to_string(int(s_fLoadStepSeconds)) + " s"
                                 : By_DataLoad::lastFailure + " could not be read";
     LogManager::getInst()->LogError(std::string(TAG) + "loading stopped: the " + what + " " + why);
-    // The table login is never sent: the player leaves through the box.
-    const std::string text = LocalizationHelper::GetTip(kLoadFailedKey);
-    CMsgBox::showWithMsg(text.empty() ? std::string("The fishing table could not be loaded.") : text);
+    // The table login is never sent: the player leaves through the box, which
+    // names the data that failed.
+    const std::string data = By_DataLoad::lastFailure.empty() ? std::string(what) : By_DataLoad::lastFailure;
+    const std::string text = LocalizationHelper::GetFormatTip(kLoadFailedKey, {data});
+    CMsgBox::showWithMsg(text.empty() ? "The fishing table's data " + data + " could not be loaded." : text);
     return true;
 }
 

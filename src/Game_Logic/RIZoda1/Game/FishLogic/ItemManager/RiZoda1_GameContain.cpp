@@ -20,10 +20,12 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableCoreLink.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_AssetLoader.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Shared/RiZoda1_LuaCall.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/LocalizationHelper.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -120,10 +122,13 @@ engine::Task RiZoda1_GameContain::LoadTask() {
     m_fishCamera = cameraAt("cameras/FishMainCamera");
     if (Bs_AgentConf::isDogAgent()) Bs_LoadUi::showByEnterGameTip(2);
 
-    // A table whose data did not load is told of it once; the wait goes on
-    // (the data may still come), the watcher decides what the player sees.
+    // A table whose data did not load tells the player once, naming the
+    // asset; the wait goes on (the data may still come) until he leaves.
     const auto unloaded = [](const char* what) {
-        LogManager::getInst()->LogError(std::string(TAG) + "spawn data not loaded: " + what);
+        const std::string asset = RiZoda1_EditorPath::FISH_SCRIPT_LOAD + what;
+        LogManager::getInst()->LogError(std::string(TAG) + "spawn data not loaded: " + asset);
+        std::string text = LocalizationHelper::GetFormatTip("fish.msgbox.data.missing", {asset});
+        CMsgBox::showWithMsg(text.empty() ? "The fishing table's data " + asset + " could not be loaded." : text);
         if (s_services.onDataMissing) s_services.onDataMissing(what);
     };
     RiZoda1_FishTrackUtil::LoadAllTrackData();

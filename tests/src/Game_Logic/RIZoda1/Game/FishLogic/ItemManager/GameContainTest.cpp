@@ -5,6 +5,7 @@
 
 #include <tuple>
 
+#include "Game_Logic/RIZoda1/Global/RiZoda1_EditorPath.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishScript/RiZoda1_FishScriptUtil.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
@@ -305,12 +306,18 @@ TEST_F(RiZoda1GameContain, LoadingWaitsForTheTracksAndEndsWithTheCallback) {
     int done = 0;
     std::vector<std::string> missing;
     RiZoda1_GameContain::s_services.onDataMissing = [&](const std::string& what) { missing.push_back(what); };
+    RecordingBox box;
+    CMsgBox::sharedInst().ImpMsgBox(&box);
     contain->Initialize([&] { ++done; });
     host.stepFrames(10, 0.05);
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(RiZoda1_FishTrackUtil::g_bLoadTrackOk);
-    // The missing tracks are told once, however long the wait.
+    // The missing tracks are told once, however long the wait; the game's
+    // own box names the asset for the player.
     EXPECT_EQ(missing, std::vector<std::string>{"track"});
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_NE(box.shown[0].find(RiZoda1_EditorPath::FISH_SCRIPT_LOAD + "track"), std::string::npos) << box.shown[0];
+    CMsgBox::sharedInst().ImpMsgBox(nullptr);
     // The loader waits on the flag; a later load lets it on.
     haveTracks = true;
     RiZoda1_FishTrackUtil::LoadAllTrackData();
