@@ -104,9 +104,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             glassShown = glassUp() && glass->m_sMaterialInstance &&
                          glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName;
             if (auto* close = below(root, "shop_panel/body/close")) press(close);
+            // Closed through the hall's button, which heard the press first.
             panelHidden =
                 frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
-                !panel->activeSelf();
+                !panel->activeSelf() && number("lobby_main_logic.hall.closeDowns") == 1;
             glassGone = !glassUp();
         }
     }

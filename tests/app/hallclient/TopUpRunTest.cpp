@@ -135,7 +135,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"    shaker.enableChecker = true\n", "",
          {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
         // The shop's panel is never closed: it stays up.
-        {"function() panel:fadeOut() end", "function() end",
+        {"close.onClick = function() panel:fadeOut() end", "close.onClick = function() end",
+         {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
+        // The panel is closed past the hall's button, which never hears the press.
+        {"close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end", "",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
         // The news pages show their own text instead of the hall's board.
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",

@@ -175,7 +175,12 @@ function lobby_main_logic.showHall()
         hall.shopClicks = hall.shopClicks + 1
         panel:fadeIn()
     end)
-    child(hall.root, "shop_panel/body/close", "Button").onClick:AddListener(function() panel:fadeOut() end)
+    -- The close button is the hall's own button: it darkens while held and
+    -- reports the press before the click.
+    hall.closeDowns = 0
+    local close = UIButton.Get(child(hall.root, "shop_panel/body/close"))
+    close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
+    close.onClick = function() panel:fadeOut() end
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
