@@ -150,8 +150,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         advanceFrame(host);
     }
     if (wheelWhy.empty() &&
-        !frameUntil(host, [&] { return !spin("coins").isNil() || !spin("failed").isNil(); }, stepTimeout, frameRate))
-        wheelWhy = timedOut(spin("index").isNil() ? "the hall dealt no wheel slot" : "the wheel's coins did not all arrive",
+        !frameUntil(host, [&] { return (!spin("coins").isNil() && !spin("plate").isNil()) || !spin("failed").isNil(); },
+                    stepTimeout, frameRate))
+        wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
+                            : spin("coins").isNil() ? "the wheel's coins did not all arrive"
+                                                    : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
     // Two more passes: the mask fades what the last fly-in step showed.
@@ -208,6 +211,13 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.check("wheel stops on its slot", stopped == 360.0 * 3 + double(index) * 360.0 / 8);
         auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
         counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
+        // The prize wheel went twice round from its first plate to the slot's,
+        // which now stands under the pointer at the top, and its pegs kicked.
+        const auto* prize = below(root, "prize_wheel");
+        const float z = prize ? prize->transform()->localEulerAngles().z : -1;
+        const float off = std::fmod(std::abs(z + 45.0f * float(index)), 360.0f);
+        counts.check("prize wheels stopped on the dealt slot",
+                     spin("plate").asInt() == index + 1 && std::min(off, 360.0f - off) < 0.5f && spin("kicks").asInt() > 0);
         counts.count("coins flown", spin("coins").asInt());
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }

@@ -67,7 +67,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
-                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
+                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
+                                     "stopped on the dealt slot matched, 12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
@@ -147,6 +148,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The wheel turns to another slot than the hall dealt.
         {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
          {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},
+        // The prize wheel turns to the plate after the dealt one.
+        {"prize:Enter_Turn(index + 1)", "prize:Enter_Turn(index + 2)",
+         {"hall widgets: FAILED: 1 of 1 prize wheels stopped on the dealt slot did not match"}},
         // Coming back leaves the reminders on the device.
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",
