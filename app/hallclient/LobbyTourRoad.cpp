@@ -149,8 +149,19 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         device.acceleration = {0, 0, 0};
         advanceFrame(host);
     }
+    // The prize wheel's pointer, kicked aside by the pegs as they pass.
+    float pointerKick = 0;
+    const auto pointerDeflection = [root] {
+        const auto* pointer = below(root, "prize_pointer");
+        const float z = pointer ? std::fmod(pointer->transform()->localEulerAngles().z, 360.0f) : 0;
+        return std::min(z, 360.0f - z);
+    };
     if (wheelWhy.empty() &&
-        !frameUntil(host, [&] { return (!spin("coins").isNil() && !spin("plate").isNil()) || !spin("failed").isNil(); },
+        !frameUntil(host,
+                    [&] {
+                        pointerKick = std::max(pointerKick, pointerDeflection());
+                        return (!spin("coins").isNil() && !spin("plate").isNil()) || !spin("failed").isNil();
+                    },
                     stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
@@ -218,6 +229,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const float off = std::fmod(std::abs(z + 45.0f * float(index)), 360.0f);
         counts.check("prize wheels stopped on the dealt slot",
                      spin("plate").asInt() == index + 1 && std::min(off, 360.0f - off) < 0.5f && spin("kicks").asInt() > 0);
+        counts.check("prize pointers kicked by the pegs", pointerKick > 1);
         counts.count("coins flown", spin("coins").asInt());
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }

@@ -68,7 +68,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
-                                     "stopped on the dealt slot matched, 12 coins flown, "
+                                     "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
+                                     "12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
@@ -151,6 +152,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The prize wheel turns to the plate after the dealt one.
         {"prize:Enter_Turn(index + 1)", "prize:Enter_Turn(index + 2)",
          {"hall widgets: FAILED: 1 of 1 prize wheels stopped on the dealt slot did not match"}},
+        // The prize wheel's pointer is gone before the wheel turns: nothing kicks it.
+        {"prize:Enter_Turn(index + 1)", "SceneObject.Destroy(child(hall.root, \"prize_pointer\")) prize:Enter_Turn(index + 1)",
+         {"hall widgets: FAILED: 1 of 1 prize pointers kicked by the pegs did not match"}},
         // Coming back leaves the reminders on the device.
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",
