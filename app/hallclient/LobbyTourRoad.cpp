@@ -68,12 +68,16 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
     // fades and grows in to its full look, and the player closes it again.
-    const auto press = [&host](engine::SceneObject* button) {
+    // The button's scale while it is held, the last press's.
+    float heldScale = 0;
+    const auto press = [&host, &heldScale](engine::SceneObject* button) {
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         advanceFrame(host);
+        advanceFrame(host);
+        heldScale = button->transform()->localScale().x;
         input.releaseMouse(0);
         advanceFrame(host);
     };
@@ -91,8 +95,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const auto& up = GlassBlurManager::s_lstImages;
         return glass && std::find(up.begin(), up.end(), glass) != up.end();
     };
+    float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
         press(shop);
+        shopHeld = heldScale;
         if (panelFade && panelBody &&
             frameUntil(host, [&] { return number("lobby_main_logic.hall.shopOpened") >= 1; }, stepTimeout, frameRate)) {
             const auto* group = panel->get<engine::UiGroup>();
@@ -198,6 +204,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    // The shop button grows while held and is back at its size by now.
+    const auto* shopButton = below(root, "shop");
+    counts.check("shop buttons grown while held",
+                 shopHeld > 1.001f && shopButton && std::abs(shopButton->transform()->localScale().x - 1) < 1e-3f);
     counts.check("shop panels faded in", panelShown);
     counts.check("shop panels faded out", panelHidden);
     counts.check("glass panels blurred while up", glassShown && glassGone);

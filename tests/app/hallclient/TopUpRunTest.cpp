@@ -63,7 +63,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (22 games listed, 22 of 22 cells flown in matched, 44 of 44 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 shop panels faded in matched, 1 of 1 "
+                                     "the own rank matched, 1 shop clicks, 1 of 1 shop buttons grown while held matched, "
+                                     "1 of 1 shop panels faded in matched, 1 of 1 "
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
