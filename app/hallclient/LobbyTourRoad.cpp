@@ -68,15 +68,17 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
     // fades and grows in to its full look, and the player closes it again.
-    // The button's scale while it is held, the last press's.
+    // The button's scale while it is held, the last press's; `holdUntil`
+    // keeps it held (for a second at most) until it holds.
     float heldScale = 0;
-    const auto press = [&host, &heldScale](engine::SceneObject* button) {
+    const auto press = [&host, &heldScale, frameRate](engine::SceneObject* button,
+                                                      const std::function<bool()>& holdUntil = {}) {
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         advanceFrame(host);
-        advanceFrame(host);
+        if (holdUntil) frameUntil(host, holdUntil, 1.0, frameRate);
         heldScale = button->transform()->localScale().x;
         input.releaseMouse(0);
         advanceFrame(host);
@@ -97,7 +99,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     };
     float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
-        press(shop);
+        press(shop, [shop] { return shop->transform()->localScale().x > 1.001f; });
         shopHeld = heldScale;
         if (panelFade && panelBody &&
             frameUntil(host, [&] { return number("lobby_main_logic.hall.shopOpened") >= 1; }, stepTimeout, frameRate)) {
