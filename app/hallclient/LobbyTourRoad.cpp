@@ -68,12 +68,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
     // fades and grows in to its full look, and the player closes it again.
-    const auto press = [&host](engine::SceneObject* button) {
+    // The button's scale while it is held, the last press's; `holdUntil`
+    // keeps it held (for a second at most) until it holds.
+    float heldScale = 0;
+    const auto press = [&host, &heldScale, frameRate](engine::SceneObject* button,
+                                                      const std::function<bool()>& holdUntil = {}) {
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         advanceFrame(host);
+        if (holdUntil) frameUntil(host, holdUntil, 1.0, frameRate);
+        heldScale = button->transform()->localScale().x;
         input.releaseMouse(0);
         advanceFrame(host);
     };
@@ -91,8 +97,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const auto& up = GlassBlurManager::s_lstImages;
         return glass && std::find(up.begin(), up.end(), glass) != up.end();
     };
+    float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
-        press(shop);
+        press(shop, [shop] { return shop->transform()->localScale().x > 1.001f; });
+        shopHeld = heldScale;
         if (panelFade && panelBody &&
             frameUntil(host, [&] { return number("lobby_main_logic.hall.shopOpened") >= 1; }, stepTimeout, frameRate)) {
             const auto* group = panel->get<engine::UiGroup>();
@@ -104,9 +112,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             glassShown = glassUp() && glass->m_sMaterialInstance &&
                          glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName;
             if (auto* close = below(root, "shop_panel/body/close")) press(close);
+            // Closed through the hall's button, which heard the press first.
             panelHidden =
                 frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
-                !panel->activeSelf();
+                !panel->activeSelf() && number("lobby_main_logic.hall.closeDowns") == 1;
             glassGone = !glassUp();
         }
     }
@@ -148,9 +157,23 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         device.acceleration = {0, 0, 0};
         advanceFrame(host);
     }
+    // The prize wheel's pointer, kicked aside by the pegs as they pass.
+    float pointerKick = 0;
+    const auto pointerDeflection = [root] {
+        const auto* pointer = below(root, "prize_pointer");
+        const float z = pointer ? std::fmod(pointer->transform()->localEulerAngles().z, 360.0f) : 0;
+        return std::min(z, 360.0f - z);
+    };
     if (wheelWhy.empty() &&
-        !frameUntil(host, [&] { return !spin("coins").isNil() || !spin("failed").isNil(); }, stepTimeout, frameRate))
-        wheelWhy = timedOut(spin("index").isNil() ? "the hall dealt no wheel slot" : "the wheel's coins did not all arrive",
+        !frameUntil(host,
+                    [&] {
+                        pointerKick = std::max(pointerKick, pointerDeflection());
+                        return (!spin("coins").isNil() && !spin("plate").isNil()) || !spin("failed").isNil();
+                    },
+                    stepTimeout, frameRate))
+        wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
+                            : spin("coins").isNil() ? "the wheel's coins did not all arrive"
+                                                    : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
     // Two more passes: the mask fades what the last fly-in step showed.
@@ -183,6 +206,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
+    // The shop button grows while held and is back at its size by now.
+    const auto* shopButton = below(root, "shop");
+    counts.check("shop buttons grown while held",
+                 shopHeld > 1.001f && shopButton && std::abs(shopButton->transform()->localScale().x - 1) < 1e-3f);
     counts.check("shop panels faded in", panelShown);
     counts.check("shop panels faded out", panelHidden);
     counts.check("glass panels blurred while up", glassShown && glassGone);
@@ -207,6 +234,14 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.check("wheel stops on its slot", stopped == 360.0 * 3 + double(index) * 360.0 / 8);
         auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
         counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
+        // The prize wheel went twice round from its first plate to the slot's,
+        // which now stands under the pointer at the top, and its pegs kicked.
+        const auto* prize = below(root, "prize_wheel");
+        const float z = prize ? prize->transform()->localEulerAngles().z : -1;
+        const float off = std::fmod(std::abs(z + 45.0f * float(index)), 360.0f);
+        counts.check("prize wheels stopped on the dealt slot",
+                     spin("plate").asInt() == index + 1 && std::min(off, 360.0f - off) < 0.5f && spin("kicks").asInt() > 0);
+        counts.check("prize pointers kicked by the pegs", pointerKick > 1);
         counts.count("coins flown", spin("coins").asInt());
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }

@@ -47,15 +47,17 @@ void advanceFrame(engine::EngineHost& host) {
         host.frame();
 }
 
-void setFrameGate(std::function<void()> gate, bool wallPace) {
+void setFrameGate(std::function<void()> gate, bool wallPace, bool alignToSecond) {
     g_gate = std::move(gate);
     g_wallPace = g_gate && wallPace;
-    g_alignPending = g_gate && g_step > 0;
+    g_alignPending = g_gate && g_step > 0 && alignToSecond;
 }
 
-HallGate::HallGate() {
+std::function<void()> frameGate() { return g_gate; }
+
+HallGate::HallGate(bool alignToSecond) {
     if (!steppedClock()) return;
-    setFrameGate([] { waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0); });
+    setFrameGate([] { waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0); }, false, alignToSecond);
 }
 
 bool waitWall(const std::function<bool()>& done, double seconds) {

@@ -33,14 +33,20 @@ void advanceFrame(engine::EngineHost& host);
 // Runs before each frame frameUntil runs while set (a game's network gate on
 // the stepped clock); empty to remove. With `wallPace` the gated frames are
 // still paced to the wall (a game with a server outside the gate).
-void setFrameGate(std::function<void()> gate, bool wallPace = false);
+// A new gate first runs gated frames up to the next whole second of the
+// clock, unless `alignToSecond` is false (a gate put back mid-tour).
+void setFrameGate(std::function<void()> gate, bool wallPace = false, bool alignToSecond = true);
+// The gate set now (empty when none), for a step that puts its own in between.
+std::function<void()> frameGate();
 
 // While it lives, on the stepped clock, each frame first waits (boundedly)
 // until the client's HTTP transfers have ended: what the hall answers then
 // lands on the same frame in every run.
 class HallGate {
 public:
-    HallGate();
+    // Without `alignToSecond` its first frame is not moved to a whole second:
+    // a tour that already counts frames from its own first step.
+    explicit HallGate(bool alignToSecond = true);
     ~HallGate();
     HallGate(const HallGate&) = delete;
     HallGate& operator=(const HallGate&) = delete;

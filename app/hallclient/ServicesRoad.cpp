@@ -78,19 +78,20 @@ struct Tour {
 // handled on the same frame in every run.
 class SocketGate {
 public:
-    SocketGate(engine::lua::LuaHost* lua) : lua_(lua) {
+    SocketGate(engine::lua::LuaHost* lua) : lua_(lua), outer_(frameGate()) {
         if (!steppedClock()) return;
         setFrameGate([this] {
+            if (outer_) outer_();
             using Clock = std::chrono::steady_clock;
             const auto end = Clock::now() + std::chrono::seconds(5);
             // What the socket posts to the main thread is run here as it comes
             // (the frame would run it first thing anyway): a reopen waits on it.
             while (arrived() < owed_ && Clock::now() < end)
                 if (engine::MainThread::pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        });
+        }, false, false);
     }
     ~SocketGate() {
-        if (steppedClock()) setFrameGate({});
+        if (steppedClock()) setFrameGate(outer_, false, false);
     }
     SocketGate(const SocketGate&) = delete;
     SocketGate& operator=(const SocketGate&) = delete;
@@ -106,6 +107,7 @@ private:
         return handled + int64_t(c ? c->pendingEvents() : 0);
     }
     engine::lua::LuaHost* lua_;
+    std::function<void()> outer_;  // the hall's gate, run first and put back after
     int64_t owed_ = 0;
 };
 
@@ -298,6 +300,9 @@ std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& rep
                                         double stepTimeout, double frameRate, Trace* trace) {
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{"hall services", "no hall Lua state"};
+    // The picture's upload lands on the same frame in every stepped run; the
+    // tour's frames count from its first step, not from a whole second.
+    const HallGate gate(false);
     Tour t{host, lua, stepTimeout, frameRate, {}};
     CheckCounts counts;
     std::optional<StepFailure> failed;

@@ -1,5 +1,6 @@
 #include "Game_Logic/DMOQ/DMOQ_GameLogicRunner.h"
 
+#include <algorithm>
 #include <string>
 
 #include "Game_Logic/DMOQ/UI/DMOQ_ForestGameUI.h"
@@ -51,21 +52,22 @@ void DMOQ_GameLogicRunner::onCreate() {
     m_pGameSpeEff = std::make_shared<DMOQ_GameSpeEff>(this);
     m_pForestGameUI = DMOQ_ForestGameUI::instance();
     m_fUtJudgeTm = 0;
+    m_iStepsDone = stepIndex();
     s_stageTime = 0;
-    s_stageFrames = 0;
     StartKickoutTimer();
     m_fKickoutTime = 600;
 }
 
 void DMOQ_GameLogicRunner::onUpdate() {
     s_stageTime += double(engine::Time::deltaTime());
-    ++s_stageFrames;
     if (bExitGame) return;
-    m_fUtJudgeTm += engine::Time::deltaTime();
-    const int n = int(m_fUtJudgeTm / g_fFrameTime);
-    if (n < 1) return;
-    m_fUtJudgeTm -= float(n) * g_fFrameTime;
-    for (int i = 0; i < n; ++i) {
+    // The steps the engine's clock has passed since the last frame (bounded,
+    // as the frame's delta is by the maximum frame time).
+    const int64_t due = stepIndex();
+    const int64_t n = due - m_iStepsDone;
+    m_iStepsDone = due;
+    m_fUtJudgeTm = float(double(engine::Time::timeNs() % stepNs()) * 1e-9);
+    for (int64_t i = 0; i < n; ++i) {
         UtOneStep();
         if (stepProbe) stepProbe();
     }
@@ -173,7 +175,7 @@ void DMOQ_GameLogicRunner::ShowAnimalNormalStatus(int32_t i) {
         if (ani->crossFade(clip))
             if (engine::ClipState* s = ani->state(clip)) s->wrapMode = engine::WrapMode::Loop;
     }
-    m_fAnimalenAniTime[size_t(i)] = stageTime() + float(3 + m_random->next(2));
+    m_fAnimalenAniTime[size_t(i)] = stageTime() + double(3 + m_random->next(2));
 }
 
 void DMOQ_GameLogicRunner::StopAnimalNormaleAni(int32_t i) {
@@ -223,9 +225,9 @@ void DMOQ_GameLogicRunner::UtOneStep() {
     if (m_objGlassPlane)
         m_objGlassPlane->transform()->rotateAround(engine::Vector3::zero(), engine::Vector3::up(),
                                                    50.0f * g_fFrameTime);
-    const float now = stageTime();
+    const double now = stageTime();
     for (int k = 0; k < kSlots; ++k) {
-        const float due = m_fAnimalenAniTime[size_t(k)];
+        const double due = m_fAnimalenAniTime[size_t(k)];
         if (due > 0 && now >= due) ShowAnimalNormalStatus(k);
     }
 }
@@ -351,7 +353,12 @@ void DMOQ_GameLogicRunner::setFrameTime(int32_t iFrame) {
         return;
     }
     g_fFrameTime = 1.0f / float(iFrame);
+    m_iStepsDone = stepIndex();
 }
+
+int64_t DMOQ_GameLogicRunner::stepNs() const { return std::max<int64_t>(1, engine::Time::toNs(g_fFrameTime)); }
+
+int64_t DMOQ_GameLogicRunner::stepIndex() const { return engine::Time::timeNs() / stepNs(); }
 
 void DMOQ_GameLogicRunner::setGameState(int32_t iState) {
     m_forestGameInfo->m_iGameState =

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/Vector.h"
 #include "engine/lua/Callback.h"
 
@@ -38,7 +39,7 @@ struct DMOQ_StageLightEff {
     int32_t m_iShowColor = 0;
     float m_fLightAlpha = 1;
     bool m_bAnimalSound = false;
-    float m_fShowAnTime = 0;  // game time the animal's performance ends; 0 = none
+    double m_fShowAnTime = 0;  // stage time the animal's performance ends; 0 = none
 };
 
 class DMOQ_GameLogicRunner : public engine::Component {
@@ -52,12 +53,16 @@ public:
 
     // The kept runner, or a fresh one on an object of its own (kept).
     static DMOQ_GameLogicRunner* instance();
-    // The stage's own clock and frame count since the runner started. Its shows
-    // time themselves by these, not by the engine's since start-up, so a show
-    // lasts the same frames whenever the game is entered (float rounding of a
-    // larger clock moved a deadline on an exact frame by one).
-    static float stageTime() { return float(s_stageTime); }
-    static int64_t stageFrames() { return s_stageFrames; }
+    // The stage's own clock since the runner started: the frames' deltas summed
+    // in double, which holds every such sum exactly, so a deadline some seconds
+    // after a moment is met after the same frames whenever the stage started
+    // (a float clock rounded deadlines on an exact frame by one either way).
+    static double stageTime() { return s_stageTime; }
+    // The frame count the periodic steps (lamps, wall) read. The fixed steps and
+    // these keep the phase of the engine's own clock, not of the runner's start,
+    // so they fall on the same frames beside the run's other whole-second
+    // counts however many frames the game's loading took.
+    static int64_t stageFrames() { return engine::Time::frameCount(); }
     static void MemoryClear();
     // Where every random draw comes from; the seed is taken from the wall clock at creation.
     engine::SeededRandom& random() { return *m_random; }
@@ -164,20 +169,24 @@ private:
     void playEffect(const std::string& path);
     void playCamera(const char* clip);
     void advanceIndices(int32_t ptGap, int32_t anGap);
+    int64_t stepNs() const;
+    // Fixed steps of the engine's clock since it started.
+    int64_t stepIndex() const;
     static int32_t wrapSlot(int32_t i);
 
     std::shared_ptr<engine::Material> m_matWall;
     std::shared_ptr<engine::Material> m_mMidStageLight;
     std::array<std::shared_ptr<engine::Material>, 3> m_matIndicator{};
     std::array<std::shared_ptr<engine::Material>, 3> m_matDick{};
-    std::array<float, kSlots> m_fAnimalenAniTime{};
+    std::array<double, kSlots> m_fAnimalenAniTime{};
     std::array<engine::Quaternion, kSlots> m_quaIniAnimal{};
     std::array<engine::Vector3, kSlots> m_vecPosIniAnimal{};
     std::array<engine::Quaternion, kSlots> m_quaIniSPlane{};
     std::array<engine::Vector3, kSlots> m_vecPosIniSPlane{};
     engine::Quaternion m_quaIniPtPlane;
     engine::Vector3 m_vecPosIniPtPlane;
-    float m_fUtJudgeTm = 0;
+    float m_fUtJudgeTm = 0;  // time since the last fixed step
+    int64_t m_iStepsDone = 0;  // fixed steps of the engine's clock run so far
     bool _startKickoutTimer = false;
     float _kickoutTimerBegin = 0;
     float m_fKickoutTime = 600;
@@ -186,5 +195,4 @@ private:
 
     static inline engine::Ref<DMOQ_GameLogicRunner> s_runner;
     static inline double s_stageTime = 0;
-    static inline int64_t s_stageFrames = 0;
 };

@@ -51,7 +51,7 @@ bool DMOQ_GameSpeEff::driverGone(const char* what) const {
 }
 
 float DMOQ_GameSpeEff::dt() const { return m_pGameLogic->getFrameTime(); }
-float DMOQ_GameSpeEff::now() { return DMOQ_GameLogicRunner::stageTime(); }
+double DMOQ_GameSpeEff::now() { return DMOQ_GameLogicRunner::stageTime(); }
 
 void DMOQ_GameSpeEff::ShowTurntableEff(int32_t iPointerTurnGap, int32_t iAnimalTurnGap, int32_t iWaitTime) {
     if (driverGone("ShowTurntableEff")) return;

@@ -114,7 +114,7 @@ public:
     std::string m_strStartTurnMusic;
     bool m_bLoopBackgroundMusic = true;
     int32_t m_iRtEffType = 0;
-    float m_fWaitLastSec = 0;
+    double m_fWaitLastSec = 0;
     int32_t m_iWaitLastGap = 0;
     int32_t m_iAnimalTurnGap = 0;
     int32_t m_iPointerTurnGap = 0;
@@ -156,21 +156,21 @@ public:
     std::array<engine::Ref<engine::SceneObject>, 4> m_objAllAnimal{};
     engine::Ref<engine::SceneObject> m_objAnAllEff;
     engine::Ref<engine::SceneObject> m_objAnAllStar;
-    float m_fAnimalAllTime = 0;
+    double m_fAnimalAllTime = 0;
     int32_t m_iNowShowAnimal = 0;
     float m_fAnimalAllScale = 0;
     float m_fAnAllCirAngle = 0;
     ColorAllStatus m_iColorAllStatus = ColorAllStatus::COLOR_ALL_OVER;
     engine::Ref<engine::SceneObject> m_objCup;
     engine::Ref<engine::MeshRenderer> m_renderCup;
-    float m_fColorAllTime = 0;
+    double m_fColorAllTime = 0;
     float m_fColorAllScale = 0;
     AnimalFlyStatus m_iAnimalFlyStatus = AnimalFlyStatus::FLY_OVER_STATUS;
     float m_fFlyCirSpeed = 300;
     float m_fAllNeedCirAngle = 0;
     float m_fNeedCirAngle = 0;
     bool m_bNeedCirReserve = false;
-    float m_fSignTime = 0;
+    double m_fSignTime = 0;
     int32_t m_iFlyAnimalIndex = -1;
     engine::Vector3 m_vecAnimalIniLocPos;
     engine::Quaternion m_quaAnimalLocIniRot;
@@ -180,19 +180,19 @@ public:
     engine::Ref<engine::SceneObject> m_objCounter;
     engine::Ref<engine::MeshRenderer> m_renderCDNum;
     int32_t m_iNowCounterNum = 0;
-    float m_fChangeCDTime = 0;
+    double m_fChangeCDTime = 0;
     float m_fCounterScale = 0;
     CupZoomInStatus m_iCupZoomInStatus = CupZoomInStatus::CUP_ZOOM_IN_OVER;
-    float m_fCupZoomInTime = 0;
+    double m_fCupZoomInTime = 0;
     PresentAnShowStatus m_iPreAnShowStatus = PresentAnShowStatus::ANIMAL_SHOW_OVER;
     AnAllZoomInStatus m_iAnAllZoomInStatus = AnAllZoomInStatus::ANIMAL_SHOW_OVER;
-    float m_fAnAllZoomInTime = 0;
+    double m_fAnAllZoomInTime = 0;
     float m_fGapWithAni = 0;
 
 private:
     bool driverGone(const char* what) const;
     float dt() const;
-    static float now();
+    static double now();
     void pointerSetup(int32_t n);
     void ringSetup(int32_t n);
     void startTurn(int32_t iPointerTurnGap, int32_t iAnimalTurnGap, int32_t iWaitTime);

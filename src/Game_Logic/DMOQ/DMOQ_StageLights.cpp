@@ -192,7 +192,7 @@ void DMOQ_GameLogicRunner::AddStageLight(int32_t iColor, int32_t k, bool bAnimal
 
 bool DMOQ_GameLogicRunner::UtStageLight() {
     bool all = true;
-    const float now = stageTime();
+    const double now = stageTime();
     for (auto& [k, light] : m_dicStageLight) {
         if (light.m_iLightStatus < 6) {
             if (light.m_iLightStatus % 2 == 1) {

@@ -63,11 +63,14 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (22 games listed, 22 of 22 cells flown in matched, 44 of 44 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 shop panels faded in matched, 1 of 1 "
+                                     "the own rank matched, 1 shop clicks, 1 of 1 shop buttons grown while held matched, "
+                                     "1 of 1 shop panels faded in matched, 1 of 1 "
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
-                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 12 coins flown, "
+                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
+                                     "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
+                                     "12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
@@ -135,7 +138,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"    shaker.enableChecker = true\n", "",
          {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
         // The shop's panel is never closed: it stays up.
-        {"function() panel:fadeOut() end", "function() end",
+        {"close.onClick = function() panel:fadeOut() end", "close.onClick = function() end",
+         {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
+        // The panel is closed past the hall's button, which never hears the press.
+        {"close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end", "",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
         // The news pages show their own text instead of the hall's board.
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
@@ -144,6 +150,12 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The wheel turns to another slot than the hall dealt.
         {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
          {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},
+        // The prize wheel turns to the plate after the dealt one.
+        {"prize:Enter_Turn(index + 1)", "prize:Enter_Turn(index + 2)",
+         {"hall widgets: FAILED: 1 of 1 prize wheels stopped on the dealt slot did not match"}},
+        // The prize wheel's pointer is gone before the wheel turns: nothing kicks it.
+        {"prize:Enter_Turn(index + 1)", "SceneObject.Destroy(child(hall.root, \"prize_pointer\")) prize:Enter_Turn(index + 1)",
+         {"hall widgets: FAILED: 1 of 1 prize pointers kicked by the pegs did not match"}},
         // Coming back leaves the reminders on the device.
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",

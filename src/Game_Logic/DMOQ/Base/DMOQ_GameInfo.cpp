@@ -71,8 +71,8 @@ void DMOQ_GameInfo::ResetGameInfo() {
     m_iResultTimes = 0;
 }
 
-void DMOQ_GameInfo::UtRoundClock(float now) {
-    if (now < m_fLastCDTime + 1.0f) return;
+void DMOQ_GameInfo::UtRoundClock(double now) {
+    if (now < m_fLastCDTime + 1.0) return;
     m_fLastCDTime = now;
     if (m_iGameState == GameState::GAME_WAIT_NEXTROUND) {
         m_iNowCDTime = m_iNowCDTime > 0 ? m_iNowCDTime - 1 : 0;

@@ -78,7 +78,7 @@ public:
     void Init();
     void ResetGameInfo();
     // One tick at most per second of game time `now`.
-    void UtRoundClock(float now);
+    void UtRoundClock(double now);
 
     // The current round's result (newest history entry), if there is one.
     std::optional<int32_t> LastResult() const;
@@ -86,7 +86,7 @@ public:
     int32_t TurnCount() const;
 
     GameState m_iGameState = GameState::GAME_WAIT_NEXTROUND;
-    float m_fLastCDTime = 0;
+    double m_fLastCDTime = 0;
     int32_t m_iNowCDTime = 0;
     int32_t m_iBDPRollGap = 36;
     int32_t m_iBetMy = 0;

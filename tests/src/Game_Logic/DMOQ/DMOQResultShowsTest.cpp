@@ -243,5 +243,33 @@ TEST_F(DmoqShows, RoundsOfEachKindComeBackToBetting) {
     }
 }
 
+// A show takes the same frames however long the stage ran before it: the
+// stage idles for a while first (one long frame), then plays an extra-turns
+// round at 30 frames a second. Deadlines that fall on an exact frame were
+// rounded either way once the stage's clock had grown, and fixed steps kept
+// the phase of the stage's start.
+TEST_F(DmoqShows, ShowLastsTheSameFramesWhenTheStageStarted) {
+    std::vector<int> frames;
+    for (const double idle : {0.0, 3.0, 61.0, 254.0, 733.0}) {
+        SCOPED_TRACE(idle);
+        DMOQ_GameInfo::desctory();
+        for (const char* root : {"PlaneGo", "sq", "3dmodel", "camera3d"})
+            engine::destroyNow(engine::SceneObject::find(root));
+        buildStage();
+        ASSERT_TRUE(bind());
+        const float maxDelta = engine::Time::maximumDeltaTime();
+        engine::Time::setMaximumDeltaTime(1000);
+        // The idle frame ends on a whole second of the engine's clock, as the
+        // run's gate lets the room's first answer out on one.
+        const int64_t now = engine::Time::timeNs();
+        host.step(double((now / 1'000'000'000 + 1) * 1'000'000'000 - now) * 1e-9 + idle);
+        engine::Time::setMaximumDeltaTime(maxDelta);
+        startRound(21, {{2, 3}, {5, 1}});
+        eff->ShowCounterEff(2, 3, 2);
+        frames.push_back(until([&] { return info->m_iGameShowStatus == GameShowStatus::CAMERA_ZOOM_OUT; }, 1.0 / 30));
+    }
+    EXPECT_EQ(std::set<int>(frames.begin(), frames.end()).size(), 1u) << ::testing::PrintToString(frames);
+}
+
 }  // namespace
 }  // namespace dmoq

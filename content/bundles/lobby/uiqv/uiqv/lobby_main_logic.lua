@@ -175,7 +175,12 @@ function lobby_main_logic.showHall()
         hall.shopClicks = hall.shopClicks + 1
         panel:fadeIn()
     end)
-    child(hall.root, "shop_panel/body/close", "Button").onClick:AddListener(function() panel:fadeOut() end)
+    -- The close button is the hall's own button: it darkens while held and
+    -- reports the press before the click.
+    hall.closeDowns = 0
+    local close = UIButton.Get(child(hall.root, "shop_panel/body/close"))
+    close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
+    close.onClick = function() panel:fadeOut() end
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
@@ -231,6 +236,13 @@ function lobby_main_logic.askWheel(spin)
             flyer:Emit()
         end
         wheel:start(1.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
+        -- The prize wheel beside it turns twice round to the same slot's
+        -- plate (plates count from 1), its pegs kicking as they pass.
+        local prize = child(hall.root, "prize_wheel", "TurnTable")
+        spin.kicks = 0
+        prize.OnTurn_Ut = function() spin.kicks = spin.kicks + 1 end
+        prize.OnTurn_Exit = function(id) spin.plate = id end
+        prize:Enter_Turn(index + 1)
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
 end
