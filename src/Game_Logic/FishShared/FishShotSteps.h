@@ -5,15 +5,51 @@
 // (SHOT_THROUGH), m_curDestroyTime, m_insuranceTime, m_bSelf,
 // ComputeCollisionPoint(), Explosion(nullptr) and Destroy().
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Numeric.h"
 #include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 
 namespace fish_shot {
+
+// A new shot's pooled body goes under the shot layer at the muzzle, turned to
+// the shot's angle (info: position, fAngle); the shot flies that way, hits with
+// the body's "Collsion<i>" anchors and may fly for its seat's insurance frames.
+// The shot type offers direction, kMaxOutlinePoints, INSURANCE_TIME and
+// MYSELF_INSURANCE_TIME besides the fields above.
+template <class Shot, class Info>
+void PlaceBody(Shot& shot, engine::SceneObject* body, engine::SceneObject* parent, const Info& info) {
+    if (body) {
+        body->transform()->setParent(parent ? parent->transform() : nullptr, true);
+        body->transform()->setPosition(info.position);
+        body->transform()->setLocalScale({1, 1, 1});
+        body->setActive(true);
+    }
+    const engine::Quaternion rot = engine::Quaternion::euler(0, info.fAngle, 0);
+    shot.direction = rot * engine::Vector3::forward();
+    if (body) {
+        body->transform()->setRotation(rot);
+        for (int32_t i = 0; i < Shot::kMaxOutlinePoints; ++i) {
+            engine::Transform* t = body->transform()->find("Collsion" + std::to_string(i));
+            if (!t) break;
+            shot.m_lisCollsion3dPoint.emplace_back(t);
+        }
+    }
+    shot.m_insuranceTime = shot.m_bSelf ? Shot::MYSELF_INSURANCE_TIME : Shot::INSURANCE_TIME;
+}
+
+// The body's rage glow ("shot_KB") shows while its shooter's rage runs.
+inline void ShowRageGlow(engine::SceneObject* body, bool rage) {
+    if (!body) return;
+    if (engine::Transform* kb = body->transform()->find("shot_KB")) kb->sceneObject()->setActive(rage);
+}
 
 // The screen points of the shot's collision anchors (toScreen: world to
 // screen), rewritten in place while their number holds.

@@ -59,26 +59,9 @@ void By_ShotBase::TakeRecord(const By_ShotGeneralInfo& info, engine::SceneObject
     By_GameContain* game = gameContainer();
     engine::SceneObject* body = game ? game->GetGameObject(m_key) : nullptr;
     m_shotObj = engine::Ref<engine::SceneObject>(body);
-    if (body) {
-        body->transform()->setParent(parent ? parent->transform() : nullptr, true);
-        body->transform()->setPosition(info.position);
-        body->transform()->setLocalScale({1, 1, 1});
-        body->setActive(true);
-    }
-    const engine::Quaternion rot = engine::Quaternion::euler(0, info.fAngle, 0);
-    direction = rot * Vector3::forward();
-    if (body) {
-        body->transform()->setRotation(rot);
-        for (int32_t i = 0; i < kMaxOutlinePoints; ++i) {
-            engine::Transform* t = body->transform()->find("Collsion" + std::to_string(i));
-            if (!t) break;
-            m_lisCollsion3dPoint.emplace_back(t);
-        }
-    }
-    m_insuranceTime = m_bSelf ? MYSELF_INSURANCE_TIME : INSURANCE_TIME;
+    fish_shot::PlaceBody(*this, body, parent, info);
     if (const auto player = shooter()) {
-        if (body)
-            if (engine::Transform* kb = body->transform()->find("shot_KB")) kb->sceneObject()->setActive(player->rageRemainFrame > 0);
+        fish_shot::ShowRageGlow(body, player->rageRemainFrame > 0);
         if (m_iVirtualPos >= 0 && m_iVirtualPos < By_PlayerNode::kBarrels) lockedFish = player->lockedFish[size_t(m_iVirtualPos)];
     }
 }
