@@ -29,6 +29,7 @@
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
+#include "Game_Logic/FishShared/FishLogicClock.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/LocalizationHelper.h"
@@ -132,19 +133,7 @@ void By_GameContain::onFixedStep() {
     if (!m_bStart) return;
     if (allFishLeave() && m_fishContain)
         for (int32_t i = 0; i < kLeaveUpdatesPerStep; ++i) m_fishContain->Update();
-    const int64_t now = GetNowTime();
-    if (now < m_iLastTime) {
-        m_iLastTime = m_iFastLastTime = now;
-        return;
-    }
-    if (now - m_iFastLastTime >= kFastMs) {
-        m_iFastLastTime += kFastMs;
-        FastNext();
-    }
-    if (now - m_iLastTime >= kFrameMs) {
-        m_iLastTime += kFrameMs;
-        Next();
-    }
+    fish_clock::StepLogicClocks(*this, GetNowTime(), kFastMs, kFrameMs);
 }
 
 void By_GameContain::onUpdate() {

@@ -6,6 +6,7 @@
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/FishShared/FishLogicClock.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimManage.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishScript/RiZoda1_FishScriptUtil.h"
@@ -195,19 +196,7 @@ void RiZoda1_GameContain::onFixedStep() {
     if (tableItem && tableItem->m_screenStatus == RiZoda1_TollGateStatus::ALL_FISH_LEAVE && m_fishContain)
         for (int32_t i = 0; i < kFishLeaveSteps; ++i) m_fishContain->Update();
     UtPosition();
-    const int64_t now = GetNowTime();
-    if (now < m_iLastTime) {
-        m_iLastTime = m_iFastLastTime = now;
-        return;
-    }
-    if (now - m_iFastLastTime >= kFastFrameMs) {
-        m_iFastLastTime += kFastFrameMs;
-        FastNext();
-    }
-    if (now - m_iLastTime >= kFrameMs) {
-        m_iLastTime += kFrameMs;
-        Next();
-    }
+    fish_clock::StepLogicClocks(*this, GetNowTime(), kFastFrameMs, kFrameMs);
 }
 
 void RiZoda1_GameContain::onUpdate() {
