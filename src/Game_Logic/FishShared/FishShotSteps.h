@@ -83,6 +83,32 @@ void HandleInsurance(Shot& shot) {
     else shot.Destroy();
 }
 
+// A through-shot's net takes the shot's turn; such nets are made at most
+// once per gap of local ticks, sooner for a fish worth the gap's gold. False:
+// no net this time. The shot offers m_shotObj (set) and m_iLastSpeNetTicks.
+template <class Shot, class Net, class Fish>
+bool ThroughNetDue(Shot& shot, Net* net, const Fish* fish, int64_t nowTicks, int64_t gapTicks, int64_t gapGold) {
+    const engine::Quaternion r = shot.m_shotObj->transform()->rotation();
+    if (net) {
+        net->m_fRotationY = r.y;
+        net->m_fRotationW = r.w;
+    }
+    const bool gapOver = nowTicks >= shot.m_iLastSpeNetTicks + gapTicks;
+    const bool richFish = fish && fish->m_iGold >= gapGold;
+    if (gapOver || richFish) shot.m_iLastSpeNetTicks = nowTicks;
+    return gapOver || richFish;
+}
+
+// A burst shot loses its collision points and goes after its destroy frames.
+template <class Shot>
+void SoonDestroy(Shot& shot) {
+    using Status = decltype(shot.m_iShotStatus);
+    shot.m_lisCollsion3dPoint.clear();
+    shot.m_lisCollisionPoint.clear();
+    shot.m_iShotStatus = Status::SOON_DESTROY;
+    shot.m_curDestroyTime = shot.m_destroyTime;
+}
+
 template <class Shot>
 void UtShot(Shot& shot) {
     using Status = decltype(shot.m_iShotStatus);

@@ -199,18 +199,10 @@ void By_ShotBase::Explosion(By_FishBase* fish) {
         net->netType = static_cast<By_NetClassType>(m_iShotType);
         net->iNetBodyType = m_iShotBodyType;
     }
-    if (m_iShotType == By_ShotClassType::SHOT_THROUGH && m_shotObj) {
-        const engine::Quaternion r = m_shotObj->transform()->rotation();
-        if (net) {
-            net->m_fRotationY = r.y;
-            net->m_fRotationW = r.w;
-        }
-        const int64_t now = s_localTicks ? s_localTicks() : engine::WallClock::localTicks();
-        const bool gapOver = now >= m_iLastSpeNetTicks + By_GlobalData::m_iThroughNetGapTicks;
-        const bool richFish = fish && fish->m_iGold >= By_GlobalData::m_iThroughNetGapFishGold;
-        makeNet = gapOver || richFish;
-        if (makeNet) m_iLastSpeNetTicks = now;
-    }
+    if (m_iShotType == By_ShotClassType::SHOT_THROUGH && m_shotObj)
+        makeNet = fish_shot::ThroughNetDue(*this, net.get(), fish,
+                                           s_localTicks ? s_localTicks() : engine::WallClock::localTicks(),
+                                           By_GlobalData::m_iThroughNetGapTicks, By_GlobalData::m_iThroughNetGapFishGold);
     if (net) {
         if (makeNet && fish) {
             net->lisFishMainId.push_back(fish->m_iMainID);
@@ -226,12 +218,7 @@ void By_ShotBase::Explosion(By_FishBase* fish) {
     if (m_iShotType != By_ShotClassType::SHOT_THROUGH) SoonDestroy();
 }
 
-void By_ShotBase::SoonDestroy() {
-    m_lisCollsion3dPoint.clear();
-    m_lisCollisionPoint.clear();
-    m_iShotStatus = By_ShotStatus::SOON_DESTROY;
-    m_curDestroyTime = m_destroyTime;
-}
+void By_ShotBase::SoonDestroy() { fish_shot::SoonDestroy(*this); }
 
 void By_ShotBase::Destroy() {
     if (By_GameContain* game = gameContainer(); game && m_shotObj) game->ReturnGameObject(m_key, m_shotObj.get(), true);

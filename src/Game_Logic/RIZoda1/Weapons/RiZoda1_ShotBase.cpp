@@ -217,18 +217,10 @@ void RiZoda1_ShotBase::Explosion(RiZoda1_FishBase* fish) {
         net->iNetBodyType = m_iShotBodyType;
         net->cBetMultiply = m_cBetMultiply;
     }
-    if (m_iShotType == RiZoda1_ShotClassType::SHOT_THROUGH && m_shotObj) {
-        const engine::Quaternion r = m_shotObj->transform()->rotation();
-        if (net) {
-            net->m_fRotationY = r.y;
-            net->m_fRotationW = r.w;
-        }
-        const int64_t now = s_localTicks ? s_localTicks() : engine::WallClock::localTicks();
-        const bool gapOver = now >= m_iLastSpeNetTicks + RiZoda1_GlobalData::m_iThroughNetGapTicks;
-        const bool richFish = fish && fish->m_iGold >= RiZoda1_GlobalData::m_iThroughNetGapFishGold;
-        makeNet = gapOver || richFish;
-        if (makeNet) m_iLastSpeNetTicks = now;
-    }
+    if (m_iShotType == RiZoda1_ShotClassType::SHOT_THROUGH && m_shotObj)
+        makeNet = fish_shot::ThroughNetDue(*this, net.get(), fish,
+                                           s_localTicks ? s_localTicks() : engine::WallClock::localTicks(),
+                                           RiZoda1_GlobalData::m_iThroughNetGapTicks, RiZoda1_GlobalData::m_iThroughNetGapFishGold);
     if (net) {
         if (makeNet && fish) {
             net->lisFishMainId.push_back(fish->m_iMainID);
@@ -244,12 +236,7 @@ void RiZoda1_ShotBase::Explosion(RiZoda1_FishBase* fish) {
     if (m_iShotType != RiZoda1_ShotClassType::SHOT_THROUGH) SoonDestroy();
 }
 
-void RiZoda1_ShotBase::SoonDestroy() {
-    m_lisCollsion3dPoint.clear();
-    m_lisCollisionPoint.clear();
-    m_iShotStatus = RiZoda1_ShotStatus::SOON_DESTROY;
-    m_curDestroyTime = m_destroyTime;
-}
+void RiZoda1_ShotBase::SoonDestroy() { fish_shot::SoonDestroy(*this); }
 
 void RiZoda1_ShotBase::Destroy() {
     if (RiZoda1_GameContain* game = gameContainer(); game && m_shotObj)
