@@ -11,6 +11,7 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/FishShared/FishSeatBinding.h"
+#include "Game_Logic/FishShared/FishTableBinding.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
@@ -53,27 +54,13 @@ void bindSeats() {
         .method("Reset", &P::Reset)
         .method("Update", &P::Update);
     using T = By_TableItem;
-    reg::Class<T>("By_TableItem")
-        .base<TableItemBase>()
+    reg::Class<T> table("By_TableItem");
+    table.base<TableItemBase>();
+    fish_binding::tableFields(table)
         .staticField("g_iServerPos", &T::g_iServerPos)
         .staticProp("g_pSelfNode", [] { return T::SelfNode(); })
-        .field("m_iLastTime", &T::m_iLastTime)
-        .field("m_iTollGateId", &T::m_iTollGateId)
-        .field("m_iRandSwatchId", &T::m_iRandSwatchId)
-        .field("m_iLineupId", &T::m_iLineupId)
         .prop("m_screenStatus", [](const T& t) { return static_cast<int32_t>(t.m_screenStatus); },
               [](T& t, int32_t v) { t.m_screenStatus = v == 1 ? By_TollGateStatus::ALL_FISH_LEAVE : By_TollGateStatus::NORMAL; })
-        .field("m_iServerFrameIndex", &T::m_iServerFrameIndex)
-        .field("m_iLastBetValue", &T::m_iLastBetValue)
-        .field("m_iLastPos", &T::m_iLastPos)
-        .field("m_iLastShotId", &T::m_iLastShotId)
-        .field("m_lastChangeGunPos", &T::m_lastChangeGunPos)
-        .field("m_lastChangeBetPos", &T::m_lastChangeBetPos)
-        .field("m_iTollGateStartTime", &T::m_iTollGateStartTime)
-        .field("m_iDelayInfluenceTime", &T::m_iDelayInfluenceTime)
-        .field("m_iCurInfluenceCoefficient", &T::m_iCurInfluenceCoefficient)
-        .field("m_iNextInfluenceCoefficient", &T::m_iNextInfluenceCoefficient)
-        .field("m_bIsInFastMatchTurn", &T::m_bIsInFastMatchTurn)
         .method("Update", &T::Update)
         .method("AddNetExplosionGold", &T::AddNetExplosionGold)
         .method("ReduceNetExplosionGold", &T::ReduceNetExplosionGold)

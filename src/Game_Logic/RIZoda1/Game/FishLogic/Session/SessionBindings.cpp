@@ -5,6 +5,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
 #include "Game_Logic/FishShared/FishSeatBinding.h"
+#include "Game_Logic/FishShared/FishTableBinding.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "PexaBase5/Bindings.h"
@@ -76,29 +77,14 @@ void bindPlayerNode() {
 
 void bindTable() {
     using T = RiZoda1_TableItem;
-    reg::Class<T>("RiZoda1_TableItem")
-        .base<TableItemBase>()
-        .ctor<>()
+    reg::Class<T> table("RiZoda1_TableItem");
+    table.base<TableItemBase>().ctor<>();
+    fish_binding::tableFields(table)
         .staticField("g_iServerPos", &T::g_iServerPos)
         .staticProp("g_pSelfNode", [] { return T::g_pSelfNode; },
                     [](std::shared_ptr<RiZoda1_PlayerNode> n) { T::g_pSelfNode = std::move(n); })
-        .field("m_iLastTime", &T::m_iLastTime)
-        .field("m_iTollGateId", &T::m_iTollGateId)
-        .field("m_iRandSwatchId", &T::m_iRandSwatchId)
-        .field("m_iLineupId", &T::m_iLineupId)
         .prop("m_screenStatus", [](const T& t) { return static_cast<int32_t>(t.m_screenStatus); },
               [](T& t, int32_t s) { t.m_screenStatus = static_cast<RiZoda1_TollGateStatus>(s); })
-        .field("m_iServerFrameIndex", &T::m_iServerFrameIndex)
-        .field("m_iLastBetValue", &T::m_iLastBetValue)
-        .field("m_iLastPos", &T::m_iLastPos)
-        .field("m_iLastShotId", &T::m_iLastShotId)
-        .field("m_lastChangeGunPos", &T::m_lastChangeGunPos)
-        .field("m_lastChangeBetPos", &T::m_lastChangeBetPos)
-        .field("m_iTollGateStartTime", &T::m_iTollGateStartTime)
-        .field("m_iDelayInfluenceTime", &T::m_iDelayInfluenceTime)
-        .field("m_iCurInfluenceCoefficient", &T::m_iCurInfluenceCoefficient)
-        .field("m_iNextInfluenceCoefficient", &T::m_iNextInfluenceCoefficient)
-        .field("m_bIsInFastMatchTurn", &T::m_bIsInFastMatchTurn)
         .method("GetPlayerShotNum", [](const T& t, int32_t seat) {
             return seat >= 0 && seat < 4 ? t.m_playerShotNumArr[size_t(seat)] : 0;
         })
