@@ -1,5 +1,5 @@
 #pragma once
-// Scalar helpers in single precision, as the original runtime computed them.
+// Scalar helpers in single precision: tuned paths and stepped traces rely on float steps.
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -53,7 +53,7 @@ inline float smoothStep(float from, float to, float t) {
 // Critically damped spring toward target; velocity is carried by the caller.
 float smoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
                  float maxSpeed = INFINITY);
-// Rounds half to even, as the original runtime's RoundToInt did (2.5 -> 2, 3.5 -> 4).
+// Rounds half to even (2.5 -> 2, 3.5 -> 4): the rounding the games' tuned numbers assume.
 int roundToInt(float v);
 inline int floorToInt(float v) { return static_cast<int>(std::floor(v)); }
 inline int ceilToInt(float v) { return static_cast<int>(std::ceil(v)); }

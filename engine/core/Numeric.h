@@ -1,5 +1,5 @@
 #pragma once
-// 32-bit arithmetic of the original runtime, named so that each quirk shows at
+// 32-bit arithmetic as the wire values and scripts expect it, named so each quirk shows at
 // the call site. Signed overflow never happens in C++ here: everything wraps
 // through unsigned arithmetic.
 #include <cmath>

@@ -41,7 +41,7 @@ struct Quaternion {
 
     Quaternion operator*(Quaternion o) const;
     Vector3 operator*(Vector3 v) const;
-    // Same rotation (dot close to 1, either sign), as the original compared them.
+    // Same rotation (dot close to 1, either sign): float drift never makes one differ from itself.
     bool operator==(Quaternion o) const { return dot(*this, o) > 0.999999f; }
     bool operator!=(Quaternion o) const { return !(*this == o); }
     bool equalsExactly(Quaternion o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }

@@ -1,7 +1,7 @@
 #pragma once
 // Vectors in single precision. Left-handed, y up, z forward.
-// Equality is approximate (squared distance below 9.99999944e-11), as the
-// original runtime compared them; normalizing a vector shorter than 1e-5 gives zero.
+// Equality is approximate (squared distance below 9.99999944e-11), so float
+// drift never makes a point differ from itself; normalizing a vector shorter than 1e-5 gives zero.
 #include <cmath>
 #include <string>
 

@@ -69,7 +69,7 @@ int64_t addChecked(int64_t ticks, int64_t delta) {
 
 int64_t scaledTicks(double value, int64_t unit) {
     double t = value * static_cast<double>(unit);
-    // Rounded to the millisecond, as the runtime's Add* did.
+    // Rounded to the millisecond, so added fractions of a day land on whole stamps.
     double ms = std::round(t / kTicksPerMillisecond);
     if (!std::isfinite(ms) || std::fabs(ms) > 3.2e14) throw std::out_of_range("date outside years 1..9999");
     return static_cast<int64_t>(ms) * kTicksPerMillisecond;

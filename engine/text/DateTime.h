@@ -99,7 +99,7 @@ public:
     friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return {a.ticks_ - b.ticks_}; }
     friend DateTime operator+(const DateTime& a, TimeSpan s) { return a.add(s); }
     friend DateTime operator-(const DateTime& a, TimeSpan s) { return a.addTicks(-s.ticks); }
-    // Compares ticks only, as the runtime did (the kind is ignored).
+    // Compares ticks only (the kind is ignored), so a stamp read back from text equals the one written.
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // UTF-8 / UTF-16 helpers. Strings are UTF-8 in std::string; lengths "in UTF-16
-// units" are what the original runtime's string length returned (a character
+// units" are what the servers' and the scripts' text lengths count (a character
 // outside the BMP counts 2). Invalid UTF-8 never throws: each bad byte counts as
 // one replacement character (U+FFFD, one unit).
 #include <cstdint>

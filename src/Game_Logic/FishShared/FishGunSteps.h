@@ -75,4 +75,27 @@ void destroy(Gun& g) {
     g.objParent = {};
 }
 
+// The own seat's marker shows the kind of a running status: the rage glow
+// for statuses 1, 3 and 5, the other for 2 and 4.
+template <class Gun>
+void showStatusMarker(Gun& g, int32_t iStatus, bool show) {
+    if (!g.m_bSelf) return;
+    if (iStatus == 1 || iStatus == 3 || iStatus == 5) {
+        if (g.m_weizhiKbEff) g.m_weizhiKbEff->setActive(show);
+    } else if (iStatus == 2 || iStatus == 4) {
+        if (g.m_weizhiHyEff) g.m_weizhiHyEff->setActive(show);
+    }
+}
+
+// Takes a status's effect down; a status the gun does not run is a no-op
+// beyond the marker.
+template <class Gun>
+void removeStatus(Gun& g, int32_t iStatus) {
+    showStatusMarker(g, iStatus, false);
+    auto it = g.m_dicStatus.find(iStatus);
+    if (it == g.m_dicStatus.end()) return;
+    if (it->second) engine::destroy(it->second.get());
+    g.m_dicStatus.erase(it);
+}
+
 }  // namespace fish_gun

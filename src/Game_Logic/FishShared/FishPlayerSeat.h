@@ -2,10 +2,12 @@
 // What a seat of the barrel fishing tables holds in every game of the family:
 // the bet as an index into the game's bet table, the weapon, the skill timers
 // (50 ms logic frames), the barrels' lock targets, shot bookkeeping and level,
-// with the bet and newcomer rules that read nothing but these. `Param` is the
-// game's bet table (GetBetValue, GetBetIndex, g_iMinBetIndex, g_bIsNewer);
-// `FishRef` is how the game holds a locked fish. The requests to the table,
-// the coin book and the skill checks stay with each game's seat.
+// with the bet rules that read nothing but these. `Param` is the game's bet
+// table (GetBetValue, GetBetIndex, g_iMinBetIndex, g_bIsNewer); `FishRef` is
+// how the game holds a locked fish (fish outlive the table's frames). The
+// requests to the table, the coin book and the skill checks stay with each
+// game's seat; `FishPlayerSeat` adds the shot ids, the newcomer rule and the
+// gun-change rule of the games whose seats share them.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -16,7 +18,7 @@
 #include "PexaBase5/PlayerNodeBase.h"
 
 template <class Param, class FishRef>
-class FishPlayerSeat : public PlayerNodeBase {
+class FishSeatCore : public PlayerNodeBase {
 public:
     static constexpr int32_t kBarrels = 3;
     static constexpr int32_t kWindWeapon = 5;
@@ -52,7 +54,6 @@ public:
     int32_t waitForLockGunIndex = -1;
     int32_t iTotalShotNum = 0;
     int32_t iTotalErrorNum = 0;
-    std::map<int32_t, int64_t> skillLastTime;  // skill -> UTC ms of its last use
     std::vector<int32_t> m_lisFailShot;
     int32_t m_iShotReqConfirCount = 0;
     int32_t m_iNoFireFrame = 0;
@@ -68,13 +69,11 @@ public:
     int32_t m_iRequestShotNum = 0;
     int32_t m_iResponseShotNum = 0;
     int32_t displayPos = 0;
-    bool m_bAutoFire = false;
     bool m_bAutoChangeNearestBet = false;
     bool m_bAutoFireFirst = false;
     int32_t m_iNowLevel = 1;
     int64_t m_iNowExp = 0;
-    int32_t iSpecialType = 0;  // 1: a through-shot gun is held
-    bool bThrough = false;
+    int32_t iSpecialType = 0;  // above 0: a special gun is held
     bool bRemindThroughShot = false;
     float skillDelayTimer = 0;  // seconds since start at the last skill request
 
@@ -94,25 +93,10 @@ public:
         return curBetIndex;
     }
 
-    bool changeGunEnable() const { return lockRemainFrame <= 0 && rageRemainFrame <= 0 && multiRemainFrame <= 0; }
     bool usingSkill() const { return multiRemainFrame > 0 || rageRemainFrame > 0; }
     int32_t rageTimes() const { return m_iVipLev > 4 ? 3 : (m_iVipLev < 2 ? 1 : 2); }
     bool SuperWindWeapon() const { return curWeaponId == kWindWeapon; }
     void SetPauseFire(bool paused) { m_bIsPauseFire = paused; }
-
-    // Ids 1..249, then 1 again; one a script left out of range starts over at 1.
-    int32_t GetShotMainID() {
-        m_iNowShotMainID = (m_iNowShotMainID >= 249 || m_iNowShotMainID < 0) ? 1 : m_iNowShotMainID + 1;
-        return m_iNowShotMainID;
-    }
-
-    // A newcomer who has not played yet: the starting 200 coins untouched.
-    bool CheckIsNewer() const {
-        return Param::g_bIsNewer && iMy == 200 && m_iCurExpValue == 0 && iTotalShotNum == 0 && iTotalErrorNum == 0;
-    }
-    void CheckNewerLeaveDirct() const {
-        if (CheckIsNewer()) LogManager::getInst()->LogError("not implement");
-    }
 
 protected:
     // Clears what a new sitting starts without; the names and coins stay.
@@ -145,7 +129,42 @@ protected:
         m_iNowExp = 0;
         waitForLockGunIndex = -1;
         m_iNowLevel = 1;
-        skillLastTime.clear();
         m_lisFailShot.clear();
+    }
+};
+
+template <class Param, class FishRef>
+class FishPlayerSeat : public FishSeatCore<Param, FishRef> {
+    using Core = FishSeatCore<Param, FishRef>;
+
+public:
+    std::map<int32_t, int64_t> skillLastTime;  // skill -> UTC ms of its last use
+    bool m_bAutoFire = false;
+    bool bThrough = false;
+
+    bool changeGunEnable() const {
+        return this->lockRemainFrame <= 0 && this->rageRemainFrame <= 0 && this->multiRemainFrame <= 0;
+    }
+
+    // Ids 1..249, then 1 again; one a script left out of range starts over at 1.
+    int32_t GetShotMainID() {
+        int32_t& id = this->m_iNowShotMainID;
+        id = (id >= 249 || id < 0) ? 1 : id + 1;
+        return id;
+    }
+
+    // A newcomer who has not played yet: the starting 200 coins untouched.
+    bool CheckIsNewer() const {
+        return Param::g_bIsNewer && this->iMy == 200 && this->m_iCurExpValue == 0 && this->iTotalShotNum == 0 &&
+               this->iTotalErrorNum == 0;
+    }
+    void CheckNewerLeaveDirct() const {
+        if (CheckIsNewer()) LogManager::getInst()->LogError("not implement");
+    }
+
+protected:
+    void resetSeat() {
+        Core::resetSeat();
+        skillLastTime.clear();
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // A shared table record names itself with its game's prefix
-// ("By_UdpLoginReqDef"), so logs and script errors read as they did when
-// each game had its own copy, and each game's records stay their own types.
+// ("By_UdpLoginReqDef"), so logs and script errors name the game a record
+// belongs to, and each game's records stay their own types.
 #include <array>
 #include <cstddef>
 

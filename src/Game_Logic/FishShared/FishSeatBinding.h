@@ -2,6 +2,8 @@
 // The script surface of the shared seat fields, registered under each game's
 // own seat class (the scripts know only the game's names). Included by the
 // games' binding files alone.
+#include <cstdint>
+
 #include "engine/lua/Bind.h"
 
 namespace fish_binding {
@@ -13,8 +15,9 @@ constexpr M P::*own(M B::*pm) {
     return pm;
 }
 
+// The fields every game's seat shares.
 template <class P>
-engine::reg::Class<P>& seatFields(engine::reg::Class<P>& c) {
+engine::reg::Class<P>& seatCoreFields(engine::reg::Class<P>& c) {
     return c.field("curWeaponId", own<P>(&P::curWeaponId))
         .field("curBetIndex", own<P>(&P::curBetIndex))
         .field("maxBetIndex", own<P>(&P::maxBetIndex))
@@ -55,15 +58,39 @@ engine::reg::Class<P>& seatFields(engine::reg::Class<P>& c) {
         .field("m_iRequestShotNum", own<P>(&P::m_iRequestShotNum))
         .field("m_iResponseShotNum", own<P>(&P::m_iResponseShotNum))
         .field("displayPos", own<P>(&P::displayPos))
-        .field("m_bAutoFire", own<P>(&P::m_bAutoFire))
         .field("m_bAutoChangeNearestBet", own<P>(&P::m_bAutoChangeNearestBet))
         .field("m_bAutoFireFirst", own<P>(&P::m_bAutoFireFirst))
         .field("m_iNowLevel", own<P>(&P::m_iNowLevel))
         .field("m_iNowExp", own<P>(&P::m_iNowExp))
         .field("iSpecialType", own<P>(&P::iSpecialType))
-        .field("bThrough", own<P>(&P::bThrough))
         .field("bRemindThroughShot", own<P>(&P::bRemindThroughShot))
         .field("skillDelayTimer", own<P>(&P::skillDelayTimer));
+}
+
+// The rules every game's seat shares.
+template <class P>
+engine::reg::Class<P>& seatCoreRules(engine::reg::Class<P>& c) {
+    return c.prop("curBetValue", [](const P& p) { return p.curBetValue(); }, [](P& p, int64_t v) { p.setCurBetValue(v); })
+        .prop("maxBetValue", [](const P& p) { return p.maxBetValue(); }, [](P& p, int64_t v) { p.setMaxBetValue(v); })
+        .prop("usingSkill", [](const P& p) { return p.usingSkill(); })
+        .prop("rageTimes", [](const P& p) { return p.rageTimes(); })
+        .method("GetMinBetIndex", own<P>(&P::GetMinBetIndex))
+        .method("GetMinBetValue", own<P>(&P::GetMinBetValue))
+        .method("GetNearestCDBetIndex", own<P>(&P::GetNearestCDBetIndex))
+        .method("SuperWindWeapon", own<P>(&P::SuperWindWeapon))
+        .method("SetPauseFire", own<P>(&P::SetPauseFire));
+}
+
+// The fields and rules of a `FishPlayerSeat`.
+template <class P>
+engine::reg::Class<P>& seatFields(engine::reg::Class<P>& c) {
+    seatCoreRules(seatCoreFields(c));
+    return c.field("m_bAutoFire", own<P>(&P::m_bAutoFire))
+        .field("bThrough", own<P>(&P::bThrough))
+        .prop("changeGunEnable", [](const P& p) { return p.changeGunEnable(); })
+        .method("GetShotMainID", own<P>(&P::GetShotMainID))
+        .method("CheckIsNewer", own<P>(&P::CheckIsNewer))
+        .method("CheckNewerLeaveDirct", own<P>(&P::CheckNewerLeaveDirct));
 }
 
 }  // namespace fish_binding

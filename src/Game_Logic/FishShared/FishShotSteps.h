@@ -5,15 +5,51 @@
 // (SHOT_THROUGH), m_curDestroyTime, m_insuranceTime, m_bSelf,
 // ComputeCollisionPoint(), Explosion(nullptr) and Destroy().
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/core/Numeric.h"
 #include "engine/core/Object.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/Vector.h"
 
 namespace fish_shot {
+
+// A new shot's pooled body goes under the shot layer at the muzzle, turned to
+// the shot's angle (info: position, fAngle); the shot flies that way, hits with
+// the body's "Collsion<i>" anchors and may fly for its seat's insurance frames.
+// The shot type offers direction, kMaxOutlinePoints, INSURANCE_TIME and
+// MYSELF_INSURANCE_TIME besides the fields above.
+template <class Shot, class Info>
+void PlaceBody(Shot& shot, engine::SceneObject* body, engine::SceneObject* parent, const Info& info) {
+    if (body) {
+        body->transform()->setParent(parent ? parent->transform() : nullptr, true);
+        body->transform()->setPosition(info.position);
+        body->transform()->setLocalScale({1, 1, 1});
+        body->setActive(true);
+    }
+    const engine::Quaternion rot = engine::Quaternion::euler(0, info.fAngle, 0);
+    shot.direction = rot * engine::Vector3::forward();
+    if (body) {
+        body->transform()->setRotation(rot);
+        for (int32_t i = 0; i < Shot::kMaxOutlinePoints; ++i) {
+            engine::Transform* t = body->transform()->find("Collsion" + std::to_string(i));
+            if (!t) break;
+            shot.m_lisCollsion3dPoint.emplace_back(t);
+        }
+    }
+    shot.m_insuranceTime = shot.m_bSelf ? Shot::MYSELF_INSURANCE_TIME : Shot::INSURANCE_TIME;
+}
+
+// The body's rage glow ("shot_KB") shows while its shooter's rage runs.
+inline void ShowRageGlow(engine::SceneObject* body, bool rage) {
+    if (!body) return;
+    if (engine::Transform* kb = body->transform()->find("shot_KB")) kb->sceneObject()->setActive(rage);
+}
 
 // The screen points of the shot's collision anchors (toScreen: world to
 // screen), rewritten in place while their number holds.
@@ -45,6 +81,32 @@ void HandleInsurance(Shot& shot) {
     if (shot.m_insuranceTime >= 0 || shot.m_iShotStatus != Status::NORMAL) return;
     if (shot.m_bSelf) shot.Explosion(nullptr);
     else shot.Destroy();
+}
+
+// A through-shot's net takes the shot's turn; such nets are made at most
+// once per gap of local ticks, sooner for a fish worth the gap's gold. False:
+// no net this time. The shot offers m_shotObj (set) and m_iLastSpeNetTicks.
+template <class Shot, class Net, class Fish>
+bool ThroughNetDue(Shot& shot, Net* net, const Fish* fish, int64_t nowTicks, int64_t gapTicks, int64_t gapGold) {
+    const engine::Quaternion r = shot.m_shotObj->transform()->rotation();
+    if (net) {
+        net->m_fRotationY = r.y;
+        net->m_fRotationW = r.w;
+    }
+    const bool gapOver = nowTicks >= shot.m_iLastSpeNetTicks + gapTicks;
+    const bool richFish = fish && fish->m_iGold >= gapGold;
+    if (gapOver || richFish) shot.m_iLastSpeNetTicks = nowTicks;
+    return gapOver || richFish;
+}
+
+// A burst shot loses its collision points and goes after its destroy frames.
+template <class Shot>
+void SoonDestroy(Shot& shot) {
+    using Status = decltype(shot.m_iShotStatus);
+    shot.m_lisCollsion3dPoint.clear();
+    shot.m_lisCollisionPoint.clear();
+    shot.m_iShotStatus = Status::SOON_DESTROY;
+    shot.m_curDestroyTime = shot.m_destroyTime;
 }
 
 template <class Shot>

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishSourceFields.h"
+
 namespace by_sourcetext {
 
 // XOR with the key table: the same call scrambles and unscrambles.
@@ -41,8 +43,8 @@ struct Limits {
 // longer than its limit is logged and ends the walk (false).
 bool ForEachItem(std::string_view text, const Limits& limits, const std::function<bool(const Item&)>& onItem);
 
-std::vector<std::string_view> Split(std::string_view s, char sep);
-bool ParseInt(std::string_view s, int64_t lo, int64_t hi, int64_t& out);
-bool ParseFloat(std::string_view s, float& out);
+using fish_source::ParseFloat;
+using fish_source::ParseInt;
+using fish_source::Split;
 
 }  // namespace by_sourcetext

@@ -16,6 +16,7 @@
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Tools/By_FishFadeOut.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
+#include "Game_Logic/FishShared/FishAnimCalls.h"
 #include "Game_Logic/Utils/FishBodyRig.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/TimerHelper.h"
@@ -81,24 +82,10 @@ engine::Camera* By_FishBase::fishCamera() const {
 
 int32_t By_FishBase::SecondsToFrames(float seconds) { return engine::truncToInt32(seconds * 1000.0f / 50.0f); }
 
-void By_FishBase::PlayAct(const std::string& actName) {
-    if (IBy_FishAnimManage* anim = animManage()) anim->Play(this, actName);
-}
-
-std::string By_FishBase::CurAnimName() const {
-    IBy_FishAnimManage* anim = animManage();
-    return anim ? anim->GetCurAnimName(const_cast<By_FishBase*>(this)) : std::string();
-}
-
-bool By_FishBase::HasAct(const std::string& actName) const {
-    IBy_FishAnimManage* anim = animManage();
-    return anim && anim->IsHaveAnimationAct(const_cast<By_FishBase*>(this), actName);
-}
-
-float By_FishBase::AnimTime(const std::string& actName) const {
-    IBy_FishAnimManage* anim = animManage();
-    return anim ? anim->GetAnimTime(const_cast<By_FishBase*>(this), actName) : 0.0f;
-}
+void By_FishBase::PlayAct(const std::string& actName) { fish_anim::PlayAct(*this, actName); }
+std::string By_FishBase::CurAnimName() const { return fish_anim::CurAnimName(*this); }
+bool By_FishBase::HasAct(const std::string& actName) const { return fish_anim::HasAct(*this, actName); }
+float By_FishBase::AnimTime(const std::string& actName) const { return fish_anim::AnimTime(*this, actName); }
 
 void By_FishBase::ClearCollision() {
     m_lisCollisionPoint.clear();

@@ -186,14 +186,7 @@ void By_GunBase::ChangeSeat(int32_t iDisplayPos) {
 
 bool By_GunBase::InStatus(int32_t iStatus) const { return m_dicStatus.count(iStatus) != 0; }
 
-void By_GunBase::SetMarkerHighlight(int32_t iStatus, bool show) {
-    if (!m_bSelf) return;
-    if (iStatus == 1 || iStatus == 3 || iStatus == 5) {
-        if (m_weizhiKbEff) m_weizhiKbEff->setActive(show);
-    } else if (iStatus == 2 || iStatus == 4) {
-        if (m_weizhiHyEff) m_weizhiHyEff->setActive(show);
-    }
-}
+void By_GunBase::SetMarkerHighlight(int32_t iStatus, bool show) { fish_gun::showStatusMarker(*this, iStatus, show); }
 
 void By_GunBase::AddStatus(int32_t iStatus) {
     engine::SceneObject* parent = gunBody && gunBody->transform()->parent() ? gunBody->transform()->parent()->sceneObject()
@@ -206,13 +199,7 @@ void By_GunBase::AddStatus(int32_t iStatus) {
     SetMarkerHighlight(iStatus, true);
 }
 
-void By_GunBase::RemoveStatus(int32_t iStatus) {
-    SetMarkerHighlight(iStatus, false);
-    auto it = m_dicStatus.find(iStatus);
-    if (it == m_dicStatus.end()) return;
-    if (it->second) engine::destroy(it->second.get());
-    m_dicStatus.erase(it);
-}
+void By_GunBase::RemoveStatus(int32_t iStatus) { fish_gun::removeStatus(*this, iStatus); }
 
 By_FishBase* By_GunBase::lockedFish() const {
     if (!playerNode || m_iVirtualPos < 0 || m_iVirtualPos >= By_PlayerNode::kBarrels) return nullptr;

@@ -59,26 +59,9 @@ void By_ShotBase::TakeRecord(const By_ShotGeneralInfo& info, engine::SceneObject
     By_GameContain* game = gameContainer();
     engine::SceneObject* body = game ? game->GetGameObject(m_key) : nullptr;
     m_shotObj = engine::Ref<engine::SceneObject>(body);
-    if (body) {
-        body->transform()->setParent(parent ? parent->transform() : nullptr, true);
-        body->transform()->setPosition(info.position);
-        body->transform()->setLocalScale({1, 1, 1});
-        body->setActive(true);
-    }
-    const engine::Quaternion rot = engine::Quaternion::euler(0, info.fAngle, 0);
-    direction = rot * Vector3::forward();
-    if (body) {
-        body->transform()->setRotation(rot);
-        for (int32_t i = 0; i < kMaxOutlinePoints; ++i) {
-            engine::Transform* t = body->transform()->find("Collsion" + std::to_string(i));
-            if (!t) break;
-            m_lisCollsion3dPoint.emplace_back(t);
-        }
-    }
-    m_insuranceTime = m_bSelf ? MYSELF_INSURANCE_TIME : INSURANCE_TIME;
+    fish_shot::PlaceBody(*this, body, parent, info);
     if (const auto player = shooter()) {
-        if (body)
-            if (engine::Transform* kb = body->transform()->find("shot_KB")) kb->sceneObject()->setActive(player->rageRemainFrame > 0);
+        fish_shot::ShowRageGlow(body, player->rageRemainFrame > 0);
         if (m_iVirtualPos >= 0 && m_iVirtualPos < By_PlayerNode::kBarrels) lockedFish = player->lockedFish[size_t(m_iVirtualPos)];
     }
 }
@@ -216,18 +199,10 @@ void By_ShotBase::Explosion(By_FishBase* fish) {
         net->netType = static_cast<By_NetClassType>(m_iShotType);
         net->iNetBodyType = m_iShotBodyType;
     }
-    if (m_iShotType == By_ShotClassType::SHOT_THROUGH && m_shotObj) {
-        const engine::Quaternion r = m_shotObj->transform()->rotation();
-        if (net) {
-            net->m_fRotationY = r.y;
-            net->m_fRotationW = r.w;
-        }
-        const int64_t now = s_localTicks ? s_localTicks() : engine::WallClock::localTicks();
-        const bool gapOver = now >= m_iLastSpeNetTicks + By_GlobalData::m_iThroughNetGapTicks;
-        const bool richFish = fish && fish->m_iGold >= By_GlobalData::m_iThroughNetGapFishGold;
-        makeNet = gapOver || richFish;
-        if (makeNet) m_iLastSpeNetTicks = now;
-    }
+    if (m_iShotType == By_ShotClassType::SHOT_THROUGH && m_shotObj)
+        makeNet = fish_shot::ThroughNetDue(*this, net.get(), fish,
+                                           s_localTicks ? s_localTicks() : engine::WallClock::localTicks(),
+                                           By_GlobalData::m_iThroughNetGapTicks, By_GlobalData::m_iThroughNetGapFishGold);
     if (net) {
         if (makeNet && fish) {
             net->lisFishMainId.push_back(fish->m_iMainID);
@@ -243,12 +218,7 @@ void By_ShotBase::Explosion(By_FishBase* fish) {
     if (m_iShotType != By_ShotClassType::SHOT_THROUGH) SoonDestroy();
 }
 
-void By_ShotBase::SoonDestroy() {
-    m_lisCollsion3dPoint.clear();
-    m_lisCollisionPoint.clear();
-    m_iShotStatus = By_ShotStatus::SOON_DESTROY;
-    m_curDestroyTime = m_destroyTime;
-}
+void By_ShotBase::SoonDestroy() { fish_shot::SoonDestroy(*this); }
 
 void By_ShotBase::Destroy() {
     if (By_GameContain* game = gameContainer(); game && m_shotObj) game->ReturnGameObject(m_key, m_shotObj.get(), true);

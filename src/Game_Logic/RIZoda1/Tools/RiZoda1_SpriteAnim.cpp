@@ -1,9 +1,7 @@
 #include "Game_Logic/RIZoda1/Tools/RiZoda1_SpriteAnim.h"
 
-#include "engine/core/SceneObject.h"
+#include "Game_Logic/FishShared/FishSpriteSheet.h"
 #include "engine/core/Time.h"
-#include "engine/render/Material.h"
-#include "engine/render/Renderer.h"
 
 void RiZoda1_SpriteAnim::onStart() {
     _curFrame = 0;
@@ -17,23 +15,6 @@ void RiZoda1_SpriteAnim::onStart() {
 void RiZoda1_SpriteAnim::onUpdate() {
     if (xTile == 0 || yTile == 0 || bPlayEnd) return;
     if (!(engine::Time::time() > _timer + interval)) return;
-    _curFrame += 1;
-    if (_curFrame >= _totalFrame) {
-        _curFrame = 0;
-        if (iLoopTimes > 0) {
-            iLoopTimes -= 1;
-            if (iLoopTimes == 0) {
-                bPlayEnd = true;
-                return;
-            }
-        }
-    }
-    _x = _curFrame % xTile;
-    _y = yTile - 1 - _curFrame / xTile;
-    _xOffset = static_cast<float>(_x) / static_cast<float>(xTile);
-    _yOffset = static_cast<float>(_y) / static_cast<float>(yTile);
-    if (auto* renderer = sceneObject()->get<engine::Renderer>())
-        if (auto material = renderer->material())
-            material->setTextureOffset(engine::propertyId("_MainTex"), {_xOffset, _yOffset});
+    if (!fish_sprite::NextCell(*this)) return;
     _timer = engine::Time::time();
 }

@@ -202,14 +202,7 @@ void RiZoda1_GunBase::ChangeSeat(int32_t iDisplayPos) {
 
 bool RiZoda1_GunBase::InStatus(int32_t iStatus) const { return m_dicStatus.count(iStatus) != 0; }
 
-void RiZoda1_GunBase::SetMarkerPart(int32_t iStatus, bool show) {
-    if (!m_bSelf) return;
-    if (iStatus == 1 || iStatus == 3 || iStatus == 5) {
-        if (m_weizhiKbEff) m_weizhiKbEff->setActive(show);
-    } else if (iStatus == 2 || iStatus == 4) {
-        if (m_weizhiHyEff) m_weizhiHyEff->setActive(show);
-    }
-}
+void RiZoda1_GunBase::SetMarkerPart(int32_t iStatus, bool show) { fish_gun::showStatusMarker(*this, iStatus, show); }
 
 void RiZoda1_GunBase::AddStatus(int32_t iStatus) {
     const std::string path =
@@ -222,13 +215,7 @@ void RiZoda1_GunBase::AddStatus(int32_t iStatus) {
     SetMarkerPart(iStatus, true);
 }
 
-void RiZoda1_GunBase::RemoveStatus(int32_t iStatus) {
-    SetMarkerPart(iStatus, false);
-    auto it = m_dicStatus.find(iStatus);
-    if (it == m_dicStatus.end()) return;
-    if (it->second) engine::destroy(it->second.get());
-    m_dicStatus.erase(it);
-}
+void RiZoda1_GunBase::RemoveStatus(int32_t iStatus) { fish_gun::removeStatus(*this, iStatus); }
 
 RiZoda1_FishBase* RiZoda1_GunBase::lockedFish() const {
     if (!playerNode || m_iVirtualPos < 0 || m_iVirtualPos > 2) return nullptr;

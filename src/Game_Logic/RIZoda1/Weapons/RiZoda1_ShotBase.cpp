@@ -64,27 +64,9 @@ void RiZoda1_ShotBase::TakeRecord(const RiZoda1_ShotGeneralInfo& info, engine::S
     RiZoda1_GameContain* game = gameContainer();
     engine::SceneObject* body = game ? game->GetGameObject(m_key) : nullptr;
     m_shotObj = body;
-    if (body) {
-        body->transform()->setParent(parent ? parent->transform() : nullptr, true);
-        body->transform()->setPosition(info.position);
-        body->transform()->setLocalScale({1, 1, 1});
-        body->setActive(true);
-    }
-    const engine::Quaternion rot = engine::Quaternion::euler(0, info.fAngle, 0);
-    direction = rot * Vector3::forward();
-    if (body) {
-        body->transform()->setRotation(rot);
-        for (int32_t i = 0; i < kMaxOutlinePoints; ++i) {
-            engine::Transform* t = body->transform()->find("Collsion" + std::to_string(i));
-            if (!t) break;
-            m_lisCollsion3dPoint.emplace_back(t);
-        }
-    }
-    m_insuranceTime = m_bSelf ? MYSELF_INSURANCE_TIME : INSURANCE_TIME;
+    fish_shot::PlaceBody(*this, body, parent, info);
     if (const auto player = shooter()) {
-        if (body)
-            if (engine::Transform* kb = body->transform()->find("shot_KB"))
-                kb->sceneObject()->setActive(player->rageRemainFrame > 0);
+        fish_shot::ShowRageGlow(body, player->rageRemainFrame > 0);
         if (m_iVirtualPos >= 0 && m_iVirtualPos <= 2)
             lockedFish = dynamic_cast<RiZoda1_FishBase*>(player->lockedFish[size_t(m_iVirtualPos)].get());
     }
@@ -235,18 +217,10 @@ void RiZoda1_ShotBase::Explosion(RiZoda1_FishBase* fish) {
         net->iNetBodyType = m_iShotBodyType;
         net->cBetMultiply = m_cBetMultiply;
     }
-    if (m_iShotType == RiZoda1_ShotClassType::SHOT_THROUGH && m_shotObj) {
-        const engine::Quaternion r = m_shotObj->transform()->rotation();
-        if (net) {
-            net->m_fRotationY = r.y;
-            net->m_fRotationW = r.w;
-        }
-        const int64_t now = s_localTicks ? s_localTicks() : engine::WallClock::localTicks();
-        const bool gapOver = now >= m_iLastSpeNetTicks + RiZoda1_GlobalData::m_iThroughNetGapTicks;
-        const bool richFish = fish && fish->m_iGold >= RiZoda1_GlobalData::m_iThroughNetGapFishGold;
-        makeNet = gapOver || richFish;
-        if (makeNet) m_iLastSpeNetTicks = now;
-    }
+    if (m_iShotType == RiZoda1_ShotClassType::SHOT_THROUGH && m_shotObj)
+        makeNet = fish_shot::ThroughNetDue(*this, net.get(), fish,
+                                           s_localTicks ? s_localTicks() : engine::WallClock::localTicks(),
+                                           RiZoda1_GlobalData::m_iThroughNetGapTicks, RiZoda1_GlobalData::m_iThroughNetGapFishGold);
     if (net) {
         if (makeNet && fish) {
             net->lisFishMainId.push_back(fish->m_iMainID);
@@ -262,12 +236,7 @@ void RiZoda1_ShotBase::Explosion(RiZoda1_FishBase* fish) {
     if (m_iShotType != RiZoda1_ShotClassType::SHOT_THROUGH) SoonDestroy();
 }
 
-void RiZoda1_ShotBase::SoonDestroy() {
-    m_lisCollsion3dPoint.clear();
-    m_lisCollisionPoint.clear();
-    m_iShotStatus = RiZoda1_ShotStatus::SOON_DESTROY;
-    m_curDestroyTime = m_destroyTime;
-}
+void RiZoda1_ShotBase::SoonDestroy() { fish_shot::SoonDestroy(*this); }
 
 void RiZoda1_ShotBase::Destroy() {
     if (RiZoda1_GameContain* game = gameContainer(); game && m_shotObj)

@@ -17,6 +17,7 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
+#include "Game_Logic/FishShared/FishEffectParts.h"
 #include "Game_Logic/Utils/AutoDestroy.h"
 #include "Game_Logic/Utils/BannerCanvasFit.h"
 #include "Game_Logic/Utils/CameraShake.h"
@@ -104,17 +105,7 @@ void By_EffectManager::onCreate() {
     bigFishAtlas = By_AssetLoader::LoadAs<engine::SpriteAtlas>(kAtlas);
     if (!bigFishAtlas) logs().LogError("fishwin_type_atlas not found!!!");
     By_EffectManager* const self = this;
-    luaCoinDrop = LuaProcess("InitCoinDrop", self);
-    coinDrop->Init(this);
-    luaPropDrop = LuaProcess("InitPropDrop", self);
-    propDrop->Init(this);
-    throughGunDrop->Init(this);
-    luaSpeak = LuaProcess("InitSpeaker", self);
-    speaker->Init(this);
-    luaLock = LuaProcess("InitLocker", self);
-    locker->Init(this);
-    luaBomb = LuaProcess("InitBomb", self);
-    bomb->Init(this);
+    fish_effects::InitParts(*this, self);
     lighting = sceneObject()->add<By_Lighting>();
     lighting->Init(this);
 }

@@ -11,6 +11,7 @@
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/FishShared/FishSeatBinding.h"
+#include "Game_Logic/FishShared/FishTableBinding.h"
 #include "PexaBase5/Bindings.h"
 #include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
@@ -24,14 +25,9 @@ void bindSeats() {
     reg::Class<P> seat("By_PlayerNode");
     seat.base<PlayerNodeBase>();
     fish_binding::seatFields(seat)
-        .prop("curBetValue", [](const P& p) { return p.curBetValue(); }, [](P& p, int64_t v) { p.setCurBetValue(v); })
-        .prop("maxBetValue", [](const P& p) { return p.maxBetValue(); }, [](P& p, int64_t v) { p.setMaxBetValue(v); })
         .prop("IsSelf", [](const P& p) { return p.IsSelf(); })
         .prop("NextBetValue", [](const P& p) { return p.NextBetValue(); })
         .prop("PrevBetValue", [](const P& p) { return p.PrevBetValue(); })
-        .prop("changeGunEnable", [](const P& p) { return p.changeGunEnable(); })
-        .prop("usingSkill", [](const P& p) { return p.usingSkill(); })
-        .prop("rageTimes", [](const P& p) { return p.rageTimes(); })
         .method("AddGold", &P::AddGold)
         .method("ReduceGold", &P::ReduceGold)
         .method("ResetGold", &P::ResetGold)
@@ -48,45 +44,23 @@ void bindSeats() {
         .method("ChangeGunReq", &P::ChangeGunReq)
         .method("SetCurrBet", &P::SetCurrBet)
         .method("GetMaxBetIndex", &P::GetMaxBetIndex)
-        .method("GetMinBetIndex", fish_binding::own<P>(&P::GetMinBetIndex))
-        .method("GetMinBetValue", fish_binding::own<P>(&P::GetMinBetValue))
         .method("GetMaxBetValue", &P::GetMaxBetValue)
-        .method("GetNearestCDBetIndex", fish_binding::own<P>(&P::GetNearestCDBetIndex))
         .method("GetViolent", &P::GetViolent)
         .method("GetAvatar", &P::GetAvatar)
-        .method("GetShotMainID", fish_binding::own<P>(&P::GetShotMainID))
         .method("FroceAccountReq", &P::FroceAccountReq)
-        .method("SetPauseFire", fish_binding::own<P>(&P::SetPauseFire))
-        .method("CheckIsNewer", fish_binding::own<P>(&P::CheckIsNewer))
-        .method("CheckNewerLeaveDirct", fish_binding::own<P>(&P::CheckNewerLeaveDirct))
         .method("SendSkillStatusNotice", &P::SendSkillStatusNotice)
         .method("SendLockFishNotice", &P::SendLockFishNotice)
-        .method("SuperWindWeapon", fish_binding::own<P>(&P::SuperWindWeapon))
         .method("ExecSendOneShot", &P::ExecSendOneShot)
         .method("Reset", &P::Reset)
         .method("Update", &P::Update);
     using T = By_TableItem;
-    reg::Class<T>("By_TableItem")
-        .base<TableItemBase>()
+    reg::Class<T> table("By_TableItem");
+    table.base<TableItemBase>();
+    fish_binding::tableFields(table)
         .staticField("g_iServerPos", &T::g_iServerPos)
         .staticProp("g_pSelfNode", [] { return T::SelfNode(); })
-        .field("m_iLastTime", &T::m_iLastTime)
-        .field("m_iTollGateId", &T::m_iTollGateId)
-        .field("m_iRandSwatchId", &T::m_iRandSwatchId)
-        .field("m_iLineupId", &T::m_iLineupId)
         .prop("m_screenStatus", [](const T& t) { return static_cast<int32_t>(t.m_screenStatus); },
               [](T& t, int32_t v) { t.m_screenStatus = v == 1 ? By_TollGateStatus::ALL_FISH_LEAVE : By_TollGateStatus::NORMAL; })
-        .field("m_iServerFrameIndex", &T::m_iServerFrameIndex)
-        .field("m_iLastBetValue", &T::m_iLastBetValue)
-        .field("m_iLastPos", &T::m_iLastPos)
-        .field("m_iLastShotId", &T::m_iLastShotId)
-        .field("m_lastChangeGunPos", &T::m_lastChangeGunPos)
-        .field("m_lastChangeBetPos", &T::m_lastChangeBetPos)
-        .field("m_iTollGateStartTime", &T::m_iTollGateStartTime)
-        .field("m_iDelayInfluenceTime", &T::m_iDelayInfluenceTime)
-        .field("m_iCurInfluenceCoefficient", &T::m_iCurInfluenceCoefficient)
-        .field("m_iNextInfluenceCoefficient", &T::m_iNextInfluenceCoefficient)
-        .field("m_bIsInFastMatchTurn", &T::m_bIsInFastMatchTurn)
         .method("Update", &T::Update)
         .method("AddNetExplosionGold", &T::AddNetExplosionGold)
         .method("ReduceNetExplosionGold", &T::ReduceNetExplosionGold)

@@ -95,13 +95,6 @@ void QARV_PlayerNode::ReduceGem(int64_t amount) {
 
 // ---- bets ----
 
-int64_t QARV_PlayerNode::curBetValue() const { return QARV_FishParam::GetBetValue(curBetIndex); }
-void QARV_PlayerNode::set_curBetValue(int64_t value) { curBetIndex = QARV_FishParam::GetBetIndex(value); }
-int64_t QARV_PlayerNode::maxBetValue() const { return QARV_FishParam::GetBetValue(maxBetIndex); }
-void QARV_PlayerNode::set_maxBetValue(int64_t value) { maxBetIndex = QARV_FishParam::GetBetIndex(value); }
-int32_t QARV_PlayerNode::GetMinBetIndex() const { return QARV_FishParam::g_iMinBetIndex; }
-int64_t QARV_PlayerNode::GetMinBetValue() const { return QARV_FishParam::GetBetValue(GetMinBetIndex()); }
-
 int32_t QARV_PlayerNode::GetMaxBetIndex() const {
     if (AppInfo::iRoomTypeId < 3) return std::min(maxBetIndex, QARV_FishParam::g_iMaxBetIndex);
     return QARV_FishParam::g_iMaxBetIndex;
@@ -117,12 +110,6 @@ int64_t QARV_PlayerNode::NextBetValue() const {
 int64_t QARV_PlayerNode::PrevBetValue() const {
     const int32_t prev = curBetIndex - 1;
     return QARV_FishParam::GetBetValue(prev < QARV_FishParam::g_iMinBetIndex ? GetMaxBetIndex() : prev);
-}
-
-int32_t QARV_PlayerNode::GetNearestCDBetIndex() const {
-    for (int32_t i = curBetIndex; i >= QARV_FishParam::g_iMinBetIndex; --i)
-        if (QARV_FishParam::GetBetValue(i) <= iMy) return i;
-    return curBetIndex;
 }
 
 int64_t QARV_PlayerNode::GetRealBetValue() const {
@@ -442,36 +429,11 @@ void QARV_PlayerNode::FroceAccountReq() {
 }
 
 void QARV_PlayerNode::Reset() {
-    m_iCanReliefCount = 0;
-    changingGunRequested = m_bAlreadyChangeBetReq = false;
-    m_iCurExistsShot = 0;
-    m_bAlreadySitedown = false;
-    curWeaponId = curWingId = curBetIndex = maxBetIndex = 0;
-    lockRemainFrame = rageRemainFrame = multiRemainFrame = 0;
-    rageType = multiType = 0;
-    flyMy = m_iCurExpValue = 0;
-    m_iGunBasePropId = m_iNowShotMainID = 0;
-    m_iEnterTime = m_lLastLevelTime = 0;
-    m_bUdpLoginSuccess = false;
-    shotBeingRequested.fill(false);
+    resetSeat();
+    curWingId = 0;
     m_pendingShotCost.fill(0);
-    lastShotTime.fill(0);
-    waitForLockFish.fill(false);
-    lockedFish.fill(nullptr);
-    lastLockedFish.fill(nullptr);
-    iTotalShotNum = iTotalErrorNum = m_iResponseShotNum = 0;
-    displayPos = 0;
-    m_iRequestShotNum = m_iShotReqConfirCount = m_iNoFireFrame = m_iVipLev = 0;
-    m_iCurAwardFishNum = m_iNeedAwardFishNum = 0;
-    m_iCurAwardPoolGoldNum = m_iIlCount = m_iIlCountWithPoint = 0;
-    m_iBlueDiamondType = m_iBlueDiamondLev = 0;
-    m_bIsPauseFire = false;
-    m_iNowExp = 0;
     bContinueRageState = bBlockBrokeUI = bBlockAutoRotate = false;
     m_tableRageRemainFrameList.fill(0);
-    m_lisFailShot.clear();
-    waitForLockGunIndex = -1;
-    m_iNowLevel = 1;
     bCanChangeGun = true;
     pObjNoFishTips = nullptr;
 }

@@ -3,13 +3,13 @@
 // seat's mirrored into the hall's user record), bet, weapon and gun status
 // with the cost factors they imply, the four auto-fire modes, three lock
 // slots, skill times, the flags with which the seat's gun paces its shots,
-// and the seat's own requests to the table server. Main thread only.
+// and the seat's own requests to the table server. Main thread only. The
+// fields and bet rules every fishing seat shares come from the family's seat.
 #include <array>
 #include <cstdint>
-#include <string>
-#include <vector>
 
-#include "PexaBase5/PlayerNodeBase.h"
+#include "Game_Logic/FishShared/FishPlayerSeat.h"
+#include "Game_Logic/QARV/Game/QARV_FishParam.h"
 
 class IQARV_TableFish;
 namespace engine {
@@ -19,7 +19,7 @@ class SceneObject;
 // Gun status of a seat; weapon ids share these numbers.
 enum class QARV_ChangeGunType : int32_t { Normal = 0, Laser = 1, Cg = 2, Multi = 3, Split = 4, Split2 = 5 };
 
-class QARV_PlayerNode : public PlayerNodeBase {
+class QARV_PlayerNode : public FishSeatCore<QARV_FishParam, IQARV_TableFish*> {
 public:
     static constexpr int32_t MAX_SHOT_ID = 250;
 
@@ -43,17 +43,12 @@ public:
     void ReduceGem(int64_t amount);
 
     // ---- bets ----
-    int64_t curBetValue() const;
-    void set_curBetValue(int64_t value);
-    int64_t maxBetValue() const;
-    void set_maxBetValue(int64_t value);
-    int32_t GetMinBetIndex() const;
-    int64_t GetMinBetValue() const;
+    void set_curBetValue(int64_t value) { setCurBetValue(value); }
+    void set_maxBetValue(int64_t value) { setMaxBetValue(value); }
     int32_t GetMaxBetIndex() const;
     int64_t GetMaxBetValue() const;
     int64_t NextBetValue() const;
     int64_t PrevBetValue() const;
-    int32_t GetNearestCDBetIndex() const;
     // Bet x rapid multiplier x hit times x (split count + 1).
     int64_t GetRealBetValue() const;
     void SetCurrBet(int64_t value);
@@ -68,12 +63,10 @@ public:
     bool IsCgGun() const { return m_iGunStatus == QARV_ChangeGunType::Cg; }
     bool IsMultiGun() const { return m_iGunStatus == QARV_ChangeGunType::Multi; }
     bool IsSplitGun() const { return m_iGunStatus == QARV_ChangeGunType::Split; }
-    bool SuperWindWeapon() const { return curWeaponId == 5; }
     void ChangeGunReq(int32_t weaponId);
     bool changeGunEnable() const;
     void SetChangeGunState(bool v) { bCanChangeGun = v; }
     bool CheckUnchangeableState() const { return lockRemainFrame > 0 || rageRemainFrame > 0 || multiRemainFrame > 0; }
-    void SetPauseFire(bool v) { m_bIsPauseFire = v; }
     void SetSpecialGunNeedFirstClickBeforeLock(bool v) { m_bSpecialGunNeedFirstClickBeforeLock = v; }
     void SetLaser(bool v) { m_bPlayLaser = v; }
     bool CheckPlayLaser() const { return m_bPlayLaser; }
@@ -117,8 +110,6 @@ public:
     void UseSkillReqForTestGodLamp(int32_t skillType, int32_t costType, int32_t fishId);
     void SendSkillStatusNotice(int32_t skillType, int32_t skillFlag);
     void SetRageRemainFrame(int32_t index, int32_t frames);
-    bool usingSkill() const { return multiRemainFrame >= 1 || rageRemainFrame >= 1; }
-    int32_t rageTimes() const { return m_iVipLev <= 1 ? 1 : m_iVipLev <= 4 ? 2 : 3; }
     int32_t GetViolent() const { return 106; }
     int32_t GetPropNum(int32_t propId) const;
 
@@ -128,52 +119,8 @@ public:
     // Per logic frame, on the local node: the other seats' rage count-down.
     virtual void Update();
 
-    // ---- fields, in declared order ----
-    int32_t curWeaponId = 0;
+    // ---- fields of this game's seat alone ----
     int32_t curWingId = 0;
-    int32_t curBetIndex = 0;
-    int32_t maxBetIndex = 0;
-    std::string faceBookOpenID, faceBookName, faceBookPictureUrl;
-    int32_t lockRemainFrame = 0;
-    int32_t rageRemainFrame = 0;
-    int32_t multiRemainFrame = 0;
-    int32_t rageType = 0;
-    int32_t multiType = 0;
-    int64_t flyMy = 0;
-    int64_t m_iCurExpValue = 0;
-    int32_t m_iGunBasePropId = 0;
-    int32_t m_iNowShotMainID = 0;
-    int64_t m_iEnterTime = 0;  // UTC ms
-    int64_t m_lLastLevelTime = 0;
-    bool m_bUdpLoginSuccess = false;
-    int32_t m_iCanReliefCount = 0;
-    std::array<bool, 3> shotBeingRequested{};
-    std::array<int64_t, 3> lastShotTime{};
-    bool changingGunRequested = false;
-    bool m_bAlreadyChangeBetReq = false;
-    int32_t m_iCurExistsShot = 0;
-    bool m_bAlreadySitedown = false;
-    std::array<bool, 3> waitForLockFish{};
-    // Fish objects outlive the table's frames (they are pooled).
-    std::array<IQARV_TableFish*, 3> lockedFish{};
-    std::array<IQARV_TableFish*, 3> lastLockedFish{};
-    int32_t waitForLockGunIndex = -1;
-    int32_t iTotalShotNum = 0;
-    int32_t iTotalErrorNum = 0;
-    std::vector<int32_t> m_lisFailShot;
-    int32_t m_iShotReqConfirCount = 0;
-    int32_t m_iNoFireFrame = 0;
-    int32_t m_iVipLev = 0;
-    int32_t m_iCurAwardFishNum = 0;
-    int32_t m_iNeedAwardFishNum = 0;
-    int64_t m_iCurAwardPoolGoldNum = 0;
-    int64_t m_iIlCount = 0;
-    int64_t m_iIlCountWithPoint = 0;
-    int32_t m_iBlueDiamondType = 0, m_iBlueDiamondLev = 0;
-    bool m_bIsPauseFire = false;
-    int32_t m_iRequestShotNum = 0;
-    int32_t m_iResponseShotNum = 0;
-    int32_t displayPos = 0;  // client seat
     bool m_bAutoFireTimesEnable = false;
     int32_t m_iAutoFireTimes = 0;  // -1 endless
     bool m_bAutoFireMaxWinEnable = false;
@@ -182,15 +129,10 @@ public:
     int64_t m_lAutoFireMinWin = 0;
     bool m_bAutoFireShotWinEnable = false;
     int64_t m_lAutoFireShotMulti = 0;
-    bool m_bAutoChangeNearestBet = false;
-    bool m_bAutoFireFirst = false;
-    int32_t m_iNowLevel = 1;
-    int64_t m_iNowExp = 0;
-    int32_t iSpecialType = 0;
     int32_t iSpecialShotType = 0;
     bool bLaser = false;
     float m_fLastShotTime = 0;
-    bool bRemindThroughShot = false, bRemindLaserShot = false;
+    bool bRemindLaserShot = false;
     bool bCanChangeGun = true;
     bool bContinueRageState = false;
     bool bBlockBrokeUI = false;
@@ -207,7 +149,6 @@ public:
     bool m_bPlayLaser = false;
     std::array<int32_t, 4> m_iSkillTypes{101, 102, 106, 108};
     std::array<int32_t, 4> m_iPropIds{10302, 10301, 10304, 10300};
-    float skillDelayTimer = 0;
     // What each pending local shot was charged, given back when the server
     // refuses it.
     std::array<int64_t, 3> m_pendingShotCost{};

@@ -5,6 +5,7 @@
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/FishShared/FishEffectParts.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Bomb.h"
@@ -151,17 +152,7 @@ void RiZoda1_EffectManager::onCreate() {
     }
 
     const std::vector<engine::Value> self{engine::Value(this)};
-    luaCoinDrop = LuaProcess("InitCoinDrop", self);
-    coinDrop->Init(this);
-    luaPropDrop = LuaProcess("InitPropDrop", self);
-    propDrop->Init(this);
-    throughGunDrop->Init(this);
-    luaSpeak = LuaProcess("InitSpeaker", self);
-    speaker->Init(this);
-    luaLock = LuaProcess("InitLocker", self);
-    locker->Init(this);
-    luaBomb = LuaProcess("InitBomb", self);
-    bomb->Init(this);
+    fish_effects::InitParts(*this, self);
     // The manager's own chain lives on its object, so it is set up and
     // stepped with it and its looping sound is stopped by ClearLighting.
     lighting = sceneObject()->add<RiZoda1_Lighting>();

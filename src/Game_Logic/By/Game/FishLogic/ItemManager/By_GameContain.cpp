@@ -29,6 +29,8 @@
 #include "Game_Logic/By/Global/By_AssetLoader.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
+#include "Game_Logic/FishShared/FishBodyPool.h"
+#include "Game_Logic/FishShared/FishLogicClock.h"
 #include "Game_Logic/Utils/UIHelper.h"
 #include "PexaBase5/CMsgBox.h"
 #include "PexaBase5/LocalizationHelper.h"
@@ -132,19 +134,7 @@ void By_GameContain::onFixedStep() {
     if (!m_bStart) return;
     if (allFishLeave() && m_fishContain)
         for (int32_t i = 0; i < kLeaveUpdatesPerStep; ++i) m_fishContain->Update();
-    const int64_t now = GetNowTime();
-    if (now < m_iLastTime) {
-        m_iLastTime = m_iFastLastTime = now;
-        return;
-    }
-    if (now - m_iFastLastTime >= kFastMs) {
-        m_iFastLastTime += kFastMs;
-        FastNext();
-    }
-    if (now - m_iLastTime >= kFrameMs) {
-        m_iLastTime += kFrameMs;
-        Next();
-    }
+    fish_clock::StepLogicClocks(*this, GetNowTime(), kFastMs, kFrameMs);
 }
 
 void By_GameContain::onUpdate() {
@@ -195,32 +185,12 @@ bool By_GameContain::AddFishGeneral(std::shared_ptr<By_FishGeneralInfo> record, 
 }
 
 engine::SceneObject* By_GameContain::GetGameObject(const std::string& key) {
-    auto& pool = m_dicGOPool[key];
-    while (!pool.empty()) {
-        engine::Ref<engine::SceneObject> pooled = pool.front();
-        pool.pop_front();
-        if (pooled) return pooled.get();  // one destroyed behind the pool's back is dropped
-    }
-    engine::AssetPtr asset = By_AssetLoader::Load(key);
-    if (!asset) {
-        LogManager::getInst()->LogError(std::string(TAG) + "中没有此模型，路径=" + key);
-        return nullptr;
-    }
-    auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
-    engine::SceneObject* go = tmpl ? engine::instantiateTemplate(*tmpl) : nullptr;
-    ++m_bodiesBuilt;
-    if (!go) {
-        LogManager::getInst()->LogError(std::string(TAG) + "克隆模型失败，路径=" + key);
-        return nullptr;
-    }
-    return go;
+    if (engine::SceneObject* pooled = fish_pool::ReuseBody(m_dicGOPool[key])) return pooled;
+    return fish_pool::NewBody(By_AssetLoader::Load(key), TAG, key, m_bodiesBuilt);
 }
 
 void By_GameContain::ReturnGameObject(const std::string& key, engine::SceneObject* go, bool hide) {
-    auto& pool = m_dicGOPool[key];
-    if (!go) return;
-    if (hide) go->setActive(false);
-    pool.emplace_back(go);
+    fish_pool::ReturnBody(m_dicGOPool[key], go, hide);
 }
 
 const std::vector<By_FishBase*>* By_GameContain::GetFishs() const {

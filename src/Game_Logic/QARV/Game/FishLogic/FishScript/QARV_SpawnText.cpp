@@ -1,6 +1,5 @@
 #include "Game_Logic/QARV/Game/FishLogic/FishScript/QARV_SpawnText.h"
 
-#include <charconv>
 #include <climits>
 #include <fstream>
 
@@ -11,14 +10,6 @@ namespace qarv_spawntext {
 namespace {
 
 constexpr std::streamoff kMaxFile = 64LL << 20;
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r' || s.front() == '\n'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n'))
-        s.remove_suffix(1);
-    return s;
-}
 
 }  // namespace
 
@@ -54,35 +45,6 @@ void ForEachItem(std::string_view text, const Limits& limits, const std::functio
         }
         if (!onItem(item)) return;
     }
-}
-
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-    std::vector<std::string_view> out;
-    size_t start = 0;
-    for (;;) {
-        const size_t p = s.find(sep, start);
-        out.push_back(trim(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start)));
-        if (p == std::string_view::npos) return out;
-        start = p + 1;
-    }
-}
-
-bool ParseInt(std::string_view s, int64_t lo, int64_t hi, int64_t& out) {
-    s = trim(s);
-    int64_t v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty() || v < lo || v > hi) return false;
-    out = v;
-    return true;
-}
-
-bool ParseFloat(std::string_view s, float& out) {
-    s = trim(s);
-    float v = 0;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return false;
-    out = v;
-    return true;
 }
 
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Game_Logic/FishShared/FishSourceFields.h"
+
 namespace qarv_spawntext {
 
 struct Item {
@@ -27,9 +29,9 @@ struct Limits {
 // with "[" yields nothing; an unclosed item ends the text.
 void ForEachItem(std::string_view text, const Limits& limits, const std::function<bool(const Item&)>& onItem);
 
-std::vector<std::string_view> Split(std::string_view s, char sep);
-bool ParseInt(std::string_view s, int64_t lo, int64_t hi, int64_t& out);
-bool ParseFloat(std::string_view s, float& out);
+using fish_source::ParseFloat;
+using fish_source::ParseInt;
+using fish_source::Split;
 
 // A whole file for the readers (bounded); none when unreadable or empty.
 std::optional<std::vector<uint8_t>> ReadFile(const std::string& path);

@@ -1,7 +1,7 @@
 #pragma once
 // Plain records by which any part of the table asks for an object in the next
 // logic frame. Fields a reset leaves alone keep their last use's value on
-// purpose: fillers rely on it (or pass stale values on, as the game did).
+// purpose: fillers rely on it (a filler may pass a stale value on unchanged).
 #include <cstdint>
 #include <vector>
 

@@ -6,6 +6,8 @@
 
 #include "Game_Logic/Base/Bs_AgentConf.h"
 #include "Game_Logic/Base/Bs_LoadUi.h"
+#include "Game_Logic/FishShared/FishBodyPool.h"
+#include "Game_Logic/FishShared/FishLogicClock.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishAnimation/RiZoda1_FishAnimManage.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishScript/RiZoda1_FishScriptUtil.h"
@@ -200,19 +202,7 @@ void RiZoda1_GameContain::onFixedStep() {
     if (tableItem && tableItem->m_screenStatus == RiZoda1_TollGateStatus::ALL_FISH_LEAVE && m_fishContain)
         for (int32_t i = 0; i < kFishLeaveSteps; ++i) m_fishContain->Update();
     UtPosition();
-    const int64_t now = GetNowTime();
-    if (now < m_iLastTime) {
-        m_iLastTime = m_iFastLastTime = now;
-        return;
-    }
-    if (now - m_iFastLastTime >= kFastFrameMs) {
-        m_iFastLastTime += kFastFrameMs;
-        FastNext();
-    }
-    if (now - m_iLastTime >= kFrameMs) {
-        m_iLastTime += kFrameMs;
-        Next();
-    }
+    fish_clock::StepLogicClocks(*this, GetNowTime(), kFastFrameMs, kFrameMs);
 }
 
 void RiZoda1_GameContain::onUpdate() {
@@ -389,32 +379,13 @@ void RiZoda1_GameContain::FrozenTollGate(int32_t remainFrames) {
 
 engine::SceneObject* RiZoda1_GameContain::GetGameObject(const std::string& key) {
     auto [it, isNew] = m_dicGOPool.try_emplace(key);
-    auto& queue = it->second;
-    while (!isNew && !queue.empty()) {
-        engine::Ref<engine::SceneObject> pooled = queue.front();
-        queue.pop_front();
-        if (pooled) return pooled.get();  // one destroyed behind the pool's back is dropped
-    }
-    engine::AssetPtr asset = RiZoda1_AssetLoader::sharedInst()->Load(key);
-    if (!asset) {
-        LogManager::getInst()->LogError(std::string(TAG) + "中没有此模型，路径=" + key);
-        return nullptr;
-    }
-    auto* tmpl = dynamic_cast<engine::Template*>(asset.get());
-    engine::SceneObject* go = tmpl ? engine::instantiateTemplate(*tmpl) : nullptr;
-    ++m_bodiesBuilt;
-    if (!go) {
-        LogManager::getInst()->LogError(std::string(TAG) + "克隆模型失败，路径=" + key);
-        return nullptr;
-    }
-    return go;
+    if (!isNew)
+        if (engine::SceneObject* pooled = fish_pool::ReuseBody(it->second)) return pooled;
+    return fish_pool::NewBody(RiZoda1_AssetLoader::sharedInst()->Load(key), TAG, key, m_bodiesBuilt);
 }
 
 void RiZoda1_GameContain::ReturnGameObject(const std::string& key, engine::SceneObject* go, bool isHide) {
-    auto& queue = m_dicGOPool[key];
-    if (!go) return;
-    if (isHide) go->setActive(false);
-    queue.emplace_back(go);
+    fish_pool::ReturnBody(m_dicGOPool[key], go, isHide);
 }
 
 size_t RiZoda1_GameContain::PooledCount(const std::string& key) const {

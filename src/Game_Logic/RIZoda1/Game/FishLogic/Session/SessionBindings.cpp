@@ -5,6 +5,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
 #include "Game_Logic/FishShared/FishSeatBinding.h"
+#include "Game_Logic/FishShared/FishTableBinding.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_PlayerNode.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_TableItem.h"
 #include "PexaBase5/Bindings.h"
@@ -33,13 +34,8 @@ void bindPlayerNode() {
         .constant("iMaxLen", N::iMaxLen)
         .field("m_iTmpStartGold", &N::m_iTmpStartGold)
         .field("m_iTmpGoldRecordIndex", &N::m_iTmpGoldRecordIndex)
-        .prop("curBetValue", [](const N& n) { return n.curBetValue(); }, [](N& n, int64_t v) { n.setCurBetValue(v); })
-        .prop("maxBetValue", [](const N& n) { return n.maxBetValue(); }, [](N& n, int64_t v) { n.setMaxBetValue(v); })
         .prop("NextBetValue", [](const N& n) { return n.NextBetValue(); })
         .prop("PrevBetValue", [](const N& n) { return n.PrevBetValue(); })
-        .prop("changeGunEnable", [](const N& n) { return n.changeGunEnable(); })
-        .prop("rageTimes", [](const N& n) { return n.rageTimes(); })
-        .prop("usingSkill", [](const N& n) { return n.usingSkill(); })
         .method("IsSelf", [](const N& n) { return n.IsSelf(); })
         .method("GetShotBeingRequested", [](const N& n, int32_t i) { return barrel(n.shotBeingRequested, i, false); })
         .method("SetShotBeingRequested", [](N& n, int32_t i, bool v) {
@@ -47,11 +43,8 @@ void bindPlayerNode() {
         })
         .method("GetLastShotTime", [](const N& n, int32_t i) { return barrel(n.lastShotTime, i, int64_t(0)); })
         .method("GetWaitForLockFish", [](const N& n, int32_t i) { return barrel(n.waitForLockFish, i, false); })
-        .method("GetMinBetIndex", [](const N& n) { return n.GetMinBetIndex(); })
-        .method("GetMinBetValue", [](const N& n) { return n.GetMinBetValue(); })
         .method("GetMaxBetIndex", [](const N& n) { return n.GetMaxBetIndex(); })
         .method("GetMaxBetValue", [](const N& n) { return n.GetMaxBetValue(); })
-        .method("GetNearestCDBetIndex", [](const N& n) { return n.GetNearestCDBetIndex(); })
         .method("ChangeBetReq", [](N& n, int64_t v) { n.ChangeBetReq(v); })
         .method("SetCurrBet", [](N& n, int64_t v) { n.SetCurrBet(v); })
         .method("UnlockBet", [](N& n) { n.UnlockBet(); })
@@ -72,16 +65,11 @@ void bindPlayerNode() {
         .method("SendLockFishNotice",
                 [](N& n, int32_t info, int32_t b, int32_t type) { n.SendLockFishNotice(info, b, type); })
         .staticMethod("GetViolent", [] { return N::GetViolent(); })
-        .method("SuperWindWeapon", [](const N& n) { return n.SuperWindWeapon(); })
         .staticMethod("GetAvatar", [] { return N::GetAvatar(); })
         .method("SetWindBuff", [](N& n, int32_t s) { n.SetWindBuff(s); })
         .method("SetFireBuff", [](N& n, int32_t s) { n.SetFireBuff(s); })
-        .method("SetPauseFire", [](N& n, bool p) { n.SetPauseFire(p); })
-        .method("GetShotMainID", [](N& n) { return n.GetShotMainID(); })
         .method("FroceAccountReq", [](N& n) { n.FroceAccountReq(); })
         .method("GetPropNum", [](const N& n, int32_t id) { return n.GetPropNum(id); })
-        .method("CheckIsNewer", [](const N& n) { return n.CheckIsNewer(); })
-        .method("CheckNewerLeaveDirct", [](const N& n) { n.CheckNewerLeaveDirct(); })
         .method("ExecSendOneShot", [](N& n) { n.ExecSendOneShot(); })
         .method("Reset", [](N& n) { n.Reset(); })
         .method("Update", [](N& n) { n.Update(); });
@@ -89,29 +77,14 @@ void bindPlayerNode() {
 
 void bindTable() {
     using T = RiZoda1_TableItem;
-    reg::Class<T>("RiZoda1_TableItem")
-        .base<TableItemBase>()
-        .ctor<>()
+    reg::Class<T> table("RiZoda1_TableItem");
+    table.base<TableItemBase>().ctor<>();
+    fish_binding::tableFields(table)
         .staticField("g_iServerPos", &T::g_iServerPos)
         .staticProp("g_pSelfNode", [] { return T::g_pSelfNode; },
                     [](std::shared_ptr<RiZoda1_PlayerNode> n) { T::g_pSelfNode = std::move(n); })
-        .field("m_iLastTime", &T::m_iLastTime)
-        .field("m_iTollGateId", &T::m_iTollGateId)
-        .field("m_iRandSwatchId", &T::m_iRandSwatchId)
-        .field("m_iLineupId", &T::m_iLineupId)
         .prop("m_screenStatus", [](const T& t) { return static_cast<int32_t>(t.m_screenStatus); },
               [](T& t, int32_t s) { t.m_screenStatus = static_cast<RiZoda1_TollGateStatus>(s); })
-        .field("m_iServerFrameIndex", &T::m_iServerFrameIndex)
-        .field("m_iLastBetValue", &T::m_iLastBetValue)
-        .field("m_iLastPos", &T::m_iLastPos)
-        .field("m_iLastShotId", &T::m_iLastShotId)
-        .field("m_lastChangeGunPos", &T::m_lastChangeGunPos)
-        .field("m_lastChangeBetPos", &T::m_lastChangeBetPos)
-        .field("m_iTollGateStartTime", &T::m_iTollGateStartTime)
-        .field("m_iDelayInfluenceTime", &T::m_iDelayInfluenceTime)
-        .field("m_iCurInfluenceCoefficient", &T::m_iCurInfluenceCoefficient)
-        .field("m_iNextInfluenceCoefficient", &T::m_iNextInfluenceCoefficient)
-        .field("m_bIsInFastMatchTurn", &T::m_bIsInFastMatchTurn)
         .method("GetPlayerShotNum", [](const T& t, int32_t seat) {
             return seat >= 0 && seat < 4 ? t.m_playerShotNumArr[size_t(seat)] : 0;
         })

@@ -288,13 +288,66 @@ TEST_F(QarvPlayerNode, TheScriptsSeeOneRegistrationOfTheSeat) {
     for (const auto& m : cls->members) ++seen[{m->name, int(m->kind), m->arity}];
     for (const auto& [key, n] : seen) EXPECT_EQ(n, 1) << std::get<0>(key);
     // The members both registrations had, and the lock and hint surface, are all reachable.
+    // A field and a property of one name would hide each other from scripts.
+    std::map<std::string, int> values;
+    for (const auto& m : cls->members)
+        if (m->kind == engine::reg::MemberKind::Field || m->kind == engine::reg::MemberKind::Property) ++values[m->name];
+    for (const auto& [name, n] : values) EXPECT_EQ(n, 1) << name;
     for (const char* name : {"AddGold", "ReduceGold", "ResetGold", "AddGoldNew", "IsOppositePosition", "SetNoFishTips",
                              "GetAliveLockedFish", "GetAliveLastLockedFish", "lockedFish", "lastLockedFish",
-                             "pObjNoFishTips"}) {
+                             "pObjNoFishTips", "curWeaponId", "curWingId", "m_bAutoFire", "m_iNowLevel",
+                             "skillDelayTimer", "GetNearestCDBetIndex", "SuperWindWeapon"}) {
         bool found = false;
         for (const auto& m : cls->members) found = found || m->name == name;
         EXPECT_TRUE(found) << name;
     }
+}
+
+TEST_F(QarvPlayerNode, ScriptsReachTheSharedSeatFieldsUnderTheGamesName) {
+    QARV_PlayerNode node;
+    node.curWeaponId = 3;
+    node.m_iNowLevel = 4;
+    ASSERT_TRUE(script.lua->setGlobal("node", engine::Value(&node)));
+    ASSERT_TRUE(script.run("got = node.curWeaponId * 10 + node.m_iNowLevel\n"
+                           "node.curWingId = 6; node.skillDelayTimer = 1.5; node.m_iVipLev = 5\n"
+                           "rage = node.rageTimes"));
+    EXPECT_EQ(script.global("got").asInt(), 34);
+    EXPECT_EQ(node.curWingId, 6);
+    EXPECT_FLOAT_EQ(node.skillDelayTimer, 1.5f);
+    EXPECT_EQ(script.global("rage").asInt(), 3);
+}
+
+TEST_F(QarvPlayerNode, ResetStartsANewSittingAndKeepsCoinsSeatAndAutoFire) {
+    QARV_PlayerNode node;
+    node.iMy = 500;
+    node.cTableNumExtra = 2;
+    node.iSpecialType = 1;
+    node.SetAutoFireTimes(3);
+    node.curWeaponId = node.curWingId = node.curBetIndex = node.maxBetIndex = 4;
+    node.lockRemainFrame = node.rageRemainFrame = node.multiRemainFrame = 9;
+    node.waitForLockFish[1] = true;
+    node.waitForLockGunIndex = 2;
+    node.m_iNowLevel = 7;
+    node.m_lisFailShot = {5};
+    node.m_pendingShotCost[0] = 40;
+    node.m_tableRageRemainFrameList[3] = 20;
+    node.bCanChangeGun = false;
+    node.bBlockAutoRotate = true;
+    node.Reset();
+    EXPECT_EQ(node.iMy, 500);
+    EXPECT_EQ(node.cTableNumExtra, 2);
+    EXPECT_EQ(node.iSpecialType, 1);
+    EXPECT_TRUE(node.m_bAutoFire());
+    EXPECT_EQ(node.curWeaponId + node.curWingId + node.curBetIndex + node.maxBetIndex, 0);
+    EXPECT_EQ(node.lockRemainFrame + node.rageRemainFrame + node.multiRemainFrame, 0);
+    EXPECT_FALSE(node.waitForLockFish[1]);
+    EXPECT_EQ(node.waitForLockGunIndex, -1);
+    EXPECT_EQ(node.m_iNowLevel, 1);
+    EXPECT_TRUE(node.m_lisFailShot.empty());
+    EXPECT_EQ(node.m_pendingShotCost[0], 0);
+    EXPECT_EQ(node.m_tableRageRemainFrameList[3], 0);
+    EXPECT_TRUE(node.bCanChangeGun);
+    EXPECT_FALSE(node.bBlockAutoRotate);
 }
 
 }  // namespace

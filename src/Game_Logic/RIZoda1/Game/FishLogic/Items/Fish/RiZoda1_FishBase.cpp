@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "Game_Logic/FishShared/FishAnimCalls.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
@@ -166,24 +167,10 @@ int32_t RiZoda1_FishBase::RandomBelow(int32_t n) {
     return s_randomSource ? s_randomSource(n) : engine::Random::range(0, n);
 }
 
-void RiZoda1_FishBase::PlayAct(const std::string& actName) {
-    if (RiZoda1_FishAnimManage* anim = animManage()) anim->Play(this, actName);
-}
-
-std::string RiZoda1_FishBase::CurAnimName() const {
-    RiZoda1_FishAnimManage* anim = animManage();
-    return anim ? anim->GetCurAnimName(const_cast<RiZoda1_FishBase*>(this)) : std::string();
-}
-
-bool RiZoda1_FishBase::HasAct(const std::string& actName) const {
-    RiZoda1_FishAnimManage* anim = animManage();
-    return anim && anim->IsHaveAnimationAct(const_cast<RiZoda1_FishBase*>(this), actName);
-}
-
-float RiZoda1_FishBase::AnimTime(const std::string& actName) const {
-    RiZoda1_FishAnimManage* anim = animManage();
-    return anim ? anim->GetAnimTime(const_cast<RiZoda1_FishBase*>(this), actName) : 0.0f;
-}
+void RiZoda1_FishBase::PlayAct(const std::string& actName) { fish_anim::PlayAct(*this, actName); }
+std::string RiZoda1_FishBase::CurAnimName() const { return fish_anim::CurAnimName(*this); }
+bool RiZoda1_FishBase::HasAct(const std::string& actName) const { return fish_anim::HasAct(*this, actName); }
+float RiZoda1_FishBase::AnimTime(const std::string& actName) const { return fish_anim::AnimTime(*this, actName); }
 
 void RiZoda1_FishBase::ClearCollision() {
     m_lisCollisionPoint.clear();
