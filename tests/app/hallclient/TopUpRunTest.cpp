@@ -61,7 +61,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up cashier product 2: ok (finished (1:true,3:true), balance 145000 -> 160000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
-                                     "hall widgets: ok (22 games listed, 22 of 22 cells flown in matched, 44 of 44 "
+                                     "hall widgets: ok (23 games listed, 23 of 23 cells flown in matched, 46 of 46 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 1 shop clicks, 1 of 1 shop buttons grown while held matched, "
                                      "1 of 1 shop panels faded in matched, 1 of 1 "
@@ -93,7 +93,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     ASSERT_EQ(lines.size(), 15u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
-    EXPECT_NE(lines[5].find(" 0 lobby 22 games listed"), std::string::npos) << lines[5];
+    EXPECT_NE(lines[5].find(" 0 lobby 23 games listed"), std::string::npos) << lines[5];
     EXPECT_NE(lines[6].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[6];
     // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
     const long hallSeconds = std::stol(lines[7].substr(lines[7].rfind(' ') + 1));
