@@ -292,6 +292,7 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         const auto taken = int64_t(readLe(f.payload, 8, 8));
         gold_ -= taken;
         counts_.coinsSpent += taken;
+        refusedShots_.insert(uint16_t((f.payload[5] & 3) << 8 | f.payload[1]));
         out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
         return out;
     }
@@ -301,6 +302,7 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
     gold_ -= cost;
     counts_.coinsSpent += cost;
     shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
+    refusedShots_.erase(uint16_t((f.payload[5] & 3) << 8 | f.payload[1]));
     lastBets_[f.payload[5] & 3] = bet;
     out.push_back(server_.tableMessage(f.payload));
     return out;
@@ -322,7 +324,10 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
     // The clients leave the net's bet out: it is the bet of its shot.
     const auto shotBet = shotBets_.find(uint16_t(seat << 8 | p[1]));
     const int64_t bet = shotBet != shotBets_.end() ? shotBet->second : int64_t(readLe(p, 16, 8));
-    const std::vector<KilledFish> killed = settleLocked(p, kNetHead, count, wire_.netEntry, bet, false);
+    // The client's bullet of a refused shot flies on; its net catches nothing.
+    const bool refused = refusedShots_.count(uint16_t(seat << 8 | p[1])) > 0;
+    const std::vector<KilledFish> killed =
+        refused ? std::vector<KilledFish>{} : settleLocked(p, kNetHead, count, wire_.netEntry, bet, false);
     const int announced = plan_.faults.overcountNet ? int(killed.size()) + 3 : -1;
     Bytes result = wire_.net(p[1], seat, bet, killed, announced);
     // Both games keep the seat's gold after the net at 4.

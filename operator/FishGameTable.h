@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <optional>
 #include <string>
 #include <thread>
@@ -209,6 +210,7 @@ private:
     int64_t loginGold_ = 0;
     Counts atLogin_;  // the counts when the seat last logged in
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
+    std::set<uint16_t> refusedShots_;       // by seat and shot id, until the id is shot again
     std::array<int64_t, 4> lastBets_{};     // each seat's last shot's bet
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
     std::map<uint32_t, size_t> tourKills_;

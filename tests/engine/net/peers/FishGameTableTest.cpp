@@ -184,6 +184,7 @@ TEST(FishGameTableTest, LoginTellsTheStageAndItsLivingFish) {
 TEST(FishGameTableTest, EchoesShotsRefusesSomeAndTakesTheBets) {
     TablePlan plan;
     plan.failEvery = 3;
+    plan.killPercent = 100;
     FishGameTable table(byTableWire(), byStage(), plan);
     table.fixFrame(0);
     TableClient client(table.port());
@@ -196,6 +197,11 @@ TEST(FishGameTableTest, EchoesShotsRefusesSomeAndTakesTheBets) {
     EXPECT_EQ(client.read(), hexBytes("04 00 01 00 01"));  // seat 0, refused, barrel 1
     ASSERT_TRUE(client.send(hexBytes("05 07 2d00")));  // cut short: dropped unanswered
     EXPECT_TRUE(client.silent());
+    // The refused shot's bullet still flies on the client: its net, at the
+    // bet of its shot, catches nothing however sure the kill.
+    ASSERT_TRUE(client.send(golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "20400000"}})));
+    EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 82860100"}, {16, "0a00000000000000"}}));
+    EXPECT_EQ(table.counts().kills, 0u);
     const auto counts = table.counts();
     EXPECT_EQ(counts.shots, 3u);
     EXPECT_EQ(counts.refusedShots, 1u);
