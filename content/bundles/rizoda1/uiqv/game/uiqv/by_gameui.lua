@@ -41,9 +41,10 @@ for _, name in ipairs({"UtMy", "OnLoginRes", "UtUnlockBet", "UtLry", "ShowBossCo
   ui[name] = function() note(name) end
 end
 
--- The stone boss and its spirits drop no coins of their own: the boss
--- stage's counter, opened as the boss comes, pays each one's win to the
--- seat as it dies and keeps the stage's total, shown when the boss dies.
+-- The stone boss drops no coins of its own: the boss stage's counter,
+-- opened as the boss comes, pays its win to the seat as it dies. The
+-- spirits' coins fly to the seat as any big drop's; the counter only adds
+-- them to the stage's total, shown when the boss dies.
 local function bossStageFish(type)
   return (type >= 8 and type <= 11) or (type >= 124 and type <= 127)
 end
@@ -63,7 +64,7 @@ function ui.OnFishDeadGetGold1(player, type, win)
   note("OnFishDeadGetGold1")
   if not bossStageFish(type) or not win or win < 1 then return end
   local self = RiZoda1_TableItem.g_pSelfNode
-  if self and self.iUserID == player then
+  if type >= 124 and self and self.iUserID == player then
     self:AddGold(win)
     ui.UtMy(self)
   end
