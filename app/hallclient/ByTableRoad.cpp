@@ -97,6 +97,9 @@ public:
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the first fishing table"; }
     std::string playStep() const override { return "fishing table"; }
+    // The tour's last kinds die some 8 s in; a numb fish's death waits 3 s
+    // before its coins fly, and they take 2 s more to reach the seat.
+    double playSecondsNeeded() const override { return 14.0; }
 
 protected:
     bool hasRunner() const override { return runner() != nullptr; }

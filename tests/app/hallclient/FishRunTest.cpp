@@ -540,7 +540,7 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the stone boss died, but the game never "
                                      "showed its death (by_gameui.notices.OnBossFishDead is 0) (",
-                                     "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid 100 coins)"}),
+                                     "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid 110 coins)"}),
               "")
         << r.out;
 }
