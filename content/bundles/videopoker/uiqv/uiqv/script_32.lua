@@ -10,18 +10,15 @@
 --   82 draw  round i32, 5 hold flags, 3 spare
 --   83 final round i32, 5 cards, class u8, 2 spare, payout i32
 -- Card: suit << 5 | value (1 ace .. 13 king); 16 and 17 are jokers.
-videopoker_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {}, turned = 0, faced = 0 }
+videopoker_demo = { turned = 0, faced = 0 }
 local m = videopoker_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
 
 local DEAL, HAND, DRAW, FINAL = 80, 81, 82, 83
 local HEAD, ROUNDS, STAKE = 8, 3, 10
 local PAYS = { 0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 500 }  -- by class 1..11
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
 
 local function validCard(c)
     if c == 16 or c == 17 then return true end
@@ -130,7 +127,6 @@ local function deal()
     m.session:SendMsgFromLua(DEAL, string.pack('<i4i4', m.round, STAKE))
 end
 
-local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
 
 local function onHand(s)
     if #s < HEAD + 12 then return fail('a hand of ' .. #s .. ' bytes') end
@@ -182,32 +178,10 @@ local function onFinal(s)
 end
 
 function main_32(runner, session)
-    m.runner, m.session = runner, session
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then deal() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        local s = bytes:tostring()
-        local ok, err = pcall(function()
-            if bytes[1] == HAND then onHand(s) elseif bytes[1] == FINAL then onFinal(s) end
-        end)
-        if not ok then fail(tostring(err)) end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    m.runner:returnToLobby()
+    tables.open(m, runner, session, {
+        seated = deal,
+        message = function(kind, bytes)
+            if kind == HAND then onHand(bytes:tostring()) elseif kind == FINAL then onFinal(bytes:tostring()) end
+        end,
+    })
 end
