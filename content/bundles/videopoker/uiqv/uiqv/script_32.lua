@@ -18,6 +18,35 @@ local show, fail = tables.rounds(m)
 local DEAL, HAND, DRAW, FINAL = 80, 81, 82, 83
 local HEAD, ROUNDS, STAKE = 8, 3, 10
 local PAYS = { 0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 500 }  -- by class 1..11
+-- The pay table's rows from the top, five of a kind first: class 11 - row.
+local CLASS_NAMES = { [2] = 'Jacks or Better', [3] = 'Two Pair', [4] = 'Three of a Kind', [5] = 'Straight',
+                      [6] = 'Flush', [7] = 'Full House', [8] = 'Four of a Kind', [9] = 'Straight Flush',
+                      [10] = 'Royal Flush', [11] = 'Five of a Kind' }
+local PAY_ROWS = 10
+
+-- The pay table beside the hand: each row's name and what it pays at the
+-- stake, its mark on the row of the hand just made, its bar the rounds played.
+local function setUpPayTable()
+    local o = SceneObject.Find('paytable')
+    local ui = o and o:GetComponent('pk5_GameUI')
+    if not ui then return 'no pay table on the table' end
+    local rule = o.transform:Find('root/rule')
+    ui.effItem = rule:Find('effect').sceneObject
+    ui.m_imgJindu = rule:Find('bar').sceneObject:GetComponent('Image')
+    for row = 0, PAY_ROWS - 1 do
+        local cls = 11 - row
+        ui:SetRewardName(row, CLASS_NAMES[cls])
+        ui:SetRewardMy(row, STAKE * PAYS[cls])
+    end
+    ui:SetProgress(0, ROUNDS)
+    m.payTable = ui
+end
+
+local function markPayTable(cls)
+    local ui = m.payTable
+    if CLASS_NAMES[cls] then ui:SetMarkByType(ui.effItem, cls) else ui.effItem:SetActive(false) end
+    ui:SetProgress(m.rounds, ROUNDS)
+end
 
 
 local function validCard(c)
@@ -159,6 +188,7 @@ local function onFinal(s)
     m.rounds = m.rounds + 1
     m.shown = m.shown + 1
     if cls == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    markPayTable(cls)
     show(string.format('round %d final %s class %d payout %d (server: class %d payout %d)', m.round, hex(cs), cls,
                        pay, theirs, paid))
     -- The replaced cards turn up with their new faces.
@@ -179,6 +209,7 @@ end
 
 function main_32(runner, session)
     tables.open(m, runner, session, {
+        setUp = setUpPayTable,
         seated = deal,
         message = function(kind, bytes)
             if kind == HAND then onHand(bytes:tostring()) elseif kind == FINAL then onFinal(bytes:tostring()) end
