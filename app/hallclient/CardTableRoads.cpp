@@ -40,11 +40,13 @@
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
 #include "Game_Logic/BJack/BJ_SoundPlayer.h"
+#include "Game_Logic/Pk5/pk5_GameUI.h"
 #include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Game_Logic/Vokt/UI/Vokt_Sell_Menu.h"
+#include "PexaBase5/StringUtils.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
@@ -342,9 +344,14 @@ private:
 class FacedHands {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
-        if (std::string_view(way) != "recv" || type != 83 || m.size() < 17) return;
-        round_ = int64_t(uint32_t(m[8]) | uint32_t(m[9]) << 8 | uint32_t(m[10]) << 16 | uint32_t(m[11]) << 24);
+        if (std::string_view(way) != "recv" || type != 83 || m.size() < 24) return;
+        const auto le32 = [&m](size_t at) {
+            return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
+        };
+        round_ = le32(8);
         cards_.assign(m.begin() + 12, m.begin() + 17);
+        class_ = m[17];
+        payout_ = le32(20);
     }
     // `faced`: the last round the script saw turned up.
     void frame(int64_t faced) {
@@ -362,6 +369,12 @@ public:
             }
         }
         ++hands_.first;
+        ++payLooks_;
+        if (auto why = payTableWrong()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", faced, *why);
+            return;
+        }
+        ++payMarks_;
         if (auto why = pastHandWrong()) {
             if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", faced, *why);
             return;
@@ -369,8 +382,9 @@ public:
         ++pastHands_;
     }
     std::string line() const {
-        return fmt::format("card views {} of {} final hands face up, {} laid aside from the deck", hands_.first,
-                           hands_.second, pastHands_);
+        return fmt::format("card views {} of {} final hands face up, {} laid aside from the deck; pay table {} of {} "
+                           "hands marked on their row at the server's payout",
+                           hands_.first, hands_.second, pastHands_, payMarks_, payLooks_);
     }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
@@ -379,6 +393,32 @@ public:
     }
 
 private:
+    // The pay table beside the views: its mark on the row of the final hand's
+    // class, that row paying what the server paid, the progress at the round;
+    // a hand no row pays leaves the mark hidden.
+    std::optional<std::string> payTableWrong() const {
+        engine::SceneObject* o = engine::SceneObject::find("paytable");
+        const pk5_GameUI* ui = o ? o->get<pk5_GameUI>() : nullptr;
+        engine::SceneObject* mark = ui ? ui->effItem.get() : nullptr;
+        if (!mark) return "the table has no pay table with a mark";
+        if (ui->m_iProgressN != float(round_))
+            return fmt::format("the pay table's progress stands at {}, not round {}", ui->m_iProgressN, round_);
+        const auto row = std::find(ui->m_iType.begin(), ui->m_iType.end(), class_);
+        if (row == ui->m_iType.end()) {
+            if (mark->activeSelf()) return fmt::format("the pay table marks a row for class {}, which no row pays", class_);
+            return std::nullopt;
+        }
+        const size_t r = size_t(row - ui->m_iType.begin());
+        const engine::Transform* at = mark->transform()->parent();
+        if (!mark->activeSelf() || !at || at->sceneObject()->name() != fmt::format("bg_item{}", r))
+            return fmt::format("the pay table's mark is not on row {} of class {}", r, class_);
+        const engine::Label* paid = ui->m_texMy[r].get();
+        if (ui->m_iMy[r] != payout_ || !paid || paid->text() != StringUtils::formatI(payout_, "#,#"))
+            return fmt::format("the pay table's row {} pays \"{}\", the server paid {}", r, paid ? paid->text() : "",
+                               payout_);
+        return std::nullopt;
+    }
+
     // The past hand below the views: a copy of the deck's template of each
     // final card (its tag is type_rank), holding that card, turned face up.
     std::optional<std::string> pastHandWrong() const {
@@ -402,6 +442,8 @@ private:
     std::vector<uint8_t> cards_;
     std::pair<int, int> hands_{0, 0};
     int pastHands_ = 0;
+    int32_t class_ = 0, payout_ = 0;
+    int payLooks_ = 0, payMarks_ = 0;
     std::string wrong_;
 };
 

@@ -20,6 +20,7 @@
 #include "PexaBase5/CTcpClient.h"
 #include "PexaBase5/GameLogicBase.h"
 #include "PexaBase5/ServerConnector.h"
+#include "PexaBase5/ZipFileHelper.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "engine/core/EngineHost.h"
@@ -88,6 +89,8 @@ public:
 
     void operator()() {
         waitWall([] { return engine::net::transfersInFlight() == 0; }, bound_);
+        // A pack unpacks on a worker: the frames it takes must not follow the wall.
+        waitWall([] { return !ZipFileHelper::anyExtracting(); }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
         road_.betweenFrames(bound_);
         // A game that reaches the room through a proxy: what the road's wait

@@ -11,6 +11,7 @@
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/ZipFileHelper.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -57,7 +58,12 @@ std::function<void()> frameGate() { return g_gate; }
 
 HallGate::HallGate(bool alignToSecond) {
     if (!steppedClock()) return;
-    setFrameGate([] { waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0); }, false, alignToSecond);
+    setFrameGate(
+        [] {
+            waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0);
+            waitWall([] { return !ZipFileHelper::anyExtracting(); }, 5.0);
+        },
+        false, alignToSecond);
 }
 
 bool waitWall(const std::function<bool()>& done, double seconds) {

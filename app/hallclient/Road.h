@@ -40,7 +40,7 @@ void setFrameGate(std::function<void()> gate, bool wallPace = false, bool alignT
 std::function<void()> frameGate();
 
 // While it lives, on the stepped clock, each frame first waits (boundedly)
-// until the client's HTTP transfers have ended: what the hall answers then
+// until the client's HTTP transfers and pack extractions have ended: what the hall answers then
 // lands on the same frame in every run.
 class HallGate {
 public:

@@ -31,6 +31,10 @@ void ZipFileHelper::cancelAll() {
     for (ZipFileHelper* helper : std::vector<ZipFileHelper*>(s_live)) helper->cancel();
 }
 
+bool ZipFileHelper::anyExtracting() {
+    return std::any_of(s_live.begin(), s_live.end(), [](const ZipFileHelper* h) { return h->status() == Extracting; });
+}
+
 std::optional<engine::ZipLimits> ZipFileHelper::expectedLimits(engine::ZipArchive& zip, std::string& why) {
     engine::ZipLimits limits;
     limits.maxEntryBytes = s_iMaxEntryBytes.load();

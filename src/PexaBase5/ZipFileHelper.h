@@ -64,6 +64,8 @@ public:
     // Ends a running extraction (status 3) and waits for the worker; main thread.
     void cancel();
     static void cancelAll();
+    // Whether a helper alive is still extracting (main thread).
+    static bool anyExtracting();
 
     // The limits an archive's version files and the caps set, or none (with why)
     // when one of its version files does not read.

@@ -181,7 +181,8 @@ void NettyClient::handleEvent(const NettyMsgData& msg) {
     if (msg.result <= 0) {
         HandleMsg(msg.data);
     } else if (msg.result < 200) {
-        logs().LogError("msg result[" + std::to_string(msg.result) + "] : " + msg.data);
+        // A dropped line is the chat's ordinary life (the reconnect follows), not an error.
+        logs().Log("msg result[" + std::to_string(msg.result) + "] : " + msg.data);
         if (onClose) guarded("onClose", [&] { onClose(msg.data); });
         if (!localClose) {
             m_sConnector->Close();

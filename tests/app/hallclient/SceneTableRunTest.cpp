@@ -100,17 +100,22 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
 
 const std::string kVideoPokerFile = "bundles/videopoker/scenes/videopoker.scene.json";
 
-// Video poker shows each hand on the five card views of its scene file and
-// lays it aside as copies from the file's deck; a view or a deck that is not
-// there, or deck cards without their face, fail the first round naming it.
+// Video poker shows each hand on the five card views of its scene file, lays
+// it aside as copies from the file's deck and marks it on the file's pay
+// table; a view, a deck or a pay table that is not there, or deck cards
+// without their face, fail naming it.
 TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
     runCases({
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
-          "hands face up, 3 laid aside from the deck)",
+          "hands face up, 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
+          "payout)",
           "result         ok"},
          0},
+        {"no pay table", "32", [](const fs::path& c) { edit(c / kVideoPokerFile, "\"paytable\"", "\"paytables\""); },
+         {"enter game: FAILED: game 32: main_32: no pay table on the table"},
+         1},
         {"a card view that is not there", "32",
          [](const fs::path& c) { edit(c / kVideoPokerFile, "\"card_3\"", "\"card_x\""); },
          {"enter game: ok", "table rounds: FAILED: game 32: round 1: card view 3 does not show "},

@@ -183,6 +183,34 @@ TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheRestAndTheEnd) {
     EXPECT_EQ(calls, (std::vector<Call>{Call(1, 1, ZipFileHelper::Done)}));
 }
 
+// What a frame gate waits on: the worker's own end, before any frame reports it.
+TEST_F(ZipFileHelperTest, AnyExtractingFollowsTheWorkerNotTheFrames) {
+    Entries entries;
+    for (int i = 0; i < 20; ++i) entries.emplace_back("f" + std::to_string(i), std::string(1 << 20, 'y'));
+    writeZip(tmp / "big.zip", entries);
+    EXPECT_FALSE(ZipFileHelper::anyExtracting());
+    ZipFileHelper* helper = ZipFileHelper::create((tmp / "big.zip").string());
+    EXPECT_FALSE(ZipFileHelper::anyExtracting());  // made, not started
+    helper->extract((tmp / "out").string());
+    EXPECT_TRUE(ZipFileHelper::anyExtracting());
+    const auto workerEnds = [] {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ZipFileHelper::anyExtracting() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    workerEnds();
+    EXPECT_EQ(helper->status(), ZipFileHelper::Done);
+    engine::destroy(helper->sceneObject());
+    // A failed one ends the wait too.
+    ZipFileHelper* broken = ZipFileHelper::create((tmp / "missing.zip").string());
+    broken->extract((tmp / "out2").string());
+    workerEnds();
+    EXPECT_FALSE(ZipFileHelper::anyExtracting());
+    EXPECT_EQ(broken->status(), ZipFileHelper::Failed);
+    engine::destroy(broken->sceneObject());
+    host.stepFrames(2, 1.0 / 60);
+}
+
 TEST_F(ZipFileHelperTest, CancellingOrDestroyingMidExtractionStopsAndJoinsTheWorker) {
     Entries entries;
     for (int i = 0; i < 40; ++i) entries.emplace_back("f" + std::to_string(i), std::string(1 << 20, 'z'));

@@ -14,6 +14,7 @@
 #include "operator/ChatServer.h"
 #include "operator/ProxyServers.h"
 #include "operator/Wait.h"
+#include "support/LogCapture.h"
 
 using localop::Bytes;
 using localop::ChatServer;
@@ -181,9 +182,14 @@ TEST_F(NettyClientTest, BadHeadClosesTheStreamAndReconnects) {
 
 TEST_F(NettyClientTest, ServerDropReportsAndReconnects) {
     NettyClient* client = connected();
+    testsupport::LogCapture log;
     server.closeAll();
     ASSERT_TRUE(frames([&] { return !reconnects.empty(); }));
-    EXPECT_EQ(closes, std::vector<std::string>{"server [127.0.0.1:" + std::to_string(port) + "] disconnect!"});
+    const std::string drop = "server [127.0.0.1:" + std::to_string(port) + "] disconnect!";
+    EXPECT_EQ(closes, std::vector<std::string>{drop});
+    // The drop is news, not an error: a passing session logs no error line for it.
+    EXPECT_EQ(log.count(engine::log::Level::Info, "msg result[2] : " + drop), 1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "msg result"), 0);
     EXPECT_EQ(reconnects, std::vector<bool>{true});
     EXPECT_TRUE(acceptedReaches(2));
     client->Send(7, "{}");

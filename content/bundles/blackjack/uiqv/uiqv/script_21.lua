@@ -14,9 +14,10 @@
 --   95 settle round i32, dealer's count u8, 8 dealer cards, outcome u8, 2 spare, payout i32
 -- Card: suit << 4 | value (1 ace .. 13 king); 0 face down.
 -- Outcome: 0 lost, 1 push, 2 won, 3 blackjack.
-blackjack_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-                   won = 0, pushed = 0, lost = 0, paid = 0 }
+blackjack_demo = { won = 0, pushed = 0, lost = 0, paid = 0 }
 local m = blackjack_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
 
 local BET, DEAL, HIT, CARD, STAND, SETTLE = 90, 91, 92, 93, 94, 95
 local HEAD, ROUNDS, STAKE, PLACES = 8, 3, 10, 8
@@ -44,13 +45,7 @@ local function lay(faces, cards)
     for k = 1, PLACES do faces[k]:setCdValue(cards[k] or 0) end
 end
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
 
-local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
 
 local function validCard(c)
     local value = c & 0x0F
@@ -167,48 +162,22 @@ local HANDLERS = { [DEAL] = 'onDeal', [CARD] = 'onCard', [SETTLE] = 'onSettle' }
 m.onDeal, m.onCard, m.onSettle = onDeal, onCard, onSettle
 
 function main_21(runner, session)
-    m.runner, m.session = runner, session
-    local ok, why = pcall(function()
-        m.playerRow, m.dealerRow = row('player'), row('dealer')
-        local icons = SpriteAtlasAsset.fromAtlas(AssetCache.Instance:GetAssetSync('blackjack/cards'))
-        for _, faces in ipairs({ m.playerRow, m.dealerRow }) do
-            for _, face in ipairs(faces) do face.m_pCdIcons = icons end
-        end
-        local tipObj = SceneObject.Find('table/tip')
-        m.tip = tipObj and tipObj:GetComponent('BJ_BetTipChange')
-        if not m.tip then error('no tip label on the table') end
-    end)
-    if not ok then
-        m.failure = tostring(why)
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then bet() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        local s = bytes:tostring()
-        local ok, err = pcall(function()
-            local handler = HANDLERS[bytes[1]]
-            if handler then BJ_LuaCall.Call('blackjack_demo', handler, { s }) end
-        end)
-        if not ok then fail(tostring(err)) end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    m.tip:StopChange()
-    m.runner:returnToLobby()
+    tables.open(m, runner, session, {
+        setUp = function()
+            m.playerRow, m.dealerRow = row('player'), row('dealer')
+            local icons = SpriteAtlasAsset.fromAtlas(AssetCache.Instance:GetAssetSync('blackjack/cards'))
+            for _, faces in ipairs({ m.playerRow, m.dealerRow }) do
+                for _, face in ipairs(faces) do face.m_pCdIcons = icons end
+            end
+            local tipObj = SceneObject.Find('table/tip')
+            m.tip = tipObj and tipObj:GetComponent('BJ_BetTipChange')
+            if not m.tip then return 'no tip label on the table' end
+        end,
+        seated = bet,
+        message = function(kind, bytes)
+            local handler = HANDLERS[kind]
+            if handler then BJ_LuaCall.Call('blackjack_demo', handler, { bytes:tostring() }) end
+        end,
+        leaving = function() m.tip:StopChange() end,
+    })
 end

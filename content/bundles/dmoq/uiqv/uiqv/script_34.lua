@@ -12,9 +12,10 @@
 --              offset i32, pointer steps i32, ring steps i32, payout i32,
 --              24 lamp colours u8, turns i32, then per further turn pointer
 --              steps i32, ring steps i32
-animal_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-                animalAll = 0, colourAll = 0, extraTurns = 0, specials = 0, specialsAgreed = 0 }
+animal_demo = { animalAll = 0, colourAll = 0, extraTurns = 0, specials = 0, specialsAgreed = 0 }
 local m = animal_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
 
 local BET, RESULT = 100, 101
 local HEAD, ROUNDS, CHIP, SLOTS, AREAS, HISTORY, MAX_TURNS = 8, 4, 10, 24, 12, 10, 12
@@ -26,13 +27,7 @@ local WAIT_BET, WAIT_RESULT = 1, 3
 -- Seconds the result stays on show, and between looks at an idle stage.
 local SHOW_SECONDS, LOOK_SECONDS = 1, 0.1
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
 
-local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
 
 -- Runs `fn` once the stage is back to waiting (the way back and the lamps' change are done).
 local function whenIdle(fn)
@@ -283,40 +278,20 @@ local function setUpStage()
 end
 
 function main_34(runner, session)
-    m.runner, m.session = runner, session
-    local why
-    m.stage, why = setUpStage()
-    if not m.stage then
-        m.failure = why
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then bet() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        if bytes[1] == RESULT then
-            local ok, err = pcall(onResult, bytes:tostring())
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    m.stage.bExitGame = true
-    DMOQ_GameInfo.desctory()
-    DMOQ_ForestGameUI.destroy()
-    m.runner:returnToLobby()
+    tables.open(m, runner, session, {
+        setUp = function()
+            local why
+            m.stage, why = setUpStage()
+            if not m.stage then return why end
+        end,
+        seated = bet,
+        message = function(kind, bytes)
+            if kind == RESULT then onResult(bytes:tostring()) end
+        end,
+        leaving = function()
+            m.stage.bExitGame = true
+            DMOQ_GameInfo.desctory()
+            DMOQ_ForestGameUI.destroy()
+        end,
+    })
 end

@@ -9,19 +9,15 @@
 --            step u16, cells u16; the cells (row << 4 | column), padded to
 --            four; with ext: remove groups u16, eliminations u16, the remove
 --            groups, the eliminations and their cells as above.
-jewel_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+jewel_demo = {}
 local m = jewel_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
 
 local PLAY, ROUND = 60, 61
 local HEAD, ROUNDS, BET, BRICKS = 8, 3, 10, 15
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
 
-local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
 
 -- Eliminations from `at`: their count, steps, value and cells, or why not.
 local function eliminations(s, at, count, columns, rows)
@@ -127,36 +123,14 @@ local function setUpBoard()
 end
 
 function main_33(runner, session)
-    m.runner, m.session = runner, session
-    m.slot = setUpBoard()
-    if not m.slot then
-        m.failure = 'no jewel board in the scene'
-        return
-    end
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then play() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        if bytes[1] == ROUND then
-            local ok, err = pcall(onRound, bytes)
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    m.runner:returnToLobby()
+    tables.open(m, runner, session, {
+        setUp = function()
+            m.slot = setUpBoard()
+            if not m.slot then return 'no jewel board in the scene' end
+        end,
+        seated = play,
+        message = function(kind, bytes)
+            if kind == ROUND then onRound(bytes) end
+        end,
+    })
 end

@@ -5,21 +5,17 @@
 -- Requests and replies, little-endian behind the 8-byte head:
 --   70 bet    round i32, pocket i32, stake i32
 --   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
-roulette_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+roulette_demo = {}
 local m = roulette_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
 
 local BET, RESULT = 70, 71
 local HEAD, ROUNDS, STAKE, POCKETS = 8, 3, 10, 38
 -- The pocket grid the ball drops at on this wheel, and seconds a spin may show.
 local DROP_GRID, SHOW_SECONDS = 0, 7
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
-end
-function m.shownAt(n) return m.log[n] end
 
-local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
 
 -- The paths' way points where the scene laid them out; a spin moves them.
 local function findWheel()
@@ -94,37 +90,15 @@ local function onEnd(result)
 end
 
 function main_31(runner, session)
-    m.runner, m.session = runner, session
-    if not findWheel() then
-        m.failure = 'no wheel in the scene'
-        return
-    end
-    m.wheel.onMoveOverBack = onRest
-    m.wheel.onGameEnd = onEnd
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then bet() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        if bytes[1] == RESULT then
-            local ok, err = pcall(onResult, bytes:tostring())
-            if not ok then fail(tostring(err)) end
-        end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    m.runner:returnToLobby()
+    tables.open(m, runner, session, {
+        setUp = function()
+            if not findWheel() then return 'no wheel in the scene' end
+            m.wheel.onMoveOverBack = onRest
+            m.wheel.onGameEnd = onEnd
+        end,
+        seated = bet,
+        message = function(kind, bytes)
+            if kind == RESULT then onResult(bytes:tostring()) end
+        end,
+    })
 end

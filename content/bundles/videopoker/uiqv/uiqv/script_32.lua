@@ -10,18 +10,44 @@
 --   82 draw  round i32, 5 hold flags, 3 spare
 --   83 final round i32, 5 cards, class u8, 2 spare, payout i32
 -- Card: suit << 5 | value (1 ace .. 13 king); 16 and 17 are jokers.
-videopoker_demo = { rounds = 0, shown = 0, agreed = 0, mismatches = 0, logged = 0, log = {}, turned = 0, faced = 0 }
+videopoker_demo = { turned = 0, faced = 0 }
 local m = videopoker_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
 
 local DEAL, HAND, DRAW, FINAL = 80, 81, 82, 83
 local HEAD, ROUNDS, STAKE = 8, 3, 10
 local PAYS = { 0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 500 }  -- by class 1..11
+-- The pay table's rows from the top, five of a kind first: class 11 - row.
+local CLASS_NAMES = { [2] = 'Jacks or Better', [3] = 'Two Pair', [4] = 'Three of a Kind', [5] = 'Straight',
+                      [6] = 'Flush', [7] = 'Full House', [8] = 'Four of a Kind', [9] = 'Straight Flush',
+                      [10] = 'Royal Flush', [11] = 'Five of a Kind' }
+local PAY_ROWS = 10
 
-local function show(text)
-    m.logged = m.logged + 1
-    m.log[m.logged] = text
+-- The pay table beside the hand: each row's name and what it pays at the
+-- stake, its mark on the row of the hand just made, its bar the rounds played.
+local function setUpPayTable()
+    local o = SceneObject.Find('paytable')
+    local ui = o and o:GetComponent('pk5_GameUI')
+    if not ui then return 'no pay table on the table' end
+    local rule = o.transform:Find('root/rule')
+    ui.effItem = rule:Find('effect').sceneObject
+    ui.m_imgJindu = rule:Find('bar').sceneObject:GetComponent('Image')
+    for row = 0, PAY_ROWS - 1 do
+        local cls = 11 - row
+        ui:SetRewardName(row, CLASS_NAMES[cls])
+        ui:SetRewardMy(row, STAKE * PAYS[cls])
+    end
+    ui:SetProgress(0, ROUNDS)
+    m.payTable = ui
 end
-function m.shownAt(n) return m.log[n] end
+
+local function markPayTable(cls)
+    local ui = m.payTable
+    if CLASS_NAMES[cls] then ui:SetMarkByType(ui.effItem, cls) else ui.effItem:SetActive(false) end
+    ui:SetProgress(m.rounds, ROUNDS)
+end
+
 
 local function validCard(c)
     if c == 16 or c == 17 then return true end
@@ -130,7 +156,6 @@ local function deal()
     m.session:SendMsgFromLua(DEAL, string.pack('<i4i4', m.round, STAKE))
 end
 
-local function fail(text) m.failure = 'round ' .. (m.round or 0) .. ': ' .. text end
 
 local function onHand(s)
     if #s < HEAD + 12 then return fail('a hand of ' .. #s .. ' bytes') end
@@ -163,6 +188,7 @@ local function onFinal(s)
     m.rounds = m.rounds + 1
     m.shown = m.shown + 1
     if cls == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    markPayTable(cls)
     show(string.format('round %d final %s class %d payout %d (server: class %d payout %d)', m.round, hex(cs), cls,
                        pay, theirs, paid))
     -- The replaced cards turn up with their new faces.
@@ -182,32 +208,11 @@ local function onFinal(s)
 end
 
 function main_32(runner, session)
-    m.runner, m.session = runner, session
-    session.authenHandler = function(ok)
-        if ok then session:SendSitdownReq(1) end
-        return true
-    end
-    session.sitDownHandler = function(ok)
-        if ok then deal() end
-        return ok
-    end
-    session.globalNetHandler = function(id, len, bytes, len2)
-        if m.failure or m.leaving then return true end
-        local s = bytes:tostring()
-        local ok, err = pcall(function()
-            if bytes[1] == HAND then onHand(s) elseif bytes[1] == FINAL then onFinal(s) end
-        end)
-        if not ok then fail(tostring(err)) end
-        return true
-    end
-    if runner:getServerInfo() then
-        m.centre = runner.sIP .. ':' .. runner.iPort
-        session:CentServerStart(runner.sIP, runner.iPort)
-    end
-    m.started = true
-end
-
-function m.leave()
-    m.leaving = true
-    m.runner:returnToLobby()
+    tables.open(m, runner, session, {
+        setUp = setUpPayTable,
+        seated = deal,
+        message = function(kind, bytes)
+            if kind == HAND then onHand(bytes:tostring()) elseif kind == FINAL then onFinal(bytes:tostring()) end
+        end,
+    })
 end
