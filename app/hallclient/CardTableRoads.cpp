@@ -36,6 +36,7 @@
 #include "Game_Logic/BJack/BJ_MsgBox.h"
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
+#include "Game_Logic/Grelb/Grelb_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
@@ -262,10 +263,12 @@ private:
     std::string wrong_;
 };
 
-// The jackpot counters "jackpot/jp_<tier>" against each pool push (117, five
-// i64 pools, grand first), read once the script has taken it: the value the
-// counter's visible places spell, within the few steps its units place rolls
-// on by itself, with every place above the pool's leading digit hidden.
+// The jackpot counters "jackpot/jp_<tier>" (and "second_jackpot/jp_<tier>"
+// where a scene has a second family showing the same pools) against each pool
+// push (117, five i64 pools, grand first), read once the script has taken it:
+// the value the counter's visible places spell, within the few steps its units
+// place rolls on by itself, with every place above the pool's leading digit
+// hidden.
 class PooledCounters {
 public:
     static constexpr int kMaxTiers = 5;
@@ -283,7 +286,10 @@ public:
         pending_ = true;
     }
     void frame() { check(); }
-    std::string line() const { return fmt::format("counters showed {} of {} pool pushes", shown_, pushes_); }
+    std::string line() const {
+        return fmt::format("counters showed {} of {} pool pushes", shown_, pushes_) +
+               (secondShown_ > 0 ? fmt::format(", the second family {}", secondShown_) : std::string());
+    }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (pushes_ == 0) return std::string("no jackpot pools were pushed");
@@ -309,29 +315,34 @@ private:
     void check() {
         if (!pending_) return;
         pending_ = false;
-        for (int k = 0; k < tiers_; ++k) {
-            engine::SceneObject* o = engine::SceneObject::find("jackpot/jp_" + std::to_string(k));
-            std::optional<Shown> shown;
-            if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
-            if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
-            if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
-            if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
-            if (!shown) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
-            const auto [value, highest, count] = *shown;
-            const int64_t want = pools_[size_t(k)];
-            const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
-            if (std::llabs(value - want) > 10 || highest != std::min(places, count))
-                return note(fmt::format("push {}: tier {} shows {} on {} places for a pool of {}", pushes_, k, value,
-                                        highest, want));
+        const bool second = engine::SceneObject::find("second_jackpot") != nullptr;
+        for (const std::string root : {"jackpot", "second_jackpot"}) {
+            if (root != "jackpot" && !second) break;
+            for (int k = 0; k < tiers_; ++k) {
+                engine::SceneObject* o = engine::SceneObject::find(root + "/jp_" + std::to_string(k));
+                std::optional<Shown> shown;
+                if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
+                if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
+                if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
+                if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
+                if (auto* grelb = o ? o->get<Grelb_NumJp>() : nullptr) shown = shownOn(*grelb);
+                if (!shown) return note(fmt::format("push {}: no counter {} for tier {}", pushes_, root, k));
+                const auto [value, highest, count] = *shown;
+                const int64_t want = pools_[size_t(k)];
+                const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
+                if (std::llabs(value - want) > 10 || highest != std::min(places, count))
+                    return note(fmt::format("push {}: {} tier {} shows {} on {} places for a pool of {}", pushes_,
+                                            root, k, value, highest, want));
+            }
+            ++(root == "jackpot" ? shown_ : secondShown_);
         }
-        ++shown_;
     }
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = std::move(what);
     }
     int tiers_;
     std::array<int64_t, kMaxTiers> pools_{};
-    int pushes_ = 0, shown_ = 0;
+    int pushes_ = 0, shown_ = 0, secondShown_ = 0;
     bool pending_ = false;
     std::string wrong_;
 };
@@ -712,11 +723,12 @@ const TableKind kSpecialBoardSlotTitle{
         return fmt::format("{} spins ({} respins): {} of {} agree on the win, bonus round and balance, {} of {} "
                            "rejected, {} winning, paid {}; bonus rounds {} entered, {} finished, paid {}, {} cells "
                            "held; pool won {}; {} line shows; mascot shows {} of {} finished with {} events, banner "
-                           "looped {} times; balance {}",
+                           "looped {} times; hero shows {} of {} finished, {} back to idle; balance {}",
                            spins, count("respins"), count("agreed"), spins, count("rejected"), spins, count("wins"),
                            count("paid"), count("bonusEntered"), count("bonusDone"), count("bonusPaid"),
                            count("held"), count("jackpots"), count("linesShown"), count("showsDone"), count("shows"),
-                           count("showEvents"), count("bannerLoops"), count("balance"));
+                           count("showEvents"), count("bannerLoops"), count("heroDone"), count("heroShows"),
+                           count("heroIdle"), count("balance"));
     },
     true, false, false, true, kFeatureTitleSpins, 1};
 

@@ -8,11 +8,13 @@
 
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "RunHelpers.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -145,7 +147,9 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
 // its three respins hold every bonus cell and the last, with a bonus in every
 // column, wins the pool, whose counter starts again; the mascot's skeleton
 // shows the round in and out, each show to its end and its event, while the
-// banner loops its own; the trace repeats with the seed.
+// banner loops its own; the hero's skeleton cheers the round in and goes back
+// to idle; two counter families show each pool push; the trace repeats with
+// the seed.
 TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("46", "board_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -157,8 +161,9 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
                        "([0-9]+) agree on the win, bonus round and balance, 0 of [0-9]+ rejected, [^;]*; bonus rounds "
                        "([0-9]+) entered, ([0-9]+) finished, paid [0-9]+, ([0-9]+) cells held; pool won ([0-9]+); "
                        "([0-9]+) line shows; mascot shows ([0-9]+) of ([0-9]+) finished with ([0-9]+) events, "
-                       "banner looped ([0-9]+) times; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool "
-                       "pushes")))
+                       "banner looped ([0-9]+) times; hero shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to "
+                       "idle; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool pushes, the second family "
+                       "([0-9]+)\\)")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[5])) << line[0];
@@ -173,8 +178,14 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         EXPECT_EQ(line[10], line[11]) << line[0];
         EXPECT_EQ(line[12], line[11]) << line[0];
         EXPECT_GE(std::stol(line[13]), 1) << line[0];
-        EXPECT_EQ(line[14], line[1]) << line[0];
-        EXPECT_EQ(line[15], line[1]) << line[0];
+        // The hero cheers each bonus round in and stands idle again.
+        EXPECT_EQ(line[15], line[5]) << line[0];
+        EXPECT_EQ(line[14], line[15]) << line[0];
+        EXPECT_EQ(line[16], line[15]) << line[0];
+        // Both counter families showed every push.
+        EXPECT_EQ(line[17], line[1]) << line[0];
+        EXPECT_EQ(line[18], line[1]) << line[0];
+        EXPECT_EQ(line[19], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -185,7 +196,7 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ bonus cells, bonus round pays ([0-9]+) "
                           "\\(the pool\\) \\(server: [^\n]* bonus \\1 ")))
         << lines;
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]* lines shown bonus_in bonus_in done\\]"))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]* lines shown bonus_in bonus_in done hero done\\]"))) << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]* bonus_win bonus_win done\\]"))) << lines;
     // Each spin, paid or not, asks for 5 a line on 3 lines.
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
@@ -414,6 +425,37 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
         << lines;
     // A sale asks the operator for the animals of the offer pressed.
     EXPECT_TRUE(std::regex_search(lines, std::regex("53 send 127 0[0-8]000000(0[0-4]){4}\n"))) << lines;
+}
+
+// A scene piece that does not do its part fails the title's step: a hero
+// whose show goes back to another loop than its idle, a counter family the
+// scene lacks.
+TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
+    struct Case {
+        const char* name;
+        std::string file, from, into;
+        std::string failed;
+    };
+    const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
+    const Case cases[] = {
+        {"hero back to another loop", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
+         "table rounds: FAILED: game 46: spin 8: 1 hero shows did not go back to idle"},
+        {"no second counter", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
+         "enter game: FAILED: game 46: main_46: no second counter in the scene"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
+        runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
+        runs.push_back(startClient("--game 46 " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
+    }
 }
 
 // A payout the operator got wrong, or a symbol that does not exist, ends the

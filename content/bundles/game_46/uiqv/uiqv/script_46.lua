@@ -1,7 +1,7 @@
 -- The special-board title against the play server: a board of five columns
 -- of three cells, each cell a little reel of its own, three lines, the older
--- title's items (0 A, 1 B, 2 C, 3 wild, 4 scatter, 5 bonus) and a jackpot
--- counter the server's pool pushes feed. Each spin starts the board, asks for
+-- title's items (0 A, 1 B, 2 C, 3 wild, 4 scatter, 5 bonus) and two jackpot
+-- counters of two families the server's pool pushes feed. Each spin starts the board, asks for
 -- the result, stops the cells on it, reads the board the cells came to rest
 -- on, prices it with the title's prize table and compares the line and
 -- scatter prizes, the win and the balance with the server's; its pay lines
@@ -11,6 +11,7 @@
 -- board locks it) while the others spin again. The round's last respin pays
 -- the pool whole when every column holds a bonus, else the whole bet for each
 -- bonus cell; the client's own reading of it is checked against the server's.
+-- A hero cheers each round in on its skeleton and goes back to its idle loop.
 -- The first disagreement ends the play naming its spin; so does a feature of
 -- the run that did not start or finish, and a spin that has not ended in
 -- SPIN_SECONDS of game time.
@@ -24,7 +25,7 @@
 board_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
                log = {}, pushes = 0, paidSpins = 0, respins = 0, bonusEntered = 0, bonusDone = 0, bonusPaid = 0,
                jackpots = 0, linesShown = 0, held = 0, balance = 0, shows = 0, showsDone = 0,
-               showEvents = 0, bannerLoops = 0 }
+               showEvents = 0, bannerLoops = 0, heroShows = 0, heroDone = 0, heroIdle = 0 }
 local m = board_demo
 local t = require('slot_title').base(m, 'special board title', 'script_46')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
@@ -91,6 +92,7 @@ local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the board did not stop' end
     if m.playing then return 'its ' .. m.playing .. ' show did not finish' end
+    if m.heroPlaying then return "the hero's show did not finish" end
     return 'its win did not end'
 end
 
@@ -209,6 +211,10 @@ local function finishRun()
     if m.showsDone ~= m.shows then return fail(m.shows - m.showsDone .. ' mascot shows did not finish') end
     if m.showEvents ~= m.showsDone then return fail(m.showEvents .. ' show events in ' .. m.showsDone .. ' shows') end
     if m.bannerLoops == 0 then return fail('the banner never looped') end
+    -- The hero cheers each bonus round in, then stands idle again.
+    if m.heroShows ~= m.bonusEntered then return fail(m.heroShows .. ' hero shows for ' .. m.bonusEntered .. ' bonus rounds') end
+    if m.heroDone ~= m.heroShows then return fail(m.heroShows - m.heroDone .. ' hero shows did not finish') end
+    if m.heroIdle ~= m.heroDone then return fail(m.heroDone - m.heroIdle .. ' hero shows did not go back to idle') end
     m.done = true
 end
 
@@ -224,8 +230,17 @@ local function afterSpin()
     finishRun()
 end
 
+-- After its show the hero's track loops the idle it went back to.
+local function heroBackToIdle()
+    if not m.heroEnded then return end
+    m.heroEnded = false
+    local now = m.heroPlayer:GetCurrent(0)
+    if now and now.animation == 'idle' and now.loop then m.heroIdle = m.heroIdle + 1 end
+end
+
 spin = function()
     m.round = m.rounds + 1
+    heroBackToIdle()
     t.watch(SPIN_SECONDS, waitingFor)
     m.server, m.pending, m.events, m.rejectedWhy, m.show = nil, nil, {}, nil, nil
     m.heldBefore = {}
@@ -261,6 +276,14 @@ spin = function()
         note(m.show)
         return 'show'
     end)
+    seq:AddNewSequence(function()
+        if m.show ~= 'bonus_in' or m.failure then return '' end
+        m.heroShows = m.heroShows + 1
+        m.heroPlaying = true
+        m.hero:SetColor(Color(1, 0.85, 0.2, 1))
+        m.hero:PlayAnimationList({ 'bonus_in', 'bonus_win' }, true)
+        return 'hero'
+    end)
     seq:StartSequence(afterSpin, function() end)
 end
 
@@ -287,6 +310,7 @@ local function onPool(s)
     m.pool = string.unpack('<i8', s, HEAD + 1)
     m.pushes = m.pushes + 1
     m.num:RefreshJpData(m.pool)
+    m.second:RefreshJpData(m.pool)
 end
 
 local function setUp()
@@ -377,8 +401,30 @@ local function setUp()
     banner:PlayAnimation('idle')
     m.banner, m.mascot = banner, mascot
 
+    local heroObj = SceneObject.Find('trom_hero')
+    local hero = heroObj and heroObj:GetComponent('TROM_Animation')
+    m.heroPlayer = heroObj and heroObj:GetComponent('UiSkeletonPlayer')
+    if not (hero and m.heroPlayer) then return 'no hero or no hero skeleton in the scene' end
+    hero:Init()
+    hero:PlayIdleAnimation()
+    m.heroPlayer.completed:AddListener(function(track, name)
+        if name ~= 'bonus_win' or not m.heroPlaying then return end
+        m.heroPlaying = false
+        m.heroDone, m.heroEnded = m.heroDone + 1, true
+        m.hero:SetColor(Color(1, 1, 1, 1))
+        note('hero done')
+        m.seq:SetTrigger('hero')
+    end)
+    m.hero = hero
+
     YORP_NumMain.atlasResourceName = PATH .. '/art@atlas'
     num:AddJp(jackpotObj.transform:Find('jp_0').sceneObject:GetComponent('YORP_NumJp'), 0)
+    -- A second counter of another family shows the same pool.
+    local secondObj = SceneObject.Find('second_jackpot')
+    m.second = secondObj and secondObj:GetComponent('Grelb_NumMain')
+    if not m.second then return 'no second counter in the scene' end
+    Grelb_NumMain.atlasResourceName = PATH .. '/art@atlas'
+    m.second:AddJp(secondObj.transform:Find('jp_0').sceneObject:GetComponent('Grelb_NumJp'), 0)
     m.board, m.prize, m.fx, m.num, m.respinsLeft = board, prize, fx, num, 0
     m.seq = Slot_Sequencer_Old.Get(boardObj)
 end
