@@ -739,11 +739,12 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                                                            "scatter prizes, the wheel and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; wheels {} turned, {} "
                                                            "stopped, paid {}; glow lit {} times, maid cheered {} "
-                                                           "times; balance {}",
+                                                           "times, prize icon shown {} times; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("wheels"), count("wheelsDone"), count("wheelPaid"),
-                                                           count("glows"), count("maidShows"), count("balance"));
+                                                           count("glows"), count("maidShows"), count("icons"),
+                                                           count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

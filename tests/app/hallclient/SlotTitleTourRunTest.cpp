@@ -215,18 +215,19 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
             std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
                        "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
                        "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+); glow lit ([0-9]+) times, maid cheered "
-                       "([0-9]+) times;")))
+                       "([0-9]+) times, prize icon shown ([0-9]+) times;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[3]), 15 * 2) << line[0];  // the least a slot pays
         EXPECT_EQ(line[4], line[1]) << line[0];
         EXPECT_EQ(line[5], line[1]) << line[0];
+        EXPECT_EQ(line[6], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
-                                                    "wheel stopped maid maid bowed\\]\n")))
+                                                    "wheel stopped icon maid maid bowed\\]\n")))
         << lines;
 }
 
@@ -429,26 +430,29 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 
 // A scene piece that does not do its part fails the title's step: a hero
 // whose show goes back to another loop than its idle, a counter family the
-// scene lacks.
+// scene lacks, a prize icon that keeps no layout of its own.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
+        const char* game;
         std::string file, from, into;
         std::string failed;
     };
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     const Case cases[] = {
-        {"hero back to another loop", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
+        {"hero back to another loop", "46", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
          "table rounds: FAILED: game 46: spin 8: 1 hero shows did not go back to idle"},
-        {"no second counter", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
+        {"no second counter", "46", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
          "enter game: FAILED: game 46: main_46: no second counter in the scene"},
+        {"a plain prize icon", "47", "bundles/game_47/scenes/game_47.scene.json", "\"type\": \"Zupp_Icon\"",
+         "\"type\": \"Zupp_AniHelper\"", "enter game: FAILED: game 47: main_47: no prize icon on the wheel"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const auto& c : cases) {
         const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
         runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
-        runs.push_back(startClient("--game 46 " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
