@@ -103,6 +103,90 @@ function T.base(m, name, script)
         m.started = true
     end
 
+    -- The spin asked of the play server: its round, the bet per line, the lines.
+    function t.askSpin(perLine, lines)
+        m.session:SendMsgFromLua(110, string.pack('<i4i4i4', m.round, perLine, lines))
+    end
+
+    -- A result that cannot be shown: logged and counted; the spin shows no feature.
+    function t.rejected(why)
+        t.logError('spin ' .. m.round .. ' rejected: ' .. why)
+        m.rejected = m.rejected + 1
+        m.rejectedWhy = why
+        t.note('rejected')
+    end
+
+    -- The machine stops on the server's board once its base time is up:
+    -- `stop(r)` stops it on r's board (false: on the board it showed before).
+    function t.stopper(stop)
+        local s = {}
+        function s.now()
+            local r = m.pending
+            m.pending = nil
+            stop(r)
+        end
+        function s.baseTime()
+            t.note('base time')
+            if m.pending ~= nil then s.now() end
+        end
+        -- A result (false: none to show) for the `machine` still spinning or already at base time.
+        function s.result(r, machine)
+            if machine.natureStopState >= 1 then s.now() else m.pending = r end
+        end
+        return s
+    end
+
+    -- The board's first `cells` cells and their wilds priced by the prize table.
+    function t.price(prize, grid, wilds, cells)
+        local ids, w = engine.array('int', cells), engine.array('int', cells)
+        for k = 0, cells - 1 do
+            ids[k] = grid[k] or -1
+            w[k] = wilds[k]
+        end
+        prize:setResult(ids, w)
+        return prize.m_pSlotPrizeResult
+    end
+
+    -- What the priced board's lines and scatter pay, one text each.
+    function t.prizeItems(res)
+        local items = {}
+        for i = 0, res.iItemPrizeCount - 1 do
+            local it = res.items[i]
+            items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
+        end
+        if res.iScatterMultiple > 0 then items[#items + 1] = 'scatter x' .. res.iScatterMultiple end
+        return items
+    end
+
+    -- One spin on the title's sequencer `m.seq`: `start()` starts the machine
+    -- and the spin is asked for (the step waits for `started`), `settle()`
+    -- prices the board it rests on and gives the win, shown by `showWin()`
+    -- when lines pay (its trigger `shown`), then each of `steps`, and
+    -- `after()` once all ran. `seconds` and `waiting` are the watchdog's;
+    -- `reset()` clears the title's state of the spin before.
+    function t.sequencedSpin(def)
+        m.round = m.rounds + 1
+        t.watch(def.seconds, def.waiting)
+        m.server, m.pending, m.events = nil, nil, {}
+        if def.reset then def.reset() end
+        local seq = m.seq
+        seq:AddNewSequence(function()
+            def.start()
+            t.askSpin(def.perLine, def.lines)
+            return def.started
+        end)
+        seq:AddNewSequence(function()
+            local win = def.settle()
+            if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 and not (def.quiet and def.quiet()) then
+                def.showWin()
+                return def.shown
+            end
+            return ''
+        end)
+        for _, step in ipairs(def.steps or {}) do seq:AddNewSequence(step) end
+        seq:StartSequence(def.after, function() end)
+    end
+
     -- `before` runs first (a queue to clear, a feature to stop).
     function t.leaving(before)
         function m.leave()
@@ -142,12 +226,11 @@ end
 --   handlers           the title's other messages by their type
 function T.olderReels(m, def)
     local t = T.base(m, def.name, def.script)
-    local SPIN, HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 110, 8, 5, 3, 15, 6, 5, 3
+    local HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 8, 5, 3, 15, 6, 5, 3
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
     local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
     local listOf, note, fail = T.listOf, t.note, t.fail
     t.PER_LINE, t.LINES, t.CELLS, t.REELS, t.ROWS, t.BET = PER_LINE, LINES, CELLS, REELS, ROWS, PER_LINE * LINES
-    local none = function() end
 
     local function readResult(s)
         if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
@@ -178,14 +261,12 @@ function T.olderReels(m, def)
 
     local function fastSpin() return m.round % FAST_EVERY == 0 end
 
-    local function stopNow()
-        local r = m.pending
-        m.pending = nil
+    local stopper = t.stopper(function(r)
         local ids = r and r.items or m.last
         local result = {}
         for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
         m.slot:stop(result, fastSpin())
-    end
+    end)
 
     -- The board the reels came to rest on, evaluated and compared with the server's.
     local function settle()
@@ -202,22 +283,10 @@ function T.olderReels(m, def)
                                        m.rejectedWhy, listOf(grid, 0, CELLS - 1))
             return 0
         end
-        local ids = engine.array('int', CELLS)
-        local wilds = engine.array('int', CELLS)
-        for k = 0, CELLS - 1 do
-            ids[k] = grid[k]
-            wilds[k] = r.wilds[k]
-        end
-        m.prize:setResult(ids, wilds)
-        local res = m.prize.m_pSlotPrizeResult
+        local res = t.price(m.prize, grid, r.wilds, CELLS)
         local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
         local win = PER_LINE * (line + plate + scatter * LINES)
-        local items = {}
-        for i = 0, res.iItemPrizeCount - 1 do
-            local it = res.items[i]
-            items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
-        end
-        if scatter > 0 then items[#items + 1] = 'scatter x' .. scatter end
+        local items = t.prizeItems(res)
         if plate > 0 then items[#items + 1] = 'plate of ' .. res.iItemPlateId .. ' pays ' .. plate end
         local indexes = m.prize.iLineIndexs
         local listed = {}
@@ -251,49 +320,45 @@ function T.olderReels(m, def)
         return def.waiting and def.waiting() or 'its win did not end'
     end
 
-    local function spin()
-        m.round = m.rounds + 1
-        t.watch(def.spinSeconds, waitingFor)
-        m.server, m.pending, m.events, m.rejectedWhy, m.wrong = nil, nil, {}, nil, nil
-        if def.reset then def.reset() end
-        m.fx:stopEffect()
-        local seq = m.seq
-        seq:AddNewSequence(function()
-            m.slot:start()
-            m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-            return 'reels'
-        end)
-        seq:AddNewSequence(function()
-            local win = settle()
-            if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
-                m.fx:startPlay(SHOW_SECONDS, true)
-                return 'win'
-            end
-            return ''
-        end)
-        -- A rejected spin shows no feature.
-        for _, step in ipairs(def.features or {}) do
-            seq:AddNewSequence(function()
-                if not m.server then return '' end
-                return step()
-            end)
+    -- A rejected spin shows no feature.
+    local steps = {}
+    for _, step in ipairs(def.features or {}) do
+        steps[#steps + 1] = function()
+            if not m.server then return '' end
+            return step()
         end
-        seq:StartSequence(function()
-            local wrong = m.wrong
-            if wrong then
-                if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
-            end
-            wrong = wrong or {}
-            m.shown = m.shown + 1
-            t.show(m.spinText .. (def.text and def.text() or '') .. (#wrong > 0 and ' ' .. table.concat(wrong, ', ') or '') ..
-                   ' [' .. table.concat(m.events, ' ') .. ']')
-            if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
-            if m.rounds < (m.spins or 12) then return spin() end
-            t.dropWatch()
-            local why = def.finished and def.finished()
-            if why then return fail(why) end
-            m.done = true
-        end, none)
+    end
+
+    local spin
+    local function spun()
+        local wrong = m.wrong
+        if wrong then
+            if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+        end
+        wrong = wrong or {}
+        m.shown = m.shown + 1
+        t.show(m.spinText .. (def.text and def.text() or '') .. (#wrong > 0 and ' ' .. table.concat(wrong, ', ') or '') ..
+               ' [' .. table.concat(m.events, ' ') .. ']')
+        if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
+        if m.rounds < (m.spins or 12) then return spin() end
+        t.dropWatch()
+        local why = def.finished and def.finished()
+        if why then return fail(why) end
+        m.done = true
+    end
+
+    spin = function()
+        t.sequencedSpin({
+            seconds = def.spinSeconds, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
+            reset = function()
+                m.rejectedWhy, m.wrong = nil, nil
+                if def.reset then def.reset() end
+                m.fx:stopEffect()
+            end,
+            start = function() m.slot:start() end, started = 'reels',
+            settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+            steps = steps, after = spun,
+        })
     end
     t.spin = spin
 
@@ -301,17 +366,14 @@ function T.olderReels(m, def)
         local r, why, round = readResult(s)
         if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
         if not r then
-            -- Logged and counted; the reels come to rest on the board they showed before.
-            t.logError('spin ' .. m.round .. ' rejected: ' .. why)
-            m.rejected = m.rejected + 1
-            m.rejectedWhy = why
-            note('rejected')
+            -- The reels come to rest on the board they showed before.
+            t.rejected(why)
         else
             if def.onResult then def.onResult(r) end
             m.server = r
             note('result')
         end
-        if m.slot.natureStopState >= 1 then stopNow() else m.pending = r or false end
+        stopper.result(r or false, m.slot)
     end
 
     local function setUp()
@@ -351,10 +413,7 @@ function T.olderReels(m, def)
         fx.onOneComplete = function(i, line) note('line ' .. line) end
         fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
 
-        slot.onRollBaseTime = function()
-            note('base time')
-            if m.pending ~= nil then stopNow() end
-        end
+        slot.onRollBaseTime = stopper.baseTime
         slot.onOneRollStop = function(r) note('stop ' .. r.rollIndex) end
         slot.onAllRollOver = function()
             note('over')
