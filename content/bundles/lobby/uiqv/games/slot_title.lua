@@ -200,6 +200,31 @@ function T.base(m, name, script)
     return t
 end
 
+-- A result of the older items' boards (15 cells, items 0 to 5), little-endian
+-- behind the 8-byte head: round i32, cells u8 (n), n items u8 (column by
+-- column, row 0 at the top), n wild multiples u8, line prize i32, scatter
+-- multiple i32, win i32, balance i64, then `extra` bytes of the title's own,
+-- read by `read(r, s, at)` (a text says why the result cannot be shown).
+-- Gives the result, or nil, why and the round when it could be read.
+function T.readOlderResult(s, extra, read)
+    local HEAD, CELLS, ITEMS = 8, 15, 6
+    if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { items = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    local n = string.byte(s, HEAD + 5)
+    if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
+    if #s < HEAD + 5 + 2 * n + 20 + (extra or 0) then return nil, 'a result of ' .. #s .. ' bytes', r.round end
+    for k = 0, n - 1 do
+        r.items[k] = string.byte(s, HEAD + 6 + k)
+        r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
+        if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
+    end
+    r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 6 + 2 * n)
+    local why = read and read(r, s, HEAD + 6 + 2 * n + 20)
+    if why then return nil, why, r.round end
+    return r
+end
+
 -- A title on the older reels: five reels of three rows, three lines at 5 a
 -- line, six items. Its result, little-endian behind the 8-byte head:
 --   round i32, cells u8 (n), n items u8 (column by column, row 0 at the
@@ -226,29 +251,13 @@ end
 --   handlers           the title's other messages by their type
 function T.olderReels(m, def)
     local t = T.base(m, def.name, def.script)
-    local HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 8, 5, 3, 15, 6, 5, 3
+    local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
     local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
     local listOf, note, fail = T.listOf, t.note, t.fail
     t.PER_LINE, t.LINES, t.CELLS, t.REELS, t.ROWS, t.BET = PER_LINE, LINES, CELLS, REELS, ROWS, PER_LINE * LINES
 
-    local function readResult(s)
-        if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
-        local r = { items = {}, wilds = {} }
-        r.round = string.unpack('<i4', s, HEAD + 1)
-        local n = string.byte(s, HEAD + 5)
-        if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
-        if #s < HEAD + 5 + 2 * n + 20 + (def.extra or 0) then return nil, 'a result of ' .. #s .. ' bytes', r.round end
-        for k = 0, n - 1 do
-            r.items[k] = string.byte(s, HEAD + 6 + k)
-            r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
-            if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
-        end
-        r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 6 + 2 * n)
-        local why = def.read and def.read(r, s, HEAD + 6 + 2 * n + 20)
-        if why then return nil, why, r.round end
-        return r
-    end
+    local function readResult(s) return T.readOlderResult(s, def.extra, def.read) end
 
     local function shownGrid()
         local ids = {}
