@@ -447,8 +447,9 @@ end
 -- feed. Their result, little-endian behind the 8-byte head: round i32, 15
 -- symbols u8 (column by column, row 0 at the top), 1 spare, 15 wild
 -- multiples u8, 1 spare, win i32, balance i64, then 12 bytes of the title's
--- own from head + 49. `settle` runs once every reel has stopped.
-function T.brakReels(m, settle)
+-- own from head + 49. `settle` runs once every reel has stopped; `t` is the
+-- title's base.
+function T.brakReels(m, settle, t)
     local b = { HEAD = 8, PER_LINE = 5, LINES = 20, CELLS = 15, SYMBOLS = 8, REELS = 5, ROWS = 3, TIERS = 5 }
     local HEAD, CELLS, SYMBOLS, REELS, ROWS, TIERS = b.HEAD, b.CELLS, b.SYMBOLS, b.REELS, b.ROWS, b.TIERS
     local STOP_AFTER, STOP_STEP = 0.1, 0.05
@@ -545,6 +546,58 @@ function T.brakReels(m, settle)
             m.counters[k] = o
         end
     end
+
+    -- The title's prize table, reels and jackpot counters (the `family`'s
+    -- "_NumMain" and "_NumJp" components) from its scene and its path's
+    -- atlas, once `own(prize, num)` found the title's own pieces; gives the
+    -- atlas, or nil and what is missing.
+    function b.setUp(path, family, own)
+        local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
+        local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+        local num = jackpotObj and jackpotObj:GetComponent(family .. '_NumMain')
+        local missing = own and own(prize, num)
+        if missing then return nil, missing end
+        prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
+        local atlas = AssetCache.Instance:GetAssetSync(path .. '/art@atlas')
+        if not atlas then return nil, 'no atlas ' .. path .. '/art@atlas' end
+        missing = b.setUpReels(atlas)
+        if missing then return nil, missing end
+        b.setUpCounters(num, jackpotObj, family .. '_NumJp', atlas)
+        m.num, m.prize = num, prize
+        return atlas
+    end
+
+    -- A spin: the reels started and the spin asked for, `seconds` its watchdog's.
+    function b.spin(seconds, waiting)
+        m.round = m.rounds + 1
+        t.watch(seconds, waiting)
+        b.startReels()
+        t.askSpin(b.PER_LINE, b.LINES)
+    end
+
+    -- The result handler: `read(s)` the result, `before(r)` what the title
+    -- notes of it, then the reels stop on it.
+    function b.onResult(read, before)
+        return function(s)
+            local r, why = read(s)
+            if not r then return t.fail(why) end
+            if r.round ~= m.round then return t.fail('a result for spin ' .. r.round) end
+            if before then before(r) end
+            m.server = r
+            b.stopReels()
+        end
+    end
+
+    -- The pool pushes' handler: `refresh(num, pools)` feeds the counters.
+    function b.onPools(refresh)
+        return function(s)
+            local p, why = b.readPools(s)
+            if not p then return t.fail(why) end
+            m.pushes = m.pushes + 1
+            m.pools = p
+            refresh(m.num, p)
+        end
+    end
     return b
 end
 
@@ -563,7 +616,7 @@ end
 function T.jackpotReels(m, def)
     local t = T.base(m, def.name, def.script)
     local fail, listOf = t.fail, T.listOf
-    local SPIN, RESULT, POOLS, SPIN_SECONDS, JACKPOT_SECONDS = 110, 116, 117, 8, 0.7
+    local RESULT, POOLS, SPIN_SECONDS, JACKPOT_SECONDS = 116, 117, 8, 0.7
     local FIRST_JACKPOT_SPIN, SCATTER = 2, 7
     local TIER_NAMES = { [0] = 'grand', 'super', 'major', 'minor', 'mini' }
     local b
@@ -620,14 +673,7 @@ function T.jackpotReels(m, def)
     local function settle()
         local r = m.server
         local grid = b.shownGrid()
-        local ids = engine.array('int', CELLS)
-        local wilds = engine.array('int', CELLS)
-        for k = 0, CELLS - 1 do
-            ids[k] = grid[k] or -1
-            wilds[k] = r.wilds[k]
-        end
-        m.prize:setResult(ids, wilds)
-        local res = m.prize.m_pSlotPrizeResult
+        local res = t.price(m.prize, grid, r.wilds, CELLS)
         local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
         local expected = (m.rounds == 0 and (r.balance - r.win - r.jackpot + PER_LINE * LINES) or m.balance)
             - PER_LINE * LINES + win + r.jackpot
@@ -661,52 +707,23 @@ function T.jackpotReels(m, def)
         def.present(r, enterJackpot, finishSpin)
     end
 
-    b = T.brakReels(m, settle)
+    b = T.brakReels(m, settle, t)
     PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
 
-    function m.spin()
-        m.round = m.rounds + 1
-        t.watch(SPIN_SECONDS, waitingFor)
-        b.startReels()
-        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-    end
+    function m.spin() b.spin(SPIN_SECONDS, waitingFor) end
 
-    local function onResult(s)
-        local r, why = readResult(s)
-        if not r then return fail(why) end
-        if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
-        -- The pool as last pushed, before this spin fed it.
-        r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil
-        m.server = r
-        b.stopReels()
-    end
-
-    local function onPools(s)
-        local p, why = b.readPools(s)
-        if not p then return fail(why) end
-        m.pushes = m.pushes + 1
-        m.pools = p
-        def.refresh(m.num, p)
-    end
+    -- The pool as last pushed, before this spin fed it.
+    local onResult = b.onResult(readResult, function(r) r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil end)
 
     local function setUp()
-        local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
-        local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
-        local num = jackpotObj and jackpotObj:GetComponent(def.counters .. '_NumMain')
-        local missing = def.setUp and def.setUp(prize, num)
-        if missing then return missing end
-        local path = def.path
-        prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
-        local atlas = AssetCache.Instance:GetAssetSync(path .. '/art@atlas')
-        if not atlas then return 'no atlas ' .. path .. '/art@atlas' end
-        missing = b.setUpReels(atlas)
-        if missing then return missing end
-        b.setUpCounters(num, jackpotObj, def.counters .. '_NumJp', atlas)
-        if def.ready then def.ready(num) end
-        m.num, m.prize = num, prize
+        local atlas, missing = b.setUp(def.path, def.counters, def.setUp)
+        if not atlas then return missing end
+        if def.ready then def.ready(m.num) end
     end
 
-    function t.main(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = onPools }) end
+    function t.main(runner, session)
+        t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = b.onPools(def.refresh) })
+    end
     return t
 end
 
