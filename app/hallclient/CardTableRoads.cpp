@@ -45,7 +45,7 @@
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
-#include "Game_Logic/Vokt/UI/Vokt_Sell_Menu.h"
+#include "Game_Logic/SlotBaseOld/AnimalSellMenu.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
@@ -463,8 +463,9 @@ private:
     std::string wrong_;
 };
 
-// The animal title's sell menu as the player uses it: each offer the script
-// asks for ("sellAsk" counts the asks, "sellWait" names the offer) is pressed
+// The animal title's sell menus as the player uses them: each offer the
+// script asks for ("sellAsk" counts the asks, "sellWait" names the offer,
+// "sellMenu" the menu's object, "sell_menu" when it names none) is pressed
 // with the mouse where its button shows, down one frame and up the next; the
 // offer's button must be enabled and shown.
 class SellPresses {
@@ -480,9 +481,11 @@ public:
         if (!ask.isNumber() || ask.asInt() <= asked_) return;
         asked_ = ask.asInt();
         const engine::Value wait = game->global(module + ".sellWait");
-        engine::SceneObject* menuObj = engine::SceneObject::find("sell_menu");
-        const auto* menu = menuObj ? menuObj->get<Vokt_Sell_Menu>() : nullptr;
-        if (!menu) return note("the title has no sell menu");
+        const engine::Value named = game->global(module + ".sellMenu");
+        const std::string menuName = named.isString() ? named.asString() : "sell_menu";
+        engine::SceneObject* menuObj = engine::SceneObject::find(menuName);
+        const auto* menu = menuObj ? menuObj->get<slotold::AnimalSellMenu>() : nullptr;
+        if (!menu) return note("the title has no sell menu " + menuName);
         const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
         if (offer < 0 || offer >= int64_t(menu->sellgroupList.size()))
             return note(fmt::format("the title asked for offer {}", wait.toString()));
@@ -756,13 +759,14 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
                                                            "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
-                                                           "landed, the bar's win shone {} times; balance {}",
+                                                           "landed, the bar's win shone {} times, {} told its "
+                                                           "notifier; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
                                                            count("pushes"), count("eggsFlown"), count("eggsLanded"),
-                                                           count("shines"), count("balance"));
+                                                           count("shines"), count("eggsTold"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -830,12 +834,13 @@ const TableKind kAnimalBonusSlotTitle = [] {
                                        "animals, the bonus, the trades and the balance, {} of {} rejected, {} winning, "
                                        "paid {}; animal bonuses {} started, {} finished behind the door, paid {}; "
                                        "{} cells fed, {} wilds turned, {} door rainbows; offers renewed {} times, {} "
-                                       "sales paid {}, {} coins flown to the balance; balance {}",
+                                       "sales paid {} ({} on the second menu), {} coins flown to the balance; "
+                                       "balance {}",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("bonuses"), count("bonusesDone"),
                                        count("bonusPaid"), count("fed"), count("wildTurns"), count("rainbows"),
-                                       count("renewals"), count("sales"), count("salePaid"), count("coins"),
-                                       count("balance"));
+                                       count("renewals"), count("sales"), count("salePaid"), count("secondSales"),
+                                       count("coins"), count("balance"));
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;

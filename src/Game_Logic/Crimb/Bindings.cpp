@@ -93,7 +93,13 @@ void registerCrimbBindings() {
             .method("SetOnStateLeave", &E::SetOnStateLeave)
             .method("ClearOnStateEnter", &E::ClearOnStateEnter)
             .method("ClearOnStateLeave", &E::ClearOnStateLeave);
-        engine::registerComponentType<Crimb_AnimationNotify>("Crimb_AnimationNotify");
+        using A = Crimb_AnimationNotify;
+        engine::reg::Class<A>("Crimb_AnimationNotify")
+            .base<engine::Component>()
+            .writeOnly("callbackFunc", [](A& n, decltype(A::callbackFunc) f) { n.callbackFunc = std::move(f); })
+            .method("SetEventCallback", &A::SetEventCallback)
+            .method("TriggerEvent", &A::TriggerEvent, engine::reg::message);
+        engine::registerComponentType<A>("Crimb_AnimationNotify");
         engine::registerComponentType<Crimb_RainbowAnimation>("Crimb_RainbowAnimation");
     });
 }

@@ -247,7 +247,7 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
                        "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
                        "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
                        "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed, the bar's win "
-                       "shone ([0-9]+) times;")))
+                       "shone ([0-9]+) times, ([0-9]+) told its notifier;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 6) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -258,12 +258,13 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
         EXPECT_EQ(line[6], line[4]) << line[0];
         EXPECT_EQ(line[7], line[4]) << line[0];
         EXPECT_EQ(line[8], line[4]) << line[0];  // the bar's mark shines each time it shows
+        EXPECT_EQ(line[9], line[4]) << line[0];  // each flight's end told the bar's notifier
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
                                                     "([0-9]+), the golden egg reached the bar [^\n]* pieces in egg "
-                                                    "flies egg landed\\]\n")))
+                                                    "flies egg landed egg told\\]\n")))
         << lines;
 }
 
@@ -402,8 +403,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
                        "line and scatter prizes, the animals, the bonus, the trades and the balance, 0 of 8 rejected, "
                        "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+); "
                        "([0-9]+) cells fed, [0-9]+ wilds turned, ([0-9]+) door rainbows; offers renewed ([0-9]+) "
-                       "times, ([0-9]+) sales paid ([0-9]+), ([0-9]+) coins flown to the balance; balance [0-9]+; "
-                       "([0-9]+) sell offers pressed")))
+                       "times, ([0-9]+) sales paid ([0-9]+) \\(([0-9]+) on the second menu\\), ([0-9]+) coins flown "
+                       "to the balance; balance [0-9]+; ([0-9]+) sell offers pressed")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -413,8 +414,11 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
         EXPECT_EQ(line[6], "8") << line[0];
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         EXPECT_GE(std::stol(line[8]), 10 * std::stol(line[7])) << line[0];  // the least one animal sells for
-        EXPECT_EQ(line[9], line[7]) << line[0];
+        // The two menus take turns, one spin each.
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_LT(std::stol(line[9]), std::stol(line[7])) << line[0];
         EXPECT_EQ(line[10], line[7]) << line[0];
+        EXPECT_EQ(line[11], line[7]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -430,7 +434,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 
 // A scene piece that does not do its part fails the title's step: a hero
 // whose show goes back to another loop than its idle, a counter family the
-// scene lacks, a prize icon that keeps no layout of its own.
+// scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
+// with no notifier, a second sell menu of the first menu's family.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -446,6 +451,11 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "enter game: FAILED: game 46: main_46: no second counter in the scene"},
         {"a plain prize icon", "47", "bundles/game_47/scenes/game_47.scene.json", "\"type\": \"Zupp_Icon\"",
          "\"type\": \"Zupp_AniHelper\"", "enter game: FAILED: game 47: main_47: no prize icon on the wheel"},
+        {"a bar without its notifier", "48", "bundles/game_48/scenes/game_48.scene.json",
+         "\"type\": \"Crimb_AnimationNotify\"", "\"type\": \"Image\"",
+         "enter game: FAILED: game 48: main_48: the jackpot bar has no sequencer or notifier"},
+        {"two menus of one family", "53", "bundles/game_53/scenes/game_53.scene.json", "\"type\": \"Crimb_Sell_Menu\"",
+         "\"type\": \"Vokt_Sell_Menu\"", "enter game: FAILED: game 53: main_53: no sell menu crimb_menu in the scene"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

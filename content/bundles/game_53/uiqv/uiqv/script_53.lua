@@ -11,8 +11,9 @@
 -- the server's order, every wild cell turns, each feed pays its kind's
 -- multiple of the whole bet, and the board's door closes over it with its
 -- rainbow (the title's own sequencer chains the feeds and the door, whose end
--- tells the notifier). Then the sell menu renews its four offers for the
--- animals held; when one is affordable the player presses it, the server
+-- tells the notifier). Then a sell menu renews its four offers for the
+-- animals held (two menus of two families take turns, one spin each, the
+-- other hidden); when one is affordable the player presses it, the server
 -- trades it and pays the menu's price, and a coin flies from the offer to
 -- the balance on the reduced board. Bonus prize, trade and balance are checked against the
 -- server's. A sequencer chains the reels, the win, the bonus and the sale of
@@ -32,7 +33,8 @@
 --              3 spare, paid i64, balance i64
 animal_bonus_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                       logged = 0, log = {}, bonuses = 0, bonusesDone = 0, bonusPaid = 0, fed = 0, wildTurns = 0,
-                      sellAsk = 0, sales = 0, salePaid = 0, renewals = 0, doors = 0, notified = 0, coins = 0,
+                      sellAsk = 0, sales = 0, salePaid = 0, secondSales = 0, renewals = 0, doors = 0, notified = 0,
+                      coins = 0,
                       rainbows = 0, balance = 0 }
 local m = animal_bonus_demo
 local t
@@ -147,9 +149,12 @@ local function startBonus(r)
     end, function() fail('the animal bonus was cancelled') end)
 end
 
--- The menu's offers for the animals held; the first affordable one is asked for.
+-- The spin's menu's offers for the animals held; the first affordable one is asked for.
 local function offerSale()
-    local menu = m.menu
+    local at = m.menus[m.round % #m.menus + 1]
+    for _, other in ipairs(m.menus) do other.root:SetActive(other == at) end
+    m.at, m.sellMenu = at, at.name
+    local menu = at.menu
     menu:setCurrentAnimalData(held())
     menu:utSellList()
     menu:utRefreshTime()
@@ -165,7 +170,7 @@ local function offerSale()
         if row >= 0 then
             local data = menu:getSellTypeData(row)
             local price = ACCUMU * menu:animalWeightInType(data, true) * menu:getSellTypeRatio(row) // 100
-            local text = SceneObject.Find('sell_menu/group_' .. (slot + 1) .. '/price'):GetComponent('Label').text
+            local text = SceneObject.Find(at.name .. '/group_' .. (slot + 1) .. '/price'):GetComponent('Label').text
             if text ~= priceText(price) then
                 m.wrong[#m.wrong + 1] = 'offer ' .. slot .. ' reads ' .. text .. ', its price is ' .. price
             end
@@ -181,10 +186,11 @@ local function offerSale()
     return 'sell'
 end
 
--- The player pressed an offer: the server is asked to trade it.
-local function pressed(slot)
+-- The player pressed an offer of a menu: the server is asked to trade it.
+local function pressed(at, slot)
     local ask = m.asked
     if m.failure or not ask then return end
+    if at ~= m.at then return fail('an offer of the hidden menu ' .. at.name .. ' was pressed') end
     if slot ~= ask.slot then return fail('offer ' .. slot .. ' was pressed, ' .. ask.slot .. ' was asked for') end
     m.sellWait = nil
     note('pressed ' .. slot)
@@ -210,20 +216,22 @@ local function onSold(s)
     if m.balanced and balance ~= m.balance + paid then wrong[#wrong + 1] = 'the balance after the trade differs' end
     m.balance = balance
     m.sales, m.salePaid = m.sales + 1, m.salePaid + paid
+    if m.at ~= m.menus[1] then m.secondSales = m.secondSales + 1 end
     m.saleText = string.format(', sold %d,%d,%d,%d for %d', ask.data[1], ask.data[2], ask.data[3], ask.data[4], paid)
     m.asked = nil
     note('sold')
     -- The coin flies from the offer pressed to the balance, which then shows it.
-    local coin, label = m.coin, SceneObject.Find('sell_menu/balance')
+    local menuAt = m.at
+    local coin, flyer, label = menuAt.coin, menuAt.flyer, SceneObject.Find(menuAt.name .. '/balance')
     local to = label.transform.localPosition
-    coin.transform.localPosition = SceneObject.Find('sell_menu/group_' .. (ask.slot + 1)).transform.localPosition
+    coin.transform.localPosition = SceneObject.Find(menuAt.name .. '/group_' .. (ask.slot + 1)).transform.localPosition
     coin:SetActive(true)
-    m.flyer:PushAnimalFeedType(ask.slot)
-    m.flyer:TweenUIPosition(coin, to.x, to.y, to.z, COIN_SECONDS, function()
+    flyer:PushAnimalFeedType(ask.slot)
+    flyer:TweenUIPosition(coin, to.x, to.y, to.z, COIN_SECONDS, function()
         local at = coin.transform.localPosition
         coin:SetActive(false)
         if Vector3.Distance(at, to) > 0.01 then return fail('the coin landed away from the balance') end
-        if m.flyer:PopAnimalFeedType() ~= ask.slot then return fail('the coin flew for another offer') end
+        if flyer:PopAnimalFeedType() ~= ask.slot then return fail('the coin flew for another offer') end
         label:GetComponent('Label').text = tostring(balance)
         m.coins = m.coins + 1
         note('coin landed')
@@ -267,15 +275,20 @@ local function setUpBonus(board, stage, atlas)
     m.notify:SetEventCallback(function(bonus) m.notified = bonus end)
 end
 
-local function setUpMenu(menu, atlas)
-    m.menu = menu
-    local flyObj = SceneObject.Find('sell_menu/coin_fly')
-    m.flyer = flyObj and flyObj:GetComponent('Vokt_Bonus_UINew')
-    if not m.flyer then return 'the sell menu has no coin flyer' end
-    m.flyer:initPos(m.slotMain, m.prizeMain, Vector3(1, 1, 1), 'coin')
-    m.coin = flyObj.transform:Find('coin').sceneObject
-    m.coin:GetComponent('Image').sprite = atlas:GetSprite('coin')
-    m.coin:SetActive(false)
+-- A sell menu of the scene, `name` its object, `family` its component; a text says what is missing.
+local function setUpMenu(name, family, atlas)
+    local root = SceneObject.Find(name)
+    local menu = root and root:GetComponent(family)
+    if not menu then return 'no sell menu ' .. name .. ' in the scene' end
+    local at = { name = name, root = root, menu = menu }
+    m.menus[#m.menus + 1] = at
+    local flyObj = SceneObject.Find(name .. '/coin_fly')
+    at.flyer = flyObj and flyObj:GetComponent('Vokt_Bonus_UINew')
+    if not at.flyer then return 'the sell menu ' .. name .. ' has no coin flyer' end
+    at.flyer:initPos(m.slotMain, m.prizeMain, Vector3(1, 1, 1), 'coin')
+    at.coin = flyObj.transform:Find('coin').sceneObject
+    at.coin:GetComponent('Image').sprite = atlas:GetSprite('coin')
+    at.coin:SetActive(false)
     menu:Init('up_', 'num', 'group_', 'btn', 'icon_', 'price')
     for k = 0, KINDS - 1 do menu:InitSprite(k, atlas:GetSprite('sym_' .. k)) end
     menu:InitAnimalSellData(combinations(), PERCENT, COMBINE, WEIGHTS)
@@ -285,10 +298,10 @@ local function setUpMenu(menu, atlas)
     menu.accumuWeight = ACCUMU
     menu.callUtAnimalAmount = function() menu:setCurrentAnimalData(held()) end
     for n = 1, 4 do
-        local btn = SceneObject.Find('sell_menu/group_' .. n .. '/btn')
+        local btn = SceneObject.Find(name .. '/group_' .. n .. '/btn')
         local button = btn and btn:GetComponent('Button')
-        if not button then return 'the sell menu has no button ' .. n end
-        button.onClick:AddListener(function() pressed(n - 1) end)
+        if not button then return 'the sell menu ' .. name .. ' has no button ' .. n end
+        button.onClick:AddListener(function() pressed(at, n - 1) end)
     end
 end
 
@@ -351,17 +364,19 @@ t = require('slot_title').olderReels(m, {
         if m.rounds >= 2 and m.bonusesDone == 0 then return 'no animal bonus was played' end
         if m.bonusesDone ~= m.bonuses then return m.bonuses - m.bonusesDone .. ' animal bonuses did not end' end
         if m.rounds >= 2 and m.sales == 0 then return 'no animals were sold' end
+        if m.rounds >= 2 and m.secondSales == 0 then return 'no animals were sold on the second menu' end
         if m.rainbows < m.bonusesDone then return 'the door showed no rainbow' end
     end,
     setUp = function(slot, prize, fx, atlas)
         m.owned = { [0] = 0, 0, 0, 0 }
         m.slotMain, m.prizeMain, m.fx, m.slot = slot, prize, fx, slot
-        local stage, menuObj = SceneObject.Find('bonus_stage'), SceneObject.Find('sell_menu')
+        local stage = SceneObject.Find('bonus_stage')
         local boardObj = stage and stage.transform:Find('board')
         local board = boardObj and boardObj.sceneObject:GetComponent('Vokt_Bonus_UI')
-        local menu = menuObj and menuObj:GetComponent('Vokt_Sell_Menu')
-        if not (board and menu) then return 'no animal bonus board or sell menu in the scene' end
-        return setUpBonus(board, stage, atlas) or setUpMenu(menu, atlas)
+        if not board then return 'no animal bonus board in the scene' end
+        m.menus = {}
+        return setUpBonus(board, stage, atlas) or setUpMenu('sell_menu', 'Vokt_Sell_Menu', atlas) or
+               setUpMenu('crimb_menu', 'Crimb_Sell_Menu', atlas)
     end,
     handlers = { [SOLD] = function(s) onSold(s) end },
 })
