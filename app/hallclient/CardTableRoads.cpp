@@ -790,11 +790,12 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
                                                            "scatter prizes, the tasks and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; tasks {} finished, {} pages turned; chests "
-                                                           "{} opened, {} landed, paid {}; balance {}",
+                                                           "{} opened, {} landed, paid {}, {} shown in the icons' "
+                                                           "layout; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("tasks"), count("pages"), count("chests"), count("chestsDone"),
-                                                           count("chestPaid"), count("balance"));
+                                                           count("chestPaid"), count("chestLayouts"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

@@ -309,7 +309,8 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
             r->out, line,
             std::regex("game 50: ok \\(task strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
-                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+);")))
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
+                       "layout;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -336,8 +337,8 @@ TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesA
             r->out, line,
             std::regex("game 51: ok \\(chest strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
-                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+); balance [0-9]+; ([0-9]+) "
-                       "completion stages")))
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
+                       "layout; balance [0-9]+; ([0-9]+) completion stages")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];

@@ -739,6 +739,7 @@ end
 --   chestSprite(variant)   what a flying chest shows
 function T.taskStrip(m, def)
     local LEVELS, BOX_LEVEL, FIRST_CHEST_SPIN, FLY_SECONDS = { 1, 6, 2, 7, 3, 4, 8, 5, 1, 2 }, 6, 2, 0.6
+    local CHEST_SIZE, CHEST_OPEN = Vector2(60, 60), Vector3(1.3, 1.3, 1)
     local CHEST_TIMES = { [0] = 10, 20, 40 }
     local t
     local note = function(text) t.note(text) end
@@ -787,18 +788,22 @@ function T.taskStrip(m, def)
         return true
     end
 
-    -- The chest flies from its task along the board mover's curve to the balance.
+    -- The chest flies from its task along the board mover's curve to the
+    -- balance; shown, it takes the board icons' shared layout again, whatever
+    -- its last landing left of it.
     local function flyChest(node, variant)
         m.chests = m.chests + 1
         local chest, target = m.chestPiece, m.balanceLabel
         chest:GetComponent('Image').sprite = def.chestSprite(variant)
         local from = node.rt.position
         local to = target.transform.position
-        chest.transform.position = from
         chest:SetActive(true)
+        chest.transform.position = from
         m.mover:SetPos(from, Vector3(from.x, from.y - 200, 0), Vector3(to.x, to.y + 200, 0), to)
         note('chest flies')
         m.mover:BeginMoveBezTrans(chest.transform, 0, FLY_SECONDS, function()
+            -- It opens as it lands.
+            chest.transform.localScale = CHEST_OPEN
             chest:SetActive(false)
             local at = chest.transform.position
             if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
@@ -812,6 +817,17 @@ function T.taskStrip(m, def)
         m.strip, m.mover = strip, mover
         if def.prepare then def.prepare(strip, atlas) end
         m.chestPiece = SceneObject.Find('chest_fly/chest')
+        if not (m.chestPiece and m.chestPiece:GetComponent('Vyq_Icon')) then return 'no flying chest of the board icons' end
+        Vyq_Icon.size, Vyq_Icon.localScale, Vyq_Icon.anchoredPosition = CHEST_SIZE, Vector3(1, 1, 1), Vector2(0, 0)
+        Vyq_Icon.onEnableCallback = function(obj)
+            if obj.name ~= 'chest' then return end
+            local rt = obj.transform
+            if Vector2.Distance(rt.sizeDelta, CHEST_SIZE) > 0.01 or Vector3.Distance(rt.localScale, Vector3(1, 1, 1)) > 0.01 then
+                m.wrong[#m.wrong + 1] = string.format('the chest shows %.0f x %.0f scaled %.1f', rt.sizeDelta.x,
+                                                      rt.sizeDelta.y, rt.localScale.x)
+            end
+            m.chestLayouts = m.chestLayouts + 1
+        end
         m.chestPiece:SetActive(false)
         m.balanceLabel = SceneObject.Find('chest_fly/balance')
         strip.onCallbackComplete = function()
@@ -849,6 +865,7 @@ function T.taskStrip(m, def)
         finished = function()
             if m.rounds >= FIRST_CHEST_SPIN and m.chests == 0 then return 'no chest was opened' end
             if m.chestsDone ~= m.chests then return m.chests - m.chestsDone .. ' chests did not land' end
+            if m.chestLayouts ~= m.chests then return m.chests - m.chestLayouts .. ' chests flew without their layout' end
         end,
         setUp = function(slot, prize, fx, atlas)
             local tasksObj, flyObj = SceneObject.Find('tasks'), SceneObject.Find('chest_fly')
