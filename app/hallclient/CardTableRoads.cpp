@@ -833,13 +833,15 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, the "
                                        "animals, the bonus, the trades and the balance, {} of {} rejected, {} winning, "
-                                       "paid {}; animal bonuses {} started, {} finished behind the door, paid {}; "
-                                       "{} cells fed, {} wilds turned, {} door rainbows; offers renewed {} times, {} "
+                                       "paid {}; animal bonuses {} started, {} finished behind the door, paid {}, "
+                                       "{} replayed on the second board; {} cells fed, {} wilds turned, {} door "
+                                       "rainbows; offers renewed {} times, {} "
                                        "sales paid {} ({} on the second menu), {} coins flown to the balance; "
                                        "balance {}",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("bonuses"), count("bonusesDone"),
-                                       count("bonusPaid"), count("fed"), count("wildTurns"), count("rainbows"),
+                                       count("bonusPaid"), count("secondBoards"), count("fed"), count("wildTurns"),
+                                       count("rainbows"),
                                        count("renewals"), count("sales"), count("salePaid"), count("secondSales"),
                                        count("coins"), count("balance"));
                 },

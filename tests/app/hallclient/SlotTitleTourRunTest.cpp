@@ -402,29 +402,32 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
             r->out, line,
             std::regex("game 53: ok \\(animal bonus slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the animals, the bonus, the trades and the balance, 0 of 8 rejected, "
-                       "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+); "
-                       "([0-9]+) cells fed, [0-9]+ wilds turned, ([0-9]+) door rainbows; offers renewed ([0-9]+) "
+                       "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+), "
+                       "([0-9]+) replayed on the second board; ([0-9]+) cells fed, [0-9]+ wilds turned, ([0-9]+) door "
+                       "rainbows; offers renewed ([0-9]+) "
                        "times, ([0-9]+) sales paid ([0-9]+) \\(([0-9]+) on the second menu\\), ([0-9]+) coins flown "
                        "to the balance; balance [0-9]+; ([0-9]+) sell offers pressed")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
-        EXPECT_GE(std::stol(line[4]), std::stol(line[1])) << line[0];
-        EXPECT_GE(std::stol(line[3]), 2 * 15 * std::stol(line[4])) << line[0];  // the least a feed pays
-        EXPECT_EQ(line[5], line[2]) << line[0];  // the door shines each time it closes
-        EXPECT_EQ(line[6], "8") << line[0];
-        EXPECT_GE(std::stol(line[7]), 1) << line[0];
-        EXPECT_GE(std::stol(line[8]), 10 * std::stol(line[7])) << line[0];  // the least one animal sells for
+        EXPECT_EQ(line[4], line[2]) << line[0];  // every bonus replayed on the second board
+        EXPECT_GE(std::stol(line[5]), std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[3]), 2 * 15 * std::stol(line[5])) << line[0];  // the least a feed pays
+        EXPECT_EQ(line[6], line[2]) << line[0];  // the door shines each time it closes
+        EXPECT_EQ(line[7], "8") << line[0];
+        EXPECT_GE(std::stol(line[8]), 1) << line[0];
+        EXPECT_GE(std::stol(line[9]), 10 * std::stol(line[8])) << line[0];  // the least one animal sells for
         // The two menus take turns, one spin each.
-        EXPECT_GE(std::stol(line[9]), 1) << line[0];
-        EXPECT_LT(std::stol(line[9]), std::stol(line[7])) << line[0];
-        EXPECT_EQ(line[10], line[7]) << line[0];
-        EXPECT_EQ(line[11], line[7]) << line[0];
+        EXPECT_GE(std::stol(line[10]), 1) << line[0];
+        EXPECT_LT(std::stol(line[10]), std::stol(line[8])) << line[0];
+        EXPECT_EQ(line[11], line[8]) << line[0];
+        EXPECT_EQ(line[12], line[8]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, animal bonus feeds [0-9]+(,[0-9]+){0,2} with "
-                                                    "[0-3](,[0-3]){0,2} pays [0-9]+[^\n]* bonus feeds over door closed")))
+                                                    "[0-3](,[0-3]){0,2} pays [0-9]+[^\n]* bonus feeds over door closed second bonus second feeds "
+                                                    "over second door closed")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex(", sold [0-4],[0-4],[0-4],[0-4] for [0-9]+ [^\n]*offer [0-3] "
                                                     "pressed [0-3] sold coin landed\\]")))
