@@ -439,7 +439,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // A scene piece that does not do its part fails the title's step: a hero
 // whose show goes back to another loop than its idle, a counter family the
 // scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
-// with no notifier, a second sell menu of the first menu's family.
+// with no notifier, a second sell menu of the first menu's family, a second
+// bonus board whose door relays to the first board's family.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -460,6 +461,9 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "enter game: FAILED: game 48: main_48: the jackpot bar has no sequencer or notifier"},
         {"two menus of one family", "53", "bundles/game_53/scenes/game_53.scene.json", "\"type\": \"Crimb_Sell_Menu\"",
          "\"type\": \"Vokt_Sell_Menu\"", "enter game: FAILED: game 53: main_53: no sell menu crimb_menu in the scene"},
+        {"a door of the other family", "53", "bundles/game_53/scenes/game_53.scene.json",
+         "\"game_53/scenes@crimb_door_ctrl\"", "\"game_53/scenes@door_ctrl\"",
+         "table rounds: FAILED: game 53: spin 2: it did not end in 10 s: its animal bonus did not end"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
