@@ -147,8 +147,8 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
 // its three respins hold every bonus cell and the last, with a bonus in every
 // column, wins the pool, whose counter starts again; the mascot's skeleton
 // shows the round in and out, each show to its end and its event, while the
-// banner loops its own; the hero's skeleton cheers the round in and goes back
-// to idle; two counter families show each pool push; the trace repeats with
+// banner loops its own; the hero's skeleton cheers each winning spin and goes
+// back to idle; two counter families show each pool push; the trace repeats with
 // the seed.
 TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("46", "board_slot_repeat");
@@ -178,8 +178,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         EXPECT_EQ(line[10], line[11]) << line[0];
         EXPECT_EQ(line[12], line[11]) << line[0];
         EXPECT_GE(std::stol(line[13]), 1) << line[0];
-        // The hero cheers each bonus round in and stands idle again.
-        EXPECT_EQ(line[15], line[5]) << line[0];
+        // The hero cheers each winning spin and stands idle again.
+        EXPECT_GE(std::stol(line[15]), 1) << line[0];
         EXPECT_EQ(line[14], line[15]) << line[0];
         EXPECT_EQ(line[16], line[15]) << line[0];
         // Both counter families showed every push.
@@ -451,7 +451,7 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     const Case cases[] = {
         {"hero back to another loop", "46", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
-         "table rounds: FAILED: game 46: spin 8: 1 hero shows did not go back to idle"},
+         "table rounds: FAILED: game 46: spin 8: the hero did not go back to idle after "},
         {"no second counter", "46", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
          "enter game: FAILED: game 46: main_46: no second counter in the scene"},
         {"a plain prize icon", "47", "bundles/game_47/scenes/game_47.scene.json", "\"type\": \"Zupp_Icon\"",

@@ -11,7 +11,7 @@
 -- board locks it) while the others spin again. The round's last respin pays
 -- the pool whole when every column holds a bonus, else the whole bet for each
 -- bonus cell; the client's own reading of it is checked against the server's.
--- A hero cheers each round in on its skeleton and goes back to its idle loop.
+-- A hero cheers each winning spin on its skeleton and goes back to its idle loop.
 -- The first disagreement ends the play naming its spin; so does a feature of
 -- the run that did not start or finish, and a spin that has not ended in
 -- SPIN_SECONDS of game time.
@@ -159,6 +159,7 @@ local function settle()
     if m.balanced and balance ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
     m.balance, m.balanced = r.balance, true
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    m.spinWon = win > 0
     if #wrong == 0 then m.agreed = m.agreed + 1 else
         m.mismatches = m.mismatches + 1
         fail(table.concat(wrong, ', '))
@@ -170,7 +171,16 @@ local function settle()
     return win
 end
 
+-- After its show the hero's track loops the idle it went back to.
+local function heroBackToIdle()
+    if not m.heroEnded then return end
+    m.heroEnded = false
+    local now = m.heroPlayer:GetCurrent(0)
+    if now and now.animation == 'idle' and now.loop then m.heroIdle = m.heroIdle + 1 end
+end
+
 local function finishRun()
+    heroBackToIdle()
     t.dropWatch()
     -- The run's scenario: from its third paid spin on, the bonus round and its end.
     if m.paidSpins >= FIRST_BONUS_SPIN and m.bonusEntered == 0 then return fail('no bonus round was entered') end
@@ -181,10 +191,12 @@ local function finishRun()
     if m.showsDone ~= m.shows then return fail(m.shows - m.showsDone .. ' mascot shows did not finish') end
     if m.showEvents ~= m.showsDone then return fail(m.showEvents .. ' show events in ' .. m.showsDone .. ' shows') end
     if m.bannerLoops == 0 then return fail('the banner never looped') end
-    -- The hero cheers each bonus round in, then stands idle again.
-    if m.heroShows ~= m.bonusEntered then return fail(m.heroShows .. ' hero shows for ' .. m.bonusEntered .. ' bonus rounds') end
+    -- The hero cheers each winning spin, then stands idle again.
+    if m.heroShows ~= m.wins then return fail(m.heroShows .. ' hero shows for ' .. m.wins .. ' winning spins') end
     if m.heroDone ~= m.heroShows then return fail(m.heroShows - m.heroDone .. ' hero shows did not finish') end
-    if m.heroIdle ~= m.heroDone then return fail(m.heroDone - m.heroIdle .. ' hero shows did not go back to idle') end
+    if m.heroIdle ~= m.heroDone then
+        return fail('the hero did not go back to idle after ' .. m.heroDone - m.heroIdle .. ' of its shows')
+    end
     m.done = true
 end
 
@@ -200,20 +212,12 @@ local function afterSpin()
     finishRun()
 end
 
--- After its show the hero's track loops the idle it went back to.
-local function heroBackToIdle()
-    if not m.heroEnded then return end
-    m.heroEnded = false
-    local now = m.heroPlayer:GetCurrent(0)
-    if now and now.animation == 'idle' and now.loop then m.heroIdle = m.heroIdle + 1 end
-end
-
 spin = function()
     heroBackToIdle()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
         reset = function()
-            m.rejectedWhy, m.show = nil, nil
+            m.rejectedWhy, m.show, m.spinWon = nil, nil, false
             m.heldBefore = {}
             for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
             m.fx:stopAllEffect()
@@ -239,7 +243,7 @@ spin = function()
                 return 'show'
             end,
             function()
-                if m.show ~= 'bonus_in' or m.failure then return '' end
+                if not m.spinWon or m.failure then return '' end
                 m.heroShows = m.heroShows + 1
                 m.heroPlaying = true
                 m.hero:SetColor(Color(1, 0.85, 0.2, 1))
