@@ -759,14 +759,14 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
                                                            "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
-                                                           "landed, the bar's win shone {} times, {} told its "
-                                                           "notifier; balance {}",
+                                                           "landed, the bar's win shone {} times; {} collections "
+                                                           "told the bar's notifier; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
                                                            count("pushes"), count("eggsFlown"), count("eggsLanded"),
-                                                           count("shines"), count("eggsTold"), count("balance"));
+                                                           count("shines"), count("told"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

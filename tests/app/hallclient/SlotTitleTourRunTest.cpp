@@ -6,6 +6,7 @@
 // animal bonus and sales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -247,7 +248,7 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
                        "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
                        "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
                        "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed, the bar's win "
-                       "shone ([0-9]+) times, ([0-9]+) told its notifier;")))
+                       "shone ([0-9]+) times; ([0-9]+) collections told the bar's notifier;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 6) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -258,13 +259,13 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
         EXPECT_EQ(line[6], line[4]) << line[0];
         EXPECT_EQ(line[7], line[4]) << line[0];
         EXPECT_EQ(line[8], line[4]) << line[0];  // the bar's mark shines each time it shows
-        EXPECT_EQ(line[9], line[4]) << line[0];  // each flight's end told the bar's notifier
+        EXPECT_GE(std::stol(line[9]), std::max(1L, std::stol(line[4]))) << line[0];  // a spin's pieces tell the bar
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
                                                     "([0-9]+), the golden egg reached the bar [^\n]* pieces in egg "
-                                                    "flies egg landed egg told\\]\n")))
+                                                    "flies egg landed bar told\\]\n")))
         << lines;
 }
 
