@@ -106,6 +106,20 @@ int scatterColumns(const std::array<uint8_t, 15>& symbols) {
 // The spin the stand-in does not answer with a result: a keep-alive keeps the server alive.
 bool lostSpin(const Machine& m, int32_t round) { return m.lost && round == 2; }
 
+// A stand-in's spins, each read under its machine's lock: a machine without
+// strips answers nothing and, where the title can lose one, the lost spin
+// gets only a keep-alive; `answer` plays the rest.
+template <class Answer>
+void onSpin(FramedServer& play, const std::shared_ptr<Machine>& m, bool canLose, Answer answer) {
+    play.on(kSpin, [&play, m, canLose, answer](const ReceivedFrame& f) {
+        std::lock_guard lock(m->mutex);
+        const Spin spin = readSpin(f);
+        if (m->strips.empty()) return PeerActions{};
+        if (canLose && lostSpin(*m, spin.round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+        return answer(spin);
+    });
+}
+
 // What every result of the five-reel titles starts with: round i32, 15
 // symbols u8, 1 spare, 15 wild multiples u8, 1 spare, win i32, balance i64;
 // `size` bytes in all. A machine's first bad result names symbol 9.
@@ -149,11 +163,8 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(41, 8);
-    play.on(kSpin, [&play, m](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         m->balance += win - int64_t(perLine) * lines;
@@ -268,18 +279,24 @@ OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::
     return prize;
 }
 
+namespace {
+
+// What an older board wins at `perLine` on `lines`.
+int32_t oldWin(const OldSlotPrize& prize, int32_t perLine, int32_t lines) {
+    return perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+}
+
+}  // namespace
+
 void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(42, kOldItems);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
-    play.on(kSpin, [&play, m, faults](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, faults](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const auto [items, wilds] = drawBoard(*m, kOldWild);
         const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         const bool shortArray = *faults == 1;
         const size_t cells = shortArray ? 14 : 15;
         m->balance += win - int64_t(perLine) * lines;
@@ -323,10 +340,8 @@ void jackpotTitle(LocalCentre& room, int32_t gameId) {
     const bool wrongPayout = tableRules().wrongPayout;
     auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
     std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
-    play.on(kSpin, [&play, m, pools, wrongPayout](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
+    onSpin(play, m, false, [&play, m, pools, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         // Every fifth spin from the second lands three, four, then five scatter columns.
         const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
         const Board board = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
@@ -382,10 +397,8 @@ void wheelSlotTitleOperator(LocalCentre& room) {
     };
     auto w = std::make_shared<Wheel>();
     std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), w->pools.begin());
-    play.on(kSpin, [&play, m, w](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
+    onSpin(play, m, false, [&play, m, w](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const bool free = w->freeLeft > 0;
         const bool force = round == 2 || round == 2 + kJackpotEvery;
         const Board board = drawBoard(*m, kWild, force ? 3 : 0, kScatter);
@@ -490,11 +503,8 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
     auto m = machineFor(46, kOldItems);
     const bool wrongPayout = tableRules().wrongPayout;
     auto bonus = std::make_shared<BonusRound>();
-    play.on(kSpin, [&play, m, bonus, wrongPayout](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, bonus, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         BonusRound& b = *bonus;
         const bool respin = b.respinsLeft > 0;
         const int64_t bet = respin ? 0 : int64_t(perLine) * lines;
@@ -525,7 +535,7 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
             if (wrongPayout) ++paid;
         }
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         m->balance += win + paid - bet;
         LeRecord r = oldBoardRecord(round, board, prize, win, *m);
         r.u8(55, uint8_t(b.respinsLeft)).u8(56, respin ? 1 : 0).u8(57, uint8_t(held)).u64(59, uint64_t(paid));
@@ -557,15 +567,12 @@ void scatterFeatureTitle(LocalCentre& room, int32_t gameId, uint8_t resultType, 
     FramedServer& play = room.play();
     auto m = machineFor(gameId, kOldItems);
     const bool wrongPayout = tableRules().wrongPayout;
-    play.on(kSpin, [&play, m, wrongPayout, resultType, forced, times, outcomes](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, wrongPayout, resultType, forced, times, outcomes](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const bool force = round == forced[0] || round == forced[1];
         const Board board = drawBoard(*m, kOldWild, force ? 3 : 0, uint8_t(kOldScatter));
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         const int64_t bet = int64_t(perLine) * lines;
         int outcome = -1;
         int64_t feature = 0;
@@ -595,14 +602,11 @@ void collectorSlotTitleOperator(LocalCentre& room) {
         int collected = 0;
     };
     auto col = std::make_shared<Collector>();
-    play.on(kSpin, [&play, m, col, wrongPayout](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, col, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kOldWild, round == 2 || round == 3 ? 3 : 0, kOldBonus);
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         const int64_t bet = int64_t(perLine) * lines;
         col->pool += bet * 20 / 100;
         for (uint8_t item : board.cells) col->collected += item == kOldBonus ? 1 : 0;
@@ -654,14 +658,11 @@ void taskStrip(LocalCentre& room, int32_t gameId, const std::string& folder) {
     auto m = machineFor(gameId, kOldItems, folder);
     const bool wrongPayout = tableRules().wrongPayout;
     auto done = std::make_shared<int32_t>(0);
-    play.on(kSpin, [&play, m, done, wrongPayout](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, done, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kOldWild);
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         const int64_t bet = int64_t(perLine) * lines;
         // The count wraps with the strip's numbering long before u16 would.
         *done = *done % 60000 + 1;
@@ -698,14 +699,11 @@ void bingoWheelSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(52, kOldItems);
     const bool wrongPayout = tableRules().wrongPayout;
-    play.on(kSpin, [&play, m, wrongPayout](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kOldWild, round == 2 || round == 5 ? 3 : 0, kOldBonus);
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         const int64_t bet = int64_t(perLine) * lines;
         int balls = 0;
         std::array<uint8_t, kBingoMaxBalls> holes{};
@@ -763,14 +761,11 @@ void animalBonusSlotTitleOperator(LocalCentre& room) {
     auto m = machineFor(53, kOldItems);
     const bool wrongPayout = tableRules().wrongPayout;
     auto animals = std::make_shared<Animals>();
-    play.on(kSpin, [&play, m, animals, wrongPayout](const ReceivedFrame& f) {
-        std::lock_guard lock(m->mutex);
-        const auto [round, perLine, lines] = readSpin(f);
-        if (m->strips.empty()) return PeerActions{};
-        if (lostSpin(*m, round)) return PeerActions{play.sealed(LocalCentre::kKeepAlive)};
+    onSpin(play, m, true, [&play, m, animals, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kOldWild, round == 2 || round == 5 ? 3 : 0, kOldBonus);
         const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
-        const int32_t win = perLine * (prize.linePrize + prize.platePrize + prize.scatterMultiple * lines);
+        const int32_t win = oldWin(prize, perLine, lines);
         const int64_t bet = int64_t(perLine) * lines;
         // The middle row brings its animals; a holding never passes what a byte carries.
         for (int c = 0; c < kReels; ++c) {

@@ -36,6 +36,7 @@
 #include "Game_Logic/BJack/BJ_MsgBox.h"
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
+#include "Game_Logic/Grelb/Grelb_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
@@ -45,7 +46,7 @@
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
-#include "Game_Logic/Vokt/UI/Vokt_Sell_Menu.h"
+#include "Game_Logic/SlotBaseOld/AnimalSellMenu.h"
 #include "PexaBase5/StringUtils.h"
 #include "Road.h"
 #include "ScriptGameRoad.h"
@@ -264,10 +265,12 @@ private:
     std::string wrong_;
 };
 
-// The jackpot counters "jackpot/jp_<tier>" against each pool push (117, five
-// i64 pools, grand first), read once the script has taken it: the value the
-// counter's visible places spell, within the few steps its units place rolls
-// on by itself, with every place above the pool's leading digit hidden.
+// The jackpot counters "jackpot/jp_<tier>" (and "second_jackpot/jp_<tier>"
+// where a scene has a second family showing the same pools) against each pool
+// push (117, five i64 pools, grand first), read once the script has taken it:
+// the value the counter's visible places spell, within the few steps its units
+// place rolls on by itself, with every place above the pool's leading digit
+// hidden.
 class PooledCounters {
 public:
     static constexpr int kMaxTiers = 5;
@@ -285,7 +288,10 @@ public:
         pending_ = true;
     }
     void frame() { check(); }
-    std::string line() const { return fmt::format("counters showed {} of {} pool pushes", shown_, pushes_); }
+    std::string line() const {
+        return fmt::format("counters showed {} of {} pool pushes", shown_, pushes_) +
+               (secondShown_ > 0 ? fmt::format(", the second family {}", secondShown_) : std::string());
+    }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (pushes_ == 0) return std::string("no jackpot pools were pushed");
@@ -311,29 +317,34 @@ private:
     void check() {
         if (!pending_) return;
         pending_ = false;
-        for (int k = 0; k < tiers_; ++k) {
-            engine::SceneObject* o = engine::SceneObject::find("jackpot/jp_" + std::to_string(k));
-            std::optional<Shown> shown;
-            if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
-            if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
-            if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
-            if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
-            if (!shown) return note(fmt::format("push {}: no counter for tier {}", pushes_, k));
-            const auto [value, highest, count] = *shown;
-            const int64_t want = pools_[size_t(k)];
-            const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
-            if (std::llabs(value - want) > 10 || highest != std::min(places, count))
-                return note(fmt::format("push {}: tier {} shows {} on {} places for a pool of {}", pushes_, k, value,
-                                        highest, want));
+        const bool second = engine::SceneObject::find("second_jackpot") != nullptr;
+        for (const std::string root : {"jackpot", "second_jackpot"}) {
+            if (root != "jackpot" && !second) break;
+            for (int k = 0; k < tiers_; ++k) {
+                engine::SceneObject* o = engine::SceneObject::find(root + "/jp_" + std::to_string(k));
+                std::optional<Shown> shown;
+                if (auto* brak = o ? o->get<Brak_NumJp>() : nullptr) shown = shownOn(*brak);
+                if (auto* tramvel = o ? o->get<Tramvel_NumJp>() : nullptr) shown = shownOn(*tramvel);
+                if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
+                if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
+                if (auto* grelb = o ? o->get<Grelb_NumJp>() : nullptr) shown = shownOn(*grelb);
+                if (!shown) return note(fmt::format("push {}: no counter {} for tier {}", pushes_, root, k));
+                const auto [value, highest, count] = *shown;
+                const int64_t want = pools_[size_t(k)];
+                const int64_t places = want > 0 ? int64_t(std::to_string(want).size()) : 0;
+                if (std::llabs(value - want) > 10 || highest != std::min(places, count))
+                    return note(fmt::format("push {}: {} tier {} shows {} on {} places for a pool of {}", pushes_,
+                                            root, k, value, highest, want));
+            }
+            ++(root == "jackpot" ? shown_ : secondShown_);
         }
-        ++shown_;
     }
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = std::move(what);
     }
     int tiers_;
     std::array<int64_t, kMaxTiers> pools_{};
-    int pushes_ = 0, shown_ = 0;
+    int pushes_ = 0, shown_ = 0, secondShown_ = 0;
     bool pending_ = false;
     std::string wrong_;
 };
@@ -494,8 +505,9 @@ private:
     std::string wrong_;
 };
 
-// The animal title's sell menu as the player uses it: each offer the script
-// asks for ("sellAsk" counts the asks, "sellWait" names the offer) is pressed
+// The animal title's sell menus as the player uses them: each offer the
+// script asks for ("sellAsk" counts the asks, "sellWait" names the offer,
+// "sellMenu" the menu's object, "sell_menu" when it names none) is pressed
 // with the mouse where its button shows, down one frame and up the next; the
 // offer's button must be enabled and shown.
 class SellPresses {
@@ -511,9 +523,11 @@ public:
         if (!ask.isNumber() || ask.asInt() <= asked_) return;
         asked_ = ask.asInt();
         const engine::Value wait = game->global(module + ".sellWait");
-        engine::SceneObject* menuObj = engine::SceneObject::find("sell_menu");
-        const auto* menu = menuObj ? menuObj->get<Vokt_Sell_Menu>() : nullptr;
-        if (!menu) return note("the title has no sell menu");
+        const engine::Value named = game->global(module + ".sellMenu");
+        const std::string menuName = named.isString() ? named.asString() : "sell_menu";
+        engine::SceneObject* menuObj = engine::SceneObject::find(menuName);
+        const auto* menu = menuObj ? menuObj->get<slotold::AnimalSellMenu>() : nullptr;
+        if (!menu) return note("the title has no sell menu " + menuName);
         const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
         if (offer < 0 || offer >= int64_t(menu->sellgroupList.size()))
             return note(fmt::format("the title asked for offer {}", wait.toString()));
@@ -754,11 +768,12 @@ const TableKind kSpecialBoardSlotTitle{
         return fmt::format("{} spins ({} respins): {} of {} agree on the win, bonus round and balance, {} of {} "
                            "rejected, {} winning, paid {}; bonus rounds {} entered, {} finished, paid {}, {} cells "
                            "held; pool won {}; {} line shows; mascot shows {} of {} finished with {} events, banner "
-                           "looped {} times; balance {}",
+                           "looped {} times; hero shows {} of {} finished, {} back to idle; balance {}",
                            spins, count("respins"), count("agreed"), spins, count("rejected"), spins, count("wins"),
                            count("paid"), count("bonusEntered"), count("bonusDone"), count("bonusPaid"),
                            count("held"), count("jackpots"), count("linesShown"), count("showsDone"), count("shows"),
-                           count("showEvents"), count("bannerLoops"), count("balance"));
+                           count("showEvents"), count("bannerLoops"), count("heroDone"), count("heroShows"),
+                           count("heroIdle"), count("balance"));
     },
     true, false, false, true, kFeatureTitleSpins, 1};
 
@@ -769,11 +784,12 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                                                            "scatter prizes, the wheel and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; wheels {} turned, {} "
                                                            "stopped, paid {}; glow lit {} times, maid cheered {} "
-                                                           "times; balance {}",
+                                                           "times, prize icon shown {} times; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("wheels"), count("wheelsDone"), count("wheelPaid"),
-                                                           count("glows"), count("maidShows"), count("balance"));
+                                                           count("glows"), count("maidShows"), count("icons"),
+                                                           count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -785,13 +801,14 @@ const TableKind kCollectorSlotTitle{"collector slot title", "collector_demo", "t
                                                            "rejected, {} winning, paid {}; pieces {} flown, {} "
                                                            "arrived, {} eggs laid; collector {} filled, paid {}; "
                                                            "jackpot bar showed {} of {} pool pushes; golden eggs {} flown, {} "
-                                                           "landed, the bar's win shone {} times; balance {}",
+                                                           "landed, the bar's win shone {} times; {} collections "
+                                                           "told the bar's notifier; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("flown"), count("arrived"), count("eggs"),
                                                            count("filled"), count("poolPaid"), count("barShown"),
                                                            count("pushes"), count("eggsFlown"), count("eggsLanded"),
-                                                           count("shines"), count("balance"));
+                                                           count("shines"), count("told"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -815,11 +832,12 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
                                                            "scatter prizes, the tasks and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; tasks {} finished, {} pages turned; chests "
-                                                           "{} opened, {} landed, paid {}; balance {}",
+                                                           "{} opened, {} landed, paid {}, {} shown in the icons' "
+                                                           "layout; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("tasks"), count("pages"), count("chests"), count("chestsDone"),
-                                                           count("chestPaid"), count("balance"));
+                                                           count("chestPaid"), count("chestLayouts"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -857,14 +875,17 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, the "
                                        "animals, the bonus, the trades and the balance, {} of {} rejected, {} winning, "
-                                       "paid {}; animal bonuses {} started, {} finished behind the door, paid {}; "
-                                       "{} cells fed, {} wilds turned, {} door rainbows; offers renewed {} times, {} "
-                                       "sales paid {}, {} coins flown to the balance; balance {}",
+                                       "paid {}; animal bonuses {} started, {} finished behind the door, paid {}, "
+                                       "{} replayed on the second board; {} cells fed, {} wilds turned, {} door "
+                                       "rainbows; offers renewed {} times, {} "
+                                       "sales paid {} ({} on the second menu), {} coins flown to the balance; "
+                                       "balance {}",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("bonuses"), count("bonusesDone"),
-                                       count("bonusPaid"), count("fed"), count("wildTurns"), count("rainbows"),
-                                       count("renewals"), count("sales"), count("salePaid"), count("coins"),
-                                       count("balance"));
+                                       count("bonusPaid"), count("secondBoards"), count("fed"), count("wildTurns"),
+                                       count("rainbows"),
+                                       count("renewals"), count("sales"), count("salePaid"), count("secondSales"),
+                                       count("coins"), count("balance"));
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;

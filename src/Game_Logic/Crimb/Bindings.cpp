@@ -8,6 +8,7 @@
 #include "Game_Logic/Crimb/UI/Crimb_JPBar_Number_Manager.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sequencer.h"
 #include "Game_Logic/Crimb/UI/Crimb_Sell_Menu.h"
+#include "Game_Logic/SlotBaseOld/AnimalBonusBoardBindings.h"
 #include "Game_Logic/SlotBaseOld/AnimalSellMenuBindings.h"
 #include "Game_Logic/SlotBaseOld/Bindings.h"
 #include "Game_Logic/SlotBaseOld/TriggerSequencerBindings.h"
@@ -81,7 +82,10 @@ void registerCrimbBindings() {
             .method("AlignedNumbers", &M::AlignedNumbers);
         engine::registerComponentType<Crimb_JPBar_Number>("Crimb_JPBar_Number");
         engine::registerComponentType<M>("Crimb_JPBar_Number_Manager");
-        engine::registerComponentType<Crimb_Bonus_UI>("Crimb_Bonus_UI");  // scene use only, no script surface
+        engine::reg::Class<Crimb_Bonus_UI> board("Crimb_Bonus_UI");
+        board.base<engine::Component>();
+        slotold::bindAnimalBonusBoard(board);
+        engine::registerComponentType<Crimb_Bonus_UI>("Crimb_Bonus_UI");
         registerFliers();
         using E = Crimb_Effect_State;
         engine::reg::Class<E>("Crimb_Effect_State")
@@ -93,7 +97,13 @@ void registerCrimbBindings() {
             .method("SetOnStateLeave", &E::SetOnStateLeave)
             .method("ClearOnStateEnter", &E::ClearOnStateEnter)
             .method("ClearOnStateLeave", &E::ClearOnStateLeave);
-        engine::registerComponentType<Crimb_AnimationNotify>("Crimb_AnimationNotify");
+        using A = Crimb_AnimationNotify;
+        engine::reg::Class<A>("Crimb_AnimationNotify")
+            .base<engine::Component>()
+            .writeOnly("callbackFunc", [](A& n, decltype(A::callbackFunc) f) { n.callbackFunc = std::move(f); })
+            .method("SetEventCallback", &A::SetEventCallback)
+            .method("TriggerEvent", &A::TriggerEvent, engine::reg::message);
+        engine::registerComponentType<A>("Crimb_AnimationNotify");
         engine::registerComponentType<Crimb_RainbowAnimation>("Crimb_RainbowAnimation");
     });
 }

@@ -99,7 +99,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "44 enters game_44)", "game 44: ok (wheel slot title: 5 spins (3 free): 5 of 5 agree on the "
                            "win, wheel and balance, ", "wheels 1 turned, 1 stopped, ", "free games 1 entered, 1 finished; ",
                            "46 enters game_46)", "game 46: ok (special board slot title: 2 spins (0 respins): 2 of 2 "
-                           "agree on the win, bonus round and balance, ", "counters showed 2 of 2 pool pushes)",
+                           "agree on the win, bonus round and balance, ", "hero shows 2 of 2 finished, 2 back to idle; ",
+                           "counters showed 2 of 2 pool pushes, the second family 2)",
                            "47 enters game_47)", "game 47: ok (wheel title on the older reels: 2 spins (",
                            "2 of 2 agree on the line and scatter prizes, the wheel and the balance, ",
                            "48 enters game_48)", "game 48: ok (collector slot title: 2 spins (",

@@ -6,13 +6,16 @@
 // animal bonus and sales.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
 #include "RunHelpers.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -145,7 +148,9 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
 // its three respins hold every bonus cell and the last, with a bonus in every
 // column, wins the pool, whose counter starts again; the mascot's skeleton
 // shows the round in and out, each show to its end and its event, while the
-// banner loops its own; the trace repeats with the seed.
+// banner loops its own; the hero's skeleton cheers each winning spin and goes
+// back to idle; two counter families show each pool push; the trace repeats with
+// the seed.
 TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolAlikeTwice) {
     const TwoRuns runs = runTwice("46", "board_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -157,8 +162,9 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
                        "([0-9]+) agree on the win, bonus round and balance, 0 of [0-9]+ rejected, [^;]*; bonus rounds "
                        "([0-9]+) entered, ([0-9]+) finished, paid [0-9]+, ([0-9]+) cells held; pool won ([0-9]+); "
                        "([0-9]+) line shows; mascot shows ([0-9]+) of ([0-9]+) finished with ([0-9]+) events, "
-                       "banner looped ([0-9]+) times; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool "
-                       "pushes")))
+                       "banner looped ([0-9]+) times; hero shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to "
+                       "idle; balance [0-9]+; counters showed ([0-9]+) of ([0-9]+) pool pushes, the second family "
+                       "([0-9]+)\\)")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[5])) << line[0];
@@ -173,8 +179,14 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         EXPECT_EQ(line[10], line[11]) << line[0];
         EXPECT_EQ(line[12], line[11]) << line[0];
         EXPECT_GE(std::stol(line[13]), 1) << line[0];
-        EXPECT_EQ(line[14], line[1]) << line[0];
-        EXPECT_EQ(line[15], line[1]) << line[0];
+        // The hero cheers each winning spin and stands idle again.
+        EXPECT_GE(std::stol(line[15]), 1) << line[0];
+        EXPECT_EQ(line[14], line[15]) << line[0];
+        EXPECT_EQ(line[16], line[15]) << line[0];
+        // Both counter families showed every push.
+        EXPECT_EQ(line[17], line[1]) << line[0];
+        EXPECT_EQ(line[18], line[1]) << line[0];
+        EXPECT_EQ(line[19], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -185,7 +197,7 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
         lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ bonus cells, bonus round pays ([0-9]+) "
                           "\\(the pool\\) \\(server: [^\n]* bonus \\1 ")))
         << lines;
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]* lines shown bonus_in bonus_in done\\]"))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]* lines shown bonus_in bonus_in done hero done\\]"))) << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]* bonus_win bonus_win done\\]"))) << lines;
     // Each spin, paid or not, asks for 5 a line on 3 lines.
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
@@ -204,18 +216,19 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
             std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
                        "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
                        "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+); glow lit ([0-9]+) times, maid cheered "
-                       "([0-9]+) times;")))
+                       "([0-9]+) times, prize icon shown ([0-9]+) times;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
         EXPECT_GE(std::stol(line[3]), 15 * 2) << line[0];  // the least a slot pays
         EXPECT_EQ(line[4], line[1]) << line[0];
         EXPECT_EQ(line[5], line[1]) << line[0];
+        EXPECT_EQ(line[6], line[1]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
-                                                    "wheel stopped maid maid bowed\\]\n")))
+                                                    "wheel stopped icon maid maid bowed\\]\n")))
         << lines;
 }
 
@@ -235,7 +248,7 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
                        "and scatter prizes, the collector and the balance, 0 of 8 rejected, [^;]*; pieces ([0-9]+) "
                        "flown, ([0-9]+) arrived, ([0-9]+) eggs laid; collector ([0-9]+) filled, paid ([0-9]+); jackpot "
                        "bar showed 8 of 8 pool pushes; golden eggs ([0-9]+) flown, ([0-9]+) landed, the bar's win "
-                       "shone ([0-9]+) times;")))
+                       "shone ([0-9]+) times; ([0-9]+) collections told the bar's notifier;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 6) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -246,12 +259,13 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
         EXPECT_EQ(line[6], line[4]) << line[0];
         EXPECT_EQ(line[7], line[4]) << line[0];
         EXPECT_EQ(line[8], line[4]) << line[0];  // the bar's mark shines each time it shows
+        EXPECT_GE(std::stol(line[9]), std::max(1L, std::stol(line[4]))) << line[0];  // a spin's pieces tell the bar
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [23][^\n]*, [0-9] pieces, collector 6/6, the pool pays "
                                                     "([0-9]+), the golden egg reached the bar [^\n]* pieces in egg "
-                                                    "flies egg landed\\]\n")))
+                                                    "flies egg landed bar told\\]\n")))
         << lines;
 }
 
@@ -296,7 +310,8 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
             r->out, line,
             std::regex("game 50: ok \\(task strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
-                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+);")))
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
+                       "layout;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -323,8 +338,8 @@ TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesA
             r->out, line,
             std::regex("game 51: ok \\(chest strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
-                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+); balance [0-9]+; ([0-9]+) "
-                       "completion stages")))
+                       "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
+                       "layout; balance [0-9]+; ([0-9]+) completion stages")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -388,32 +403,82 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
             r->out, line,
             std::regex("game 53: ok \\(animal bonus slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the animals, the bonus, the trades and the balance, 0 of 8 rejected, "
-                       "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+); "
-                       "([0-9]+) cells fed, [0-9]+ wilds turned, ([0-9]+) door rainbows; offers renewed ([0-9]+) "
-                       "times, ([0-9]+) sales paid ([0-9]+), ([0-9]+) coins flown to the balance; balance [0-9]+; "
-                       "([0-9]+) sell offers pressed")))
+                       "[^;]*; animal bonuses ([0-9]+) started, ([0-9]+) finished behind the door, paid ([0-9]+), "
+                       "([0-9]+) replayed on the second board; ([0-9]+) cells fed, [0-9]+ wilds turned, ([0-9]+) door "
+                       "rainbows; offers renewed ([0-9]+) "
+                       "times, ([0-9]+) sales paid ([0-9]+) \\(([0-9]+) on the second menu\\), ([0-9]+) coins flown "
+                       "to the balance; balance [0-9]+; ([0-9]+) sell offers pressed")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
-        EXPECT_GE(std::stol(line[4]), std::stol(line[1])) << line[0];
-        EXPECT_GE(std::stol(line[3]), 2 * 15 * std::stol(line[4])) << line[0];  // the least a feed pays
-        EXPECT_EQ(line[5], line[2]) << line[0];  // the door shines each time it closes
-        EXPECT_EQ(line[6], "8") << line[0];
-        EXPECT_GE(std::stol(line[7]), 1) << line[0];
-        EXPECT_GE(std::stol(line[8]), 10 * std::stol(line[7])) << line[0];  // the least one animal sells for
-        EXPECT_EQ(line[9], line[7]) << line[0];
-        EXPECT_EQ(line[10], line[7]) << line[0];
+        EXPECT_EQ(line[4], line[2]) << line[0];  // every bonus replayed on the second board
+        EXPECT_GE(std::stol(line[5]), std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[3]), 2 * 15 * std::stol(line[5])) << line[0];  // the least a feed pays
+        EXPECT_EQ(line[6], line[2]) << line[0];  // the door shines each time it closes
+        EXPECT_EQ(line[7], "8") << line[0];
+        EXPECT_GE(std::stol(line[8]), 1) << line[0];
+        EXPECT_GE(std::stol(line[9]), 10 * std::stol(line[8])) << line[0];  // the least one animal sells for
+        // The two menus take turns, one spin each.
+        EXPECT_GE(std::stol(line[10]), 1) << line[0];
+        EXPECT_LT(std::stol(line[10]), std::stol(line[8])) << line[0];
+        EXPECT_EQ(line[11], line[8]) << line[0];
+        EXPECT_EQ(line[12], line[8]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, animal bonus feeds [0-9]+(,[0-9]+){0,2} with "
-                                                    "[0-3](,[0-3]){0,2} pays [0-9]+[^\n]* bonus feeds over door closed")))
+                                                    "[0-3](,[0-3]){0,2} pays [0-9]+[^\n]* bonus feeds over door closed second bonus second feeds "
+                                                    "over second door closed")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex(", sold [0-4],[0-4],[0-4],[0-4] for [0-9]+ [^\n]*offer [0-3] "
                                                     "pressed [0-3] sold coin landed\\]")))
         << lines;
     // A sale asks the operator for the animals of the offer pressed.
     EXPECT_TRUE(std::regex_search(lines, std::regex("53 send 127 0[0-8]000000(0[0-4]){4}\n"))) << lines;
+}
+
+// A scene piece that does not do its part fails the title's step: a hero
+// whose show goes back to another loop than its idle, a counter family the
+// scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
+// with no notifier, a second sell menu of the first menu's family, a second
+// bonus board whose door relays to the first board's family.
+TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
+    struct Case {
+        const char* name;
+        const char* game;
+        std::string file, from, into;
+        std::string failed;
+    };
+    const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
+    const Case cases[] = {
+        {"hero back to another loop", "46", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
+         "table rounds: FAILED: game 46: spin 8: the hero did not go back to idle after "},
+        {"no second counter", "46", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
+         "enter game: FAILED: game 46: main_46: no second counter in the scene"},
+        {"a plain prize icon", "47", "bundles/game_47/scenes/game_47.scene.json", "\"type\": \"Zupp_Icon\"",
+         "\"type\": \"Zupp_AniHelper\"", "enter game: FAILED: game 47: main_47: no prize icon on the wheel"},
+        {"a bar without its notifier", "48", "bundles/game_48/scenes/game_48.scene.json",
+         "\"type\": \"Crimb_AnimationNotify\"", "\"type\": \"Image\"",
+         "enter game: FAILED: game 48: main_48: the jackpot bar has no sequencer or notifier"},
+        {"two menus of one family", "53", "bundles/game_53/scenes/game_53.scene.json", "\"type\": \"Crimb_Sell_Menu\"",
+         "\"type\": \"Vokt_Sell_Menu\"", "enter game: FAILED: game 53: main_53: no sell menu crimb_menu in the scene"},
+        {"a door of the other family", "53", "bundles/game_53/scenes/game_53.scene.json",
+         "\"game_53/scenes@crimb_door_ctrl\"", "\"game_53/scenes@door_ctrl\"",
+         "table rounds: FAILED: game 53: spin 2: it did not end in 10 s: its animal bonus did not end"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
+        runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
+    }
 }
 
 // A payout the operator got wrong, or a symbol that does not exist, ends the

@@ -15,7 +15,7 @@ local m = slot_demo
 local t = require('slot_title').base(m, 'slot title', 'script_41')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
-local SPIN, RESULT = 110, 111
+local RESULT = 111
 local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS = 8, 5, 20, 15, 8, 5, 3
 local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
@@ -56,35 +56,21 @@ local function shownGrid()
     return ids
 end
 
-local function stopNow()
-    local r = m.pending
-    m.pending = nil
+local stopper = t.stopper(function(r)
     local ids = r and r.symbols or m.last
     local result = {}
     for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
     m.slot:stop(result, m.round % FAST_EVERY == 0)
-end
+end)
 
 -- The board the reels came to rest on, evaluated and compared with the server's.
 local function settle()
     local r = m.server
     local grid = shownGrid()
     m.settled = m.round
-    local ids = engine.array('int', CELLS)
-    local wilds = engine.array('int', CELLS)
-    for k = 0, CELLS - 1 do
-        ids[k] = grid[k]
-        wilds[k] = r.wilds[k]
-    end
-    m.prize:setResult(ids, wilds)
-    local res = m.prize.m_pSlotPrizeResult
+    local res = t.price(m.prize, grid, r.wilds, CELLS)
     local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
-    local items = {}
-    for i = 0, res.iItemPrizeCount - 1 do
-        local it = res.items[i]
-        items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
-    end
-    if res.iScatterMultiple > 0 then items[#items + 1] = 'scatter x' .. res.iScatterMultiple end
+    local items = t.prizeItems(res)
     local expected = (m.balance or (r.balance - r.win + PER_LINE * LINES)) - PER_LINE * LINES + win
     local wrong = {}
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
@@ -111,32 +97,20 @@ local function waitingFor()
 end
 
 local function spin()
-    m.round = m.rounds + 1
-    t.watch(SPIN_SECONDS, waitingFor)
-    m.server, m.pending, m.events = nil, nil, {}
-    m.fx:stopEffect()
-    local seq = m.seq
-    seq:AddNewSequence(function()
-        m.slot:start()
-        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-        return 'reels'
-    end)
-    seq:AddNewSequence(function()
-        local win = settle()
-        if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
-            m.fx:startPlay(SHOW_SECONDS, true)
-            return 'win'
-        end
-        return ''
-    end)
-    seq:StartSequence(function()
-        m.shown = m.shown + 1
-        show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
-        if m.rounds < (m.spins or 20) then spin() else
-            t.dropWatch()
-            m.done = true
-        end
-    end, function() end)
+    t.sequencedSpin({
+        seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
+        reset = function() m.fx:stopEffect() end,
+        start = function() m.slot:start() end, started = 'reels',
+        settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        after = function()
+            m.shown = m.shown + 1
+            show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
+            if m.rounds < (m.spins or 20) then spin() else
+                t.dropWatch()
+                m.done = true
+            end
+        end,
+    })
 end
 
 local function onResult(s)
@@ -144,13 +118,12 @@ local function onResult(s)
     if not r then
         fail(why)
         -- The reels come to rest on the board they showed before.
-        if m.slot.natureStopState >= 1 then stopNow() else m.pending = false end
-        return
+        return stopper.result(false, m.slot)
     end
     if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
     m.server = r
     note('result')
-    if m.slot.natureStopState >= 1 then stopNow() else m.pending = r end
+    stopper.result(r, m.slot)
 end
 
 local function setUp()
@@ -198,10 +171,7 @@ local function setUp()
     fx.onOneComplete = function(i, line) note('line ' .. line) end
     fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
 
-    slot.onRollBaseTime = function()
-        note('base time')
-        if m.pending ~= nil then stopNow() end
-    end
+    slot.onRollBaseTime = stopper.baseTime
     slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
     slot.onAllRollOver = function()
         note('over')

@@ -25,10 +25,10 @@ local m = wheel_demo
 local t = require('slot_title').base(m, 'wheel slot title', 'script_44')
 local show, fail, listOf = t.show, t.fail, t.listOf
 
-local SPIN, RESULT, POOLS = 110, 118, 117
+local RESULT, POOLS = 118, 117
 local SPIN_SECONDS = 16
 local settle
-local b = require('slot_title').brakReels(m, function() settle() end)
+local b = require('slot_title').brakReels(m, function() settle() end, t)
 local HEAD, PER_LINE, LINES, CELLS, REELS, ROWS = b.HEAD, b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS
 local FIRST_WHEEL_SPIN, SCATTER = 2, 7
 local PATH = 'game_44'
@@ -129,14 +129,7 @@ end
 function settle()
     local r = m.server
     local grid = b.shownGrid()
-    local ids = engine.array('int', CELLS)
-    local wilds = engine.array('int', CELLS)
-    for k = 0, CELLS - 1 do
-        ids[k] = grid[k] or -1
-        wilds[k] = r.wilds[k]
-    end
-    m.prize:setResult(ids, wilds)
-    local res = m.prize.m_pSlotPrizeResult
+    local res = t.price(m.prize, grid, r.wilds, CELLS)
     local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
     local free = m.freeLeft > 0
     local bet = free and 0 or PER_LINE * LINES
@@ -179,52 +172,26 @@ function settle()
     finishSpin()
 end
 
-function m.spin()
-    m.round = m.rounds + 1
-    t.watch(SPIN_SECONDS, waitingFor)
-    b.startReels()
-    m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-end
+function m.spin() b.spin(SPIN_SECONDS, waitingFor) end
 
-local function onResult(s)
-    local r, why = readResult(s)
-    if not r then return fail(why) end
-    if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
-    -- The pool as last pushed, before this spin fed it.
-    r.poolBefore = r.plate > 0 and m.pools and m.pools[0] or nil
-    m.server = r
-    b.stopReels()
-end
-
-local function onPools(s)
-    local p, why = b.readPools(s)
-    if not p then return fail(why) end
-    m.pushes = m.pushes + 1
-    m.pools = p
-    m.num:RefreshJpData(p[0], p[1], p[2], p[3], p[4])
-end
+-- The pool as last pushed, before this spin fed it.
+local onResult = b.onResult(readResult, function(r) r.poolBefore = r.plate > 0 and m.pools and m.pools[0] or nil end)
+local onPools = b.onPools(function(num, p) num:RefreshJpData(p[0], p[1], p[2], p[3], p[4]) end)
 
 local function setUp()
-    local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
-    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
-    local num = jackpotObj and jackpotObj:GetComponent('Tramvel_NumMain')
-    local discObj = SceneObject.Find('wheel/disc')
-    local wheel = discObj and discObj:GetComponent('Tramvel_TurnTable')
-    if not (prize and num and wheel) then return 'no prize table, jackpot counters or wheel in the scene' end
-    m.wheel, m.disc, m.plates, m.freeLeft = wheel, discObj, {}, 0
-    for k = 1, PLATES do
-        local plate = discObj.transform:Find('plate_' .. k).sceneObject:GetComponent('Tramvel_TurnTableItem')
-        if not plate then return 'no wheel plate ' .. k end
-        m.plates[k] = plate
-    end
-    prize:init(Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH))
-    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
-    if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
-    local missing = b.setUpReels(atlas)
-    if missing then return missing end
+    local atlas, missing = b.setUp(PATH, 'Tramvel', function(prize, num)
+        local discObj = SceneObject.Find('wheel/disc')
+        local wheel = discObj and discObj:GetComponent('Tramvel_TurnTable')
+        if not (prize and num and wheel) then return 'no prize table, jackpot counters or wheel in the scene' end
+        m.wheel, m.disc, m.plates, m.freeLeft = wheel, discObj, {}, 0
+        for k = 1, PLATES do
+            local plate = discObj.transform:Find('plate_' .. k).sceneObject:GetComponent('Tramvel_TurnTableItem')
+            if not plate then return 'no wheel plate ' .. k end
+            m.plates[k] = plate
+        end
+    end)
+    if not atlas then return missing end
     for k = 1, PLATES do m.plates[k]:SetImageBg(atlas:GetSprite('plate_' .. PLATE_SPRITES[m.plates[k]._type])) end
-    b.setUpCounters(num, jackpotObj, 'Tramvel_NumJp', atlas)
-    m.num, m.prize = num, prize
 end
 
 function main_44(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = onPools }) end

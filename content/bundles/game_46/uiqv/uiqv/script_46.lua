@@ -1,7 +1,7 @@
 -- The special-board title against the play server: a board of five columns
 -- of three cells, each cell a little reel of its own, three lines, the older
--- title's items (0 A, 1 B, 2 C, 3 wild, 4 scatter, 5 bonus) and a jackpot
--- counter the server's pool pushes feed. Each spin starts the board, asks for
+-- title's items (0 A, 1 B, 2 C, 3 wild, 4 scatter, 5 bonus) and two jackpot
+-- counters of two families the server's pool pushes feed. Each spin starts the board, asks for
 -- the result, stops the cells on it, reads the board the cells came to rest
 -- on, prices it with the title's prize table and compares the line and
 -- scatter prizes, the win and the balance with the server's; its pay lines
@@ -11,6 +11,7 @@
 -- board locks it) while the others spin again. The round's last respin pays
 -- the pool whole when every column holds a bonus, else the whole bet for each
 -- bonus cell; the client's own reading of it is checked against the server's.
+-- A hero cheers each winning spin on its skeleton and goes back to its idle loop.
 -- The first disagreement ends the play naming its spin; so does a feature of
 -- the run that did not start or finish, and a spin that has not ended in
 -- SPIN_SECONDS of game time.
@@ -24,12 +25,13 @@
 board_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
                log = {}, pushes = 0, paidSpins = 0, respins = 0, bonusEntered = 0, bonusDone = 0, bonusPaid = 0,
                jackpots = 0, linesShown = 0, held = 0, balance = 0, shows = 0, showsDone = 0,
-               showEvents = 0, bannerLoops = 0 }
+               showEvents = 0, bannerLoops = 0, heroShows = 0, heroDone = 0, heroIdle = 0 }
 local m = board_demo
-local t = require('slot_title').base(m, 'special board title', 'script_46')
+local T = require('slot_title')
+local t = T.base(m, 'special board title', 'script_46')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
-local SPIN, RESULT, POOL = 110, 119, 117
+local RESULT, POOL = 119, 117
 local HEAD, PER_LINE, LINES, CELLS, ITEMS, COLS, ROWS = 8, 5, 3, 15, 6, 5, 3
 local BONUS, RESPINS, FIRST_BONUS_SPIN = 5, 3, 3
 local SHOW_ALL, SHOW_LAST, SHOW_ONE, SPIN_SECONDS = 0.1, 0.2, 0.2, 8
@@ -37,21 +39,10 @@ local PATH = 'game_46'
 local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
 
 local function readResult(s)
-    if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
-    local r = { items = {}, wilds = {} }
-    r.round = string.unpack('<i4', s, HEAD + 1)
-    local n = string.byte(s, HEAD + 5)
-    if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
-    if #s < HEAD + 67 then return nil, 'a result of ' .. #s .. ' bytes', r.round end
-    for k = 0, n - 1 do
-        r.items[k] = string.byte(s, HEAD + 6 + k)
-        r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
-        if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
-    end
-    r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 36)
-    r.respinsLeft, r.respin, r.held = string.byte(s, HEAD + 56, HEAD + 58)
-    r.bonusPaid = string.unpack('<i8', s, HEAD + 60)
-    return r
+    return T.readOlderResult(s, 12, function(r, bytes, at)
+        r.respinsLeft, r.respin, r.held = string.byte(bytes, at, at + 2)
+        r.bonusPaid = string.unpack('<i8', bytes, at + 4)
+    end)
 end
 
 -- The item each cell shows, by the board's own cells.
@@ -61,18 +52,7 @@ local function shownGrid()
     return ids
 end
 
-local function bonusColumns(grid)
-    local columns = 0
-    for c = 0, COLS - 1 do
-        for r = 0, ROWS - 1 do
-            if grid[c * ROWS + r] == BONUS then
-                columns = columns + 1
-                break
-            end
-        end
-    end
-    return columns
-end
+local function bonusColumns(grid) return t.columnsWith(grid, COLS, ROWS, BONUS) end
 
 local function bonusCells(grid)
     local n = 0
@@ -91,6 +71,7 @@ local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the board did not stop' end
     if m.playing then return 'its ' .. m.playing .. ' show did not finish' end
+    if m.heroPlaying then return "the hero's show did not finish" end
     return 'its win did not end'
 end
 
@@ -102,16 +83,14 @@ local function holdBonus(on)
     end
 end
 
-local function stopNow()
-    local r = m.pending
-    m.pending = nil
+local stopper = t.stopper(function(r)
     local ids = r and r.items or m.last
     for p = 0, CELLS - 1 do
         -- A held cell does not spin: the board keeps what it shows.
         if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end
     end
     m.board:stop()
-end
+end)
 
 -- What the round's end pays by the client's reading: the pool whole for a
 -- bonus in every column, else the whole bet for each bonus cell.
@@ -133,14 +112,7 @@ local function settle()
                                    listOf(grid, 0, CELLS - 1))
         return 0
     end
-    local ids = engine.array('int', CELLS)
-    local wilds = engine.array('int', CELLS)
-    for k = 0, CELLS - 1 do
-        ids[k] = grid[k]
-        wilds[k] = r.wilds[k]
-    end
-    m.prize:setResult(ids, wilds)
-    local res = m.prize.m_pSlotPrizeResult
+    local res = t.price(m.prize, grid, r.wilds, CELLS)
     local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
     local win = PER_LINE * (line + plate + scatter * LINES)
     local wrong = {}
@@ -187,6 +159,7 @@ local function settle()
     if m.balanced and balance ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
     m.balance, m.balanced = r.balance, true
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    m.spinWon = win > 0
     if #wrong == 0 then m.agreed = m.agreed + 1 else
         m.mismatches = m.mismatches + 1
         fail(table.concat(wrong, ', '))
@@ -198,7 +171,16 @@ local function settle()
     return win
 end
 
+-- After its show the hero's track loops the idle it went back to.
+local function heroBackToIdle()
+    if not m.heroEnded then return end
+    m.heroEnded = false
+    local now = m.heroPlayer:GetCurrent(0)
+    if now and now.animation == 'idle' and now.loop then m.heroIdle = m.heroIdle + 1 end
+end
+
 local function finishRun()
+    heroBackToIdle()
     t.dropWatch()
     -- The run's scenario: from its third paid spin on, the bonus round and its end.
     if m.paidSpins >= FIRST_BONUS_SPIN and m.bonusEntered == 0 then return fail('no bonus round was entered') end
@@ -209,6 +191,12 @@ local function finishRun()
     if m.showsDone ~= m.shows then return fail(m.shows - m.showsDone .. ' mascot shows did not finish') end
     if m.showEvents ~= m.showsDone then return fail(m.showEvents .. ' show events in ' .. m.showsDone .. ' shows') end
     if m.bannerLoops == 0 then return fail('the banner never looped') end
+    -- The hero cheers each winning spin, then stands idle again.
+    if m.heroShows ~= m.wins then return fail(m.heroShows .. ' hero shows for ' .. m.wins .. ' winning spins') end
+    if m.heroDone ~= m.heroShows then return fail(m.heroShows - m.heroDone .. ' hero shows did not finish') end
+    if m.heroIdle ~= m.heroDone then
+        return fail('the hero did not go back to idle after ' .. m.heroDone - m.heroIdle .. ' of its shows')
+    end
     m.done = true
 end
 
@@ -225,61 +213,61 @@ local function afterSpin()
 end
 
 spin = function()
-    m.round = m.rounds + 1
-    t.watch(SPIN_SECONDS, waitingFor)
-    m.server, m.pending, m.events, m.rejectedWhy, m.show = nil, nil, {}, nil, nil
-    m.heldBefore = {}
-    for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
-    m.fx:stopAllEffect()
-    m.fx:showRealLine(-1)
-    local held = heldCells()
-    if held > 0 then
-        m.held = m.held + held
-        note(held .. ' held')
-    end
-    local seq = m.seq
-    seq:AddNewSequence(function()
-        m.board:start()
-        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-        return 'board'
-    end)
-    seq:AddNewSequence(function()
-        local win = settle()
-        if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 and not m.failure then
-            m.fx:beginPlayAllLine(SHOW_ALL, SHOW_LAST, true)
-            return 'lines'
-        end
-        return ''
-    end)
-    -- A bonus round's start and end: the mascot's show, and the banner's tint for the round.
-    seq:AddNewSequence(function()
-        if not m.show or m.failure then return '' end
-        m.shows = m.shows + 1
-        m.playing = m.show
-        m.mascot:PlayAnimation(m.show)
-        if m.show == 'bonus_in' then m.banner:SetColor(1, 0.85, 0.2, 1) else m.banner:SetColor(1, 1, 1, 1) end
-        note(m.show)
-        return 'show'
-    end)
-    seq:StartSequence(afterSpin, function() end)
+    heroBackToIdle()
+    t.sequencedSpin({
+        seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
+        reset = function()
+            m.rejectedWhy, m.show, m.spinWon = nil, nil, false
+            m.heldBefore = {}
+            for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
+            m.fx:stopAllEffect()
+            m.fx:showRealLine(-1)
+            local held = heldCells()
+            if held > 0 then
+                m.held = m.held + held
+                note(held .. ' held')
+            end
+        end,
+        start = function() m.board:start() end, started = 'board',
+        settle = settle, quiet = function() return m.failure end, shown = 'lines',
+        showWin = function() m.fx:beginPlayAllLine(SHOW_ALL, SHOW_LAST, true) end,
+        steps = {
+            -- A bonus round's start and end: the mascot's show, and the banner's tint for the round.
+            function()
+                if not m.show or m.failure then return '' end
+                m.shows = m.shows + 1
+                m.playing = m.show
+                m.mascot:PlayAnimation(m.show)
+                if m.show == 'bonus_in' then m.banner:SetColor(1, 0.85, 0.2, 1) else m.banner:SetColor(1, 1, 1, 1) end
+                note(m.show)
+                return 'show'
+            end,
+            function()
+                if not m.spinWon or m.failure then return '' end
+                m.heroShows = m.heroShows + 1
+                m.heroPlaying = true
+                m.hero:SetColor(Color(1, 0.85, 0.2, 1))
+                m.hero:PlayAnimationList({ 'bonus_in', 'bonus_win' }, true)
+                return 'hero'
+            end,
+        },
+        after = afterSpin,
+    })
 end
 
 local function onResult(s)
     local r, why, round = readResult(s)
     if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
     if not r then
-        -- Logged and counted; the cells come to rest on the board they showed before.
-        LogManager.getInst():LogError('special board title: spin ' .. m.round .. ' rejected: ' .. why, 'script_46', 0)
-        m.rejected = m.rejected + 1
-        m.rejectedWhy = why
-        note('rejected')
+        -- The cells come to rest on the board they showed before.
+        t.rejected(why)
     else
         -- The pool as pushed before this spin: its own push follows the result.
         r.poolBefore = m.pool
         m.server = r
         note('result')
     end
-    if m.board.natureStopState >= 1 then stopNow() else m.pending = r or false end
+    stopper.result(r or false, m.board)
 end
 
 local function onPool(s)
@@ -287,6 +275,7 @@ local function onPool(s)
     m.pool = string.unpack('<i8', s, HEAD + 1)
     m.pushes = m.pushes + 1
     m.num:RefreshJpData(m.pool)
+    m.second:RefreshJpData(m.pool)
 end
 
 local function setUp()
@@ -340,10 +329,7 @@ local function setUp()
         m.seq:SetTrigger('lines')
     end
 
-    board.onRollBaseTime = function()
-        note('base time')
-        if m.pending ~= nil then stopNow() end
-    end
+    board.onRollBaseTime = stopper.baseTime
     board.onRollStop = function(cell) note('stop ' .. cell.colIndex) end
     board.onAllRollOver = function()
         note('over')
@@ -377,8 +363,30 @@ local function setUp()
     banner:PlayAnimation('idle')
     m.banner, m.mascot = banner, mascot
 
+    local heroObj = SceneObject.Find('trom_hero')
+    local hero = heroObj and heroObj:GetComponent('TROM_Animation')
+    m.heroPlayer = heroObj and heroObj:GetComponent('UiSkeletonPlayer')
+    if not (hero and m.heroPlayer) then return 'no hero or no hero skeleton in the scene' end
+    hero:Init()
+    hero:PlayIdleAnimation()
+    m.heroPlayer.completed:AddListener(function(track, name)
+        if name ~= 'bonus_win' or not m.heroPlaying then return end
+        m.heroPlaying = false
+        m.heroDone, m.heroEnded = m.heroDone + 1, true
+        m.hero:SetColor(Color(1, 1, 1, 1))
+        note('hero done')
+        m.seq:SetTrigger('hero')
+    end)
+    m.hero = hero
+
     YORP_NumMain.atlasResourceName = PATH .. '/art@atlas'
     num:AddJp(jackpotObj.transform:Find('jp_0').sceneObject:GetComponent('YORP_NumJp'), 0)
+    -- A second counter of another family shows the same pool.
+    local secondObj = SceneObject.Find('second_jackpot')
+    m.second = secondObj and secondObj:GetComponent('Grelb_NumMain')
+    if not m.second then return 'no second counter in the scene' end
+    Grelb_NumMain.atlasResourceName = PATH .. '/art@atlas'
+    m.second:AddJp(secondObj.transform:Find('jp_0').sceneObject:GetComponent('Grelb_NumJp'), 0)
     m.board, m.prize, m.fx, m.num, m.respinsLeft = board, prize, fx, num, 0
     m.seq = Slot_Sequencer_Old.Get(boardObj)
 end

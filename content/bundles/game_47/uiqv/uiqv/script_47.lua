@@ -6,8 +6,9 @@
 -- showing the scatter in three or more columns turns the wheel to the
 -- server's slot; the slot the wheel comes to rest under the pointer says, by
 -- the title's own table, what it pays, checked against the server's prize and
--- balance. The wheel's glow lights as it turns, and once it stops the maid
--- cheers and bows before going back to her idle loop. A sequencer chains the
+-- balance. The wheel's glow lights as it turns; once it stops, the slot's
+-- prize icon shows over the wheel in its own layout, whatever the last show
+-- left of it, and the maid cheers and bows before going back to her idle loop. A sequencer chains the
 -- reels, the win, the wheel and the maid of one spin,
 -- then the next spin starts, until `spins` spins are played. A result that
 -- cannot be a board is logged and its spin is not evaluated. The first
@@ -22,7 +23,7 @@
 --              3 spare, wheel prize i64
 zupp_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
               logged = 0, log = {}, wheels = 0, wheelsDone = 0, wheelPaid = 0, glows = 0, maidShows = 0,
-              balance = 0 }
+              icons = 0, balance = 0 }
 local m = zupp_demo
 
 local SCATTER, SLOTS, SLOT_DEGREES, FIRST_WHEEL_SPIN = 4, 10, 36, 2
@@ -30,7 +31,36 @@ local SCATTER, SLOTS, SLOT_DEGREES, FIRST_WHEEL_SPIN = 4, 10, 36, 2
 local WHEEL_TIMES = { [0] = 2, 5, 3, 10, 2, 4, 20, 3, 5, 8 }
 local t
 
-local function setUpWheel()
+-- The prize icon's own layout, which each show puts back.
+local ICON_SIZE, ICON_AT, ICON_POP = Vector2(64, 64), Vector2(0, -100), Vector3(1.4, 1.4, 1)
+
+local function setUpIcon(atlas)
+    local wheelObj = SceneObject.Find('wheel')
+    local iconAt = wheelObj and wheelObj.transform:Find('prize_icon')
+    local iconObj = iconAt and iconAt.sceneObject
+    local icon = iconObj and iconObj:GetComponent('Zupp_Icon')
+    if not icon then return 'no prize icon on the wheel' end
+    icon.size, icon.anchoredPosition, icon.localScale = ICON_SIZE, ICON_AT, Vector3(1, 1, 1)
+    Zupp_Icon.onEnableCallback = function(obj)
+        if obj.name ~= 'prize_icon' then return end
+        local rt = obj.transform
+        local size, at, scale = rt.sizeDelta, rt.anchoredPosition, rt.localScale
+        if Vector2.Distance(size, ICON_SIZE) > 0.01 or Vector2.Distance(at, ICON_AT) > 0.01 or
+            Vector3.Distance(scale, Vector3(1, 1, 1)) > 0.01 then
+            m.wrong[#m.wrong + 1] = string.format('the prize icon shows at %.0f,%.0f sized %.0f x %.0f scaled %.1f',
+                                                  at.x, at.y, size.x, size.y, scale.x)
+        end
+        m.icons = m.icons + 1
+        -- Its show pops it up and away; the next show must not start from there.
+        rt.localScale, rt.anchoredPosition = ICON_POP, Vector2(0, 0)
+        t.note('icon')
+    end
+    m.iconObj, m.iconAtlas = iconObj, atlas
+end
+
+local function setUpWheel(slot, prize, fx, atlas)
+    local missing = setUpIcon(atlas)
+    if missing then return missing end
     local wheelObj = SceneObject.Find('wheel')
     local wheel = wheelObj and wheelObj:GetComponent('Zupp_Wheel')
     local disc = SceneObject.Find('wheel/disc')
@@ -92,6 +122,8 @@ local function setUpWheel()
         end
         m.glow:SetActive(false)
         t.note('wheel stopped')
+        m.iconObj:GetComponent('Image').sprite = m.iconAtlas:GetSprite('sym_' .. SCATTER)
+        m.iconObj:SetActive(true)
         m.seq:SetTrigger('wheel')
     end
     m.wheel = wheel
@@ -130,7 +162,10 @@ t = require('slot_title').olderReels(m, {
         return 'maid'
     end },
     text = function() return m.wheelText end,
-    reset = function() m.turns, m.wheelText = false, nil end,
+    reset = function()
+        m.turns, m.wheelText = false, nil
+        if m.iconObj then m.iconObj:SetActive(false) end
+    end,
     waiting = function()
         if m.turning then return 'its wheel did not stop' end
         return m.maidWaits and 'its maid did not bow' or nil
@@ -140,6 +175,7 @@ t = require('slot_title').olderReels(m, {
         if m.rounds >= FIRST_WHEEL_SPIN and m.wheels == 0 then return 'the wheel was never turned' end
         if m.wheelsDone ~= m.wheels then return m.wheels - m.wheelsDone .. ' wheels did not stop' end
         if m.maidShows ~= m.wheelsDone then return m.wheelsDone - m.maidShows .. ' wheels ended without the maid' end
+        if m.icons ~= m.wheelsDone then return m.wheelsDone - m.icons .. ' wheels ended without the prize icon' end
     end,
     setUp = setUpWheel,
 })

@@ -9,8 +9,9 @@
 -- fill the collector wins the pool whole, checked against the server's
 -- collection, pool and balance, and the collector starts again; the swan's
 -- golden egg then flies to the jackpot bar, which shows the pool won once the
--- egg is there. A sequencer chains the reels, the win, the pieces and the egg
--- of one spin, then the next spin
+-- egg is there. The bar's own sequencer runs a spin's pieces and egg and, at
+-- their end, tells the bar's notifier the spin. A sequencer chains the reels,
+-- the win and the collection of one spin, then the next spin
 -- starts, until `spins` spins are played. A result that cannot be a board is
 -- logged and its spin is not evaluated. The first disagreement ends the play
 -- naming its spin; so does a collection of the run's scenario that did not
@@ -24,7 +25,7 @@
 --   117 pool   pool i64
 collector_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                    logged = 0, log = {}, pushes = 0, barShown = 0, flown = 0, arrived = 0, eggs = 0, filled = 0, poolPaid = 0, eggsFlown = 0, eggsLanded = 0,
-                   shines = 0, balance = 0 }
+                   shines = 0, told = 0, balance = 0 }
 local m = collector_demo
 
 local HEAD, CELLS, BONUS, GOAL, FIRST_FULL_SPIN, EGGS = 8, 15, 5, 6, 3, 6
@@ -51,9 +52,45 @@ local function flyEgg()
         m.eggsLanded = m.eggsLanded + 1
         m.pieceText = (m.pieceText or '') .. ', the golden egg reached the bar'
         note('egg landed')
-        m.seq:SetTrigger('egg')
+        m.barSeq:SetTrigger('landed')
     end
     Utilities.TimerHelper.addCallback2(watch, 0.1)
+end
+
+-- A piece flies from each bonus cell; the swan lays an egg for each.
+local function flyPieces()
+    m.flying = #m.cells
+    for _, p in ipairs(m.cells) do
+        m.pieces[p]:SetActive(true)
+        m.flown = m.flown + 1
+    end
+    m.swan:LayEggs(math.min(#m.cells, EGGS))
+    m.eggs = m.eggs + math.min(#m.cells, EGGS)
+    note(#m.cells .. ' pieces')
+end
+
+-- The spin's pieces, then the golden egg of a full collector, on the bar's
+-- own sequencer; their end tells the bar's notifier the spin.
+local function collect()
+    local seq, round = m.barSeq, m.round
+    seq:AddNewSequence(function()
+        flyPieces()
+        return 'pieces'
+    end)
+    if m.fills then
+        seq:AddNewSequence(function()
+            flyEgg()
+            return 'landed'
+        end)
+    end
+    seq:StartSequence(function()
+        m.notify:TriggerEvent(round)
+        if m.notified ~= round then return fail('the bar\'s notifier was told of spin ' .. tostring(m.notified)) end
+        m.told = m.told + 1
+        note('bar told')
+        m.seq:SetTrigger('collected')
+    end, function() fail('the collection was cancelled') end)
+    return 'collected'
 end
 
 local function onPool(s)
@@ -129,7 +166,7 @@ local function setUpCollector(slot, prize, fx, atlas, slotObj)
                 m.pieceText = m.pieceText .. ', the pool pays ' .. pays
             end
             note('pieces in')
-            m.seq:SetTrigger('pieces')
+            m.barSeq:SetTrigger('pieces')
         end
         m.pieces[p] = o
     end
@@ -142,6 +179,10 @@ local function setUpCollector(slot, prize, fx, atlas, slotObj)
     if not m.shine then return 'the golden egg\'s mark has no shine' end
     if #m.flyEgg.targets ~= 1 then return 'the golden egg has no target' end
     m.barWon:SetActive(false)
+    m.barSeq = barObj:GetComponent('Crimb_Sequencer')
+    m.notify = barObj:GetComponent('Crimb_AnimationNotify')
+    if not (m.barSeq and m.notify) then return 'the jackpot bar has no sequencer or notifier' end
+    m.notify:SetEventCallback(function(fill) m.notified = fill end)
     m.collected, m.bar, m.swan, m.label = 0, bar, swan, label
 end
 
@@ -170,21 +211,7 @@ t = require('slot_title').olderReels(m, {
     features = {
         function()
             if #m.cells == 0 then return '' end
-            -- A piece flies from each bonus cell; the swan lays an egg for each.
-            m.flying = #m.cells
-            for _, p in ipairs(m.cells) do
-                m.pieces[p]:SetActive(true)
-                m.flown = m.flown + 1
-            end
-            m.swan:LayEggs(math.min(#m.cells, EGGS))
-            m.eggs = m.eggs + math.min(#m.cells, EGGS)
-            note(#m.cells .. ' pieces')
-            return 'pieces'
-        end,
-        function()
-            if not m.fills then return '' end
-            flyEgg()
-            return 'egg'
+            return collect()
         end,
     },
     text = function() return m.pieceText end,
@@ -195,6 +222,7 @@ t = require('slot_title').olderReels(m, {
         if m.rounds >= FIRST_FULL_SPIN and m.filled == 0 then return 'the collector never filled' end
         if m.arrived ~= m.flown then return m.flown - m.arrived .. ' pieces did not arrive' end
         if m.eggsLanded ~= m.filled then return m.filled - m.eggsLanded .. ' golden eggs did not reach the bar' end
+        if m.flown > 0 and m.told == 0 then return 'the bar\'s notifier was never told of a collection' end
     end,
     setUp = setUpCollector,
     handlers = { [117] = onPool },

@@ -11,8 +11,10 @@
 -- the server's order, every wild cell turns, each feed pays its kind's
 -- multiple of the whole bet, and the board's door closes over it with its
 -- rainbow (the title's own sequencer chains the feeds and the door, whose end
--- tells the notifier). Then the sell menu renews its four offers for the
--- animals held; when one is affordable the player presses it, the server
+-- tells the notifier); a second stage of another family's board then plays
+-- the same feeds behind its own door. Then a sell menu renews its four offers for the
+-- animals held (two menus of two families take turns, one spin each, the
+-- other hidden); when one is affordable the player presses it, the server
 -- trades it and pays the menu's price, and a coin flies from the offer to
 -- the balance on the reduced board. Bonus prize, trade and balance are checked against the
 -- server's. A sequencer chains the reels, the win, the bonus and the sale of
@@ -32,8 +34,9 @@
 --              3 spare, paid i64, balance i64
 animal_bonus_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                       logged = 0, log = {}, bonuses = 0, bonusesDone = 0, bonusPaid = 0, fed = 0, wildTurns = 0,
-                      sellAsk = 0, sales = 0, salePaid = 0, renewals = 0, doors = 0, notified = 0, coins = 0,
-                      rainbows = 0, balance = 0 }
+                      sellAsk = 0, sales = 0, salePaid = 0, secondSales = 0, renewals = 0, doors = 0,
+                      coins = 0,
+                      rainbows = 0, secondBoards = 0, balance = 0 }
 local m = animal_bonus_demo
 local t
 
@@ -77,7 +80,8 @@ local function held() return { m.owned[0], m.owned[1], m.owned[2], m.owned[3] } 
 -- Every cell the server fed has ended: the queue gives the kinds back in
 -- order, each feed pays by the title's table, and the door closes.
 local function feedsEnded()
-    local r, wrong, board = m.server, m.wrong, m.board
+    local stage = m.stages[m.stageAt]
+    local r, wrong, board = m.server, m.wrong, stage.board
     local pays, kinds = 0, {}
     for k = 1, r.fed do
         local kind = board:PopAnimalFeedType()
@@ -89,18 +93,22 @@ local function feedsEnded()
     if board:PopAnimalFeedType() ~= -1 then wrong[#wrong + 1] = 'the feed queue holds more than the server fed' end
     if pays ~= r.prize then wrong[#wrong + 1] = 'the bonus pays ' .. pays .. ', the server paid ' .. r.prize end
     if m.checkBalance and m.expect + pays ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
-    m.bonusPaid = m.bonusPaid + r.prize
-    m.bonusText = string.format(', animal bonus feeds %s with %s pays %d', table.concat(m.fedCells, ','),
-                                table.concat(kinds, ','), pays)
     board:ClearIconToWildEffect()
-    note('feeds over')
-    m.bonusSeq:SetTrigger('fed')
+    -- The second board replays the bonus paid once.
+    if m.stageAt == 1 then
+        m.bonusPaid = m.bonusPaid + r.prize
+        m.bonusText = string.format(', animal bonus feeds %s with %s pays %d', table.concat(m.fedCells, ','),
+                                    table.concat(kinds, ','), pays)
+    end
+    note(stage.prefix .. 'feeds over')
+    stage.seq:SetTrigger('fed')
 end
 
 -- The bonus: each fed cell lights over its icon, its animal eats; the wilds turn.
 local function feed(r)
-    local board = m.board
-    m.ended, m.fedCells = 0, {}
+    local stage = m.stages[m.stageAt]
+    local board, first = stage.board, m.stageAt == 1
+    stage.ended, m.fedCells = 0, {}
     for k = 1, r.fed do
         local cell = r.cells[k]
         board:PushAnimalFeedType(r.kinds[k])
@@ -114,42 +122,53 @@ local function feed(r)
         end
         board:PlayAnimalIconEffect(r.kinds[k], 'fed')
         m.fedCells[k] = tostring(cell)
-        m.fed = m.fed + 1
+        if first then m.fed = m.fed + 1 end
     end
     for k = 0, t.CELLS - 1 do
         if m.last[k] == WILD then
             board:PlayIconToWIldEffect(WILD, k // t.ROWS, k % t.ROWS, 'feed')
-            m.wildTurns = m.wildTurns + 1
+            if first then m.wildTurns = m.wildTurns + 1 end
         end
     end
-    note('bonus')
+    note(stage.prefix .. 'bonus')
 end
 
--- The bonus's own steps on the title's sequencer: the feeds, then the door
--- closing over them, whose animation tells the notifier the bonus it ends.
-local function startBonus(r)
-    m.bonuses = m.bonuses + 1
-    local seq, bonus = m.bonusSeq, m.bonuses
+-- The bonus's own steps on the stage's sequencer: the feeds, then the door
+-- closing over them, whose animation tells the notifier the bonus it ends;
+-- then the next stage's board plays it.
+local function startBonus(r, at)
+    at = at or 1
+    if at == 1 then m.bonuses = m.bonuses + 1 end
+    m.stageAt = at
+    local stage, bonus = m.stages[at], m.bonuses
+    local seq = stage.seq
     seq:AddNewSequence(function()
         feed(r)
         return 'fed'
     end)
     seq:AddNewSequence(function()
-        m.board:PlayDoorAnimation('close')
+        stage.board:PlayDoorAnimation('close')
         return 'door'
     end)
     seq:StartSequence(function()
-        m.notify:TriggerEvent(bonus)
-        if m.notified ~= bonus then return fail('the door told the notifier of bonus ' .. m.notified) end
+        stage.notify:TriggerEvent(bonus)
+        if stage.notified ~= bonus then
+            return fail('the ' .. stage.prefix .. 'door told the notifier of bonus ' .. tostring(stage.notified))
+        end
+        note(stage.prefix .. 'door closed')
+        if at < #m.stages then return startBonus(r, at + 1) end
         m.bonusesDone = m.bonusesDone + 1
-        note('door closed')
+        m.secondBoards = m.secondBoards + #m.stages - 1
         m.seq:SetTrigger('bonus')
     end, function() fail('the animal bonus was cancelled') end)
 end
 
--- The menu's offers for the animals held; the first affordable one is asked for.
+-- The spin's menu's offers for the animals held; the first affordable one is asked for.
 local function offerSale()
-    local menu = m.menu
+    local at = m.menus[m.round % #m.menus + 1]
+    for _, other in ipairs(m.menus) do other.root:SetActive(other == at) end
+    m.at, m.sellMenu = at, at.name
+    local menu = at.menu
     menu:setCurrentAnimalData(held())
     menu:utSellList()
     menu:utRefreshTime()
@@ -165,7 +184,7 @@ local function offerSale()
         if row >= 0 then
             local data = menu:getSellTypeData(row)
             local price = ACCUMU * menu:animalWeightInType(data, true) * menu:getSellTypeRatio(row) // 100
-            local text = SceneObject.Find('sell_menu/group_' .. (slot + 1) .. '/price'):GetComponent('Label').text
+            local text = SceneObject.Find(at.name .. '/group_' .. (slot + 1) .. '/price'):GetComponent('Label').text
             if text ~= priceText(price) then
                 m.wrong[#m.wrong + 1] = 'offer ' .. slot .. ' reads ' .. text .. ', its price is ' .. price
             end
@@ -181,10 +200,11 @@ local function offerSale()
     return 'sell'
 end
 
--- The player pressed an offer: the server is asked to trade it.
-local function pressed(slot)
+-- The player pressed an offer of a menu: the server is asked to trade it.
+local function pressed(at, slot)
     local ask = m.asked
     if m.failure or not ask then return end
+    if at ~= m.at then return fail('an offer of the hidden menu ' .. at.name .. ' was pressed') end
     if slot ~= ask.slot then return fail('offer ' .. slot .. ' was pressed, ' .. ask.slot .. ' was asked for') end
     m.sellWait = nil
     note('pressed ' .. slot)
@@ -210,20 +230,22 @@ local function onSold(s)
     if m.balanced and balance ~= m.balance + paid then wrong[#wrong + 1] = 'the balance after the trade differs' end
     m.balance = balance
     m.sales, m.salePaid = m.sales + 1, m.salePaid + paid
+    if m.at ~= m.menus[1] then m.secondSales = m.secondSales + 1 end
     m.saleText = string.format(', sold %d,%d,%d,%d for %d', ask.data[1], ask.data[2], ask.data[3], ask.data[4], paid)
     m.asked = nil
     note('sold')
     -- The coin flies from the offer pressed to the balance, which then shows it.
-    local coin, label = m.coin, SceneObject.Find('sell_menu/balance')
+    local menuAt = m.at
+    local coin, flyer, label = menuAt.coin, menuAt.flyer, SceneObject.Find(menuAt.name .. '/balance')
     local to = label.transform.localPosition
-    coin.transform.localPosition = SceneObject.Find('sell_menu/group_' .. (ask.slot + 1)).transform.localPosition
+    coin.transform.localPosition = SceneObject.Find(menuAt.name .. '/group_' .. (ask.slot + 1)).transform.localPosition
     coin:SetActive(true)
-    m.flyer:PushAnimalFeedType(ask.slot)
-    m.flyer:TweenUIPosition(coin, to.x, to.y, to.z, COIN_SECONDS, function()
+    flyer:PushAnimalFeedType(ask.slot)
+    flyer:TweenUIPosition(coin, to.x, to.y, to.z, COIN_SECONDS, function()
         local at = coin.transform.localPosition
         coin:SetActive(false)
         if Vector3.Distance(at, to) > 0.01 then return fail('the coin landed away from the balance') end
-        if m.flyer:PopAnimalFeedType() ~= ask.slot then return fail('the coin flew for another offer') end
+        if flyer:PopAnimalFeedType() ~= ask.slot then return fail('the coin flew for another offer') end
         label:GetComponent('Label').text = tostring(balance)
         m.coins = m.coins + 1
         note('coin landed')
@@ -231,51 +253,65 @@ local function onSold(s)
     end)
 end
 
-local function setUpBonus(board, stage, atlas)
-    m.board = board
+-- A bonus stage of the scene (`name`), its board, sequencer and notifier of
+-- the `family`; a text says what is missing.
+local function setUpStage(name, family, prefix, atlas)
+    local stageObj = SceneObject.Find(name)
+    local boardAt = stageObj and stageObj.transform:Find('board')
+    local boardObj = boardAt and boardAt.sceneObject
+    local board = boardObj and boardObj:GetComponent(family .. '_Bonus_UI')
+    if not board then return 'no animal bonus board in ' .. name end
+    local at = #m.stages + 1
+    local stage = { board = board, prefix = prefix, ended = 0, rainbows = 0 }
+    m.stages[at] = stage
     board:initPos(m.slotMain, m.prizeMain, m.fx, 'cells')
     for k = 0, t.CELLS - 1 do board:InitRes(k, PATH .. '/scenes@feed_cell') end
     board:InitIconToWildRes(WILD, PATH .. '/scenes@feed_cell')
     board:initDoorAnimator('door')
-    local boardObj = board.sceneObject
     for k = 0, KINDS - 1 do
         board:InitAnimalFillBarImage(k, boardObj, 'bars/bar_' .. k)
         board:SetAnimalFillBarImage(k, atlas:GetSprite('sym_' .. k))
         board:InitAnimalIconEffect(k, boardObj, 'icons/icon_' .. k)
     end
     board.onEndEffectCallback = function()
-        m.ended = (m.ended or 0) + 1
-        if m.server and m.ended == m.server.fed then
+        stage.ended = stage.ended + 1
+        if m.stageAt == at and m.server and stage.ended == m.server.fed then
             local ok, why = pcall(feedsEnded)
             if not ok then fail(tostring(why)) end
         end
     end
     -- The door's rainbow restarts its shine each time the door shows.
     board.onDoorCloseAnimationComplete = function()
-        m.doors = m.doors + 1
-        if m.rainbow:GetCurrentAnimatorStateInfo(0):IsName('shine') then m.rainbows = m.rainbows + 1 end
-        m.bonusSeq:SetTrigger('door')
+        if at == 1 then m.doors = m.doors + 1 end
+        if stage.rainbow:GetCurrentAnimatorStateInfo(0):IsName('shine') then stage.rainbows = stage.rainbows + 1 end
+        if at == 1 then m.rainbows = stage.rainbows end
+        stage.seq:SetTrigger('door')
     end
-    local door = stage.transform:Find('door')
+    local door = stageObj.transform:Find('door')
     local rainbow = door and door:Find('rainbow')
-    m.bonusSeq = boardObj:GetComponent('Vokt_Sequencer')
-    m.notify = boardObj:GetComponent('Vokt_AnimationNotify')
-    m.rainbow = rainbow and rainbow.sceneObject:GetComponent('StateAnimator')
-    if not (m.rainbow and m.bonusSeq and m.notify) then
-        return 'the bonus board has no door rainbow, sequencer or notifier'
+    stage.seq = boardObj:GetComponent(family .. '_Sequencer')
+    stage.notify = boardObj:GetComponent(family .. '_AnimationNotify')
+    stage.rainbow = rainbow and rainbow.sceneObject:GetComponent('StateAnimator')
+    if not (stage.rainbow and stage.seq and stage.notify) then
+        return 'the bonus board of ' .. name .. ' has no door rainbow, sequencer or notifier'
     end
-    m.notify:SetEventCallback(function(bonus) m.notified = bonus end)
+    stage.notify:SetEventCallback(function(bonus) stage.notified = bonus end)
 end
 
-local function setUpMenu(menu, atlas)
-    m.menu = menu
-    local flyObj = SceneObject.Find('sell_menu/coin_fly')
-    m.flyer = flyObj and flyObj:GetComponent('Vokt_Bonus_UINew')
-    if not m.flyer then return 'the sell menu has no coin flyer' end
-    m.flyer:initPos(m.slotMain, m.prizeMain, Vector3(1, 1, 1), 'coin')
-    m.coin = flyObj.transform:Find('coin').sceneObject
-    m.coin:GetComponent('Image').sprite = atlas:GetSprite('coin')
-    m.coin:SetActive(false)
+-- A sell menu of the scene, `name` its object, `family` its component; a text says what is missing.
+local function setUpMenu(name, family, atlas)
+    local root = SceneObject.Find(name)
+    local menu = root and root:GetComponent(family)
+    if not menu then return 'no sell menu ' .. name .. ' in the scene' end
+    local at = { name = name, root = root, menu = menu }
+    m.menus[#m.menus + 1] = at
+    local flyObj = SceneObject.Find(name .. '/coin_fly')
+    at.flyer = flyObj and flyObj:GetComponent('Vokt_Bonus_UINew')
+    if not at.flyer then return 'the sell menu ' .. name .. ' has no coin flyer' end
+    at.flyer:initPos(m.slotMain, m.prizeMain, Vector3(1, 1, 1), 'coin')
+    at.coin = flyObj.transform:Find('coin').sceneObject
+    at.coin:GetComponent('Image').sprite = atlas:GetSprite('coin')
+    at.coin:SetActive(false)
     menu:Init('up_', 'num', 'group_', 'btn', 'icon_', 'price')
     for k = 0, KINDS - 1 do menu:InitSprite(k, atlas:GetSprite('sym_' .. k)) end
     menu:InitAnimalSellData(combinations(), PERCENT, COMBINE, WEIGHTS)
@@ -285,10 +321,10 @@ local function setUpMenu(menu, atlas)
     menu.accumuWeight = ACCUMU
     menu.callUtAnimalAmount = function() menu:setCurrentAnimalData(held()) end
     for n = 1, 4 do
-        local btn = SceneObject.Find('sell_menu/group_' .. n .. '/btn')
+        local btn = SceneObject.Find(name .. '/group_' .. n .. '/btn')
         local button = btn and btn:GetComponent('Button')
-        if not button then return 'the sell menu has no button ' .. n end
-        button.onClick:AddListener(function() pressed(n - 1) end)
+        if not button then return 'the sell menu ' .. name .. ' has no button ' .. n end
+        button.onClick:AddListener(function() pressed(at, n - 1) end)
     end
 end
 
@@ -351,17 +387,17 @@ t = require('slot_title').olderReels(m, {
         if m.rounds >= 2 and m.bonusesDone == 0 then return 'no animal bonus was played' end
         if m.bonusesDone ~= m.bonuses then return m.bonuses - m.bonusesDone .. ' animal bonuses did not end' end
         if m.rounds >= 2 and m.sales == 0 then return 'no animals were sold' end
-        if m.rainbows < m.bonusesDone then return 'the door showed no rainbow' end
+        if m.rounds >= 2 and m.secondSales == 0 then return 'no animals were sold on the second menu' end
+        for _, stage in ipairs(m.stages) do
+            if stage.rainbows < m.bonusesDone then return 'the ' .. stage.prefix .. 'door showed no rainbow' end
+        end
     end,
     setUp = function(slot, prize, fx, atlas)
         m.owned = { [0] = 0, 0, 0, 0 }
         m.slotMain, m.prizeMain, m.fx, m.slot = slot, prize, fx, slot
-        local stage, menuObj = SceneObject.Find('bonus_stage'), SceneObject.Find('sell_menu')
-        local boardObj = stage and stage.transform:Find('board')
-        local board = boardObj and boardObj.sceneObject:GetComponent('Vokt_Bonus_UI')
-        local menu = menuObj and menuObj:GetComponent('Vokt_Sell_Menu')
-        if not (board and menu) then return 'no animal bonus board or sell menu in the scene' end
-        return setUpBonus(board, stage, atlas) or setUpMenu(menu, atlas)
+        m.stages, m.menus = {}, {}
+        return setUpStage('bonus_stage', 'Vokt', '', atlas) or setUpStage('crimb_stage', 'Crimb', 'second ', atlas) or
+               setUpMenu('sell_menu', 'Vokt_Sell_Menu', atlas) or setUpMenu('crimb_menu', 'Crimb_Sell_Menu', atlas)
     end,
     handlers = { [SOLD] = function(s) onSold(s) end },
 })

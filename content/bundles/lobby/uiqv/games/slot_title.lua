@@ -103,6 +103,90 @@ function T.base(m, name, script)
         m.started = true
     end
 
+    -- The spin asked of the play server: its round, the bet per line, the lines.
+    function t.askSpin(perLine, lines)
+        m.session:SendMsgFromLua(110, string.pack('<i4i4i4', m.round, perLine, lines))
+    end
+
+    -- A result that cannot be shown: logged and counted; the spin shows no feature.
+    function t.rejected(why)
+        t.logError('spin ' .. m.round .. ' rejected: ' .. why)
+        m.rejected = m.rejected + 1
+        m.rejectedWhy = why
+        t.note('rejected')
+    end
+
+    -- The machine stops on the server's board once its base time is up:
+    -- `stop(r)` stops it on r's board (false: on the board it showed before).
+    function t.stopper(stop)
+        local s = {}
+        function s.now()
+            local r = m.pending
+            m.pending = nil
+            stop(r)
+        end
+        function s.baseTime()
+            t.note('base time')
+            if m.pending ~= nil then s.now() end
+        end
+        -- A result (false: none to show) for the `machine` still spinning or already at base time.
+        function s.result(r, machine)
+            if machine.natureStopState >= 1 then s.now() else m.pending = r end
+        end
+        return s
+    end
+
+    -- The board's first `cells` cells and their wilds priced by the prize table.
+    function t.price(prize, grid, wilds, cells)
+        local ids, w = engine.array('int', cells), engine.array('int', cells)
+        for k = 0, cells - 1 do
+            ids[k] = grid[k] or -1
+            w[k] = wilds[k]
+        end
+        prize:setResult(ids, w)
+        return prize.m_pSlotPrizeResult
+    end
+
+    -- What the priced board's lines and scatter pay, one text each.
+    function t.prizeItems(res)
+        local items = {}
+        for i = 0, res.iItemPrizeCount - 1 do
+            local it = res.items[i]
+            items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
+        end
+        if res.iScatterMultiple > 0 then items[#items + 1] = 'scatter x' .. res.iScatterMultiple end
+        return items
+    end
+
+    -- One spin on the title's sequencer `m.seq`: `start()` starts the machine
+    -- and the spin is asked for (the step waits for `started`), `settle()`
+    -- prices the board it rests on and gives the win, shown by `showWin()`
+    -- when lines pay (its trigger `shown`), then each of `steps`, and
+    -- `after()` once all ran. `seconds` and `waiting` are the watchdog's;
+    -- `reset()` clears the title's state of the spin before.
+    function t.sequencedSpin(def)
+        m.round = m.rounds + 1
+        t.watch(def.seconds, def.waiting)
+        m.server, m.pending, m.events = nil, nil, {}
+        if def.reset then def.reset() end
+        local seq = m.seq
+        seq:AddNewSequence(function()
+            def.start()
+            t.askSpin(def.perLine, def.lines)
+            return def.started
+        end)
+        seq:AddNewSequence(function()
+            local win = def.settle()
+            if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 and not (def.quiet and def.quiet()) then
+                def.showWin()
+                return def.shown
+            end
+            return ''
+        end)
+        for _, step in ipairs(def.steps or {}) do seq:AddNewSequence(step) end
+        seq:StartSequence(def.after, function() end)
+    end
+
     -- `before` runs first (a queue to clear, a feature to stop).
     function t.leaving(before)
         function m.leave()
@@ -114,6 +198,31 @@ function T.base(m, name, script)
     end
     t.leaving()
     return t
+end
+
+-- A result of the older items' boards (15 cells, items 0 to 5), little-endian
+-- behind the 8-byte head: round i32, cells u8 (n), n items u8 (column by
+-- column, row 0 at the top), n wild multiples u8, line prize i32, scatter
+-- multiple i32, win i32, balance i64, then `extra` bytes of the title's own,
+-- read by `read(r, s, at)` (a text says why the result cannot be shown).
+-- Gives the result, or nil, why and the round when it could be read.
+function T.readOlderResult(s, extra, read)
+    local HEAD, CELLS, ITEMS = 8, 15, 6
+    if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { items = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    local n = string.byte(s, HEAD + 5)
+    if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
+    if #s < HEAD + 5 + 2 * n + 20 + (extra or 0) then return nil, 'a result of ' .. #s .. ' bytes', r.round end
+    for k = 0, n - 1 do
+        r.items[k] = string.byte(s, HEAD + 6 + k)
+        r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
+        if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
+    end
+    r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 6 + 2 * n)
+    local why = read and read(r, s, HEAD + 6 + 2 * n + 20)
+    if why then return nil, why, r.round end
+    return r
 end
 
 -- A title on the older reels: five reels of three rows, three lines at 5 a
@@ -142,30 +251,13 @@ end
 --   handlers           the title's other messages by their type
 function T.olderReels(m, def)
     local t = T.base(m, def.name, def.script)
-    local SPIN, HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 110, 8, 5, 3, 15, 6, 5, 3
+    local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
     local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
     local listOf, note, fail = T.listOf, t.note, t.fail
     t.PER_LINE, t.LINES, t.CELLS, t.REELS, t.ROWS, t.BET = PER_LINE, LINES, CELLS, REELS, ROWS, PER_LINE * LINES
-    local none = function() end
 
-    local function readResult(s)
-        if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
-        local r = { items = {}, wilds = {} }
-        r.round = string.unpack('<i4', s, HEAD + 1)
-        local n = string.byte(s, HEAD + 5)
-        if n ~= CELLS then return nil, 'a result of ' .. n .. ' cells', r.round end
-        if #s < HEAD + 5 + 2 * n + 20 + (def.extra or 0) then return nil, 'a result of ' .. #s .. ' bytes', r.round end
-        for k = 0, n - 1 do
-            r.items[k] = string.byte(s, HEAD + 6 + k)
-            r.wilds[k] = string.byte(s, HEAD + 6 + n + k)
-            if r.items[k] >= ITEMS then return nil, 'item ' .. r.items[k] .. ' at cell ' .. k .. ' is no item', r.round end
-        end
-        r.line, r.scatter, r.win, r.balance = string.unpack('<i4i4i4i8', s, HEAD + 6 + 2 * n)
-        local why = def.read and def.read(r, s, HEAD + 6 + 2 * n + 20)
-        if why then return nil, why, r.round end
-        return r
-    end
+    local function readResult(s) return T.readOlderResult(s, def.extra, def.read) end
 
     local function shownGrid()
         local ids = {}
@@ -178,14 +270,12 @@ function T.olderReels(m, def)
 
     local function fastSpin() return m.round % FAST_EVERY == 0 end
 
-    local function stopNow()
-        local r = m.pending
-        m.pending = nil
+    local stopper = t.stopper(function(r)
         local ids = r and r.items or m.last
         local result = {}
         for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
         m.slot:stop(result, fastSpin())
-    end
+    end)
 
     -- The board the reels came to rest on, evaluated and compared with the server's.
     local function settle()
@@ -202,22 +292,10 @@ function T.olderReels(m, def)
                                        m.rejectedWhy, listOf(grid, 0, CELLS - 1))
             return 0
         end
-        local ids = engine.array('int', CELLS)
-        local wilds = engine.array('int', CELLS)
-        for k = 0, CELLS - 1 do
-            ids[k] = grid[k]
-            wilds[k] = r.wilds[k]
-        end
-        m.prize:setResult(ids, wilds)
-        local res = m.prize.m_pSlotPrizeResult
+        local res = t.price(m.prize, grid, r.wilds, CELLS)
         local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
         local win = PER_LINE * (line + plate + scatter * LINES)
-        local items = {}
-        for i = 0, res.iItemPrizeCount - 1 do
-            local it = res.items[i]
-            items[#items + 1] = string.format('line %d %dx%d pays %d', it.iRuleId, it.iLineType, it.iItemId, it.iPrize)
-        end
-        if scatter > 0 then items[#items + 1] = 'scatter x' .. scatter end
+        local items = t.prizeItems(res)
         if plate > 0 then items[#items + 1] = 'plate of ' .. res.iItemPlateId .. ' pays ' .. plate end
         local indexes = m.prize.iLineIndexs
         local listed = {}
@@ -251,49 +329,45 @@ function T.olderReels(m, def)
         return def.waiting and def.waiting() or 'its win did not end'
     end
 
-    local function spin()
-        m.round = m.rounds + 1
-        t.watch(def.spinSeconds, waitingFor)
-        m.server, m.pending, m.events, m.rejectedWhy, m.wrong = nil, nil, {}, nil, nil
-        if def.reset then def.reset() end
-        m.fx:stopEffect()
-        local seq = m.seq
-        seq:AddNewSequence(function()
-            m.slot:start()
-            m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-            return 'reels'
-        end)
-        seq:AddNewSequence(function()
-            local win = settle()
-            if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
-                m.fx:startPlay(SHOW_SECONDS, true)
-                return 'win'
-            end
-            return ''
-        end)
-        -- A rejected spin shows no feature.
-        for _, step in ipairs(def.features or {}) do
-            seq:AddNewSequence(function()
-                if not m.server then return '' end
-                return step()
-            end)
+    -- A rejected spin shows no feature.
+    local steps = {}
+    for _, step in ipairs(def.features or {}) do
+        steps[#steps + 1] = function()
+            if not m.server then return '' end
+            return step()
         end
-        seq:StartSequence(function()
-            local wrong = m.wrong
-            if wrong then
-                if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
-            end
-            wrong = wrong or {}
-            m.shown = m.shown + 1
-            t.show(m.spinText .. (def.text and def.text() or '') .. (#wrong > 0 and ' ' .. table.concat(wrong, ', ') or '') ..
-                   ' [' .. table.concat(m.events, ' ') .. ']')
-            if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
-            if m.rounds < (m.spins or 12) then return spin() end
-            t.dropWatch()
-            local why = def.finished and def.finished()
-            if why then return fail(why) end
-            m.done = true
-        end, none)
+    end
+
+    local spin
+    local function spun()
+        local wrong = m.wrong
+        if wrong then
+            if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+        end
+        wrong = wrong or {}
+        m.shown = m.shown + 1
+        t.show(m.spinText .. (def.text and def.text() or '') .. (#wrong > 0 and ' ' .. table.concat(wrong, ', ') or '') ..
+               ' [' .. table.concat(m.events, ' ') .. ']')
+        if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
+        if m.rounds < (m.spins or 12) then return spin() end
+        t.dropWatch()
+        local why = def.finished and def.finished()
+        if why then return fail(why) end
+        m.done = true
+    end
+
+    spin = function()
+        t.sequencedSpin({
+            seconds = def.spinSeconds, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
+            reset = function()
+                m.rejectedWhy, m.wrong = nil, nil
+                if def.reset then def.reset() end
+                m.fx:stopEffect()
+            end,
+            start = function() m.slot:start() end, started = 'reels',
+            settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+            steps = steps, after = spun,
+        })
     end
     t.spin = spin
 
@@ -301,17 +375,14 @@ function T.olderReels(m, def)
         local r, why, round = readResult(s)
         if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
         if not r then
-            -- Logged and counted; the reels come to rest on the board they showed before.
-            t.logError('spin ' .. m.round .. ' rejected: ' .. why)
-            m.rejected = m.rejected + 1
-            m.rejectedWhy = why
-            note('rejected')
+            -- The reels come to rest on the board they showed before.
+            t.rejected(why)
         else
             if def.onResult then def.onResult(r) end
             m.server = r
             note('result')
         end
-        if m.slot.natureStopState >= 1 then stopNow() else m.pending = r or false end
+        stopper.result(r or false, m.slot)
     end
 
     local function setUp()
@@ -351,10 +422,7 @@ function T.olderReels(m, def)
         fx.onOneComplete = function(i, line) note('line ' .. line) end
         fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
 
-        slot.onRollBaseTime = function()
-            note('base time')
-            if m.pending ~= nil then stopNow() end
-        end
+        slot.onRollBaseTime = stopper.baseTime
         slot.onOneRollStop = function(r) note('stop ' .. r.rollIndex) end
         slot.onAllRollOver = function()
             note('over')
@@ -379,8 +447,9 @@ end
 -- feed. Their result, little-endian behind the 8-byte head: round i32, 15
 -- symbols u8 (column by column, row 0 at the top), 1 spare, 15 wild
 -- multiples u8, 1 spare, win i32, balance i64, then 12 bytes of the title's
--- own from head + 49. `settle` runs once every reel has stopped.
-function T.brakReels(m, settle)
+-- own from head + 49. `settle` runs once every reel has stopped; `t` is the
+-- title's base.
+function T.brakReels(m, settle, t)
     local b = { HEAD = 8, PER_LINE = 5, LINES = 20, CELLS = 15, SYMBOLS = 8, REELS = 5, ROWS = 3, TIERS = 5 }
     local HEAD, CELLS, SYMBOLS, REELS, ROWS, TIERS = b.HEAD, b.CELLS, b.SYMBOLS, b.REELS, b.ROWS, b.TIERS
     local STOP_AFTER, STOP_STEP = 0.1, 0.05
@@ -477,6 +546,58 @@ function T.brakReels(m, settle)
             m.counters[k] = o
         end
     end
+
+    -- The title's prize table, reels and jackpot counters (the `family`'s
+    -- "_NumMain" and "_NumJp" components) from its scene and its path's
+    -- atlas, once `own(prize, num)` found the title's own pieces; gives the
+    -- atlas, or nil and what is missing.
+    function b.setUp(path, family, own)
+        local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
+        local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+        local num = jackpotObj and jackpotObj:GetComponent(family .. '_NumMain')
+        local missing = own and own(prize, num)
+        if missing then return nil, missing end
+        prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
+        local atlas = AssetCache.Instance:GetAssetSync(path .. '/art@atlas')
+        if not atlas then return nil, 'no atlas ' .. path .. '/art@atlas' end
+        missing = b.setUpReels(atlas)
+        if missing then return nil, missing end
+        b.setUpCounters(num, jackpotObj, family .. '_NumJp', atlas)
+        m.num, m.prize = num, prize
+        return atlas
+    end
+
+    -- A spin: the reels started and the spin asked for, `seconds` its watchdog's.
+    function b.spin(seconds, waiting)
+        m.round = m.rounds + 1
+        t.watch(seconds, waiting)
+        b.startReels()
+        t.askSpin(b.PER_LINE, b.LINES)
+    end
+
+    -- The result handler: `read(s)` the result, `before(r)` what the title
+    -- notes of it, then the reels stop on it.
+    function b.onResult(read, before)
+        return function(s)
+            local r, why = read(s)
+            if not r then return t.fail(why) end
+            if r.round ~= m.round then return t.fail('a result for spin ' .. r.round) end
+            if before then before(r) end
+            m.server = r
+            b.stopReels()
+        end
+    end
+
+    -- The pool pushes' handler: `refresh(num, pools)` feeds the counters.
+    function b.onPools(refresh)
+        return function(s)
+            local p, why = b.readPools(s)
+            if not p then return t.fail(why) end
+            m.pushes = m.pushes + 1
+            m.pools = p
+            refresh(m.num, p)
+        end
+    end
     return b
 end
 
@@ -495,7 +616,7 @@ end
 function T.jackpotReels(m, def)
     local t = T.base(m, def.name, def.script)
     local fail, listOf = t.fail, T.listOf
-    local SPIN, RESULT, POOLS, SPIN_SECONDS, JACKPOT_SECONDS = 110, 116, 117, 8, 0.7
+    local RESULT, POOLS, SPIN_SECONDS, JACKPOT_SECONDS = 116, 117, 8, 0.7
     local FIRST_JACKPOT_SPIN, SCATTER = 2, 7
     local TIER_NAMES = { [0] = 'grand', 'super', 'major', 'minor', 'mini' }
     local b
@@ -552,14 +673,7 @@ function T.jackpotReels(m, def)
     local function settle()
         local r = m.server
         local grid = b.shownGrid()
-        local ids = engine.array('int', CELLS)
-        local wilds = engine.array('int', CELLS)
-        for k = 0, CELLS - 1 do
-            ids[k] = grid[k] or -1
-            wilds[k] = r.wilds[k]
-        end
-        m.prize:setResult(ids, wilds)
-        local res = m.prize.m_pSlotPrizeResult
+        local res = t.price(m.prize, grid, r.wilds, CELLS)
         local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
         local expected = (m.rounds == 0 and (r.balance - r.win - r.jackpot + PER_LINE * LINES) or m.balance)
             - PER_LINE * LINES + win + r.jackpot
@@ -593,52 +707,23 @@ function T.jackpotReels(m, def)
         def.present(r, enterJackpot, finishSpin)
     end
 
-    b = T.brakReels(m, settle)
+    b = T.brakReels(m, settle, t)
     PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
 
-    function m.spin()
-        m.round = m.rounds + 1
-        t.watch(SPIN_SECONDS, waitingFor)
-        b.startReels()
-        m.session:SendMsgFromLua(SPIN, string.pack('<i4i4i4', m.round, PER_LINE, LINES))
-    end
+    function m.spin() b.spin(SPIN_SECONDS, waitingFor) end
 
-    local function onResult(s)
-        local r, why = readResult(s)
-        if not r then return fail(why) end
-        if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
-        -- The pool as last pushed, before this spin fed it.
-        r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil
-        m.server = r
-        b.stopReels()
-    end
-
-    local function onPools(s)
-        local p, why = b.readPools(s)
-        if not p then return fail(why) end
-        m.pushes = m.pushes + 1
-        m.pools = p
-        def.refresh(m.num, p)
-    end
+    -- The pool as last pushed, before this spin fed it.
+    local onResult = b.onResult(readResult, function(r) r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil end)
 
     local function setUp()
-        local prizeObj, jackpotObj = SceneObject.Find('prize'), SceneObject.Find('jackpot')
-        local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
-        local num = jackpotObj and jackpotObj:GetComponent(def.counters .. '_NumMain')
-        local missing = def.setUp and def.setUp(prize, num)
-        if missing then return missing end
-        local path = def.path
-        prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
-        local atlas = AssetCache.Instance:GetAssetSync(path .. '/art@atlas')
-        if not atlas then return 'no atlas ' .. path .. '/art@atlas' end
-        missing = b.setUpReels(atlas)
-        if missing then return missing end
-        b.setUpCounters(num, jackpotObj, def.counters .. '_NumJp', atlas)
-        if def.ready then def.ready(num) end
-        m.num, m.prize = num, prize
+        local atlas, missing = b.setUp(def.path, def.counters, def.setUp)
+        if not atlas then return missing end
+        if def.ready then def.ready(m.num) end
     end
 
-    function t.main(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = onPools }) end
+    function t.main(runner, session)
+        t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOLS] = b.onPools(def.refresh) })
+    end
     return t
 end
 
@@ -654,6 +739,7 @@ end
 --   chestSprite(variant)   what a flying chest shows
 function T.taskStrip(m, def)
     local LEVELS, BOX_LEVEL, FIRST_CHEST_SPIN, FLY_SECONDS = { 1, 6, 2, 7, 3, 4, 8, 5, 1, 2 }, 6, 2, 0.6
+    local CHEST_SIZE, CHEST_OPEN = Vector2(60, 60), Vector3(1.3, 1.3, 1)
     local CHEST_TIMES = { [0] = 10, 20, 40 }
     local t
     local note = function(text) t.note(text) end
@@ -702,18 +788,22 @@ function T.taskStrip(m, def)
         return true
     end
 
-    -- The chest flies from its task along the board mover's curve to the balance.
+    -- The chest flies from its task along the board mover's curve to the
+    -- balance; shown, it takes the board icons' shared layout again, whatever
+    -- its last landing left of it.
     local function flyChest(node, variant)
         m.chests = m.chests + 1
         local chest, target = m.chestPiece, m.balanceLabel
         chest:GetComponent('Image').sprite = def.chestSprite(variant)
         local from = node.rt.position
         local to = target.transform.position
-        chest.transform.position = from
         chest:SetActive(true)
+        chest.transform.position = from
         m.mover:SetPos(from, Vector3(from.x, from.y - 200, 0), Vector3(to.x, to.y + 200, 0), to)
         note('chest flies')
         m.mover:BeginMoveBezTrans(chest.transform, 0, FLY_SECONDS, function()
+            -- It opens as it lands.
+            chest.transform.localScale = CHEST_OPEN
             chest:SetActive(false)
             local at = chest.transform.position
             if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
@@ -727,6 +817,17 @@ function T.taskStrip(m, def)
         m.strip, m.mover = strip, mover
         if def.prepare then def.prepare(strip, atlas) end
         m.chestPiece = SceneObject.Find('chest_fly/chest')
+        if not (m.chestPiece and m.chestPiece:GetComponent('Vyq_Icon')) then return 'no flying chest of the board icons' end
+        Vyq_Icon.size, Vyq_Icon.localScale, Vyq_Icon.anchoredPosition = CHEST_SIZE, Vector3(1, 1, 1), Vector2(0, 0)
+        Vyq_Icon.onEnableCallback = function(obj)
+            if obj.name ~= 'chest' then return end
+            local rt = obj.transform
+            if Vector2.Distance(rt.sizeDelta, CHEST_SIZE) > 0.01 or Vector3.Distance(rt.localScale, Vector3(1, 1, 1)) > 0.01 then
+                m.wrong[#m.wrong + 1] = string.format('the chest shows %.0f x %.0f scaled %.1f', rt.sizeDelta.x,
+                                                      rt.sizeDelta.y, rt.localScale.x)
+            end
+            m.chestLayouts = m.chestLayouts + 1
+        end
         m.chestPiece:SetActive(false)
         m.balanceLabel = SceneObject.Find('chest_fly/balance')
         strip.onCallbackComplete = function()
@@ -764,6 +865,7 @@ function T.taskStrip(m, def)
         finished = function()
             if m.rounds >= FIRST_CHEST_SPIN and m.chests == 0 then return 'no chest was opened' end
             if m.chestsDone ~= m.chests then return m.chests - m.chestsDone .. ' chests did not land' end
+            if m.chestLayouts ~= m.chests then return m.chests - m.chestLayouts .. ' chests flew without their layout' end
         end,
         setUp = function(slot, prize, fx, atlas)
             local tasksObj, flyObj = SceneObject.Find('tasks'), SceneObject.Find('chest_fly')

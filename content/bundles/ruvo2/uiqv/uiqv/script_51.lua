@@ -20,7 +20,7 @@
 --              multiple i32, win i32, balance i64, tasks done u16, chest
 --              variant i8 (-1: none), 1 spare, chest prize i64
 chest_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
-               logged = 0, log = {}, tasks = 0, pages = 0, chests = 0, chestsDone = 0, chestPaid = 0, stages = 0,
+               logged = 0, log = {}, tasks = 0, pages = 0, chests = 0, chestsDone = 0, chestPaid = 0, chestLayouts = 0, stages = 0,
                balance = 0 }
 local m = chest_demo
 local strip
