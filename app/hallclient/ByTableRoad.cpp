@@ -10,7 +10,8 @@
 // against the operator's kept trace of the demo stage; the play is touches
 // on the board, one lock, and each skill of the seat's props in turn: the
 // lock, the double and the triple shot (the split gun of two and of three
-// barrels) and the rage, each asked once the one before ended.
+// barrels) and the rage, each asked beside the ones that run, but the
+// triple shot only once the double shot's split gun is gone.
 #include <fmt/format.h>
 
 #include <map>
@@ -100,6 +101,9 @@ public:
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the first fishing table"; }
     std::string playStep() const override { return "fishing table"; }
+    // The tour's skills run 3 s each, two pairs of them one after the other,
+    // after the first touches; their kills' coins then land.
+    double playSecondsNeeded() const override { return 10.0; }
 
 protected:
     bool hasRunner() const override { return runner() != nullptr; }
@@ -158,6 +162,12 @@ protected:
     std::vector<int32_t> tourSkills() const override {
         using S = By_SkillProfiles::ActiveSkill;
         return {S::SKILL_LOCK, S::SKILL_DOUBLE_SHOT, S::SKILL_TRIBLE_SHOT, S::SKILL_RAGE};
+    }
+    // Only the two multi-shots take the same place: one's split gun must go before the other's comes.
+    bool skillsOverlap(int32_t running, int32_t next) const override {
+        using S = By_SkillProfiles::ActiveSkill;
+        const auto multi = [](int32_t s) { return s == S::SKILL_DOUBLE_SHOT || s == S::SKILL_TRIBLE_SHOT; };
+        return !(multi(running) && multi(next));
     }
     std::vector<std::string> tourGuns() const override { return {"normal", "split 2", "split 3"}; }
     std::string heldGun() const override {
@@ -219,9 +229,8 @@ protected:
             // A multi-shot's end names no skill: the game's table of gun
             // statuses gives its status the skill id 0.
             if (b.size() > 3 && int32_t(b[1]) == seat && b[3] == 0) {
-                const int32_t skill = b[2] != 0 ? b[2] : skillRunning();
                 using S = By_SkillProfiles::ActiveSkill;
-                if (b[2] != 0 || skill == S::SKILL_DOUBLE_SHOT || skill == S::SKILL_TRIBLE_SHOT) skillEnded(skill);
+                skillEnded(b[2] != 0 ? b[2] : multiShotRunning(S::SKILL_DOUBLE_SHOT, S::SKILL_TRIBLE_SHOT));
             }
             break;
         default:

@@ -373,6 +373,21 @@ std::optional<std::string> FishTableRoad::playFailure() {
     return std::nullopt;
 }
 
+bool FishTableRoad::mayAskBeside(int32_t next) const {
+    for (const auto& [skill, use] : skillUses_) {
+        if (!use.asked || use.refused != 0 || use.ended) continue;
+        if (!use.answered || !skillsOverlap(skill, next)) return false;
+    }
+    return true;
+}
+
+int32_t FishTableRoad::multiShotRunning(int32_t doubleShot, int32_t tripleShot) const {
+    for (int32_t skill : {doubleShot, tripleShot})
+        if (auto it = skillUses_.find(skill); it != skillUses_.end() && it->second.answered && !it->second.ended)
+            return skill;
+    return 0;
+}
+
 void FishTableRoad::sampleGun() {
     const std::string kind = heldGun();
     if (kind.empty()) return;

@@ -311,9 +311,16 @@ protected:
     // Each frame of the play: the own gun keeps a lock on a fish of `types`
     // while one swims (the tour's kinds still to die).
     virtual void lockOnto(const std::set<int32_t>& types) = 0;
-    // The skills the player uses on the tour, in his order: each is asked
-    // once the one before it ended; none: the one skill useSkill() picks.
+    // The skills the player uses on the tour, in his order (askTourSkills);
+    // none: the one skill useSkill() picks.
     virtual std::vector<int32_t> tourSkills() const { return {}; }
+    // Whether the seat may use `next` while `running` (granted) still runs:
+    // the player does not wait for the end of a skill that works beside it.
+    virtual bool skillsOverlap(int32_t running, int32_t next) const {
+        (void)running;
+        (void)next;
+        return false;
+    }
     // Whether a granted skill runs until the seat tells its end (77); one
     // that does not is done once the table granted it.
     virtual bool skillLasts(int32_t skill) const {
@@ -431,21 +438,17 @@ protected:
         return true;
     }
 
-    // The next skill of the tour the seat may use, once the one before it
-    // ended; true when every one was asked. A skill in its cool-down or held
+    // The next skill of the tour the seat may use, once each asked before it
+    // ended or works beside it; true when every one was asked. A skill in its cool-down or held
     // back by a special gun is asked again later; one refused otherwise is
     // kept with its code and the next is tried.
     template <class Node>
     bool askTourSkills(Node* self) {
         if (!self) return false;
-        if (skillInFlight_ != 0) {
-            const SkillUse& use = skillUses_[skillInFlight_];
-            if (!use.ended && use.refused == 0) return false;
-            skillInFlight_ = 0;
-        }
         for (int32_t skill : tourSkills()) {
             SkillUse& use = skillUses_[skill];
             if (use.asked || use.refused != 0) continue;
+            if (!mayAskBeside(skill)) return false;
             int32_t cost = 0;
             const int32_t code = self->JudgeUseSkill(skill, cost);
             if (code == kSkillCooling || code == kSkillHeldBySpecialGun) return false;
@@ -455,7 +458,6 @@ protected:
             }
             self->UseSkillReq(skill, cost);
             use.asked = true;
-            skillInFlight_ = skill;
             return false;
         }
         return true;
@@ -472,8 +474,8 @@ protected:
     // seat's notice that the skill ended.
     void skillAnswered(int32_t skill, int32_t result);
     void skillEnded(int32_t skill);
-    // The tour's skill asked last, until it ended or was refused; 0 when none.
-    int32_t skillRunning() const { return skillInFlight_; }
+    // The multi-shot of the tour granted and not ended yet; 0 when none.
+    int32_t multiShotRunning(int32_t doubleShot, int32_t tripleShot) const;
     // A fish of `type` the own seat's net killed, as the client read it.
     void died(int32_t type) { ++deaths_[type]; }
     // The catches of bombs the table was told of (0 when it is closed).
@@ -512,6 +514,8 @@ private:
     std::optional<std::string> skillsFailure() const;
     std::string gunsText() const;
     std::optional<std::string> gunsFailure() const;
+    // Every skill asked before has ended, was refused, or was granted and works beside `next`.
+    bool mayAskBeside(int32_t next) const;
     // Counts the shots taken since the last frame to the gun held now.
     void sampleGun();
 
@@ -520,7 +524,6 @@ private:
         int32_t refused = 0;  // the seat's or the table's code
     };
     std::map<int32_t, SkillUse> skillUses_;
-    int32_t skillInFlight_ = 0;
     std::map<std::string, int64_t> gunShots_;  // by kind of gun held, the own shots it took
     int64_t shotsSampled_ = 0;
 
