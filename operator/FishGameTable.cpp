@@ -84,11 +84,12 @@ Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
 }
 
 Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
-// One charge of the lock skill's prop (10302).
-Bytes byProps() { return by::propList({{10302, 1, 0, 0}}); }
+// One charge of each prop whose skill the first game's seat uses: the lock
+// (10302), the rage (10305), the double and the triple shot (10307, 10308).
+Bytes byProps() { return by::propList({{10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
-// The second game lays its prop list out as the first: the same charge.
-Bytes rizodaProps() { return byProps(); }
+// The second game lays its prop list out as the first: one charge of the lock's.
+Bytes rizodaProps() { return by::propList({{10302, 1, 0, 0}}); }
 
 }  // namespace
 
@@ -394,7 +395,9 @@ PeerActions FishGameTable::onSkill(const ReceivedFrame& f) {
         return out;
     }
     ++counts_.skills;
-    out.push_back(server_.tableMessage(fishwire::useSkill(uint8_t(f.payload[1] >> 6), 0, f.payload[2], f.payload[3])));
+    const uint8_t result = plan_.refusedSkills.count(f.payload[2]) ? 1 : 0;
+    out.push_back(
+        server_.tableMessage(fishwire::useSkill(uint8_t(f.payload[1] >> 6), result, f.payload[2], f.payload[3])));
     return out;
 }
 
@@ -563,6 +566,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
             plan.payAdjust = rules->payAdjust;
             plan.multiples = rules->multiples;
             plan.otherMultiple = 0;
+            plan.refusedSkills = rules->refusedSkills;
         }
         if (tour) {
             std::string why;

@@ -87,6 +87,8 @@ struct TablePlan {
     // told tour fish's type kills it.
     std::vector<Special> tour;
     std::vector<StageChange> stageChanges;
+    // Skills the table refuses (a planted fault of the pay rules).
+    std::set<int32_t> refusedSkills;
     Boss boss;
     Faults faults;
 };

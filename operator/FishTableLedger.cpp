@@ -55,6 +55,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             ok = bool(fields >> rules.killDetailShift) && rules.killDetailShift > -1000000 && rules.killDetailShift < 1000000;
         } else if (first == "pay-adjust") {
             ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
+        } else if (first == "refuse-skill") {
+            int32_t skill = -1;
+            ok = bool(fields >> skill) && skill >= 0 && skill <= 0xFF;
+            if (ok) rules.refusedSkills.insert(skill);
         } else if (first == "perform") {
             int64_t t = -1, bursts = 0;
             ok = bool(fields >> t >> bursts) && t >= 0 && t <= 0x3FFFF && bursts >= 1 &&

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace localop {
@@ -37,6 +38,8 @@ struct FishPayRules {
     int32_t killDetailShift = 0;
     std::map<uint32_t, int32_t> multiples;
     std::map<uint32_t, int32_t> performs;  // fish type to its bursts
+    // A planted fault: skills the table refuses whenever the seat asks (result 1).
+    std::set<int32_t> refusedSkills;
     // The most bursts a performance's kill detail carries: the worth of
     // each stands in its first value list, the second keeps the multiplier.
     static constexpr int32_t kMaxBursts = 8;

@@ -8,7 +8,10 @@
 // container's loading and the table login, which starts the stage where the
 // table stands. Every fish the client's stage makes from then on is held
 // against the operator's kept trace of the demo stage; the play is touches
-// on the board, one lock and one skill.
+// on the board, one lock, and each skill of the seat's props in turn: the
+// lock, the double and the triple shot (the split gun of two and of three
+// barrels) and the rage, each asked beside the ones that run, but the
+// triple shot only once the double shot's split gun is gone.
 #include <fmt/format.h>
 
 #include <map>
@@ -35,6 +38,7 @@
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
 #include "Game_Logic/By/Weapons/By_GunBase.h"
+#include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
 #include "Road.h"
@@ -97,8 +101,9 @@ public:
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the first fishing table"; }
     std::string playStep() const override { return "fishing table"; }
-    // The tour's last kinds die some 8 s in; a numb fish's death waits 3 s
-    // before its coins fly, and they take 2 s more to reach the seat.
+    // The tour's last kinds die some 8 s in, its skills run 3 s each, two
+    // pairs one after the other; a numb fish's death waits 3 s before its
+    // coins fly, and they take 2 s more to reach the seat.
     double playSecondsNeeded() const override { return 14.0; }
 
 protected:
@@ -106,7 +111,7 @@ protected:
     bool tableSocketUp() override {
         By_FishUdpLogic* udp = udpLogic();
         if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
-        watchTable(*udp, kTrace, {2, 5, 6, 12});
+        watchTable(*udp, kTrace, {2, 5, 6, 12, 77});
         return true;
     }
     CTcpBaseClient* tableClient() const override {
@@ -151,11 +156,28 @@ protected:
         const auto self = By_TableItem::SelfNode();
         return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
     }
-    // The first skill of the profiles the seat may use now; the answer comes as 12.
-    bool useSkill() override {
-        std::vector<int32_t> skills;
-        for (const auto& entry : By_SkillProfiles::m_dicActiveSkillAttri) skills.push_back(entry.first);
-        return askSkill(By_TableItem::SelfNode().get(), skills, 3);
+    // Each skill of the tour in turn; the answer comes as 12, the seat's
+    // notice of its end as 77 (echoed by the table).
+    bool useSkill() override { return askTourSkills(By_TableItem::SelfNode().get()); }
+    // The freeze is left out: the table's stage does not stand still with the client's.
+    std::vector<int32_t> tourSkills() const override {
+        using S = By_SkillProfiles::ActiveSkill;
+        return {S::SKILL_LOCK, S::SKILL_DOUBLE_SHOT, S::SKILL_TRIBLE_SHOT, S::SKILL_RAGE};
+    }
+    // Only the two multi-shots take the same place: one's split gun must go before the other's comes.
+    bool skillsOverlap(int32_t running, int32_t next) const override {
+        using S = By_SkillProfiles::ActiveSkill;
+        const auto multi = [](int32_t s) { return s == S::SKILL_DOUBLE_SHOT || s == S::SKILL_TRIBLE_SHOT; };
+        return !(multi(running) && multi(next));
+    }
+    std::vector<std::string> tourGuns() const override { return {"normal", "split 2", "split 3"}; }
+    std::string heldGun() const override {
+        By_GameContain* c = contain();
+        auto* guns = c ? dynamic_cast<By_GunContain*>(c->m_gunContain.get()) : nullptr;
+        By_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        if (!gun) return {};
+        if (auto* split = dynamic_cast<By_SplitControl*>(gun)) return fmt::format("split {}", split->m_iShowGunNum);
+        return "normal";
     }
     void close() override {
         unhook();
@@ -200,8 +222,17 @@ protected:
             break;
         }
         case 12:
-            // The code byte: the seat in bits 6 and 7, the result below.
-            if (b.size() > 1 && int32_t(b[1] >> 6) == seat) skillAnswered();
+            // The code byte: the seat in bits 6 and 7, the result below; then the skill.
+            if (b.size() > 2 && int32_t(b[1] >> 6) == seat) skillAnswered(b[2], b[1] & 0x3F);
+            break;
+        case 77:
+            // Seat, skill, flag (0: ended).
+            // A multi-shot's end names no skill: the game's table of gun
+            // statuses gives its status the skill id 0.
+            if (b.size() > 3 && int32_t(b[1]) == seat && b[3] == 0) {
+                using S = By_SkillProfiles::ActiveSkill;
+                skillEnded(b[2] != 0 ? b[2] : multiShotRunning(S::SKILL_DOUBLE_SHOT, S::SKILL_TRIBLE_SHOT));
+            }
             break;
         default:
             break;

@@ -332,8 +332,9 @@ bool FishTableRoad::playDone(bool timeUp) {
     // and his seat's gold settles.
     // The tour's fish are his first aim: he plays on until each kind died.
     aimTypes_ = tourPending();
+    sampleGun();
     const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0 &&
-                        tourUnseen().empty() && aimTypes_.empty();
+                        tourUnseen().empty() && aimTypes_.empty() && !skillsFailure() && !gunsFailure();
     if (timeUp && played) {
         driver_.release();
         holdFire();
@@ -366,7 +367,83 @@ std::optional<std::string> FishTableRoad::playFailure() {
     if (tour && payout_.agreedOnce()) return *tour + payout_.faultText() + " (" + detail() + ")";
     if (auto why = payout_.failure()) return *why + " (" + detail() + ")";
     if (tour) return *tour + payout_.faultText() + " (" + detail() + ")";
+    if (auto why = skillsFailure()) return *why + " (" + detail() + ")";
+    if (auto why = gunsFailure()) return *why + " (" + detail() + ")";
     if (auto why = presentationFailure(deaths_)) return *why + " (" + detail() + ")";
+    return std::nullopt;
+}
+
+bool FishTableRoad::mayAskBeside(int32_t next) const {
+    for (const auto& [skill, use] : skillUses_) {
+        if (!use.asked || use.refused != 0 || use.ended) continue;
+        if (!use.answered || !skillsOverlap(skill, next)) return false;
+    }
+    return true;
+}
+
+int32_t FishTableRoad::multiShotRunning(int32_t doubleShot, int32_t tripleShot) const {
+    for (int32_t skill : {doubleShot, tripleShot})
+        if (auto it = skillUses_.find(skill); it != skillUses_.end() && it->second.answered && !it->second.ended)
+            return skill;
+    return 0;
+}
+
+void FishTableRoad::sampleGun() {
+    const std::string kind = heldGun();
+    if (kind.empty()) return;
+    gunShots_[kind] += tally_.shots - shotsSampled_;
+    shotsSampled_ = tally_.shots;
+}
+
+std::string FishTableRoad::skillsText() const {
+    const std::vector<int32_t> skills = tourSkills();
+    size_t used = 0, ended = 0;
+    std::string each;
+    for (int32_t skill : skills) {
+        const auto it = skillUses_.find(skill);
+        const SkillUse use = it == skillUses_.end() ? SkillUse{} : it->second;
+        used += use.answered ? 1 : 0;
+        ended += use.ended ? 1 : 0;
+        each += fmt::format("{}{}", each.empty() ? "" : ", ", skill);
+        if (use.refused != 0) each += fmt::format(" refused (code {})", use.refused);
+        else if (!use.asked) each += " not asked";
+        else if (!use.answered) each += " not answered";
+        else if (!use.ended) each += " not ended";
+    }
+    return fmt::format("skills {} of {} used, {} of {} ended ({})", used, skills.size(), ended, skills.size(), each);
+}
+
+std::optional<std::string> FishTableRoad::skillsFailure() const {
+    for (int32_t skill : tourSkills()) {
+        const auto it = skillUses_.find(skill);
+        if (it == skillUses_.end() || !it->second.asked) {
+            if (it != skillUses_.end() && it->second.refused != 0)
+                return fmt::format("the tour's skill {} was refused (code {})", skill, it->second.refused);
+            return fmt::format("the tour's skill {} was never used", skill);
+        }
+        if (it->second.refused != 0)
+            return fmt::format("the tour's skill {} was refused (code {})", skill, it->second.refused);
+        if (!it->second.answered) return fmt::format("the tour's skill {} was never answered", skill);
+        if (!it->second.ended) return fmt::format("the tour's skill {} never ended", skill);
+    }
+    return std::nullopt;
+}
+
+std::string FishTableRoad::gunsText() const {
+    const std::vector<std::string> guns = tourGuns();
+    size_t held = 0;
+    for (const std::string& kind : guns) held += gunShots_.count(kind);
+    std::string each;
+    for (const auto& [kind, shots] : gunShots_) each += fmt::format("{}{} {} shots", each.empty() ? "" : ", ", kind, shots);
+    return fmt::format("guns {} of {} held ({})", held, guns.size(), each);
+}
+
+std::optional<std::string> FishTableRoad::gunsFailure() const {
+    for (const std::string& kind : tourGuns()) {
+        const auto it = gunShots_.find(kind);
+        if (it == gunShots_.end()) return fmt::format("the tour's gun {} was never held", kind);
+        if (it->second == 0) return fmt::format("the tour's gun {} never fired", kind);
+    }
     return std::nullopt;
 }
 
@@ -481,9 +558,28 @@ void FishTableRoad::skillAnswered() {
     if (skill_.ends_with(" asked")) skill_ += ", answered";
 }
 
+void FishTableRoad::skillAnswered(int32_t skill, int32_t result) {
+    skillAnswered();
+    const auto it = skillUses_.find(skill);
+    if (it == skillUses_.end() || !it->second.asked) return;
+    if (result != 0) {
+        it->second.refused = result;
+    } else {
+        it->second.answered = true;
+        it->second.ended = !skillLasts(skill);
+    }
+}
+
+void FishTableRoad::skillEnded(int32_t skill) {
+    // Only a skill granted ends: a notice of another is no end of the tour's.
+    if (auto it = skillUses_.find(skill); it != skillUses_.end() && it->second.answered) it->second.ended = true;
+}
+
 std::string FishTableRoad::detail() const {
-    const std::string extra = fmt::format("login result {}, {} touches, lock {}, skill {}, {}, {}", loginResult_,
-                                          driver_.touches(), driver_.locked() ? "asked" : "not asked", skill_,
+    const std::string skills = tourSkills().empty() ? "skill " + skill_ : skillsText();
+    const std::string guns = tourGuns().empty() ? std::string() : gunsText() + ", ";
+    const std::string extra = fmt::format("login result {}, {} touches, lock {}, {}, {}{}, {}", loginResult_,
+                                          driver_.touches(), driver_.locked() ? "asked" : "not asked", skills, guns,
                                           tourText(), scriptDetail());
     return fishTableLine(tally_, spawns_, payout_, traffic_.sinceStart(), extra);
 }

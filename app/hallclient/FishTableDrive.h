@@ -311,6 +311,26 @@ protected:
     // Each frame of the play: the own gun keeps a lock on a fish of `types`
     // while one swims (the tour's kinds still to die).
     virtual void lockOnto(const std::set<int32_t>& types) = 0;
+    // The skills the player uses on the tour, in his order (askTourSkills);
+    // none: the one skill useSkill() picks.
+    virtual std::vector<int32_t> tourSkills() const { return {}; }
+    // Whether the seat may use `next` while `running` (granted) still runs:
+    // the player does not wait for the end of a skill that works beside it.
+    virtual bool skillsOverlap(int32_t running, int32_t next) const {
+        (void)running;
+        (void)next;
+        return false;
+    }
+    // Whether a granted skill runs until the seat tells its end (77); one
+    // that does not is done once the table granted it.
+    virtual bool skillLasts(int32_t skill) const {
+        (void)skill;
+        return true;
+    }
+    // The kinds of gun the player must hold and fire on the tour (a split
+    // gun of two barrels, say), and the kind his seat holds now.
+    virtual std::vector<std::string> tourGuns() const { return {}; }
+    virtual std::string heldGun() const { return {}; }
     // The trace's fish that must be compared before a table may leave.
     virtual size_t comparedAtLeast() const { return 1; }
     // What the loading figure counts in: both tables' scripts count to 100.
@@ -418,11 +438,44 @@ protected:
         return true;
     }
 
+    // The next skill of the tour the seat may use, once each asked before it
+    // ended or works beside it; true when every one was asked. A skill in its cool-down or held
+    // back by a special gun is asked again later; one refused otherwise is
+    // kept with its code and the next is tried.
+    template <class Node>
+    bool askTourSkills(Node* self) {
+        if (!self) return false;
+        for (int32_t skill : tourSkills()) {
+            SkillUse& use = skillUses_[skill];
+            if (use.asked || use.refused != 0) continue;
+            if (!mayAskBeside(skill)) return false;
+            int32_t cost = 0;
+            const int32_t code = self->JudgeUseSkill(skill, cost);
+            if (code == kSkillCooling || code == kSkillHeldBySpecialGun) return false;
+            if (code != 0) {
+                use.refused = code;
+                continue;
+            }
+            self->UseSkillReq(skill, cost);
+            use.asked = true;
+            return false;
+        }
+        return true;
+    }
+    // The codes a seat's skill check gives for "not now".
+    static constexpr int32_t kSkillCooling = 6, kSkillHeldBySpecialGun = 9;
+
     // The login's answer: its result and, when seated, the stage frame and the fish alive.
     void loggedIn(int32_t result, int32_t frame, std::set<int32_t> living);
     void skillAsked(int32_t skill);
     void skillRefused(int32_t code);
     void skillAnswered();
+    // The table's answer to a skill of the tour (result 0: granted), and the
+    // seat's notice that the skill ended.
+    void skillAnswered(int32_t skill, int32_t result);
+    void skillEnded(int32_t skill);
+    // The multi-shot of the tour granted and not ended yet; 0 when none.
+    int32_t multiShotRunning(int32_t doubleShot, int32_t tripleShot) const;
     // A fish of `type` the own seat's net killed, as the client read it.
     void died(int32_t type) { ++deaths_[type]; }
     // The catches of bombs the table was told of (0 when it is closed).
@@ -452,6 +505,27 @@ private:
     // The client's deaths of `types` and the table's tour kills of them.
     std::pair<int64_t, int64_t> kindDeaths(const std::set<int32_t>& types,
                                            const std::map<uint32_t, size_t>& table) const;
+
+    // The tour's skills as far as they went: "skills 4 of 4 used, 4 of 4
+    // ended (102, 104, 105, 106)"; why they fail, none when each was used
+    // and ended. The same for the guns held: "guns 3 of 3 held (normal 40
+    // shots, split 2 6 shots, split 3 5 shots)".
+    std::string skillsText() const;
+    std::optional<std::string> skillsFailure() const;
+    std::string gunsText() const;
+    std::optional<std::string> gunsFailure() const;
+    // Every skill asked before has ended, was refused, or was granted and works beside `next`.
+    bool mayAskBeside(int32_t next) const;
+    // Counts the shots taken since the last frame to the gun held now.
+    void sampleGun();
+
+    struct SkillUse {
+        bool asked = false, answered = false, ended = false;
+        int32_t refused = 0;  // the seat's or the table's code
+    };
+    std::map<int32_t, SkillUse> skillUses_;
+    std::map<std::string, int64_t> gunShots_;  // by kind of gun held, the own shots it took
+    int64_t shotsSampled_ = 0;
 
     std::map<int32_t, int64_t> deaths_;  // by fish type, the own seat's nets
     std::set<int32_t> aimTypes_;         // the tour's kinds still to die, as this frame began

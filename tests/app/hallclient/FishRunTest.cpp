@@ -273,7 +273,7 @@ TEST(FishRunTest, AMissingOrBrokenFileOfTheFishingGameFailsItsStepNamingIt) {
 // paid as the table's ledger has them, the script taking the boss's notice;
 // back to the lobby with the table's figures.
 TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
-    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 8 --log-level error");
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
         r.out, {"games: ok (550)", "550 enters by_lobby)", "resource update by: ok", "resource check by: ok",
@@ -291,7 +291,14 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_GT(countBefore(line, "logic frames"), 100) << line;  // 7 s of 50 ms frames, less the start
     EXPECT_GE(countBefore(line, "fish spawned"), 5) << line;    // frames 10 to 100 of the demo stage
     EXPECT_GT(countBefore(line, "touches"), 0) << line;
-    EXPECT_NE(line.find(", lock asked, skill 102 asked, answered, "), std::string::npos) << line;
+    // Each skill of the seat's props is used and ends, one after another; the
+    // double and the triple shot put the split gun of two and of three barrels
+    // in the player's hand, and each kind of gun fires.
+    EXPECT_NE(line.find(", lock asked, skills 4 of 4 used, 4 of 4 ended (102, 104, 105, 106), guns 3 of 3 held ("),
+              std::string::npos)
+        << line;
+    for (const char* gun : {"(normal ", " split 2 ", " split 3 "})
+        EXPECT_NE(line.find(gun), std::string::npos) << gun << "\n" << line;
     std::smatch m;
     ASSERT_TRUE(std::regex_search(line, m, std::regex("fish ([0-9]+) of ([0-9]+) matched \\(frames 6 to ([0-9]+)\\)")))
         << line;
@@ -317,6 +324,24 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The tour's bombs blast and their killer reports each catch.
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// A table that refuses one skill of the player's tour (its pay rules plant
+// the refusal of the triple shot) fails the step naming the skill: the
+// split gun of three barrels then is never held either.
+TEST(FishRunTest, TheFirstFishingTableFailsWhereASkillOfTheTourIsRefused) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path rules = content / "operator/fishtables/by_pay.txt";
+    std::ofstream(rules, std::ios::app) << "refuse-skill 105\n";
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the tour's skill 105 was refused (code 1)",
+                                     "skills 3 of 4 used, 3 of 4 ended (102, 104, 105 refused (code 1), 106)",
+                                     "result         failed at fishing table: game 550: the tour's skill 105 was refused"}),
+              "")
+        << r.out;
 }
 
 // The client's fish are held against the kept trace: a trace that parts from
@@ -698,8 +723,11 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         std::string why;  // empty: read
     };
     const Case cases[] = {
-        {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n",
+        {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
+         "refuse-skill 105\nrefuse-skill 0\n",
          ""},
+        {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
+        {"refuse-skill\n", "line 1: \"refuse-skill\" is not a pay rule"},
         {"perform 1595 0\n", "line 1: \"perform 1595 0\" is not a pay rule"},
         {"perform 1595 9\n", "line 1: \"perform 1595 9\" is not a pay rule"},
         {"perform 1595\n", "line 1: \"perform 1595\" is not a pay rule"},
@@ -722,6 +750,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->killDetailShift, -3);
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
             EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
+            EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

@@ -335,6 +335,22 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesSilently) {
     EXPECT_EQ(counts.skillEnds, 1u);
 }
 
+// A table planted to refuse a skill answers it with result 1 beside the
+// seat; other skills are still granted.
+TEST(FishGameTableTest, ARefusedSkillIsAnsweredWithItsResult) {
+    TablePlan plan;
+    plan.refusedSkills = {105};
+    FishGameTable table(byTableWire(), byStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    ASSERT_TRUE(client.send(hexBytes("0c 00 69 02 00000000")));  // seat 0 asks the triple shot (105)
+    EXPECT_EQ(client.read(), hexBytes("0c 01 69 02 00000000"));
+    ASSERT_TRUE(client.send(hexBytes("0c 40 68 02 00000000")));  // seat 1 asks the double shot (104)
+    EXPECT_EQ(client.read(), hexBytes("0c 40 68 02 00000000"));
+    EXPECT_EQ(table.counts().skills, 2u);
+}
+
 // Reads what the table says by itself up to its next stage, heartbeats apart
 // (the first kept).
 std::vector<Bytes> tableLife(FishGameTable& table, TableClient& client, Bytes& firstHeartbeat) {
@@ -752,8 +768,13 @@ TEST(FishGameTableTest, TheRunsTableTakesItsFirstLoginEarlyAndTheRoomsFaults) {
         EXPECT_EQ(login[1], c.flags);
         if (c.refuseLogin) continue;
         EXPECT_EQ(readLe(login, 4, 2), 5u);
-        // One charge of the lock skill's prop.
-        EXPECT_EQ(table.read(), golden(20, {{0, "74 00 0100"}, {4, "3e280000 01000000"}}));
+        // One charge of each prop whose skill the seat uses: the lock (10302),
+        // the rage (10305), the double and the triple shot (10307, 10308).
+        EXPECT_EQ(table.read(), golden(68, {{0, "74 00 0400"},
+                                            {4, "3e280000 01000000"},
+                                            {20, "41280000 01000000"},
+                                            {36, "43280000 01000000"},
+                                            {52, "44280000 01000000"}}));
         if (c.fault == LocalCentre::Fault::BadFrameMark) {
             Bytes head;
             ASSERT_TRUE(table.c->readExact(head, 4, Ms(2000)));
