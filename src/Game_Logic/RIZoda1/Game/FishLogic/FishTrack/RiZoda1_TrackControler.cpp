@@ -1,7 +1,10 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackControler.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <string>
+#include <unordered_map>
 
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_ConstData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_FishTrackUtil.h"
@@ -30,7 +33,51 @@ engine::Quaternion flatLook(const engine::Vector3& d) {
     return engine::Quaternion::identity();
 }
 
+bool samePosition(const RiZoda1_TrackPointDef& a, const engine::Vector3& b) {
+    return std::bit_cast<uint32_t>(a.iX) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.iY) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.iZ) == std::bit_cast<uint32_t>(b.z);
+}
+
 }  // namespace
+
+// The turns of one track's segments, each worked out the first time a fish
+// reaches it, one table per way of turning: no lock, a locked x, y or z, and
+// the flat mode 7.
+struct RiZoda1_TrackControler::TrackTurns {
+    struct Known {
+        bool known = false;
+        SegmentTurn turn;
+    };
+    std::vector<engine::Vector3> points;  // bit for bit the points they were worked out from
+    std::array<std::vector<Known>, 5> ways;
+
+    static size_t way(int32_t rotation, int32_t axis) {
+        if (rotation == 7) return 4;
+        return axis >= 1 && axis <= 3 ? static_cast<size_t>(axis) : 0;
+    }
+
+    bool madeFrom(const std::vector<RiZoda1_TrackPointDef>& track) const {
+        if (track.size() != points.size()) return false;
+        for (size_t i = 0; i < track.size(); ++i)
+            if (!samePosition(track[i], points[i])) return false;
+        return true;
+    }
+
+    // A table for `track` under its id: the last one made while it still has
+    // a fish and the track's points are still the same, else a new one.
+    static std::shared_ptr<TrackTurns> of(int32_t trackId, const std::vector<RiZoda1_TrackPointDef>& track) {
+        if (track.size() < 3) return nullptr;
+        static std::unordered_map<int32_t, std::weak_ptr<TrackTurns>> tables;
+        std::weak_ptr<TrackTurns>& slot = tables[trackId];
+        if (auto kept = slot.lock(); kept && kept->madeFrom(track)) return kept;
+        auto made = std::make_shared<TrackTurns>();
+        made->points.reserve(track.size());
+        for (const RiZoda1_TrackPointDef& p : track) made->points.push_back(pos(p));
+        slot = made;
+        return made;
+    }
+};
 
 void RiZoda1_TrackControler::Init(engine::Transform* body, int32_t iTrackId, int32_t iServerFrameIndex) {
     fishBody = body;
@@ -44,6 +91,7 @@ void RiZoda1_TrackControler::Init(engine::Transform* body, int32_t iTrackId, int
     }
     m_bStoped = false;
     segmentTurn_ = {};
+    turns_ = TrackTurns::of(iTrackId, trackPoints);
     moveTime = static_cast<float>(engine::wrapMul32(iServerFrameIndex, RiZoda1_ConstData::FRAME_TIME)) / 1000.0f;
     serverFrameIndex = iServerFrameIndex;
     cycleTime = static_cast<float>(trackDegree) * 0.05f * static_cast<float>(trackPoints.size());
@@ -142,10 +190,24 @@ const RiZoda1_TrackControler::SegmentTurn& RiZoda1_TrackControler::segmentTurn(s
     // rotation is public and the lock axis comes from the point's flags: both belong in the key.
     const int64_t key = (static_cast<int64_t>(a) << 12) | (static_cast<int64_t>(axis & 0xFF) << 4) | (rotation & 0x0F);
     if (segmentTurn_.key == key) return segmentTurn_;
-    // The next segment starts in the direction the last one ended in.
-    const bool follows = segmentTurn_.key >= 0 && !segmentTurn_.still && key == segmentTurn_.key + (int64_t(1) << 12);
-    const engine::Quaternion endedIn = segmentTurn_.to;
+    if (turns_ && turns_->points.size() == trackPoints.size()) {
+        std::vector<TrackTurns::Known>& way = turns_->ways[TrackTurns::way(rotation, axis)];
+        if (way.size() != trackPoints.size()) way.resize(trackPoints.size());
+        TrackTurns::Known& known = way[a];
+        if (!known.known) known = {true, workOutTurn(a, axis)};
+        segmentTurn_ = known.turn;
+    } else {
+        segmentTurn_ = workOutTurn(a, axis);
+    }
     segmentTurn_.key = key;
+    return segmentTurn_;
+}
+
+// A segment's look rotations from its own points alone: the next segment
+// starts in the direction this one ends in, as both are the same look of the
+// same difference of points.
+RiZoda1_TrackControler::SegmentTurn RiZoda1_TrackControler::workOutTurn(size_t a, int32_t axis) const {
+    SegmentTurn out;
     const engine::Vector3 P = pos(trackPoints[a]), Q = pos(trackPoints[a + 1]), R = pos(trackPoints[a + 2]);
     engine::Vector3 d1 = Q - P, d2 = R - Q;
     if (rotation == 7) {
@@ -158,14 +220,14 @@ const RiZoda1_TrackControler::SegmentTurn& RiZoda1_TrackControler::segmentTurn(s
         default: break;
         }
     }
-    segmentTurn_.still = emptyDir(d1) || emptyDir(d2);
-    if (segmentTurn_.still) return segmentTurn_;
+    out.still = emptyDir(d1) || emptyDir(d2);
+    if (out.still) return out;
     const auto look = [this](const engine::Vector3& d) {
         return rotation == 7 ? flatLook(d) : engine::Quaternion::lookRotation(d, engine::Vector3::up());
     };
-    segmentTurn_.from = follows ? endedIn : look(d1);
-    segmentTurn_.to = look(d2);
-    return segmentTurn_;
+    out.from = look(d1);
+    out.to = look(d2);
+    return out;
 }
 
 void RiZoda1_TrackControler::UtScale(int32_t iFlipStatus) {

@@ -4,6 +4,7 @@
 // turn of its rotation mode and the scale of its depth; answers the flags of
 // the current point and the teleport target ahead.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackPointDef.h"
@@ -68,4 +69,9 @@ private:
     };
     SegmentTurn segmentTurn_;
     const SegmentTurn& segmentTurn(size_t a, int32_t axis);
+    SegmentTurn workOutTurn(size_t a, int32_t axis) const;
+    // The turns depend on the track's points alone, and many fish swim one
+    // track: they share the turns worked out for it.
+    struct TrackTurns;
+    std::shared_ptr<TrackTurns> turns_;
 };

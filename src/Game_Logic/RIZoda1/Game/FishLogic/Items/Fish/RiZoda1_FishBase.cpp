@@ -740,7 +740,7 @@ engine::Vector3 RiZoda1_FishBase::getChuansongNext40FrameTrack() const {
 
 void RiZoda1_FishBase::UtTrack() {
     // The outline's bone list lies apart from the fish: on its way while the visibility is asked.
-    __builtin_prefetch(m_lisCollsion3dPoint.data());
+    PrefetchOutlineList();
     if (RiZoda1_FishConfig::dictBossRelateIds.count(m_iFishType)) return;
     RiZoda1_GameContain* c = gameContainer();
     const engine::Camera* three = c && c->m_bgContain ? c->m_bgContain->threeCamera.get() : nullptr;

@@ -264,8 +264,14 @@ public:
     // fish ahead of the one it runs: the bones lie apart, and waiting for them
     // fish by fish costs more than the outline's sums. Changes nothing.
     void PrefetchOutline() const;
-    // The same a step further ahead: the bone list itself.
-    void PrefetchOutlineList() const { __builtin_prefetch(m_lisCollsion3dPoint.data()); }
+    // The same a step further ahead: the bone list itself, each of its lines
+    // (a handle is three words: eight bones span three or four).
+    void PrefetchOutlineList() const {
+        const char* from = reinterpret_cast<const char*>(m_lisCollsion3dPoint.data());
+        const char* end = from + m_lisCollsion3dPoint.size() * sizeof(m_lisCollsion3dPoint[0]);
+        for (const char* at = from; at < end; at += 64) __builtin_prefetch(at);
+        if (from != end) __builtin_prefetch(end - 1);
+    }
     // And a step before that: where the fish keeps the list and what the
     // outline was last worked out from.
     void PrefetchOutlineHolder() const;

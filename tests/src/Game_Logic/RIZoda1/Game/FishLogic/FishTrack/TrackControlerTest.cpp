@@ -3,6 +3,8 @@
 // up, the look-ahead and the depth table's file.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -311,6 +313,62 @@ TEST_F(RiZoda1TrackControler, TurningModesFollowSegmentsForwardBackAndAcrossFlag
         EXPECT_NEAR(got.y, want.y, 1e-6f) << mode << " " << i << " " << m;
         EXPECT_NEAR(got.z, want.z, 1e-6f) << mode << " " << i << " " << m;
         EXPECT_NEAR(got.w, want.w, 1e-6f) << mode << " " << i << " " << m;
+    }
+}
+
+// Fish on one track share the looks worked out for its segments; a track put
+// anew under the same id turns the fish placed on it by its new points, while
+// a fish placed before keeps the points it copied.
+TEST_F(RiZoda1TrackControler, FishOnOneTrackShareLooksAndATrackPutAnewTurnsByItsOwnPoints) {
+    const auto track = [](float sign) {
+        RiZoda1_VectorTrackInfo t;
+        t.iTrackDegree = 1;
+        const engine::Vector3 pts[] = {{0, 0, 0}, {1, 0, 0}, {2, 1, 1}, {2, 3, 0}, {4, 3, -2}};
+        for (const engine::Vector3& p : pts) t.vTrackPoint.push_back({p.x, sign * p.y, p.z, 0, 0, 0});
+        return t;
+    };
+    const auto expected = [](const RiZoda1_VectorTrackInfo& t, size_t i, float m) {
+        const auto p = [&](size_t k) {
+            const RiZoda1_TrackPointDef& d = t.vTrackPoint[k];
+            return engine::Vector3{d.iX, d.iY, d.iZ};
+        };
+        return engine::Quaternion::nlerp(engine::Quaternion::lookRotation(p(i + 1) - p(i), engine::Vector3::up()),
+                                         engine::Quaternion::lookRotation(p(i + 2) - p(i + 1), engine::Vector3::up()),
+                                         m);
+    };
+    const auto bits = [](const engine::Quaternion& q) {
+        return std::make_tuple(std::bit_cast<uint32_t>(q.x), std::bit_cast<uint32_t>(q.y), std::bit_cast<uint32_t>(q.z),
+                               std::bit_cast<uint32_t>(q.w));
+    };
+    const auto near = [](const engine::Quaternion& got, const engine::Quaternion& want) {
+        return std::fabs(got.x - want.x) < 1e-6f && std::fabs(got.y - want.y) < 1e-6f &&
+               std::fabs(got.z - want.z) < 1e-6f && std::fabs(got.w - want.w) < 1e-6f;
+    };
+    const RiZoda1_VectorTrackInfo up = track(1), down = track(-1);
+    engine::SceneObject* second = engine::SceneObject::create("fish_3");
+    engine::SceneObject* third = engine::SceneObject::create("fish_3");
+    RiZoda1_TrackControler c2, c3;
+    use(up);
+    c.Init(&tr(), kTrack, 0);
+    c2.Init(second->transform(), kTrack, 0);
+    const auto place = [](RiZoda1_TrackControler& k, float seconds) {
+        k.moveTime = seconds;
+        k.UtPositionAndRotation();
+    };
+    for (size_t i = 0; i < 3; ++i) {
+        place(c, (static_cast<float>(i) + 0.5f) * 0.05f);
+        place(c2, (static_cast<float>(i) + 0.5f) * 0.05f);
+        EXPECT_EQ(bits(second->transform()->localRotation()), bits(tr().localRotation())) << i;
+        EXPECT_TRUE(near(tr().localRotation(), expected(up, i, 0.5f))) << i;
+    }
+    use(down);
+    c3.Init(third->transform(), kTrack, 0);
+    for (size_t i = 0; i < 3; ++i) {
+        place(c, (static_cast<float>(i) + 0.25f) * 0.05f);
+        place(c3, (static_cast<float>(i) + 0.25f) * 0.05f);
+        EXPECT_TRUE(near(tr().localRotation(), expected(up, i, 0.25f))) << i;
+        EXPECT_TRUE(near(third->transform()->localRotation(), expected(down, i, 0.25f))) << i;
+        EXPECT_FALSE(near(third->transform()->localRotation(), expected(up, i, 0.25f))) << i;
     }
 }
 
