@@ -284,14 +284,14 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
          "qelt script qelt_game_ui:Awake failed: ",
          "enter game: FAILED: game 20: the table UI script set none of the table's pieces",
          "--game 20 --play 0.2"},
-        // The special board title's mascot whose skeleton lacks the bonus round's shows: the
-        // round's first spin waits on its show and fails naming it.
+        // The special board title's mascot skeleton without its shows: the hero who shares it
+        // cheers the first win, the spin waits on that show and fails naming it.
         {"slot title mascot without its shows",
          [](const fs::path& b) {
              std::ofstream(b / "game_46/scenes/yorp_show.asset.json")
                  << R"({"type": "SkeletonData", "animations": [{"name": "idle", "duration": 0.6}]})";
          },
-         "sit-down: ok", "table rounds: FAILED: game 46: spin 3: it did not end in 8 s: its bonus_in show did not finish",
+         "sit-down: ok", "table rounds: FAILED: game 46: spin 1: it did not end in 8 s: the hero's show did not finish",
          "--game 46 --spins 3 --play 0.2"},
         // A drum whose bands lie further apart than the bingo title turns it by: the
         // snapped items miss the middle line and the first spin fails naming the column.
