@@ -88,8 +88,12 @@ Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
 // (10302), the rage (10305), the double and the triple shot (10307, 10308).
 Bytes byProps() { return by::propList({{10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
-// The second game lays its prop list out as the first: one charge of the lock's.
-Bytes rizodaProps() { return by::propList({{10302, 1, 0, 0}}); }
+// The second game lays its prop list out as the first: one charge of each
+// prop whose skill its seat uses: the lock (10301), the god lamp (10302),
+// the rage (10305), the double and the triple shot (10307, 10308).
+Bytes rizodaProps() {
+    return by::propList({{10301, 1, 0, 0}, {10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}});
+}
 
 }  // namespace
 
