@@ -97,16 +97,18 @@ Bytes rizodaProps() {
 
 }  // namespace
 
+// The first game's fish word names a fish type in 7 bits (2 to 8), in a
+// net and its result alike; the second game's kill names type + 1000 x multiple.
 const FishTableWire& byTableWire() {
     static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss,
-                                    byProps, 4};
+                                    byProps, 4, 0x7F};
     return wire;
 }
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
                                     rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps,
-                                    0};
+                                    0,                      999};
     return wire;
 }
 
@@ -118,6 +120,15 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
       random_(plan_.seed),
       gold_(plan_.startGold) {
     if (plan_.stageFrames < 1) plan_.stageFrames = 1;
+    const auto tooLarge = [this](const TablePlan::Special& fish) {
+        if (fish.type <= wire_.maxFishType) return false;
+        std::fprintf(stderr, "%s: fish type %u (main id %u) does not fit the table's fish type field (at most %u): "
+                             "not told\n",
+                     wire_.name, fish.type, fish.mainId, wire_.maxFishType);
+        return true;
+    };
+    std::erase_if(plan_.tour, tooLarge);
+    if (tooLarge(plan_.special)) plan_.special.at = INT_MAX;
     server_.on(1, [this](const ReceivedFrame& f) { return onLogin(f); });
     server_.on(5, [this](const ReceivedFrame& f) { return onShot(f); });
     server_.on(6, [this](const ReceivedFrame& f) { return onNet(f); });
