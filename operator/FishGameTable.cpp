@@ -88,21 +88,27 @@ Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
 // (10302), the rage (10305), the double and the triple shot (10307, 10308).
 Bytes byProps() { return by::propList({{10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}}); }
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
-// The second game lays its prop list out as the first: one charge of the lock's.
-Bytes rizodaProps() { return by::propList({{10302, 1, 0, 0}}); }
+// The second game lays its prop list out as the first: one charge of each
+// prop whose skill its seat uses: the lock (10301), the god lamp (10302),
+// the rage (10305), the double and the triple shot (10307, 10308).
+Bytes rizodaProps() {
+    return by::propList({{10301, 1, 0, 0}, {10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}});
+}
 
 }  // namespace
 
+// The first game's fish word names a fish type in 7 bits (2 to 8), in a
+// net and its result alike; the second game's kill names type + 1000 x multiple.
 const FishTableWire& byTableWire() {
     static const FishTableWire wire{"first fishing table", 4, byNetFishType, byLogin, byNet, bySpecial, byBoss,
-                                    byProps, 4};
+                                    byProps, 4, 0x7F};
     return wire;
 }
 
 const FishTableWire& rizodaTableWire() {
     static const FishTableWire wire{"second fishing table", 8,          rizodaNetFishType, rizodaLogin,
                                     rizodaNet,              rizodaSpecial, rizodaBoss,       rizodaProps,
-                                    0};
+                                    0,                      999};
     return wire;
 }
 
@@ -114,6 +120,15 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
       random_(plan_.seed),
       gold_(plan_.startGold) {
     if (plan_.stageFrames < 1) plan_.stageFrames = 1;
+    const auto tooLarge = [this](const TablePlan::Special& fish) {
+        if (fish.type <= wire_.maxFishType) return false;
+        std::fprintf(stderr, "%s: fish type %u (main id %u) does not fit the table's fish type field (at most %u): "
+                             "not told\n",
+                     wire_.name, fish.type, fish.mainId, wire_.maxFishType);
+        return true;
+    };
+    std::erase_if(plan_.tour, tooLarge);
+    if (tooLarge(plan_.special)) plan_.special.at = INT_MAX;
     server_.on(1, [this](const ReceivedFrame& f) { return onLogin(f); });
     server_.on(5, [this](const ReceivedFrame& f) { return onShot(f); });
     server_.on(6, [this](const ReceivedFrame& f) { return onNet(f); });

@@ -118,6 +118,9 @@ struct FishTableWire {
     Bytes (*props)();
     // Bytes a fish of a bomb's catch report (39); 0: the game reports none.
     size_t bombEntry;
+    // The largest fish type the game's table messages carry: a told fish of
+    // a larger type is left out (logged), never cut to its field.
+    uint32_t maxFishType;
 };
 // The first fishing game (550) and the second (56).
 const FishTableWire& byTableWire();

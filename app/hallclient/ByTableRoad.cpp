@@ -13,6 +13,7 @@
 // barrels) and the rage, each asked beside the ones that run, but the
 // triple shot only once the double shot's split gun is gone.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <memory>
@@ -37,6 +38,7 @@
 #include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
+#include "Game_Logic/By/Net/By_UdpPacked.h"
 #include "Game_Logic/By/Weapons/By_GunBase.h"
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "GameRoads.h"
@@ -72,6 +74,23 @@ engine::lua::LuaHost* lobbyState() {
     return room ? room->lobbySvr : nullptr;
 }
 By_FishTollGate* tollGate() { return contain() ? contain()->m_fishTollGate.get() : nullptr; }
+
+// The game's kinds of fish whose types the table's fish word cannot name (7
+// bits in a net and its result): no tour brings them, and the line says so:
+// "By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: ...".
+std::string untouredKinds() {
+    std::map<std::string, std::vector<int32_t>> kinds;
+    for (int32_t type = int32_t(By_UdpPacked::MAX_FISH_TYPE) + 1; type <= 0xFFFF; ++type)
+        if (std::string kind = By_FishContain::GetFishKindName(type); kind != "By_FishBase")
+            kinds[kind].push_back(type);
+    if (kinds.empty()) return {};
+    std::string each;
+    size_t n = 0;
+    for (const auto& [kind, types] : kinds)
+        each += fmt::format("{}{} ({})", n++ == 0 ? "" : (n == kinds.size() ? " and " : ", "), kind,
+                            fmt::join(types, ", "));
+    return fmt::format(", {} not toured: their fish types do not fit the table's 7-bit fish type", each);
+}
 
 class ByTable : public FishTableRoad {
 public:
@@ -131,8 +150,9 @@ protected:
         return v.isNumber() ? int64_t(v.asDouble()) : -1;
     }
     std::string scriptDetail() const override {
-        return fmt::format("the script took {} table messages, {}, {} bomb blasts reported",
-                           scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports());
+        static const std::string untoured = untouredKinds();
+        return fmt::format("the script took {} table messages, {}, {} bomb blasts reported{}",
+                           scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -145,8 +165,10 @@ protected:
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
     std::map<std::string, std::set<int32_t>> tourKinds() const override {
         std::map<std::string, std::set<int32_t>> kinds;
+        // A type the table's fish word cannot name is not promised (the line names its kind).
         for (const auto& [type, attri] : By_FishProfiles::GetAllFishAttri())
-            if (const std::string kind = By_FishContain::GetFishKindName(type); kind != "By_FishBase")
+            if (const std::string kind = By_FishContain::GetFishKindName(type);
+                kind != "By_FishBase" && uint32_t(type) <= By_UdpPacked::MAX_FISH_TYPE)
                 kinds[kind].insert(type);
         return kinds;
     }

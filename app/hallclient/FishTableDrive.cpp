@@ -373,6 +373,23 @@ std::optional<std::string> FishTableRoad::playFailure() {
     return std::nullopt;
 }
 
+bool FishTableRoad::askTourSkillsBy(const std::function<std::optional<int32_t>(int32_t skill)>& ask) {
+    for (int32_t skill : tourSkills()) {
+        SkillUse& use = skillUses_[skill];
+        if (use.asked || use.refused != 0) continue;
+        if (!mayAskBeside(skill)) return false;
+        const std::optional<int32_t> code = ask(skill);
+        if (!code || *code == kSkillCooling || *code == kSkillHeldBySpecialGun) return false;
+        if (*code != 0) {
+            use.refused = *code;
+            continue;
+        }
+        use.asked = true;
+        return false;
+    }
+    return true;
+}
+
 bool FishTableRoad::mayAskBeside(int32_t next) const {
     for (const auto& [skill, use] : skillUses_) {
         if (!use.asked || use.refused != 0 || use.ended) continue;

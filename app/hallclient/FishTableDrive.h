@@ -445,23 +445,17 @@ protected:
     template <class Node>
     bool askTourSkills(Node* self) {
         if (!self) return false;
-        for (int32_t skill : tourSkills()) {
-            SkillUse& use = skillUses_[skill];
-            if (use.asked || use.refused != 0) continue;
-            if (!mayAskBeside(skill)) return false;
+        return askTourSkillsBy([self](int32_t skill) -> std::optional<int32_t> {
             int32_t cost = 0;
             const int32_t code = self->JudgeUseSkill(skill, cost);
-            if (code == kSkillCooling || code == kSkillHeldBySpecialGun) return false;
-            if (code != 0) {
-                use.refused = code;
-                continue;
-            }
-            self->UseSkillReq(skill, cost);
-            use.asked = true;
-            return false;
-        }
-        return true;
+            if (code == 0) self->UseSkillReq(skill, cost);
+            return code;
+        });
     }
+    // askTourSkills where `ask` checks and asks for a skill as the player
+    // does (a button of the game's own): it gives the code the skill met (0:
+    // asked), none while that is still to come.
+    bool askTourSkillsBy(const std::function<std::optional<int32_t>(int32_t skill)>& ask);
     // The codes a seat's skill check gives for "not now".
     static constexpr int32_t kSkillCooling = 6, kSkillHeldBySpecialGun = 9;
 

@@ -25,6 +25,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_SkillProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishUdpLogic.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_GameLogicRunner.h"
@@ -36,8 +37,10 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Lobby/RiZoda1_RoomLogic.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_GameUI.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunContain.h"
+#include "Game_Logic/RIZoda1/Weapons/RiZoda1_SplitControl.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/RiZoda1_FishBase.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -48,6 +51,8 @@
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "operator/FishGameTable.h"
 #include "operator/FishTableStandIn.h"
 #include "operator/LocalCentre.h"
@@ -70,8 +75,17 @@ constexpr const char* kPayRules = "/operator/fishtables/rizoda1_pay.txt";
 constexpr const char* kTour = "/operator/fishtables/rizoda1_tour.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "udp shot net dropped: ";
-// The skills a seat may ask for, in the order tried: the frozen table, the god lamp.
-constexpr int32_t kSkills[] = {101, 108};
+// The skills of the seat's props the player uses on the tour, in his order,
+// each from its button on the game's skill bar ("skill_<id>" under it): the
+// god lamp first, as the game holds it back in the boss stage; then the
+// lock, the double and the triple shot, the rage. The freeze is left out:
+// the table's stage does not stand still with the client's.
+using Skill = RiZoda1_SkillProfiles::ActiveSkill;
+constexpr int32_t kTourSkills[] = {Skill::SKILL_GODLAMP, Skill::SKILL_LOCK, Skill::SKILL_DOUBLE_SHOT,
+                                   Skill::SKILL_TRIBLE_SHOT, Skill::SKILL_RAGE};
+constexpr const char* kSkillBar = "root/right/skills";
+// The code of a skill whose button the player cannot find.
+constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
 constexpr size_t kComparedAtLeast = 3;
 
@@ -141,7 +155,7 @@ protected:
     bool tableSocketUp() override {
         RiZoda1_FishUdpLogic* udp = udpLogic();
         if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
-        watchTable(*udp, kTrace, {2, 5, 6});
+        watchTable(*udp, kTrace, {2, 5, 6, 12, 77});
         return true;
     }
     // The game socket goes through the room's proxy.
@@ -211,9 +225,29 @@ protected:
         RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
         return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
     }
-    // The first skill the seat may use now; the table answers with 12.
+    // Each skill of the tour in turn, touched on the game's skill bar; the
+    // table's answer comes as 12, the seat's notice of its end as 77 (echoed
+    // by the table).
     bool useSkill() override {
-        return askSkill(RiZoda1_TableItem::g_pSelfNode.get(), {std::begin(kSkills), std::end(kSkills)}, 0);
+        if (!RiZoda1_TableItem::g_pSelfNode) return false;
+        return askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); });
+    }
+    std::vector<int32_t> tourSkills() const override { return {std::begin(kTourSkills), std::end(kTourSkills)}; }
+    // Only the two multi-shots take the same place: one's split gun must go before the other's comes.
+    bool skillsOverlap(int32_t running, int32_t next) const override {
+        const auto multi = [](int32_t s) { return s == Skill::SKILL_DOUBLE_SHOT || s == Skill::SKILL_TRIBLE_SHOT; };
+        return !(multi(running) && multi(next));
+    }
+    // The god lamp's fish come at the table's word; the seat tells no end of it.
+    bool skillLasts(int32_t skill) const override { return skill != Skill::SKILL_GODLAMP; }
+    std::vector<std::string> tourGuns() const override { return {"normal", "split 2", "split 3"}; }
+    std::string heldGun() const override {
+        RiZoda1_GameContain* c = contain();
+        auto* guns = c ? dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get()) : nullptr;
+        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        if (!gun) return {};
+        if (auto* split = dynamic_cast<RiZoda1_SplitControl*>(gun)) return fmt::format("split {}", split->m_iShowGunNum);
+        return "normal";
     }
     void close() override {
         unwatch();
@@ -240,6 +274,21 @@ protected:
             if (auto r = XConvert::ToObject<RiZoda1_UdpShotReqDef>(bytes); r && int32_t(r->cPos) == seat)
                 ++tally_.shots;
             break;
+        case 12:
+            // The code byte: the seat in bits 6 and 7, the result below; then the skill.
+            if (b.size() > 2 && int32_t(b[1] >> 6) == seat) {
+                // The answer to a touch may come before the next touch frame
+                // read the code the touch met: it is read now.
+                if (touched_ != 0 && touched_ == b[2]) useSkill();
+                skillAnswered(b[2], b[1] & 0x3F);
+            }
+            break;
+        case 77:
+            // Seat, skill, flag (0: ended). A multi-shot's end names no skill:
+            // the game's table of gun statuses gives its status the skill id 0.
+            if (b.size() > 3 && int32_t(b[1]) == seat && b[3] == 0)
+                skillEnded(b[2] != 0 ? b[2] : multiShotRunning(Skill::SKILL_DOUBLE_SHOT, Skill::SKILL_TRIBLE_SHOT));
+            break;
         case 6: {
             // A result whose fish run past its bytes was dropped by the client.
             auto r = RiZoda1_UdpMsgReader::ReadShotNet(bytes);
@@ -260,9 +309,32 @@ private:
         RiZoda1_GameContain::s_services.onLogicFrame = {};
     }
 
-    // Where a player would touch: a tour fish still to die, else the fish
-    // the own gun would lock next.
-    std::optional<std::pair<float, float>> aim() const {
+    // The player's touch of a skill's button: the code the bar's script kept
+    // for it once the touch of the last touch frame was let go; none while
+    // the touch is still to come (this frame's, at the button).
+    std::optional<int32_t> touchSkill(int32_t skill) {
+        engine::lua::LuaHost* state = gameState();
+        const std::string code = fmt::format("by_gameui.skill{}", skill);
+        if (touched_ == skill && state) {
+            touched_ = 0;
+            if (const engine::Value v = state->global(code); v.isNumber()) return int32_t(v.asDouble());
+        }
+        RiZoda1_GameUI* ui = RiZoda1_GameUI::Instance();
+        engine::Transform* bar = ui && ui->sceneObject() ? ui->sceneObject()->transform()->find(kSkillBar) : nullptr;
+        engine::Transform* button = bar ? bar->find(fmt::format("skill_{}", skill)) : nullptr;
+        auto* canvas = bar ? bar->sceneObject()->get<engine::Canvas>() : nullptr;
+        if (!state || !button || !canvas || !button->sceneObject()->activeInHierarchy()) return kNoSkillButton;
+        state->setGlobal(code, engine::Value());
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), button->position());
+        buttonAt_ = std::pair<float, float>{at.x, at.y};
+        touched_ = skill;
+        return std::nullopt;
+    }
+
+    // Where a player would touch: a skill's button he means to use, else a
+    // tour fish still to die, else the fish the own gun would lock next.
+    std::optional<std::pair<float, float>> aim() {
+        if (auto button = std::exchange(buttonAt_, std::nullopt)) return button;
         RiZoda1_GameContain* c = contain();
         RiZoda1_FishBase* fish =
             c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), c->m_fishContain->FindNewLockFish())
@@ -271,6 +343,9 @@ private:
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
     }
+
+    int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read
+    std::optional<std::pair<float, float>> buttonAt_;  // where the next touch goes
 };
 
 // The room's servers: the proxy the game reaches them through, the table,

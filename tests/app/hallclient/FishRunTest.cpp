@@ -323,6 +323,11 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_GT(countBefore(line, "effect hook calls"), 0) << line;
     // The tour's bombs blast and their killer reports each catch.
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
+    // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
+    EXPECT_NE(line.find(" bomb blasts reported, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
+                        "types do not fit the table's 7-bit fish type"),
+              std::string::npos)
+        << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 
@@ -342,6 +347,51 @@ TEST(FishRunTest, TheFirstFishingTableFailsWhereASkillOfTheTourIsRefused) {
                                      "result         failed at fishing table: game 550: the tour's skill 105 was refused"}),
               "")
         << r.out;
+}
+
+// The second table's skills are the game's skill bar's: a table that refuses
+// one (its pay rules plant the refusal of the double shot) and a bar without
+// the rage's button each fail the step naming the skill, the others used.
+TEST(FishRunTest, TheSecondFishingTableFailsWhereASkillIsRefusedOrHasNoButton) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& content)> plant;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"refused",
+         [](const fs::path& content) {
+             std::ofstream(content / "operator/fishtables/rizoda1_pay.txt", std::ios::app) << "refuse-skill 104\n";
+         },
+         {"second fishing table: FAILED: game 56: the tour's skill 104 was refused (code 1)",
+          "skills 4 of 5 used, 4 of 5 ended (108, 102, 104 refused (code 1), 105, 106)"}},
+        {"no button",
+         [](const fs::path& content) {
+             const fs::path ui = content / "bundles/rizoda1/game/ui/by_gameui/by_gameui.tpl.json";
+             std::ifstream in(ui);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             in.close();
+             const size_t at = text.find("\"skill_106\"");
+             ASSERT_NE(at, std::string::npos) << text;
+             text.replace(at, 11, "\"skill_999\"");
+             std::ofstream(ui, std::ios::trunc) << text;
+         },
+         {"second fishing table: FAILED: game 56: the tour's skill 106 was refused (code -1)",
+          "skills 4 of 5 used, 4 of 5 ended (108, 102, 104, 105, 106 refused (code -1))"}},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        c.plant(content);
+        runs.push_back(startClient("--game 56 --clock stepped --seed 5 --duration 0.2 --play 5 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, cases[i].texts), "") << cases[i].name << "\n" << r.out;
+    }
 }
 
 // The client's fish are held against the kept trace: a trace that parts from
@@ -459,7 +509,15 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     // Touches fire shots, none without one; a net is a shot's.
     EXPECT_LE(f->shots, countBefore(line, "touches")) << line;
     EXPECT_LE(f->nets, f->shots) << line;
-    EXPECT_NE(line.find(", lock asked, skill 108 asked"), std::string::npos) << line;  // the god lamp
+    // Each skill of the seat's props is touched on the game's skill bar, used
+    // and ended, one after another; the double and the triple shot put the
+    // split gun of two and of three barrels in the player's hand, and each
+    // kind of gun fires.
+    EXPECT_NE(line.find(", lock asked, skills 5 of 5 used, 5 of 5 ended (108, 102, 104, 105, 106), guns 3 of 3 held ("),
+              std::string::npos)
+        << line;
+    for (const char* gun : {"(normal ", " split 2 ", " split 3 "})
+        EXPECT_NE(line.find(gun), std::string::npos) << gun << "\n" << line;
     // The script saw every table message first and kept only refused shots;
     // it took the one play-server message no handler has, beside the answers
     // to the session's keep-alives (one at the connection); one bulletin came.

@@ -450,6 +450,53 @@ TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
     }
 }
 
+// A told fish whose type its game's table messages cannot carry (the first
+// game's fish word names 7 bits of type, the second's kill type + 1000 x
+// multiple) is left out with an error naming it, never cut to another type.
+TEST(FishGameTableTest, AToldFishOfATypeTheTableCannotCarryIsLeftOut) {
+    struct Case {
+        const FishTableWire& wire;
+        StageTimetable (*stage)();
+        uint32_t fits, tooLarge;
+        std::string error;
+    };
+    const Case cases[] = {
+        {byTableWire(), byStage, 127, 1000,
+         "first fishing table: fish type 1000 (main id 3) does not fit the table's fish type field (at most 127): "
+         "not told\n"},
+        {byTableWire(), byStage, 42, 128,
+         "first fishing table: fish type 128 (main id 3) does not fit the table's fish type field (at most 127): "
+         "not told\n"},
+        {rizodaTableWire(), rizodaStage, 124, 1001,
+         "second fishing table: fish type 1001 (main id 3) does not fit the table's fish type field (at most 999): "
+         "not told\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        TablePlan plan;
+        plan.tour = {{.at = 2, .type = c.tooLarge, .mainId = 3, .track = 1}, {.at = 2, .type = c.fits, .mainId = 4, .track = 1}};
+        plan.special.type = c.tooLarge;
+        testing::internal::CaptureStderr();
+        FishGameTable table(c.wire, c.stage(), plan);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, c.error + std::string(c.error).replace(c.error.find("main id 3"), 9, "main id 150001"));
+        const std::vector<StageSpawn> trace = table.trace(1199);
+        EXPECT_NE(std::find(trace.begin(), trace.end(), StageSpawn{2, 4, int32_t(c.fits)}), trace.end());
+        for (const StageSpawn& s : trace) EXPECT_NE(s.type, int32_t(c.tooLarge)) << s.frame << " " << s.mainId;
+        table.fixFrame(0);
+        TableClient client(table.port());
+        ASSERT_TRUE(loggedIn(client));
+        table.fixFrame(2);
+        ASSERT_TRUE(table.advanceTo(2));
+        // Only the fish that fits is told: main id 4 (bytes 8 to 11 of the first game's record, 12 to 15 of the second's).
+        const Bytes told = client.read();
+        ASSERT_GE(told.size(), 16u);
+        EXPECT_EQ(told[0], 21);
+        const size_t mainAt = &c.wire == &byTableWire() ? 8 : 12;
+        EXPECT_EQ(Bytes(told.begin() + long(mainAt), told.begin() + long(mainAt) + 4), hexBytes("04000000"));
+    }
+}
+
 // A boss stage as the second game's table plays it: its stage notice (8,
 // effect 2) at its frame, then the stone boss told with the frame the game
 // brings it as its creation, where the trace has it too.

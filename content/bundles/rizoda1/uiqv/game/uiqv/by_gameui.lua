@@ -11,12 +11,38 @@ end
 
 function ui.count(name) return ui.notices[name] or 0 end
 
+-- The skill bar: a button a skill of the seat's props. A touch asks the
+-- game whether the seat may use it now and, when it may, asks the table for
+-- it; the code the skill last met is kept as skill<id> (0: asked), each ask
+-- counted in skillAsks.
+ui.SKILLS = {102, 104, 105, 106, 108}
+ui.skillAsks = 0
+
+function ui.useSkill(skill)
+  local self = RiZoda1_TableItem.g_pSelfNode
+  if not self then return -1 end
+  local code, cost = self:JudgeUseSkill(skill, 0)
+  ui['skill' .. skill] = code
+  if code == 0 then
+    self:UseSkillReq(skill, cost)
+    ui.skillAsks = ui.skillAsks + 1
+  end
+  return code
+end
+
 -- The seats' gun anchors sit on the screen's edges.
 function ui.Awake(root)
   ui.root = root
   for seat = 0, 3 do
     local anchor = root:Find('root/guns/gun' .. seat)
     if anchor then RiZoda1_FishParam.SetGunPos(seat, anchor) end
+  end
+  for _, skill in ipairs(ui.SKILLS) do
+    ui['skill' .. skill] = nil
+    local button = root:Find('root/right/skills/skill_' .. skill)
+    if button then
+      button.sceneObject:GetComponent("Button").onClick:AddListener(function() ui.useSkill(skill) end)
+    end
   end
 end
 
