@@ -85,6 +85,14 @@ Bytes loginRequest(int32_t userId) {
     return login;
 }
 
+// A login the table on a stepped clock has taken (and holds its answer to).
+void loginOnSteppedClock(FishTableStandIn& table, TableClient& client) {
+    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.write(loginRequest(1001)));
+    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(table.logins(), 1u);
+}
+
 // The client's catch report: head (the seat, the request bit, n fish), then a 16-byte record per fish.
 Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
     Bytes r(32, 0);
@@ -227,10 +235,7 @@ TEST(FishTableStandInTest, OnASteppedClockTheTableSpeaksOnlyBetweenFramesAndByTh
     FishTableStandIn table(*trace, plan);
     table.useSteppedClock();
     TableClient client(table.server().port());
-    ASSERT_TRUE(client.ok());
-    ASSERT_TRUE(client.write(loginRequest(1001)));
-    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(table.logins(), 1u);
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
     const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
     // The answer is held until the first gate; 300 ms of the wall move nothing.
     EXPECT_TRUE(client.read(300).empty());
@@ -265,10 +270,7 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
     FishTableStandIn table(*trace, plan);
     table.useSteppedClock();
     TableClient client(table.server().port());
-    ASSERT_TRUE(client.ok());
-    ASSERT_TRUE(client.write(loginRequest(1001)));
-    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(table.logins(), 1u);
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
     const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
     between(5000);
     ASSERT_EQ(client.read()[0], 2);
