@@ -92,13 +92,14 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         if (plan_.firstLoginAt >= 0 && logins() <= 1) {
             const auto back = std::chrono::milliseconds(int64_t(plan_.firstLoginAt) * 50);
             opened_ = (now() - back).time_since_epoch().count();
+            heldSinceOpened_ = 0;
         }
         TableLogin login = trace_.loginAt(frameNow(), userId);
         {
             std::lock_guard lock(mutex_);
             loginFrame_ = login.frame;
             loggedIn_ = now();
-            done_ = 0;
+            done_ = heldUntil_ = held_ = 0;
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -176,6 +177,11 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         if (granted.size() > 1) granted[1] &= 0xC0;
         std::lock_guard lock(mutex_);
         ++counts_.skills;
+        // The skill type at 2: a freeze holds the frames from the next one served.
+        if (granted.size() > 2 && granted[2] == kFreezeSkill && loggedIn_ && plan_.freezeFrames > 0) {
+            heldUntil_ = std::max(heldUntil_, done_) + plan_.freezeFrames;
+            ++counts_.freezes;
+        }
         return PeerActions{server_.tableMessage(granted)};
     });
     // A seat's lock is told to the table.
@@ -221,7 +227,7 @@ int32_t FishTableStandIn::frameNow() const {
                         now() - Clock::time_point(Clock::duration(opened_.load())))
                         .count();
     const int64_t span = int64_t(trace_.lastFrame()) + 1;
-    return int32_t((ms / 50) % span);
+    return int32_t(std::max<int64_t>(ms / 50 - heldSinceOpened_.load(), 0) % span);
 }
 
 std::chrono::steady_clock::time_point FishTableStandIn::now() const {
@@ -352,19 +358,29 @@ PeerActions FishTableStandIn::tick() {
     const int32_t now = sinceLogin();
     for (; loggedIn_ && done_ < now;) {
         const int32_t k = ++done_;
-        // The table's own messages tell the frames counted from the login's.
-        const auto at = uint16_t((int64_t(loginFrame_) + k) % (int64_t(trace_.lastFrame()) + 1));
+        // A freeze's frames tell the frame it holds and bring nothing else.
+        const bool holding = k <= heldUntil_;
+        if (holding) {
+            ++held_;
+            ++heldSinceOpened_;
+            ++counts_.frozenFrames;
+        }
+        // The frames the table moved since the login; its own messages tell
+        // the frames counted from the login's.
+        const int32_t e = k - held_;
+        const auto at = uint16_t((int64_t(loginFrame_) + e) % (int64_t(trace_.lastFrame()) + 1));
         if (plan_.heartbeatEvery > 0 && k % plan_.heartbeatEvery == 0) {
             out.push_back(server_.tableMessage(heartBeat(at)));
             ++counts_.heartbeats;
         }
-        if (k == plan_.specialAt) {
+        if (holding) continue;
+        if (e == plan_.specialAt) {
             out.push_back(server_.tableMessage(specialFish(kSpecialType, uint16_t(at), kSpecialTrack, 0, kSpecialMain)));
             specials_.push_back({at, 2, kSpecialType, int32_t(kSpecialMain), 0, kSpecialTrack, 0});
             ++counts_.specials;
         }
         for (const FishTablePlan::TourFish& fish : plan_.tour) {
-            if (fish.at != k) continue;
+            if (fish.at != e) continue;
             out.push_back(server_.tableMessage(specialFish(fish.type, at, fish.track, 0, fish.mainId)));
             const SpawnRecord made{at, 2, fish.type, int32_t(fish.mainId), 0, fish.track, 0};
             specials_.push_back(made);
@@ -372,19 +388,20 @@ PeerActions FishTableStandIn::tick() {
             tourLiving_[fish.mainId] = fish.type;
             ++counts_.specials;
         }
-        if (plan_.noticeAt > 0 && k == plan_.noticeAt) {
+        if (plan_.noticeAt > 0 && e == plan_.noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
             ++counts_.notices;
         }
-        if (plan_.noticeAt > 0 && k == plan_.noticeAt + plan_.noticeGap) {
+        if (plan_.noticeAt > 0 && e == plan_.noticeAt + plan_.noticeGap) {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
             opened_ = this->now().time_since_epoch().count();
-            loginFrame_ = -k;
+            heldSinceOpened_ = 0;
+            loginFrame_ = -e;
             ++counts_.notices;
         }
-        if (plan_.otherSeatShots > 0 && plan_.otherSeatEvery > 0 && k % plan_.otherSeatEvery == 0) {
-            const int32_t n = k / plan_.otherSeatEvery;
+        if (plan_.otherSeatShots > 0 && plan_.otherSeatEvery > 0 && e % plan_.otherSeatEvery == 0) {
+            const int32_t n = e / plan_.otherSeatEvery;
             if (n == 1) out.push_back(server_.tableMessage(playerEnters(kOtherSeat, 1, kOtherUser, 50000)));
             if (n <= plan_.otherSeatShots) {
                 out.push_back(server_.tableMessage(seatShot(uint8_t(n), int16_t(30 * n), kOtherBet, kOtherSeat)));

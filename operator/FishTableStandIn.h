@@ -85,6 +85,10 @@ struct FishTablePlan {
     // Fish types the table pays as a death performance, with its gold
     // bursts: the kill detail tells the bursts before the settlement.
     std::map<uint32_t, int32_t> performs;
+    // A granted freeze (skill 101) holds the table this many frames, as
+    // the client holds its toll gate: its frame stays, no fish enters,
+    // nothing the plan times happens. 0: a freeze holds nothing.
+    int32_t freezeFrames = 200;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -106,6 +110,7 @@ public:
     static constexpr uint16_t kSpecialTrack = 2;
     // The multiple a killed fish pays its bet; each burst of a performance pays this too.
     static constexpr uint16_t kKillMultiple = 2;
+    static constexpr uint8_t kFreezeSkill = 101;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -147,6 +152,8 @@ public:
                keepAlives = 0;
         // The player's own asks: bet changes (9), skills (12), locks on a fish (70), shots at a locked fish.
         size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
+        // The freezes granted, and the frames the table held for them.
+        size_t freezes = 0, frozenFrames = 0;
         int64_t coinsWon = 0;    // by the logged-in player's kills
         int64_t coinsSpent = 0;  // by his shots
         std::map<uint32_t, size_t> tourKills;  // the tour's fish killed, by fish type
@@ -216,6 +223,10 @@ private:
     std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
     int32_t done_ = 0;  // frames since the login already served
+    int32_t heldUntil_ = 0;  // the last frame since the login a freeze holds
+    int32_t held_ = 0;       // frames since the login a freeze held
+    // Frames held since the toll gate began: its frame lags its time by as many.
+    std::atomic<int32_t> heldSinceOpened_{0};
     // The frame the last login was answered at, less the frames since it
     // at which the toll gate began again.
     int32_t loginFrame_ = 0;

@@ -234,18 +234,17 @@ public:
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
-        // A tour kind that never died kept the player firing to the end: coins
-        // still in flight then, where the seat agreed with the table before,
-        // are no fault of the table's pay.
+        // A tour kind that never died, or a perform fish whose death never
+        // played, kept the player firing to the end: coins still in flight
+        // then, where the seat agreed with the table before, are no fault of
+        // the table's pay.
         const std::optional<std::string> tour = tourFailure();
         if (tour && payout_.agreedOnce()) return fmt::format("{} ({})", *tour, detail());
+        const std::optional<std::string> unplayed = performanceFailure();
+        if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
-        if (performing() > 0)
-            return fmt::format("{} performances started and never finished ({})", performing(), detail());
-        if (const auto pending = performancesPending(); !pending.empty())
-            return fmt::format("the tour's perform fish {} (type {}) died without its performance ({})",
-                               pending.begin()->first, pending.begin()->second, detail());
+        if (unplayed) return fmt::format("{} ({})", *unplayed, detail());
         return std::nullopt;
     }
     std::string playDetail() override { return detail(); }
@@ -577,6 +576,15 @@ private:
                 return fmt::format("the tour's kind {} did not die as the table decided: the client saw {} of {} deaths",
                                    kind, dead, told);
         }
+        return std::nullopt;
+    }
+    // A tour's perform fish that died without its performance, or a
+    // performance that never ended.
+    std::optional<std::string> performanceFailure() const {
+        if (const auto pending = performancesPending(); !pending.empty())
+            return fmt::format("the tour's perform fish {} (type {}) died without its performance",
+                               pending.begin()->first, pending.begin()->second);
+        if (performing() > 0) return fmt::format("{} performances started and never finished", performing());
         return std::nullopt;
     }
     std::string tourText() const {

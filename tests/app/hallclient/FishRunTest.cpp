@@ -3,6 +3,8 @@
 // the seat's gold the client shows is held against the operator's ledger.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
@@ -630,41 +632,58 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 
 // The largest table's tour brings a fish of each kind of the game's kind
 // table its profiles configure, and each dies as the table decided; a table
-// that leaves one kind out fails the step naming the kind. Without --play
-// the stepped play lasts the whole tour.
+// that leaves one kind out fails the step naming the kind, and a perform
+// fish whose death plays no performance fails it naming the fish. Without
+// --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     struct Case {
         const char* name;
-        std::function<std::string(const std::string&)> tour;  // the demo tour to the planted one; null: the demo's
+        std::function<void(const fs::path&)> plant;  // changes a copy of the content; null: the demo's
         std::string text;
     };
     const auto without = [](const std::string& type) {
-        return [type](const std::string& demo) {
-            std::istringstream in(demo);
+        return [type](const fs::path& content) {
+            std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
             std::string out;
-            for (std::string line; std::getline(in, line);) {
+            for (std::string line; std::getline(demo, line);) {
                 std::istringstream f(line);
                 std::string frame, mainId, t;
                 if (!(f >> frame >> mainId >> t) || t != type) out += line + "\n";
             }
-            return out;
+            writeTour(content, "torvekby1", out);
         };
+    };
+    // The hero 1581's death timeline loses the instance that plays it: the
+    // fish dies, and nothing shows its death.
+    const auto noPerformance = [](const fs::path& content) {
+        const fs::path tpl =
+            content / "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline/eff_dead_1581_timeline.tpl.json";
+        std::ifstream in(tpl);
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
+        in.close();
+        auto& components = doc["root"]["components"];
+        const size_t before = components.size();
+        components.erase(std::remove_if(components.begin(), components.end(),
+                                        [](const auto& c) { return c.value("type", "") == "PlayableInstance"; }),
+                         components.end());
+        ASSERT_EQ(components.size() + 1, before) << tpl;
+        std::ofstream(tpl, std::ios::trunc) << doc.dump(1);
     };
     const Case cases[] = {
         {"whole tour", nullptr,
          "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"no performance", noPerformance,
+         "FAILED: game 57: the tour's perform fish 200124 (type 1581) died without its performance ("},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const Case& c : cases) {
         std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
                            "--log-level error";
-        if (c.tour) {
+        if (c.plant) {
             const fs::path& content = newContent(contents);
-            std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
-            const std::string planted = c.tour(std::string(std::istreambuf_iterator<char>(demo), {}));
-            writeTour(content, "torvekby1", planted);
+            c.plant(content);
             args += " --content " + content.string();
         }
         runs.push_back(startClient(args));
@@ -672,7 +691,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     for (size_t i = 0; i < runs.size(); ++i) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, c.tour ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
 }

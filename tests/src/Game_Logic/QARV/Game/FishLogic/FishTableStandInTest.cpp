@@ -85,6 +85,14 @@ Bytes loginRequest(int32_t userId) {
     return login;
 }
 
+// A login the table on a stepped clock has taken (and holds its answer to).
+void loginOnSteppedClock(FishTableStandIn& table, TableClient& client) {
+    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.write(loginRequest(1001)));
+    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(table.logins(), 1u);
+}
+
 // The client's catch report: head (the seat, the request bit, n fish), then a 16-byte record per fish.
 Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
     Bytes r(32, 0);
@@ -227,10 +235,7 @@ TEST(FishTableStandInTest, OnASteppedClockTheTableSpeaksOnlyBetweenFramesAndByTh
     FishTableStandIn table(*trace, plan);
     table.useSteppedClock();
     TableClient client(table.server().port());
-    ASSERT_TRUE(client.ok());
-    ASSERT_TRUE(client.write(loginRequest(1001)));
-    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(table.logins(), 1u);
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
     const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
     // The answer is held until the first gate; 300 ms of the wall move nothing.
     EXPECT_TRUE(client.read(300).empty());
@@ -248,6 +253,55 @@ TEST(FishTableStandInTest, OnASteppedClockTheTableSpeaksOnlyBetweenFramesAndByTh
     between(5250);
     EXPECT_TRUE(client.read(300).empty());
     EXPECT_EQ(table.counts().heartbeats, 1u);
+}
+
+// A granted freeze holds the table as long as the client holds its toll
+// gate: its heartbeats and keep-alive tell the held frame, a tour fish due
+// in the hold enters only after it, as many frames on as it was due; a lock
+// skill holds nothing.
+TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.heartbeatEvery = 2;
+    plan.firstLoginAt = 100;
+    plan.freezeFrames = 10;
+    plan.tour = {{4, 200500, 60, 1}};
+    FishTableStandIn table(*trace, plan);
+    table.useSteppedClock();
+    TableClient client(table.server().port());
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
+    between(5000);
+    ASSERT_EQ(client.read()[0], 2);
+    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    // The lock skill is granted and holds nothing.
+    ASSERT_TRUE(client.write(hexBytes("0C 80 66 02 00000000 00000000")));
+    between(5000);
+    EXPECT_EQ(client.read(), hexBytes("0C 80 66 02 00000000 00000000"));
+    // 12: seat 2, the freeze 101 paid with its prop.
+    ASSERT_TRUE(client.write(hexBytes("0C 80 65 02 00000000 00000000")));
+    between(5000);
+    EXPECT_EQ(client.read(), hexBytes("0C 80 65 02 00000000 00000000"));
+    // Ten frames of the clock, all held: five heartbeats at the login's frame and nothing else.
+    between(5500);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(client.read(), localop::heartBeat(100)) << i;
+    EXPECT_TRUE(client.read(300).empty());
+    // Then the table moves on: frames 101 to 104, the tour fish at the fourth.
+    between(5700);
+    EXPECT_EQ(client.read(), localop::heartBeat(102));
+    EXPECT_EQ(client.read(), localop::heartBeat(104));
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 104, 1, 0, 200500));
+    // The keep-alive's frame lags the table's time by the frames held.
+    ASSERT_TRUE(client.write(hexBytes("45 00")));
+    between(5700);
+    EXPECT_EQ(client.until(3), localop::heartBeat(104));
+    const auto n = table.counts();
+    EXPECT_EQ(n.skills, 2u);
+    EXPECT_EQ(n.freezes, 1u);
+    EXPECT_EQ(n.frozenFrames, 10u);
+    ASSERT_EQ(table.tourMade().size(), 1u);
+    EXPECT_EQ(table.tourMade()[0].frame, 104);
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes
