@@ -29,6 +29,8 @@ struct TableRules {
     std::string contentRoot = {};
     // The jackpot slot title's third spin pays one more than its board.
     bool wrongPayout = false;
+    // The slot titles' scenario spins stop freely, so no feature is dealt on them.
+    bool withheldFeatures = false;
 };
 // What the table stand-ins use for the next room they script.
 TableRules& tableRules();

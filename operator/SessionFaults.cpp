@@ -175,6 +175,10 @@ const std::vector<OperatorFault>& operatorFaults() {
          "winner, a chest one more than its variant, a bingo round one more than its holes, an animal bonus one more "
          "than its feeds",
          {34, 43, 46, 47, 48, 49, 50, 51, 52, 53}},
+        {"withheld-feature",
+         "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection or "
+         "jackpot comes only if the strips bring it",
+         {43, 44, 45, 46, 47, 48, 49, 52, 53}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
         {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},
         {"cut-lobby-pack", "the lobby's whole pack is served cut to half its length", {}},

@@ -39,6 +39,7 @@ struct Machine {
     std::mt19937 gen;
     bool bad = false;
     bool lost = false;
+    bool withheld = false;  // the scenario's spins stop freely
     int64_t balance = kSlotStartBalance;
     std::vector<std::vector<uint8_t>> strips;  // empty: the title's file could not be read
 };
@@ -56,6 +57,7 @@ std::shared_ptr<Machine> machineFor(int32_t gameId, int items, const std::string
     m->gen = tableGenerator(gameId);
     m->bad = tableRules().badResult;
     m->lost = tableRules().lostResult;
+    m->withheld = tableRules().withheldFeatures;
     std::string why;
     if (auto strips = readReelStrips(reelStripFile(gameId, folder), kReels, items, &why))
         m->strips = std::move(*strips);
@@ -70,9 +72,11 @@ struct Board {
 // One stop per reel, the three cells from it down, column by column; each
 // `wild` cell draws its multiple of 1 to 3 as it is placed.
 // The first `scatterReels` reels stop with a `scatter` in a drawn row
-// (reels without one draw freely).
+// (reels without one draw freely); a machine that withholds its features
+// draws every reel freely.
 Board drawBoard(Machine& m, uint8_t wild, int scatterReels = 0, uint8_t scatter = 0) {
     Board b;
+    if (m.withheld) scatterReels = 0;
     for (int c = 0; c < kReels; ++c) {
         const auto& strip = m.strips[size_t(c)];
         size_t stop = m.gen() % strip.size();

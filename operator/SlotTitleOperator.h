@@ -255,6 +255,10 @@ int32_t animalFeedTimes(int kind);
 int64_t animalSalePrice(const std::array<uint8_t, kAnimalKinds>& take);
 void animalBonusSlotTitleOperator(LocalCentre& room);
 
+// With `tableRules().withheldFeatures` the spins a title's scenario stops on
+// its scatter or bonus draw freely like the others, so its features come
+// only when the strips bring them.
+
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,

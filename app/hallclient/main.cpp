@@ -89,6 +89,8 @@ constexpr const char* kBadResult = "bad-result";
 constexpr const char* kLostResult = "lost-result";
 // The jackpot slot title's operator pays one more than the board on its third spin.
 constexpr const char* kWrongPayout = "wrong-payout";
+// The slot titles' operator stops none of their scenario's spins on a feature.
+constexpr const char* kWithheldFeature = "withheld-feature";
 // The fishing table's ports lead nowhere; the table refuses the login.
 constexpr const char* kTablePortRefused = "table-port-refused";
 constexpr const char* kTableLoginRefused = "table-login-refused";
@@ -330,6 +332,7 @@ int main(int argc, char** argv) {
                                          faulty && o.operatorFault == kTablePortRefused,
                                          faulty && o.operatorFault == kTableLoginRefused, o.contentDir};
             localop::tableRules().wrongPayout = faulty && o.operatorFault == kWrongPayout;
+            localop::tableRules().withheldFeatures = faulty && o.operatorFault == kWithheldFeature;
             auto& room = local->openRoom({id, 1}, faulty ? fault : localop::LocalCentre::Fault::None);
             if (faulty && sessionFault) localop::applySessionFault(room, *sessionFault);
         }

@@ -536,4 +536,34 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
     }
 }
 
+// An operator that stops none of the scenario's spins on its feature leaves
+// the title's run without it (the seed's free draws bring none in three
+// spins): the step fails at the last spin, naming the feature that never came.
+TEST(SlotTitleTourRunTest, AScenarioFeatureTheOperatorNeverDealsFailsTheStep) {
+    struct Case {
+        const char* game;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"43", "no jackpot was entered"},     {"45", "no jackpot was entered"},
+        {"44", "the wheel was never turned"}, {"47", "the wheel was never turned"},
+        {"46", "no bonus round was entered"}, {"48", "the collector never filled"},
+        {"49", "no race was run"},            {"52", "no bingo round was played"},
+        {"53", "no animal bonus was played"},
+    };
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases)
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun +
+                                   "--spins 3 --seed 3 --operator-fault withheld-feature"));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].game);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find("table rounds: FAILED: game " + std::string(cases[i].game) + ": spin 3: " +
+                             cases[i].missing),
+                  std::string::npos)
+            << r.out;
+    }
+}
+
 }  // namespace
