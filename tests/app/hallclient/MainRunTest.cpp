@@ -700,8 +700,10 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
     }
     // Each game that draws from the seed (the demo table draws nothing) plays seed 8 its own way.
-    for (const std::string& game : repeating)
-        if (game != "901") EXPECT_NE(a.at(game), c.count(game) ? c.at(game) : "") << "game " << game << " ignored the seed";
+    for (const std::string& game : repeating) {
+        if (game == "901") continue;
+        EXPECT_NE(a.at(game), c.count(game) ? c.at(game) : "") << "game " << game << " ignored the seed";
+    }
 }
 
 TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
