@@ -3,7 +3,6 @@
 #include "engine/anim/AnimAssets.h"
 #include "engine/anim/AnimSystem.h"
 #include "engine/anim/ClipPlayer.h"
-#include "engine/anim/ColorGradient.h"
 #include "engine/anim/Curve.h"
 #include "engine/anim/SkeletonPlayer.h"
 #include "engine/anim/StateAnimator.h"
@@ -45,25 +44,6 @@ void registerCurves() {
         .prop("length", [](const Curve& c) { return static_cast<int>(c.length()); })
         .field("preWrapMode", &Curve::preWrap)
         .field("postWrapMode", &Curve::postWrap);
-    reg::Enum<GradientMode>("GradientMode").value("Blend", GradientMode::Blend).value("Fixed", GradientMode::Fixed);
-    reg::Class<GradientColorKey>("GradientColorKey")
-        .ctor<Color, float>()
-        .field("color", &GradientColorKey::color)
-        .field("time", &GradientColorKey::time);
-    reg::Class<GradientAlphaKey>("GradientAlphaKey")
-        .ctor<float, float>()
-        .field("alpha", &GradientAlphaKey::alpha)
-        .field("time", &GradientAlphaKey::time);
-    reg::Class<ColorGradient>("ColorGradient")
-        .ctor<>()
-        .method("SetKeys",
-                [](ColorGradient& g, std::vector<GradientColorKey> c, std::vector<GradientAlphaKey> a) {
-                    g.setKeys(std::move(c), std::move(a));
-                })
-        .method("Evaluate", [](const ColorGradient& g, float t) { return g.evaluate(t); })
-        .prop("colorKeys", [](const ColorGradient& g) { return g.colorKeys(); })
-        .prop("alphaKeys", [](const ColorGradient& g) { return g.alphaKeys(); })
-        .field("mode", &ColorGradient::mode);
 }
 
 void registerAssets() {

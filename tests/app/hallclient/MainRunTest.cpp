@@ -692,15 +692,18 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
                              "--log-level error --trace ";
     const auto traces = runhelpers::seededTraces(args, dir.path());
     const auto &a = traces[0], &b = traces[1], &c = traces[2];
-    // The games whose whole play repeats from the seed.
-    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "56", "57", "550", "901"};
+    // Every game of the run: the whole play of each repeats from the seed.
+    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "43", "44", "45", "46",
+                                             "47", "48", "49", "50", "51", "52", "53", "56", "57", "550", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
     }
-    bool differs = false;
-    for (const std::string& game : repeating) differs = differs || !c.count(game) || c.at(game) != a.at(game);
-    EXPECT_TRUE(differs) << "seed 8 played every game as seed 7 did";
+    // Each game that draws from the seed (the demo table draws nothing) plays seed 8 its own way.
+    for (const std::string& game : repeating) {
+        if (game == "901") continue;
+        EXPECT_NE(a.at(game), c.count(game) ? c.at(game) : "") << "game " << game << " ignored the seed";
+    }
 }
 
 TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {

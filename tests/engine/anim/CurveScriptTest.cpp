@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Bindings.h"
-#include "engine/anim/ColorGradient.h"
 #include "engine/anim/Curve.h"
 #include "engine/lua/Bind.h"
 #include "engine/core/SceneObject.h"
@@ -14,7 +13,6 @@ namespace {
 class CurveHolder : public Component {
 public:
     Curve curve;
-    ColorGradient gradient;
 };
 
 class CurveScripts : public ::testing::Test {
@@ -24,8 +22,7 @@ protected:
         reg::runOnce("test.anim.curves", [] {
             reg::Class<CurveHolder>("AnimCurveHolder")
                 .base<Component>()
-                .field("curve", &CurveHolder::curve, reg::serialized)
-                .field("gradient", &CurveHolder::gradient);
+                .field("curve", &CurveHolder::curve, reg::serialized);
         });
         holder = SceneObject::create("wheel")->add<CurveHolder>();
         lua = lua::LuaHost::create();
@@ -67,36 +64,3 @@ TEST_F(CurveScripts, FixturesGiveACurveAsItsKeys) {
     EXPECT_THROW(reg::setField(*holder, "curve", Value(ValueArray{Value(1.0)})), std::exception);
 }
 
-TEST_F(CurveScripts, GradientsBlendOrStepBetweenTheirKeys) {
-    ColorGradient g({{Color(1, 0, 0, 1), 0}, {Color(0, 0, 1, 1), 1}}, {{1, 0}, {0, 1}});
-    struct Case {
-        GradientMode mode;
-        float t;
-        Color want;
-    };
-    const Case cases[] = {
-        {GradientMode::Blend, -1, {1, 0, 0, 1}},      {GradientMode::Blend, 0.25f, {0.75f, 0, 0.25f, 0.75f}},
-        {GradientMode::Blend, 1, {0, 0, 1, 0}},        {GradientMode::Blend, 2, {0, 0, 1, 0}},
-        {GradientMode::Fixed, 0.25f, {0, 0, 1, 0}},   {GradientMode::Fixed, 0, {1, 0, 0, 1}},
-    };
-    for (const Case& c : cases) {
-        g.mode = c.mode;
-        const Color got = g.evaluate(c.t);
-        EXPECT_NEAR(got.r, c.want.r, 1e-6) << c.t;
-        EXPECT_NEAR(got.b, c.want.b, 1e-6) << c.t;
-        EXPECT_NEAR(got.a, c.want.a, 1e-6) << c.t;
-    }
-    EXPECT_EQ(ColorGradient().evaluate(0.5f), Color::white());
-
-    ASSERT_TRUE(lua->doString(R"(
-        local g = ColorGradient()
-        g:SetKeys({ GradientColorKey(Color(0, 1, 0, 1), 1), GradientColorKey(Color(1, 1, 1, 1), 0) },
-                  { GradientAlphaKey(0.5, 0) })
-        h.gradient = g
-        green = h.gradient:Evaluate(0.5).r
-        first = h.gradient.colorKeys[1].time
-    )"));
-    EXPECT_DOUBLE_EQ(lua->global("green").asDouble(), 0.5);
-    EXPECT_DOUBLE_EQ(lua->global("first").asDouble(), 0);  // sorted by time
-    EXPECT_FLOAT_EQ(holder->gradient.evaluate(1).a, 0.5f);
-}
