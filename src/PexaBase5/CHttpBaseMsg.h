@@ -166,19 +166,25 @@ struct PhoneRegMsg {
 };
 static_assert(XConvert::GetObjectSize<PhoneRegMsg>() == 80 && XConvert::GetAlignSize<PhoneRegMsg>() == 4);
 
-struct PhoneRegRes {
-    static constexpr const char* recordName = "PhoneRegRes";
+// The answer to a registration, by phone or at random: the new account's
+// name and password. One layout, each reply its own record type.
+template <const char* Name>
+struct RegResDef {
+    static constexpr const char* recordName = Name;
     int32_t iResult = 0;
     FixedText<128> szMsgText;
     FixedText<16> szUserName;
     FixedText<20> szPasswd;
     static constexpr auto fields() {
-        return std::tuple{field("iResult", &PhoneRegRes::iResult),
-                          field("szMsgText", &PhoneRegRes::szMsgText),
-                          field("szUserName", &PhoneRegRes::szUserName),
-                          secretField("szPasswd", &PhoneRegRes::szPasswd)};
+        return std::tuple{field("iResult", &RegResDef::iResult),
+                          field("szMsgText", &RegResDef::szMsgText),
+                          field("szUserName", &RegResDef::szUserName),
+                          secretField("szPasswd", &RegResDef::szPasswd)};
     }
 };
+
+inline constexpr char kPhoneRegResName[] = "PhoneRegRes";
+using PhoneRegRes = RegResDef<kPhoneRegResName>;
 static_assert(XConvert::GetObjectSize<PhoneRegRes>() == 168 && XConvert::GetAlignSize<PhoneRegRes>() == 4);
 
 struct GetPhoneRegSeqMsg {
@@ -405,19 +411,8 @@ struct RandRegMsg {
 };
 static_assert(XConvert::GetObjectSize<RandRegMsg>() == 140 && XConvert::GetAlignSize<RandRegMsg>() == 4);
 
-struct RandRegRes {
-    static constexpr const char* recordName = "RandRegRes";
-    int32_t iResult = 0;
-    FixedText<128> szMsgText;
-    FixedText<16> szUserName;
-    FixedText<20> szPasswd;
-    static constexpr auto fields() {
-        return std::tuple{field("iResult", &RandRegRes::iResult),
-                          field("szMsgText", &RandRegRes::szMsgText),
-                          field("szUserName", &RandRegRes::szUserName),
-                          secretField("szPasswd", &RandRegRes::szPasswd)};
-    }
-};
+inline constexpr char kRandRegResName[] = "RandRegRes";
+using RandRegRes = RegResDef<kRandRegResName>;
 static_assert(XConvert::GetObjectSize<RandRegRes>() == 168 && XConvert::GetAlignSize<RandRegRes>() == 4);
 
 struct GameRefreshUserDataMsg {

@@ -238,19 +238,26 @@ struct Lb_FuzhiFinishRes {
     }
 };
 
-struct Lb_GetFreeMyReq {
-    static constexpr const char* recordName = "Lb_GetFreeMyReq";
+// A request that carries only the player's login and the client version:
+// the free-coins ask and the spirit configuration ask. One layout, each its
+// own record type.
+template <const char* Name>
+struct Lb_UserVersionReq {
+    static constexpr const char* recordName = Name;
     Bs_HttpMsgHead pMsgHead;
     int32_t iUserID = 0;
     FixedText<20> szUserToken;
     int32_t iVersion = 0;
     static constexpr auto fields() {
-        return std::tuple{field("pMsgHead", &Lb_GetFreeMyReq::pMsgHead),
-                          field("iUserID", &Lb_GetFreeMyReq::iUserID),
-                          secretField("szUserToken", &Lb_GetFreeMyReq::szUserToken),
-                          field("iVersion", &Lb_GetFreeMyReq::iVersion)};
+        return std::tuple{field("pMsgHead", &Lb_UserVersionReq::pMsgHead),
+                          field("iUserID", &Lb_UserVersionReq::iUserID),
+                          secretField("szUserToken", &Lb_UserVersionReq::szUserToken),
+                          field("iVersion", &Lb_UserVersionReq::iVersion)};
     }
 };
+
+inline constexpr char kLb_GetFreeMyReqName[] = "Lb_GetFreeMyReq";
+using Lb_GetFreeMyReq = Lb_UserVersionReq<kLb_GetFreeMyReqName>;
 
 struct Lb_GetFreeMyRes {
     static constexpr const char* recordName = "Lb_GetFreeMyRes";
@@ -342,19 +349,8 @@ struct Lb_RefreshMyRes {
     }
 };
 
-struct Lb_SpiritConfig {
-    static constexpr const char* recordName = "Lb_SpiritConfig";
-    Bs_HttpMsgHead pMsgHead;
-    int32_t iUserID = 0;
-    FixedText<20> szUserToken;
-    int32_t iVersion = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("pMsgHead", &Lb_SpiritConfig::pMsgHead),
-                          field("iUserID", &Lb_SpiritConfig::iUserID),
-                          secretField("szUserToken", &Lb_SpiritConfig::szUserToken),
-                          field("iVersion", &Lb_SpiritConfig::iVersion)};
-    }
-};
+inline constexpr char kLb_SpiritConfigName[] = "Lb_SpiritConfig";
+using Lb_SpiritConfig = Lb_UserVersionReq<kLb_SpiritConfigName>;
 
 // The game-progress records are the base library recorder's own (same wire form).
 using Lb_TraceGameStateUserReq = Utilities::MobOrPCUserGameStateDef;

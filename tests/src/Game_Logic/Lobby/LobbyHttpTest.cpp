@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
@@ -130,6 +131,31 @@ TEST(LobbyHttpRecords, FixedWidthTextsAreCutAtACharacterAndZeroFilled) {
         for (int32_t v : {125, 7, 2}) le32(want, v);
         EXPECT_EQ(encode(req), want);
     }
+}
+
+// The free-coins and spirit-configuration asks share one layout.
+template <class T>
+class LobbyUserVersionReqTest : public ::testing::Test {};
+using UserVersionReqs = ::testing::Types<Lb_GetFreeMyReq, Lb_SpiritConfig>;
+TYPED_TEST_SUITE(LobbyUserVersionReqTest, UserVersionReqs);
+
+TYPED_TEST(LobbyUserVersionReqTest, HeadUserTokenVersionInOrder) {
+    TypeParam req;
+    req.pMsgHead = Bs_HttpMsgHead{2, 41000, 3, 4};
+    req.iUserID = 1001;
+    Lb_SetText(req.szUserToken, "tok-1");
+    req.iVersion = 125;
+    Bytes want;
+    for (int32_t v : {2, 41000, 3, 4, 1001}) le32(want, v);
+    text(want, "tok-1", 20);
+    le32(want, 125);
+    EXPECT_EQ(encode(req), want);
+}
+
+TEST(LobbyHttpRecords, UserVersionReqsKeepTheirOwnNames) {
+    EXPECT_STREQ(Lb_GetFreeMyReq::recordName, "Lb_GetFreeMyReq");
+    EXPECT_STREQ(Lb_SpiritConfig::recordName, "Lb_SpiritConfig");
+    EXPECT_FALSE((std::is_same_v<Lb_GetFreeMyReq, Lb_SpiritConfig>));
 }
 
 TEST(LobbyHttpRecords, WebKeyBytesAreTheSigningKeyBuiltOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "Golden.h"
 #include "PexaBase5/CHttpBaseMsg.h"
 #include "PexaBase5/CHttpBaseMsgID.h"
@@ -282,6 +284,29 @@ TEST(Catalogue, HttpRecordsLayout) {
                                  .text(20, "0123456789abcdef0123456789abcdef")
                                  .u32(112, 1)
                                  .b);
+}
+
+// Phone and random registration answer in one layout.
+template <class T>
+class CatalogueRegResTest : public ::testing::Test {};
+using RegReplies = ::testing::Types<PhoneRegRes, RandRegRes>;
+TYPED_TEST_SUITE(CatalogueRegResTest, RegReplies);
+
+TYPED_TEST(CatalogueRegResTest, ResultTextNameAndPasswordLayout) {
+    const Bytes wire = Golden(168).u32(0, 3).text(4, "welcome").text(132, "guest1234").text(148, "pw-5678").b;
+    auto res = XConvert::ToObject<TypeParam>(wire);
+    ASSERT_TRUE(res.ok()) << res.error();
+    EXPECT_EQ(res->iResult, 3);
+    EXPECT_EQ(res->szMsgText.text(), "welcome");
+    EXPECT_EQ(res->szUserName.text(), "guest1234");
+    EXPECT_EQ(res->szPasswd.text(), "pw-5678");
+    EXPECT_EQ(encode(*res), wire);
+}
+
+TEST(Catalogue, RegistrationRepliesKeepTheirOwnNames) {
+    EXPECT_STREQ(PhoneRegRes::recordName, "PhoneRegRes");
+    EXPECT_STREQ(RandRegRes::recordName, "RandRegRes");
+    EXPECT_FALSE((std::is_same_v<PhoneRegRes, RandRegRes>));
 }
 
 TEST(Catalogue, MessageIds) {
