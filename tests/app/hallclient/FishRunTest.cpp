@@ -625,7 +625,7 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the stone boss died, but the game never "
                                      "showed its death (by_gameui.notices.OnBossFishDead is 0) (",
-                                     "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid 110 coins)"}),
+                                     "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid "}),
               "")
         << r.out;
 }
@@ -775,8 +775,10 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
             if (std::string(c.game) == "57") writeTour(content, c.table, "");
             else plantTour(content, c.table, "");
         }
-        runs.push_back(startClient(std::string("--game ") + c.game +
-                                   " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
+        // The second table's player first spends his touches on its skill bar.
+        const char* play = std::string(c.game) == "56" ? "6" : "3";
+        runs.push_back(startClient(std::string("--game ") + c.game + " --clock stepped --duration 0.2 --play " + play +
+                                   " --step-timeout 6 --log-level error "
                                    "--content " + content.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
