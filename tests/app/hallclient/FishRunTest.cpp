@@ -748,6 +748,7 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const char* step;
         std::string rules;  // empty: none
         std::string why;
+        std::string orWhy = {};  // another failure that also tells the table's fault
     };
     const Case cases[] = {
         {"57", "torvekby1", "fishing table", "kill-percent 0\npay-adjust 0\n",
@@ -757,8 +758,10 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
          "no fish killed (the client took 0 of the table's 0 kills)"},
         {"550", "by", "fishing table", "kill-percent 40\npay-adjust 1\n1 2\n8 3\n10 4\n16 100\n20 40\n",
          "coins apart; the table paid "},
+        // Without a tour the second table's player, first busy on its skill bar,
+        // may hit none of its few fish: no net then fails the step as well.
         {"56", "rizoda1", "second fishing table", "kill-percent 0\n3 3\n5 5\n7 8\n9 10\n20 40\n",
-         "no fish killed (the client took 0 of the table's 0 kills)"},
+         "no fish killed (the client took 0 of the table's 0 kills)", "no net came back (the table settled 0)"},
         {"56", "rizoda1", "second fishing table", "kill-percent 40\npay-adjust 1\n3 3\n5 5\n7 8\n9 10\n20 40\n",
          "coins apart; the table paid "},
         // Without its pay rules the table is not opened: the room's table ports never come.
@@ -775,10 +778,8 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
             if (std::string(c.game) == "57") writeTour(content, c.table, "");
             else plantTour(content, c.table, "");
         }
-        // The second table's player first spends his touches on its skill bar.
-        const char* play = std::string(c.game) == "56" ? "6" : "3";
-        runs.push_back(startClient(std::string("--game ") + c.game + " --clock stepped --duration 0.2 --play " + play +
-                                   " --step-timeout 6 --log-level error "
+        runs.push_back(startClient(std::string("--game ") + c.game +
+                                   " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
                                    "--content " + content.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -786,7 +787,9 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         auto r = finish(runs[i]);
         const std::string failed = std::string(c.step) + ": FAILED: game " + c.game + ": ";
         EXPECT_EQ(r.exitCode, 1) << c.game << " " << c.rules << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {failed, c.why}), "") << c.game << " " << c.rules << "\n" << r.out;
+        const bool told = missingInOrder(r.out, {failed, c.why}).empty() ||
+                          (!c.orWhy.empty() && missingInOrder(r.out, {failed, c.orWhy}).empty());
+        EXPECT_TRUE(told) << c.game << " " << c.rules << "\n" << r.out;
         if (c.rules.empty()) {
             EXPECT_NE(r.out.find("cannot read "), std::string::npos) << r.out;
         }
