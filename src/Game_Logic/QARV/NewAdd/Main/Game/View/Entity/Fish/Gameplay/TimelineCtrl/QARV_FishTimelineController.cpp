@@ -232,7 +232,7 @@ void QARV_FishTimelineController::ShowUIEff() {
         const std::string type = std::to_string(m_iFishType);
         QARV_GameContain* game = QARV_GameContain::Instance();
         engine::SceneObject* o =
-            game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish_panel/qarv_specialfish_panel/BY_ui_" + type)
+            game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish_panel/qarv_specialfish_panel/mask_fish_" + type)
                  : nullptr;
         if (!o) return;
         if (QARV_EffectManager::HasInstance())
