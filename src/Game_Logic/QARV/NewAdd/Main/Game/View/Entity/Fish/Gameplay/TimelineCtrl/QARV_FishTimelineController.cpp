@@ -229,16 +229,8 @@ void QARV_FishTimelineController::SetAudioVolume(float volume) {
 void QARV_FishTimelineController::ShowUIEff() {
     if (!ShowSpecialUI()) return;
     if (!UIMask) {
-        const std::string type = std::to_string(m_iFishType);
-        QARV_GameContain* game = QARV_GameContain::Instance();
-        engine::SceneObject* o =
-            game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish_panel/qarv_specialfish_panel/mask_fish_" + type)
-                 : nullptr;
-        if (!o) return;
-        if (QARV_EffectManager::HasInstance())
-            if (auto& parent = QARV_EffectManager::Instance()->fishEffectParent) o->transform()->setParent(parent.get(), false);
-        o->setName("BY_ui_" + type);
-        UIMask = o;
+        UIMask = QARV_PerformFishShow::TakeUIMask(m_iFishType);
+        if (!UIMask) return;
     }
     UIMask->setActive(true);
     if (UIMaskFadeAnimation()) FadeAnimationEvent(true);
