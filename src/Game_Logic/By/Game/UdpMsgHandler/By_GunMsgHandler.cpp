@@ -154,11 +154,19 @@ struct NetSettlement {
     std::vector<ElectrictFish> chain;
 };
 
-// A fish the client no longer has still pays its seat.
+// The special fish whose coins come with their own round after the death
+// show: the net pays them nothing.
+bool paysThroughItsRound(uint32_t type) {
+    return type == 55 || type == 92 || type == 90 || type == 91 || type == 93;
+}
+
+// A fish the client no longer has still pays its seat, but no more than it
+// would have paid alive: a special fish paid here as well as through its
+// round would put coins on the seat that the table never gave.
 int64_t payMissingFish(By_PlayerNode* player, const Value& who, uint32_t type, int64_t bet, int64_t multiple,
                        int64_t pool) {
     logError("udp shot net: fish not found!!! " + std::to_string(type));
-    const int64_t gain = engine::wrapMul64(bet, multiple) - pool;
+    const int64_t gain = paysThroughItsRound(type) ? 0 : engine::wrapMul64(bet, multiple) - pool;
     if (player) {
         player->AddGold(gain);
         By_GameUI::Call("UtMy", {who});

@@ -314,6 +314,32 @@ TEST_F(ByMsgHandlers, ABonusFishThatDoesNotDiePlaysItsHitAndOthersDie) {
     EXPECT_NE(plain->m_fishStatus, By_FishBase::FishStatus::HIT_FISH_STATUS);
 }
 
+// A fish gone from the client (swum off, or its show over) is paid at once;
+// a bonus fish pays through its own round, so it pays nothing here either.
+TEST_F(ByMsgHandlers, AMissingFishPaysAtOnceButAMissingBonusFishPaysNothing) {
+    seatSelf(1);
+    start();
+    setFish(91, 300);
+    setFish(3, 7);
+    auto self = By_TableItem::SelfNode();
+    ASSERT_NE(self, nullptr);
+    const int64_t before = self->iMy;
+    By_UdpShotNetReqDef head;
+    head.cMsgType = 6;
+    head.cShotID = 6;
+    head.iPosAndFishNum = P::PosAndFishNum(1, 2);
+    head.usBetValue = 10;
+    NetBytes msg = bytesOf(head);
+    append(msg, By_UdpShotDeadFishInfoDef{*P::PackFish(41, 0, 91)});
+    append(msg, By_UdpShotDeadFishInfoDef{*P::PackFish(42, 0, 3)});
+    LogCapture capture;
+    udp->handleUdpShotNetReq(msg, int32_t(msg.size()));
+    EXPECT_EQ(capture.count("udp shot net: fish not found!!! 91"), 1);
+    EXPECT_EQ(capture.count("udp shot net: fish not found!!! 3"), 1);
+    EXPECT_EQ(self->iMy - before, 70) << "bet 10 x 7 for the plain fish, nothing for the bonus fish";
+    EXPECT_TRUE(deathFx.deaths.empty());
+}
+
 TEST_F(ByMsgHandlers, ALightningChainForAFishThatIsNoNumbFishIsLogged) {
     seatSelf(0);
     start();
