@@ -32,12 +32,15 @@ bench: setup
 	cmake -S . -B build/bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DHALL_TESTS=OFF -DHALL_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	@rm -f build/bench/results.log
-	@for b in build/bench/bench_*; do \
+	@# A benchmark that fails is named in the table (no RESULT line last) and
+	@# fails the target after the others have run.
+	@failed=""; for b in build/bench/bench_*; do \
 	  echo "== $$b" | tee -a build/bench/results.log; \
 	  $$b $(ARGS) > build/bench/last.log 2>&1; rc=$$?; cat build/bench/last.log; cat build/bench/last.log >> build/bench/results.log; \
-	  test $$rc -eq 0 || exit 1; \
-	done
-	@bench/results.py build/bench/results.log || true
+	  test $$rc -eq 0 || failed="$$failed $$b"; \
+	done; \
+	bench/results.py build/bench/results.log || true; \
+	if [ -n "$$failed" ]; then echo "failed:$$failed"; exit 1; fi
 
 # Threaded tests under ThreadSanitizer; TSAN_TESTS picks them by ctest name regex.
 TSAN_TESTS ?= .

@@ -429,7 +429,7 @@ BENCHMARK(BM_RizodaTableLoop)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 void printTable(const bench::Report& r, const char* name, const char* title) {
     const double frames = r.counter(name, "logic_frames");
-    if (frames <= 0) {
+    if (!(frames > 0)) {  // also NaN: not run
         std::printf("%s: not run\n", title);
         return;
     }

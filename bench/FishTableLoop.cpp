@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,10 +34,13 @@
 #include "PexaBase5/ServerConnector.h"
 #include "Report.h"
 #include "engine/assets/BuiltinResources.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Bindings.h"
 #include "engine/render/Camera.h"
 #include "engine/lua/LuaHost.h"
 #include "src/Game_Logic/QARV/Game/FishLogic/SpawnDataFixtures.h"
@@ -96,7 +100,7 @@ struct Table {
         QARV_TableLoading::UseTableSubsystems();
         QARV_ShotWorld::InstallDefaults();
         QARV_FishUdpLogic::s_startContainer = &QARV_TableLoading::Start;
-        cameras();
+        if (!cameras()) return false;
 
         engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/fixtures/fishspawn");
         qarv_spawnasset::s_loader = [](const std::string& path, std::function<void(engine::AssetPtr)> done) {
@@ -129,11 +133,31 @@ struct Table {
         return false;
     }
 
-    // The main run's eyes.
-    static void cameras() {
-        const auto eyes = localop::buildFishTableEyes(engine::SceneObject::create("uiroot"), 13.5f);
-        QARV_GlobalData::values.uiCamera = eyes.ui;
-        QARV_GlobalData::values.uiMainCamera = eyes.main;
+    // The main run's eyes: the table scene's roots but its runner (which
+    // would start the game's own Lua state and session).
+    static bool cameras() {
+        const std::string file = std::string(HALL_SOURCE_DIR) + "/content/bundles/torvekby1/scenes/torvekby1_game.scene.json";
+        std::ifstream in(file, std::ios::binary);
+        engine::Json doc = engine::Json::parse(in, nullptr, false);
+        if (doc.is_discarded() || !doc.contains("roots")) return false;
+        auto& roots = doc["roots"];
+        for (auto it = roots.begin(); it != roots.end();)
+            it = it->value("name", "") == "runner" ? roots.erase(it) : it + 1;
+        const std::string text = doc.dump();
+        std::string error;
+        const auto scene = engine::Template::parse(file, {reinterpret_cast<const uint8_t*>(text.data()), text.size()}, error);
+        engine::registerRenderBindings();
+        if (!scene || engine::instantiateRoots(*scene, nullptr, error, {}).empty()) {
+            std::fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+            return false;
+        }
+        const auto camera = [](const char* path) {
+            engine::SceneObject* o = engine::SceneObject::find(path);
+            return o ? o->get<engine::Camera>() : nullptr;
+        };
+        QARV_GlobalData::values.uiCamera = camera("uiroot/camera");
+        QARV_GlobalData::values.uiMainCamera = camera("MainCamera");
+        return QARV_GlobalData::values.uiCamera && QARV_GlobalData::values.uiMainCamera;
     }
 
     ~Table() {

@@ -15,10 +15,12 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
+#include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "Report.h"
 #include "engine/anim/AnimAssets.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/Json.h"
 
 namespace {
@@ -41,6 +43,8 @@ std::shared_ptr<engine::TimelineData> timeline() {
 void BM_PerformanceTick(benchmark::State& state) {
     engine::log::setStderrEnabled(false);
     engine::EngineHost host;
+    // The desktop's answers for the device's classes, as in the main run.
+    if (auto* side = engine::Platform::current().scripted()) installDesktopPlatformSide(*side);
     QARV_GlobalData::iFishGameState = 1;
     auto* root = engine::SceneObject::create("show");
     root->setActive(false);

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            if (r.error_occurred) continue;  // its figures are missing, not zero
             // "BM_X/1024": the function and its arguments, without run options.
             std::string name = r.run_name.function_name;
             if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
@@ -30,21 +32,22 @@ public:
             for (const auto& [key, c] : r.counters) counters_[name + ":" + key] = c.value;
         }
     }
-    // 0 when the run is missing (filtered out or failed).
+    // NaN when the run is missing (filtered out or failed), so that a figure
+    // made from it reads "nan" and counts as a missed target, never as met.
     double real(const std::string& name) const { return get(real_, name); }
     double cpu(const std::string& name) const { return get(cpu_, name); }
     double counter(const std::string& name, const std::string& key) const { return get(counters_, name + ":" + key); }
-    // a's time over b's, or 0 when either is missing.
+    // a's time over b's, or NaN when either is missing.
     double ratio(const std::string& a, const std::string& b) const { return quotient(real(a), real(b)); }
     // The same in CPU time: for loops on one thread that never wait, where a
     // busy machine's preemptions would only add noise to the wall time.
     double cpuRatio(const std::string& a, const std::string& b) const { return quotient(cpu(a), cpu(b)); }
 
 private:
-    static double quotient(double x, double y) { return x > 0 && y > 0 ? x / y : 0; }
+    static double quotient(double x, double y) { return x > 0 && y > 0 ? x / y : std::nan(""); }
     static double get(const std::map<std::string, double>& m, const std::string& k) {
         auto it = m.find(k);
-        return it == m.end() ? 0 : it->second;
+        return it == m.end() ? std::nan("") : it->second;
     }
     std::map<std::string, double> real_, cpu_, counters_;
 };
@@ -54,6 +57,7 @@ private:
 // one of <=, <, >=, >. A figure without a target passes op = nullptr and reads
 // "(no target)"; it is listed, never counted as missed.
 inline void result(const char* name, double value, const char* unit, const char* op = nullptr, double target = 0) {
+    if (std::isnan(value)) value = std::nan("");  // "nan", never "-nan"
     if (op)
         std::printf("RESULT %s: %.4g%s (target %s %g%s)\n", name, value, unit, op, target, unit);
     else

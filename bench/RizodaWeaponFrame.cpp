@@ -70,7 +70,7 @@ struct Setup {
     Setup() {
         engine::log::setStderrEnabled(false);
         engine::Time::setFixedDeltaTime(0.05f);
-        registerRiZoda1WeaponBindings();
+        installRiZoda1WeaponHooks();
         auto shot = parse(R"({"format":"template/1","root":{"name":"shot","children":[
             {"name":"Collsion0","transform":{"pos":[-2,-2,0]}},{"name":"Collsion1","transform":{"pos":[2,-2,0]}},
             {"name":"Collsion2","transform":{"pos":[2,2,0]}},{"name":"Collsion3","transform":{"pos":[-2,2,0]}}]}})");

@@ -110,7 +110,7 @@ void BM_ReceivedFramesThroughThePump(benchmark::State& state) {
     Counter counter;
     client.SetListener(&counter);
     client.GetCryptor()->EnableCrypt(encrypted);
-    const boost::asio::ip::udp::endpoint none;
+    const UdpEndpoint none;
     for (auto _ : state) {
         const int64_t before = counter.messages;
         for (size_t at = 0; at < stream.size(); at += CNetSocket::RECV_BUFFER_SIZE) {

@@ -1,6 +1,8 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Log.h"
@@ -156,10 +158,16 @@ Renderer::SortKey Renderer::sortKey() const {
 }
 
 std::vector<Renderer*> Renderer::allInDrawOrder() {
-    std::vector<Renderer*> out;
+    // Each key once: a key looks up the sorting group among the object's
+    // ancestors, too dear to repeat for every comparison of a full table.
+    std::vector<std::pair<SortKey, Renderer*>> keyed;
+    keyed.reserve(liveRenderers().size());
     for (Renderer* r : liveRenderers())
-        if (r->isActiveAndEnabled()) out.push_back(r);
-    std::stable_sort(out.begin(), out.end(), [](Renderer* a, Renderer* b) { return a->sortKey() < b->sortKey(); });
+        if (r->isActiveAndEnabled()) keyed.emplace_back(r->sortKey(), r);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Renderer*> out;
+    out.reserve(keyed.size());
+    for (const auto& k : keyed) out.push_back(k.second);
     return out;
 }
 

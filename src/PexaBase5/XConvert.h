@@ -538,13 +538,63 @@ inline constexpr auto gapsOf = [] {
     return out;
 }();
 
+// A small image goes out in the word-sized pieces a copy of its size is made
+// of, its padding cleared in each word on the way: a read of the bytes that
+// follows (a decode of what was just encoded) then finds each of its pieces in
+// one earlier store instead of stalling on the narrow stores of a fill.
+template <size_t N>
+inline constexpr size_t pieceSizeOf = N >= 16 ? 16 : N >= 8 ? 8 : N >= 4 ? 4 : N >= 2 ? 2 : 1;
+
+template <size_t C>
+struct PieceWord;
+template <>
+struct PieceWord<1> { using type = uint8_t; };
+template <>
+struct PieceWord<2> { using type = uint16_t; };
+template <>
+struct PieceWord<4> { using type = uint32_t; };
+template <>
+struct PieceWord<8> { using type = uint64_t; };
+template <>
+struct PieceWord<16> { typedef uint8_t type __attribute__((vector_size(16))); };
+
+// 0xff over the bytes fields cover, 0 over the padding.
+template <class R>
+inline constexpr auto imageMaskOf = [] {
+    std::array<uint8_t, sizeof(R)> mask{};
+    mask.fill(0xff);
+    for (const Gap& g : gapsOf<R>)
+        for (int32_t k = 0; k < g.len; ++k) mask[size_t(g.at + k)] = 0;
+    return mask;
+}();
+
+template <class R>
+inline void putSmallImage(uint8_t* out, const R& rec) {
+    constexpr size_t n = sizeof(R), c = pieceSizeOf<n>;
+    static_assert(n <= kInlineCopyLimit);
+    using W = typename PieceWord<c>::type;
+    const auto* in = reinterpret_cast<const uint8_t*>(&rec);
+    const auto piece = [&](size_t at) {
+        W v, m;
+        std::memcpy(&v, in + at, c);
+        std::memcpy(&m, imageMaskOf<R>.data() + at, c);
+        v &= m;
+        std::memcpy(out + at, &v, c);
+    };
+    for (size_t at = 0; at + c <= n; at += c) piece(at);
+    if constexpr (n % c != 0) piece(n - c);  // the last piece overlaps the one before
+}
+
 template <class R>
 inline void appendImage(std::vector<uint8_t>& out, const R* rec) {
     if constexpr (sizeof(R) <= kInlineCopyLimit) {
-        const auto* p = reinterpret_cast<const uint8_t*>(rec);
-        out.insert(out.end(), p, p + sizeof(R));
+        const size_t start = out.size();
+        out.resize(start + sizeof(R));
+        putSmallImage(out.data() + start, *rec);
     } else {
+        const size_t start = out.size();
         appendBlock(out, rec, sizeof(R));
+        for (const Gap& g : gapsOf<R>) std::memset(out.data() + start + g.at, 0, size_t(g.len));
     }
 }
 
@@ -552,8 +602,12 @@ inline void appendImage(std::vector<uint8_t>& out, const R* rec) {
 // kinds and offsets are its wire's.
 template <class R>
 inline void copyWireImage(const R& rec, uint8_t* out) {
-    copySized<sizeof(R)>(out, &rec);
-    for (const Gap& g : gapsOf<R>) std::memset(out + g.at, 0, size_t(g.len));
+    if constexpr (sizeof(R) <= kInlineCopyLimit) {
+        putSmallImage(out, rec);
+    } else {
+        copySized<sizeof(R)>(out, &rec);
+        for (const Gap& g : gapsOf<R>) std::memset(out + g.at, 0, size_t(g.len));
+    }
 }
 
 // ---- records whose first fields are their wire image ----
@@ -979,9 +1033,7 @@ public:
         const size_t start = out.size();
         if constexpr (xconvert_detail::kindsAreWire<T>()) {
             if (xconvert_detail::offsetsAreWire<T>()) {
-                xconvert_detail::appendImage(out, &rec);
-                for (const auto& g : xconvert_detail::gapsOf<T>)
-                    std::memset(out.data() + start + g.at, 0, size_t(g.len));
+                xconvert_detail::appendImage(out, &rec);  // padding zeroed
                 return true;
             }
         }

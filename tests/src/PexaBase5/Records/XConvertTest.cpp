@@ -220,6 +220,17 @@ TEST(XConvertLayout, PaddingGoesOutAsZerosWhateverTheMemoryHolds) {
         r.msgHeadInfo.cVersion = 3;
         r.iUserID = 9;
     });
+    // Small images go out in word pieces, the last overlapping the one before.
+    EXPECT_EQ(encodeOverDirtyMemory<LoginAgainNoticeDef>([](LoginAgainNoticeDef& r) {
+                  r.msgHeadInfo.cVersion = 3;
+                  r.cTableNumExtra = 4;
+              }),
+              fromHex("03 00 0000 00000000 04 000000"));
+    EXPECT_EQ(encodeOverDirtyMemory<ServerInfoDef>([](ServerInfoDef& r) {
+                  r.iIP = 0x0100007F;
+                  r.sPort = 80;
+              }),
+              fromHex("7F000001 5000 0000"));
     ASSERT_EQ(chat.size(), size_t(XConvert::GetObjectSize<ChatNoticeDef>()));
     EXPECT_EQ(Bytes(chat.begin(), chat.begin() + 12), fromHex("03 00 0000 00000000 09000000"));
 
