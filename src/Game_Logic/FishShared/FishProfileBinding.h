@@ -67,4 +67,16 @@ engine::reg::Class<T> record(const char* name) {
     return cls;
 }
 
+// The lottery ladder of a game (FishLryProfiles) under its script name.
+template <class R>
+void lryProfiles(const char* name) {
+    using PD = typename R::PersistData;
+    engine::reg::Class<R>(name)
+        .staticMethod("ParseConf", [](PD* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
+        .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
+        .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
+        .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
+        .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
+}
+
 }  // namespace fish_binding

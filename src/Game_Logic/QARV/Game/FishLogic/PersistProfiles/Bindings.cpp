@@ -98,13 +98,7 @@ void bindProfiles() {
         .staticMethod("GetTotalExpByLevel", [](int32_t l) { return L::GetTotalExpByLevel(l); })
         .staticMethod("GetLevelPercent1", [](int32_t l, int64_t e) { return L::GetLevelPercent1(l, e); });
 
-    using R = QARV_LryProfiles;
-    reg::Class<R>("QARV_LryProfiles")
-        .staticMethod("ParseConf", [](QARV_PersistData* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
-        .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
-        .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
-        .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
-        .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
+    fish_binding::lryProfiles<QARV_LryProfiles>("QARV_LryProfiles");
 
     using S = QARV_SkillProfiles;
     using A = S::ActiveSkill;
