@@ -10,35 +10,26 @@
 //                 side's switch; a mismatch (or a payload that does not
 //                 decipher) is dropped with a log line, so plain bytes are
 //                 never deciphered into garbage.
-// Either way a peer on the path cannot switch the cipher off.
-#include <string>
+// Either way a peer on the path cannot switch the cipher off. The cipher, the
+// switch and the kept key are the socket cryptor's.
+#include <optional>
+#include <span>
 
-#include "PexaBase5/ICryptor.h"
+#include "PexaBase5/CTcpDefCryptor.h"
 
-class FishUdpCryptor : public ICryptor {
+class FishUdpCryptor : public CTcpDefCryptor {
 public:
     enum class FlagRule { IgnoreFlag, DropMismatch };
     static constexpr int32_t PLAIN_FLAG = 1;
 
     explicit FishUdpCryptor(FlagRule rule) : m_rule(rule) {}
 
-    std::optional<NetBytes> EnCrypt(std::span<const uint8_t> oriData) override;
     // iFlag is the frame's plain flag, read by the DropMismatch rule alone.
     std::optional<NetBytes> DeCrypt(std::span<const uint8_t> oriData, int32_t iDataLen, int32_t iFlag) override;
     std::optional<NetBytes> DeCryptTaken(NetBytes&& payload, int32_t iFlag) override;
-    bool IsCryptEnable() const override { return m_bAesEnCrypt; }
-    void EnableCrypt(bool bEnable) override { m_bAesEnCrypt = bEnable; }
-    void SetNetClient(INetClient* client) override { m_pNetClient = client; }
-
-    // Kept only; the cipher always uses the socket pass phrase.
-    void SetKey(std::string key) { m_strKey = std::move(key); }
-    const std::string& GetKey() const { return m_strKey; }
 
 private:
     bool FlagMatches(int32_t iFlag) const;
 
     FlagRule m_rule;
-    INetClient* m_pNetClient = nullptr;
-    bool m_bAesEnCrypt = false;
-    std::string m_strKey;
 };
