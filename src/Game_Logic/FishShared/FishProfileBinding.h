@@ -79,4 +79,25 @@ void lryProfiles(const char* name) {
         .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
 }
 
+// The active-skill profiles of a barrel game (the skills both barrel games
+// know) under its script names.
+template <class S, class PD>
+void skillProfiles(const char* skillName, const char* profilesName) {
+    using A = typename S::ActiveSkill;
+    engine::reg::Class<A>(skillName)
+        .constant("SKILL_NONE", A::SKILL_NONE)
+        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
+        .constant("SKILL_LOCK", A::SKILL_LOCK)
+        .constant("SKILL_BOMB", A::SKILL_BOMB)
+        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
+        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
+        .constant("SKILL_RAGE", A::SKILL_RAGE)
+        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
+        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP);
+    engine::reg::Class<S>(profilesName)
+        .staticMethod("ParseConfig", [](PD* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
+        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
+        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
+}
+
 }  // namespace fish_binding

@@ -268,22 +268,7 @@ void bindProfiles() {
 
     fish_binding::lryProfiles<By_LryProfiles>("By_LryProfiles");
 
-    using S = By_SkillProfiles;
-    using A = S::ActiveSkill;
-    reg::Class<A>("By_SkillProfiles.ActiveSkill")
-        .constant("SKILL_NONE", A::SKILL_NONE)
-        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
-        .constant("SKILL_LOCK", A::SKILL_LOCK)
-        .constant("SKILL_BOMB", A::SKILL_BOMB)
-        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
-        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
-        .constant("SKILL_RAGE", A::SKILL_RAGE)
-        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
-        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP);
-    reg::Class<S>("By_SkillProfiles")
-        .staticMethod("ParseConfig", [](By_PersistData* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
-        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
-        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
+    fish_binding::skillProfiles<By_SkillProfiles, By_PersistData>("By_SkillProfiles.ActiveSkill", "By_SkillProfiles");
 }
 
 }  // namespace
