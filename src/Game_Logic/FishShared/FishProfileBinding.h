@@ -79,8 +79,8 @@ void lryProfiles(const char* name) {
         .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
 }
 
-// The active-skill profiles of a barrel game (the skills both barrel games
-// know) under its script names.
+// The active-skill profiles of a game under its script names, with the skills
+// every fishing game knows; a game with more registers them after.
 template <class S, class PD>
 void skillProfiles(const char* skillName, const char* profilesName) {
     using A = typename S::ActiveSkill;

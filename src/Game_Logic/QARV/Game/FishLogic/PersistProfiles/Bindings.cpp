@@ -100,18 +100,10 @@ void bindProfiles() {
 
     fish_binding::lryProfiles<QARV_LryProfiles>("QARV_LryProfiles");
 
-    using S = QARV_SkillProfiles;
-    using A = S::ActiveSkill;
-    reg::Class<A>("QARV_SkillProfiles.ActiveSkill")
-        .constant("SKILL_NONE", A::SKILL_NONE)
-        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
-        .constant("SKILL_LOCK", A::SKILL_LOCK)
-        .constant("SKILL_BOMB", A::SKILL_BOMB)
-        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
-        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
-        .constant("SKILL_RAGE", A::SKILL_RAGE)
-        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
-        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP)
+    fish_binding::skillProfiles<QARV_SkillProfiles, QARV_PersistData>("QARV_SkillProfiles.ActiveSkill",
+                                                                     "QARV_SkillProfiles");
+    using A = QARV_SkillProfiles::ActiveSkill;
+    reg::Class<A>("QARV_SkillProfiles.ActiveSkill")  // this game's further skills
         .constant("SKILL_MEDICAL", A::SKILL_MEDICAL)
         .constant("SKILL_JIJI", A::SKILL_JIJI)
         .constant("SKILL_DIZZINESS", A::SKILL_DIZZINESS)
@@ -121,10 +113,6 @@ void bindProfiles() {
         .constant("SKILL_FREE_VIOLENT_ONE", A::SKILL_FREE_VIOLENT_ONE)
         .constant("SKILL_SHIELD", A::SKILL_SHIELD)
         .constant("SKILL_STORM", A::SKILL_STORM);
-    reg::Class<S>("QARV_SkillProfiles")
-        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
-        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
-        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
 
     using F = QARV_FishProfiles;
     reg::Enum<F::FishLayer>("QARV_FishProfiles.FishLayer")
