@@ -67,4 +67,37 @@ engine::reg::Class<T> record(const char* name) {
     return cls;
 }
 
+// The lottery ladder of a game (FishLryProfiles) under its script name.
+template <class R>
+void lryProfiles(const char* name) {
+    using PD = typename R::PersistData;
+    engine::reg::Class<R>(name)
+        .staticMethod("ParseConf", [](PD* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
+        .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
+        .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
+        .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
+        .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
+}
+
+// The active-skill profiles of a game under its script names, with the skills
+// every fishing game knows; a game with more registers them after.
+template <class S, class PD>
+void skillProfiles(const char* skillName, const char* profilesName) {
+    using A = typename S::ActiveSkill;
+    engine::reg::Class<A>(skillName)
+        .constant("SKILL_NONE", A::SKILL_NONE)
+        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
+        .constant("SKILL_LOCK", A::SKILL_LOCK)
+        .constant("SKILL_BOMB", A::SKILL_BOMB)
+        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
+        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
+        .constant("SKILL_RAGE", A::SKILL_RAGE)
+        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
+        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP);
+    engine::reg::Class<S>(profilesName)
+        .staticMethod("ParseConfig", [](PD* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
+        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
+        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
+}
+
 }  // namespace fish_binding

@@ -266,30 +266,9 @@ void bindProfiles() {
         .staticMethod("GetTotalExpByLevel", [](int32_t l) { return L::GetTotalExpByLevel(l); })
         .staticMethod("GetLevelPercent1", [](int32_t l, int64_t e) { return L::GetLevelPercent1(l, e); });
 
-    using R = By_LryProfiles;
-    reg::Class<R>("By_LryProfiles")
-        .staticMethod("ParseConf", [](By_PersistData* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
-        .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
-        .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
-        .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
-        .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
+    fish_binding::lryProfiles<By_LryProfiles>("By_LryProfiles");
 
-    using S = By_SkillProfiles;
-    using A = S::ActiveSkill;
-    reg::Class<A>("By_SkillProfiles.ActiveSkill")
-        .constant("SKILL_NONE", A::SKILL_NONE)
-        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
-        .constant("SKILL_LOCK", A::SKILL_LOCK)
-        .constant("SKILL_BOMB", A::SKILL_BOMB)
-        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
-        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
-        .constant("SKILL_RAGE", A::SKILL_RAGE)
-        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
-        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP);
-    reg::Class<S>("By_SkillProfiles")
-        .staticMethod("ParseConfig", [](By_PersistData* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
-        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
-        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
+    fish_binding::skillProfiles<By_SkillProfiles, By_PersistData>("By_SkillProfiles.ActiveSkill", "By_SkillProfiles");
 }
 
 }  // namespace

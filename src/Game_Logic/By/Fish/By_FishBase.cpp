@@ -17,9 +17,9 @@
 #include "Game_Logic/By/Tools/By_FishFadeOut.h"
 #include "Game_Logic/By/Tools/By_Tools.h"
 #include "Game_Logic/FishShared/FishAnimCalls.h"
+#include "Game_Logic/FishShared/FishSpeakStart.h"
 #include "Game_Logic/Utils/FishBodyRig.h"
 #include "PexaBase5/LogManager.h"
-#include "PexaBase5/TimerHelper.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Transform.h"
@@ -238,18 +238,7 @@ bool By_FishBase::SetFishInfo(const By_FishGeneralInfo& info) {
         return false;
     }
 
-    if (iGodLamp) {
-        std::weak_ptr<int> alive = m_aliveToken;
-        const uint32_t life = m_iLifeId;
-        Utilities::TimerHelper::addCallback2(
-            [this, alive, life](engine::Value) {
-                if (alive.expired() || life != m_iLifeId || m_fishStatus == Status::FISH_DESTROY_STATUS) return;
-                HandleSpeak(FishSpeakType::NORMAL);
-            },
-            1.5f);
-    } else {
-        HandleSpeak(FishSpeakType::NORMAL);
-    }
+    fish_speak::StartSpeaking(*this, m_aliveToken);
     return true;
 }
 

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <map>
 #include <sstream>
-#include <thread>
 
 #include "operator/CardTableOperators.h"
 #include "operator/FishGameTable.h"
 #include "operator/FishTableStandIn.h"
 #include "operator/PayloadCipher.h"
 #include "operator/PeerSocket.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -564,9 +564,7 @@ TEST(FishGameTableTest, AFollowingTableTakesTheClientsTimeAndHoldsItsWords) {
     EXPECT_TRUE(table.followsSteps());
     TableClient client(table.port());
     ASSERT_TRUE(client.send(loginRequest()));
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (!table.server().releaseOne() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(Ms(1));
+    ASSERT_TRUE(localop::waitFor([&] { return table.server().releaseOne(); }, Ms(3000)));
     EXPECT_EQ(client.read()[0], 2);  // the login answer, at frame 0 of the client's time
     EXPECT_EQ(table.frameNow(), 0);
     ASSERT_TRUE(table.stepTo(1000 + 40 * 50));

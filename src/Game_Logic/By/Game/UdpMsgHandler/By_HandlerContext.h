@@ -30,8 +30,6 @@ public:
     static std::shared_ptr<By_PlayerNode> Player(By_FishUdpLogic* udp, int32_t serverSeat);
     static bool IsOwnSeat(int32_t serverSeat);
     static By_FishBase* FindFish(By_FishUdpLogic* udp, uint32_t fishType, uint32_t mainId, uint32_t subId);
-    // Logs "<what>: <why>" and answers none for a record that does not parse.
-    static std::optional<std::string> ReadFailure(const std::string& why, const char* what);
 
     template <class T>
     static std::optional<T> Read(const NetBytes& msg, const char* what) {
@@ -43,4 +41,8 @@ public:
         }
         return *rec;
     }
+
+private:
+    // Logs "<what>: <why>" and answers none for a record that does not parse.
+    static std::optional<std::string> ReadFailure(const std::string& why, const char* what);
 };

@@ -17,13 +17,11 @@ public:
     explicit ConfigBuffer(std::shared_ptr<const std::vector<uint8_t>> bytes);
 
     size_t ReaderIndex() const { return reader_; }
-    size_t WriterIndex() const { return end_; }
     size_t Remaining() const { return end_ - reader_; }
     // False (and failed) when the position lies past the end.
     bool SetReaderIndex(int64_t index);
 
     int32_t ReadInt();
-    uint32_t ReadCompactUint();
     bool ReadBool();
     float ReadFloat();
     std::string ReadString();
@@ -33,6 +31,7 @@ public:
     bool empty() const { return end_ == 0; }
 
 private:
+    uint32_t ReadCompactUint();
     bool need(size_t n);
     uint8_t at(size_t i) const { return (*bytes_)[i]; }
 

@@ -85,13 +85,13 @@ public:
     void PushData(std::vector<std::string> cells);
     // Writes under the save folder only; a path leaving it is refused and logged.
     bool Save(std::string_view path) const;
-    std::string ToSaveText() const;
 
     // The folder Save writes into (default: the app's persistent folder + "/csv").
     static void setSaveFolder(std::filesystem::path folder);
     static std::filesystem::path saveFolder();
 
 private:
+    std::string ToSaveText() const;
     const std::string* cell(int32_t row, std::string_view name) const;
     bool hasRow(int32_t row) const { return row >= 0 && static_cast<size_t>(row) < mRows.size(); }
 };

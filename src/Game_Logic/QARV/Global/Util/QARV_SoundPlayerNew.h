@@ -40,8 +40,6 @@ public:
     static int32_t m_iPerformBgmLock() { return s_lock; }
 
     static std::string GetFullPath(const std::string& path);
-    // False (and a log line) for a path that could leave the sound folder.
-    static bool IsSafePath(const std::string& path);
 
     // ---- music policy ----
     static bool IsBossPlaying() { return s_current.has_value(); }
@@ -91,6 +89,8 @@ public:
     static void Reset();
 
 private:
+    // False (and a log line) for a path that could leave the sound folder.
+    static bool IsSafePath(const std::string& path);
     static float playEffectIn(const std::string& path, ESoundGroup group, bool loop, engine::Vector3 position,
                               float fVol);
     static void playTrack(const std::string& path, bool bLoop, ESoundGroup group);

@@ -2,7 +2,6 @@
 // login bytes, keep-alive spacing, script-first dispatch, connect outcomes.
 #include <any>
 #include <chrono>
-#include <thread>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_PyLogic.h"
@@ -62,7 +61,6 @@ protected:
     bool run(Pred done, int ms = 3000) {
         return localop::waitFor(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 host.step(0.01);
                 udp->LoopLogic();
                 return done();

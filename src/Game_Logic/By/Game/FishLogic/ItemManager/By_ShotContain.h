@@ -65,7 +65,6 @@ public:
     // (MakeShotKind). Only tests fill it.
     using KindMaker = std::function<std::unique_ptr<By_ShotBase>(By_ShotContain*, By_ShotClassType)>;
     static inline engine::HookOf<KindMaker> s_makeShot{"By_ShotContain::s_makeShot", "By", engine::HookUse::Watch};
-    static std::unique_ptr<By_ShotBase> MakeShotKind(By_ShotContain* contain, By_ShotClassType type);
 
     void Init() override;
     void Update() override;
@@ -93,6 +92,7 @@ public:
     By_IBump* BumpAt(size_t i) override;
 
 private:
+    static std::unique_ptr<By_ShotBase> MakeShotKind(By_ShotContain* contain, By_ShotClassType type);
     void UpdateShots();
     void AgeEarlyBurstMarks();
     engine::SceneObject* Borrow(const char* key, engine::SceneObject* parent, const char* name);

@@ -98,26 +98,12 @@ void bindProfiles() {
         .staticMethod("GetTotalExpByLevel", [](int32_t l) { return L::GetTotalExpByLevel(l); })
         .staticMethod("GetLevelPercent1", [](int32_t l, int64_t e) { return L::GetLevelPercent1(l, e); });
 
-    using R = QARV_LryProfiles;
-    reg::Class<R>("QARV_LryProfiles")
-        .staticMethod("ParseConf", [](QARV_PersistData* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
-        .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
-        .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
-        .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
-        .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
+    fish_binding::lryProfiles<QARV_LryProfiles>("QARV_LryProfiles");
 
-    using S = QARV_SkillProfiles;
-    using A = S::ActiveSkill;
-    reg::Class<A>("QARV_SkillProfiles.ActiveSkill")
-        .constant("SKILL_NONE", A::SKILL_NONE)
-        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
-        .constant("SKILL_LOCK", A::SKILL_LOCK)
-        .constant("SKILL_BOMB", A::SKILL_BOMB)
-        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
-        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
-        .constant("SKILL_RAGE", A::SKILL_RAGE)
-        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
-        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP)
+    fish_binding::skillProfiles<QARV_SkillProfiles, QARV_PersistData>("QARV_SkillProfiles.ActiveSkill",
+                                                                     "QARV_SkillProfiles");
+    using A = QARV_SkillProfiles::ActiveSkill;
+    reg::Class<A>("QARV_SkillProfiles.ActiveSkill")  // this game's further skills
         .constant("SKILL_MEDICAL", A::SKILL_MEDICAL)
         .constant("SKILL_JIJI", A::SKILL_JIJI)
         .constant("SKILL_DIZZINESS", A::SKILL_DIZZINESS)
@@ -127,10 +113,6 @@ void bindProfiles() {
         .constant("SKILL_FREE_VIOLENT_ONE", A::SKILL_FREE_VIOLENT_ONE)
         .constant("SKILL_SHIELD", A::SKILL_SHIELD)
         .constant("SKILL_STORM", A::SKILL_STORM);
-    reg::Class<S>("QARV_SkillProfiles")
-        .staticMethod("ParseConfig", [](QARV_PersistData* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
-        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
-        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
 
     using F = QARV_FishProfiles;
     reg::Enum<F::FishLayer>("QARV_FishProfiles.FishLayer")

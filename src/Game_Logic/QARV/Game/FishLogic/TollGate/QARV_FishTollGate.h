@@ -121,9 +121,9 @@ public:
     };
     std::vector<PendingArrival> m_vcPendingArrival;
     static constexpr int32_t kArrivalWaitFrames = 100;  // a fish not made by then is dropped
-    void PlayArrivals();
 
 private:
+    void PlayArrivals();
     void addFish(std::shared_ptr<QARV_FishGeneralInfo> info, generalType type);
     void addSingleFish(int32_t fishType, int32_t mainId, int32_t track, int32_t nowFrame, int32_t extra, generalType type);
     bool fishLeaving() const;

@@ -50,15 +50,6 @@ public:
         }
         return false;
     }
-    // Newest first.
-    static void DestroyAll() {
-        auto& list = items();
-        while (!list.empty()) {
-            std::unique_ptr<IRegisteredSingleton> object = std::move(list.back().second);
-            list.pop_back();
-            object->OnDestroy();
-        }
-    }
 
 private:
     static std::vector<std::pair<std::type_index, std::unique_ptr<IRegisteredSingleton>>>& items() {

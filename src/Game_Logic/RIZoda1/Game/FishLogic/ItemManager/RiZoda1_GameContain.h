@@ -186,10 +186,9 @@ public:
     int32_t m_iNormalThresholdFrame = 12000;
     int32_t m_iNormalThresholdCounter = 0;
 
+private:
     // The loading task (Initialize starts it).
     engine::Task LoadTask();
-
-private:
     void Clear();
     IRiZoda1_EffectManager* effectManager() const;
 

@@ -71,30 +71,10 @@ void bindProfiles() {
         .staticMethod("GetTotalExpByLevel", [](int32_t l) { return L::GetTotalExpByLevel(l); })
         .staticMethod("GetLevelPercent1", [](int32_t l, int64_t e) { return L::GetLevelPercent1(l, e); });
 
-    using R = RiZoda1_LryProfiles;
-    reg::Class<R>("RiZoda1_LryProfiles")
-        .staticMethod("ParseConf", [](RiZoda1_PersistData* d) { orThrow(R::ParseConf(need(d, "data"))); return true; })
-        .staticMethod("GetLryAttri", [](int32_t l) { return R::GetLryAttri(l); })
-        .staticMethod("GetCurLryLev", [](int32_t g) { return R::GetCurLryLev(g); })
-        .staticMethod("GetFirstAwardFishNeedNum", [] { return R::GetFirstAwardFishNeedNum(); })
-        .staticMethod("GetLevNeedGoldNum", [](int32_t l) { return R::GetLevNeedGoldNum(l); });
+    fish_binding::lryProfiles<RiZoda1_LryProfiles>("RiZoda1_LryProfiles");
 
-    using S = RiZoda1_SkillProfiles;
-    using A = S::ActiveSkill;
-    reg::Class<A>("RiZoda1_SkillProfiles.ActiveSkill")
-        .constant("SKILL_NONE", A::SKILL_NONE)
-        .constant("SKILL_FROZEN", A::SKILL_FROZEN)
-        .constant("SKILL_LOCK", A::SKILL_LOCK)
-        .constant("SKILL_BOMB", A::SKILL_BOMB)
-        .constant("SKILL_DOUBLE_SHOT", A::SKILL_DOUBLE_SHOT)
-        .constant("SKILL_TRIBLE_SHOT", A::SKILL_TRIBLE_SHOT)
-        .constant("SKILL_RAGE", A::SKILL_RAGE)
-        .constant("SKILL_RAGE2", A::SKILL_RAGE2)
-        .constant("SKILL_GODLAMP", A::SKILL_GODLAMP);
-    reg::Class<S>("RiZoda1_SkillProfiles")
-        .staticMethod("ParseConfig", [](RiZoda1_PersistData* d) { orThrow(S::ParseConfig(need(d, "data"))); return true; })
-        .staticMethod("GetActiveSkillAttri", [](int32_t t) { return S::GetActiveSkillAttri(t); })
-        .staticMethod("GetSkillInfoByPropId", [](int32_t p) { return S::GetSkillInfoByPropId(p); });
+    fish_binding::skillProfiles<RiZoda1_SkillProfiles, RiZoda1_PersistData>("RiZoda1_SkillProfiles.ActiveSkill",
+                                                                           "RiZoda1_SkillProfiles");
 
     using F = RiZoda1_FishProfiles;
     reg::Class<F>("RiZoda1_FishProfiles")

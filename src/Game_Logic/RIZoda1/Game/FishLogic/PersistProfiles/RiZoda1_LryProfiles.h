@@ -1,26 +1,20 @@
 #pragma once
 // The lottery levels by number (0 to count - 1) and the fish counts the
-// lottery needs.
-#include <cstdint>
-#include <map>
-#include <memory>
+// lottery needs: the fishing family's lottery ladder with this game's records.
+// A repeated lottery level is logged and skipped; the first stays.
+#include <string>
 
+#include "Game_Logic/FishShared/FishLryProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_PersistData.h"
-#include "engine/text/Result.h"
 
-class RiZoda1_LryProfiles {
-public:
-    static inline std::map<int32_t, std::shared_ptr<RiZoda1_LryAttribute>> m_dicLryAttri;
-    static inline RiZoda1_LryLevelAttribute m_tLryLevelAttri;  // the profile's own copy
-
-    // A level number given twice keeps the first (the second logged).
-    static engine::Result<void> ParseConf(const RiZoda1_PersistData& data);
-
-    static std::shared_ptr<RiZoda1_LryAttribute> GetLryAttri(int32_t iLevl);
-    // -1 when even level 0 needs more gold.
-    static int32_t GetCurLryLev(int32_t iCurGoldNum);
-    static int32_t GetFirstAwardFishNeedNum() { return m_tLryLevelAttri.m_iFishNumNeedFirst; }
-    static int32_t GetLevNeedGoldNum(int32_t iLevel);
-
-    static void Reset();
+struct RiZoda1_LryGame {
+    using Attribute = RiZoda1_LryAttribute;
+    using LevelAttribute = RiZoda1_LryLevelAttribute;
+    using PersistData = RiZoda1_PersistData;
+    static constexpr bool kRepeatFails = false;
+    static std::string RepeatText(int32_t level) {
+        return "LryProfiles: lottery level " + std::to_string(level) + " given twice, the second skipped";
+    }
 };
+
+class RiZoda1_LryProfiles : public FishLryProfiles<RiZoda1_LryGame> {};

@@ -39,7 +39,6 @@ public:
 
     static RiZoda1_FishMainLogic* sharedInst();
     static void Close();
-    static bool DeveloperMode();
     // iUdpMainPort + (table - first table) / tables per port + 2; a divisor of
     // 0 counts as a quotient of 0. None when outside 0..65535.
     static std::optional<uint16_t> GameSocketPort(int32_t udpMainPort, int32_t startTable, int32_t perPort,
@@ -48,7 +47,6 @@ public:
     void setRunner(engine::Component* runner) { m_pRunner = runner; }
     engine::Component* getRunner() const { return m_pRunner.get(); }
     RiZoda1_TableItem* getTableItem() const;
-    AllStackBase* GetAllStackLogic() const { return GetAllStack(); }
     std::shared_ptr<RiZoda1_PlayerNode> getPlayerNodeByClientIndex(int32_t index) const;
     std::shared_ptr<RiZoda1_PlayerNode> getPlayerNodeByServerIndex(int32_t index);
 
@@ -98,6 +96,7 @@ public:
     int32_t m_iSitdownRequests = 0;
 
 private:
+    static bool DeveloperMode();
     // The game socket is connected (it then reports its own loss).
     bool GameSocketConnected() const;
     void handleServerExtraInfo(const NetBytes& msg);

@@ -68,7 +68,6 @@ public:
     int32_t GetTollGateNowTime() const;
     static bool IsBossFish(int32_t type) { return IsBossFish2(type) || (type >= 8 && type <= 11); }
     static bool IsBossFish2(int32_t type) { return type >= 124 && type <= 127; }
-    static const char* BossStateName(int32_t state);
     static const char* ScreenStatusName(int32_t status);
 
     int32_t GetNowTollGateID() const { return m_iNowTollGateID; }
@@ -98,6 +97,7 @@ public:
     int32_t m_iDebugLogCounter = 0;
 
 private:
+    static const char* BossStateName(int32_t state);
     RiZoda1_TableItem* table() const;
     bool screenNormal() const;
     void debugLog();

@@ -8,11 +8,11 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "operator/FishTableStandIn.h"
 #include "operator/PeerSocket.h"
+#include "operator/Wait.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ Bytes loginRequest(int32_t userId) {
 void loginOnSteppedClock(FishTableStandIn& table, TableClient& client) {
     ASSERT_TRUE(client.ok());
     ASSERT_TRUE(client.write(loginRequest(1001)));
-    for (int i = 0; i < 3000 && table.logins() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(localop::waitFor([&] { return table.logins() > 0; }, localop::Ms(3000)));
     ASSERT_EQ(table.logins(), 1u);
 }
 

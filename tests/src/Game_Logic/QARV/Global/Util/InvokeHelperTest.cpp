@@ -5,12 +5,12 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "Game_Logic/QARV/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "operator/HttpServer.h"
+#include "operator/Wait.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -50,10 +50,12 @@ protected:
         std::optional<Outcome> out;
         QARV_InvokeHelper::inst()->SendHttpRequest<Info>(url,
                                                          [&](bool ok, const Info& info) { out = Outcome{ok, info}; });
-        for (int i = 0; i < 400 && !out; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            host.step(0.01);
-        }
+        localop::waitFor(
+            [&] {
+                host.step(0.01);
+                return out.has_value();
+            },
+            localop::Ms(4000));
         return out;
     }
 

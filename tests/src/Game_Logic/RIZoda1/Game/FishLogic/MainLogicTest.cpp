@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
@@ -153,10 +152,9 @@ TEST_F(RiZoda1MainLogic, APlayServerThatBreaksOffBeforeTheTableShowsTheLostBox) 
         logic->Initialise();
         ASSERT_TRUE(logic->LoginGame(3));
         const auto start = std::chrono::steady_clock::now();
-        // The engine's clock keeps up with the peer's real time, so the answer time can pass.
+        // Every poll moves the engine's clock, so the answer time passes while the peer is waited for.
         ASSERT_TRUE(localop::waitFor(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 host.step(0.01);
                 logic->LoopLogic();
                 return !box.shown.empty();

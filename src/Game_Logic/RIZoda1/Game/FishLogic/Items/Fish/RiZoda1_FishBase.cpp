@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "Game_Logic/FishShared/FishAnimCalls.h"
+#include "Game_Logic/FishShared/FishSpeakStart.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishParam.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
@@ -29,7 +30,6 @@
 #include "Game_Logic/Utils/FishSpeakRates.h"
 #include "Game_Logic/Utils/ScreenProjection.h"
 #include "PexaBase5/LogManager.h"
-#include "PexaBase5/TimerHelper.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Random.h"
@@ -401,18 +401,7 @@ void RiZoda1_FishBase::StartLife(const RiZoda1_FishGeneralInfo& info, int32_t st
 
 // A god-lamp fish speaks after its entrance (1.5 s), any other at once.
 void RiZoda1_FishBase::StartSpeaking() {
-    if (iGodLamp) {
-        std::weak_ptr<int> alive = m_aliveToken;
-        const uint32_t life = m_iLifeId;
-        Utilities::TimerHelper::addCallback2(
-            [this, alive, life](engine::Value) {
-                if (alive.expired() || life != m_iLifeId || m_fishStatus == Status::FISH_DESTROY_STATUS) return;
-                HandleSpeak(FishSpeakType::NORMAL);
-            },
-            1.5f);
-    } else {
-        HandleSpeak(FishSpeakType::NORMAL);
-    }
+    fish_speak::StartSpeaking(*this, m_aliveToken);
 }
 
 void RiZoda1_FishBase::InitShader() {
