@@ -88,6 +88,7 @@ struct TableKind {
     bool facedHands = false;  // the five card views show each final hand face up (video poker)
     bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
     bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
+    bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -556,6 +557,53 @@ private:
     std::string wrong_;
 };
 
+// A title's rules pages as the player turns them: each button the script asks
+// for ("pressAsk" counts the asks, "pressPath" names the button's object) is
+// pressed with the mouse where it shows, down one frame and up the next; the
+// button must be enabled and shown.
+class RulesPresses {
+public:
+    void frame(engine::lua::LuaHost* game, const std::string& module) {
+        engine::Input& input = engine::Platform::current().input;
+        if (down_) {
+            input.releaseMouse(0);
+            down_ = false;
+            return;
+        }
+        const engine::Value ask = game ? game->global(module + ".pressAsk") : engine::Value();
+        if (!ask.isNumber() || ask.asInt() <= asked_) return;
+        asked_ = ask.asInt();
+        const engine::Value named = game->global(module + ".pressPath");
+        const std::string path = named.isString() ? named.asString() : std::string();
+        engine::SceneObject* obj = path.empty() ? nullptr : engine::SceneObject::find(path);
+        engine::Button* button = obj ? obj->get<engine::Button>() : nullptr;
+        if (!button || !button->isInteractable())
+            return note(fmt::format("the title asked for the button {}, which is not shown or not enabled",
+                                    path.empty() ? std::string("(none)") : path));
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        down_ = true;
+        ++presses_;
+    }
+    std::string line() const { return fmt::format("{} rules buttons pressed", presses_); }
+    // A button asked for that the player could not press ends the play at once.
+    bool stuck() const { return !wrong_.empty(); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (presses_ == 0) return std::string("the player pressed no rules button");
+        return std::nullopt;
+    }
+
+private:
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = fmt::format("ask {}: {}", asked_, what);
+    }
+    int64_t asked_ = 0, presses_ = 0;
+    bool down_ = false;
+    std::string wrong_;
+};
+
 class CardTable : public ScriptGameRoad {
 public:
     CardTable(const RoadContext& context, TableKind table)
@@ -579,8 +627,10 @@ public:
         if (ball_) ball_->frame(count("shown"));
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
+        if (rules_) rules_->frame(gameState(), module_);
         copyLog();
-        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
+        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
+               (rules_ && rules_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -590,6 +640,7 @@ public:
         clockPlay();
         playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
+        if (rules_ && rules_->stuck()) return fmt::format("{} ({})", *rules_->failure(), line());
         if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
@@ -606,6 +657,8 @@ public:
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         if (sells_)
             if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
+        if (rules_)
+            if (auto why = rules_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -632,6 +685,7 @@ private:
             std::string text = table_.line([this](const std::string& field) { return count(field); });
             if (counters_) text += "; " + counters_->line();
             if (sells_) text += "; " + sells_->line();
+            if (rules_) text += "; " + rules_->line();
             if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
             return text;
         }
@@ -683,6 +737,7 @@ private:
     std::unique_ptr<BallEffects> ball_ = table_.ballEffects ? std::make_unique<BallEffects>() : nullptr;
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
     std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
+    std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -709,24 +764,32 @@ const TableKind kAnimalParty{
     false, false, false, false, 0, 5,
     {{"animalAll", "all-of-one-animal round"}, {"colourAll", "all-of-one-colour round"},
      {"extraTurns", "extra-turns round"}}};
-const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6,
-                           [](const std::function<int64_t(const std::string&)>& count) {
-                               const int64_t spins = count("rounds");
-                               return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, "
-                                                  "paid {}, balance {}",
-                                                  spins, count("agreed"), spins, count("wins"), count("paid"),
-                                                  count("balance"));
-                           },
-                           true};
-const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
-                              [](const std::function<int64_t(const std::string&)>& count) {
-                                  const int64_t spins = count("rounds");
-                                  return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
-                                                     "scatter prizes, {} of {} rejected, {} winning, paid {}",
-                                                     spins, count("fast"), count("agreed"), spins,
-                                                     count("rejected"), spins, count("wins"), count("paid"));
-                              },
-                              true, true};
+const TableKind kSlotTitle = [] {
+    TableKind t{"slot title", "slot_demo", "the win", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
+                                       "{}; rules pages opened {}, {} pages turned",
+                                       spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
+                                       count("rulesRead"), count("rulesTurned"));
+                },
+                true};
+    t.rulesPresses = true;
+    return t;
+}();
+const TableKind kOldSlotTitle = [] {
+    TableKind t{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
+                                       "of {} rejected, {} winning, paid {}; rules pages opened {}, {} pages turned",
+                                       spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
+                                       count("wins"), count("paid"), count("rulesRead"), count("rulesTurned"));
+                },
+                true, true};
+    t.rulesPresses = true;
+    return t;
+}();
 
 const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win, jackpot and balance", 8,
                                   [](const std::function<int64_t(const std::string&)>& count) {

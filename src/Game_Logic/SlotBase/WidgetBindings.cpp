@@ -625,6 +625,9 @@ void registerRulesPages() {
         .method("onBtnPage1", &P::onBtnPage1)
         .method("onBtnPage2", &P::onBtnPage2)
         .method("onBtnPage3", &P::onBtnPage3);
+    // A title's scene mounts its rules page.
+    engine::registerComponentType<H>("Slot_ExplainHelper");
+    engine::registerComponentType<P>("Slot_ExplainHelper1");
 }
 
 }  // namespace

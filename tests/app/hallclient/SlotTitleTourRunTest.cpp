@@ -441,7 +441,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // whose show goes back to another loop than its idle, a counter family the
 // scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
 // with no notifier, a second sell menu of the first menu's family, a second
-// bonus board whose door relays to the first board's family.
+// bonus board whose door relays to the first board's family, a rules page
+// whose return button cannot be pressed, a rules paytable missing a symbol.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -465,6 +466,13 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a door of the other family", "53", "bundles/game_53/scenes/game_53.scene.json",
          "\"game_53/scenes@crimb_door_ctrl\"", "\"game_53/scenes@door_ctrl\"",
          "table rounds: FAILED: game 53: spin 2: it did not end in 10 s: its animal bonus did not end"},
+        {"a rules return button that is a picture", "41", "bundles/game_41/scenes/game_41.scene.json",
+         "\"type\": \"Button\"", "\"type\": \"Label\"",
+         "table rounds: FAILED: game 41: ask 4: the title asked for the button rules/root/btn/return, which is not "
+         "shown or not enabled"},
+        {"a rules paytable without the wild", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"item3\"",
+         "\"name\": \"item9\"",
+         "table rounds: FAILED: game 42: spin 1: the rules paytable item3 reads 'nil', the title pays '5:X500 / 4:X90 / 3:X60'"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

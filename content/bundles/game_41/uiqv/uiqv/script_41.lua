@@ -3,7 +3,9 @@
 -- stops the reels on it (every fifth spin fast), evaluates the board, shows
 -- each winning line, and compares its win and the balance with the
 -- server's; a sequencer chains the reels and the win of one spin, then the
--- next spin starts, until `spins` spins are played. A spin that has not
+-- next spin starts, until `spins` spins are played. After the first spin the
+-- player reads the rules pages, whose paytable shows what each symbol's
+-- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
@@ -20,6 +22,15 @@ local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS = 8, 5, 20, 15, 8, 5, 3
 local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
+-- The rules pages' paytable: what five, four and three of each paying symbol pay at the bet per line.
+local rules = require('slot_title').rulesPages(m, t, {
+    component = 'Slot_ExplainHelper', showType = 2, unitBet = PER_LINE, items = 8, marks = { 1, 1, 1, 1, 1, 1, 1, 0 },
+    texts = {
+        item0 = '5:  500\n4:  100\n3:  25', item1 = '5:  375\n4:  75\n3:  25', item2 = '5:  250\n4:  50\n3:  20',
+        item3 = '5:  200\n4:  40\n3:  15', item4 = '5:  125\n4:  25\n3:  10', item5 = '5:  100\n4:  25\n3:  10',
+        item6 = '5:  1,250\n4:  250\n3:  50',
+    },
+})
 
 -- The server's result as its layout says, or why it cannot be shown.
 local function readResult(s)
@@ -93,7 +104,7 @@ end
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
-    return 'its win did not end'
+    return rules.waiting() or 'its win did not end'
 end
 
 local function spin()
@@ -102,11 +113,14 @@ local function spin()
         reset = function() m.fx:stopEffect() end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        steps = { rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
             if m.rounds < (m.spins or 20) then spin() else
                 t.dropWatch()
+                local why = rules.finished()
+                if why then return fail(why) end
                 m.done = true
             end
         end,
@@ -135,6 +149,8 @@ local function setUp()
     if not (slot and prize and fx) then return 'no slot machine in the scene' end
     local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
     prize:init(config)
+    local missing = rules.setUp(prize)
+    if missing then return missing end
     slot.rollerCol = REELS
     slot.rollerRow = 1
     slot.rollerShowGridCount = { 3, 3, 3, 3, 3 }

@@ -200,6 +200,102 @@ function T.base(m, name, script)
     return t
 end
 
+-- The title's rules pages as the player reads them once, after the first
+-- spin's win: the page opens over its backdrop, the player presses its right
+-- button until every page has turned in and the first is back (the carousel
+-- wraps), then its return button. The road presses the button the script
+-- names (`pressPath`, one press each time `pressAsk` grows). Each paytable
+-- text of the first page must read as the title's own table `def.texts`
+-- (slot name -> text) and each page turned in must stand in the middle.
+-- `def.component` is the page's class, `def.showType` its paytable kind
+-- (1 multiples, 2 for `def.unitBet`), `def.items`, `def.groups`, `def.marks`
+-- its symbols, mixed groups and the symbols it shows.
+function T.rulesPages(m, t, def)
+    local r, PAGES, TABLE = {}, 3, 'root/item_all/item1/table/'
+    local obj, pages, turns, open
+    m.rulesRead, m.rulesTurned, m.pressAsk = 0, 0, 0
+    local function press(button)
+        m.pressPath = 'rules/root/btn/' .. button
+        m.pressAsk = m.pressAsk + 1
+    end
+    local function pageAt(n) return obj.transform:Find('root/item_all/item' .. n) end
+
+    -- What the scene lacks for the pages, or nothing.
+    function r.setUp(prize)
+        obj = SceneObject.Find('rules')
+        pages = obj and obj:GetComponent(def.component)
+        if not pages then return 'no rules pages in the scene' end
+        pages.pageCount, pages.itemWidth = PAGES, 600
+        pages.showDuration, pages.hideDuration, pages.moveDuration = 0.2, 0.2, 0.25
+        pages.iShowPrizeType, pages.iUnitBet, pages.iBetLine = def.showType, def.unitBet or 0, 1
+        pages.iItemCount, pages.iMixGroupCount, pages.iShowPrizeMarks = def.items, def.groups or 0, def.marks
+        pages.sItemTextName, pages.sMixGroupItemTextName = '', ''
+        pages.pPrizeMain = prize
+        pages:init()
+        for n = 1, PAGES do
+            if not pageAt(n) then return 'the rules pages have no page ' .. n end
+        end
+        for _, button in ipairs({ 'right', 'return' }) do
+            if not obj.transform:Find('root/btn/' .. button) then return 'the rules pages have no ' .. button .. ' button' end
+        end
+        pages:initPrizeTexts(obj.transform, 'root/item_all/item1/table')
+        pages:showPrizeInfo()
+        pages.onShowComplete = function()
+            t.note('rules open')
+            press('right')
+        end
+        pages.onMoveEnd = function()
+            local n = pages.pageNum
+            turns[#turns + 1] = n
+            local x = pageAt(n).anchoredPosition.x
+            if math.abs(x) > 0.5 then return t.fail(string.format('rules page %d stands at %.1f once turned in', n, x)) end
+            if #turns < PAGES then press('right') else press('return') end
+        end
+        pages.onHideComplete = function()
+            open = false
+            m.rulesRead, m.rulesTurned = m.rulesRead + 1, #turns
+            local want = {}
+            for k = 1, PAGES do want[k] = k % PAGES + 1 end
+            if T.listOf(turns, 1, #turns) ~= T.listOf(want, 1, PAGES) then
+                return t.fail('the rules pages turned to ' .. T.listOf(turns, 1, #turns) .. ', not ' .. T.listOf(want, 1, PAGES))
+            end
+            t.note('rules closed')
+            m.seq:SetTrigger('rules')
+        end
+    end
+
+    -- The sequencer's step: after the first spin, the pages are read (trigger 'rules').
+    function r.step()
+        if m.rounds ~= 1 or m.rulesRead > 0 then return '' end
+        for slot, want in pairs(def.texts) do
+            local at = obj.transform:Find(TABLE .. slot)
+            local label = at and at.sceneObject:GetComponent('Label')
+            local got = label and label.text
+            if got ~= want then
+                local function lines(text) return "'" .. tostring(text):gsub('\n', ' / ') .. "'" end
+                t.fail('the rules paytable ' .. slot .. ' reads ' .. lines(got) .. ', the title pays ' .. lines(want))
+                return ''
+            end
+        end
+        -- Each opening starts on the first page, from the closed pose.
+        turns, open = {}, true
+        pages.pageNum = 1
+        pages:initPos()
+        pages:show()
+        return 'rules'
+    end
+
+    function r.waiting()
+        if open then return 'its rules pages did not close (' .. #turns .. ' of ' .. PAGES .. ' turned)' end
+    end
+
+    -- Once the play is over: the pages were read when a spin was played.
+    function r.finished()
+        if m.rounds >= 1 and m.rulesRead == 0 then return 'the rules pages were never read' end
+    end
+    return r
+end
+
 -- A result of the older items' boards (15 cells, items 0 to 5), little-endian
 -- behind the 8-byte head: round i32, cells u8 (n), n items u8 (column by
 -- column, row 0 at the top), n wild multiples u8, line prize i32, scatter
@@ -251,6 +347,7 @@ end
 --   handlers           the title's other messages by their type
 function T.olderReels(m, def)
     local t = T.base(m, def.name, def.script)
+    local rules = def.rules and T.rulesPages(m, t, def.rules)
     local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
     local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
@@ -326,6 +423,8 @@ function T.olderReels(m, def)
     local function waitingFor()
         if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
         if m.settled ~= m.round then return 'the reels did not stop' end
+        local why = rules and rules.waiting()
+        if why then return why end
         return def.waiting and def.waiting() or 'its win did not end'
     end
 
@@ -337,6 +436,7 @@ function T.olderReels(m, def)
             return step()
         end
     end
+    if rules then steps[#steps + 1] = rules.step end
 
     local spin
     local function spun()
@@ -351,7 +451,7 @@ function T.olderReels(m, def)
         if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
         if m.rounds < (m.spins or 12) then return spin() end
         t.dropWatch()
-        local why = def.finished and def.finished()
+        local why = def.finished and def.finished() or (rules and rules.finished())
         if why then return fail(why) end
         m.done = true
     end
@@ -429,7 +529,7 @@ function T.olderReels(m, def)
             if m.failure then return end
             m.seq:SetTrigger('reels')
         end
-        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj)
+        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj) or (rules and rules.setUp(prize))
         if missing then return missing end
         m.slot, m.prize, m.fx = slot, prize, fx
         m.seq = Slot_Sequencer_Old.Get(slotObj)
