@@ -881,11 +881,13 @@ const TableKind kHorseRaceSlotTitle{"horse race slot title", "race_demo", "the l
                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
                                                            "scatter prizes, the race and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; races {} run, {} finished, "
-                                                           "paid {}; {} race steps, {} horse cycles; balance {}",
+                                                           "paid {}; {} race steps, {} horse cycles; wins shown "
+                                                           "line by line {} times, {} single wins lit; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("races"), count("racesDone"), count("racePaid"),
-                                                           count("raceSteps"), count("cycles"), count("balance"));
+                                                           count("raceSteps"), count("cycles"), count("allLineShows"),
+                                                           count("singleWins"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

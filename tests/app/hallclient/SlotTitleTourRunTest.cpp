@@ -271,7 +271,8 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
 
 // The horse race title: from spin 2 on, its races are run, every horse paced
 // to its run, and the horse ahead at the end is the operator's winner, paying
-// by the title's table once its last stride is shown; the trace repeats with
+// by the title's table once its last stride is shown; its wins show line by
+// line, each single win lit before the spin goes on; the trace repeats with
 // the seed.
 TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlikeTwice) {
     const TwoRuns runs = runTwice("49", "race_slot_repeat");
@@ -282,7 +283,8 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
             r->out, line,
             std::regex("game 49: ok \\(horse race slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the race and the balance, 0 of 8 rejected, [^;]*; races ([0-9]+) run, "
-                       "([0-9]+) finished, paid ([0-9]+); ([0-9]+) race steps, ([0-9]+) horse cycles;")))
+                       "([0-9]+) finished, paid ([0-9]+); ([0-9]+) race steps, ([0-9]+) horse cycles; wins shown "
+                       "line by line ([0-9]+) times, ([0-9]+) single wins lit;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -290,11 +292,16 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
         // Each race runs its 1.6 s in steps of 0.04 s, its horses striding all the way.
         EXPECT_GE(std::stol(line[4]), 39 * std::stol(line[1])) << line[0];
         EXPECT_GE(std::stol(line[5]), 5 * std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_GE(std::stol(line[7]), std::stol(line[6])) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, race won by horse [0-4] pays [0-9]+ \\(order "
                                                     "[0-4](,[0-4]){4}\\) \\[[^\n]* race race over race finished\\]\n")))
+        << lines;
+    // A paying line is drawn with the others, then lit alone.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over all lines [1-3]( line [0-2])+[^\n]* win shown")))
         << lines;
 }
 
@@ -442,7 +449,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
 // with no notifier, a second sell menu of the first menu's family, a second
 // bonus board whose door relays to the first board's family, a rules page
-// whose return button cannot be pressed, a rules paytable missing a symbol.
+// whose return button cannot be pressed, a rules paytable missing a symbol,
+// a line-by-line win whose scene lacks a pay line's drawing.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -473,6 +481,8 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a rules paytable without the wild", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"item3\"",
          "\"name\": \"item9\"",
          "table rounds: FAILED: game 42: spin 1: the rules paytable item3 reads 'nil', the title pays '5:X500 / 4:X90 / 3:X60'"},
+        {"a pay line without its drawing", "49", "bundles/game_49/scenes/game_49.scene.json", "\"name\": \"line_2\"",
+         "\"name\": \"line_x\"", "table rounds: FAILED: game 49: spin 3: the win drew line 1 not, which pays"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

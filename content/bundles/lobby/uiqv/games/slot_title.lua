@@ -348,6 +348,12 @@ end
 function T.olderReels(m, def)
     local t = T.base(m, def.name, def.script)
     local rules = def.rules and T.rulesPages(m, t, def.rules)
+    -- With `def.lineByLine` the win shows line by line: every pay line drawn
+    -- in turn over the greyed grid, then each single win lit in turn; the
+    -- spin goes on once every single win was lit (the cycle lights them
+    -- again until the next spin).
+    local lineByLine = def.lineByLine
+    m.allLineShows, m.singleWins = 0, 0
     local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
     local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
@@ -465,8 +471,12 @@ function T.olderReels(m, def)
                 m.fx:stopEffect()
             end,
             start = function() m.slot:start() end, started = 'reels',
-            settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
-            steps = steps, after = spun,
+            settle = settle, shown = 'win', steps = steps, after = spun,
+            showWin = function()
+                if not lineByLine then return m.fx:startPlay(SHOW_SECONDS, true) end
+                m.cycled = false
+                m.fx:startPlayAllLine()
+            end,
         })
     end
     t.spin = spin
@@ -490,7 +500,7 @@ function T.olderReels(m, def)
         local slot = slotObj and slotObj:GetComponent(def.slot or 'Slot_Main_Old')
         local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain_Old')
         local view = SceneObject.Find('slot_effect')
-        local fx = view and view:GetComponent('Slot_EffectMain_Old')
+        local fx = view and view:GetComponent(lineByLine and 'Slot_EffectMainNew_Old' or 'Slot_EffectMain_Old')
         if not (slot and prize and fx) then return 'no slot machine in the scene' end
         local path, res = def.path, def.resources or def.path
         prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
@@ -515,12 +525,52 @@ function T.olderReels(m, def)
         m.last = {}
         for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
 
-        fx:initPos(slot, prize)
-        fx.linePrefix = 'line_'
-        fx:initLine(view.transform:Find('lines').sceneObject)
-        fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
-        fx.onOneComplete = function(i, line) note('line ' .. line) end
-        fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+        local lines = view.transform:Find('lines').sceneObject
+        if lineByLine then
+            fx.slotMain, fx.slotPrizeMain, fx.goLineNode, fx.linePrefix = slot, prize, lines, 'line_'
+            fx.effectIconPath = res .. '/effects/icon_'
+            fx.goEffectRemind = AssetCache.Instance:GetAssetSync(res .. '/effects/remind')
+            fx.goIconBgNode = view.transform:Find('bg').sceneObject
+            fx.showAllInterval, fx.lastAllInterval, fx.showOneInterval = 0.1, 0.2, 0.2
+            fx.bGray, fx.bShowLine, fx.bShowRemindEffect = true, true, true
+            fx:init()
+            -- The drawn lines are the pay lines the board's prize list names.
+            fx.onAllLineOver = function()
+                local want, drawn = {}, 0
+                for i = 0, fx.m_iPrizeCount - 2 do
+                    local line = prize.iLineIndexs[i]
+                    if line >= 0 then want[line] = true end
+                end
+                for k = 1, LINES do
+                    local at = lines.transform:Find('line_' .. k)
+                    local on = at ~= nil and at.sceneObject.activeSelf
+                    if on ~= (want[k - 1] == true) then
+                        return fail('the win drew line ' .. (k - 1) .. (on and ', which pays nothing' or ' not, which pays'))
+                    end
+                    if on then drawn = drawn + 1 end
+                end
+                m.allLineShows = m.allLineShows + 1
+                note('all lines ' .. drawn)
+                fx:startPlayOneLine()
+            end
+            fx.onPlayOneLine = function(_, entry, line)
+                if m.cycled then return end
+                if entry == 0 and fx.m_iLoopCount >= 1 then
+                    m.cycled = true
+                    note('win shown')
+                    return m.seq:SetTrigger('win')
+                end
+                m.singleWins = m.singleWins + 1
+                note('line ' .. line)
+            end
+        else
+            fx:initPos(slot, prize)
+            fx.linePrefix = 'line_'
+            fx:initLine(lines)
+            fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
+            fx.onOneComplete = function(i, line) note('line ' .. line) end
+            fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+        end
 
         slot.onRollBaseTime = stopper.baseTime
         slot.onOneRollStop = function(r) note('stop ' .. r.rollIndex) end
