@@ -796,10 +796,11 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                       const int64_t spins = count("rounds");
                                       return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
                                                          "{} winning, paid {}; jackpots {} entered, {} finished, "
-                                                         "paid {}; balance {}",
+                                                         "paid {}; tier reel stopped {} times on the tier won; "
+                                                         "balance {}",
                                                          spins, count("agreed"), spins, count("wins"), count("paid"),
                                                          count("jackpots"), count("finished"), count("jackpotPaid"),
-                                                         count("balance"));
+                                                         count("tierStops"), count("balance"));
                                   },
                                   true, false, false, true, kFeatureTitleSpins};
 

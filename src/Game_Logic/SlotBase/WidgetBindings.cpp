@@ -156,6 +156,7 @@ void registerSingleRollers() {
         });
     using V = Slot_SingleRoller;
     reg::Class<V>("Slot_SingleRoller").base<C>() W_CB(V, onSetItemData);
+    engine::registerComponentType<V>("Slot_SingleRoller");
     using H = Slot_SingleRollerh;
     reg::Class<H>("Slot_SingleRollerh")
         .base<C>()

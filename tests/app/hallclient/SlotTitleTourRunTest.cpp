@@ -64,8 +64,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
 // a queue of steps) plays the same spins frame for frame, and the run's
 // jackpots (its second and seventh spins) are entered and finished; every
-// spin's board, win, jackpot and balance agree with the operator's and each
-// pool push shows on the counters.
+// spin's board, win, jackpot and balance agree with the operator's, each
+// pool push shows on the counters and the tier reel stops on each spin's tier.
 TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackpotOfTheirScenario) {
     struct Title {
         std::string game, kind;
@@ -88,6 +88,7 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
             << r.out;
         EXPECT_NE(r.out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("; tier reel stopped 7 times on the tier won; "), std::string::npos) << r.out;
         // 45's queue ran each spin's end and each jackpot as steps.
         if (t.game == "45") {
             EXPECT_NE(r.out.find("; 9 presentation steps queued and run;"), std::string::npos) << r.out;
@@ -450,7 +451,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // with no notifier, a second sell menu of the first menu's family, a second
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
-// a line-by-line win whose scene lacks a pay line's drawing.
+// a line-by-line win whose scene lacks a pay line's drawing, a tier reel
+// that is only a picture.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -483,6 +485,9 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "table rounds: FAILED: game 42: spin 1: the rules paytable item3 reads 'nil', the title pays '5:X500 / 4:X90 / 3:X60'"},
         {"a pay line without its drawing", "49", "bundles/game_49/scenes/game_49.scene.json", "\"name\": \"line_2\"",
          "\"name\": \"line_x\"", "table rounds: FAILED: game 49: spin 3: the win drew line 1 not, which pays"},
+        {"a tier reel that is a picture", "43", "bundles/game_43/scenes/game_43.scene.json",
+         "\"type\": \"Slot_SingleRoller\"", "\"type\": \"Image\"",
+         "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

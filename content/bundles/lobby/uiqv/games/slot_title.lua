@@ -784,7 +784,36 @@ function T.jackpotReels(m, def)
     local function waitingFor()
         if m.server == nil then return 'no result from the play server' end
         if m.stopped < REELS then return m.stopped .. ' of ' .. REELS .. ' reels stopped' end
+        if m.tierStopping then return 'its tier reel did not stop' end
         return 'its jackpot did not finish'
+    end
+
+    -- The tier reel beside the reels: a single roller of the tiers' names and
+    -- "none", turning with the reels and stopped, once the board is read, on
+    -- the tier it wins; its middle item must then name that tier.
+    local NONE = 5
+    local function tierName(v) return v == NONE and 'none' or TIER_NAMES[v] or '' end
+    local function setUpTierReel()
+        local obj = SceneObject.Find('tier_reel')
+        local reel = obj and obj:GetComponent('Slot_SingleRoller')
+        if not reel then return 'no tier reel in the scene' end
+        reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
+        reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
+        reel.fRollBounceDistance, reel.fRollBounceSpd, reel.iWaitGridCount = 0.3, 300, 2
+        m.tierDrawn = 0
+        reel.onRandItemData = function()
+            m.tierDrawn = (m.tierDrawn + 1) % (NONE + 1)
+            return m.tierDrawn
+        end
+        reel.onSetItemData = function(item, v)
+            local label = item.transform:Find('name')
+            if label then label.sceneObject:GetComponent('Label').text = tierName(v) end
+        end
+        reel:init({ NONE, NONE })
+        for k = 0, 3 do
+            if not obj.transform:Find('item' .. k .. '/name') then return 'the tier reel has no name on item ' .. k end
+        end
+        m.tierReel = reel
     end
 
     local function finishSpin()
@@ -854,13 +883,26 @@ function T.jackpotReels(m, def)
             return finishSpin()
         end
         m.agreed = m.agreed + 1
-        def.present(r, enterJackpot, finishSpin)
+        local tier = r.tier >= 0 and r.tier or NONE
+        m.tierStopping = true
+        m.tierReel.onOneRollOver = function(reel)
+            m.tierStopping = false
+            local shown = reel:getGridFromTop(0).transform:Find('name').sceneObject:GetComponent('Label').text
+            if shown ~= tierName(tier) then return fail('the tier reel stopped on ' .. shown .. ', not on ' .. tierName(tier)) end
+            m.tierStops = m.tierStops + 1
+            def.present(r, enterJackpot, finishSpin)
+        end
+        m.tierReel:stopRoll({ tier })
     end
 
     b = T.brakReels(m, settle, t)
     PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
 
-    function m.spin() b.spin(SPIN_SECONDS, waitingFor) end
+    m.tierStops = 0
+    function m.spin()
+        b.spin(SPIN_SECONDS, waitingFor)
+        m.tierReel:startRoll()
+    end
 
     -- The pool as last pushed, before this spin fed it.
     local onResult = b.onResult(readResult, function(r) r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil end)
@@ -868,6 +910,8 @@ function T.jackpotReels(m, def)
     local function setUp()
         local atlas, missing = b.setUp(def.path, def.counters, def.setUp)
         if not atlas then return missing end
+        missing = setUpTierReel()
+        if missing then return missing end
         if def.ready then def.ready(m.num) end
     end
 
