@@ -769,9 +769,9 @@ const TableKind kSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
-                                       "{}; rules pages opened {}, {} pages turned",
+                                       "{}; {} wins flown to the balance; rules pages opened {}, {} pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
-                                       count("rulesRead"), count("rulesTurned"));
+                                       count("flights"), count("rulesRead"), count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;

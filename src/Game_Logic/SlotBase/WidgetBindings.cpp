@@ -75,6 +75,9 @@ void registerPresentationPieces() {
         W_FIELD(N, bAutoPlay)
         W_FIELD(N, curve)
         .method("Play", &N::Play, reg::message);
+    // A title's scene mounts its flying box and its counting numbers.
+    engine::registerComponentType<B>("Slot_GetBoxUi");
+    engine::registerComponentType<N>("UINumberChange");
     using T = TaskInfo;
     reg::Class<T>("TaskInfo")
         .ctor<>()

@@ -3,7 +3,9 @@
 -- stops the reels on it (every fifth spin fast), evaluates the board, shows
 -- each winning line, and compares its win and the balance with the
 -- server's; a sequencer chains the reels and the win of one spin, then the
--- next spin starts, until `spins` spins are played. After the first spin the
+-- next spin starts, until `spins` spins are played. A winning spin's coin
+-- flies from the reels to the balance, which then counts up to the server's
+-- balance; a spin without a win shows the balance at once. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
 -- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
@@ -89,6 +91,7 @@ local function settle()
     if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
     m.balance = r.balance
+    m.lastWin = win
     m.last = grid
     m.rounds = m.rounds + 1
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
@@ -100,10 +103,48 @@ local function settle()
     return win
 end
 
+-- The win flies from the reels to the balance along a curve, landing on it,
+-- and the balance counts up from before the win to the server's.
+local FLY_HANDLE, COUNT_SECONDS = Vector3(0, 240, 0), 0.4
+local function flyWin()
+    local to = m.balance
+    if m.lastWin <= 0 then
+        m.balanceText.text = tostring(to)
+        return ''
+    end
+    local from, start = to - m.lastWin, m.slotObj.transform.position
+    local target = m.balanceText.transform.position
+    m.flying = true
+    m.flyer.particle.transform.position = start
+    m.flyer:SetPos(start, FLY_HANDLE, FLY_HANDLE, target)
+    m.flyer:reset()
+    m.flyer.onOneFinish = function(flyer)
+        local at = flyer.particle.transform.position
+        if Vector3.Distance(at, target) > 1 then
+            return fail(string.format('the win landed at %.0f,%.0f, not on the balance', at.x, at.y))
+        end
+        m.counter.iStartNum, m.counter.iEndNum = from, to
+        m.counter:Play()
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving then return end
+            if m.balanceText.text ~= tostring(to) then
+                return fail('the balance counted to ' .. m.balanceText.text .. ', the server says ' .. to)
+            end
+            m.flying = false
+            m.flights = m.flights + 1
+            note('coin landed')
+            m.seq:SetTrigger('coin')
+        end, COUNT_SECONDS + 0.2)
+    end
+    m.flyer:play()
+    return 'coin'
+end
+
 -- What a spin still waits for when its time is up.
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
+    if m.flying then return 'its win did not reach the balance' end
     return rules.waiting() or 'its win did not end'
 end
 
@@ -113,7 +154,7 @@ local function spin()
         reset = function() m.fx:stopEffect() end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
-        steps = { rules.step },
+        steps = { flyWin, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
@@ -194,7 +235,18 @@ local function setUp()
         if m.failure then return end
         m.seq:SetTrigger('reels')
     end
-    m.slot, m.prize, m.fx = slot, prize, fx
+    local flyObj, balanceObj = SceneObject.Find('win_fly'), SceneObject.Find('balance')
+    m.flyer = flyObj and flyObj:GetComponent('Slot_GetBoxUi')
+    m.counter = balanceObj and balanceObj:GetComponent('UINumberChange')
+    if not (m.flyer and m.counter) then return 'no flying win or counting balance in the scene' end
+    m.flyer.pointCount, m.flyer.moveInterval1, m.flyer.moveInterval2 = 20, 0.05, 0.5
+    m.flyer.scaleStartValue, m.flyer.scaleEndValue = 1, 0.6
+    m.flyer:init()
+    m.flyer.image.texture = atlas:GetSprite('sym_6').texture
+    m.balanceText = balanceObj:GetComponent('Label')
+    m.counter.text, m.counter.fDuration = m.balanceText, COUNT_SECONDS
+    m.flights = 0
+    m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end
 
