@@ -506,13 +506,15 @@ private:
     std::string wrong_;
 };
 
-// The animal title's sell menus as the player uses them: each offer the
-// script asks for ("sellAsk" counts the asks, "sellWait" names the offer,
-// "sellMenu" the menu's object, "sell_menu" when it names none) is pressed
-// with the mouse where its button shows, down one frame and up the next; the
-// offer's button must be enabled and shown.
-class SellPresses {
+// Buttons a title's script asks the player to press: each ask (the script's
+// count `askField` grows) is pressed with the mouse where its button shows,
+// down one frame and up the next; `find` names the button asked for, or says
+// why there is none to press.
+class AskedPresses {
 public:
+    AskedPresses(std::string askField, std::string what) : askField_(std::move(askField)), what_(std::move(what)) {}
+    virtual ~AskedPresses() = default;
+
     void frame(engine::lua::LuaHost* game, const std::string& module) {
         engine::Input& input = engine::Platform::current().input;
         if (down_) {
@@ -520,88 +522,93 @@ public:
             down_ = false;
             return;
         }
-        const engine::Value ask = game ? game->global(module + ".sellAsk") : engine::Value();
+        const engine::Value ask = game ? game->global(module + "." + askField_) : engine::Value();
         if (!ask.isNumber() || ask.asInt() <= asked_) return;
         asked_ = ask.asInt();
-        const engine::Value wait = game->global(module + ".sellWait");
-        const engine::Value named = game->global(module + ".sellMenu");
-        const std::string menuName = named.isString() ? named.asString() : "sell_menu";
-        engine::SceneObject* menuObj = engine::SceneObject::find(menuName);
-        const auto* menu = menuObj ? menuObj->get<slotold::AnimalSellMenu>() : nullptr;
-        if (!menu) return note("the title has no sell menu " + menuName);
-        const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
-        if (offer < 0 || offer >= int64_t(menu->sellgroupList.size()))
-            return note(fmt::format("the title asked for offer {}", wait.toString()));
-        engine::Button* button = menu->sellgroupList[size_t(offer)].button.get();
-        if (!button || !button->isInteractable() || !button->sceneObject()->activeInHierarchy())
-            return note(fmt::format("offer {} is asked for with no enabled button", offer));
+        std::string why;
+        engine::Button* button = find(*game, module, &why);
+        if (!button) return note(why);
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         down_ = true;
         ++presses_;
     }
-    std::string line() const { return fmt::format("{} sell offers pressed", presses_); }
+    std::string line() const { return fmt::format("{} {} pressed", presses_, what_); }
+    // A button asked for that the player could not press.
+    bool stuck() const { return !wrong_.empty(); }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
-        if (presses_ == 0) return std::string("the player pressed no sell offer");
+        if (presses_ == 0) return "the player pressed no " + what_;
         return std::nullopt;
     }
+
+protected:
+    virtual engine::Button* find(engine::lua::LuaHost& game, const std::string& module, std::string* why) = 0;
 
 private:
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = fmt::format("ask {}: {}", asked_, what);
     }
+    std::string askField_, what_;
     int64_t asked_ = 0, presses_ = 0;
     bool down_ = false;
     std::string wrong_;
 };
 
-// A title's rules pages as the player turns them: each button the script asks
-// for ("pressAsk" counts the asks, "pressPath" names the button's object) is
-// pressed with the mouse where it shows, down one frame and up the next; the
+// The animal title's sell menus as the player uses them: each offer the
+// script asks for ("sellAsk" counts the asks, "sellWait" names the offer,
+// "sellMenu" the menu's object, "sell_menu" when it names none); the offer's
 // button must be enabled and shown.
-class RulesPresses {
+class SellPresses : public AskedPresses {
 public:
-    void frame(engine::lua::LuaHost* game, const std::string& module) {
-        engine::Input& input = engine::Platform::current().input;
-        if (down_) {
-            input.releaseMouse(0);
-            down_ = false;
-            return;
+    SellPresses() : AskedPresses("sellAsk", "sell offers") {}
+
+protected:
+    engine::Button* find(engine::lua::LuaHost& game, const std::string& module, std::string* why) override {
+        const engine::Value wait = game.global(module + ".sellWait");
+        const engine::Value named = game.global(module + ".sellMenu");
+        const std::string menuName = named.isString() ? named.asString() : "sell_menu";
+        engine::SceneObject* menuObj = engine::SceneObject::find(menuName);
+        const auto* menu = menuObj ? menuObj->get<slotold::AnimalSellMenu>() : nullptr;
+        if (!menu) {
+            *why = "the title has no sell menu " + menuName;
+            return nullptr;
         }
-        const engine::Value ask = game ? game->global(module + ".pressAsk") : engine::Value();
-        if (!ask.isNumber() || ask.asInt() <= asked_) return;
-        asked_ = ask.asInt();
-        const engine::Value named = game->global(module + ".pressPath");
+        const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
+        if (offer < 0 || offer >= int64_t(menu->sellgroupList.size())) {
+            *why = fmt::format("the title asked for offer {}", wait.toString());
+            return nullptr;
+        }
+        engine::Button* button = menu->sellgroupList[size_t(offer)].button.get();
+        if (!button || !button->isInteractable() || !button->sceneObject()->activeInHierarchy()) {
+            *why = fmt::format("offer {} is asked for with no enabled button", offer);
+            return nullptr;
+        }
+        return button;
+    }
+};
+
+// A title's rules pages as the player turns them: each button the script asks
+// for ("pressAsk" counts the asks, "pressPath" names the button's object,
+// found only when shown); the button must be enabled.
+class RulesPresses : public AskedPresses {
+public:
+    RulesPresses() : AskedPresses("pressAsk", "rules buttons") {}
+
+protected:
+    engine::Button* find(engine::lua::LuaHost& game, const std::string& module, std::string* why) override {
+        const engine::Value named = game.global(module + ".pressPath");
         const std::string path = named.isString() ? named.asString() : std::string();
         engine::SceneObject* obj = path.empty() ? nullptr : engine::SceneObject::find(path);
         engine::Button* button = obj ? obj->get<engine::Button>() : nullptr;
-        if (!button || !button->isInteractable())
-            return note(fmt::format("the title asked for the button {}, which is not shown or not enabled",
-                                    path.empty() ? std::string("(none)") : path));
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
-        input.moveMouse(at.x, at.y);
-        input.pressMouse(0);
-        down_ = true;
-        ++presses_;
+        if (!button || !button->isInteractable()) {
+            *why = fmt::format("the title asked for the button {}, which is not shown or not enabled",
+                               path.empty() ? std::string("(none)") : path);
+            return nullptr;
+        }
+        return button;
     }
-    std::string line() const { return fmt::format("{} rules buttons pressed", presses_); }
-    // A button asked for that the player could not press ends the play at once.
-    bool stuck() const { return !wrong_.empty(); }
-    std::optional<std::string> failure() const {
-        if (!wrong_.empty()) return wrong_;
-        if (presses_ == 0) return std::string("the player pressed no rules button");
-        return std::nullopt;
-    }
-
-private:
-    void note(std::string what) {
-        if (wrong_.empty()) wrong_ = fmt::format("ask {}: {}", asked_, what);
-    }
-    int64_t asked_ = 0, presses_ = 0;
-    bool down_ = false;
-    std::string wrong_;
 };
 
 class CardTable : public ScriptGameRoad {

@@ -105,7 +105,7 @@ end
 
 -- The win flies from the reels to the balance along a curve, landing on it,
 -- and the balance counts up from before the win to the server's.
-local FLY_HANDLE, COUNT_SECONDS = Vector3(0, 240, 0), 0.4
+local FLY_HANDLE, COUNT_SECONDS = Vector3(0, 240, 0), 0.3
 local function flyWin()
     local to = m.balance
     if m.lastWin <= 0 then
@@ -134,7 +134,7 @@ local function flyWin()
             m.flights = m.flights + 1
             note('coin landed')
             m.seq:SetTrigger('coin')
-        end, COUNT_SECONDS + 0.2)
+        end, COUNT_SECONDS + 0.1)
     end
     m.flyer:play()
     return 'coin'
@@ -239,7 +239,7 @@ local function setUp()
     m.flyer = flyObj and flyObj:GetComponent('Slot_GetBoxUi')
     m.counter = balanceObj and balanceObj:GetComponent('UINumberChange')
     if not (m.flyer and m.counter) then return 'no flying win or counting balance in the scene' end
-    m.flyer.pointCount, m.flyer.moveInterval1, m.flyer.moveInterval2 = 20, 0.05, 0.5
+    m.flyer.pointCount, m.flyer.moveInterval1, m.flyer.moveInterval2 = 20, 0.05, 0.35
     m.flyer.scaleStartValue, m.flyer.scaleEndValue = 1, 0.6
     m.flyer:init()
     m.flyer.image.texture = atlas:GetSprite('sym_6').texture
