@@ -824,11 +824,13 @@ const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, whee
                                     return fmt::format("{} spins ({} free): {} of {} agree on the win, wheel and "
                                                        "balance, {} winning, paid {}; wheels {} turned, {} stopped, "
                                                        "paid {}; free games {} entered, {} finished; grand {}; "
+                                                       "free games counter stopped {} times on the games left; "
                                                        "balance {}",
                                                        spins, count("freeSpins"), count("agreed"), spins,
                                                        count("wins"), count("paid"), count("wheels"),
                                                        count("wheelsDone"), count("wheelPaid"), count("freeEntered"),
-                                                       count("freeDone"), count("grand"), count("balance"));
+                                                       count("freeDone"), count("grand"), count("counted"),
+                                                       count("balance"));
                                 },
                                 true, false, false, true, kFeatureTitleSpins};
 

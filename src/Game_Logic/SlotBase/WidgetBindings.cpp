@@ -242,6 +242,9 @@ void registerWheels() {
         .method("checkmoveOutBound", &N::checkmoveOutBound)
         .method("onRollStopping1", &N::onRollStopping1)
         .method("onRollStopped", &N::onRollStopped);
+    // A title's scene mounts its number strips.
+    engine::registerComponentType<O>("Slot_SingleWheel");
+    engine::registerComponentType<N>("Slot_NewSingleWheel");
 }
 
 void registerTurntables() {

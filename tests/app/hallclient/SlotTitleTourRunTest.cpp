@@ -110,7 +110,8 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
 // the paid spins, spin 7 to the grand pool, whose counter starts again; the
-// trace repeats with the seed.
+// free games counter rests on the games left after every spin; the trace
+// repeats with the seed.
 TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAlikeTwice) {
     testsupport::TempDir dir("wheel_slot_repeat");
     const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
@@ -125,7 +126,8 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
                                       std::regex("game 44: ok \\(wheel slot title: ([0-9]+) spins \\(([0-9]+) free\\): "
                                                  "([0-9]+) of ([0-9]+) agree on the win, wheel and balance, [^;]*; "
                                                  "wheels ([0-9]+) turned, ([0-9]+) stopped, paid [0-9]+; free games "
-                                                 "([0-9]+) entered, ([0-9]+) finished; grand ([0-9]+);")))
+                                                 "([0-9]+) entered, ([0-9]+) finished; grand ([0-9]+); free "
+                                                 "games counter stopped ([0-9]+) times on the games left;")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 7) << line[0];  // the paid spins
         EXPECT_GE(std::stol(line[2]), 3) << line[0];
@@ -135,6 +137,7 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         EXPECT_EQ(line[7], line[8]) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_EQ(line[10], line[1]) << line[0];  // every spin, free ones included
     }
     const std::string lines = titleLines(readFile(first), "44");
     EXPECT_EQ(lines, titleLines(readFile(second), "44"));
