@@ -177,7 +177,8 @@ const std::vector<OperatorFault>& operatorFaults() {
          {34, 43, 46, 47, 48, 49, 50, 51, 52, 53}},
         {"withheld-feature",
          "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection or "
-         "jackpot comes only if the strips bring it",
+         "jackpot comes only if the strips bring it (titles 41 and 42 have no feature and stop every spin freely; "
+         "titles 50 and 51 finish a task on every spin and land their chests on fixed tasks, whatever the board)",
          {43, 44, 45, 46, 47, 48, 49, 52, 53}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
         {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},

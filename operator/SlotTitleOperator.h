@@ -257,7 +257,8 @@ void animalBonusSlotTitleOperator(LocalCentre& room);
 
 // With `tableRules().withheldFeatures` the spins a title's scenario stops on
 // its scatter or bonus draw freely like the others, so its features come
-// only when the strips bring them.
+// only when the strips bring them. Titles 41 and 42 have no such spins, and
+// the task strip titles' chests come with fixed tasks, not with a stop.
 
 // The strips of a title's reel file ("type1_group1_reel<r>_1=<ids>" for reels 1
 // to `reels`, ids below `items`), or why not.

@@ -88,6 +88,7 @@ struct TableKind {
     bool facedHands = false;  // the five card views show each final hand face up (video poker)
     bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
     bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
+    bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -505,13 +506,15 @@ private:
     std::string wrong_;
 };
 
-// The animal title's sell menus as the player uses them: each offer the
-// script asks for ("sellAsk" counts the asks, "sellWait" names the offer,
-// "sellMenu" the menu's object, "sell_menu" when it names none) is pressed
-// with the mouse where its button shows, down one frame and up the next; the
-// offer's button must be enabled and shown.
-class SellPresses {
+// Buttons a title's script asks the player to press: each ask (the script's
+// count `askField` grows) is pressed with the mouse where its button shows,
+// down one frame and up the next; `find` names the button asked for, or says
+// why there is none to press.
+class AskedPresses {
 public:
+    AskedPresses(std::string askField, std::string what) : askField_(std::move(askField)), what_(std::move(what)) {}
+    virtual ~AskedPresses() = default;
+
     void frame(engine::lua::LuaHost* game, const std::string& module) {
         engine::Input& input = engine::Platform::current().input;
         if (down_) {
@@ -519,41 +522,93 @@ public:
             down_ = false;
             return;
         }
-        const engine::Value ask = game ? game->global(module + ".sellAsk") : engine::Value();
+        const engine::Value ask = game ? game->global(module + "." + askField_) : engine::Value();
         if (!ask.isNumber() || ask.asInt() <= asked_) return;
         asked_ = ask.asInt();
-        const engine::Value wait = game->global(module + ".sellWait");
-        const engine::Value named = game->global(module + ".sellMenu");
-        const std::string menuName = named.isString() ? named.asString() : "sell_menu";
-        engine::SceneObject* menuObj = engine::SceneObject::find(menuName);
-        const auto* menu = menuObj ? menuObj->get<slotold::AnimalSellMenu>() : nullptr;
-        if (!menu) return note("the title has no sell menu " + menuName);
-        const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
-        if (offer < 0 || offer >= int64_t(menu->sellgroupList.size()))
-            return note(fmt::format("the title asked for offer {}", wait.toString()));
-        engine::Button* button = menu->sellgroupList[size_t(offer)].button.get();
-        if (!button || !button->isInteractable() || !button->sceneObject()->activeInHierarchy())
-            return note(fmt::format("offer {} is asked for with no enabled button", offer));
+        std::string why;
+        engine::Button* button = find(*game, module, &why);
+        if (!button) return note(why);
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         input.moveMouse(at.x, at.y);
         input.pressMouse(0);
         down_ = true;
         ++presses_;
     }
-    std::string line() const { return fmt::format("{} sell offers pressed", presses_); }
+    std::string line() const { return fmt::format("{} {} pressed", presses_, what_); }
+    // A button asked for that the player could not press.
+    bool stuck() const { return !wrong_.empty(); }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
-        if (presses_ == 0) return std::string("the player pressed no sell offer");
+        if (presses_ == 0) return "the player pressed no " + what_;
         return std::nullopt;
     }
+
+protected:
+    virtual engine::Button* find(engine::lua::LuaHost& game, const std::string& module, std::string* why) = 0;
 
 private:
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = fmt::format("ask {}: {}", asked_, what);
     }
+    std::string askField_, what_;
     int64_t asked_ = 0, presses_ = 0;
     bool down_ = false;
     std::string wrong_;
+};
+
+// The animal title's sell menus as the player uses them: each offer the
+// script asks for ("sellAsk" counts the asks, "sellWait" names the offer,
+// "sellMenu" the menu's object, "sell_menu" when it names none); the offer's
+// button must be enabled and shown.
+class SellPresses : public AskedPresses {
+public:
+    SellPresses() : AskedPresses("sellAsk", "sell offers") {}
+
+protected:
+    engine::Button* find(engine::lua::LuaHost& game, const std::string& module, std::string* why) override {
+        const engine::Value wait = game.global(module + ".sellWait");
+        const engine::Value named = game.global(module + ".sellMenu");
+        const std::string menuName = named.isString() ? named.asString() : "sell_menu";
+        engine::SceneObject* menuObj = engine::SceneObject::find(menuName);
+        const auto* menu = menuObj ? menuObj->get<slotold::AnimalSellMenu>() : nullptr;
+        if (!menu) {
+            *why = "the title has no sell menu " + menuName;
+            return nullptr;
+        }
+        const int64_t offer = wait.isNumber() ? wait.asInt() : -1;
+        if (offer < 0 || offer >= int64_t(menu->sellgroupList.size())) {
+            *why = fmt::format("the title asked for offer {}", wait.toString());
+            return nullptr;
+        }
+        engine::Button* button = menu->sellgroupList[size_t(offer)].button.get();
+        if (!button || !button->isInteractable() || !button->sceneObject()->activeInHierarchy()) {
+            *why = fmt::format("offer {} is asked for with no enabled button", offer);
+            return nullptr;
+        }
+        return button;
+    }
+};
+
+// A title's rules pages as the player turns them: each button the script asks
+// for ("pressAsk" counts the asks, "pressPath" names the button's object,
+// found only when shown); the button must be enabled.
+class RulesPresses : public AskedPresses {
+public:
+    RulesPresses() : AskedPresses("pressAsk", "rules buttons") {}
+
+protected:
+    engine::Button* find(engine::lua::LuaHost& game, const std::string& module, std::string* why) override {
+        const engine::Value named = game.global(module + ".pressPath");
+        const std::string path = named.isString() ? named.asString() : std::string();
+        engine::SceneObject* obj = path.empty() ? nullptr : engine::SceneObject::find(path);
+        engine::Button* button = obj ? obj->get<engine::Button>() : nullptr;
+        if (!button || !button->isInteractable()) {
+            *why = fmt::format("the title asked for the button {}, which is not shown or not enabled",
+                               path.empty() ? std::string("(none)") : path);
+            return nullptr;
+        }
+        return button;
+    }
 };
 
 class CardTable : public ScriptGameRoad {
@@ -579,8 +634,10 @@ public:
         if (ball_) ball_->frame(count("shown"));
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
+        if (rules_) rules_->frame(gameState(), module_);
         copyLog();
-        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck());
+        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
+               (rules_ && rules_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -590,6 +647,7 @@ public:
         clockPlay();
         playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
+        if (rules_ && rules_->stuck()) return fmt::format("{} ({})", *rules_->failure(), line());
         if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
@@ -606,6 +664,8 @@ public:
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         if (sells_)
             if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
+        if (rules_)
+            if (auto why = rules_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -632,6 +692,7 @@ private:
             std::string text = table_.line([this](const std::string& field) { return count(field); });
             if (counters_) text += "; " + counters_->line();
             if (sells_) text += "; " + sells_->line();
+            if (rules_) text += "; " + rules_->line();
             if (table_.timed) text += fmt::format(", {} frames, {:.1f} s", frames_, wallSeconds_);
             return text;
         }
@@ -683,6 +744,7 @@ private:
     std::unique_ptr<BallEffects> ball_ = table_.ballEffects ? std::make_unique<BallEffects>() : nullptr;
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
     std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
+    std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -709,34 +771,43 @@ const TableKind kAnimalParty{
     false, false, false, false, 0, 5,
     {{"animalAll", "all-of-one-animal round"}, {"colourAll", "all-of-one-colour round"},
      {"extraTurns", "extra-turns round"}}};
-const TableKind kSlotTitle{"slot title", "slot_demo", "the win", 6,
-                           [](const std::function<int64_t(const std::string&)>& count) {
-                               const int64_t spins = count("rounds");
-                               return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, "
-                                                  "paid {}, balance {}",
-                                                  spins, count("agreed"), spins, count("wins"), count("paid"),
-                                                  count("balance"));
-                           },
-                           true};
-const TableKind kOldSlotTitle{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
-                              [](const std::function<int64_t(const std::string&)>& count) {
-                                  const int64_t spins = count("rounds");
-                                  return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
-                                                     "scatter prizes, {} of {} rejected, {} winning, paid {}",
-                                                     spins, count("fast"), count("agreed"), spins,
-                                                     count("rejected"), spins, count("wins"), count("paid"));
-                              },
-                              true, true};
+const TableKind kSlotTitle = [] {
+    TableKind t{"slot title", "slot_demo", "the win", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
+                                       "{}; {} wins flown to the balance; rules pages opened {}, {} pages turned",
+                                       spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
+                                       count("flights"), count("rulesRead"), count("rulesTurned"));
+                },
+                true};
+    t.rulesPresses = true;
+    return t;
+}();
+const TableKind kOldSlotTitle = [] {
+    TableKind t{"older slot title", "slot_old_demo", "the line and scatter prizes", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
+                                       "of {} rejected, {} winning, paid {}; rules pages opened {}, {} pages turned",
+                                       spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
+                                       count("wins"), count("paid"), count("rulesRead"), count("rulesTurned"));
+                },
+                true, true};
+    t.rulesPresses = true;
+    return t;
+}();
 
 const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win, jackpot and balance", 8,
                                   [](const std::function<int64_t(const std::string&)>& count) {
                                       const int64_t spins = count("rounds");
                                       return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
                                                          "{} winning, paid {}; jackpots {} entered, {} finished, "
-                                                         "paid {}; balance {}",
+                                                         "paid {}; tier reel stopped {} times on the tier won; "
+                                                         "balance {}",
                                                          spins, count("agreed"), spins, count("wins"), count("paid"),
                                                          count("jackpots"), count("finished"), count("jackpotPaid"),
-                                                         count("balance"));
+                                                         count("tierStops"), count("balance"));
                                   },
                                   true, false, false, true, kFeatureTitleSpins};
 
@@ -753,11 +824,13 @@ const TableKind kWheelSlotTitle{"wheel slot title", "wheel_demo", "the win, whee
                                     return fmt::format("{} spins ({} free): {} of {} agree on the win, wheel and "
                                                        "balance, {} winning, paid {}; wheels {} turned, {} stopped, "
                                                        "paid {}; free games {} entered, {} finished; grand {}; "
+                                                       "free games counter stopped {} times on the games left; "
                                                        "balance {}",
                                                        spins, count("freeSpins"), count("agreed"), spins,
                                                        count("wins"), count("paid"), count("wheels"),
                                                        count("wheelsDone"), count("wheelPaid"), count("freeEntered"),
-                                                       count("freeDone"), count("grand"), count("balance"));
+                                                       count("freeDone"), count("grand"), count("counted"),
+                                                       count("balance"));
                                 },
                                 true, false, false, true, kFeatureTitleSpins};
 
@@ -818,11 +891,13 @@ const TableKind kHorseRaceSlotTitle{"horse race slot title", "race_demo", "the l
                                         return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and "
                                                            "scatter prizes, the race and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; races {} run, {} finished, "
-                                                           "paid {}; {} race steps, {} horse cycles; balance {}",
+                                                           "paid {}; {} race steps, {} horse cycles; wins shown "
+                                                           "line by line {} times, {} single wins lit; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("races"), count("racesDone"), count("racePaid"),
-                                                           count("raceSteps"), count("cycles"), count("balance"));
+                                                           count("raceSteps"), count("cycles"), count("allLineShows"),
+                                                           count("singleWins"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

@@ -75,6 +75,9 @@ void registerPresentationPieces() {
         W_FIELD(N, bAutoPlay)
         W_FIELD(N, curve)
         .method("Play", &N::Play, reg::message);
+    // A title's scene mounts its flying box and its counting numbers.
+    engine::registerComponentType<B>("Slot_GetBoxUi");
+    engine::registerComponentType<N>("UINumberChange");
     using T = TaskInfo;
     reg::Class<T>("TaskInfo")
         .ctor<>()
@@ -156,6 +159,7 @@ void registerSingleRollers() {
         });
     using V = Slot_SingleRoller;
     reg::Class<V>("Slot_SingleRoller").base<C>() W_CB(V, onSetItemData);
+    engine::registerComponentType<V>("Slot_SingleRoller");
     using H = Slot_SingleRollerh;
     reg::Class<H>("Slot_SingleRollerh")
         .base<C>()
@@ -238,6 +242,9 @@ void registerWheels() {
         .method("checkmoveOutBound", &N::checkmoveOutBound)
         .method("onRollStopping1", &N::onRollStopping1)
         .method("onRollStopped", &N::onRollStopped);
+    // A title's scene mounts its number strips.
+    engine::registerComponentType<O>("Slot_SingleWheel");
+    engine::registerComponentType<N>("Slot_NewSingleWheel");
 }
 
 void registerTurntables() {
@@ -625,6 +632,9 @@ void registerRulesPages() {
         .method("onBtnPage1", &P::onBtnPage1)
         .method("onBtnPage2", &P::onBtnPage2)
         .method("onBtnPage3", &P::onBtnPage3);
+    // A title's scene mounts its rules page.
+    engine::registerComponentType<H>("Slot_ExplainHelper");
+    engine::registerComponentType<P>("Slot_ExplainHelper1");
 }
 
 }  // namespace

@@ -849,9 +849,11 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
                 "enter game: ok (main_41", "sit-down: ok",
-                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610)",
+                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
+                "4 wins flown to the balance; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
-                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610",
+                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
+                "4 wins flown to the balance; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = roundsOf(readFile(trace), "41");
@@ -876,7 +878,8 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
                                "--step-timeout 8 --log-level error --operator-fault lost-result");
     auto r = finish(good), f = finish(faulty), s = finish(silent);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 4 winning, paid 260";
+    const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 4 winning, paid 260; "
+                             "rules pages opened 1, 3 pages turned; 4 rules buttons pressed";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
                 "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ", ", "return to lobby: ok",
@@ -886,7 +889,7 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     // The line ends with the frames the spins took and their wall time (on the
     // stepped clock as long as the frames took to compute, so it can read 0.0).
     std::smatch played;
-    if (std::regex_search(r.out, played, std::regex("paid [0-9]+, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
+    if (std::regex_search(r.out, played, std::regex("pressed, ([0-9]+) frames, ([0-9]+\\.[0-9]) s\\)"))) {
         EXPECT_GT(std::stol(played[1]), 6 * 30) << r.out;  // each spin's base time is a second at 30 frames/s
     } else {
         ADD_FAILURE() << "no frames and wall time: " << r.out;

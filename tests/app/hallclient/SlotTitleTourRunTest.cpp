@@ -64,8 +64,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
 // a queue of steps) plays the same spins frame for frame, and the run's
 // jackpots (its second and seventh spins) are entered and finished; every
-// spin's board, win, jackpot and balance agree with the operator's and each
-// pool push shows on the counters.
+// spin's board, win, jackpot and balance agree with the operator's, each
+// pool push shows on the counters and the tier reel stops on each spin's tier.
 TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackpotOfTheirScenario) {
     struct Title {
         std::string game, kind;
@@ -88,6 +88,7 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
             << r.out;
         EXPECT_NE(r.out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("; tier reel stopped 7 times on the tier won; "), std::string::npos) << r.out;
         // 45's queue ran each spin's end and each jackpot as steps.
         if (t.game == "45") {
             EXPECT_NE(r.out.find("; 9 presentation steps queued and run;"), std::string::npos) << r.out;
@@ -109,7 +110,8 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
 // the paid spins, spin 7 to the grand pool, whose counter starts again; the
-// trace repeats with the seed.
+// free games counter rests on the games left after every spin; the trace
+// repeats with the seed.
 TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAlikeTwice) {
     testsupport::TempDir dir("wheel_slot_repeat");
     const std::string first = (dir.path() / "first.txt").string(), second = (dir.path() / "second.txt").string();
@@ -124,7 +126,8 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
                                       std::regex("game 44: ok \\(wheel slot title: ([0-9]+) spins \\(([0-9]+) free\\): "
                                                  "([0-9]+) of ([0-9]+) agree on the win, wheel and balance, [^;]*; "
                                                  "wheels ([0-9]+) turned, ([0-9]+) stopped, paid [0-9]+; free games "
-                                                 "([0-9]+) entered, ([0-9]+) finished; grand ([0-9]+);")))
+                                                 "([0-9]+) entered, ([0-9]+) finished; grand ([0-9]+); free "
+                                                 "games counter stopped ([0-9]+) times on the games left;")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 7) << line[0];  // the paid spins
         EXPECT_GE(std::stol(line[2]), 3) << line[0];
@@ -134,6 +137,7 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         EXPECT_EQ(line[7], line[8]) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_EQ(line[10], line[1]) << line[0];  // every spin, free ones included
     }
     const std::string lines = titleLines(readFile(first), "44");
     EXPECT_EQ(lines, titleLines(readFile(second), "44"));
@@ -271,7 +275,8 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
 
 // The horse race title: from spin 2 on, its races are run, every horse paced
 // to its run, and the horse ahead at the end is the operator's winner, paying
-// by the title's table once its last stride is shown; the trace repeats with
+// by the title's table once its last stride is shown; its wins show line by
+// line, each single win lit before the spin goes on; the trace repeats with
 // the seed.
 TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlikeTwice) {
     const TwoRuns runs = runTwice("49", "race_slot_repeat");
@@ -282,7 +287,8 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
             r->out, line,
             std::regex("game 49: ok \\(horse race slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the race and the balance, 0 of 8 rejected, [^;]*; races ([0-9]+) run, "
-                       "([0-9]+) finished, paid ([0-9]+); ([0-9]+) race steps, ([0-9]+) horse cycles;")))
+                       "([0-9]+) finished, paid ([0-9]+); ([0-9]+) race steps, ([0-9]+) horse cycles; wins shown "
+                       "line by line ([0-9]+) times, ([0-9]+) single wins lit;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];  // spins 2 and 5
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -290,11 +296,16 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
         // Each race runs its 1.6 s in steps of 0.04 s, its horses striding all the way.
         EXPECT_GE(std::stol(line[4]), 39 * std::stol(line[1])) << line[0];
         EXPECT_GE(std::stol(line[5]), 5 * std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_GE(std::stol(line[7]), std::stol(line[6])) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, race won by horse [0-4] pays [0-9]+ \\(order "
                                                     "[0-4](,[0-4]){4}\\) \\[[^\n]* race race over race finished\\]\n")))
+        << lines;
+    // A paying line is drawn with the others, then lit alone.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over all lines [1-3]( line [0-2])+[^\n]* win shown")))
         << lines;
 }
 
@@ -441,7 +452,10 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // whose show goes back to another loop than its idle, a counter family the
 // scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
 // with no notifier, a second sell menu of the first menu's family, a second
-// bonus board whose door relays to the first board's family.
+// bonus board whose door relays to the first board's family, a rules page
+// whose return button cannot be pressed, a rules paytable missing a symbol,
+// a line-by-line win whose scene lacks a pay line's drawing, a tier reel
+// that is only a picture, a balance that cannot count up to the win.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -465,6 +479,20 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a door of the other family", "53", "bundles/game_53/scenes/game_53.scene.json",
          "\"game_53/scenes@crimb_door_ctrl\"", "\"game_53/scenes@door_ctrl\"",
          "table rounds: FAILED: game 53: spin 2: it did not end in 10 s: its animal bonus did not end"},
+        {"a rules return button that is a picture", "41", "bundles/game_41/scenes/game_41.scene.json",
+         "\"type\": \"Button\"", "\"type\": \"Label\"",
+         "table rounds: FAILED: game 41: ask 4: the title asked for the button rules/root/btn/return, which is not "
+         "shown or not enabled"},
+        {"a rules paytable without the wild", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"item3\"",
+         "\"name\": \"item9\"",
+         "table rounds: FAILED: game 42: spin 1: the rules paytable item3 reads 'nil', the title pays '5:X500 / 4:X90 / 3:X60'"},
+        {"a pay line without its drawing", "49", "bundles/game_49/scenes/game_49.scene.json", "\"name\": \"line_2\"",
+         "\"name\": \"line_x\"", "table rounds: FAILED: game 49: spin 3: the win drew line 1 not, which pays"},
+        {"a tier reel that is a picture", "43", "bundles/game_43/scenes/game_43.scene.json",
+         "\"type\": \"Slot_SingleRoller\"", "\"type\": \"Image\"",
+         "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
+        {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
+         "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

@@ -3,7 +3,11 @@
 -- stops the reels on it (every fifth spin fast), evaluates the board, shows
 -- each winning line, and compares its win and the balance with the
 -- server's; a sequencer chains the reels and the win of one spin, then the
--- next spin starts, until `spins` spins are played. A spin that has not
+-- next spin starts, until `spins` spins are played. A winning spin's coin
+-- flies from the reels to the balance, which then counts up to the server's
+-- balance; a spin without a win shows the balance at once. After the first spin the
+-- player reads the rules pages, whose paytable shows what each symbol's
+-- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
@@ -20,6 +24,15 @@ local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, REELS, ROWS = 8, 5, 20, 15, 8, 5, 3
 local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
+-- The rules pages' paytable: what five, four and three of each paying symbol pay at the bet per line.
+local rules = require('slot_title').rulesPages(m, t, {
+    component = 'Slot_ExplainHelper', showType = 2, unitBet = PER_LINE, items = 8, marks = { 1, 1, 1, 1, 1, 1, 1, 0 },
+    texts = {
+        item0 = '5:  500\n4:  100\n3:  25', item1 = '5:  375\n4:  75\n3:  25', item2 = '5:  250\n4:  50\n3:  20',
+        item3 = '5:  200\n4:  40\n3:  15', item4 = '5:  125\n4:  25\n3:  10', item5 = '5:  100\n4:  25\n3:  10',
+        item6 = '5:  1,250\n4:  250\n3:  50',
+    },
+})
 
 -- The server's result as its layout says, or why it cannot be shown.
 local function readResult(s)
@@ -78,6 +91,7 @@ local function settle()
     if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
     m.balance = r.balance
+    m.lastWin = win
     m.last = grid
     m.rounds = m.rounds + 1
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
@@ -89,11 +103,49 @@ local function settle()
     return win
 end
 
+-- The win flies from the reels to the balance along a curve, landing on it,
+-- and the balance counts up from before the win to the server's.
+local FLY_HANDLE, COUNT_SECONDS = Vector3(0, 240, 0), 0.3
+local function flyWin()
+    local to = m.balance
+    if m.lastWin <= 0 then
+        m.balanceText.text = tostring(to)
+        return ''
+    end
+    local from, start = to - m.lastWin, m.slotObj.transform.position
+    local target = m.balanceText.transform.position
+    m.flying = true
+    m.flyer.particle.transform.position = start
+    m.flyer:SetPos(start, FLY_HANDLE, FLY_HANDLE, target)
+    m.flyer:reset()
+    m.flyer.onOneFinish = function(flyer)
+        local at = flyer.particle.transform.position
+        if Vector3.Distance(at, target) > 1 then
+            return fail(string.format('the win landed at %.0f,%.0f, not on the balance', at.x, at.y))
+        end
+        m.counter.iStartNum, m.counter.iEndNum = from, to
+        m.counter:Play()
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving then return end
+            if m.balanceText.text ~= tostring(to) then
+                return fail('the balance counted to ' .. m.balanceText.text .. ', the server says ' .. to)
+            end
+            m.flying = false
+            m.flights = m.flights + 1
+            note('coin landed')
+            m.seq:SetTrigger('coin')
+        end, COUNT_SECONDS + 0.1)
+    end
+    m.flyer:play()
+    return 'coin'
+end
+
 -- What a spin still waits for when its time is up.
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
-    return 'its win did not end'
+    if m.flying then return 'its win did not reach the balance' end
+    return rules.waiting() or 'its win did not end'
 end
 
 local function spin()
@@ -102,11 +154,14 @@ local function spin()
         reset = function() m.fx:stopEffect() end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        steps = { flyWin, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
             if m.rounds < (m.spins or 20) then spin() else
                 t.dropWatch()
+                local why = rules.finished()
+                if why then return fail(why) end
                 m.done = true
             end
         end,
@@ -135,6 +190,8 @@ local function setUp()
     if not (slot and prize and fx) then return 'no slot machine in the scene' end
     local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
     prize:init(config)
+    local missing = rules.setUp(prize)
+    if missing then return missing end
     slot.rollerCol = REELS
     slot.rollerRow = 1
     slot.rollerShowGridCount = { 3, 3, 3, 3, 3 }
@@ -178,7 +235,18 @@ local function setUp()
         if m.failure then return end
         m.seq:SetTrigger('reels')
     end
-    m.slot, m.prize, m.fx = slot, prize, fx
+    local flyObj, balanceObj = SceneObject.Find('win_fly'), SceneObject.Find('balance')
+    m.flyer = flyObj and flyObj:GetComponent('Slot_GetBoxUi')
+    m.counter = balanceObj and balanceObj:GetComponent('UINumberChange')
+    if not (m.flyer and m.counter) then return 'no flying win or counting balance in the scene' end
+    m.flyer.pointCount, m.flyer.moveInterval1, m.flyer.moveInterval2 = 20, 0.05, 0.35
+    m.flyer.scaleStartValue, m.flyer.scaleEndValue = 1, 0.6
+    m.flyer:init()
+    m.flyer.image.texture = atlas:GetSprite('sym_6').texture
+    m.balanceText = balanceObj:GetComponent('Label')
+    m.counter.text, m.counter.fDuration = m.balanceText, COUNT_SECONDS
+    m.flights = 0
+    m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end
 

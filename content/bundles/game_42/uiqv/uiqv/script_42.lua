@@ -16,8 +16,17 @@ slot_old_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 
                   logged = 0, log = {}, balance = 0 }
 local m = slot_old_demo
 
+-- The rules pages show each item's multiples for five, four and three on a
+-- line, the wild's and the mixed A and B run's among them.
 local t = require('slot_title').olderReels(m, {
     name = 'older slot title', script = 'script_42', path = 'game_42', result = 113, spinSeconds = 8,
+    rules = {
+        component = 'Slot_ExplainHelper_Old', showType = 1, items = 6, groups = 1, marks = { 1, 1, 1, 1, 0, 0 },
+        texts = {
+            item0 = '5:X50\n4:X10\n3:X5', item1 = '5:X40\n4:X8\n3:X4', item2 = '5:X30\n4:X6\n3:X3',
+            item3 = '5:X500\n4:X90\n3:X60', group1 = '5:X20\n4:X7\n3:X3',
+        },
+    },
 })
 
 function main_42(runner, session) t.main(runner, session) end

@@ -8,7 +8,8 @@
 -- rest under the pointer says, by the title's own plate table, what it pays:
 -- a multiple of the whole bet, free games, or the grand pool. Free games are
 -- spins that cost nothing, played after the paid ones when they are left;
--- they finish when the last is played. The first disagreement ends the play
+-- they finish when the last is played; a counter strip beside the reels
+-- turns with every spin and rests on the free games left. The first disagreement ends the play
 -- naming its spin; so does a feature of the run that did not start or
 -- finish, and a spin that has not ended in 16 s of game time.
 -- Request and replies, little-endian behind the 8-byte head:
@@ -49,9 +50,54 @@ end
 -- The columns showing the scatter.
 local function scatterColumns(grid) return t.columnsWith(grid, REELS, ROWS, SCATTER) end
 
+-- The free games counter: a strip of the numbers 0 to 9 that turns with each
+-- spin and comes to rest, once the spin is read, on the free games left; the
+-- number in its window (the strip's lowest) must then be that count.
+local COUNTS, COUNT_PITCH = 10, 60
+local function setUpCounter()
+    local obj = SceneObject.Find('free_left')
+    local counter = obj and obj:GetComponent('Slot_NewSingleWheel')
+    local tmpl = obj and obj.transform:Find('item')
+    if not (counter and tmpl) then return 'no free games counter in the scene' end
+    counter.fStartSpd, counter.fNormalSpd, counter.fStopSpd, counter.fRollSpdUp = 300, 1500, 600, 300
+    counter.fItemHeight, counter.fRollBounceDistance, counter.fRollBounceSpd = COUNT_PITCH, 0.3, 300
+    counter.m_fMinY, counter.m_fMoveMax = -COUNT_PITCH, (COUNTS - 1) * COUNT_PITCH
+    counter.onInitRoll = function(items)
+        for k = 0, items.Length - 1 do
+            local item = items[k]
+            item:SetActive(true)
+            item.transform.anchoredPosition = Vector2(0, k * COUNT_PITCH)
+            item.transform:Find('num').sceneObject:GetComponent('Label').text = tostring(k)
+        end
+    end
+    counter:init(tmpl.sceneObject, 1, COUNTS)
+    m.counter, m.counted = counter, 0
+end
+
+-- The counter comes to rest on the free games left, then `after` runs.
+local function showFreeLeft(after)
+    m.counting = true
+    m.counter.onEndRoll = function(items)
+        m.counting = false
+        -- The window shows the strip's lowest number, which must rest on the strip's pitch.
+        local low, y = 0, math.huge
+        for k = 0, items.Length - 1 do
+            local at = items[k].transform.anchoredPosition.y
+            if at < y then low, y = k, at end
+        end
+        local off = y - COUNT_PITCH * math.floor(y / COUNT_PITCH + 0.5)
+        if math.abs(off) > 0.5 then return fail(string.format('the free games counter rests %.1f off its pitch', off)) end
+        if low ~= m.freeLeft then return fail('the free games counter shows ' .. low .. ', ' .. m.freeLeft .. ' are left') end
+        m.counted = m.counted + 1
+        after()
+    end
+    m.counter:stopRoll(m.freeLeft + 1, 0)
+end
+
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.stopped < REELS then return m.stopped .. ' of ' .. REELS .. ' reels stopped' end
+    if m.counting then return 'its free games counter did not stop' end
     return 'its wheel did not stop'
 end
 
@@ -121,7 +167,7 @@ local function turnWheel(r)
         m.wheelPaid = m.wheelPaid + prize
         m.spinText = m.spinText .. string.format(', wheel plate %d %s pays %d%s', under, KINDS[kind], prize,
                                                  free > 0 and (' and ' .. free .. ' free games') or '')
-        finishSpin()
+        showFreeLeft(finishSpin)
     end
     m.wheel:Enter_Turn(r.plate)
 end
@@ -169,10 +215,13 @@ function settle()
     end
     m.agreed = m.agreed + 1
     if wheel then return turnWheel(r) end
-    finishSpin()
+    showFreeLeft(finishSpin)
 end
 
-function m.spin() b.spin(SPIN_SECONDS, waitingFor) end
+function m.spin()
+    b.spin(SPIN_SECONDS, waitingFor)
+    m.counter:startRoll()
+end
 
 -- The pool as last pushed, before this spin fed it.
 local onResult = b.onResult(readResult, function(r) r.poolBefore = r.plate > 0 and m.pools and m.pools[0] or nil end)
@@ -191,6 +240,8 @@ local function setUp()
         end
     end)
     if not atlas then return missing end
+    missing = setUpCounter()
+    if missing then return missing end
     for k = 1, PLATES do m.plates[k]:SetImageBg(atlas:GetSprite('plate_' .. PLATE_SPRITES[m.plates[k]._type])) end
 end
 

@@ -1,8 +1,9 @@
 -- The horse race title against the play server: five older reels of three
 -- rows and three lines, and a race of five horses round a track. Each spin
 -- starts the reels, asks the server for the result, stops the reels on it
--- (every third spin fast), evaluates the board, shows its prize lines and
--- compares its line and scatter prizes and its win with the server's. A board
+-- (every third spin fast), evaluates the board, shows its win line by line
+-- (every pay line drawn in turn, then each single win lit) and compares its
+-- line and scatter prizes and its win with the server's. A board
 -- showing the scatter in three or more columns starts the race: the server's
 -- winner is given the longest run, every horse is paced to cover its run as
 -- the race clock runs out, and the horse ahead when it ends says, by the
@@ -139,6 +140,7 @@ end
 
 t = require('slot_title').olderReels(m, {
     name = 'horse race title', script = 'script_49', path = 'game_49', result = 123, spinSeconds = 10, extra = 12,
+    lineByLine = true,
     read = function(r, s, at)
         r.winner = string.unpack('<i1', s, at)
         r.prize = string.unpack('<i8', s, at + 4)

@@ -200,6 +200,102 @@ function T.base(m, name, script)
     return t
 end
 
+-- The title's rules pages as the player reads them once, after the first
+-- spin's win: the page opens over its backdrop, the player presses its right
+-- button until every page has turned in and the first is back (the carousel
+-- wraps), then its return button. The road presses the button the script
+-- names (`pressPath`, one press each time `pressAsk` grows). Each paytable
+-- text of the first page must read as the title's own table `def.texts`
+-- (slot name -> text) and each page turned in must stand in the middle.
+-- `def.component` is the page's class, `def.showType` its paytable kind
+-- (1 multiples, 2 for `def.unitBet`), `def.items`, `def.groups`, `def.marks`
+-- its symbols, mixed groups and the symbols it shows.
+function T.rulesPages(m, t, def)
+    local r, PAGES, TABLE = {}, 3, 'root/item_all/item1/table/'
+    local obj, pages, turns, open
+    m.rulesRead, m.rulesTurned, m.pressAsk = 0, 0, 0
+    local function press(button)
+        m.pressPath = 'rules/root/btn/' .. button
+        m.pressAsk = m.pressAsk + 1
+    end
+    local function pageAt(n) return obj.transform:Find('root/item_all/item' .. n) end
+
+    -- What the scene lacks for the pages, or nothing.
+    function r.setUp(prize)
+        obj = SceneObject.Find('rules')
+        pages = obj and obj:GetComponent(def.component)
+        if not pages then return 'no rules pages in the scene' end
+        pages.pageCount, pages.itemWidth = PAGES, 600
+        pages.showDuration, pages.hideDuration, pages.moveDuration = 0.2, 0.2, 0.25
+        pages.iShowPrizeType, pages.iUnitBet, pages.iBetLine = def.showType, def.unitBet or 0, 1
+        pages.iItemCount, pages.iMixGroupCount, pages.iShowPrizeMarks = def.items, def.groups or 0, def.marks
+        pages.sItemTextName, pages.sMixGroupItemTextName = '', ''
+        pages.pPrizeMain = prize
+        pages:init()
+        for n = 1, PAGES do
+            if not pageAt(n) then return 'the rules pages have no page ' .. n end
+        end
+        for _, button in ipairs({ 'right', 'return' }) do
+            if not obj.transform:Find('root/btn/' .. button) then return 'the rules pages have no ' .. button .. ' button' end
+        end
+        pages:initPrizeTexts(obj.transform, 'root/item_all/item1/table')
+        pages:showPrizeInfo()
+        pages.onShowComplete = function()
+            t.note('rules open')
+            press('right')
+        end
+        pages.onMoveEnd = function()
+            local n = pages.pageNum
+            turns[#turns + 1] = n
+            local x = pageAt(n).anchoredPosition.x
+            if math.abs(x) > 0.5 then return t.fail(string.format('rules page %d stands at %.1f once turned in', n, x)) end
+            if #turns < PAGES then press('right') else press('return') end
+        end
+        pages.onHideComplete = function()
+            open = false
+            m.rulesRead, m.rulesTurned = m.rulesRead + 1, #turns
+            local want = {}
+            for k = 1, PAGES do want[k] = k % PAGES + 1 end
+            if T.listOf(turns, 1, #turns) ~= T.listOf(want, 1, PAGES) then
+                return t.fail('the rules pages turned to ' .. T.listOf(turns, 1, #turns) .. ', not ' .. T.listOf(want, 1, PAGES))
+            end
+            t.note('rules closed')
+            m.seq:SetTrigger('rules')
+        end
+    end
+
+    -- The sequencer's step: after the first spin, the pages are read (trigger 'rules').
+    function r.step()
+        if m.rounds ~= 1 or m.rulesRead > 0 then return '' end
+        for slot, want in pairs(def.texts) do
+            local at = obj.transform:Find(TABLE .. slot)
+            local label = at and at.sceneObject:GetComponent('Label')
+            local got = label and label.text
+            if got ~= want then
+                local function lines(text) return "'" .. tostring(text):gsub('\n', ' / ') .. "'" end
+                t.fail('the rules paytable ' .. slot .. ' reads ' .. lines(got) .. ', the title pays ' .. lines(want))
+                return ''
+            end
+        end
+        -- Each opening starts on the first page, from the closed pose.
+        turns, open = {}, true
+        pages.pageNum = 1
+        pages:initPos()
+        pages:show()
+        return 'rules'
+    end
+
+    function r.waiting()
+        if open then return 'its rules pages did not close (' .. #turns .. ' of ' .. PAGES .. ' turned)' end
+    end
+
+    -- Once the play is over: the pages were read when a spin was played.
+    function r.finished()
+        if m.rounds >= 1 and m.rulesRead == 0 then return 'the rules pages were never read' end
+    end
+    return r
+end
+
 -- A result of the older items' boards (15 cells, items 0 to 5), little-endian
 -- behind the 8-byte head: round i32, cells u8 (n), n items u8 (column by
 -- column, row 0 at the top), n wild multiples u8, line prize i32, scatter
@@ -251,6 +347,13 @@ end
 --   handlers           the title's other messages by their type
 function T.olderReels(m, def)
     local t = T.base(m, def.name, def.script)
+    local rules = def.rules and T.rulesPages(m, t, def.rules)
+    -- With `def.lineByLine` the win shows line by line: every pay line drawn
+    -- in turn over the greyed grid, then each single win lit in turn; the
+    -- spin goes on once every single win was lit (the cycle lights them
+    -- again until the next spin).
+    local lineByLine = def.lineByLine
+    m.allLineShows, m.singleWins = 0, 0
     local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
     local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
@@ -326,6 +429,8 @@ function T.olderReels(m, def)
     local function waitingFor()
         if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
         if m.settled ~= m.round then return 'the reels did not stop' end
+        local why = rules and rules.waiting()
+        if why then return why end
         return def.waiting and def.waiting() or 'its win did not end'
     end
 
@@ -337,6 +442,7 @@ function T.olderReels(m, def)
             return step()
         end
     end
+    if rules then steps[#steps + 1] = rules.step end
 
     local spin
     local function spun()
@@ -351,7 +457,7 @@ function T.olderReels(m, def)
         if #wrong > 0 then return fail(table.concat(wrong, ', ')) end
         if m.rounds < (m.spins or 12) then return spin() end
         t.dropWatch()
-        local why = def.finished and def.finished()
+        local why = def.finished and def.finished() or (rules and rules.finished())
         if why then return fail(why) end
         m.done = true
     end
@@ -365,8 +471,12 @@ function T.olderReels(m, def)
                 m.fx:stopEffect()
             end,
             start = function() m.slot:start() end, started = 'reels',
-            settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
-            steps = steps, after = spun,
+            settle = settle, shown = 'win', steps = steps, after = spun,
+            showWin = function()
+                if not lineByLine then return m.fx:startPlay(SHOW_SECONDS, true) end
+                m.cycled = false
+                m.fx:startPlayAllLine()
+            end,
         })
     end
     t.spin = spin
@@ -390,7 +500,7 @@ function T.olderReels(m, def)
         local slot = slotObj and slotObj:GetComponent(def.slot or 'Slot_Main_Old')
         local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain_Old')
         local view = SceneObject.Find('slot_effect')
-        local fx = view and view:GetComponent('Slot_EffectMain_Old')
+        local fx = view and view:GetComponent(lineByLine and 'Slot_EffectMainNew_Old' or 'Slot_EffectMain_Old')
         if not (slot and prize and fx) then return 'no slot machine in the scene' end
         local path, res = def.path, def.resources or def.path
         prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
@@ -415,12 +525,52 @@ function T.olderReels(m, def)
         m.last = {}
         for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
 
-        fx:initPos(slot, prize)
-        fx.linePrefix = 'line_'
-        fx:initLine(view.transform:Find('lines').sceneObject)
-        fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
-        fx.onOneComplete = function(i, line) note('line ' .. line) end
-        fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+        local lines = view.transform:Find('lines').sceneObject
+        if lineByLine then
+            fx.slotMain, fx.slotPrizeMain, fx.goLineNode, fx.linePrefix = slot, prize, lines, 'line_'
+            fx.effectIconPath = res .. '/effects/icon_'
+            fx.goEffectRemind = AssetCache.Instance:GetAssetSync(res .. '/effects/remind')
+            fx.goIconBgNode = view.transform:Find('bg').sceneObject
+            fx.showAllInterval, fx.lastAllInterval, fx.showOneInterval = 0.1, 0.2, 0.2
+            fx.bGray, fx.bShowLine, fx.bShowRemindEffect = true, true, true
+            fx:init()
+            -- The drawn lines are the pay lines the board's prize list names.
+            fx.onAllLineOver = function()
+                local want, drawn = {}, 0
+                for i = 0, fx.m_iPrizeCount - 2 do
+                    local line = prize.iLineIndexs[i]
+                    if line >= 0 then want[line] = true end
+                end
+                for k = 1, LINES do
+                    local at = lines.transform:Find('line_' .. k)
+                    local on = at ~= nil and at.sceneObject.activeSelf
+                    if on ~= (want[k - 1] == true) then
+                        return fail('the win drew line ' .. (k - 1) .. (on and ', which pays nothing' or ' not, which pays'))
+                    end
+                    if on then drawn = drawn + 1 end
+                end
+                m.allLineShows = m.allLineShows + 1
+                note('all lines ' .. drawn)
+                fx:startPlayOneLine()
+            end
+            fx.onPlayOneLine = function(_, entry, line)
+                if m.cycled then return end
+                if entry == 0 and fx.m_iLoopCount >= 1 then
+                    m.cycled = true
+                    note('win shown')
+                    return m.seq:SetTrigger('win')
+                end
+                m.singleWins = m.singleWins + 1
+                note('line ' .. line)
+            end
+        else
+            fx:initPos(slot, prize)
+            fx.linePrefix = 'line_'
+            fx:initLine(lines)
+            fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
+            fx.onOneComplete = function(i, line) note('line ' .. line) end
+            fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+        end
 
         slot.onRollBaseTime = stopper.baseTime
         slot.onOneRollStop = function(r) note('stop ' .. r.rollIndex) end
@@ -429,7 +579,7 @@ function T.olderReels(m, def)
             if m.failure then return end
             m.seq:SetTrigger('reels')
         end
-        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj)
+        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj) or (rules and rules.setUp(prize))
         if missing then return missing end
         m.slot, m.prize, m.fx = slot, prize, fx
         m.seq = Slot_Sequencer_Old.Get(slotObj)
@@ -634,7 +784,36 @@ function T.jackpotReels(m, def)
     local function waitingFor()
         if m.server == nil then return 'no result from the play server' end
         if m.stopped < REELS then return m.stopped .. ' of ' .. REELS .. ' reels stopped' end
+        if m.tierStopping then return 'its tier reel did not stop' end
         return 'its jackpot did not finish'
+    end
+
+    -- The tier reel beside the reels: a single roller of the tiers' names and
+    -- "none", turning with the reels and stopped, once the board is read, on
+    -- the tier it wins; its middle item must then name that tier.
+    local NONE = 5
+    local function tierName(v) return v == NONE and 'none' or TIER_NAMES[v] or '' end
+    local function setUpTierReel()
+        local obj = SceneObject.Find('tier_reel')
+        local reel = obj and obj:GetComponent('Slot_SingleRoller')
+        if not reel then return 'no tier reel in the scene' end
+        reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
+        reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
+        reel.fRollBounceDistance, reel.fRollBounceSpd, reel.iWaitGridCount = 0.3, 300, 2
+        m.tierDrawn = 0
+        reel.onRandItemData = function()
+            m.tierDrawn = (m.tierDrawn + 1) % (NONE + 1)
+            return m.tierDrawn
+        end
+        reel.onSetItemData = function(item, v)
+            local label = item.transform:Find('name')
+            if label then label.sceneObject:GetComponent('Label').text = tierName(v) end
+        end
+        reel:init({ NONE, NONE })
+        for k = 0, 3 do
+            if not obj.transform:Find('item' .. k .. '/name') then return 'the tier reel has no name on item ' .. k end
+        end
+        m.tierReel = reel
     end
 
     local function finishSpin()
@@ -704,13 +883,26 @@ function T.jackpotReels(m, def)
             return finishSpin()
         end
         m.agreed = m.agreed + 1
-        def.present(r, enterJackpot, finishSpin)
+        local tier = r.tier >= 0 and r.tier or NONE
+        m.tierStopping = true
+        m.tierReel.onOneRollOver = function(reel)
+            m.tierStopping = false
+            local shown = reel:getGridFromTop(0).transform:Find('name').sceneObject:GetComponent('Label').text
+            if shown ~= tierName(tier) then return fail('the tier reel stopped on ' .. shown .. ', not on ' .. tierName(tier)) end
+            m.tierStops = m.tierStops + 1
+            def.present(r, enterJackpot, finishSpin)
+        end
+        m.tierReel:stopRoll({ tier })
     end
 
     b = T.brakReels(m, settle, t)
     PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
 
-    function m.spin() b.spin(SPIN_SECONDS, waitingFor) end
+    m.tierStops = 0
+    function m.spin()
+        b.spin(SPIN_SECONDS, waitingFor)
+        m.tierReel:startRoll()
+    end
 
     -- The pool as last pushed, before this spin fed it.
     local onResult = b.onResult(readResult, function(r) r.poolBefore = r.tier >= 0 and m.pools and m.pools[r.tier] or nil end)
@@ -718,6 +910,8 @@ function T.jackpotReels(m, def)
     local function setUp()
         local atlas, missing = b.setUp(def.path, def.counters, def.setUp)
         if not atlas then return missing end
+        missing = setUpTierReel()
+        if missing then return missing end
         if def.ready then def.ready(m.num) end
     end
 
