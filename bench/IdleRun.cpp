@@ -3,7 +3,8 @@
 // player doing nothing, and its summary gives the CPU those frames took, the
 // client's and the operator's apart. Ends with the client's and operator's
 // CPU per idle frame as a share of the 33.3 ms frame (target <= 3 %, the
-// whole process).
+// whole process), the operator's CPU against the client's and the system
+// time against the user time (each target <= 1x).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -98,7 +99,8 @@ BENCHMARK(BM_IdleTable_Fishing)->Unit(benchmark::kMillisecond)->Iterations(1)->U
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double frameMs = 1e3 / kFrameRate;
-        double worst = 0;
+        double worst = 0, operatorShare = 0, systemShare = 0;
+        const auto quotient = [](double a, double b) { return b > 0 ? a / b : 0.0; };
         for (const char* b : {"BM_IdleTable_Demo", "BM_IdleTable_Fishing"}) {
             const double cpu = r.counter(b, "cpu_ms_per_frame");
             std::printf("%s: %.0f idle frames, cpu %.3f ms a frame (client %.3f, operator %.3f, ended threads %.3f; "
@@ -108,7 +110,15 @@ int main(int argc, char** argv) {
                         r.counter(b, "user_ms_per_frame"), r.counter(b, "system_ms_per_frame"),
                         r.counter(b, "switches_per_frame"), r.counter(b, "wall_ms_per_frame"));
             worst = std::max(worst, cpu);
+            operatorShare = std::max(operatorShare, quotient(r.counter(b, "operator_ms_per_frame"),
+                                                             r.counter(b, "client_ms_per_frame")));
+            systemShare = std::max(systemShare,
+                                   quotient(r.counter(b, "system_ms_per_frame"), r.counter(b, "user_ms_per_frame")));
         }
+        // The worst table of each: an operator that polls outspends the client
+        // it serves, and a loop that polls spends its time in the kernel.
+        bench::result("idle_table_operator_vs_client_cpu", operatorShare, "x", "<=", 1);
+        bench::result("idle_table_system_vs_user_cpu", systemShare, "x", "<=", 1);
         bench::result("idle_table_cpu_per_frame", worst / frameMs * 100, "%", "<=", 3);
     });
 }
