@@ -17,7 +17,11 @@
 namespace {
 
 constexpr double kFrameRate = 30;
-constexpr int kIdleFrames = 300;
+// The kernel splits a thread's time into user and system by 10 ms ticks:
+// an idle that takes a few ticks would split at random, so the demo table,
+// whose frames take no wall time, idles longer.
+constexpr int kDemoIdleFrames = 3000;
+constexpr int kFishingIdleFrames = 300;
 
 struct Idle {
     bool ok = false;
@@ -32,10 +36,10 @@ struct Idle {
     double switches = 0;
 };
 
-std::string runClient(const std::string& game) {
+std::string runClient(const std::string& game, int frames) {
     const bench::ChildRun run = bench::runChild(
         bench::sibling("hallclient"), {"--game", game, "--clock", "stepped", "--frame-rate", std::to_string(kFrameRate),
-                                       "--play", "0.2", "--idle", std::to_string(kIdleFrames / kFrameRate),
+                                       "--play", "0.2", "--idle", std::to_string(frames / kFrameRate),
                                        "--duration", "0.01", "--log-level", "error"});
     return run.ok ? run.out : std::string();
 }
@@ -57,10 +61,10 @@ Idle parse(const std::string& text, const std::string& game) {
     return idle;
 }
 
-void idleTable(benchmark::State& state, const std::string& game) {
+void idleTable(benchmark::State& state, const std::string& game, int idleFrames) {
     Idle sum;
     for (auto _ : state) {
-        const Idle one = parse(runClient(game), game);
+        const Idle one = parse(runClient(game, idleFrames), game);
         if (!one.ok) {
             state.SkipWithError(("game " + game + " did not idle at its table").c_str());
             return;
@@ -89,8 +93,8 @@ void idleTable(benchmark::State& state, const std::string& game) {
 
 // The demo table (stepped frames run as fast as they compute) and a fishing
 // table (its stand-in keeps the wall's pace, so its frames do too).
-void BM_IdleTable_Demo(benchmark::State& s) { idleTable(s, "901"); }
-void BM_IdleTable_Fishing(benchmark::State& s) { idleTable(s, "57"); }
+void BM_IdleTable_Demo(benchmark::State& s) { idleTable(s, "901", kDemoIdleFrames); }
+void BM_IdleTable_Fishing(benchmark::State& s) { idleTable(s, "57", kFishingIdleFrames); }
 BENCHMARK(BM_IdleTable_Demo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_IdleTable_Fishing)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
