@@ -3,7 +3,8 @@
 // player doing nothing, and its summary gives the CPU those frames took, the
 // client's and the operator's apart. Ends with the client's and operator's
 // CPU per idle frame as a share of the 33.3 ms frame (target <= 3 %, the
-// whole process).
+// whole process), the operator's CPU against the client's and the system
+// time against the user time (each target <= 1x).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +17,11 @@
 namespace {
 
 constexpr double kFrameRate = 30;
-constexpr int kIdleFrames = 300;
+// The kernel splits a thread's time into user and system by 10 ms ticks:
+// an idle that takes a few ticks would split at random, so the demo table,
+// whose frames take no wall time, idles longer.
+constexpr int kDemoIdleFrames = 3000;
+constexpr int kFishingIdleFrames = 300;
 
 struct Idle {
     bool ok = false;
@@ -31,10 +36,10 @@ struct Idle {
     double switches = 0;
 };
 
-std::string runClient(const std::string& game) {
+std::string runClient(const std::string& game, int frames) {
     const bench::ChildRun run = bench::runChild(
         bench::sibling("hallclient"), {"--game", game, "--clock", "stepped", "--frame-rate", std::to_string(kFrameRate),
-                                       "--play", "0.2", "--idle", std::to_string(kIdleFrames / kFrameRate),
+                                       "--play", "0.2", "--idle", std::to_string(frames / kFrameRate),
                                        "--duration", "0.01", "--log-level", "error"});
     return run.ok ? run.out : std::string();
 }
@@ -56,10 +61,10 @@ Idle parse(const std::string& text, const std::string& game) {
     return idle;
 }
 
-void idleTable(benchmark::State& state, const std::string& game) {
+void idleTable(benchmark::State& state, const std::string& game, int idleFrames) {
     Idle sum;
     for (auto _ : state) {
-        const Idle one = parse(runClient(game), game);
+        const Idle one = parse(runClient(game, idleFrames), game);
         if (!one.ok) {
             state.SkipWithError(("game " + game + " did not idle at its table").c_str());
             return;
@@ -88,8 +93,8 @@ void idleTable(benchmark::State& state, const std::string& game) {
 
 // The demo table (stepped frames run as fast as they compute) and a fishing
 // table (its stand-in keeps the wall's pace, so its frames do too).
-void BM_IdleTable_Demo(benchmark::State& s) { idleTable(s, "901"); }
-void BM_IdleTable_Fishing(benchmark::State& s) { idleTable(s, "57"); }
+void BM_IdleTable_Demo(benchmark::State& s) { idleTable(s, "901", kDemoIdleFrames); }
+void BM_IdleTable_Fishing(benchmark::State& s) { idleTable(s, "57", kFishingIdleFrames); }
 BENCHMARK(BM_IdleTable_Demo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_IdleTable_Fishing)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -98,7 +103,8 @@ BENCHMARK(BM_IdleTable_Fishing)->Unit(benchmark::kMillisecond)->Iterations(1)->U
 int main(int argc, char** argv) {
     return bench::run(argc, argv, [](const bench::Report& r) {
         const double frameMs = 1e3 / kFrameRate;
-        double worst = 0;
+        double worst = 0, operatorShare = 0, systemShare = 0;
+        const auto quotient = [](double a, double b) { return b > 0 ? a / b : 0.0; };
         for (const char* b : {"BM_IdleTable_Demo", "BM_IdleTable_Fishing"}) {
             const double cpu = r.counter(b, "cpu_ms_per_frame");
             std::printf("%s: %.0f idle frames, cpu %.3f ms a frame (client %.3f, operator %.3f, ended threads %.3f; "
@@ -108,7 +114,15 @@ int main(int argc, char** argv) {
                         r.counter(b, "user_ms_per_frame"), r.counter(b, "system_ms_per_frame"),
                         r.counter(b, "switches_per_frame"), r.counter(b, "wall_ms_per_frame"));
             worst = std::max(worst, cpu);
+            operatorShare = std::max(operatorShare, quotient(r.counter(b, "operator_ms_per_frame"),
+                                                             r.counter(b, "client_ms_per_frame")));
+            systemShare = std::max(systemShare,
+                                   quotient(r.counter(b, "system_ms_per_frame"), r.counter(b, "user_ms_per_frame")));
         }
+        // The worst table of each: an operator that polls outspends the client
+        // it serves, and a loop that polls spends its time in the kernel.
+        bench::result("idle_table_operator_vs_client_cpu", operatorShare, "x", "<=", 1);
+        bench::result("idle_table_system_vs_user_cpu", systemShare, "x", "<=", 1);
         bench::result("idle_table_cpu_per_frame", worst / frameMs * 100, "%", "<=", 3);
     });
 }

@@ -157,13 +157,30 @@ void FishGameTable::tick(std::chrono::milliseconds period) {
     if (ticker_.joinable() || period.count() <= 0) return;
     ticker_ = std::thread([this, period] {
         std::unique_lock lock(tickMutex_);
-        while (!tickWake_.wait_for(lock, period, [this] { return stopTicking_; })) {
+        // Nothing is due before a login, nor once the last connection went:
+        // the ticker then sleeps until a login wakes it.
+        uint64_t seen = 0;
+        bool seated = false;
+        while (!stopTicking_) {
+            if (!seated) {
+                tickWake_.wait(lock, [&] { return stopTicking_ || tickLogins_ != seen; });
+                seen = tickLogins_;
+                seated = true;
+                continue;
+            }
+            if (tickWake_.wait_for(lock, period, [this] { return stopTicking_; })) break;
+            const uint64_t before = tickLogins_;
             lock.unlock();
             advanceTo(frameNow());
+            const bool anyone = server_.openCount() > 0;
             lock.lock();
+            // A login meanwhile keeps it ticking.
+            if (!anyone && tickLogins_ == before) seated = false;
+            seen = before;
         }
     });
 }
+
 
 void FishGameTable::followSteps(int64_t nowMs) {
     {
@@ -264,6 +281,11 @@ bool FishGameTable::advanceTo(int32_t frame) {
 }
 
 PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
+    {
+        std::lock_guard lock(tickMutex_);
+        ++tickLogins_;
+    }
+    tickWake_.notify_all();
     if (plan_.firstLoginAt >= 0) {
         std::lock_guard lock(mutex_);
         if (counts_.logins == 0)

@@ -160,7 +160,8 @@ public:
     // was due or no client is there.
     bool advanceTo(int32_t frame);
     // Advances to frameNow() every `period` on a thread of its own, so that a
-    // client that says little still hears the table; until destroyed.
+    // client that says little still hears the table; until destroyed. With
+    // nobody at the table it sleeps until the next login.
     void tick(std::chrono::milliseconds period);
     // For a client on a stepped clock: the table's time is the client's, as
     // stepTo() last set it (from `nowMs` on), it stops ticking on its own, and
@@ -226,6 +227,7 @@ private:
     std::mutex tickMutex_;
     std::condition_variable tickWake_;
     bool stopTicking_ = false;
+    uint64_t tickLogins_ = 0;  // guarded by tickMutex_
     std::thread ticker_;
 };
 

@@ -86,6 +86,9 @@ TableLogin FishSpawnTrace::loginAt(int32_t frame, int32_t userId) const {
 
 FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uint32_t seed)
     : trace_(std::move(trace)), plan_(plan), kills_(seed) {
+    // A player who only watches sends nothing but his keep-alive (every 30 s):
+    // the table keeps him as long as the room's other servers do.
+    server_.setIdleLimit(LocalCentre::kSessionIdleLimit);
     server_.on(1, [this](const ReceivedFrame& f) {
         // The user id stands at 4 of the table login.
         const int32_t userId = int32_t(readLe(f.payload, 4, 4));
@@ -99,6 +102,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             std::lock_guard lock(mutex_);
             loginFrame_ = login.frame;
             loggedIn_ = now();
+            ++loginCount_;
             done_ = heldUntil_ = held_ = 0;
             atLogin_ = counts_;
             loginGold_ = login.coins;
@@ -335,20 +339,27 @@ std::vector<SpawnRecord> FishTableStandIn::tourMade() const {
 
 void FishTableStandIn::run() {
     std::unique_lock lock(mutex_);
+    // Once the player has gone nothing the table says is heard: it waits for
+    // a login after the one it was serving.
+    bool away = false;
+    uint64_t awayAfter = 0;
     while (!stopping_) {
         // Sleeps until the login, then until the next 50 ms frame is due.
         // On the stepped clock the client's frames serve the table's.
-        if (!loggedIn_ || steppedMs_.load() >= 0)
+        if (!loggedIn_ || steppedMs_.load() >= 0 || (away && awayAfter == loginCount_))
             wake_.wait(lock);
         else
             wake_.wait_until(lock, *loggedIn_ + std::chrono::milliseconds(50) * (int64_t(done_) + 1));
         if (stopping_) break;
         PeerActions out = tick();
-        if (out.empty()) continue;
+        const uint64_t login = loginCount_;
         // Written without the lock: the server's scripts take it too.
         lock.unlock();
-        server_.send(std::move(out));
+        if (!out.empty()) server_.send(std::move(out));
+        const bool anyone = server_.openCount() > 0;
         lock.lock();
+        away = !anyone && login == loginCount_;
+        awayAfter = login;
     }
 }
 

@@ -223,6 +223,7 @@ private:
     std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
     int32_t done_ = 0;  // frames since the login already served
+    uint64_t loginCount_ = 0;  // logins answered; each wakes the frame thread
     int32_t heldUntil_ = 0;  // the last frame since the login a freeze holds
     int32_t held_ = 0;       // frames since the login a freeze held
     // Frames held since the toll gate began: its frame lags its time by as many.

@@ -55,10 +55,6 @@ public:
     // The layout of the frames read and written from now on.
     void setLayout(FrameLayout layout);
     FrameLayout layout() const;
-    // How long a connection may stay silent before it is dropped (10 s unless
-    // set); set it before the first client connects.
-    void setIdleLimit(Ms limit) { idleLimit = limit; }
-
     // Answer to plain frames of one type; `any` answers the rest (encrypted
     // frames included). Unscripted frames get no answer.
     void on(uint8_t type, Script script);

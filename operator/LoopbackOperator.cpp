@@ -29,6 +29,8 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
     // Keep-alive (224) is taken silently; everything else is echoed back.
     game_.reply(224, {});
     game_.onAny([](const ReceivedFrame& f) { return PeerActions{FramedServer::frame(f.payload, f.encrypted)}; });
+    // The hall's chat line beats every 30 s and may say nothing else for long.
+    chat_.setIdleLimit(LocalCentre::kSessionIdleLimit);
     chat_.on(0xE000, [](const ChatMessage&) { return PeerActions{}; });
     chat_.echo();
     hall_ = std::make_unique<HallEndpoints>(http_, (fs::path(root_) / "operator").string());

@@ -90,6 +90,10 @@ public:
 
     uint16_t port() const { return port_; }
     std::string host() const { return "127.0.0.1"; }
+    // How long a connection may stay silent before it is dropped (10 s unless
+    // set); set it before the first client connects.
+    void setIdleLimit(Ms limit) { idleLimit = limit; }
+    Ms idleLimitSetting() const { return idleLimit; }
     // Connections accepted so far.
     size_t acceptedCount() const { return accepted_; }
     // Connections currently being served.

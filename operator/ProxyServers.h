@@ -24,8 +24,7 @@ public:
     bool waitForHandshakes(size_t n, Ms timeout = Ms(3000)) const;
     // Replies are written in pieces of this size (0: whole), to split them.
     void setReplyPieces(size_t piece) { piece_ = piece; }
-    // How long a tunnel may stay quiet both ways before it is dropped.
-    void setIdleLimit(Ms limit) { idleLimit = limit; }
+    // Its idle limit (setIdleLimit) is how long a tunnel's destination may stay quiet.
     // Nothing a client wrote waits to be passed on: no unread byte on a
     // client's side, none being written to its destination.
     bool idle();

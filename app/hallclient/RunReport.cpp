@@ -2,12 +2,14 @@
 
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string_view>
 
@@ -108,6 +110,17 @@ namespace {
 
 constexpr const char* kOperatorName = "hall-operator";
 CpuShare g_operatorScopes;  // main thread only
+
+// The last reading of each thread cpuUse() saw, by thread id, and what the
+// threads that have ended since used, client's [0] and operator's [1]; main
+// thread only.
+struct SeenThread {
+    bool server = false;
+    CpuShare share;
+};
+std::map<long, SeenThread> g_seen;
+CpuShare g_retired[2];
+void retire(const SeenThread& thread) { g_retired[thread.server ? 1 : 0] += thread.share; }
 
 CpuShare fromUsage(const rusage& u) {
     CpuShare c;
@@ -225,14 +238,34 @@ OperatorThreads::~OperatorThreads() {
 CpuUse cpuUse() {
     CpuUse use;
     CpuShare live;
+    std::map<long, SeenThread> now;
     std::error_code ec;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
         CpuShare one;
         std::string name;
         if (!threadShare(task.path(), one, name)) continue;  // ended meanwhile
+        const long tid = std::strtol(task.path().filename().c_str(), nullptr, 10);
+        // The main thread is the client's (its operator scopes are moved below),
+        // whatever it is named inside one.
+        const bool server = name == kOperatorName && tid != long(::getpid());
+        const auto seen = g_seen.find(tid);
+        // A number the kernel gave again, or a thread that changed sides, is a new thread.
+        if (seen != g_seen.end() && (seen->second.server != server || one.seconds() < seen->second.share.seconds())) {
+            retire(seen->second);
+            g_seen.erase(seen);
+        }
+        now[tid] = {server, one};
         live += one;
-        (name == kOperatorName ? use.serverShare : use.clientShare) += one;
+        (server ? use.serverShare : use.clientShare) += one;
     }
+    // Threads seen before and gone now keep their last reading on their side.
+    for (const auto& [tid, thread] : g_seen)
+        if (!now.count(tid)) retire(thread);
+    g_seen = std::move(now);
+    use.clientShare += g_retired[0];
+    use.serverShare += g_retired[1];
+    live += g_retired[0];
+    live += g_retired[1];
     // Read after the threads, so that it holds all they had used. The live
     // threads' split is an estimate: the ended threads' time is split as the
     // whole process's is.

@@ -26,16 +26,16 @@ struct CpuShare {
 
 // This process's CPU by whose threads spent it. A thread takes the name of
 // the thread that starts it, so the embedded operator's threads are the ones
-// started inside an OperatorThreads scope and those they start.
+// started inside an OperatorThreads scope and those they start. A thread that
+// has ended keeps, on its side, what an earlier reading saw it use.
 struct CpuUse {
-    CpuShare clientShare;  // live client threads; the main thread less its operator scopes
-    CpuShare serverShare;  // live operator threads and the main thread's operator scopes
-    CpuShare endedShare;   // threads that have ended: whose they were is not known
+    CpuShare clientShare;  // client threads; the main thread less its operator scopes
+    CpuShare serverShare;  // operator threads and the main thread's operator scopes
+    CpuShare endedShare;   // threads no reading saw (and their use after the last one)
     double client = 0;     // the shares' seconds
     double server = 0;
     double ended = 0;
-    // What was spent since `before` (threads that ended meanwhile move their
-    // CPU from their side to the ended threads').
+    // What was spent since `before`.
     CpuUse since(const CpuUse& before) const;
 };
 CpuUse cpuUse();

@@ -500,6 +500,9 @@ int main(int argc, char** argv) {
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");
 
+    // Read while the operator's threads still run, so that the summary tells
+    // their CPU from the client's.
+    (void)cpuUse();
     local.reset();
     if (ownData) fs::remove_all(o.dataDir, ec);
     report.passed("exit");

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -125,6 +127,22 @@ TEST(LocalOperatorTest, RoomsComeThroughTheProxyTheHallsListNames) {
     ConnectProxy& proxy = op.hall().serveProxy();
     EXPECT_EQ(op.openRoom({990, 1}).proxy().get(), &proxy);
     EXPECT_EQ(seen.get(), &proxy);
+}
+
+// A client that keeps its line alive every 30 s and says nothing else (a
+// player idling in the lobby or at a table) keeps it: every server it holds
+// a line to waits longer than two of those beats (the chat server dropped it
+// after 10 s).
+TEST(LocalOperatorTest, EveryLineAClientKeepsAliveOutlastsTwoOfItsBeats) {
+    TempDir root("local_operator");
+    LoopbackOperator op(root.str());
+    ConnectProxy& proxy = op.hall().serveProxy();
+    LocalCentre& room = op.openRoom({990, 1});
+    constexpr Ms kTwoBeats(2 * 30000);
+    const std::vector<std::pair<const char*, const PeerServer*>> lines = {
+        {"chat", &op.chat()}, {"centre", &room.centre()}, {"play", &room.play()},
+        {"group", &room.group()}, {"proxy", &proxy}};
+    for (const auto& [name, server] : lines) EXPECT_GT(server->idleLimitSetting(), kTwoBeats) << name;
 }
 
 TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {

@@ -536,6 +536,11 @@ TEST(MainRunTest, AnIdleTableReportsTheCpuItsFramesTook) {
                   4)
             << line << "\n" << r.out;
         EXPECT_NEAR(total, u + sys, 0.002) << line;
+        // The operator's threads are read while they run, not after it stopped
+        // (then their CPU went to the ended threads, and its line showed none).
+        if (std::string(line) == "  operator cpu   ") {
+            EXPECT_GT(switches, 0u) << r.out;
+        }
     }
 }
 

@@ -403,6 +403,29 @@ TEST(FishGameTableTest, ATickingTableSpeaksWhileTheClientIsSilent) {
     EXPECT_EQ(client.read(), hexBytes("03 00 2800"));
 }
 
+// Once the last client has gone the ticker sleeps until a login: the next
+// player's table speaks again while he stays silent.
+TEST(FishGameTableTest, ATickingTableLeftByItsPlayerSpeaksAgainForTheNext) {
+    FishGameTable table(byTableWire(), byStage());
+    table.fixFrame(0);
+    table.tick(Ms(5));
+    {
+        TableClient first(table.port());
+        ASSERT_TRUE(loggedIn(first));
+        table.fixFrame(40);
+        EXPECT_EQ(first.read(), hexBytes("03 00 2800"));
+    }
+    ASSERT_TRUE(waitFor([&] { return table.server().openCount() == 0; }));
+    table.fixFrame(80);
+    TableClient second(table.port());
+    ASSERT_TRUE(loggedIn(second));
+    table.fixFrame(120);
+    // Its stage's other words of those frames may come first.
+    Bytes heard = second.read();
+    for (int i = 0; i < 20 && !heard.empty() && heard[0] != 3; ++i) heard = second.read();
+    EXPECT_EQ(heard, hexBytes("03 00 7800"));
+}
+
 // A tour fish is told at its frame as a special fish; the first net that
 // names it kills it whatever the kill chance, a later one finds it dead.
 // A spared one (a planted fault) never dies, however sure the kill chance.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "operator/FishTableStandIn.h"
+#include "operator/LocalCentre.h"
 #include "operator/PeerSocket.h"
 #include "operator/Wait.h"
 
@@ -156,6 +157,29 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     EXPECT_GE(n.heartbeats, 4u);
 }
 
+// Once its player has gone the table sleeps until a login: the next player
+// hears its heartbeats again while he says nothing.
+TEST(FishTableStandInTest, ATableLeftByItsPlayerSpeaksAgainForTheNext) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.heartbeatEvery = 2;
+    FishTableStandIn table(*trace, plan);
+    {
+        TableClient first(table.server().port());
+        ASSERT_TRUE(first.ok());
+        ASSERT_TRUE(first.write(loginRequest(1001)));
+        ASSERT_FALSE(first.until(3).empty());
+    }
+    ASSERT_TRUE(localop::waitFor([&] { return table.server().openCount() == 0; }));
+    const uint64_t before = table.counts().heartbeats;
+    TableClient second(table.server().port());
+    ASSERT_TRUE(second.ok());
+    ASSERT_TRUE(second.write(loginRequest(1001)));
+    ASSERT_FALSE(second.until(3).empty());
+    EXPECT_GT(table.counts().heartbeats, before);
+}
+
 TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
@@ -221,6 +245,17 @@ TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
     ASSERT_TRUE(client.write(hexBytes("45 00")));
     EXPECT_EQ(client.until(3), localop::heartBeat(321));
     EXPECT_EQ(table.counts().keepAlives, 1u);
+}
+
+// A player who only watches the table sends nothing but his keep-alive, every
+// 30 s: the table must not drop him in between (it did after 10 s of silence).
+TEST(FishTableStandInTest, APlayerWhoOnlyKeepsAliveKeepsHisSeat) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    FishTableStandIn table(*trace, localop::FishTablePlan::quiet());
+    constexpr std::chrono::seconds kKeepAlive(30);
+    EXPECT_GT(table.server().idleLimitSetting(), 2 * kKeepAlive);
+    EXPECT_EQ(table.server().idleLimitSetting(), localop::LocalCentre::kSessionIdleLimit);
 }
 
 // On a client's stepped clock the table keeps that clock: what it writes
