@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <set>
 #include <string>
 
+#include "Game_Logic/Lobby/Lb_LuckySpin.h"
+#include "Game_Logic/Lobby/Lb_RankChange.h"
 #include "Game_Logic/Lobby/Rank_CoinHelper.h"
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
@@ -26,6 +30,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +42,42 @@ namespace {
 engine::SceneObject* below(engine::SceneObject* root, const char* path) {
     engine::Transform* t = root ? root->transform()->find(path) : nullptr;
     return t ? t->sceneObject() : nullptr;
+}
+
+engine::Vector2 placeOf(const RankItem& item) {
+    return item.transform ? item.transform->anchoredPosition() : engine::Vector2{};
+}
+
+// The rank strip once the player's entry has climbed: every rank held once,
+// each entry standing on its rank's place as the strip was laid out, the
+// spares back on theirs, each entry named as the board has that rank.
+std::optional<std::string> stripWrong(const Lb_RankChange& strip, int64_t selfRank,
+                                      const std::map<int32_t, engine::Vector2>& places, const Rank_CoinHelper* board) {
+    const auto near = [](engine::Vector2 a, engine::Vector2 b) {
+        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+    };
+    if (strip.move_state != 0) return "the strip is still moving";
+    if (strip.rankItem[0]->nowRank() != selfRank)
+        return fmt::format("the player's entry stands at rank {}, the board's {}", strip.rankItem[0]->nowRank(), selfRank);
+    std::set<int32_t> held;
+    for (const auto& item : strip.rankItem) {
+        const int32_t rank = item->nowRank();
+        if (!held.insert(rank).second) return fmt::format("two entries hold rank {}", rank);
+        const auto place = places.find(rank);
+        if (place == places.end()) return fmt::format("an entry holds rank {}, which the strip has no place for", rank);
+        if (!near(placeOf(*item), place->second))
+            return fmt::format("the entry of rank {} stands at {}, {}, off its place", rank, placeOf(*item).x,
+                               placeOf(*item).y);
+        const std::shared_ptr<RankDataPlus> entry = board ? board->entryAt(rank - 1) : nullptr;
+        const std::string want = entry ? entry->nickName : std::string();
+        const std::string shown = item->name ? item->name->text() : std::string();
+        if (shown != want) return fmt::format("the entry of rank {} reads \"{}\", the board \"{}\"", rank, shown, want);
+    }
+    for (const auto& [spare, rank] : {std::pair{strip.leftBackup.get(), 5}, std::pair{strip.rightBackup.get(), 4}})
+        if (!spare || !near(placeOf(*spare), places.at(-rank))) return "a spare entry is off its place";
+    if (strip.rankItem[0]->effWin && strip.rankItem[0]->effWin->activeSelf()) return "the climb's win effect is still up";
+    if (strip.rankItem[0]->serverPos() != 1) return "the player's entry is not on its own background";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +94,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return StepFailure{step, std::string("lobby_main_logic.showHall failed: ") + e.what()};
     }
     auto* root = engine::SceneObject::find("hall_widgets");
+    // The strip's places as laid out, before its first move: by rank, the
+    // spares by their rank negated.
+    auto* strip = below(root, "rank_strip") ? below(root, "rank_strip")->get<Lb_RankChange>() : nullptr;
+    std::map<int32_t, engine::Vector2> stripPlaces;
+    if (strip) {
+        for (int32_t k = 1; k <= Lb_RankChange::kItems; ++k)
+            if (auto* item = below(root, ("rank_strip/item" + std::to_string(k)).c_str()))
+                stripPlaces[k] = static_cast<engine::RectTransform*>(item->transform())->anchoredPosition();
+        for (const auto& [path, rank] : {std::pair{"rank_strip/item4_1", 5}, std::pair{"rank_strip/item5_1", 4}})
+            if (auto* item = below(root, path))
+                stripPlaces[-rank] = static_cast<engine::RectTransform*>(item->transform())->anchoredPosition();
+    }
     auto* list = below(root, "games/Content") ? below(root, "games/Content")->get<UIExt::UIList>() : nullptr;
     auto* fade = below(root, "games") ? below(root, "games")->get<UIExt::UIGradientMask>() : nullptr;
     if (!list || !fade) return StepFailure{step, "the hall widgets have no game list under a gradient mask"};
@@ -63,7 +116,9 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return shown;
     };
     const auto ended = [&] {
-        return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
+        return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount() &&
+               (lua->global("lobby_main_logic.hall.strip.done").truthy() ||
+                !lua->global("lobby_main_logic.hall.strip.failed").isNil());
     };
     const bool done = frameUntil(host, ended, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
@@ -168,11 +223,13 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         !frameUntil(host,
                     [&] {
                         pointerKick = std::max(pointerKick, pointerDeflection());
-                        return (!spin("coins").isNil() && !spin("plate").isNil()) || !spin("failed").isNil();
+                        return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil()) ||
+                               !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
+                            : spin("rolled").isNil() ? "the day's number did not come to rest"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
@@ -245,12 +302,51 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.count("coins flown", spin("coins").asInt());
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }
+    // The player's entry went to the back of the strip, one step a rank, and
+    // climbed to its rank; each pass over the strip's break put a copy of it
+    // in its own slot.
+    std::string stripWhy;
+    if (!strip) {
+        stripWhy = "the hall widgets have no rank strip";
+    } else if (auto failed = lua->global("lobby_main_logic.hall.strip.failed"); !failed.isNil()) {
+        stripWhy = failed.toString();
+    } else {
+        const auto stripCount = [&number](const char* what) {
+            return number((std::string("lobby_main_logic.hall.strip.") + what).c_str());
+        };
+        const int64_t back = Lb_RankChange::kItems;
+        const int64_t worse = stripCount("worse"), better = stripCount("better"), arrivals = stripCount("arrivals");
+        const int64_t ownSwaps = stripCount("ownSwaps");
+        if (auto why = stripWrong(*strip, selfRank, stripPlaces, board)) {
+            stripWhy = *why;
+        } else if (worse != back - 1 || better != back - selfRank || arrivals != 1) {
+            stripWhy = fmt::format("the strip sounded {} steps back, {} up and {} arrivals, not {}, {} and 1", worse,
+                                   better, arrivals, back - 1, back - selfRank);
+        } else if (ownSwaps != (selfRank < 5 ? 2 : 1)) {
+            // Each pass over the break between ranks 4 and 5 puts a copy of the entry in its slot.
+            stripWhy = fmt::format("the strip exchanged the player's entry {} times", ownSwaps);
+        }
+    }
+    counts.check("rank strips climbed to the own rank", stripWhy.empty());
+    // The day's number rolled in to the prize, every reel at rest on its digit.
+    auto* daily = below(root, "daily_number") ? below(root, "daily_number")->get<Lb_LuckySpin>() : nullptr;
+    if (wheelWhy.empty()) {
+        const int64_t award = spin("award").asInt();
+        std::string digits;
+        if (daily)
+            for (const auto& roll : daily->rolls)
+                digits += roll && roll->img0 && roll->img0->sprite() ? roll->img0->sprite()->name() : "?";
+        counts.check("day's numbers rolled to the prize", daily && daily->rollState == 0 && daily->result == 31 &&
+                                                              spin("rolled").asInt() == award &&
+                                                              digits == fmt::format("{:05}", award));
+    }
     const std::string line = counts.line() + fmt::format(", own rank {}", selfRank);
     if (trace) trace->note(0, "lobby", line);
     report.gameLine("lobby", line);
     if (!done) return StepFailure{step, timedOut("the widgets did not settle (" + line + ")", stepTimeout)};
     if (!fastMask) return StepFailure{step, "the carousel has no fast mask"};
     if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
+    if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

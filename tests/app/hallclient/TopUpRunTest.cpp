@@ -71,7 +71,9 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
                                      "12 coins flown, "
-                                     "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
+                                     "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
+                                     "climbed to the own rank matched, 1 of 1 day's numbers rolled to the prize "
+                                     "matched, own rank 3)",
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
@@ -156,6 +158,15 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The prize wheel's pointer is gone before the wheel turns: nothing kicks it.
         {"prize:Enter_Turn(index + 1)", "SceneObject.Destroy(child(hall.root, \"prize_pointer\")) prize:Enter_Turn(index + 1)",
          {"hall widgets: FAILED: 1 of 1 prize pointers kicked by the pegs did not match"}},
+        // The rank strip names the others after the board one rank off.
+        {"for k, item in ipairs(bySlot) do name(item, others[k]) end",
+         "for k, item in ipairs(bySlot) do name(item, others[k + 1]) end",
+         {"hall widgets: FAILED: the rank strip: the entry of rank 1 reads \"Oskar\", the board \"Mira\""}},
+        // The player's entry stays at the back of the strip.
+        {"state.atBack = true\n", "", {"hall widgets: FAILED: the widgets did not settle"}},
+        // The day's number rolls in to another number than the prize.
+        {"number:startRoll(award,", "number:startRoll(award + 1,",
+         {"hall widgets: FAILED: 1 of 1 day's numbers rolled to the prize did not match"}},
         // Coming back leaves the reminders on the device.
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",
