@@ -29,6 +29,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -54,7 +55,7 @@ engine::Vector2 placeOf(const RankItem& item) {
 std::optional<std::string> stripWrong(const Lb_RankChange& strip, int64_t selfRank,
                                       const std::map<int32_t, engine::Vector2>& places, const Rank_CoinHelper* board) {
     const auto near = [](engine::Vector2 a, engine::Vector2 b) {
-        return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
     };
     if (strip.move_state != 0) return "the strip is still moving";
     if (strip.rankItem[0]->nowRank() != selfRank)
@@ -78,6 +79,19 @@ std::optional<std::string> stripWrong(const Lb_RankChange& strip, int64_t selfRa
     if (strip.rankItem[0]->effWin && strip.rankItem[0]->effWin->activeSelf()) return "the climb's win effect is still up";
     if (strip.rankItem[0]->serverPos() != 1) return "the player's entry is not on its own background";
     return std::nullopt;
+}
+
+// The strip has ended its last move (the climb, or the script gave up on
+// it) and nothing on it moves any more: no entry under way or still scaling,
+// the climb's win effect down.
+bool stripAtRest(const Lb_RankChange& strip, engine::lua::LuaHost& lua) {
+    if (!lua.global("lobby_main_logic.hall.strip.failed").isNil()) return true;
+    if (strip.move_state != 0 || !lua.global("lobby_main_logic.hall.strip.done").truthy()) return false;
+    const auto still = [](const std::shared_ptr<RankItem>& item) {
+        return !item || !item->transform || !engine::Tweens::isTweening(item->transform.get());
+    };
+    return std::all_of(strip.rankItem.begin(), strip.rankItem.end(), still) && still(strip.leftBackup) &&
+           still(strip.rightBackup) && !(strip.rankItem[0]->effWin && strip.rankItem[0]->effWin->activeSelf());
 }
 
 }  // namespace
@@ -116,11 +130,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return shown;
     };
     const auto ended = [&] {
-        return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount() &&
-               (lua->global("lobby_main_logic.hall.strip.done").truthy() ||
-                !lua->global("lobby_main_logic.hall.strip.failed").isNil());
+        return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
     };
-    const bool done = frameUntil(host, ended, stepTimeout, frameRate);
+    // The widgets move on the game's clock: a loaded machine gets them all the same.
+    const bool done = framePlayUntil(host, ended, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
     // fades and grows in to its full look, and the player closes it again.
     // The button's scale while it is held, the last press's; `holdUntil`
@@ -220,7 +233,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return std::min(z, 360.0f - z);
     };
     if (wheelWhy.empty() &&
-        !frameUntil(host,
+        !framePlayUntil(host,
                     [&] {
                         pointerKick = std::max(pointerKick, pointerDeflection());
                         return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil()) ||
@@ -308,6 +321,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     std::string stripWhy;
     if (!strip) {
         stripWhy = "the hall widgets have no rank strip";
+    } else if (!framePlayUntil(host, [&] { return stripAtRest(*strip, *lua); }, stepTimeout, frameRate)) {
+        stripWhy = timedOut(lua->global("lobby_main_logic.hall.strip.climbing").truthy()
+                                ? "the strip's climb did not come to rest"
+                                : "the strip's climb did not start",
+                            stepTimeout);
     } else if (auto failed = lua->global("lobby_main_logic.hall.strip.failed"); !failed.isNil()) {
         stripWhy = failed.toString();
     } else {

@@ -163,7 +163,7 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          "for k, item in ipairs(bySlot) do name(item, others[k + 1]) end",
          {"hall widgets: FAILED: the rank strip: the entry of rank 1 reads \"Oskar\", the board \"Mira\""}},
         // The player's entry stays at the back of the strip.
-        {"state.atBack = true\n", "", {"hall widgets: FAILED: the widgets did not settle"}},
+        {"state.atBack = true\n", "", {"hall widgets: FAILED: the rank strip: the strip's climb did not start in 4 s"}},
         // The day's number rolls in to another number than the prize.
         {"number:startRoll(award,", "number:startRoll(award + 1,",
          {"hall widgets: FAILED: 1 of 1 day's numbers rolled to the prize did not match"}},
