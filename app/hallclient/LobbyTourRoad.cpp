@@ -9,8 +9,11 @@
 #include <set>
 #include <string>
 
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_VipConfig.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
 #include "Game_Logic/Lobby/Lb_RankChange.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Lobby/Rank_CoinHelper.h"
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
@@ -20,6 +23,7 @@
 #include "Game_Logic/Utils/GlassBlurManager.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
+#include "Game_Logic/Utils/VipProcessor.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
@@ -92,6 +96,37 @@ bool stripAtRest(const Lb_RankChange& strip, engine::lua::LuaHost& lua) {
     };
     return std::all_of(strip.rankItem.begin(), strip.rankItem.end(), still) && still(strip.leftBackup) &&
            still(strip.rightBackup) && !(strip.rankItem[0]->effWin && strip.rankItem[0]->effWin->activeSelf());
+}
+
+// The VIP bar at rest after growing from `from` to `to` points: `to` is the
+// player's total, the shop's orders brought some, each level whose start lies
+// between was reached on the way ("1,2"), and the badges and the bar show
+// where `to` stands in the hall's VIP table.
+std::optional<std::string> vipBarWrong(const VipProcessor& bar, int64_t from, int64_t to, const std::string& levels) {
+    Bs_GlobalData* g = Bs_GlobalData::current();
+    const int64_t total = g && g->userInfo ? g->userInfo->totalPointFuzhi() : -1;
+    if (to != total) return fmt::format("it grew to {} points, the player has {}", to, total);
+    if (to <= from) return fmt::format("the shop's orders brought no VIP points ({} before, {} after)", from, to);
+    const Bs_VipConfig* table = Bs_VipConfig::getInst();
+    std::string passed;
+    for (int32_t level = table->getVipByPoint(from) + 1; level <= table->getMaxVipLevel(); ++level) {
+        const auto row = table->getByVipLevel(level);
+        if (row && row->pointFuzhi > from && row->pointFuzhi < to)
+            passed += (passed.empty() ? "" : ",") + std::to_string(level);
+    }
+    if (levels != passed) return fmt::format("it stopped at levels \"{}\", the table has \"{}\" between", levels, passed);
+    const int32_t level = table->getVipByPoint(to);
+    if (level >= table->getMaxVipLevel()) return std::nullopt;
+    const auto row = table->getByVipLevel(level);
+    const float share = row && row->pointFuzhiInc > 0 ? float(to - row->pointFuzhi) / float(row->pointFuzhiInc) : 1.0f;
+    const auto badge = [](const engine::Ref<engine::Image>& image) {
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    };
+    if (badge(bar.imgFrom) != fmt::format("vip_icon_{}", level) || badge(bar.imgTo) != fmt::format("vip_icon_{}", level + 1))
+        return fmt::format("its badges read {} and {} at level {}", badge(bar.imgFrom), badge(bar.imgTo), level);
+    if (!bar.imgProgress || std::abs(bar.imgProgress->fillAmount() - share) > 1e-3f)
+        return fmt::format("it is filled to {}, not {}", bar.imgProgress ? bar.imgProgress->fillAmount() : -1.0f, share);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -346,6 +381,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         }
     }
     counts.check("rank strips climbed to the own rank", stripWhy.empty());
+    // The VIP bar grew from the points before the shop's orders to the
+    // player's points now, stopping at each level it reached on the way.
+    std::string vipWhy;
+    auto* vipBar = below(root, "vip_bar") ? below(root, "vip_bar")->get<VipProcessor>() : nullptr;
+    const auto vip = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.vip.") + what); };
+    if (!vipBar)
+        vipWhy = "the hall widgets have no VIP bar";
+    else if (!framePlayUntil(host, [&] { return vip("done").truthy(); }, stepTimeout, frameRate))
+        vipWhy = timedOut("the VIP bar did not come to rest (levels " + vip("levels").toString() + ")", stepTimeout);
+    else
+        vipWhy = vipBarWrong(*vipBar, vip("from").asInt(), vip("to").asInt(), vip("levels").toString()).value_or("");
+    counts.check("VIP bars grown to the player's points", vipWhy.empty());
     // The day's number rolled in to the prize, every reel at rest on its digit.
     auto* daily = below(root, "daily_number") ? below(root, "daily_number")->get<Lb_LuckySpin>() : nullptr;
     if (wheelWhy.empty()) {
@@ -365,6 +412,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!fastMask) return StepFailure{step, "the carousel has no fast mask"};
     if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
     if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
+    if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

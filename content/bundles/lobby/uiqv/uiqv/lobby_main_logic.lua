@@ -67,37 +67,53 @@ local function stageHandler(state, yp, cashier)
             local user = Bs_GlobalData.current.userInfo
             state.credited = yp:getCgMy()
             user.iMy = user.iMy + state.credited
+            -- The credited product's VIP points, by the hall's product table.
+            local product = Bs_SpiritConfig.getInst():getSpiritConfigItem(yp:getPId())
+            state.points = product and product.point or 0
+            user:addPointFuzhi(state.points)
             state.ended = "finished"
         end
         return true
     end
 end
 
+-- The shop's cashiers by the name it shows them under: the adapter, and how
+-- it sends the order of one item.
+local CASHIERS = {
+    ["cashier"] = {AgYp_fp, function(yp, product) yp:sendFunSpiritReq(product) end},
+    ["cashier app"] = {AgYp_g, function(yp, product) yp:sendGetOIdReq(1, product, "", "") end},
+    ["payment code"] = {AgYp_ib, function(yp, product) yp:sendGetOIdReq(1, product, "", "") end},
+    ["cashier page"] = {AgYp_ln, function(yp, product) yp:sendGetOIdReq(1, product, "", "") end},
+    ["lwin"] = {AgYp_lWin, function(yp, product) yp:sendlWinSpiritReq(product) end},
+    ["sdk cashier"] = {PcYp_tobb, function(yp, product) yp:sendPcSpiritReq(1, product) end},
+}
+
 function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
+    -- The VIP points before the shop's first order, for the VIP bar.
+    if lobby_main_logic.vipFrom == nil then
+        lobby_main_logic.vipFrom = Bs_GlobalData.current.userInfo.totalPointFuzhi
+    end
     local state = {stages = {}, trail = ""}
     lobby_main_logic.topup = state
-    local yp, cashier
+    local yp, send
+    local product = tostring(productId)
     if channel == "store" then
         yp = AgYp.getInst()
+        send = function() yp:sendGetOIdReq(amount, product, "", "") end
     elseif channel == "card" then
         yp = TobbYp.Instance
-    elseif channel == "cashier" then
-        yp = AgYp_fp.Instance
-        cashier = true
+        send = function() yp:sendCdSpiritReq(cardNumber, cardPin, product) end
+    elseif CASHIERS[channel] then
+        local cashier = CASHIERS[channel]
+        yp = cashier[1].Instance
+        send = function() cashier[2](yp, product) end
     else
         error("no top-up channel " .. tostring(channel))
     end
-    yp:addHandler(stageHandler(state, yp, cashier))
+    yp:addHandler(stageHandler(state, yp, CASHIERS[channel] ~= nil))
     yp:setRefreshInfo(true, nil)
     yp:spirit(productId, amount)
-    local product = tostring(productId)
-    if channel == "store" then
-        yp:sendGetOIdReq(amount, product, "", "")
-    elseif channel == "card" then
-        yp:sendCdSpiritReq(cardNumber, cardPin, product)
-    else
-        yp:sendFunSpiritReq(product)
-    end
+    send()
 end
 
 -- The hall's widgets as the lobby shows them: the game list (a list view
@@ -182,6 +198,8 @@ function lobby_main_logic.showHall()
     close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
     close.onClick = function() panel:fadeOut() end
 
+    lobby_main_logic.showVip()
+
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
     board.onGetAllInfo = function()
@@ -191,6 +209,25 @@ function lobby_main_logic.showHall()
     end
     lobby_main_logic.openStrip()
     board:getDataList()
+end
+
+-- The VIP bar: from the points the player had before the shop's orders to
+-- those they brought, level by level; each level reached is shown a moment
+-- before the bar goes on. lobby_main_logic.hall.vip says what ran.
+function lobby_main_logic.showVip()
+    local hall = lobby_main_logic.hall
+    local bar = child(hall.root, "vip_bar", "VipProcessor")
+    local to = Bs_GlobalData.current.userInfo.totalPointFuzhi
+    local from = lobby_main_logic.vipFrom or to
+    local vip = {from = from, to = to, levels = ""}
+    hall.vip = vip
+    bar.onLevelup = function(level)
+        vip.levels = vip.levels .. (vip.levels == "" and "" or ",") .. level
+        Utilities.TimerHelper.addCallback2(function() bar:next() end, 0.2)
+    end
+    bar.onCompleted = function() vip.done = true end
+    bar:ready(from)
+    bar:show(from, to)
 end
 
 -- The rank strip beside the board: the player's entry (slot 0) waits at the
