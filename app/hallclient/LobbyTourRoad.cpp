@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/Bs_VipConfig.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
 #include "Game_Logic/Lobby/Lb_RankChange.h"
@@ -169,6 +170,19 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     };
     // The widgets move on the game's clock: a loaded machine gets them all the same.
     const bool done = framePlayUntil(host, ended, stepTimeout, frameRate);
+    // The ticker's news, wider than its window, slides out to its end (the
+    // return comes later, below).
+    auto* tickerObj = below(root, "ticker/text");
+    auto* ticker = tickerObj ? tickerObj->get<Bs_SlideText>() : nullptr;
+    const auto tickerOff = [ticker, tickerObj] {
+        const float overflow = ticker->m_pText ? ticker->m_pText->preferredWidth() - ticker->fMaskWidth : 0;
+        const float x = static_cast<engine::RectTransform*>(tickerObj->transform())->anchoredPosition().x;
+        return std::pair{overflow, x};
+    };
+    const bool tickerOut = ticker && framePlayUntil(host, [&] {
+        const auto [overflow, x] = tickerOff();
+        return overflow > 0 && std::abs(x + overflow) < 0.01f;
+    }, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
     // fades and grows in to its full look, and the player closes it again.
     // The button's scale while it is held, the last press's; `holdUntil`
@@ -381,6 +395,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         }
     }
     counts.check("rank strips climbed to the own rank", stripWhy.empty());
+    // ... and back to its start, to slide out again.
+    const bool tickerBack = tickerOut && framePlayUntil(host, [&] {
+        return ticker->m_bLeft && std::abs(tickerOff().second) < 0.01f;
+    }, stepTimeout, frameRate);
+    counts.check("ticker news slid out and back", tickerBack);
     // The VIP bar grew from the points before the shop's orders to the
     // player's points now, stopping at each level it reached on the way.
     std::string vipWhy;

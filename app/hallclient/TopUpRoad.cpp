@@ -128,7 +128,8 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
             return StepFailure{step, std::string("lobby_main_logic.topUp failed: ") + e.what()};
         }
         const auto ended = [lua] { return !lua->global("lobby_main_logic.topup.ended").isNil(); };
-        if (!frameUntil(host, ended, stepTimeout, frameRate))
+        // The money poll runs on the game's clock: a loaded machine gets its frames all the same.
+        if (!framePlayUntil(host, ended, stepTimeout, frameRate))
             return StepFailure{step, timedOut("the order did not end (stages " +
                                                   lua->global("lobby_main_logic.topup.trail").toString() + ")",
                                               stepTimeout)};

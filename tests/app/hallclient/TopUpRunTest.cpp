@@ -77,7 +77,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
                                      "12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
-                                     "climbed to the own rank matched, 1 of 1 VIP bars grown to the player's points "
+                                     "climbed to the own rank matched, 1 of 1 ticker news slid out and back matched, "
+                                     "1 of 1 VIP bars grown to the player's points "
                                      "matched, 1 of 1 day's numbers rolled to the prize "
                                      // The board ranks the player by the balance the orders raised.
                                      "matched, own rank 2)",
@@ -172,6 +173,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          {"hall widgets: FAILED: the rank strip: the entry of rank 1 reads \"Oskar\", the board \"Mira\""}},
         // The player's entry stays at the back of the strip.
         {"state.atBack = true\n", "", {"hall widgets: FAILED: the rank strip: the strip's climb did not start in 4 s"}},
+        // The ticker is never started: its news stands still.
+        {"child(hall.root, \"ticker/text\", \"Bs_SlideText\"):startCheck()", "",
+         {"hall widgets: FAILED: 1 of 1 ticker news slid out and back did not match"}},
         // The VIP bar stays at its first level-up.
         {"Utilities.TimerHelper.addCallback2(function() bar:next() end, 0.2)", "",
          {"hall widgets: FAILED: the VIP bar: the VIP bar did not come to rest (levels 1) in 4 s"}},

@@ -154,6 +154,8 @@ local function fillBoard(hall, board)
     if hall.selfRank and hall.selfRank >= 1 and hall.selfRank <= #lamps then lamp:Enter_Turn(hall.selfRank, 0, 2) end
 end
 
+local TICKER_NEWS = "Tonight in the hall: the daily wheel pays every player, the richest climb the board, every table is open."
+
 function lobby_main_logic.showHall()
     local hall = {games = 0, adsShown = 0, shopClicks = 0}
     lobby_main_logic.hall = hall
@@ -199,6 +201,11 @@ function lobby_main_logic.showHall()
     close.onClick = function() panel:fadeOut() end
 
     lobby_main_logic.showVip()
+
+    -- The hall's news runs along the ticker: longer than its window, it
+    -- slides to its end and back, pausing at each end.
+    child(hall.root, "ticker/text", "Label").text = TICKER_NEWS
+    child(hall.root, "ticker/text", "Bs_SlideText"):startCheck()
 
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
