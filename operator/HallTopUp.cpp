@@ -152,7 +152,10 @@ std::string HallTopUp::answerOrder(const std::string& body) {
     reply["ret"] = "0";
     reply["cent_order"] = order.centOrder;
     reply["o_id"] = order.oId;
-    reply["auth_code"] = "A" + n;
+    if (payType == kFormCashierPayType)
+        reply["auth_code"] = Json{{"MerchantID", "MS" + n}, {"TradeSha", "S" + n}, {"TradeInfo", "T" + n}, {"Version", "2.0"}};
+    else
+        reply["auth_code"] = "A" + n;
     reply["p_id"] = order.productId;
     return reply.dump();
 }

@@ -28,6 +28,8 @@ public:
     static constexpr int32_t kMoneyType = 40965;
     // The pay-type ids of the prepaid card and of the web cashiers.
     static constexpr int32_t kCardPayType = 80185;
+    // The cashier page whose auth code is the page's form fields, not one text.
+    static constexpr int32_t kFormCashierPayType = 80222;
     static bool isCashier(int32_t payType);
     // A user's balance before any top-up: what the hall's login hands out.
     static constexpr int64_t kStartBalance = 100000;

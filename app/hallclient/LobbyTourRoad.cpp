@@ -5,8 +5,16 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <map>
+#include <set>
 #include <string>
 
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_SlideText.h"
+#include "Game_Logic/Base/Bs_VipConfig.h"
+#include "Game_Logic/Lobby/Lb_LuckySpin.h"
+#include "Game_Logic/Lobby/Lb_RankChange.h"
+#include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "Game_Logic/Lobby/Rank_CoinHelper.h"
 #include "Game_Logic/Utils/UIExt/UIFastMask.h"
 #include "Game_Logic/Utils/UIExt/UIGradientMask.h"
@@ -16,6 +24,7 @@
 #include "Game_Logic/Utils/GlassBlurManager.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
+#include "Game_Logic/Utils/VipProcessor.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
@@ -25,7 +34,9 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,6 +48,86 @@ namespace {
 engine::SceneObject* below(engine::SceneObject* root, const char* path) {
     engine::Transform* t = root ? root->transform()->find(path) : nullptr;
     return t ? t->sceneObject() : nullptr;
+}
+
+engine::Vector2 placeOf(const RankItem& item) {
+    return item.transform ? item.transform->anchoredPosition() : engine::Vector2{};
+}
+
+// The rank strip once the player's entry has climbed: every rank held once,
+// each entry standing on its rank's place as the strip was laid out, the
+// spares back on theirs, each entry named as the board has that rank.
+std::optional<std::string> stripWrong(const Lb_RankChange& strip, int64_t selfRank,
+                                      const std::map<int32_t, engine::Vector2>& places, const Rank_CoinHelper* board) {
+    const auto near = [](engine::Vector2 a, engine::Vector2 b) {
+        return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
+    };
+    if (strip.move_state != 0) return "the strip is still moving";
+    if (strip.rankItem[0]->nowRank() != selfRank)
+        return fmt::format("the player's entry stands at rank {}, the board's {}", strip.rankItem[0]->nowRank(), selfRank);
+    std::set<int32_t> held;
+    for (const auto& item : strip.rankItem) {
+        const int32_t rank = item->nowRank();
+        if (!held.insert(rank).second) return fmt::format("two entries hold rank {}", rank);
+        const auto place = places.find(rank);
+        if (place == places.end()) return fmt::format("an entry holds rank {}, which the strip has no place for", rank);
+        if (!near(placeOf(*item), place->second))
+            return fmt::format("the entry of rank {} stands at {}, {}, off its place", rank, placeOf(*item).x,
+                               placeOf(*item).y);
+        const std::shared_ptr<RankDataPlus> entry = board ? board->entryAt(rank - 1) : nullptr;
+        const std::string want = entry ? entry->nickName : std::string();
+        const std::string shown = item->name ? item->name->text() : std::string();
+        if (shown != want) return fmt::format("the entry of rank {} reads \"{}\", the board \"{}\"", rank, shown, want);
+    }
+    for (const auto& [spare, rank] : {std::pair{strip.leftBackup.get(), 5}, std::pair{strip.rightBackup.get(), 4}})
+        if (!spare || !near(placeOf(*spare), places.at(-rank))) return "a spare entry is off its place";
+    if (strip.rankItem[0]->effWin && strip.rankItem[0]->effWin->activeSelf()) return "the climb's win effect is still up";
+    if (strip.rankItem[0]->serverPos() != 1) return "the player's entry is not on its own background";
+    return std::nullopt;
+}
+
+// The strip has ended its last move (the climb, or the script gave up on
+// it) and nothing on it moves any more: no entry under way or still scaling,
+// the climb's win effect down.
+bool stripAtRest(const Lb_RankChange& strip, engine::lua::LuaHost& lua) {
+    if (!lua.global("lobby_main_logic.hall.strip.failed").isNil()) return true;
+    if (strip.move_state != 0 || !lua.global("lobby_main_logic.hall.strip.done").truthy()) return false;
+    const auto still = [](const std::shared_ptr<RankItem>& item) {
+        return !item || !item->transform || !engine::Tweens::isTweening(item->transform.get());
+    };
+    return std::all_of(strip.rankItem.begin(), strip.rankItem.end(), still) && still(strip.leftBackup) &&
+           still(strip.rightBackup) && !(strip.rankItem[0]->effWin && strip.rankItem[0]->effWin->activeSelf());
+}
+
+// The VIP bar at rest after growing from `from` to `to` points: `to` is the
+// player's total, the shop's orders brought some, each level whose start lies
+// between was reached on the way ("1,2"), and the badges and the bar show
+// where `to` stands in the hall's VIP table.
+std::optional<std::string> vipBarWrong(const VipProcessor& bar, int64_t from, int64_t to, const std::string& levels) {
+    Bs_GlobalData* g = Bs_GlobalData::current();
+    const int64_t total = g && g->userInfo ? g->userInfo->totalPointFuzhi() : -1;
+    if (to != total) return fmt::format("it grew to {} points, the player has {}", to, total);
+    if (to <= from) return fmt::format("the shop's orders brought no VIP points ({} before, {} after)", from, to);
+    const Bs_VipConfig* table = Bs_VipConfig::getInst();
+    std::string passed;
+    for (int32_t level = table->getVipByPoint(from) + 1; level <= table->getMaxVipLevel(); ++level) {
+        const auto row = table->getByVipLevel(level);
+        if (row && row->pointFuzhi > from && row->pointFuzhi < to)
+            passed += (passed.empty() ? "" : ",") + std::to_string(level);
+    }
+    if (levels != passed) return fmt::format("it stopped at levels \"{}\", the table has \"{}\" between", levels, passed);
+    const int32_t level = table->getVipByPoint(to);
+    if (level >= table->getMaxVipLevel()) return std::nullopt;
+    const auto row = table->getByVipLevel(level);
+    const float share = row && row->pointFuzhiInc > 0 ? float(to - row->pointFuzhi) / float(row->pointFuzhiInc) : 1.0f;
+    const auto badge = [](const engine::Ref<engine::Image>& image) {
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    };
+    if (badge(bar.imgFrom) != fmt::format("vip_icon_{}", level) || badge(bar.imgTo) != fmt::format("vip_icon_{}", level + 1))
+        return fmt::format("its badges read {} and {} at level {}", badge(bar.imgFrom), badge(bar.imgTo), level);
+    if (!bar.imgProgress || std::abs(bar.imgProgress->fillAmount() - share) > 1e-3f)
+        return fmt::format("it is filled to {}, not {}", bar.imgProgress ? bar.imgProgress->fillAmount() : -1.0f, share);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,6 +144,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return StepFailure{step, std::string("lobby_main_logic.showHall failed: ") + e.what()};
     }
     auto* root = engine::SceneObject::find("hall_widgets");
+    // The strip's places as laid out, before its first move: by rank, the
+    // spares by their rank negated.
+    auto* strip = below(root, "rank_strip") ? below(root, "rank_strip")->get<Lb_RankChange>() : nullptr;
+    std::map<int32_t, engine::Vector2> stripPlaces;
+    if (strip) {
+        for (int32_t k = 1; k <= Lb_RankChange::kItems; ++k)
+            if (auto* item = below(root, ("rank_strip/item" + std::to_string(k)).c_str()))
+                stripPlaces[k] = static_cast<engine::RectTransform*>(item->transform())->anchoredPosition();
+        for (const auto& [path, rank] : {std::pair{"rank_strip/item4_1", 5}, std::pair{"rank_strip/item5_1", 4}})
+            if (auto* item = below(root, path))
+                stripPlaces[-rank] = static_cast<engine::RectTransform*>(item->transform())->anchoredPosition();
+    }
     auto* list = below(root, "games/Content") ? below(root, "games/Content")->get<UIExt::UIList>() : nullptr;
     auto* fade = below(root, "games") ? below(root, "games")->get<UIExt::UIGradientMask>() : nullptr;
     if (!list || !fade) return StepFailure{step, "the hall widgets have no game list under a gradient mask"};
@@ -65,7 +168,21 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     const auto ended = [&] {
         return !lua->global("lobby_main_logic.hall.lampStop").isNil() && flownIn() == list->GetItemCount();
     };
-    const bool done = frameUntil(host, ended, stepTimeout, frameRate);
+    // The widgets move on the game's clock: a loaded machine gets them all the same.
+    const bool done = framePlayUntil(host, ended, stepTimeout, frameRate);
+    // The ticker's news, wider than its window, slides out to its end (the
+    // return comes later, below).
+    auto* tickerObj = below(root, "ticker/text");
+    auto* ticker = tickerObj ? tickerObj->get<Bs_SlideText>() : nullptr;
+    const auto tickerOff = [ticker, tickerObj] {
+        const float overflow = ticker->m_pText ? ticker->m_pText->preferredWidth() - ticker->fMaskWidth : 0;
+        const float x = static_cast<engine::RectTransform*>(tickerObj->transform())->anchoredPosition().x;
+        return std::pair{overflow, x};
+    };
+    const bool tickerOut = ticker && framePlayUntil(host, [&] {
+        const auto [overflow, x] = tickerOff();
+        return overflow > 0 && std::abs(x + overflow) < 0.01f;
+    }, stepTimeout, frameRate);
     // The player presses the shop button where it shows; the shop's panel
     // fades and grows in to its full look, and the player closes it again.
     // The button's scale while it is held, the last press's; `holdUntil`
@@ -165,14 +282,16 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return std::min(z, 360.0f - z);
     };
     if (wheelWhy.empty() &&
-        !frameUntil(host,
+        !framePlayUntil(host,
                     [&] {
                         pointerKick = std::max(pointerKick, pointerDeflection());
-                        return (!spin("coins").isNil() && !spin("plate").isNil()) || !spin("failed").isNil();
+                        return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil()) ||
+                               !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
+                            : spin("rolled").isNil() ? "the day's number did not come to rest"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
@@ -245,12 +364,74 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.count("coins flown", spin("coins").asInt());
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }
+    // The player's entry went to the back of the strip, one step a rank, and
+    // climbed to its rank; each pass over the strip's break put a copy of it
+    // in its own slot.
+    std::string stripWhy;
+    if (!strip) {
+        stripWhy = "the hall widgets have no rank strip";
+    } else if (!framePlayUntil(host, [&] { return stripAtRest(*strip, *lua); }, stepTimeout, frameRate)) {
+        stripWhy = timedOut(lua->global("lobby_main_logic.hall.strip.climbing").truthy()
+                                ? "the strip's climb did not come to rest"
+                                : "the strip's climb did not start",
+                            stepTimeout);
+    } else if (auto failed = lua->global("lobby_main_logic.hall.strip.failed"); !failed.isNil()) {
+        stripWhy = failed.toString();
+    } else {
+        const auto stripCount = [&number](const char* what) {
+            return number((std::string("lobby_main_logic.hall.strip.") + what).c_str());
+        };
+        const int64_t back = Lb_RankChange::kItems;
+        const int64_t worse = stripCount("worse"), better = stripCount("better"), arrivals = stripCount("arrivals");
+        const int64_t ownSwaps = stripCount("ownSwaps");
+        if (auto why = stripWrong(*strip, selfRank, stripPlaces, board)) {
+            stripWhy = *why;
+        } else if (worse != back - 1 || better != back - selfRank || arrivals != 1) {
+            stripWhy = fmt::format("the strip sounded {} steps back, {} up and {} arrivals, not {}, {} and 1", worse,
+                                   better, arrivals, back - 1, back - selfRank);
+        } else if (ownSwaps != (selfRank < 5 ? 2 : 1)) {
+            // Each pass over the break between ranks 4 and 5 puts a copy of the entry in its slot.
+            stripWhy = fmt::format("the strip exchanged the player's entry {} times", ownSwaps);
+        }
+    }
+    counts.check("rank strips climbed to the own rank", stripWhy.empty());
+    // ... and back to its start, to slide out again.
+    const bool tickerBack = tickerOut && framePlayUntil(host, [&] {
+        return ticker->m_bLeft && std::abs(tickerOff().second) < 0.01f;
+    }, stepTimeout, frameRate);
+    counts.check("ticker news slid out and back", tickerBack);
+    // The VIP bar grew from the points before the shop's orders to the
+    // player's points now, stopping at each level it reached on the way.
+    std::string vipWhy;
+    auto* vipBar = below(root, "vip_bar") ? below(root, "vip_bar")->get<VipProcessor>() : nullptr;
+    const auto vip = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.vip.") + what); };
+    if (!vipBar)
+        vipWhy = "the hall widgets have no VIP bar";
+    else if (!framePlayUntil(host, [&] { return vip("done").truthy(); }, stepTimeout, frameRate))
+        vipWhy = timedOut("the VIP bar did not come to rest (levels " + vip("levels").toString() + ")", stepTimeout);
+    else
+        vipWhy = vipBarWrong(*vipBar, vip("from").asInt(), vip("to").asInt(), vip("levels").toString()).value_or("");
+    counts.check("VIP bars grown to the player's points", vipWhy.empty());
+    // The day's number rolled in to the prize, every reel at rest on its digit.
+    auto* daily = below(root, "daily_number") ? below(root, "daily_number")->get<Lb_LuckySpin>() : nullptr;
+    if (wheelWhy.empty()) {
+        const int64_t award = spin("award").asInt();
+        std::string digits;
+        if (daily)
+            for (const auto& roll : daily->rolls)
+                digits += roll && roll->img0 && roll->img0->sprite() ? roll->img0->sprite()->name() : "?";
+        counts.check("day's numbers rolled to the prize", daily && daily->rollState == 0 && daily->result == 31 &&
+                                                              spin("rolled").asInt() == award &&
+                                                              digits == fmt::format("{:05}", award));
+    }
     const std::string line = counts.line() + fmt::format(", own rank {}", selfRank);
     if (trace) trace->note(0, "lobby", line);
     report.gameLine("lobby", line);
     if (!done) return StepFailure{step, timedOut("the widgets did not settle (" + line + ")", stepTimeout)};
     if (!fastMask) return StepFailure{step, "the carousel has no fast mask"};
     if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
+    if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
+    if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <variant>
@@ -44,6 +45,23 @@ std::optional<int64_t> clientBalance() {
     return g->userInfo->iMy;
 }
 
+// What is wrong with a cashier's order text: the agent id first, then
+// `fields` more, none empty.
+std::optional<std::string> cashierTextWrong(const std::string& text, int32_t agent, size_t fields) {
+    std::vector<std::string> parts;
+    for (size_t at = 0;;) {
+        const size_t bar = text.find('|', at);
+        parts.push_back(text.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+        if (bar == std::string::npos) break;
+        at = bar + 1;
+    }
+    if (parts.front() != std::to_string(agent)) return fmt::format("does not begin with its agent id {}", agent);
+    if (parts.size() != fields + 1) return fmt::format("has {} fields after the agent id, not {}", parts.size() - 1, fields);
+    if (std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); }))
+        return "has an empty field";
+    return std::nullopt;
+}
+
 }  // namespace
 
 void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet) {
@@ -73,7 +91,13 @@ std::vector<TopUpOrder> demoTopUps() {
         {"store", 1, 300, {}, {}, "finished", {}},
         // A prepaid card: its PIN goes to the hall over https only.
         {"card", 0, 1, "8800-0001", "4321", "finished", {}},
-        {"cashier", 2, 1, {}, {}, "finished", {}},
+        // The cashiers: "agid|order|auth code", the app's "agid|auth code", the form page's fields.
+        {"cashier", 2, 1, {}, {}, "finished", {}, 80206, 2},
+        {"cashier app", 2, 1, {}, {}, "finished", {}, 80227, 1},
+        {"payment code", 1, 1, {}, {}, "finished", {}, 80284, 2},
+        {"cashier page", 2, 1, {}, {}, "finished", {}, 80222, 5},
+        {"lwin", 1, 1, {}, {}, "finished", {}, 80224, 2},
+        {"sdk cashier", 2, 1, {}, {}, "finished", {}, 80091, 2},
         // A product the hall does not sell.
         {"store", 9, 300, {}, {}, "refused", "lobby.msgbox.spirit.maintain"},
         // More than the store's wallet holds.
@@ -104,7 +128,8 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
             return StepFailure{step, std::string("lobby_main_logic.topUp failed: ") + e.what()};
         }
         const auto ended = [lua] { return !lua->global("lobby_main_logic.topup.ended").isNil(); };
-        if (!frameUntil(host, ended, stepTimeout, frameRate))
+        // The money poll runs on the game's clock: a loaded machine gets its frames all the same.
+        if (!framePlayUntil(host, ended, stepTimeout, frameRate))
             return StepFailure{step, timedOut("the order did not end (stages " +
                                                   lua->global("lobby_main_logic.topup.trail").toString() + ")",
                                               stepTimeout)};
@@ -117,6 +142,11 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
             return StepFailure{step, fmt::format("the order was {}, not {} (stages {}{})", ending, order.ending, trail,
                                                  shown.empty() ? "" : ", message box: " + shown.front())};
         const auto after = clientBalance().value_or(0);
+        if (order.cashierAgent != 0) {
+            const std::string text = lua->global("lobby_main_logic.topup.cashier").toString();
+            if (auto why = cashierTextWrong(text, order.cashierAgent, order.cashierFields))
+                return StepFailure{step, fmt::format("the cashier's order \"{}\" {}", text, *why)};
+        }
         if (ending == "finished") {
             const int64_t credited = lua->global("lobby_main_logic.topup.credited").asInt();
             if (credited <= 0 || after != *before + credited)

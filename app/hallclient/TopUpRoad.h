@@ -36,15 +36,19 @@ inline constexpr int64_t kStoreWallet = 2000;
 void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet = kStoreWallet);
 
 struct TopUpOrder {
-    std::string channel;   // "store", "card" or "cashier"
+    std::string channel;   // "store", "card" or one of the lobby's cashiers
     int32_t productId = 0;
     int64_t amount = 0;    // the store's price; cashier and card orders send 1
     std::string cardNumber, cardPin;
     std::string ending;    // "finished", "refused" or "failed"
     std::string boxKey;    // the tip key of the box a refused or failed order shows
+    // A cashier's order as it reaches the scripts: its agent id, then so many
+    // more fields, none empty.
+    int32_t cashierAgent = 0;
+    size_t cashierFields = 0;
 };
-// The demo lobby's orders: the store and the cashier finished, a card kept
-// back from a plain-http hall, a product the hall refuses, a declined payment.
+// The demo lobby's orders: the store, the card and each cashier finished, a
+// product the hall refuses, a declined payment.
 std::vector<TopUpOrder> demoTopUps();
 
 // Runs each order through the lobby script; none when every one ended as

@@ -107,6 +107,15 @@ void RankItem::moveTo(engine::Vector3 destination, engine::Callback<void()> call
     auto tw = engine::tween::anchorPos(transform.get(), {destination.x, destination.y}, seconds);
     tw->setEase(engine::Ease::OutSine);
     if (callback) tw->onComplete(std::move(callback));
+    m_move = tw;
+}
+
+void RankItem::settle() {
+    const auto move = m_move.lock();
+    m_move.reset();
+    if (!move || !move->isActive()) return;
+    move->kill(false);
+    setPosition(target);
 }
 
 void Lb_RankChange::onCreate() {
@@ -193,11 +202,15 @@ void Lb_RankChange::stepDone(int32_t next) {
 
 void Lb_RankChange::swap(const std::shared_ptr<RankItem>& a, const std::shared_ptr<RankItem>& b,
                          std::function<void()> done) {
+    a->settle();
+    b->settle();
     engine::Vector3 p = a->position();
     engine::Ref<Lb_RankChange> self(this);
     a->moveTo(b->position(),
               [self, a, b, p, done] {
                   if (!self) return;
+                  // b set out later and may still be a frame short of p.
+                  b->settle();
                   b->setPosition(p);
                   if (done) done();
               },
@@ -226,7 +239,10 @@ void Lb_RankChange::passOut(int32_t slot, bool left, int32_t next) {
     far->copyFrom(*o);
     auto nearItem = near;
     auto farItem = far;
-    swap(o, nearItem, [this, slot, left, next, o] {
+    swap(o, nearItem, [this, slot, left, next, o, farItem, n] {
+        // The other pair's exchange ends with this one, before the slots change hands.
+        farItem->settle();
+        n->settle();
         if (!left) o->showWin(false);
         auto& nearSpare = left ? leftBackup : rightBackup;
         auto& farSpare = left ? rightBackup : leftBackup;

@@ -22,6 +22,7 @@ class Label;
 class RectTransform;
 class SceneObject;
 class StateAnimator;
+class Tween;
 }  // namespace engine
 
 class Lb_RankChange;
@@ -51,6 +52,10 @@ public:
     engine::Value get(const std::string& key) const;
     void copyFrom(const RankItem& other);
     void moveTo(engine::Vector3 destination, engine::Callback<void()> callback, float seconds);
+    // Ends a move still under way at its destination, without its callback:
+    // a step's frames rarely fall on its exchange times, and the next step
+    // must start from places, not from where the last frame left an entry.
+    void settle();
     engine::Vector3 position() const;
     void setPosition(engine::Vector3 p);
     void showWin(bool show);
@@ -58,6 +63,7 @@ public:
 private:
     int32_t m_iNowRank = 0;
     int32_t m_iServerPos = 0;
+    std::weak_ptr<engine::Tween> m_move;  // the last moveTo's (its callback may hold this entry)
 };
 
 class Lb_RankChange : public engine::Component {

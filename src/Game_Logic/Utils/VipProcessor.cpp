@@ -37,9 +37,13 @@ void VipProcessor::onCreate() {
     setFill(0);
     // A bar without badges still shows its progress, so a failed load only logs.
     try {
-        if (AssetCache* cache = AssetCache::Instance())
-            vipAtlas = std::dynamic_pointer_cast<SpriteAtlas>(
-                cache->GetAssetSync("lobby/common/atlas/vipclub@uivipclub_atlas"));
+        if (AssetCache* cache = AssetCache::Instance()) {
+            // The badges come as the atlas data asset or as the atlas the bundles ship.
+            const engine::AssetPtr asset = cache->GetAssetSync("lobby/common/atlas/vipclub@uivipclub_atlas");
+            vipAtlas = std::dynamic_pointer_cast<SpriteAtlas>(asset);
+            if (auto atlas = std::dynamic_pointer_cast<engine::SpriteAtlas>(asset); atlas && !vipAtlas)
+                vipAtlas = SpriteAtlas::fromAtlas(*atlas);
+        }
     } catch (const std::exception& e) {
         LogManager::getInst()->LogError(std::string("VipProcessor: no badge atlas: ") + e.what());
     }

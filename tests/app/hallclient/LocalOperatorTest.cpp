@@ -1090,6 +1090,11 @@ TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
         EXPECT_EQ(bytesOf(desk.answerMoney(other)), moneyBytes(0, 0, 0, 0, "")) << other;
     EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(1, 30000, 160000, 1, "C1"));
     EXPECT_EQ(desk.tally().credited, 3);
+
+    // The form cashier's auth code holds its page's fields; the others' is one text.
+    EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80222, 1, "2")))["auth_code"],
+              (nlohmann::json{{"MerchantID", "MS4"}, {"TradeSha", "S4"}, {"TradeInfo", "T4"}, {"Version", "2.0"}}));
+    EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80227, 1, "2")))["auth_code"], "A5");
 }
 
 // The hall's proxy list, byte for byte: result, fetch count, entry count, then

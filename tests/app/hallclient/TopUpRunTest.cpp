@@ -59,6 +59,11 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      // The PIN goes to the embedded hall over https.
                                      "top-up card product 0: ok (finished (1:true,2:true,3:true), balance 130000 -> 145000)",
                                      "top-up cashier product 2: ok (finished (1:true,3:true), balance 145000 -> 160000)",
+                                     "top-up cashier app product 2: ok (finished (1:true,3:true), balance 160000 -> 175000)",
+                                     "top-up payment code product 1: ok (finished (1:true,3:true), balance 175000 -> 205000)",
+                                     "top-up cashier page product 2: ok (finished (1:true,3:true), balance 205000 -> 220000)",
+                                     "top-up lwin product 1: ok (finished (1:true,3:true), balance 220000 -> 250000)",
+                                     "top-up sdk cashier product 2: ok (finished (1:true,3:true), balance 250000 -> 265000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (23 games listed, 23 of 23 cells flown in matched, 46 of 46 "
@@ -71,14 +76,19 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
                                      "12 coins flown, "
-                                     "1 of 1 shakes that turned the wheel and buzzed matched, own rank 3)",
+                                     "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
+                                     "climbed to the own rank matched, 1 of 1 ticker news slid out and back matched, "
+                                     "1 of 1 VIP bars grown to the player's points "
+                                     "matched, 1 of 1 day's numbers rolled to the prize "
+                                     // The board ranks the player by the balance the orders raised.
+                                     "matched, own rank 2)",
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
-                                     "frames: ok", "hall           3 of 3 orders finished matched, 1 of 1 orders "
-                                     "refused matched, 1 of 1 orders failed matched; the hall took 5 orders, refused 1, "
-                                     "credited 3, balance 100000 -> 160000",
+                                     "frames: ok", "hall           8 of 8 orders finished matched, 1 of 1 orders "
+                                     "refused matched, 1 of 1 orders failed matched; the hall took 10 orders, refused 1, "
+                                     "credited 8, balance 100000 -> 265000",
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages opened and closed, "
                                      "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
                                      "frame matched, 1 of 1 panel effects sorted above the hall matched, "
@@ -90,18 +100,19 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 15u);
+    ASSERT_EQ(lines.size(), 20u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[4].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[4];
-    EXPECT_NE(lines[5].find(" 0 lobby 23 games listed"), std::string::npos) << lines[5];
-    EXPECT_NE(lines[6].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[6];
+    EXPECT_NE(lines[7].find(" 0 topup sdk cashier 1:true,3:true finished"), std::string::npos) << lines[7];
+    EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
+    EXPECT_NE(lines[10].find(" 0 lobby 23 games listed"), std::string::npos) << lines[10];
+    EXPECT_NE(lines[11].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[11];
     // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
-    const long hallSeconds = std::stol(lines[7].substr(lines[7].rfind(' ') + 1));
-    EXPECT_GE(hallSeconds, 1767225600L) << lines[7];
-    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[7];
+    const long hallSeconds = std::stol(lines[12].substr(lines[12].rfind(' ') + 1));
+    EXPECT_GE(hallSeconds, 1767225600L) << lines[12];
+    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[12];
     EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
     // The chat's lines as said and heard (the masked word never came back), the reconnection between.
-    const std::vector<std::string> chat(lines.begin() + 8, lines.end());
+    const std::vector<std::string> chat(lines.begin() + 13, lines.end());
     EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
                                               "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
                                               "0 -1 chat reconnected 1", "0 -1 chat said back again",
@@ -156,6 +167,25 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The prize wheel's pointer is gone before the wheel turns: nothing kicks it.
         {"prize:Enter_Turn(index + 1)", "SceneObject.Destroy(child(hall.root, \"prize_pointer\")) prize:Enter_Turn(index + 1)",
          {"hall widgets: FAILED: 1 of 1 prize pointers kicked by the pegs did not match"}},
+        // The rank strip names the others after the board one rank off.
+        {"for k, item in ipairs(bySlot) do name(item, others[k]) end",
+         "for k, item in ipairs(bySlot) do name(item, others[k + 1]) end",
+         {"hall widgets: FAILED: the rank strip: the entry of rank 1 reads \"Oskar\", the board \"Mira\""}},
+        // The player's entry stays at the back of the strip.
+        {"state.atBack = true\n", "", {"hall widgets: FAILED: the rank strip: the strip's climb did not start in 4 s"}},
+        // The ticker is never started: its news stands still.
+        {"child(hall.root, \"ticker/text\", \"Bs_SlideText\"):startCheck()", "",
+         {"hall widgets: FAILED: 1 of 1 ticker news slid out and back did not match"}},
+        // The VIP bar stays at its first level-up.
+        {"Utilities.TimerHelper.addCallback2(function() bar:next() end, 0.2)", "",
+         {"hall widgets: FAILED: the VIP bar: the VIP bar did not come to rest (levels 1) in 4 s"}},
+        // The shop's cashier app sends its orders through the payment-code cashier.
+        {"[\"cashier app\"] = {AgYp_g,", "[\"cashier app\"] = {AgYp_ib,",
+         {"top-up cashier product 2: ok", "top-up cashier app product 2: FAILED: the cashier's order \"80284|C4|A4\" "
+                                         "does not begin with its agent id 80227"}},
+        // The day's number rolls in to another number than the prize.
+        {"number:startRoll(award,", "number:startRoll(award + 1,",
+         {"hall widgets: FAILED: 1 of 1 day's numbers rolled to the prize did not match"}},
         // Coming back leaves the reminders on the device.
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",

@@ -67,37 +67,53 @@ local function stageHandler(state, yp, cashier)
             local user = Bs_GlobalData.current.userInfo
             state.credited = yp:getCgMy()
             user.iMy = user.iMy + state.credited
+            -- The credited product's VIP points, by the hall's product table.
+            local product = Bs_SpiritConfig.getInst():getSpiritConfigItem(yp:getPId())
+            state.points = product and product.point or 0
+            user:addPointFuzhi(state.points)
             state.ended = "finished"
         end
         return true
     end
 end
 
+-- The shop's cashiers by the name it shows them under: the adapter, and how
+-- it sends the order of one item.
+local CASHIERS = {
+    ["cashier"] = {AgYp_fp, function(yp, product) yp:sendFunSpiritReq(product) end},
+    ["cashier app"] = {AgYp_g, function(yp, product) yp:sendGetOIdReq(1, product, "", "") end},
+    ["payment code"] = {AgYp_ib, function(yp, product) yp:sendGetOIdReq(1, product, "", "") end},
+    ["cashier page"] = {AgYp_ln, function(yp, product) yp:sendGetOIdReq(1, product, "", "") end},
+    ["lwin"] = {AgYp_lWin, function(yp, product) yp:sendlWinSpiritReq(product) end},
+    ["sdk cashier"] = {PcYp_tobb, function(yp, product) yp:sendPcSpiritReq(1, product) end},
+}
+
 function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
+    -- The VIP points before the shop's first order, for the VIP bar.
+    if lobby_main_logic.vipFrom == nil then
+        lobby_main_logic.vipFrom = Bs_GlobalData.current.userInfo.totalPointFuzhi
+    end
     local state = {stages = {}, trail = ""}
     lobby_main_logic.topup = state
-    local yp, cashier
+    local yp, send
+    local product = tostring(productId)
     if channel == "store" then
         yp = AgYp.getInst()
+        send = function() yp:sendGetOIdReq(amount, product, "", "") end
     elseif channel == "card" then
         yp = TobbYp.Instance
-    elseif channel == "cashier" then
-        yp = AgYp_fp.Instance
-        cashier = true
+        send = function() yp:sendCdSpiritReq(cardNumber, cardPin, product) end
+    elseif CASHIERS[channel] then
+        local cashier = CASHIERS[channel]
+        yp = cashier[1].Instance
+        send = function() cashier[2](yp, product) end
     else
         error("no top-up channel " .. tostring(channel))
     end
-    yp:addHandler(stageHandler(state, yp, cashier))
+    yp:addHandler(stageHandler(state, yp, CASHIERS[channel] ~= nil))
     yp:setRefreshInfo(true, nil)
     yp:spirit(productId, amount)
-    local product = tostring(productId)
-    if channel == "store" then
-        yp:sendGetOIdReq(amount, product, "", "")
-    elseif channel == "card" then
-        yp:sendCdSpiritReq(cardNumber, cardPin, product)
-    else
-        yp:sendFunSpiritReq(product)
-    end
+    send()
 end
 
 -- The hall's widgets as the lobby shows them: the game list (a list view
@@ -137,6 +153,8 @@ local function fillBoard(hall, board)
     -- Twice round, then on to the player's row.
     if hall.selfRank and hall.selfRank >= 1 and hall.selfRank <= #lamps then lamp:Enter_Turn(hall.selfRank, 0, 2) end
 end
+
+local TICKER_NEWS = "Tonight in the hall: the daily wheel pays every player, the richest climb the board, every table is open."
 
 function lobby_main_logic.showHall()
     local hall = {games = 0, adsShown = 0, shopClicks = 0}
@@ -182,15 +200,118 @@ function lobby_main_logic.showHall()
     close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
     close.onClick = function() panel:fadeOut() end
 
+    lobby_main_logic.showVip()
+
+    -- The hall's news runs along the ticker: longer than its window, it
+    -- slides to its end and back, pausing at each end.
+    child(hall.root, "ticker/text", "Label").text = TICKER_NEWS
+    child(hall.root, "ticker/text", "Bs_SlideText"):startCheck()
+
     local board = Rank_CoinHelper.getInst()
     board.onGetSelfInfo = function() hall.selfRank = board.iSelfRankNum end
-    board.onGetAllInfo = function() fillBoard(hall, board) end
+    board.onGetAllInfo = function()
+        fillBoard(hall, board)
+        hall.boardIn = true
+        lobby_main_logic.climbStrip()
+    end
+    lobby_main_logic.openStrip()
     board:getDataList()
+end
+
+-- The VIP bar: from the points the player had before the shop's orders to
+-- those they brought, level by level; each level reached is shown a moment
+-- before the bar goes on. lobby_main_logic.hall.vip says what ran.
+function lobby_main_logic.showVip()
+    local hall = lobby_main_logic.hall
+    local bar = child(hall.root, "vip_bar", "VipProcessor")
+    local to = Bs_GlobalData.current.userInfo.totalPointFuzhi
+    local from = lobby_main_logic.vipFrom or to
+    local vip = {from = from, to = to, levels = ""}
+    hall.vip = vip
+    bar.onLevelup = function(level)
+        vip.levels = vip.levels .. (vip.levels == "" and "" or ",") .. level
+        Utilities.TimerHelper.addCallback2(function() bar:next() end, 0.2)
+    end
+    bar.onCompleted = function() vip.done = true end
+    bar:ready(from)
+    bar:show(from, to)
+end
+
+-- The rank strip beside the board: the player's entry (slot 0) waits at the
+-- back, where an unranked player stands, until the board has come; then the
+-- others are named after the board and the entry climbs to the player's rank,
+-- those it passes stepping down one. lobby_main_logic.hall.strip says what ran.
+local STRIP_BACK = 8
+
+function lobby_main_logic.openStrip()
+    local hall = lobby_main_logic.hall
+    local strip = child(hall.root, "rank_strip", "Lb_RankChange")
+    -- Its sounds by kind: a step to a worse rank, to a better one, the arrival
+    -- at a better one; the slots whose entry it exchanged, in turn.
+    local state = {worse = 0, better = 0, arrivals = 0, ownSwaps = 0, moves = 0}
+    hall.strip = state
+    strip.rankAtlas = AssetCache.Instance:GetAssetSync("lobby/atlas/atlas@ranking")
+    local SOUNDS = {"worse", "better", "arrivals"}
+    strip.onPlaySounds = function(kind)
+        local key = SOUNDS[kind]
+        if key then state[key] = state[key] + 1 end
+    end
+    strip.callbackSpui = function(slot)
+        if slot == 1 then state.ownSwaps = state.ownSwaps + 1 end
+    end
+    strip.onChangeOthersRank = function()
+        state.moves = state.moves + 1
+        state.rank = strip.rankItem[1].nowRank
+        if state.climbing then
+            state.done = state.rank == hall.selfRank
+            return
+        end
+        -- At the back: the climb starts on the next frame, once this move has wound up.
+        state.atBack = true
+        Utilities.TimerHelper.addCallback2(function() lobby_main_logic.climbStrip() end, 0)
+    end
+    strip:setRank(STRIP_BACK)
+end
+
+function lobby_main_logic.climbStrip()
+    local hall = lobby_main_logic.hall
+    local state = hall.strip
+    if not (state and state.atBack and hall.boardIn) or state.climbing then return end
+    state.climbing = true
+    local strip = child(hall.root, "rank_strip", "Lb_RankChange")
+    local board = Rank_CoinHelper.getInst()
+    local own = hall.selfRank
+    if not own or own < 1 or own > STRIP_BACK then
+        state.failed = "the board gave the player no rank on the strip (" .. tostring(own) .. ")"
+        return
+    end
+    -- The others keep their order as the entry passes them: the board's entries
+    -- but the player's, in rank order, then the empty places.
+    local others = {}
+    for i = 1, STRIP_BACK do
+        if i ~= own then others[#others + 1] = board:getEntry(i - 1) or false end
+    end
+    -- A copy of the strip's slots, slot 0 (the player's) first.
+    local entries = strip.rankItem
+    -- The player's own entry on the second background.
+    local function name(item, entry, mine)
+        item.name.text = entry and entry.nickName or ""
+        item.amount.text = entry and tostring(entry.rankValue) or ""
+        item.serverPos = mine and 1 or 0
+    end
+    name(entries[1], board:getEntry(own - 1), true)
+    -- The other slots by the rank they hold now (the player's at the back).
+    local bySlot = {}
+    for slot = 2, STRIP_BACK do bySlot[#bySlot + 1] = entries[slot] end
+    table.sort(bySlot, function(a, b) return a.nowRank < b.nowRank end)
+    for k, item in ipairs(bySlot) do name(item, others[k]) end
+    strip:setRank(own)
 end
 
 -- The daily lucky wheel: the hall deals the slot and its prize; the wheel
 -- turns three times round and on to that slot, then the prize's coins fly
--- from the wheel to the purse. lobby_main_logic.hall.wheel says what ran.
+-- from the wheel to the purse; the prize rolls in on the day's number.
+-- lobby_main_logic.hall.wheel says what ran.
 local DAILY_AWARD = 40980
 local WHEEL_SLOTS = 8
 
@@ -216,6 +337,9 @@ function lobby_main_logic.askWheel(spin)
     local wheel = child(hall.root, "wheel", "Lb_LuckyRotate")
     local flyer = child(hall.root, "coins", "CoinFly")
     local purse = child(hall.root, "purse", "Label")
+    -- The day's number reads 00000 until the prize rolls in on it.
+    local number = child(hall.root, "daily_number", "Lb_LuckySpin")
+    number:setDefault(0)
     local http = Bs_GlobalHttpLogic.getInst()
     http:addHandler(DAILY_AWARD, function(_, text)
         http:dropHandler(DAILY_AWARD)
@@ -236,6 +360,7 @@ function lobby_main_logic.askWheel(spin)
             flyer:Emit()
         end
         wheel:start(1.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
+        number:startRoll(award, function() spin.rolled = award end)
         -- The prize wheel beside it turns twice round to the same slot's
         -- plate (plates count from 1), its pegs kicking as they pass.
         local prize = child(hall.root, "prize_wheel", "TurnTable")

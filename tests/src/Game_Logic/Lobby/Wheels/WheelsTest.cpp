@@ -230,6 +230,40 @@ TEST_F(RankStrip, SixToThreePassesTheBreakWithTheSpares) {
     EXPECT_NEAR(strip->rankItem[0]->transform->localScale().x, 1.0f, 1e-4);
 }
 
+// At a frame time that divides neither the swap nor its second start, every
+// entry still ends on its rank's place: out to the back and up again.
+TEST_F(RankStrip, EntriesEndOnTheirPlacesAtAnUnevenFrameTime) {
+    const float dt = 1.0f / 30.0f;
+    const auto expectPlaced = [this](const char* when) {
+        for (auto& e : strip->rankItem) {
+            EXPECT_NEAR(e->position().x, float(e->nowRank()) * 100.0f, 1e-3f) << when << " rank " << e->nowRank();
+            EXPECT_NEAR(e->position().y, 0.0f, 1e-3f) << when << " rank " << e->nowRank();
+        }
+        EXPECT_NEAR(strip->leftBackup->position().y, -100.0f, 1e-3f) << when;
+        EXPECT_NEAR(strip->rightBackup->position().y, 100.0f, 1e-3f) << when;
+    };
+    // The last move heads for 6 and, past the break, turns back over it to 2.
+    struct Move {
+        int32_t target, turnTo;
+        const char* when;
+    };
+    for (const Move& m : {Move{8, 0, "at the back"}, Move{3, 0, "climbed"}, Move{6, 2, "turned back"}}) {
+        strip->setRank(m.target);
+        if (m.turnTo) {
+            framesUntil([this] { return strip->rankItem[0]->nowRank() == 5; }, dt, 600);
+            strip->setRank(m.turnTo);
+        }
+        framesUntil([this] { return strip->move_state == 0; }, dt, 600);
+        const int32_t target = m.turnTo ? m.turnTo : m.target;
+        const char* when = m.when;
+        ASSERT_EQ(strip->rankItem[0]->nowRank(), target);
+        expectPlaced(when);
+        for (int i = 0; i < 40; ++i) host.step(dt);
+        expectPlaced(when);
+        expectRanksWhole();
+    }
+}
+
 TEST_F(RankStrip, WorseRankPassesOutOnTheLeft) {
     ownAt(3);
     strip->setRank(6);

@@ -5,6 +5,8 @@
 
 #include "Game_Logic/Base/Bs_VipConfig.h"
 #include "Game_Logic/Utils/VipProcessor.h"
+#include "PexaBase5/Loader/AssetCache.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -97,6 +99,37 @@ TEST_F(VipBar, TopLevelAndEmptyLevels) {
     Bs_VipConfig::getInst()->m_listVipConfig[3]->pointFuzhi = 0;  // level 3 gone: 300 is level 2
     vip->ready(300);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 1);  // a level of 0 points shows full
+}
+
+// The badges come from the lobby's own atlas, as its resources ship it.
+TEST(VipBarBadges, ShowTheLevelAndTheNextFromTheLobbysAtlas) {
+    engine::EngineHost host;
+    const std::string oldRoot = engine::BuiltinResources::main().root();
+    engine::BuiltinResources::main().setRoot(std::string(HALL_SOURCE_DIR) + "/content/resources");
+    AssetCache::Instance();
+    AssetCache::setUseAssetBundle(false);
+    Bs_VipConfig::g_pVipConfig = std::make_shared<Bs_VipConfig>();
+    for (auto [start, span] : std::vector<std::pair<int64_t, int64_t>>{{0, 100}, {100, 200}, {300, 300}, {600, 400},
+                                                                        {1000, 1000}, {2000, 0}}) {
+        auto row = std::make_shared<Bs_VipConfigItem>();
+        row->pointFuzhi = start;
+        row->pointFuzhiInc = span;
+        Bs_VipConfig::getInst()->m_listVipConfig.push_back(row);
+    }
+    auto* obj = engine::SceneObject::createWith<engine::RectTransform>("vip");
+    std::vector<engine::Image*> badges;
+    for (const char* name : {"vip_from", "vip_to"})
+        badges.push_back(engine::SceneObject::createWith<engine::RectTransform>(name, obj->transform())->add<engine::Image>());
+    auto* vip = obj->add<VipProcessor>();
+    const auto shown = [&badges](size_t i) { return badges[i]->sprite() ? badges[i]->sprite()->name() : std::string(); };
+    vip->ready(150);
+    EXPECT_EQ(shown(0), "vip_icon_1");
+    EXPECT_EQ(shown(1), "vip_icon_2");
+    vip->ready(2500);  // the top level: the last two badges
+    EXPECT_EQ(shown(0), "vip_icon_4");
+    EXPECT_EQ(shown(1), "vip_icon_5");
+    Bs_VipConfig::g_pVipConfig.reset();
+    engine::BuiltinResources::main().setRoot(oldRoot);
 }
 
 }  // namespace
