@@ -333,6 +333,45 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 
+// The first table's deaths show their coins: a big fish's burst and prize
+// dial, a bonus fish's bonus dial, an electric fish's extra-win tip; a game
+// whose dial cannot come (its template or its fish pictures missing) fails
+// the step naming what the coin drop did not show.
+TEST(FishRunTest, TheFirstFishingTablesDeathsShowTheirCoinsAndDials) {
+    struct Case {
+        const char* missing;  // under the content folder; empty: none
+        const char* why;      // empty: the step passes
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
+        {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases)
+        runs.push_back(startWithout("--game 550 --clock stepped --seed 5 --duration 0.2 --step-timeout 12 --log-level "
+                                    "error",
+                                    c.missing, contents));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.missing);
+        auto r = finish(runs[i]);
+        if (std::string(c.why).empty()) {
+            EXPECT_EQ(r.exitCode, 0) << r.out;
+            const std::string line = playLine(r.out, "fishing table");
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(line, m, std::regex("coin drop: ([0-9]+) bursts, ([0-9]+) fish dials, "
+                                                              "([0-9]+) extra-win tips, ([0-9]+) bonus-fish dials")))
+                << line;
+            for (int k = 1; k <= 4; ++k) EXPECT_GT(std::stol(m[k]), 0) << k << "\n" << line;
+            continue;
+        }
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: ", c.why}), "") << r.out;
+    }
+}
+
 // A table that refuses one skill of the player's tour (its pay rules plant
 // the refusal of the triple shot) fails the step naming the skill: the
 // split gun of three barrels then is never held either.
