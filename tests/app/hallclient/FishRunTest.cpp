@@ -333,42 +333,55 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
 }
 
-// The first table's deaths show their coins: a big fish's burst and prize
-// dial, a bonus fish's bonus dial, an electric fish's extra-win tip; a game
-// whose dial cannot come (its template or its fish pictures missing) fails
-// the step naming what the coin drop did not show.
-TEST(FishRunTest, TheFirstFishingTablesDeathsShowTheirCoinsAndDials) {
+// The smaller tables' deaths show their coins: a big fish's burst (and on
+// the first table its prize dial), a bonus fish's bonus dial, an electric
+// fish's extra-win tip; a game whose burst or dial cannot come (its template
+// or its fish pictures missing) fails the step naming what the coin drop did
+// not show. One game's runs at a time.
+TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
     struct Case {
         const char* missing;  // under the content folder; empty: none
         const char* why;      // empty: the step passes
     };
-    const Case cases[] = {
-        {"", ""},
-        {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
-        {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "},
+    struct Game {
+        const char* id;
+        const char* step;
+        int shownKinds;  // of the line's coin drop figures, how many the default tour must bring (bursts first)
+        std::vector<Case> cases;
     };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const Case& c : cases)
-        runs.push_back(startWithout("--game 550 --clock stepped --seed 5 --duration 0.2 --step-timeout 12 --log-level "
-                                    "error",
-                                    c.missing, contents));
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        SCOPED_TRACE(c.missing);
-        auto r = finish(runs[i]);
-        if (std::string(c.why).empty()) {
-            EXPECT_EQ(r.exitCode, 0) << r.out;
-            const std::string line = playLine(r.out, "fishing table");
-            std::smatch m;
-            ASSERT_TRUE(std::regex_search(line, m, std::regex("coin drop: ([0-9]+) bursts, ([0-9]+) fish dials, "
-                                                              "([0-9]+) extra-win tips, ([0-9]+) bonus-fish dials")))
-                << line;
-            for (int k = 1; k <= 4; ++k) EXPECT_GT(std::stol(m[k]), 0) << k << "\n" << line;
-            continue;
+    const Game games[] = {
+        {"550", "fishing table", 4,
+         {{"", ""},
+          {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
+          {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "}}},
+        {"56", "second fishing table", 1,
+         {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
+    };
+    for (const Game& g : games) {
+        std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+        std::vector<std::FILE*> runs;
+        for (const Case& c : g.cases)
+            runs.push_back(startWithout(std::string("--game ") + g.id +
+                                            " --clock stepped --seed 5 --duration 0.2 --step-timeout 12 --log-level error",
+                                        c.missing, contents));
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const Case& c = g.cases[i];
+            SCOPED_TRACE(std::string(g.id) + " " + c.missing);
+            auto r = finish(runs[i]);
+            if (std::string(c.why).empty()) {
+                EXPECT_EQ(r.exitCode, 0) << r.out;
+                const std::string line = playLine(r.out, g.step);
+                std::smatch m;
+                ASSERT_TRUE(std::regex_search(line, m, std::regex("coin drop: ([0-9]+) bursts, ([0-9]+) fish dials, "
+                                                                  "([0-9]+) extra-win tips, ([0-9]+) bonus-fish dials")))
+                    << line;
+                for (int k = 1; k <= g.shownKinds; ++k) EXPECT_GT(std::stol(m[k]), 0) << k << "\n" << line;
+                continue;
+            }
+            EXPECT_EQ(r.exitCode, 1) << r.out;
+            EXPECT_EQ(missingInOrder(r.out, {std::string(g.step) + ": FAILED: game " + g.id + ": ", c.why}), "")
+                << r.out;
         }
-        EXPECT_EQ(r.exitCode, 1) << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: ", c.why}), "") << r.out;
     }
 }
 
