@@ -89,4 +89,12 @@ Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint3
 
 Bytes bossAppear(uint8_t fishType) { return LeRecord(4).u8(0, 64).u8(1, fishType).b; }
 
+Bytes fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32_t extra) {
+    return LeRecord(12).u8(0, 55).u8(1, continued).u8(2, subId).u32(4, mainId).u32(8, extra).b;
+}
+
+Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId) {
+    return LeRecord(8).u8(0, 54).u8(1, status).u8(2, subId).u32(4, mainId).b;
+}
+
 }  // namespace localop::by

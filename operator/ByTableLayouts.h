@@ -50,4 +50,11 @@ Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint3
 // Boss arriving (64): [64][fish type][0][0].
 Bytes bossAppear(uint8_t fishType);
 
+// A fish's special status comes (55, 12 bytes): [55][time: count, bit 7
+// minutes, else 20-frame units][sub id][0][main id LE32][extra LE32: the
+// status in bits 25-31].
+Bytes fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32_t extra);
+// It goes (54, 8 bytes): [54][status][sub id][0][main id LE32].
+Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId);
+
 }  // namespace localop::by

@@ -27,6 +27,7 @@
 #include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
 #include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
@@ -158,9 +159,12 @@ protected:
         static const std::string untoured = untouredKinds();
         const By_CoinDrop::Shown shown = coinsShown();
         return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
-                           "{} fish dials, {} extra-win tips, {} bonus-fish dials{}",
+                           "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
+                           "{} helmets closed up, {} opened again{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
-                           shown.fishDials, shown.extraWinTips, shown.bonusDials, untoured);
+                           shown.fishDials, shown.extraWinTips, shown.bonusDials,
+                           scriptNumber("by_gamemsg.statusOn"), scriptNumber("by_gamemsg.statusOff"), closed_.size(),
+                           reopened_.size(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -176,6 +180,9 @@ protected:
             if (By_FishProfiles::GetFishGoldNum(type) >= kBigDropMultiple) big += n;
             if (std::string_view(By_FishContain::GetFishKindName(type)) == "By_BonusFish") bonus += n;
         }
+        // A defence the table told closes a helmet's shell.
+        if (const int64_t told = scriptNumber("by_gamemsg.statusOn"); told > 0 && closed_.empty())
+            return fmt::format("the table told {} defences, but no helmet closed up", told);
         const By_CoinDrop::Shown shown = coinsShown();
         if (big > 0 && (shown.bursts == 0 || shown.fishDials == 0))
             return fmt::format("{} big fish died, but the coin drop showed {} bursts and {} prize dials", big,
@@ -291,10 +298,23 @@ private:
     std::optional<std::pair<float, float>> aim() const {
         By_GameContain* c = contain();
         if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
+        noteShells(c->m_fishContain->m_lisFishs);
         By_FishBase* fish = touchTarget(c->m_fishContain->m_lisFishs, c->m_fishContain->FindNewLockFish());
         if (!fish || !fish->m_pFishBodyInfo) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
+    }
+
+    // The helmets seen closed up under a defence, and those seen open again after it.
+    template <class List>
+    void noteShells(const List& fish) const {
+        using Status = By_FishBase::FishStatus;
+        for (By_FishBase* f : fish) {
+            if (!dynamic_cast<By_Helmet*>(f)) continue;
+            if (f->m_fishStatus == Status::PROTECTION_FISH_STATUS) closed_.insert(f->m_iMainID);
+            else if (f->m_fishStatus == Status::NORMAL_FISH_STATUS && closed_.count(f->m_iMainID))
+                reopened_.insert(f->m_iMainID);
+        }
     }
 
     // What the game's coin drop showed so far (nothing before its effects are up).
@@ -302,6 +322,8 @@ private:
         By_EffectManager* fx = By_EffectManager::InstanceIfAny();
         return fx && fx->coinDrop ? fx->coinDrop->shown : By_CoinDrop::Shown{};
     }
+
+    mutable std::set<int32_t> closed_, reopened_;  // helmets' main ids
 
     static void unhook() {
         By_GameContain::s_services.onSpawn = {};
@@ -324,7 +346,7 @@ private:
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<ByTable>(c); },
      // The centre seats the player only in the room type he asked for.
-     [table = localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules,
+     [table = localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, &localop::byDemoPlan, kPayRules,
                                           kTour)](localop::LocalCentre& room) {
          room.checkRoomAsked();
          table(room);

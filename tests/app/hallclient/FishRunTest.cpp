@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -337,11 +338,13 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 // the first table its prize dial), a bonus fish's bonus dial, an electric
 // fish's extra-win tip; a game whose burst or dial cannot come (its template
 // or its fish pictures missing) fails the step naming what the coin drop did
-// not show. One game's runs at a time.
+// not show. The first table's helmets close up under its defences; a script
+// that never passes them on fails the step. One game's runs at a time.
 TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
     struct Case {
         const char* missing;  // under the content folder; empty: none
         const char* why;      // empty: the step passes
+        const char* script = "";  // a table script line the planted game leaves out
     };
     struct Game {
         const char* id;
@@ -353,17 +356,33 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
         {"550", "fishing table", 4,
          {{"", ""},
           {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
-          {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "}}},
+          {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "},
+          // A table script that counts the table's defences but never passes them to the fish.
+          {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"}}},
         {"56", "second fishing table", 1,
          {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
     };
     for (const Game& g : games) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;
         std::vector<std::FILE*> runs;
-        for (const Case& c : g.cases)
-            runs.push_back(startWithout(std::string("--game ") + g.id +
-                                            " --clock stepped --seed 5 --duration 0.2 --step-timeout 12 --log-level error",
-                                        c.missing, contents));
+        for (const Case& c : g.cases) {
+            std::string args = std::string("--game ") + g.id +
+                               " --clock stepped --seed 5 --duration 0.2 --step-timeout 12 --log-level error";
+            if (*c.script) {
+                const fs::path& content = newContent(contents);
+                const fs::path script = content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua";
+                std::ifstream in(script);
+                std::string text((std::istreambuf_iterator<char>(in)), {});
+                in.close();
+                const size_t at = text.find(c.script);
+                ASSERT_NE(at, std::string::npos) << text;
+                text.erase(at, std::strlen(c.script));
+                fs::remove(script);  // the content copy may link it to the source tree
+                std::ofstream(script) << text;
+                args += " --content " + content.string();
+            }
+            runs.push_back(startWithout(args, c.missing, contents));
+        }
         for (size_t i = 0; i < runs.size(); ++i) {
             const Case& c = g.cases[i];
             SCOPED_TRACE(std::string(g.id) + " " + c.missing);
@@ -371,6 +390,13 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
             if (std::string(c.why).empty()) {
                 EXPECT_EQ(r.exitCode, 0) << r.out;
                 const std::string line = playLine(r.out, g.step);
+                // The first table's helmets close up under the defences it tells, and open again.
+                if (std::string(g.id) == "550") {
+                    EXPECT_TRUE(std::regex_search(line, std::regex("defence: [1-9][0-9]* told, [1-9][0-9]* ended, "
+                                                                   "[1-9][0-9]* helmets closed up, [1-9][0-9]* opened "
+                                                                   "again")))
+                        << line;
+                }
                 std::smatch m;
                 ASSERT_TRUE(std::regex_search(line, m, std::regex("coin drop: ([0-9]+) bursts, ([0-9]+) fish dials, "
                                                                   "([0-9]+) extra-win tips, ([0-9]+) bonus-fish dials")))

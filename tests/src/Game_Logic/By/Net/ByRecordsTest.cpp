@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Net/By_MainSocketMsg.h"
 #include "Game_Logic/By/Net/By_MainSocketMsgId.h"
 #include "Game_Logic/By/Net/By_UdpMsgReader.h"
@@ -385,6 +386,24 @@ TEST(ByRecords, TheTablesFishWordRefusesWhatItsFieldsCannotHold) {
     const Bytes net = by::netResult(6, 9, 1, 500, {{.mainId = 1, .subId = 2, .type = 5}, {.mainId = 1, .type = 1000}});
     EXPECT_NE(testing::internal::GetCapturedStderr().find("type 1000"), std::string::npos);
     EXPECT_EQ(net, hexBytes("06 09 1100 000000000000000000000000 F401000000000000 0000000000000000 14440000"));
+}
+
+// A fish's special status coming (55) and going (54) as the table writes
+// them, read with the game's records.
+TEST(ByRecords, FishStatusNoticesSitAtTheirOffsets) {
+    const Bytes on = by::fishStatusAppear(0x82, 3, 150011, 3u << 25);
+    EXPECT_EQ(on, hexBytes("37 82 03 00 FB490200 00000006"));
+    const auto a = decode<By_FishStatusAppearNoticeDef>(on);
+    EXPECT_EQ(a.cContinuedTime, 0x82);
+    EXPECT_EQ(a.cSubID, 3);
+    EXPECT_EQ(a.iMainID, 150011u);
+    EXPECT_EQ(By_GameFishData::ResolveLogicStatus(a).speStatus, By_FishSpeStatus::DEFENSE_FISH_STATUS);
+    EXPECT_EQ(By_GameFishData::ResolveLogicStatus(a).iContinueTime, 2 * 1200);
+    const Bytes off = by::fishStatusDisappear(3, 3, 150011);
+    EXPECT_EQ(off, hexBytes("36 03 03 00 FB490200"));
+    const auto d = decode<By_FishStatusDisappearNoticeDef>(off);
+    EXPECT_EQ(d.cRemoveFishSpeStatus, 3);
+    EXPECT_EQ(d.iMainID, 150011u);
 }
 
 TEST(ByRecords, NetResultReadsItsFishAndTheDropsThatFollowThem) {
