@@ -335,8 +335,7 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 }
 
 // The smaller tables' deaths show their coins: a big fish's burst (and on
-// the first table its prize dial), a bonus fish's bonus dial, an electric
-// fish's extra-win tip; a game whose burst or dial cannot come (its template
+// the first table its prize dial), a bonus fish's bonus dial; a game whose burst or dial cannot come (its template
 // or its fish pictures missing) fails the step naming what the coin drop did
 // not show. The first table's helmets close up under its defences; a script
 // that never passes them on fails the step. One game's runs at a time.
@@ -349,17 +348,18 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
     struct Game {
         const char* id;
         const char* step;
-        int shownKinds;  // of the line's coin drop figures, how many the default tour must bring (bursts first)
+        std::vector<int> shown;  // the line's coin drop figures the default tour must bring (1 bursts ... 4 bonus dials)
         std::vector<Case> cases;
     };
     const Game games[] = {
-        {"550", "fishing table", 4,
+        // An electric fish's extra-win tip comes only when its chain caught more than itself.
+        {"550", "fishing table", {1, 2, 4},
          {{"", ""},
           {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
           {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "},
           // A table script that counts the table's defences but never passes them to the fish.
           {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"}}},
-        {"56", "second fishing table", 1,
+        {"56", "second fishing table", {1},
          {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
     };
     for (const Game& g : games) {
@@ -401,7 +401,7 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
                 ASSERT_TRUE(std::regex_search(line, m, std::regex("coin drop: ([0-9]+) bursts, ([0-9]+) fish dials, "
                                                                   "([0-9]+) extra-win tips, ([0-9]+) bonus-fish dials")))
                     << line;
-                for (int k = 1; k <= g.shownKinds; ++k) EXPECT_GT(std::stol(m[k]), 0) << k << "\n" << line;
+                for (int k : g.shown) EXPECT_GT(std::stol(m[k]), 0) << k << "\n" << line;
                 continue;
             }
             EXPECT_EQ(r.exitCode, 1) << r.out;
