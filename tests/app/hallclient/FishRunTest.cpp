@@ -327,7 +327,7 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The tour's bombs blast and their killer reports each catch.
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
-    EXPECT_NE(line.find(" bomb blasts reported, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
+    EXPECT_NE(line.find(" opened again, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
               std::string::npos)
         << line;
